@@ -1,0 +1,53 @@
+// Project descriptions: the plain-text files that set up a host (plug-ins,
+// project files, panels, folders, test knobs) and list the requests to run.
+// The grammar is documented in the README.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vx/ide_host/host.h"
+
+namespace vx::host {
+
+class DescriptionError : public std::runtime_error {
+ public:
+  DescriptionError(const std::string& file, int line, const std::string& what)
+      : std::runtime_error(file + ":" + std::to_string(line) + ": " + what),
+        file_(file),
+        line_(line) {}
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+
+ private:
+  std::string file_;
+  int line_;
+};
+
+struct RequestStep {
+  std::string plugin;
+  int32_t code = 0;
+  int32_t mainFile = 0;
+  int line = 0;
+};
+
+struct Description {
+  std::string folder;  // relative paths in the description are taken from here
+  std::vector<RequestStep> requests;
+};
+
+// Reads a description file and applies it to the host (loading the plug-ins
+// it names from `pluginDirs`, then its own folder). Throws DescriptionError
+// naming the file and line of the first fault.
+Description LoadDescription(const std::string& path, Host& host,
+                            const std::vector<std::string>& pluginDirs);
+// The same over text already read; `name` is used in errors.
+Description ParseDescription(const std::string& text, const std::string& name,
+                             const std::string& folder, Host& host,
+                             const std::vector<std::string>& pluginDirs);
+
+// Runs the description's requests in order.
+void RunRequests(Host& host, const Description& description);
+
+}  // namespace vx::host

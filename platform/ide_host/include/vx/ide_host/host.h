@@ -1,0 +1,438 @@
+// The IDE host stand-in: loads plug-ins, keeps a project, runs requests and
+// records everything a plug-in hands back.
+//
+// One Host holds the project (files in link order, preference panels, access
+// paths, overlay groups, folders), the memory handles plug-ins allocate
+// through it, the files they open through the service library, and the
+// events of every request (messages, alerts, documents, stored object data).
+// The runner `vxhost` and the tests drive the same object. Test knobs make
+// the Nth allocation, resize or file write fail, make the user break answer
+// yes at the Nth poll, and make every resize move its block.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "vx/plugin/records.h"
+
+namespace vx::host {
+
+class Host;
+
+// A setup or loading error of the host itself (not of a plug-in).
+class HostError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// ---------------------------------------------------------------------------
+// Memory handles
+
+// Who answers for a block when a request ends.
+enum class Owner : uint8_t {
+  Plugin,     // made by or handed to the plug-in: alive at the end is a leak
+  Host,       // the host's own data (panel records)
+  HostLent,   // a copy lent for one request; taken back silently at its end
+  Request,    // a plain block that lives until the request ends
+};
+
+struct Block {
+  char* data = nullptr;  // master pointer: a native handle points here
+  int32_t size = 0;
+  int32_t lockCount = 0;
+  Owner owner = Owner::Plugin;
+  uint64_t serial = 0;       // allocation number within the host
+  int request = 0;           // request that made it (0: outside requests)
+  std::string origin;        // the call that made it
+};
+static_assert(offsetof(Block, data) == 0, "a native handle is the address of the block");
+
+class HandleHeap {
+ public:
+  explicit HandleHeap(Host& host) : host_(host) {}
+  ~HandleHeap();
+  HandleHeap(const HandleHeap&) = delete;
+  HandleHeap& operator=(const HandleHeap&) = delete;
+
+  // Null with *err set when the fault plan refuses it or the size is bad.
+  // `counted` allocations take part in the fault plan's numbering; the
+  // host's own set-up allocations do not.
+  Block* Allocate(int32_t size, Owner owner, const char* origin, VXErr* err, bool counted = true);
+  // Makes a block holding a copy of the bytes.
+  Block* AllocateCopy(std::span<const uint8_t> bytes, Owner owner, const char* origin, VXErr* err,
+                      bool counted = true);
+  VXErr Resize(Block* block, int32_t size);
+  void Free(Block* block);
+
+  // Live block of a handle, or null when it names none.
+  Block* Find(const void* handleOrBlock) const;
+  Block* FindByData(const void* data) const;
+  std::vector<Block*> Live() const;
+
+  static Handle Native(Block* b) { return reinterpret_cast<Handle>(b); }
+  static VXMemHandle Hosted(Block* b) { return reinterpret_cast<VXMemHandle>(b); }
+
+ private:
+  Host& host_;
+  std::unordered_set<const Block*> live_;
+  std::unordered_map<const void*, Block*> byData_;
+  uint64_t nextSerial_ = 1;
+};
+
+// ---------------------------------------------------------------------------
+// Files through the service library
+
+class FileSystem {
+ public:
+  struct Volume {
+    int16_t number;
+    std::string name;
+    std::string root;  // absolute folder, "/" for the whole tree
+  };
+
+  explicit FileSystem(Host& host);
+  ~FileSystem();
+
+  void AddVolume(int16_t number, const std::string& name, const std::string& root);
+  const Volume* FindVolume(int16_t number) const;
+
+  // Directory ids are handed out as folders are first named; 2 is a root.
+  int32_t DirectoryId(int16_t volume, const std::string& folder);
+  std::optional<std::string> DirectoryPath(int16_t volume, int32_t id) const;
+
+  // Spec of an absolute path, on the volume whose root holds it.
+  FileSpec SpecFor(const std::string& path);
+  // A folder as a spec with an empty name: its volume and directory id.
+  FileSpec FolderSpec(const std::string& folder);
+  // Path of a spec; an error when the volume or directory is unknown or the
+  // name is not a single file name.
+  VXErr PathFor(int16_t volume, int32_t directory, const uint8_t* counted, std::string* path) const;
+  VXErr PathFor(const FileSpec& spec, std::string* path) const {
+    return PathFor(spec.volume, spec.parentDir, spec.name, path);
+  }
+
+  VXErr Open(const std::string& path, int8_t permission, bool resourcePart, int16_t* ref);
+  VXErr Close(int16_t ref);
+  VXErr Read(int16_t ref, int32_t* count, void* buffer);
+  VXErr Write(int16_t ref, int32_t* count, const void* buffer);
+  VXErr GetLength(int16_t ref, int32_t* length);
+  VXErr SetLength(int16_t ref, int32_t length);
+  VXErr GetPosition(int16_t ref, int32_t* position);
+  VXErr SetPosition(int16_t ref, int16_t mode, int32_t offset);
+  VXErr Create(const std::string& path, uint32_t creator, uint32_t fileType);
+  VXErr Delete(const std::string& path);
+
+  struct Catalog {
+    uint32_t creator = 0;
+    uint32_t fileType = 0;
+  };
+  VXErr GetCatalog(const std::string& path, Catalog* catalog, int32_t* length) const;
+  VXErr SetCatalog(const std::string& path, const Catalog& catalog);
+
+  int16_t currentVolume = -1;
+  int32_t currentDirectory = kRootDirectory;
+
+  // Paths of files created or written through the service library, in the
+  // order first touched.
+  const std::vector<std::string>& Written() const { return written_; }
+  // Files still open (names), for the end-of-request check.
+  std::vector<std::string> OpenFiles() const;
+  void CloseAll();
+
+ private:
+  struct OpenFile;
+  OpenFile* FindOpen(int16_t ref);
+  void NoteWritten(const std::string& path);
+
+  Host& host_;
+  std::vector<Volume> volumes_;
+  std::map<std::pair<int16_t, int32_t>, std::string> dirPaths_;
+  std::map<std::pair<int16_t, std::string>, int32_t> dirIds_;
+  int32_t nextDirId_ = 16;
+  std::map<int16_t, std::unique_ptr<OpenFile>> open_;
+  std::map<std::string, Catalog> catalog_;
+  std::map<std::string, std::vector<uint8_t>> resourceParts_;
+  std::vector<std::string> written_;
+};
+
+// ---------------------------------------------------------------------------
+// The project
+
+struct StoredObject {
+  std::vector<uint8_t> data;
+  bool hasData = false;
+  std::vector<uint8_t> browseData;
+  int32_t codeSize = 0;
+  int32_t uninitializedDataSize = 0;
+  int32_t initializedDataSize = 0;
+  int32_t compiledLines = 0;
+  std::string objectFile;  // path a command-line tool wrote, if any
+};
+
+struct ProjectFile {
+  std::string path;   // absolute
+  std::string kind;   // source, object, library, lcf, data, other
+  uint32_t fileType = 0;
+  bool linkAsData = false;
+  bool takenDirectly = false;
+  std::optional<StoredObject> stored;
+};
+
+struct Panel {
+  std::string name;
+  Block* current = nullptr;   // the record plug-ins read and panels edit
+  Block* original = nullptr;  // the saved record (panels' Revert)
+  Block* factory = nullptr;   // factory settings (panels)
+};
+
+struct AccessPath {
+  std::string path;
+  bool recursive = false;
+};
+
+struct Overlay {
+  std::string name;
+  std::vector<int32_t> files;
+};
+
+struct OverlayGroup {
+  std::string name;
+  bool shared = false;
+  std::vector<Overlay> overlays;
+};
+
+struct Setting {
+  bool isBoolean = false;
+  std::string text;
+  bool value = false;
+};
+
+struct DialogItem {
+  std::string text;
+  int32_t value = 0;
+};
+
+struct Project {
+  std::string projectFile;    // absolute path of the project file
+  std::string outputFolder;   // where outputs go
+  std::string dataFolder;     // the target data folder
+  std::vector<ProjectFile> files;
+  std::vector<Panel> panels;
+  bool generatingDebugInfo = false;
+  bool preprocessing = false;
+  bool precompiling = false;
+  bool autoPrecompiling = false;
+  std::vector<AccessPath> userPaths;    // kind 1
+  std::vector<AccessPath> systemPaths;  // kind 0
+  bool noSystemPaths = false;
+  std::vector<OverlayGroup> overlayGroups;
+  std::map<std::string, Setting> settings;
+  std::map<int32_t, DialogItem> items;
+  std::vector<int16_t> dialogs;         // dialog resources appended
+  bool revertEnabled = false;
+  bool factoryEnabled = false;
+  std::vector<uint8_t> targetInfo3;     // last set (older interface)
+  std::vector<uint8_t> targetInfo4;     // last set (newer interface)
+
+  Panel* FindPanel(const std::string& name);
+  ProjectFile* File(int32_t number);
+};
+
+// ---------------------------------------------------------------------------
+// Test knobs
+
+struct FaultPoint {
+  uint64_t at = 0;       // 0: never
+  bool onward = false;   // also every later one
+  bool Hit(uint64_t n) const { return at != 0 && (onward ? n >= at : n == at); }
+};
+
+struct FaultPlan {
+  FaultPoint allocation;
+  FaultPoint resize;
+  FaultPoint fileWrite;
+  FaultPoint userBreak;
+  bool moveOnResize = false;  // every resize moves the block and poisons the old one
+  uint32_t tickStep = 0;      // 0: real clock; else each TickCount advances by this
+};
+
+struct Counters {
+  uint64_t allocations = 0;
+  uint64_t resizes = 0;
+  uint64_t fileWrites = 0;
+  uint64_t breakPolls = 0;
+  uint32_t ticks = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Plug-ins
+
+using EntryFn = short (*)(VXPluginPrivateContext*);
+
+struct ResourceImage {
+  std::string type;   // "MACRSRC"
+  int32_t id = 0;
+  std::span<const uint8_t> bytes;
+};
+
+struct Plugin {
+  std::string name;
+  std::string path;           // empty for an in-process plug-in
+  void* library = nullptr;    // dlopen handle
+  EntryFn entry = nullptr;
+  std::vector<ResourceImage> resources;
+  // The panel whose records the option-panel calls act on: the plug-in's
+  // drop-in name when it exports one, else its own name.
+  std::string panelName;
+  // Index of the first string of an 'STR#' list in a resource, searched by
+  // the service library's indexed-string lookup.
+  std::span<const uint8_t> Resource(const std::string& type, int32_t id) const;
+};
+
+// ---------------------------------------------------------------------------
+// What requests leave behind
+
+enum class EventKind {
+  Message,      // level, number, text1, text2, file, line
+  Alert,        // text1..: the four texts joined
+  Status,       // text1, text2
+  Document,     // text1: document number
+  StoredObject, // number: file
+  TargetInfo,
+  Editor,       // text1: path
+  Dependency,   // text1: path
+  Problem,      // the plug-in misused the host: text1
+  Leak,         // text1
+};
+
+struct Event {
+  EventKind kind;
+  int request = 0;
+  int16_t level = 0;
+  int32_t number = 0;
+  std::string text1;
+  std::string text2;
+  bool hasText2 = false;
+  std::string file;
+  int32_t line = 0;
+};
+
+struct Document {
+  int request = 0;
+  std::string text;
+};
+
+struct RequestRecord {
+  int index = 0;
+  std::string plugin;
+  int32_t code = 0;
+  int32_t mainFile = 0;
+  short result = 0;       // what the plug-in's entry answered
+  bool done = false;      // VXDonePluginRequest was called
+  VXErr doneResult = 0;
+  std::string exception;  // a C++ exception that escaped the plug-in
+};
+
+struct ReportOptions {
+  std::string baseFolder;  // paths below it are shown relative to it
+};
+
+class Host {
+ public:
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  HandleHeap& heap() { return *heap_; }
+  FileSystem& files() { return *files_; }
+  Project& project() { return project_; }
+  FaultPlan& faults() { return faults_; }
+  Counters& counters() { return counters_; }
+
+  // Loads a plug-in library (dlopen) and finds its entry `main` and its
+  // exported resource images. Throws HostError with the loader's reason.
+  Plugin& LoadPlugin(const std::string& name, const std::string& path);
+  // A plug-in linked into the calling program.
+  Plugin& AddPlugin(const std::string& name, EntryFn entry,
+                    std::vector<ResourceImage> resources = {});
+  Plugin* FindPlugin(const std::string& name);
+  const std::vector<std::unique_ptr<Plugin>>& plugins() const { return plugins_; }
+
+  // Project set-up helpers.
+  int32_t AddFile(ProjectFile file);
+  // Creates or replaces a panel's records (current and original from
+  // `bytes`, factory all zero of the same size unless given).
+  Panel& SetPanel(const std::string& name, std::span<const uint8_t> bytes);
+  // Replaces one record of a panel declared before (its saved or factory one).
+  void SetPanelRecord(const std::string& name, Block* Panel::*which,
+                      std::span<const uint8_t> bytes);
+  std::span<uint8_t> PanelBytes(const std::string& name);
+
+  // Runs one request; the plug-in's answer and what it left are recorded.
+  const RequestRecord& Run(Plugin& plugin, int32_t request, int32_t mainFile = 0);
+
+  const std::vector<RequestRecord>& requests() const { return requests_; }
+  const std::vector<Event>& events() const { return events_; }
+  std::vector<Event> EventsOf(EventKind kind, int request = -1) const;
+  const std::vector<Document>& documents() const { return documents_; }
+
+  void WriteReport(std::ostream& out, const ReportOptions& options) const;
+
+  // The host of the request running on this thread, else a process-wide one.
+  static Host& Current();
+  // Plug-in whose request is running on this thread, if any.
+  static Plugin* CurrentPlugin();
+
+  // State of the service library.
+  VXErr lastMemoryError = kNoErr;
+  std::map<std::pair<int16_t, int16_t>, int32_t> serviceModes;
+
+  // Used by the interface layer.
+  void AddEvent(Event e);
+  void Problem(const std::string& text);
+  int currentRequest() const { return currentRequest_; }
+  bool PollUserBreak();
+  void AddDocument(std::string text);
+  std::vector<const Plugin*> ResourceSearchOrder() const;
+  // Text of a file lent to the plug-in (main file, include files).
+  const char* LendText(const std::string& text);
+  bool ReturnText(const char* text);
+
+ private:
+  void EndRequest();
+
+  std::unique_ptr<HandleHeap> heap_;
+  std::unique_ptr<FileSystem> files_;
+  Project project_;
+  FaultPlan faults_;
+  Counters counters_;
+  std::vector<std::unique_ptr<Plugin>> plugins_;
+  std::vector<RequestRecord> requests_;
+  std::vector<Event> events_;
+  std::vector<Document> documents_;
+  std::vector<std::unique_ptr<std::string>> lentTexts_;
+  int currentRequest_ = 0;
+};
+
+}  // namespace vx::host
+
+// The context a request's entry receives. Plug-ins see only a pointer.
+struct VXPluginPrivateContext {
+  vx::host::Host* host;
+  vx::host::Plugin* plugin;
+  int32_t request;
+  int32_t mainFile;
+  int index;
+  bool done = false;
+  vx::VXErr doneResult = 0;
+};

@@ -1,0 +1,366 @@
+// Files named by file specs: volumes, directory ids and open-file references
+// over the Linux file tree.
+//
+// A volume is a folder of the tree (by default volume -1 is "/", with an
+// empty name, so that a volume name followed by the folder names joined with
+// '/' is the file's absolute path). Directory ids are handed out as folders
+// are first named; the root of a volume is 2. Each file has a data part on
+// disk and a resource part and catalog information (creator and type) that
+// the host keeps in memory for the run.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "vx/ide_host/host.h"
+#include "vx/plugin/obrinppc.h"
+
+namespace fs = std::filesystem;
+
+namespace vx::host {
+
+struct FileSystem::OpenFile {
+  std::string path;
+  bool resourcePart = false;
+  int8_t permission = 0;
+  int fd = -1;
+  int64_t mark = 0;
+};
+
+namespace {
+
+constexpr size_t kMaxOpenFiles = 200;
+
+std::string Normal(const std::string& path) {
+  std::string p = fs::path(path).lexically_normal().string();
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+std::string Counted(const uint8_t* counted) {
+  return std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
+}
+
+VXErr ErrnoToErr(int e) {
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR: return kFileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kWritePermission;
+    case ENOSPC: return kDiskFull;
+    case EMFILE:
+    case ENFILE: return kTooManyFiles;
+    case ENAMETOOLONG: return kBadName;
+    default: return kIOErr;
+  }
+}
+
+}  // namespace
+
+FileSystem::FileSystem(Host& host) : host_(host) { AddVolume(-1, "", "/"); }
+
+FileSystem::~FileSystem() { CloseAll(); }
+
+void FileSystem::AddVolume(int16_t number, const std::string& name, const std::string& root) {
+  std::string r = Normal(root);
+  volumes_.erase(std::remove_if(volumes_.begin(), volumes_.end(),
+                                [&](const Volume& v) { return v.number == number; }),
+                 volumes_.end());
+  volumes_.push_back({number, name, r});
+  dirPaths_[{number, kRootDirectory}] = r;
+  dirIds_[{number, r}] = kRootDirectory;
+}
+
+const FileSystem::Volume* FileSystem::FindVolume(int16_t number) const {
+  for (const Volume& v : volumes_)
+    if (v.number == number) return &v;
+  return nullptr;
+}
+
+int32_t FileSystem::DirectoryId(int16_t volume, const std::string& folder) {
+  std::string f = Normal(folder);
+  auto it = dirIds_.find({volume, f});
+  if (it != dirIds_.end()) return it->second;
+  // Name the parents first so that every id can climb to its root.
+  const Volume* v = FindVolume(volume);
+  if (v != nullptr && f != v->root) {
+    std::string parent = fs::path(f).parent_path().string();
+    if (!parent.empty() && parent != f) DirectoryId(volume, parent);
+  }
+  int32_t id = nextDirId_++;
+  dirIds_[{volume, f}] = id;
+  dirPaths_[{volume, id}] = f;
+  return id;
+}
+
+std::optional<std::string> FileSystem::DirectoryPath(int16_t volume, int32_t id) const {
+  auto it = dirPaths_.find({volume, id});
+  if (it == dirPaths_.end()) return std::nullopt;
+  return it->second;
+}
+
+FileSpec FileSystem::FolderSpec(const std::string& folder) {
+  std::string f = Normal(fs::absolute(folder).string());
+  const Volume* best = nullptr;
+  for (const Volume& v : volumes_) {
+    bool inside = v.root == "/" || f == v.root || f.starts_with(v.root + "/");
+    if (inside && (best == nullptr || v.root.size() > best->root.size())) best = &v;
+  }
+  FileSpec spec{};
+  spec.volume = best->number;
+  spec.parentDir = DirectoryId(best->number, f);
+  return spec;
+}
+
+FileSpec FileSystem::SpecFor(const std::string& path) {
+  fs::path p = fs::path(Normal(fs::absolute(path).string()));
+  FileSpec spec = FolderSpec(p.parent_path().string());
+  std::string name = p.filename().string();
+  if (name.size() > 255) name.resize(255);
+  spec.name[0] = static_cast<uint8_t>(name.size());
+  std::memcpy(spec.name + 1, name.data(), name.size());
+  return spec;
+}
+
+VXErr FileSystem::PathFor(int16_t volume, int32_t directory, const uint8_t* counted,
+                          std::string* path) const {
+  if (FindVolume(volume) == nullptr) return kNoSuchVolume;
+  auto dir = DirectoryPath(volume, directory);
+  if (!dir) return kDirNotFound;
+  std::string name = counted != nullptr ? Counted(counted) : std::string();
+  // A name may be a relative path below the directory, never one that climbs
+  // out of it or an absolute one.
+  if (name.empty()) {
+    *path = *dir;
+    return kNoErr;
+  }
+  fs::path rel(name);
+  if (rel.is_absolute()) return kBadName;
+  for (const auto& part : rel)
+    if (part == "..") return kBadName;
+  *path = Normal((fs::path(*dir) / rel).string());
+  return kNoErr;
+}
+
+FileSystem::OpenFile* FileSystem::FindOpen(int16_t ref) {
+  auto it = open_.find(ref);
+  return it == open_.end() ? nullptr : it->second.get();
+}
+
+VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resourcePart,
+                       int16_t* ref) {
+  if (permission < 1 || permission > 3) return kParamErr;
+  if (open_.size() >= kMaxOpenFiles) return kTooManyFiles;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
+  if (!S_ISREG(st.st_mode)) return kFileNotFound;
+  auto f = std::make_unique<OpenFile>();
+  f->path = path;
+  f->resourcePart = resourcePart;
+  f->permission = permission;
+  if (resourcePart) {
+    resourceParts_.try_emplace(path);
+  } else {
+    int flags = permission == 1 ? O_RDONLY : O_RDWR;
+    f->fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (f->fd < 0) return ErrnoToErr(errno);
+  }
+  int16_t r = 1;
+  while (open_.count(r) != 0) ++r;
+  open_[r] = std::move(f);
+  *ref = r;
+  return kNoErr;
+}
+
+VXErr FileSystem::Close(int16_t ref) {
+  auto it = open_.find(ref);
+  if (it == open_.end()) return kBadRefNum;
+  if (it->second->fd >= 0) ::close(it->second->fd);
+  open_.erase(it);
+  return kNoErr;
+}
+
+void FileSystem::CloseAll() {
+  for (auto& [ref, f] : open_)
+    if (f->fd >= 0) ::close(f->fd);
+  open_.clear();
+}
+
+std::vector<std::string> FileSystem::OpenFiles() const {
+  std::vector<std::string> out;
+  for (const auto& [ref, f] : open_) out.push_back(f->path + (f->resourcePart ? " (resource part)" : ""));
+  return out;
+}
+
+VXErr FileSystem::Read(int16_t ref, int32_t* count, void* buffer) {
+  OpenFile* f = FindOpen(ref);
+  if (f == nullptr) return kBadRefNum;
+  if (*count < 0) return kParamErr;
+  int32_t want = *count;
+  int32_t got = 0;
+  if (f->resourcePart) {
+    const auto& bytes = resourceParts_[f->path];
+    int64_t avail = std::max<int64_t>(0, static_cast<int64_t>(bytes.size()) - f->mark);
+    got = static_cast<int32_t>(std::min<int64_t>(want, avail));
+    if (got > 0) std::memcpy(buffer, bytes.data() + f->mark, static_cast<size_t>(got));
+  } else {
+    while (got < want) {
+      ssize_t n = ::pread(f->fd, static_cast<char*>(buffer) + got, static_cast<size_t>(want - got),
+                          f->mark + got);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        *count = got;
+        f->mark += got;
+        return kIOErr;
+      }
+      if (n == 0) break;
+      got += static_cast<int32_t>(n);
+    }
+  }
+  f->mark += got;
+  *count = got;
+  return got < want ? kEndOfFile : kNoErr;
+}
+
+VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
+  OpenFile* f = FindOpen(ref);
+  if (f == nullptr) return kBadRefNum;
+  if (*count < 0) return kParamErr;
+  if (f->permission == 1) return kWritePermission;
+  uint64_t n = ++host_.counters().fileWrites;
+  if (host_.faults().fileWrite.Hit(n)) {
+    *count = 0;
+    return kDiskFull;
+  }
+  int32_t want = *count;
+  if (f->resourcePart) {
+    auto& bytes = resourceParts_[f->path];
+    if (static_cast<int64_t>(bytes.size()) < f->mark + want)
+      bytes.resize(static_cast<size_t>(f->mark + want));
+    if (want > 0) std::memcpy(bytes.data() + f->mark, buffer, static_cast<size_t>(want));
+  } else {
+    int32_t done = 0;
+    while (done < want) {
+      ssize_t w = ::pwrite(f->fd, static_cast<const char*>(buffer) + done,
+                           static_cast<size_t>(want - done), f->mark + done);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        *count = done;
+        f->mark += done;
+        return ErrnoToErr(errno);
+      }
+      done += static_cast<int32_t>(w);
+    }
+  }
+  f->mark += want;
+  NoteWritten(f->path);
+  return kNoErr;
+}
+
+VXErr FileSystem::GetLength(int16_t ref, int32_t* length) {
+  OpenFile* f = FindOpen(ref);
+  if (f == nullptr) return kBadRefNum;
+  if (f->resourcePart) {
+    *length = static_cast<int32_t>(resourceParts_[f->path].size());
+    return kNoErr;
+  }
+  struct stat st {};
+  if (::fstat(f->fd, &st) != 0) return kIOErr;
+  if (st.st_size > INT32_MAX) return kIOErr;
+  *length = static_cast<int32_t>(st.st_size);
+  return kNoErr;
+}
+
+VXErr FileSystem::SetLength(int16_t ref, int32_t length) {
+  OpenFile* f = FindOpen(ref);
+  if (f == nullptr) return kBadRefNum;
+  if (length < 0) return kParamErr;
+  if (f->permission == 1) return kWritePermission;
+  if (f->resourcePart) {
+    resourceParts_[f->path].resize(static_cast<size_t>(length));
+  } else if (::ftruncate(f->fd, length) != 0) {
+    return ErrnoToErr(errno);
+  }
+  if (f->mark > length) f->mark = length;
+  NoteWritten(f->path);
+  return kNoErr;
+}
+
+VXErr FileSystem::GetPosition(int16_t ref, int32_t* position) {
+  OpenFile* f = FindOpen(ref);
+  if (f == nullptr) return kBadRefNum;
+  *position = static_cast<int32_t>(f->mark);
+  return kNoErr;
+}
+
+VXErr FileSystem::SetPosition(int16_t ref, int16_t mode, int32_t offset) {
+  OpenFile* f = FindOpen(ref);
+  if (f == nullptr) return kBadRefNum;
+  int32_t length = 0;
+  if (VXErr e = GetLength(ref, &length); e != kNoErr) return e;
+  int64_t base = 0;
+  switch (mode) {
+    case obrinppc::kFromStart: base = 0; break;
+    case obrinppc::kFromEnd: base = length; break;
+    case obrinppc::kFromMark: base = f->mark; break;
+    default: return kParamErr;
+  }
+  int64_t to = base + offset;
+  if (to < 0) return kParamErr;
+  // Like the original library, a position past the end is refused for
+  // reading but allowed for writing, where the gap reads as zero.
+  if (to > length && f->permission == 1) {
+    f->mark = length;
+    return kEndOfFile;
+  }
+  f->mark = to;
+  return kNoErr;
+}
+
+VXErr FileSystem::Create(const std::string& path, uint32_t creator, uint32_t fileType) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return kDuplicateName;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return ErrnoToErr(errno);
+  ::close(fd);
+  catalog_[path] = {creator, fileType};
+  resourceParts_[path].clear();
+  NoteWritten(path);
+  return kNoErr;
+}
+
+VXErr FileSystem::Delete(const std::string& path) {
+  for (const auto& [ref, f] : open_)
+    if (f->path == path) return kFileBusy;
+  if (::unlink(path.c_str()) != 0) return ErrnoToErr(errno);
+  catalog_.erase(path);
+  resourceParts_.erase(path);
+  return kNoErr;
+}
+
+VXErr FileSystem::GetCatalog(const std::string& path, Catalog* catalog, int32_t* length) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
+  auto it = catalog_.find(path);
+  *catalog = it == catalog_.end() ? Catalog{} : it->second;
+  if (length != nullptr) *length = static_cast<int32_t>(std::min<off_t>(st.st_size, INT32_MAX));
+  return kNoErr;
+}
+
+VXErr FileSystem::SetCatalog(const std::string& path, const Catalog& catalog) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
+  catalog_[path] = catalog;
+  return kNoErr;
+}
+
+void FileSystem::NoteWritten(const std::string& path) {
+  if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
+}
+
+}  // namespace vx::host
