@@ -1,4 +1,4 @@
-# vx_add_plugin(<name> SOURCES <files...> [LIBS <targets...>])
+# vx_add_plugin(<name> SOURCES <files...> [LIBS <targets...>] [EXPORTS <names...>])
 #
 # Builds an IDE plug-in as a loadable module named exactly <name>.so in the
 # plug-in folder of the build tree. Symbols are hidden unless a source marks
@@ -6,8 +6,20 @@
 # only define exports (the entry, the description records and images) go in
 # SOURCES: nothing references them, so from a static library in LIBS the
 # linker would leave them out.
+#
+# Only the names the IDE looks up are exported (EXPORTS, patterns allowed;
+# by default the request entry and the self-description); a version script
+# keeps out the template code the standard headers mark as visible.
+set(VX_PLUGIN_DEFAULT_EXPORTS main VXPlugin_* VXResource_* sFlags sDropInName sDisplayName)
+
 function(vx_add_plugin name)
-  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS;EXPORTS" ${ARGN})
+  if(NOT P_EXPORTS)
+    set(P_EXPORTS ${VX_PLUGIN_DEFAULT_EXPORTS})
+  endif()
+  list(JOIN P_EXPORTS "; " exported)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
+  file(WRITE ${script} "{\n  global: ${exported};\n  local: *;\n};\n")
   add_library(${name} MODULE ${P_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -15,7 +27,8 @@ function(vx_add_plugin name)
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${VX_PLUGIN_DIR})
   target_link_libraries(${name} PRIVATE ide_host plugin_sdk ${P_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${script})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
 # vx_add_plugin_library(<name> SOURCES <files...> [LIBS <targets...>])

@@ -1,0 +1,261 @@
+// The host driven in-process: the test plug-in linked in and loaded with
+// dlopen, the end-of-request checks, fault injection through real plug-in
+// requests, and handles that move on every resize.
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "test_plugin.h"
+#include "test_plugin_description.h"
+#include "test_support.h"
+#include "vx/ide_host/description.h"
+#include "vx/ide_host/host.h"
+#include "vx/plugin/obrinppc.h"
+#include "vx/plugin/resource_fork.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::host {
+namespace {
+
+using testing::ScratchFolder;
+
+// A host with the test plug-in linked in and a one-file project.
+class InProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_.Write("main.s", "nop\n");
+    std::filesystem::create_directories(scratch_.path() / "out");
+    host_.project().outputFolder = scratch_ / "out";
+    host_.project().dataFolder = scratch_ / "out";
+    host_.AddFile({.path = scratch_ / "main.s", .kind = "source"});
+    plugin_ = &host_.AddPlugin("TestPlugin", &TestPluginEntry,
+                               {{"MACRSRC", 101, test_plugin::kImage}});
+  }
+
+  std::vector<std::string> Texts(EventKind kind, int request) const {
+    std::vector<std::string> out;
+    for (const Event& e : host_.EventsOf(kind, request)) out.push_back(e.text1);
+    return out;
+  }
+
+  const RequestRecord& Run(int32_t code) { return host_.Run(*plugin_, code, 0); }
+
+  ScratchFolder scratch_;
+  Host host_;
+  Plugin* plugin_ = nullptr;
+};
+
+TEST_F(InProcess, TourCallsEveryOperationWithoutLeavingAnythingBehind) {
+  const RequestRecord& r = Run(0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(r.done);
+  EXPECT_TRUE(host_.EventsOf(EventKind::Problem).empty());
+  EXPECT_TRUE(host_.EventsOf(EventKind::Leak).empty());
+  // The indexed-string lookup found the plug-in's own message list.
+  bool found = false;
+  for (const Event& e : host_.EventsOf(EventKind::Message))
+    found |= e.text1 == "LoadIndexedString -> 0" && e.text2 == "second message";
+  EXPECT_TRUE(found);
+  EXPECT_EQ(host_.documents().size(), 1u);
+  EXPECT_EQ(host_.documents()[0].text, "first line\r\nsecond line\r\n");
+  ASSERT_TRUE(host_.project().files[0].stored);
+  EXPECT_EQ(host_.project().files[0].stored->codeSize, 4);
+  // Only the blocks the host owns are still alive after the request.
+  for (Block* b : host_.heap().Live()) EXPECT_EQ(b->owner, Owner::Host) << b->origin;
+}
+
+TEST_F(InProcess, EndOfRequestReportsLeaksLocksOpenFilesAndMisuse) {
+  Run(1);
+  auto leaks = Texts(EventKind::Leak, 1);
+  ASSERT_EQ(leaks.size(), 4u);
+  EXPECT_NE(leaks[0].find("24 bytes from VXAllocMemHandle"), std::string::npos) << leaks[0];
+  EXPECT_NE(leaks[1].find("8 bytes from VXAllocMemHandle"), std::string::npos) << leaks[1];
+  EXPECT_NE(leaks[2].find("3 bytes from NewHandle"), std::string::npos) << leaks[2];
+  EXPECT_NE(leaks[3].find("file text"), std::string::npos) << leaks[3];
+  auto problems = Texts(EventKind::Problem, 1);
+  ASSERT_EQ(problems.size(), 4u);
+  EXPECT_NE(problems[0].find("not locked"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("DisposeHandle with a handle that names no live block"),
+            std::string::npos);
+  EXPECT_NE(problems[2].find("still locked"), std::string::npos) << problems[2];
+  EXPECT_NE(problems[3].find("file left open"), std::string::npos) << problems[3];
+  // The next request starts clean: nothing is reported twice.
+  Run(-2);
+  EXPECT_TRUE(host_.EventsOf(EventKind::Leak, 2).empty());
+}
+
+TEST_F(InProcess, EveryAllocationCanBeRefused) {
+  // Request 2 allocates through both libraries until one is refused; the
+  // Nth allocation of the run is the one that fails, whichever call made it.
+  for (uint64_t n : {1u, 2u, 5u, 8u}) {
+    Host host;
+    Plugin& p = host.AddPlugin("TestPlugin", &TestPluginEntry);
+    host.faults().allocation = {.at = n};
+    host.Run(p, 2);
+    auto notes = host.EventsOf(EventKind::Message, 1);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].text1, "refused at allocation " + std::to_string(n));
+    EXPECT_TRUE(host.EventsOf(EventKind::Leak).empty());
+  }
+}
+
+TEST_F(InProcess, WritesAndUserBreaksFailAtTheirCount) {
+  host_.faults().fileWrite = {.at = 5};
+  host_.faults().userBreak = {.at = 3};
+  Run(3);
+  Run(4);
+  auto notes = host_.EventsOf(EventKind::Message);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].text1, "write 5 refused");
+  EXPECT_EQ(notes[0].number, kDiskFull);
+  EXPECT_EQ(notes[1].text1, "user break at poll 3");
+  EXPECT_EQ(host_.counters().fileWrites, 5u);
+}
+
+TEST_F(InProcess, AnExceptionLeavingThePluginIsCaughtAndRecorded) {
+  const RequestRecord& r = Run(5);
+  EXPECT_EQ(r.exception, "the test plug-in throws");
+  EXPECT_FALSE(r.done);
+}
+
+TEST_F(InProcess, ResizesThatAlwaysMoveKeepTheContents) {
+  host_.faults().moveOnResize = true;
+  Run(6);
+  auto notes = host_.EventsOf(EventKind::Message);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text1, "abcd .. z");
+  EXPECT_EQ(host_.counters().resizes, 4u);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A plug-in that keeps the block's address across a resize reads freed
+// memory when the host moves every block; the sanitizer must say so.
+short KeepsAStalePointer(VXPluginPrivateContext*) {
+  Handle h = obrinppc::NewHandle(16);
+  char* stale = *h;
+  obrinppc::SetHandleSize(h, 16);
+  volatile char c = stale[0];
+  (void)c;
+  obrinppc::DisposeHandle(h);
+  return 0;
+}
+
+TEST(MovingHandles, AStalePointerIsCaught) {
+  EXPECT_DEATH(
+      {
+        Host host;
+        host.faults().moveOnResize = true;
+        host.Run(host.AddPlugin("Stale", &KeepsAStalePointer), 0);
+      },
+      "heap-use-after-free");
+}
+#endif
+
+TEST(MovingHandles, ResizingALockedBlockIsRefused) {
+  static VXErr result = 0;
+  static bool sameAddress = false;
+  auto entry = [](VXPluginPrivateContext* ctx) -> short {
+    using namespace vx::zentrel;
+    VXMemHandle h = nullptr;
+    VXAllocMemHandle(ctx, 8, 0, &h);
+    void* p = nullptr;
+    VXLockMemHandle(ctx, h, 1, &p);
+    result = VXResizeMemHandle(ctx, h, 64);
+    void* q = nullptr;
+    VXLockMemHandle(ctx, h, 1, &q);
+    sameAddress = p == q;
+    VXUnlockMemHandle(ctx, h);
+    VXUnlockMemHandle(ctx, h);
+    VXFreeMemHandle(ctx, h);
+    return 0;
+  };
+  Host host;
+  host.Run(host.AddPlugin("Locker", entry), 0);
+  EXPECT_EQ(result, kMemLocked);
+  EXPECT_TRUE(sameAddress);
+  EXPECT_EQ(host.EventsOf(EventKind::Problem).size(), 1u);
+  EXPECT_TRUE(host.EventsOf(EventKind::Leak).empty());
+}
+
+TEST(Handles, HostAndNativeHandlesNameTheSameBlock) {
+  static bool ok = false;
+  auto entry = [](VXPluginPrivateContext* ctx) -> short {
+    using namespace vx::zentrel;
+    Handle native = obrinppc::NewHandle(4);
+    std::memcpy(*native, "abc", 4);
+    VXMemHandle wrapped = nullptr;
+    VXWrapNativeHandle(ctx, native, &wrapped);
+    void* p = nullptr;
+    VXLockMemHandle(ctx, wrapped, 1, &p);
+    Handle back = nullptr;
+    VXGetNativeHandle(ctx, wrapped, &back);
+    ok = back == native && p == *native && std::strcmp(static_cast<char*>(p), "abc") == 0;
+    VXUnlockMemHandle(ctx, wrapped);
+    // Given to the host as a document, the block is the host's.
+    TextDocumentRecord doc{0, wrapped, 0};
+    VXCreateNewTextDocument(ctx, &doc);
+    return 0;
+  };
+  Host host;
+  host.Run(host.AddPlugin("Wrapper", entry), 0);
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(host.documents().size(), 1u);
+  EXPECT_EQ(host.documents()[0].text, "abc");
+  EXPECT_TRUE(host.EventsOf(EventKind::Leak).empty());
+}
+
+TEST(Handles, PreferenceCopiesAndRequestBlocksAreTakenBackSilently) {
+  // The assembler never frees its copies of the panels or most of its plain
+  // blocks; they end with the request and are no leak.
+  static const uint8_t* firstByte = nullptr;
+  auto entry = [](VXPluginPrivateContext* ctx) -> short {
+    using namespace vx::zentrel;
+    VXMemHandle copy = nullptr;
+    VXGetNamedPreferences(ctx, "PPC EABI Assembler", &copy);
+    void* p = nullptr;
+    VXLockMemHandle(ctx, copy, 1, &p);
+    firstByte = static_cast<const uint8_t*>(p);
+    VXUnlockMemHandle(ctx, copy);
+    void* block = nullptr;
+    VXAllocateMemory(ctx, 100, 0, &block);
+    return 0;
+  };
+  Host host;
+  host.SetPanel("PPC EABI Assembler", std::vector<uint8_t>{2, 0, 1});
+  host.Run(host.AddPlugin("Assembler", entry), 0);
+  EXPECT_TRUE(host.EventsOf(EventKind::Leak).empty());
+  EXPECT_TRUE(host.EventsOf(EventKind::Problem).empty());
+  ASSERT_EQ(host.heap().Live().size(), 3u);  // the panel's current, saved and factory records
+  // The copy was a copy: changing it would not have touched the record.
+  EXPECT_NE(firstByte, reinterpret_cast<const uint8_t*>(host.PanelBytes("PPC EABI Assembler").data()));
+}
+
+TEST(Plugins, LoadedWithDlopenTheTestPluginDescribesItself) {
+  Host host;
+  Plugin& p = host.LoadPlugin("TestPlugin", TEST_PLUGIN_PATH);
+  ASSERT_EQ(p.resources.size(), 1u);
+  auto fork = res::ResourceFork::Parse(p.Resource("MACRSRC", 101));
+  ASSERT_TRUE(fork);
+  EXPECT_EQ(fork->IndexedString(11001, 3), "third message with %c");
+
+  auto flags = reinterpret_cast<GetDropInFlagsFn>(::dlsym(p.library, "VXPlugin_GetDropInFlags"));
+  ASSERT_NE(flags, nullptr);
+  const void* record = nullptr;
+  int32_t size = 0;
+  EXPECT_EQ(flags(&record, &size), 0);
+  EXPECT_EQ(size, 18);
+  EXPECT_EQ(std::memcmp(record, &test_plugin::kFlags, 18), 0);
+
+  // Requests through the loaded library reach the same host.
+  host.project().outputFolder = "/tmp";
+  host.Run(p, 4);
+  EXPECT_EQ(host.EventsOf(EventKind::Message).at(0).text1, "no user break");
+  EXPECT_THROW(host.LoadPlugin("TestPlugin", TEST_PLUGIN_PATH), HostError);
+  EXPECT_THROW(host.LoadPlugin("Missing", "/nonexistent/plugin.so"), HostError);
+}
+
+}  // namespace
+}  // namespace vx::host
