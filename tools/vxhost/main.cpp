@@ -2,6 +2,7 @@
 // and prints a report of what every request did.
 //
 //   vxhost [--plugins DIR]... [--report FILE] [--save DIR] DESCRIPTION
+//   vxhost --describe LIBRARY
 //
 // Exit status: 0 when every request ran cleanly; 1 when a request left a
 // leak or a problem behind or a plug-in threw; 2 for a description that
@@ -28,6 +29,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: vxhost [--plugins DIR]... [--report FILE] [--save DIR] DESCRIPTION\n"
+               "       vxhost --describe LIBRARY\n"
+               "  --describe     print a plug-in's self-description and exit\n"
                "  --plugins DIR  look for plug-in libraries in DIR (before VXHOST_PLUGIN_PATH\n"
                "                 and the plugins folder beside the runner)\n"
                "  --report FILE  write the report to FILE instead of standard output\n"
@@ -90,6 +93,17 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
+    if (a == "--describe") {
+      std::string library = value();
+      Host host;
+      try {
+        std::cout << DescribePlugin(host.LoadPlugin(fs::path(library).stem().string(), library));
+      } catch (const HostError& e) {
+        std::cerr << "vxhost: " << e.what() << "\n";
+        return 2;
+      }
+      return 0;
+    }
     if (a == "--plugins") pluginDirs.push_back(value());
     else if (a == "--report") reportFile = value();
     else if (a == "--save") saveDir = value();

@@ -75,6 +75,12 @@ Plugin& Host::LoadPlugin(const std::string& name, const std::string& path) {
     auto* size = static_cast<const uint32_t*>(::dlsym(lib, (sym + "_Size").c_str()));
     if (bytes != nullptr && size != nullptr) p->resources.push_back({type, id, {bytes, *size}});
   }
+  // An option panel edits the panel named by its drop-in name.
+  using NameFn = int16_t (*)(const char**);
+  if (auto name = reinterpret_cast<NameFn>(::dlsym(lib, "VXPlugin_GetDropInName"))) {
+    const char* text = nullptr;
+    if (name(&text) == 0 && text != nullptr) p->panelName = text;
+  }
   plugins_.push_back(std::move(p));
   return *plugins_.back();
 }

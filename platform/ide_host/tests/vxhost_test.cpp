@@ -118,3 +118,22 @@ TEST(Exports, NmSeesExactlyTheEntryAndTheDescription) {
 
 }  // namespace
 }  // namespace vx::host
+
+namespace vx::host {
+namespace {
+
+TEST(Runner, DescribeDecodesExportsAndTheDescriptionImage) {
+  testing::ScratchFolder scratch;
+  testing::ProgramResult r =
+      testing::RunProgram({VXHOST_PROGRAM, "--describe", TEST_PLUGIN_PATH}, scratch.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, testing::ReadText(std::string(VX_SOURCE_DIR) +
+                                     "/platform/testplugin/TestPlugin.describe"));
+  r = testing::RunProgram({VXHOST_PROGRAM, "--describe", VX_SOURCE_DIR "/README.md"},
+                          scratch.path());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("cannot load plug-in"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace vx::host

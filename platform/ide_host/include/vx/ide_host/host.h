@@ -298,6 +298,10 @@ struct Plugin {
   std::span<const uint8_t> Resource(const std::string& type, int32_t id) const;
 };
 
+// A readable account of a plug-in's self-description: its exported records
+// and its description resource, decoded.
+std::string DescribePlugin(const Plugin& plugin);
+
 // ---------------------------------------------------------------------------
 // What requests leave behind
 
