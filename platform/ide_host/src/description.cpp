@@ -317,10 +317,10 @@ class Parser {
     Count(w, 3, 4, "access-path user|system FOLDER [recursive]");
     if (w.size() == 4 && w[3].text != "recursive")
       Fail("expected 'recursive', found '" + w[3].text + "'");
+    if (w[1].text != "user" && w[1].text != "system")
+      Fail("access paths are 'user' or 'system', not '" + w[1].text + "'");
     vx::host::AccessPath ap{ExistingFolder(w[2].text), w.size() == 4};
-    if (w[1].text == "user") host_.project().userPaths.push_back(ap);
-    else if (w[1].text == "system") host_.project().systemPaths.push_back(ap);
-    else Fail("access paths are 'user' or 'system', not '" + w[1].text + "'");
+    (w[1].text == "user" ? host_.project().userPaths : host_.project().systemPaths).push_back(ap);
   }
 
   void Overlay(const std::vector<Word>& w) {
@@ -399,8 +399,15 @@ class Parser {
     panel_ = PanelDraft{w[0].text, w[1].text, {}, lineNo_};
     auto size = Number(w[2].text, 0, 1 << 20, "panel size");
     panel_->bytes.assign(static_cast<size_t>(size), 0);
-    if (w[0].text != "panel" && host_.project().FindPanel(w[1].text) == nullptr)
-      Fail(w[0].text + " '" + w[1].text + "' needs a panel line for it first");
+    if (w[0].text != "panel") {
+      // The panels compare and copy their three records field by field, so
+      // all three have the size of the panel's record.
+      const vx::host::Panel* p = host_.project().FindPanel(w[1].text);
+      if (p == nullptr) Fail(w[0].text + " '" + w[1].text + "' needs a panel line for it first");
+      if (p->current->size != size)
+        Fail(w[0].text + " '" + w[1].text + "' is " + std::to_string(size) +
+             " bytes but its panel is " + std::to_string(p->current->size));
+    }
   }
 
   static bool IsField(const std::string& k) {

@@ -139,6 +139,8 @@ VXErr FileSystem::PathFor(int16_t volume, int32_t directory, const uint8_t* coun
     *path = *dir;
     return kNoErr;
   }
+  // A NUL would cut the path short of what was checked.
+  if (name.find('\0') != std::string::npos) return kBadName;
   fs::path rel(name);
   if (rel.is_absolute()) return kBadName;
   for (const auto& part : rel)
@@ -326,7 +328,7 @@ VXErr FileSystem::Create(const std::string& path, uint32_t creator, uint32_t fil
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return kDuplicateName;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return ErrnoToErr(errno);
+  if (fd < 0) return errno == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(errno);
   ::close(fd);
   catalog_[path] = {creator, fileType};
   resourceParts_[path].clear();

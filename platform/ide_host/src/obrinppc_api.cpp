@@ -34,6 +34,8 @@ VXErr MakeFileSpec(int16_t volume, int32_t directory, const uint8_t* name, FileS
   if (spec == nullptr) return kParamErr;
   std::string path;
   if (VXErr e = PathOf(volume, directory, name, &path); e != kNoErr) return e;
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(path).parent_path(), ec)) return kDirNotFound;
   if (std::memchr(name + 1, '/', name[0]) != nullptr) {
     // A partial path names a file in another folder: the spec names that folder.
     *spec = H().files().SpecFor(path);
@@ -43,7 +45,6 @@ VXErr MakeFileSpec(int16_t volume, int32_t directory, const uint8_t* name, FileS
     spec->parentDir = directory;
     std::memcpy(spec->name, name, static_cast<size_t>(name[0]) + 1);
   }
-  std::error_code ec;
   return fs::exists(path, ec) ? kNoErr : kFileNotFound;
 }
 

@@ -343,6 +343,8 @@ VXErr SetPath(PathSpec* out, const std::string& path) {
 }
 
 bool ReadFile(const std::string& path, std::string* contents) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
