@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "vx/testing/test_support.h"
 
 #include <cstring>
 #include <filesystem>
@@ -37,7 +37,7 @@ std::vector<uint8_t> Bytes(const vx::host::Block* b) {
 
 class DescriptionParser : public ::testing::Test {
  protected:
-  vx::host::testing::ScratchFolder scratch_;
+  vx::testing::ScratchFolder scratch_;
   void SetUp() override { dir_ = scratch_.path(); }
 
   void Write(const std::string& name, const std::string& contents) const {

@@ -10,7 +10,7 @@
 
 #include "test_plugin.h"
 #include "test_plugin_description.h"
-#include "test_support.h"
+#include "vx/testing/test_support.h"
 #include "vx/ide_host/description.h"
 #include "vx/ide_host/host.h"
 #include "vx/plugin/obrinppc.h"
@@ -20,7 +20,7 @@
 namespace vx::host {
 namespace {
 
-using testing::ScratchFolder;
+using vx::testing::ScratchFolder;
 
 // A host with the test plug-in linked in and a one-file project.
 class InProcess : public ::testing::Test {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "vx/testing/test_support.h"
 
 #include <cstring>
 #include <filesystem>
@@ -69,7 +69,7 @@ void WriteDisk(const fs::path& path, std::string_view contents) {
 // fault plan, current folder, and no file of its own left open.
 class ServiceLibrary : public ::testing::Test {
  protected:
-  vx::host::testing::ScratchFolder scratch_;
+  vx::testing::ScratchFolder scratch_;
   void SetUp() override {
     dir_ = scratch_.path();
     savedFaults_ = host().faults();

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "vx/testing/test_support.h"
 
 namespace vx::host {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgramResult;
-using testing::ReadText;
-using testing::RunProgram;
-using testing::ScratchFolder;
+using vx::testing::ProgramResult;
+using vx::testing::ReadText;
+using vx::testing::RunProgram;
+using vx::testing::ScratchFolder;
 
 ProgramResult RunHost(const ScratchFolder& scratch, const std::string& description) {
   return RunProgram({VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, description}, scratch.path());
@@ -123,13 +123,13 @@ namespace vx::host {
 namespace {
 
 TEST(Runner, DescribeDecodesExportsAndTheDescriptionImage) {
-  testing::ScratchFolder scratch;
-  testing::ProgramResult r =
-      testing::RunProgram({VXHOST_PROGRAM, "--describe", TEST_PLUGIN_PATH}, scratch.path());
+  vx::testing::ScratchFolder scratch;
+  vx::testing::ProgramResult r =
+      vx::testing::RunProgram({VXHOST_PROGRAM, "--describe", TEST_PLUGIN_PATH}, scratch.path());
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, testing::ReadText(std::string(VX_SOURCE_DIR) +
+  EXPECT_EQ(r.out, vx::testing::ReadText(std::string(VX_SOURCE_DIR) +
                                      "/platform/testplugin/TestPlugin.describe"));
-  r = testing::RunProgram({VXHOST_PROGRAM, "--describe", VX_SOURCE_DIR "/README.md"},
+  r = vx::testing::RunProgram({VXHOST_PROGRAM, "--describe", VX_SOURCE_DIR "/README.md"},
                           scratch.path());
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("cannot load plug-in"), std::string::npos) << r.err;

@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace vx::host::testing {
+namespace vx::testing {
 
 // A fresh folder for one test, removed afterwards.
 class ScratchFolder {
@@ -83,4 +83,4 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
   return r;
 }
 
-}  // namespace vx::host::testing
+}  // namespace vx::testing

@@ -1,0 +1,41 @@
+// Files of the linker: names, full path names, whole files and archives read
+// into data chains, the data of project files (stored object data, import
+// stubs read from disk, raw data files), and the creation of outputs.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+bool SameFileSpec(const FileSpec& a, const FileSpec& b);
+// The path of a spec as a NUL-terminated string in `out` (256 bytes).
+void FullPathName(char* out, const FileSpec& spec);
+// 4 ELF, 1 archive, 0 other or unreadable.
+int SniffFileKind(const FileSpec& spec);
+bool IsElfMagic(const void* bytes);
+// The file's bytes plus `extra` bytes (a NUL after them when extra > 0), or
+// null: *result 0 for an empty file, the file error or -108 otherwise.
+Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t extra);
+// One node of kind 4 for an ELF file, one of kind 1 per member for an
+// archive (with a copy of its header in the general pool), else null.
+DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result);
+void DisposeDataChain(DataChainNode* chain);
+// The project's linker command file (".lcf"), NUL-terminated, or null when
+// the file's name does not end in ".lcf".
+Handle ReadCommandFileText(Linker& lk, int32_t fileNumber);
+void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input);
+VXErr LoadInputData(Linker& lk, InputFile& input);
+DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
+                                 const FileInfo3& info);
+void ReleaseInputData(Linker& lk, InputFile& input);
+VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,
+                        uint32_t fileType);
+VXErr CreateAndOpenFile(const FileSpec& spec, int16_t* ref, uint32_t creator, uint32_t fileType);
+VXErr WriteBytes(int16_t ref, const void* bytes, int32_t count);
+VXErr GetFilePosition(int16_t ref, int32_t* position);
+VXErr SetFilePosition(int16_t ref, int32_t position);  // from the start
+void CloseFileRef(int16_t ref);
+
+}  // namespace vx::linker

@@ -1,0 +1,26 @@
+// The link map: a CR LF text file beside the output, written line by line
+// while the link runs, so that a failed link leaves the lines written so far.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+inline constexpr int kMapLineSize = 5120;
+
+const char* SymbolTypeText(uint8_t info);     // low four bits of st_info
+const char* SymbolBindingText(uint8_t info);  // high four bits
+
+void OpenLinkMap(Linker& lk);
+// Formats one piece of the map (printf style) and writes it at once; does
+// nothing when the map is off.
+void MapPrintf(Linker& lk, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void FlushLinkMap(Linker& lk);
+void CloseLinkMap(Linker& lk);
+void WriteLayoutHeader(Linker& lk, const char* sectionName);
+void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
+                     int32_t number, const char* symbol, const char* file, const char* member);
+
+}  // namespace vx::linker

@@ -1,0 +1,306 @@
+// The linker plug-in's state: one `Linker` holds everything a request of
+// the plug-in works on (the plug-in record, the panel copies, the link
+// settings, the run state of a link, the pools and the message state).
+// Every routine takes it by reference; the plug-in keeps one instance for
+// as long as it is loaded, and tests make their own. Each request resets the
+// parts it owns at its start, so nothing of an earlier request is seen.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+#include "elf_format.h"
+#include "vx/plugin/records.h"
+
+namespace vx::linker {
+
+struct Linker;
+
+// ---------------------------------------------------------------------------
+// Preference panels, as the host stores them (little-endian fields).
+
+#pragma pack(push, 1)
+struct EppcProjectPrefs {        // "PPC EABI Project"
+  uint16_t version;              // 0
+  uint16_t projectType;          // 2: 0 application, 1 library, 2 partial link
+  uint8_t outputName[32];        // 4: counted string
+  uint32_t heapSizeKB;           // 0x24
+  uint32_t stackSizeKB;          // 0x28
+  uint8_t byteOrder;             // 0x2c: 0 little-endian, other big-endian
+  uint8_t reserved2d;
+  int16_t smallDataThreshold;    // 0x2e
+  int16_t smallData2Threshold;   // 0x30
+  uint8_t reserved32[5];
+  uint8_t disableExtensions;     // 0x37
+  uint8_t partialDeadStrip;      // 0x38
+  uint8_t partialOptimize;       // 0x39
+  uint8_t partialRequireResolved;// 0x3a
+  uint8_t reserved3b;
+};
+static_assert(sizeof(EppcProjectPrefs) == 60 && offsetof(EppcProjectPrefs, byteOrder) == 0x2c &&
+              offsetof(EppcProjectPrefs, partialRequireResolved) == 0x3a);
+
+struct EppcLinkerPrefs {         // "PPC EABI Linker"
+  uint16_t version;              // 0
+  uint8_t generateSymbolics;     // 2
+  uint8_t fullPathNames;         // 3
+  uint8_t generateLinkMap;       // 4
+  uint8_t suppressWarnings;      // 5
+  uint8_t generateSRecords;      // 6
+  uint8_t listUnusedInMap;       // 7
+  uint8_t useCommandFile;        // 8
+  uint8_t useCodeAddress;        // 9
+  uint8_t useDataAddress;        // 0xa
+  uint8_t useSmallDataAddress;   // 0xb
+  uint8_t useSmallData2Address;  // 0xc
+  uint8_t useStackAddress;       // 0xd
+  uint8_t useHeapAddress;        // 0xe
+  uint8_t generateRomImage;      // 0xf
+  uint32_t codeAddress;          // 0x10
+  uint32_t dataAddress;          // 0x14
+  uint32_t smallDataAddress;     // 0x18
+  uint32_t smallData2Address;    // 0x1c
+  uint32_t stackAddress;         // 0x20
+  uint32_t romImageBufferAddress;// 0x24
+  uint32_t romImageAddress;      // 0x28
+  uint16_t srecLineLength;       // 0x2c
+  uint8_t srecLineEnd;           // 0x2e: 0 CR, 1 CR LF, 2 LF
+  uint8_t reserved2f;
+  char entryName[64];            // 0x30
+  uint32_t heapAddress;          // 0x70
+};
+static_assert(sizeof(EppcLinkerPrefs) == 116 && offsetof(EppcLinkerPrefs, entryName) == 0x30 &&
+              offsetof(EppcLinkerPrefs, heapAddress) == 0x70);
+
+struct EppcCodeGenPrefs {        // "PPC EABI CodeGen"
+  uint16_t version;              // 0
+  uint8_t reserved2[0xe - 2];
+  uint8_t floatingPoint;         // 0xe: 0 none
+  uint8_t reservedf;
+  int16_t processorCode;         // 0x10
+  uint8_t reserved12[0x1c - 0x12];
+  char processorName[16];        // 0x1c
+};
+static_assert(sizeof(EppcCodeGenPrefs) == 44 && offsetof(EppcCodeGenPrefs, processorCode) == 0x10 &&
+              offsetof(EppcCodeGenPrefs, processorName) == 0x1c);
+
+struct EppcDisassemblerPrefs {   // "PPC EABI Disassembler"
+  uint16_t version;              // 0
+  uint8_t showDetail;            // 2
+  uint8_t showDwarf;             // 3
+  uint8_t relocateDwarf;         // 4
+  uint8_t unused5;               // 5
+  uint8_t showCode;              // 6
+  uint8_t extendedMnemonics;     // 7
+  uint8_t hideInstructionBytes;  // 8
+  uint8_t showData;              // 9
+  uint8_t showExceptions;        // 0xa
+  uint8_t showHeaders;           // 0xb
+  uint8_t showTables;            // 0xc
+  uint8_t reservedd;
+};
+static_assert(sizeof(EppcDisassemblerPrefs) == 14);
+#pragma pack(pop)
+
+inline constexpr char kProjectPanel[] = "PPC EABI Project";
+inline constexpr char kLinkerPanel[] = "PPC EABI Linker";
+inline constexpr char kCodeGenPanel[] = "PPC EABI CodeGen";
+inline constexpr char kDisassemblerPanel[] = "PPC EABI Disassembler";
+
+// ---------------------------------------------------------------------------
+// Records of a request
+
+struct PluginRecord {
+  VXPluginPrivateContext* context = nullptr;
+  FileSpec projectFile{};
+  FileSpec outputDirectory{};
+  uint32_t projectFileCount = 0;
+  uint32_t mainFileNumber = 0;
+  Handle dumpText = nullptr;  // set by the dump service
+};
+
+enum : uint16_t { kOutputApplication = 0, kOutputLibrary = 3, kOutputPartialLink = 6 };
+
+struct LinkSettings {
+  bool littleEndian = false;
+  uint16_t outputKind = 0;
+  FileSpec outputSpec{}, srecSpec{}, mapSpec{};
+  uint32_t outputFileType = 0, outputCreator = 0, mapCreator = 0, srecCreator = 0;
+  uint8_t outputWriteMode = 0;
+  bool generateSymbolics = false, generateLinkMap = false, suppressWarnings = false;
+  bool listUnusedInMap = false, generateSRecords = false, useCommandFile = false;
+  bool partialLink = false, optimizePartialLink = false, deadStrip = false;
+  bool requireResolved = false, emitRelocations = false;
+  bool compressedSeen = false, writeCatsSections = false;
+  bool useCodeAddress = false, useDataAddress = false, useSmallDataAddress = false,
+       useSmallData2Address = false;
+  uint32_t codeAddress = 0, dataAddress = 0, smallDataAddress = 0, smallData2Address = 0;
+  bool romImage = false;
+  uint32_t romImageBufferAddress = 0, romImageAddress = 0;
+  uint32_t stackAddress = 0, stackSize = 0, heapAddress = 0, heapSize = 0;
+  char entryName[64] = {};
+  uint16_t processorCode = 0;
+  bool fpEnabled = false, fpKindOne = false;
+  int16_t srecMaxDataBytes = 0;
+  uint8_t srecLineEnd = 0;
+};
+
+// What the disassemble request hands the dump service.
+struct DumpSettings {
+  uint16_t processorCode = 0;
+  uint8_t outputWriteMode = 0;
+  uint8_t showDetail = 0, showDwarf = 0, relocateDwarf = 0, showCode = 0, extendedMnemonics = 0,
+          hideInstructionBytes = 0, showData = 0, showExceptions = 0, showHeaders = 0,
+          showTables = 0;
+};
+
+// A file's data in memory: a whole file, an archive member, stored object
+// data or another file read from disk.
+enum : uint8_t {
+  kChainArchiveMember = 1,
+  kChainElfMember = 2,
+  kChainLongNames = 3,
+  kChainElfFile = 4,
+  kChainStoredObject = 5,
+  kChainOtherFile = 7,
+};
+
+struct DataChainNode {
+  DataChainNode* next = nullptr;
+  uint8_t kind = 0;
+  Handle bytes = nullptr;
+  ArHeader* memberHeader = nullptr;  // archive members only
+};
+
+// One project file that takes part in a link.
+enum : uint8_t {
+  kInputLive = 0x01,
+  kInputStoredObject = 0x02,
+  kInputArchive = 0x04,
+  kInputRawData = 0x20,
+  kInputSkip = 0x40,
+};
+enum : uint8_t {
+  kInputReadFromDisk = 0x04,
+  kInputExcluded = 0x08,
+  kInputIncludeDwarf = 0x10,
+  kInputComplianceCounted = 0x20,
+};
+
+struct InputFile {
+  InputFile* next = nullptr;
+  char* name = nullptr;
+  char* displayName = nullptr;
+  DataChainNode* data = nullptr;
+  VXMemHandle hostObjectHandle = nullptr;
+  uint8_t kindFlags = 0;
+  uint8_t directiveFlags = 0;
+  int32_t fileIndex = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Memory pools (bump allocation given back in one piece per request)
+
+struct PoolBlock {
+  PoolBlock* next;
+  Handle handle;
+  uint32_t size;
+  uint32_t free;
+};
+static_assert(sizeof(PoolBlock) <= 32);
+
+struct Pool {
+  PoolBlock* first = nullptr;  // newest first
+  uint32_t blockSize = 0;
+  PoolBlock* current = nullptr;
+  uint8_t* cursor = nullptr;
+  int32_t remaining = 0;
+};
+
+using OutOfMemoryHandler = void (*)(Linker&);
+
+struct GrowBuffer {
+  Handle handle = nullptr;
+  int32_t used = 0;
+  int32_t capacity = 0;
+  int32_t increment = 0;
+};
+
+// ---------------------------------------------------------------------------
+// A link
+
+// The phases of a link after its files are open. Later parts of the linker
+// fill them in; tests replace them to drive the driver's checks.
+struct LinkPhases {
+  void (*createLinkerSections)(Linker&) = nullptr;
+  void (*loadInputFiles)(Linker&) = nullptr;
+  void (*readObjectFiles)(Linker&) = nullptr;
+  void (*excludeFilesPass)(Linker&) = nullptr;
+  void (*checkIncludeDwarfFiles)(Linker&) = nullptr;
+  void (*allocateCommonSymbols)(Linker&) = nullptr;
+  void (*linkDebugEntries)(Linker&) = nullptr;
+  void* (*lookupEntrySymbol)(Linker&, const char* name) = nullptr;
+  void (*deadStrip)(Linker&) = nullptr;
+  void (*generateOutput)(Linker&) = nullptr;
+};
+
+struct LinkRunState {
+  void* overlayList = nullptr;
+  int32_t undefinedCount = 0;
+  void* entrySymbol = nullptr;
+  Elf32Ehdr outputElfHeader{};
+  int16_t mapFile = 0;
+  int16_t srecFile = 0;
+  int16_t outputFile = 0;
+  InputFile* inputFiles = nullptr;
+  int32_t errorCount = 0;
+  int32_t warningCount = 0;
+  uint32_t bytesAllocated = 0;
+  uint32_t sizeCounters[3] = {};
+  void* forceActiveSymbols = nullptr;
+  OutOfMemoryHandler outOfMemoryHandler = nullptr;
+  bool shortenLongNames = false;
+};
+
+// An abort of the running request: unwinds to the request's abort point,
+// which cleans up and shows what the abort left (messages.h).
+struct LinkAbort : std::exception {
+  explicit LinkAbort(int32_t c) : code(c) {}
+  const char* what() const noexcept override { return "link request aborted"; }
+  int32_t code;
+};
+
+// Abort codes.
+enum : int32_t { kAbortUserBreak = 1, kAbortDescribed = 2, kAbortOutOfMemory = -108 };
+
+struct Linker {
+  PluginRecord record;
+  // Panel copies keep what the last request read when the host gives none.
+  EppcProjectPrefs project{};
+  EppcLinkerPrefs linkerPanel{};
+  EppcCodeGenPrefs codeGen{};
+  EppcDisassemblerPrefs disassembler{};
+  uint16_t projectVersion = 0, linkerVersion = 0, codeGenVersion = 0, disassemblerVersion = 0;
+
+  LinkSettings settings;
+  DumpSettings dump;
+  LinkRunState run;
+  LinkPhases phases;
+
+  // Messages: the abort text of the last prepared failure.
+  char abortText[2048] = {};
+
+  // Pools.
+  Pool general;
+  Pool scratch;
+  OutOfMemoryHandler arenaOutOfMemory = nullptr;
+
+  // User-break polling: the tick at which the host is asked next.
+  uint32_t nextBreakPoll = 0;
+
+  // The target is big-endian: records are byte-swapped on the way in and out.
+  bool SwapNeeded() const { return !settings.littleEndian; }
+};
+
+}  // namespace vx::linker

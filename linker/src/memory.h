@@ -1,0 +1,43 @@
+// Memory and text support: two bump-allocated pools given back in one piece
+// per request, growable byte buffers, handles that prefer temporary memory,
+// counted strings and the throttled user-break poll.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+// Start the pools; -1 when a first block cannot be had.
+int InitArena(Linker& lk, OutOfMemoryHandler handler);      // general pool
+int InitLinkPools(Linker& lk, OutOfMemoryHandler handler);  // general and scratch
+void* ArenaAlloc(Linker& lk, uint32_t size);
+void* ScratchAlloc(Linker& lk, uint32_t size);
+void ResetScratchPool(Linker& lk);
+void FreeArena(Linker& lk);      // the general pool's blocks
+void FreeLinkPools(Linker& lk);  // every pool's blocks
+// A copy of a NUL-terminated text in the general pool.
+char* ArenaString(Linker& lk, const char* text);
+
+// Temporary memory first, then ordinary memory.
+Handle NewBufferHandle(int32_t size);
+
+int GrowBufferInit(Linker& lk, GrowBuffer& buffer, int32_t size);
+void GrowBufferAppend(Linker& lk, GrowBuffer& buffer, const void* bytes, int32_t count);
+void GrowBufferAppendByte(Linker& lk, GrowBuffer& buffer, uint8_t byte);
+bool GrowBufferTrim(GrowBuffer& buffer);
+void GrowBufferFree(GrowBuffer& buffer);
+
+void CopyCountedString(uint8_t* destination, const uint8_t* source);
+void AppendCountedString(uint8_t* destination, const uint8_t* source);
+void AppendCountedChar(uint8_t* destination, char c);
+// A NUL-terminated text as a counted string, cut at 255 characters.
+void CountedFromText(uint8_t* destination, const char* text);
+
+// Asks the host at most once every 15 ticks; a break aborts with code 1.
+void CheckUserBreak(Linker& lk);
+bool UserBreakRequested(Linker& lk);
+uint32_t ProjectFileCount(const Linker& lk);
+
+}  // namespace vx::linker

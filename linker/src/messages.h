@@ -1,0 +1,75 @@
+// The linker's numbered messages: the "Linker Strings" list, its small
+// formatter, the counted reporters and the abort that ends a request.
+//
+// Placeholders: %c a NUL-terminated text, %p a counted string, %s a symbol
+// name (demangled), %n a signed 32-bit number, %h a 32-bit value as
+// "0x%.8X"; '%' and any other character give that character. Arguments are
+// passed as MessageArg values so that a wrong kind cannot read garbage.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+inline constexpr int16_t kLinkerStringsList = 11001;
+inline constexpr int kLinkerStringCount = 143;  // entry 143 has a text of our own
+
+// The message list, entry n at index n - 1; entry 49 is reserved (empty).
+std::span<const std::string_view> LinkerStrings();
+
+// One argument of a message.
+struct MessageArg {
+  enum Kind : uint8_t { kText, kCounted, kNumber } kind;
+  const char* text = nullptr;        // %c and %s
+  const uint8_t* counted = nullptr;  // %p
+  uint32_t number = 0;               // %n (as signed) and %h
+  MessageArg(const char* t) : kind(kText), text(t) {}
+  MessageArg(const uint8_t* c) : kind(kCounted), counted(c) {}
+  MessageArg(int32_t n) : kind(kNumber), number(static_cast<uint32_t>(n)) {}
+  MessageArg(uint32_t n) : kind(kNumber), number(n) {}
+};
+using MessageArgs = std::initializer_list<MessageArg>;
+
+// Fills `tmpl` with `args` into `out` (at most size - 1 characters and a
+// NUL). A %n or %h without room for its widest form is skipped but still
+// takes its argument; a '%' that ends the template ends the text.
+void FormatMessageText(char* out, size_t size, std::string_view tmpl, MessageArgs args);
+
+// Entry `n` of the list as the host's indexed-string lookup gives it,
+// NUL-terminated, at most 255 characters.
+void GetLinkerString(Linker& lk, char (&out)[256], int n);
+
+// Prepares the abort text from entry `n` and aborts the request with `code`.
+[[noreturn]] void ReportError(Linker& lk, int n, int32_t code, MessageArgs args = {});
+// A counted error: shown while fewer than 100 were; the 101st shows entry 25.
+void ReportCountedError(Linker& lk, int n, MessageArgs args = {});
+// Prepares the abort text as the first line of the next context error.
+void SetErrorContext(Linker& lk, int n, MessageArgs args = {});
+// A counted error whose first line is the abort text and second line entry n.
+void ReportContextError(Linker& lk, int n, MessageArgs args = {});
+// A counted warning: not when suppressed or after 2000.
+void ReportWarning(Linker& lk, int n, MessageArgs args = {});
+// A status line.
+void ShowStatus(Linker& lk, int n, MessageArgs args = {});
+// Two-line counted errors: entries 17 and 20, entries 15 and 16.
+void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
+                           const char* earlierFile);
+void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
+                     const char* file);
+// An internal consistency failure: entry 51 with the module and line, abort 2.
+[[noreturn]] void InternalError(Linker& lk, const char* module, int line);
+// Aborts with code 1 (user break, nothing shown).
+[[noreturn]] void FatalAbort(Linker& lk);
+// Unwinds to the request's abort point with `code`.
+[[noreturn]] void AbortRequest(Linker& lk, int32_t code);
+void ResetMessageCounts(Linker& lk);
+// After an abort: 1 shows nothing, 2 the abort text in an alert, any other
+// code the abort text as an error carrying the code.
+void ReportAbortCode(Linker& lk, int32_t code);
+
+}  // namespace vx::linker
