@@ -1,1 +1,602 @@
-// files
+// Files of the linker: names and path names of file specs, whole files and
+// archives read into data chains, the data of project files and the creation
+// of output files.
+//
+// Chain nodes and copies of member headers live in the general pool; the
+// bytes they hold are handles the chain's owner gives back
+// (DisposeDataChain, ReleaseInputData). Every read is bounded by the length
+// the file reports, so a damaged archive is refused instead of being read
+// past its end.
+#include "files.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "memory.h"
+#include "messages.h"
+#include "vx/plugin/obrinppc.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::linker {
+
+using namespace vx::zentrel3;
+namespace svc = vx::obrinppc;
+
+namespace {
+
+constexpr int32_t kArHeaderSize = static_cast<int32_t>(sizeof(ArHeader));
+constexpr size_t kMaxName = 255;
+
+// A counted string as a NUL-terminated text in `out` (256 bytes).
+void CountedToText(const uint8_t* counted, char* out) {
+  size_t n = counted[0];
+  std::memcpy(out, counted + 1, n);
+  out[n] = '\0';
+}
+
+// Appends `n` bytes to a counted string, stopping at 255 characters.
+void AppendBounded(uint8_t* counted, const void* bytes, size_t n) {
+  size_t have = counted[0];
+  size_t room = kMaxName - have;
+  if (n > room) n = room;
+  std::memcpy(counted + 1 + have, bytes, n);
+  counted[0] = static_cast<uint8_t>(have + n);
+}
+
+void AppendCounted(uint8_t* counted, const uint8_t* tail) {
+  AppendBounded(counted, tail + 1, tail[0]);
+}
+
+// A new chain node in the general pool; null when the pool gives nothing.
+DataChainNode* NewNode(Linker& lk, uint8_t kind) {
+  void* p = ArenaAlloc(lk, sizeof(DataChainNode));
+  if (p == nullptr) return nullptr;
+  auto* node = new (p) DataChainNode;
+  node->kind = kind;
+  return node;
+}
+
+// An open file that is closed when the reading routine leaves, however it
+// leaves (a pool that runs dry aborts the request by unwinding).
+class OpenedFile {
+ public:
+  OpenedFile() = default;
+  ~OpenedFile() { Close(); }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+
+  VXErr Open(const FileSpec& spec) {
+    VXErr e = svc::OpenFileSpec(&spec, svc::kPermRead, &ref_);
+    open_ = e == kNoErr;
+    return e;
+  }
+  // Reads exactly `count` bytes; a short read is -39.
+  VXErr ReadExactly(void* buffer, int32_t count) {
+    int32_t got = count;
+    VXErr e = svc::ReadFileData(ref_, &got, buffer);
+    if (e == kNoErr && got != count) e = kEndOfFile;
+    return e;
+  }
+  int16_t ref() const { return ref_; }
+  void Close() {
+    if (open_) svc::CloseFile(ref_);
+    open_ = false;
+  }
+
+ private:
+  int16_t ref_ = 0;
+  bool open_ = false;
+};
+
+// A chain under construction: its handles are given back unless it is
+// handed out.
+class ChainBuilder {
+ public:
+  ~ChainBuilder() {
+    if (first_ != nullptr) DisposeDataChain(first_);
+  }
+  void Add(DataChainNode* node) {
+    if (last_ == nullptr)
+      first_ = node;
+    else
+      last_->next = node;
+    last_ = node;
+  }
+  DataChainNode* Release() {
+    DataChainNode* f = first_;
+    first_ = last_ = nullptr;
+    return f;
+  }
+
+ private:
+  DataChainNode* first_ = nullptr;
+  DataChainNode* last_ = nullptr;
+};
+
+// The decimal size field of a member header: digits (after any blanks)
+// followed only by blanks. Anything else is no size; -1 then.
+int64_t ParseMemberSize(const ArHeader& h) {
+  const char* f = h.size;
+  size_t n = sizeof h.size;
+  size_t i = 0;
+  while (i < n && f[i] == ' ') ++i;
+  if (i == n || f[i] < '0' || f[i] > '9') return -1;
+  int64_t value = 0;
+  for (; i < n && f[i] >= '0' && f[i] <= '9'; ++i) value = value * 10 + (f[i] - '0');
+  for (; i < n; ++i)
+    if (f[i] != ' ') return -1;
+  return value;
+}
+
+DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result) {
+  OpenedFile file;
+  if (VXErr e = file.Open(spec); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+  int32_t length = 0;
+  if (VXErr e = svc::GetFileLength(file.ref(), &length); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+  if (length <= 0) return nullptr;
+  char magic[sizeof kArchiveMagic];
+  if (VXErr e = file.ReadExactly(magic, sizeof magic); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+
+  // A damaged member is named and refused; the abort code 2 tells the caller
+  // that the failure is already described.
+  auto corrupted = [&]() -> DataChainNode* {
+    char name[256];
+    CountedToText(spec.name, name);
+    ReportCountedError(lk, 62, {name});
+    *result = kAbortDescribed;
+    return nullptr;
+  };
+
+  ChainBuilder chain;
+  int32_t position = static_cast<int32_t>(sizeof magic);
+  while (position < length) {
+    if (length - position < kArHeaderSize) return corrupted();
+    DataChainNode* node = NewNode(lk, kChainArchiveMember);
+    if (node == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    auto* header = static_cast<ArHeader*>(ArenaAlloc(lk, sizeof(ArHeader)));
+    if (header == nullptr) return nullptr;
+    if (VXErr e = file.ReadExactly(header, kArHeaderSize); e != kNoErr) {
+      *result = e;
+      return nullptr;
+    }
+    position += kArHeaderSize;
+    int64_t size = ParseMemberSize(*header);
+    if (size < 0 || size > length - position) return corrupted();
+    Handle bytes = NewBufferHandle(static_cast<int32_t>(size));
+    if (bytes == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    node->bytes = bytes;
+    node->memberHeader = header;
+    chain.Add(node);
+    if (size > 0) {
+      if (VXErr e = file.ReadExactly(*bytes, static_cast<int32_t>(size)); e != kNoErr) {
+        *result = e;
+        return nullptr;
+      }
+    }
+    position += static_cast<int32_t>(size);
+    // Members start at even offsets; the last one may lack its pad byte.
+    if ((position & 1) != 0 && position < length) {
+      char pad;
+      if (VXErr e = file.ReadExactly(&pad, 1); e != kNoErr) {
+        *result = e;
+        return nullptr;
+      }
+      ++position;
+    }
+  }
+  // An archive of only its magic holds nothing; that is no error.
+  if (position == static_cast<int32_t>(sizeof magic)) *result = kNoErr;
+  return chain.Release();
+}
+
+// The name a stored object is shown by: the text after the last '.' of the
+// last path component becomes "o" (main.c is shown as main.o). A dot that
+// begins the component, or none at all, keeps the name.
+char* ObjectName(Linker& lk, const char* name) {
+  size_t n = std::strlen(name);
+  size_t component = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (name[i] == '/' || name[i] == '\\') component = i + 1;
+  size_t dot = n;
+  for (size_t i = n; i > component + 1; --i)
+    if (name[i - 1] == '.') {
+      dot = i - 1;
+      break;
+    }
+  if (dot == n) return const_cast<char*>(name);
+  std::string renamed(name, dot + 1);
+  renamed += 'o';
+  return ArenaString(lk, renamed.c_str());
+}
+
+VXPluginPrivateContext* Context(const Linker& lk) { return lk.record.context; }
+
+}  // namespace
+
+bool SameFileSpec(const FileSpec& a, const FileSpec& b) {
+  return a.volume == b.volume && a.parentDir == b.parentDir && a.name[0] == b.name[0] &&
+         std::memcmp(a.name + 1, b.name + 1, a.name[0]) == 0;
+}
+
+// The volume's name, a separator, the folders from the root down, each with a
+// separator, then the file's name. On Linux the boot volume's name is empty
+// and the separator is "/", so the result is the real absolute path
+// ("/tmp/x/a.o"); the Windows-era separator '\' would make a name no Linux
+// tool could open.
+void FullPathName(char* out, const FileSpec& spec) {
+  uint8_t path[256] = {0};
+  uint8_t volumeName[256] = {0};
+  int32_t freeBytes = 0, rootDir = 0;
+  if (svc::GetVolumeName(spec.volume, volumeName, &freeBytes, &rootDir) == kNoErr) {
+    AppendCounted(path, volumeName);
+    AppendBounded(path, "/", 1);
+    // Climb from the parent to the root, then add the names top down. A
+    // folder whose information cannot be had ends the climb; the depth is
+    // bounded so that a looping parent chain cannot hang the link.
+    std::vector<std::string> folders;
+    int32_t dir = spec.parentDir;
+    while (dir > kRootDirectory && folders.size() < kMaxName) {
+      uint8_t name[256] = {0};
+      DirectoryInfoBlock block{spec.volume, dir, -1, name, 0};
+      if (svc::GetDirectoryInfo(&block) != kNoErr) break;
+      folders.emplace_back(reinterpret_cast<const char*>(name + 1), name[0]);
+      dir = block.parentDir;
+    }
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+      AppendBounded(path, it->data(), it->size());
+      AppendBounded(path, "/", 1);
+    }
+  }
+  AppendCounted(path, spec.name);
+  CountedToText(path, out);
+}
+
+int SniffFileKind(const FileSpec& spec) {
+  OpenedFile file;
+  if (file.Open(spec) != kNoErr) return 0;
+  uint8_t head[8];
+  if (file.ReadExactly(head, sizeof head) != kNoErr) return 0;
+  file.Close();
+  if (IsElfMagic(head)) return kChainElfFile;
+  if (std::memcmp(head, kArchiveMagic, sizeof kArchiveMagic) == 0) return kChainArchiveMember;
+  return 0;
+}
+
+bool IsElfMagic(const void* bytes) { return std::memcmp(bytes, kElfMagic, sizeof kElfMagic) == 0; }
+
+Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra) {
+  OpenedFile file;
+  if (VXErr e = file.Open(spec); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+  int32_t length = 0;
+  if (VXErr e = svc::GetFileLength(file.ref(), &length); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+  if (length <= 0) {
+    *result = kNoErr;
+    return nullptr;
+  }
+  if (extra < 0) extra = 0;
+  if (length > INT32_MAX - extra) {
+    *result = kMemFull;
+    return nullptr;
+  }
+  Handle h = NewBufferHandle(length + extra);
+  if (h == nullptr) {
+    *result = kMemFull;
+    return nullptr;
+  }
+  if (VXErr e = file.ReadExactly(*h, length); e != kNoErr) {
+    svc::DisposeHandle(h);
+    *result = e;
+    return nullptr;
+  }
+  if (extra > 0) (*h)[length] = '\0';
+  *result = kNoErr;
+  return h;
+}
+
+DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result) {
+  switch (SniffFileKind(spec)) {
+    case kChainElfFile: {
+      DataChainNode* node = NewNode(lk, kChainElfFile);
+      if (node == nullptr) {
+        *result = kMemFull;
+        return nullptr;
+      }
+      node->bytes = ReadWholeFile(lk, spec, result, 0);
+      return node->bytes != nullptr ? node : nullptr;
+    }
+    case kChainArchiveMember:
+      return ReadArchiveChain(lk, spec, result);
+    default:
+      return nullptr;
+  }
+}
+
+void DisposeDataChain(DataChainNode* chain) {
+  for (DataChainNode* n = chain; n != nullptr; n = n->next) {
+    // Stored object data belongs to the host and goes back through it
+    // (ReleaseInputData).
+    if (n->kind == kChainStoredObject) continue;
+    if (n->bytes != nullptr) svc::DisposeHandle(n->bytes);
+    n->bytes = nullptr;
+  }
+}
+
+void TerminateArchiveLongNames(Handle longNames, int32_t size) {
+  if (longNames == nullptr) return;
+  int32_t have = svc::GetHandleSize(longNames);
+  if (size > have) size = have;
+  char* p = *longNames;
+  for (int32_t i = size - 1; i >= 2; --i)
+    if (p[i] == '\n' && p[i - 1] == '/') p[i - 1] = '\0';
+}
+
+const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& header) {
+  const char* f = header.name;
+  constexpr size_t kField = sizeof header.name;
+  char name[kField + 1] = {};
+  size_t length = 0;
+  bool found = false;
+
+  if (longNames == nullptr && f[0] == '/') {
+    // The symbol index "/" and the long-name table "//".
+    size_t slashes = f[1] == '/' ? 2 : 1;
+    if (f[slashes] == ' ' || f[slashes] == '\0') {
+      length = slashes;
+      found = true;
+    }
+  }
+
+  if (!found && longNames != nullptr && f[0] == '/' && f[1] >= '0' && f[1] <= '9') {
+    uint64_t offset = 0;
+    for (size_t i = 1; i < kField && f[i] >= '0' && f[i] <= '9'; ++i)
+      offset = offset * 10 + (f[i] - '0');
+    int32_t tableSize = svc::GetHandleSize(longNames);
+    // A reference past the table falls through to the field's own text.
+    if (tableSize > 0 && offset < static_cast<uint64_t>(tableSize)) {
+      const char* table = *longNames;
+      size_t end = static_cast<size_t>(tableSize);
+      size_t i = static_cast<size_t>(offset);
+      std::string text;
+      while (i < end && table[i] != '\0' && table[i] != '\n' && text.size() < kMaxName)
+        text += table[i++];
+      return ArenaString(lk, text.c_str());
+    }
+  }
+
+  if (!found) {
+    length = kField - 1;
+    for (size_t i = kField - 1; i >= 1; --i)
+      if (f[i] == '/' || f[i] == '\0') {
+        length = i;
+        break;
+      }
+  }
+  std::memcpy(name, f, length);
+  name[length] = '\0';
+  return ArenaString(lk, name);
+}
+
+Handle ReadCommandFileText(Linker& lk, int32_t fileNumber) {
+  FileInfo3 info{};
+  if (VXGetFileInfo(Context(lk), fileNumber, 1, &info) != kNoErr) return nullptr;
+  const uint8_t* name = info.file.name;
+  size_t n = name[0];
+  auto lower = [](uint8_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  if (n <= 4 || name[n - 3] != '.' || lower(name[n - 2]) != 'l' || lower(name[n - 1]) != 'c' ||
+      lower(name[n]) != 'f')
+    return nullptr;
+  VXErr result = kNoErr;
+  Handle text = ReadWholeFile(lk, info.file, &result, 1);
+  if (text == nullptr) {
+    ReportCountedError(lk, 3, {info.file.name});
+    // An empty file reads as no data with result 0; an abort with code 0
+    // would look like no abort at all.
+    ReportError(lk, 13, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+  }
+  return text;
+}
+
+void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input) {
+  input.fileIndex = fileNumber;
+  FileInfo3 info{};
+  VXGetFileInfo(Context(lk), fileNumber, 1, &info);
+  char name[256];
+  CountedToText(info.file.name, name);
+  input.name = ArenaString(lk, name);
+  if (lk.linkerPanel.fullPathNames != 0) {
+    char path[256];
+    FullPathName(path, info.file);
+    input.displayName = ArenaString(lk, path);
+  } else {
+    input.displayName = input.name;
+  }
+  uint8_t kind = info.hasObjectData != 0                             ? kInputStoredObject
+                 : (info.linkAsData != 0 || info.takenDirectly != 0) ? kInputRawData
+                                                                     : kInputSkip;
+  input.kindFlags = static_cast<uint8_t>(
+      (input.kindFlags & ~(kInputStoredObject | kInputRawData | kInputSkip)) | kind);
+}
+
+VXErr LoadInputData(Linker& lk, InputFile& input) {
+  VXPluginPrivateContext* ctx = Context(lk);
+  FileInfo3 info{};
+  VXGetFileInfo(ctx, input.fileIndex, 1, &info);
+  if ((input.kindFlags & kInputArchive) != 0) {
+    VXErr result = kNoErr;
+    ReadInputFromDisk(lk, input, &result, info);
+    return result;
+  }
+
+  VXMemHandle hostData = nullptr;
+  VXErr loaded = VXLoadObjectData(ctx, input.fileIndex, &hostData);
+  Handle stored = nullptr;
+  if (loaded == kNoErr) {
+    loaded = VXGetNativeHandle(ctx, hostData, &stored);
+    if (loaded != kNoErr) stored = nullptr;
+  }
+  // Kept on the input at once so that an abort from here on gives it back.
+  input.hostObjectHandle = hostData;
+  auto giveBack = [&] {
+    if (input.hostObjectHandle != nullptr)
+      VXFreeObjectData(ctx, input.fileIndex, input.hostObjectHandle);
+    input.hostObjectHandle = nullptr;
+  };
+
+  if ((input.kindFlags & kInputRawData) != 0) {
+    giveBack();
+    DataChainNode* node = NewNode(lk, kChainOtherFile);
+    if (node == nullptr) return kMemFull;
+    VXErr result = kNoErr;
+    node->bytes = ReadWholeFile(lk, info.file, &result, 0);
+    if (node->bytes == nullptr || result != kNoErr) {
+      if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
+      ReportCountedError(lk, 3, {info.file.name});
+      // An empty file gives no data with result 0; the abort still needs a
+      // code that says it happened.
+      ReportError(lk, 13, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+    }
+    input.data = node;
+    return kNoErr;
+  }
+  if ((input.kindFlags & kInputSkip) != 0) {
+    giveBack();
+    return kNoErr;
+  }
+  if (loaded != kNoErr) {
+    giveBack();
+    return loaded;
+  }
+  // An import stub stands for the file on disk.
+  if (svc::GetHandleSize(stored) == 8) {
+    giveBack();
+    VXErr result = kNoErr;
+    ReadInputFromDisk(lk, input, &result, info);
+    return result;
+  }
+  DataChainNode* node = NewNode(lk, kChainStoredObject);
+  if (node == nullptr) return kMemFull;
+  node->bytes = stored;
+  input.data = node;
+  bool shared = input.displayName == input.name;
+  input.name = ObjectName(lk, input.name);
+  input.displayName = shared ? input.name : ObjectName(lk, input.displayName);
+  return kNoErr;
+}
+
+DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
+                                 const FileInfo3& info) {
+  VXErr read = kNoErr;
+  DataChainNode* chain = ReadFileChain(lk, info.file, &read);
+  *result = read;
+  if (read != kNoErr) {
+    DisposeDataChain(chain);
+    // A corrupted archive has been described already.
+    if (read != kAbortDescribed) ReportCountedError(lk, 30, {info.file.name});
+    ReportError(lk, 13, kAbortDescribed);
+  }
+  if (chain == nullptr) {
+    // The link's own earlier output among the project files is left out.
+    if (SameFileSpec(info.file, lk.settings.outputSpec)) {
+      input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
+      return nullptr;
+    }
+    ReportCountedError(lk, 30, {info.file.name});
+    ReportError(lk, 13, kAbortDescribed);
+  }
+  if (chain->kind == kChainElfFile) {
+    input.directiveFlags |= kInputReadFromDisk;
+  } else if (chain->kind == kChainArchiveMember) {
+    input.kindFlags |= kInputArchive;
+  } else {
+    DisposeDataChain(chain);
+    ReportCountedError(lk, 30, {info.file.name});
+    ReportError(lk, 13, kAbortDescribed);
+  }
+  input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
+  input.data = chain;
+  return chain;
+}
+
+void ReleaseInputData(Linker& lk, InputFile& input) {
+  DisposeDataChain(input.data);
+  if (input.hostObjectHandle != nullptr)
+    VXFreeObjectData(Context(lk), input.fileIndex, input.hostObjectHandle);
+  input.hostObjectHandle = nullptr;
+  input.data = nullptr;
+}
+
+VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,
+                        uint32_t fileType) {
+  int16_t ref = 0;
+  VXErr e = svc::OpenFileIn(volume, directory, name, svc::kPermReadWrite, &ref);
+  if (e == kFileNotFound) {
+    svc::DeleteFileIn(volume, directory, name);
+    return svc::CreateFileIn(volume, directory, name, creator, fileType);
+  }
+  if (e != kNoErr) return e;
+  e = svc::SetFileLength(ref, 0);
+  VXErr closed = svc::CloseFile(ref);
+  if (e != kNoErr) return e;
+  if (closed != kNoErr) return closed;
+
+  if (svc::OpenResourcePart(volume, directory, name, svc::kPermReadWrite, &ref) == kNoErr) {
+    e = svc::SetFileLength(ref, 0);
+    svc::CloseFile(ref);
+    if (e != kNoErr) return e;
+  }
+
+  CatalogInfoBlock block{volume, directory, name, 0, 0, 0, 0};
+  if (VXErr c = svc::GetCatalogInfo(&block); c != kNoErr) return c;
+  if (block.fileCreator != creator || block.fileType != fileType) {
+    block.fileCreator = creator;
+    block.fileType = fileType;
+    if (VXErr c = svc::SetCatalogInfo(&block); c != kNoErr) return c;
+  }
+  return kNoErr;
+}
+
+VXErr CreateAndOpenFile(const FileSpec& spec, int16_t* ref, uint32_t creator, uint32_t fileType) {
+  svc::DeleteFileSpec(&spec);
+  VXErr e = svc::CreateFileIn(spec.volume, spec.parentDir, spec.name, creator, fileType);
+  if (e != kNoErr) return e;
+  return svc::OpenFileSpec(&spec, svc::kPermReadWrite, ref);
+}
+
+VXErr WriteBytes(int16_t ref, const void* bytes, int32_t count) {
+  return svc::WriteFileData(ref, &count, bytes);
+}
+
+VXErr GetFilePosition(int16_t ref, int32_t* position) {
+  return svc::GetFilePosition(ref, position);
+}
+
+VXErr SetFilePosition(int16_t ref, int32_t position) {
+  return svc::SetFilePosition(ref, svc::kFromStart, position);
+}
+
+void CloseFileRef(int16_t ref) { svc::CloseFile(ref); }
+
+}  // namespace vx::linker

@@ -21,7 +21,17 @@ Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t ex
 // One node of kind 4 for an ELF file, one of kind 1 per member for an
 // archive (with a copy of its header in the general pool), else null.
 DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result);
+// Gives back the handles of a chain read from disk; stored object data
+// (kind 5) is the host's and goes back through ReleaseInputData.
 void DisposeDataChain(DataChainNode* chain);
+// Turns each "/\n" ending of an archive's long-name table (its first `size`
+// bytes) into a NUL and "\n", so that names can be read in place.
+void TerminateArchiveLongNames(Handle longNames, int32_t size);
+// A member's name, in the general pool: "/" and "//" for the index and the
+// long-name table (when no table is known yet), a "/offset" reference looked
+// up in `longNames` (terminated as above; may be null), else the name field
+// up to its last '/' or NUL.
+const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& header);
 // The project's linker command file (".lcf"), NUL-terminated, or null when
 // the file's name does not end in ".lcf".
 Handle ReadCommandFileText(Linker& lk, int32_t fileNumber);

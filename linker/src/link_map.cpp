@@ -1,1 +1,97 @@
-// link_map
+// The link map: created beside the output when the Linker panel asks for it
+// and written a line at a time, so that a link that fails leaves a map that
+// ends with the last line written. Lines end with CR LF.
+#include "link_map.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "files.h"
+#include "messages.h"
+#include "vx/plugin/obrinppc.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr uint32_t kCreatorVXIE = 0x56584945;  // 'VXIE'
+constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
+
+// The map could not be made or written: message 5 names it, then the link fails.
+[[noreturn]] void MapFailure(Linker& lk, int32_t code) {
+  ReportCountedError(lk, 5, {lk.settings.mapSpec.name});
+  ReportError(lk, 13, code);
+}
+
+}  // namespace
+
+const char* SymbolTypeText(uint8_t info) {
+  switch (info & 0xF) {
+    case 0: return "notype";
+    case 1: return "object";
+    case 2: return "func";
+    case 3: return "section";
+    case 4: return "file";
+    default: return "unknown";
+  }
+}
+
+const char* SymbolBindingText(uint8_t info) {
+  switch (info >> 4) {
+    case 0: return "local";
+    case 1: return "global";
+    case 2: return "weak";
+    case 13: return "multidef";
+    case 14: return "overload";
+    default: return "unknown";
+  }
+}
+
+void OpenLinkMap(Linker& lk) {
+  const FileSpec& spec = lk.settings.mapSpec;
+  if (VXErr e = PrepareOutputFile(spec.volume, spec.parentDir, spec.name, kCreatorVXIE, kTypeText);
+      e != kNoErr)
+    MapFailure(lk, e);
+  int16_t ref = 0;
+  if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, &ref); e != kNoErr)
+    MapFailure(lk, e);
+  lk.run.mapFile = ref;
+}
+
+void MapPrintf(Linker& lk, const char* format, ...) {
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  // One byte beyond the longest line for the terminating NUL, so that a
+  // line of exactly kMapLineSize characters still fits.
+  char line[kMapLineSize + 1];
+  va_list args;
+  va_start(args, format);
+  int n = std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (n < 0 || n > kMapLineSize) MapFailure(lk, kAbortOutOfMemory);
+  if (VXErr e = WriteBytes(lk.run.mapFile, line, n); e != kNoErr) MapFailure(lk, e);
+}
+
+void FlushLinkMap(Linker&) {
+  // Every line reaches the file when it is written; nothing waits in memory.
+}
+
+void CloseLinkMap(Linker& lk) {
+  if (lk.run.mapFile == 0) return;
+  CloseFileRef(lk.run.mapFile);
+  lk.run.mapFile = 0;
+}
+
+void WriteLayoutHeader(Linker& lk, const char* sectionName) {
+  MapPrintf(lk, "\r\n\r\n%s section layout\r\n", sectionName);
+  MapPrintf(lk, "  Starting        Virtual\r\n");
+  MapPrintf(lk, "  address  Size   address\r\n");
+  MapPrintf(lk, "  -----------------------\r\n");
+}
+
+void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
+                     int32_t number, const char* symbol, const char* file, const char* member) {
+  MapPrintf(lk, "  %08x %06x %08x %2i %s \t%s %s\r\n", start, size, virtualAddress, number, symbol,
+            file, member);
+}
+
+}  // namespace vx::linker

@@ -261,6 +261,10 @@ struct LinkRunState {
   void* forceActiveSymbols = nullptr;
   OutOfMemoryHandler outOfMemoryHandler = nullptr;
   bool shortenLongNames = false;
+  // This link made the output / S-record file (a failed link deletes only
+  // what it made).
+  bool outputCreated = false;
+  bool srecCreated = false;
 };
 
 // An abort of the running request: unwinds to the request's abort point,

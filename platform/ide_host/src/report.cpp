@@ -126,6 +126,7 @@ void DocumentLines(std::ostream& out, const std::string& text) {
 }  // namespace
 
 std::string FourCCText(uint32_t code) {
+  if (code == 0) return "none";
   std::string s = "'";
   for (int shift = 24; shift >= 0; shift -= 8) {
     unsigned char c = static_cast<unsigned char>(code >> shift);

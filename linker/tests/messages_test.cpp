@@ -1,0 +1,413 @@
+// The message list, the formatter and the reporters. Reporters run inside
+// host requests of a plug-in that carries the list in its description
+// image, so every text is fetched the way the plug-in fetches it and every
+// report is read back from the host.
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "linker.h"
+#include "linker_strings.h"
+#include "messages.h"
+#include "vx/ide_host/host.h"
+#include "vx/plugin/resource_fork.h"
+
+namespace vx::linker {
+namespace {
+
+using host::Event;
+using host::EventKind;
+using host::Host;
+
+constexpr vx::res::Item kItems[] = {kLinkerStringsItem};
+constexpr auto kImage = vx::res::BuildImage<vx::res::ImageSize(kItems)>(kItems);
+
+// A host with a plug-in carrying the message list; Run executes a body
+// inside one of its requests and gives back the abort code, if any.
+class MessagesHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plugin_ = &host_.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, kImage}});
+  }
+
+  std::optional<int32_t> Run(std::function<void(Linker&)> body) {
+    body_ = std::move(body);
+    abort_.reset();
+    current_ = this;
+    host_.Run(*plugin_, 0);
+    current_ = nullptr;
+    return abort_;
+  }
+
+  std::vector<Event> Messages() const { return host_.EventsOf(EventKind::Message); }
+  std::vector<std::string> Texts(EventKind kind) const {
+    std::vector<std::string> out;
+    for (const Event& e : host_.EventsOf(kind)) out.push_back(e.text1);
+    return out;
+  }
+
+  static short Entry(VXPluginPrivateContext* ctx) {
+    MessagesHost& t = *current_;
+    t.lk_.record.context = ctx;
+    try {
+      t.body_(t.lk_);
+    } catch (const LinkAbort& a) {
+      t.abort_ = a.code;
+    }
+    t.lk_.record.context = nullptr;
+    return 0;
+  }
+
+  Host host_;
+  host::Plugin* plugin_ = nullptr;
+  Linker lk_;
+  std::function<void(Linker&)> body_;
+  std::optional<int32_t> abort_;
+  static inline MessagesHost* current_ = nullptr;
+};
+
+std::string ListEntry(int n) { return std::string(LinkerStrings()[static_cast<size_t>(n - 1)]); }
+
+// ---------------------------------------------------------------------------
+// The list
+
+TEST(LinkerStrings, TheListHoldsTheLinkersTextsByNumber) {
+  ASSERT_EQ(LinkerStrings().size(), 143u);
+  struct Case {
+    int n;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "Can't write application '%p'."},
+      {13, "Link failed."},
+      {15, "undefined: '%s'"},
+      {25, "too many link errors"},
+      {26, "Linking: \"%p\""},
+      {49, ""},
+      {51, "internal linker error: File: '%c' Line: %n."},
+      {93,
+       "Can not mix dissimiliar sections in linker command file \rif one has predefined "
+       "semantics ('%c' and '%c')."},
+      {119, "Address part of section name '%c' is allowed 1 - 8 hexidecimal digits."},
+      {136,
+       "Ptr %h of '%s'\rdoesn't fit within the start of DWARF info (%h) and its end (%h).  Line "
+       "%n of %s."},
+      {142,
+       "referencing file may have been compiled with different small data thresholds than the "
+       "symbol definition file\ror the extern declaration for symbol is inconsistent with the "
+       "symbol's definition."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ListEntry(c.n), c.text) << "entry " << c.n;
+}
+
+TEST(LinkerStrings, LineBreaksAreCarriageReturnsAndOnlyEntry49IsEmpty) {
+  for (int n : {47, 48, 50}) {
+    std::string t = ListEntry(n);
+    EXPECT_NE(t.find('\r'), std::string::npos) << n;
+    EXPECT_EQ(t.find('\n'), std::string::npos) << n;
+    EXPECT_EQ(t.find("\\r"), std::string::npos) << n;
+  }
+  for (int n = 1; n <= kLinkerStringCount; ++n) {
+    EXPECT_EQ(ListEntry(n).empty(), n == 49) << n;
+    EXPECT_LE(ListEntry(n).size(), 255u) << n;
+  }
+}
+
+TEST(LinkerStrings, EntryForTheRejectedAlignmentTakesItsArguments) {
+  char out[256];
+  FormatMessageText(out, sizeof out, ListEntry(143), {".text", "a.o", "", "", "", int32_t{3}});
+  EXPECT_EQ(std::string(out),
+            "Section '.text' in 'a.o' has an invalid alignment (3).\rAn alignment of 4 will be "
+            "used.");
+}
+
+TEST_F(MessagesHost, TheHostLookupGivesEveryEntryAsTheListHasIt) {
+  std::vector<std::string> got;
+  Run([&](Linker& lk) {
+    char text[256];
+    for (int n = 0; n <= kLinkerStringCount + 1; ++n) {
+      std::memset(text, 'X', sizeof text);
+      GetLinkerString(lk, text, n);
+      got.emplace_back(text);
+    }
+  });
+  ASSERT_EQ(got.size(), static_cast<size_t>(kLinkerStringCount + 2));
+  EXPECT_EQ(got.front(), "");  // numbers outside the list give what the lookup gives
+  EXPECT_EQ(got.back(), "");
+  for (int n = 1; n <= kLinkerStringCount; ++n) EXPECT_EQ(got[static_cast<size_t>(n)], ListEntry(n));
+}
+
+// ---------------------------------------------------------------------------
+// The formatter
+
+const uint8_t kCountedName[] = {7, 'a', 'p', 'p', '.', 'e', 'l', 'f'};
+
+void Format(char* out, size_t size, std::string_view tmpl, const std::vector<MessageArg>& a) {
+  switch (a.size()) {
+    case 0: return FormatMessageText(out, size, tmpl, {});
+    case 1: return FormatMessageText(out, size, tmpl, {a[0]});
+    case 2: return FormatMessageText(out, size, tmpl, {a[0], a[1]});
+    case 3: return FormatMessageText(out, size, tmpl, {a[0], a[1], a[2]});
+    default: return FormatMessageText(out, size, tmpl, {a[0], a[1], a[2], a[3]});
+  }
+}
+
+TEST(MessagesFormat, PlaceholdersAreFilledAndCutToTheSize) {
+  struct Case {
+    const char* name;
+    std::string tmpl;
+    size_t size;
+    std::vector<MessageArg> args;
+    std::string expected;
+  };
+  const std::string longName(300, 'n');
+  const Case cases[] = {
+      {"plain", "Link failed.", 64, {}, "Link failed."},
+      {"text", "Missing %c in file %c.", 64, {"_ctors", "a.o"}, "Missing _ctors in file a.o."},
+      {"counted", "Linking: \"%p\"", 64, {kCountedName}, "Linking: \"app.elf\""},
+      {"symbol", "undefined: '%s'", 64, {"main"}, "undefined: 'main'"},
+      {"number", "(%n)", 64, {int32_t{-2147483647 - 1}}, "(-2147483648)"},
+      {"unsigned number", "%n", 64, {uint32_t{0xFFFFFFFF}}, "-1"},
+      {"hex", "%h|%h", 64, {uint32_t{0xBEEF}, uint32_t{0xFFFFFFFF}}, "0x0000BEEF|0xFFFFFFFF"},
+      {"percent", "100%%", 64, {"unused"}, "100%"},
+      {"other character", "%x%c", 64, {"a"}, "xa"},
+      {"trailing percent", "end%", 64, {}, "end"},
+      {"percent then NUL", std::string("ab%\0cd", 6), 64, {}, "ab"},
+      {"carriage return kept", "one\rtwo", 64, {}, "one\rtwo"},
+      {"missing argument", "%c and %c", 64, {"a"}, "a and "},
+      {"null text", "[%c]", 64, {static_cast<const char*>(nullptr)}, "[]"},
+      {"null counted", "[%p]", 64, {static_cast<const uint8_t*>(nullptr)}, "[]"},
+      {"number for a text", "[%c][%c]", 64, {int32_t{5}, "b"}, "[][b]"},
+      {"text for a number", "[%n][%c]", 64, {"five", "b"}, "[0][b]"},
+      {"cut", "abcdefgh", 5, {}, "abcd"},
+      {"cut inside a text", "<%c>", 4, {"abcdef"}, "<ab"},
+      {"size one", "abc", 1, {}, ""},
+      // "abc" leaves 10 characters of room in 14 bytes: the number is
+      // skipped but still takes its argument.
+      {"number, 10 left", "abc%n%c", 14, {int32_t{42}, "Z"}, "abcZ"},
+      {"number, 11 left", "abc%n%c", 15, {int32_t{42}, "Z"}, "abc42Z"},
+      {"widest number, 11 left", "abc%n%c", 15, {int32_t{-2147483647 - 1}, "Z"}, "abc-2147483648"},
+      {"hex, 11 left", "abc%h%c", 15, {uint32_t{0xBEEF}, "Z"}, "abcZ"},
+      {"hex, 12 left", "abc%h%c", 16, {uint32_t{0xBEEF}, "Z"}, "abc0x0000BEEFZ"},
+      {"long symbol", "%s", 1024, {longName.c_str()}, std::string(255, 'n')},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> out(c.size + 32, '#');
+    Format(out.data(), c.size, c.tmpl, c.args);
+    EXPECT_EQ(std::string(out.data()), c.expected) << c.name;
+    // Nothing is written past the size given.
+    for (size_t i = c.size; i < out.size(); ++i) ASSERT_EQ(out[i], '#') << c.name << " at " << i;
+  }
+}
+
+TEST(MessagesFormat, AZeroSizeWritesNothing) {
+  char out[4] = {'#', '#', '#', '#'};
+  FormatMessageText(out, 0, "abc", {});
+  EXPECT_EQ(out[0], '#');
+}
+
+// ---------------------------------------------------------------------------
+// Counted errors and warnings
+
+TEST_F(MessagesHost, TheHundredthErrorIsShownTheNextSaysSoAndLaterOnesNothing) {
+  Run([](Linker& lk) {
+    ResetMessageCounts(lk);
+    for (int i = 0; i < 102; ++i) ReportCountedError(lk, 13);
+  });
+  auto m = Messages();
+  ASSERT_EQ(m.size(), 101u);
+  EXPECT_EQ(m[99].text1, "Link failed.");
+  EXPECT_EQ(m[99].level, 2);
+  EXPECT_EQ(m[99].number, 0);
+  EXPECT_TRUE(m[99].hasText2);
+  EXPECT_EQ(m[99].text2, "");
+  EXPECT_EQ(m[100].text1, "too many link errors");
+  EXPECT_EQ(m[100].level, 2);
+  EXPECT_FALSE(m[100].hasText2);
+  EXPECT_EQ(lk_.run.errorCount, 101);
+
+  // A new link starts counting again.
+  Run([](Linker& lk) {
+    ResetMessageCounts(lk);
+    ReportCountedError(lk, 13);
+  });
+  EXPECT_EQ(Messages().size(), 102u);
+  EXPECT_EQ(lk_.run.errorCount, 1);
+}
+
+TEST_F(MessagesHost, EveryCountedErrorSharesTheLimit) {
+  struct Case {
+    const char* name;
+    std::function<void(Linker&)> report;
+    std::string text1;
+  };
+  const Case cases[] = {
+      {"counted", [](Linker& lk) { ReportCountedError(lk, 61, {"a.o"}); },
+       "Error processing file 'a.o'."},
+      {"context", [](Linker& lk) { ReportContextError(lk, 13); }, "context line"},
+      {"multiply defined", [](Linker& lk) { ReportMultiplyDefined(lk, "f", "a.o", "b.o"); },
+       "multiply-defined: 'f' in a.o"},
+      {"undefined", [](Linker& lk) { ReportUndefined(lk, "g", "main", "m.o"); },
+       "undefined: 'g'"},
+  };
+  for (const Case& c : cases) {
+    size_t before = Messages().size();
+    Run([&](Linker& lk) {
+      std::strcpy(lk.abortText, "context line");
+      lk.run.errorCount = 99;
+      for (int i = 0; i < 4; ++i) c.report(lk);
+    });
+    auto m = Messages();
+    ASSERT_EQ(m.size(), before + 2) << c.name;
+    EXPECT_EQ(m[before].text1, c.text1) << c.name;
+    EXPECT_EQ(m[before + 1].text1, "too many link errors") << c.name;
+    EXPECT_EQ(lk_.run.errorCount, 101) << c.name;
+  }
+}
+
+TEST_F(MessagesHost, WarningsAreCountedUpTo2000AndCanBeSuppressed) {
+  struct Case {
+    bool suppressed;
+    int32_t countBefore;
+    size_t shown;
+    int32_t countAfter;
+  };
+  const Case cases[] = {{false, 0, 3, 3}, {true, 0, 0, 0}, {false, 1998, 2, 2000},
+                        {false, 2000, 0, 2000}};
+  for (const Case& c : cases) {
+    size_t before = Messages().size();
+    Run([&](Linker& lk) {
+      lk.settings.suppressWarnings = c.suppressed;
+      lk.run.warningCount = c.countBefore;
+      for (int i = 0; i < 3; ++i) ReportWarning(lk, 94, {".bss2"});
+    });
+    auto m = Messages();
+    ASSERT_EQ(m.size(), before + c.shown) << c.countBefore;
+    for (size_t i = before; i < m.size(); ++i) {
+      EXPECT_EQ(m[i].text1, "Section '.bss2' is unknown. Section ignored.");
+      EXPECT_EQ(m[i].level, 1);
+      EXPECT_EQ(m[i].text2, "");
+    }
+    EXPECT_EQ(lk_.run.warningCount, c.countAfter);
+    EXPECT_EQ(lk_.run.errorCount, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Two-line reports, status lines and the error context
+
+TEST_F(MessagesHost, TwoLineErrorsNameTheSymbolAndBothFiles) {
+  Run([](Linker& lk) {
+    ReportMultiplyDefined(lk, "init", "b.o", "a.o");
+    ReportUndefined(lk, "foo", "main", "main.o");
+  });
+  auto m = Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].text1, "multiply-defined: 'init' in b.o");
+  EXPECT_EQ(m[0].text2, "Previously defined in a.o");
+  EXPECT_EQ(m[1].text1, "undefined: 'foo'");
+  EXPECT_EQ(m[1].text2, "Referenced from 'main' in main.o");
+  for (const Event& e : m) {
+    EXPECT_EQ(e.level, 2);
+    EXPECT_EQ(e.number, 0);
+  }
+  EXPECT_EQ(lk_.run.errorCount, 2);
+}
+
+TEST_F(MessagesHost, AContextLineIsShownOnlyWithTheErrorThatFollows) {
+  Run([](Linker& lk) {
+    SetErrorContext(lk, 61, {"lib.a"});
+    ReportContextError(lk, 62, {"lib.a"});
+    // At the limit the context is left as it was.
+    lk.run.errorCount = 100;
+    SetErrorContext(lk, 13);
+  });
+  auto m = Messages();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text1, "Error processing file 'lib.a'.");
+  EXPECT_EQ(m[0].text2, "Corrupted library file 'lib.a'.");
+  EXPECT_EQ(std::string(lk_.abortText), "Error processing file 'lib.a'.");
+}
+
+TEST_F(MessagesHost, StatusLinesGoToTheStatusBar) {
+  Run([](Linker& lk) { ShowStatus(lk, 26, {kCountedName}); });
+  auto s = host_.EventsOf(EventKind::Status);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].text1, "Linking: \"app.elf\"");
+  EXPECT_EQ(s[0].text2, "");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Aborts
+
+TEST_F(MessagesHost, AbortsCarryTheirCodeAndTheTextTheyPrepared) {
+  struct Case {
+    const char* name;
+    std::function<void(Linker&)> abort;
+    int32_t code;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"fatal message", [](Linker& lk) { ReportError(lk, 14, -108, {kCountedName}); }, -108,
+       "Can't write library file 'app.elf'."},
+      {"described failure", [](Linker& lk) { ReportError(lk, 13, kAbortDescribed); },
+       kAbortDescribed, "Link failed."},
+      {"internal error", [](Linker& lk) { InternalError(lk, "memory.cpp", 321); },
+       kAbortDescribed, "internal linker error: File: 'memory.cpp' Line: 321."},
+      {"user break", [](Linker& lk) { FatalAbort(lk); }, kAbortUserBreak, "untouched"},
+      {"file system code", [](Linker& lk) { AbortRequest(lk, -43); }, -43, "untouched"},
+      {"text that quotes the abort text",
+       [](Linker& lk) { ReportError(lk, 61, kAbortDescribed, {lk.abortText}); },
+       kAbortDescribed, "Error processing file 'untouched'."},
+  };
+  for (const Case& c : cases) {
+    size_t events = host_.events().size();
+    auto code = Run([&](Linker& lk) {
+      std::strcpy(lk.abortText, "untouched");
+      c.abort(lk);
+      ADD_FAILURE() << c.name << " returned";
+    });
+    ASSERT_TRUE(code) << c.name;
+    EXPECT_EQ(*code, c.code) << c.name;
+    EXPECT_EQ(std::string(lk_.abortText), c.text) << c.name;
+    EXPECT_EQ(host_.events().size(), events) << c.name << ": nothing is shown before the report";
+  }
+}
+
+TEST_F(MessagesHost, TheAbortReportDependsOnTheCode) {
+  struct Case {
+    int32_t code;
+    size_t alerts, messages;
+  };
+  const Case cases[] = {{kAbortUserBreak, 0, 0}, {kAbortDescribed, 1, 0},
+                        {kAbortOutOfMemory, 0, 1}, {-43, 0, 1}};
+  for (const Case& c : cases) {
+    size_t alerts = host_.EventsOf(EventKind::Alert).size();
+    size_t messages = Messages().size();
+    Run([&](Linker& lk) {
+      std::strcpy(lk.abortText, "Link failed.");
+      ReportAbortCode(lk, c.code);
+    });
+    auto a = host_.EventsOf(EventKind::Alert);
+    auto m = Messages();
+    ASSERT_EQ(a.size(), alerts + c.alerts) << c.code;
+    ASSERT_EQ(m.size(), messages + c.messages) << c.code;
+    if (c.alerts > 0) {
+      EXPECT_EQ(a.back().text1, "Link failed.");
+      EXPECT_FALSE(a.back().hasText2);
+    }
+    if (c.messages > 0) {
+      EXPECT_EQ(m.back().text1, "Link failed.");
+      EXPECT_EQ(m.back().level, 2);
+      EXPECT_EQ(m.back().number, c.code);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx::linker
