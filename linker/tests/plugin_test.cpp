@@ -1,8 +1,6 @@
 // The linker as the IDE loads it: the built plug-in through the runner, its
 // exported names, and its description resource decoded.
-#include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -81,18 +79,9 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
 
 TEST(LinkerPlugin, ExportsTheEntryAndTheDescriptionOnly) {
   ScratchFolder scratch;
-  ProgramResult r = RunProgram({"/usr/bin/nm", "-D", "--defined-only", LINKER_PLUGIN_PATH},
-                               scratch.path());
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::vector<std::string> names;
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) {
-    std::string name = line.substr(line.rfind(' ') + 1);
-    if (!name.starts_with("__odr_asan")) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"VXResource_MACRSRC_101",
-                                             "VXResource_MACRSRC_101_Size", "main"}));
+  EXPECT_EQ(vx::testing::ExportedNames(LINKER_PLUGIN_PATH, scratch.path()),
+            (std::vector<std::string>{"VXResource_MACRSRC_101", "VXResource_MACRSRC_101_Size",
+                                      "main"}));
 }
 
 TEST(LinkerPlugin, DescriptionResourceDecodes) {

@@ -98,22 +98,12 @@ TEST(Runner, SaveWritesDocumentsAndObjects) {
 
 TEST(Exports, NmSeesExactlyTheEntryAndTheDescription) {
   ScratchFolder scratch;
-  ProgramResult r = RunProgram({"/usr/bin/nm", "-D", "--defined-only", TEST_PLUGIN_PATH},
-                               scratch.path());
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::vector<std::string> names;
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) {
-    std::string name = line.substr(line.rfind(' ') + 1);
-    // The address sanitizer adds its own markers beside exported data.
-    if (!name.starts_with("__odr_asan")) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "VXPlugin_GetDefaultMappingList", "VXPlugin_GetDisplayName",
-                       "VXPlugin_GetDropInFlags", "VXPlugin_GetDropInName", "VXPlugin_GetPanelList",
-                       "VXPlugin_GetTargetList", "VXResource_MACRSRC_101",
-                       "VXResource_MACRSRC_101_Size", "main"}));
+  EXPECT_EQ(vx::testing::ExportedNames(TEST_PLUGIN_PATH, scratch.path()),
+            (std::vector<std::string>{
+                "VXPlugin_GetDefaultMappingList", "VXPlugin_GetDisplayName",
+                "VXPlugin_GetDropInFlags", "VXPlugin_GetDropInName", "VXPlugin_GetPanelList",
+                "VXPlugin_GetTargetList", "VXResource_MACRSRC_101", "VXResource_MACRSRC_101_Size",
+                "main"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,22 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
   r.out = ReadText(outFile);
   r.err = ReadText(errFile);
   return r;
+}
+
+// The dynamic symbols a shared library defines, sorted, as GNU nm lists
+// them (markers the address sanitizer adds beside exported data left out).
+inline std::vector<std::string> ExportedNames(const std::string& library,
+                                              const std::filesystem::path& scratch) {
+  ProgramResult r = RunProgram({"/usr/bin/nm", "-D", "--defined-only", library}, scratch);
+  std::vector<std::string> names;
+  if (r.exitCode != 0) return {"nm failed: " + r.err};
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::string name = line.substr(line.rfind(' ') + 1);
+    if (!name.starts_with("__odr_asan")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace vx::testing
