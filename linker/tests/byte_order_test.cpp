@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -544,13 +545,13 @@ TEST(ByteOrderLine, ATableOfTwoBlocksIsWalkedInBothDirections) {
   const std::vector<uint8_t> target = TwoBlocks(true);
   const std::vector<uint8_t> host = TwoBlocks(false);
   std::vector<uint8_t> bytes = target;
-  int32_t code = request.Run([&](Linker& lk) {
+  std::optional<int32_t> abort = request.Run([&](Linker& lk) {
     ASSERT_TRUE(SwapDwarfLineTable(lk, bytes.data(), static_cast<uint32_t>(bytes.size()), false));
     EXPECT_EQ(bytes, host);
     ASSERT_TRUE(SwapDwarfLineTable(lk, bytes.data(), static_cast<uint32_t>(bytes.size()), true));
     EXPECT_EQ(bytes, target);
   });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(abort.value_or(0), 0);
   EXPECT_TRUE(request.Messages().empty());
   EXPECT_TRUE(request.Problems().empty());
   // The second block starts after the first one's 38 bytes and was reached.
@@ -598,12 +599,12 @@ TEST(ByteOrderLine, AMalformedBlockEndsTheWalkWithAnError) {
       c.make(w);
       InRequest request;
       bool ok = true;
-      int32_t code = request.Run([&](Linker& lk) {
+      std::optional<int32_t> abort = request.Run([&](Linker& lk) {
         ok =
             SwapDwarfLineTable(lk, w.bytes.data(), static_cast<uint32_t>(w.bytes.size()), toTarget);
       });
       EXPECT_FALSE(ok);
-      EXPECT_EQ(code, 0) << "the caller decides how the link ends";
+      EXPECT_EQ(abort.value_or(0), 0) << "the caller decides how the link ends";
       EXPECT_EQ(request.Messages(), std::vector<std::string>{"Invalid object code."});
       EXPECT_TRUE(request.Problems().empty());
     }
@@ -631,7 +632,9 @@ TEST(ByteOrderReports, HeaderCheckFailuresNameTheProblemThenFailTheLink) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.little ? ", little-endian" : ""));
     InRequest request;
     request.linker().settings.littleEndian = c.little;
-    int32_t code = request.Run([&](Linker& lk) { ReportObjectHeaderError(lk, c.kind, "x.o"); });
+    std::optional<int32_t> abort =
+        request.Run([&](Linker& lk) { ReportObjectHeaderError(lk, c.kind, "x.o"); });
+    int32_t code = abort.value_or(0);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(request.Messages(), c.messages);
     if (code != 0) {
@@ -642,9 +645,9 @@ TEST(ByteOrderReports, HeaderCheckFailuresNameTheProblemThenFailTheLink) {
 
 TEST(ByteOrderReports, TheDumpsInternalErrorNamesFileAndLineThenFails) {
   InRequest request;
-  int32_t code =
+  std::optional<int32_t> abort =
       request.Run([](Linker& lk) { DumpErrorCallback(lk, "unable to find section", 7); });
-  EXPECT_EQ(code, kAbortDescribed);
+  EXPECT_EQ(abort.value_or(0), kAbortDescribed);
   EXPECT_EQ(request.Messages(),
             std::vector<std::string>{
                 "internal disassembler error: File: 'unable to find section' Line: 7."});

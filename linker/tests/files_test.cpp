@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,7 @@ struct Member {
 std::vector<Member> ReadMembers(InRequest& request, const FileSpec& spec, VXErr* result,
                                 int32_t* code = nullptr) {
   std::vector<Member> members;
-  int32_t c = request.Run([&](Linker& lk) {
+  std::optional<int32_t> abort = request.Run([&](Linker& lk) {
     DataChainNode* chain = ReadFileChain(lk, spec, result);
     Handle table = nullptr;
     for (DataChainNode* n = chain; n != nullptr; n = n->next) {
@@ -161,7 +162,7 @@ std::vector<Member> ReadMembers(InRequest& request, const FileSpec& spec, VXErr*
     }
     DisposeDataChain(chain);
   });
-  if (code != nullptr) *code = c;
+  if (code != nullptr) *code = abort.value_or(0);
   return members;
 }
 
@@ -377,7 +378,7 @@ struct Loaded {
 // Gathers one project file as input gathering does and gives it back.
 Loaded LoadProjectFile(InRequest& request, int32_t fileNumber) {
   Loaded out;
-  out.code = request.Run([&](Linker& lk) {
+  std::optional<int32_t> abort = request.Run([&](Linker& lk) {
     InputFile input;
     struct Release {
       Linker& lk;
@@ -397,6 +398,7 @@ Loaded LoadProjectFile(InRequest& request, int32_t fileNumber) {
       out.bytes.push_back(HandleBytes(n->bytes));
     }
   });
+  out.code = abort.value_or(0);
   return out;
 }
 
@@ -598,13 +600,13 @@ TEST_F(FilesTest, CommandFileTextIsReadOnlyForLcfNames) {
     int32_t n = request.host().AddFile({.path = scratch_ / c.name, .kind = "lcf"});
     bool text = false;
     std::vector<uint8_t> bytes;
-    int32_t code = request.Run([&](Linker& lk) {
+    std::optional<int32_t> abort = request.Run([&](Linker& lk) {
       Handle h = ReadCommandFileText(lk, n);
       text = h != nullptr;
       bytes = HandleBytes(h);
       if (h != nullptr) svc::DisposeHandle(h);
     });
-    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(abort.value_or(0), c.code);
     EXPECT_EQ(text, c.text);
     if (c.text) {
       EXPECT_EQ(Text(bytes), c.contents + std::string(1, '\0'));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/in_request.h"
 #include "linker.h"
 #include "memory.h"
 #include "messages.h"
@@ -21,51 +22,10 @@ namespace {
 
 using host::EventKind;
 using host::Host;
+using testing::InRequest;
 
-// One plug-in request around a body, with the clean-up a real request does
-// after an abort: the pools and the buffer are given back either way.
-class Request {
- public:
-  explicit Request(Host& h) : host_(h), plugin_(&h.AddPlugin("GcnElfLinker", &Entry)) {}
-
-  // The abort code, or nothing when the body ran to its end.
-  std::optional<int32_t> Run(std::function<void(Linker&)> body) {
-    body_ = std::move(body);
-    abort_.reset();
-    current_ = this;
-    host_.Run(*plugin_, 0);
-    current_ = nullptr;
-    return abort_;
-  }
-
-  bool Clean() const {
-    return host_.EventsOf(EventKind::Leak).empty() && host_.EventsOf(EventKind::Problem).empty();
-  }
-
-  Linker lk;
-  GrowBuffer buffer;
-
- private:
-  static short Entry(VXPluginPrivateContext* ctx) {
-    Request& r = *current_;
-    r.lk.record.context = ctx;
-    try {
-      r.body_(r.lk);
-    } catch (const LinkAbort& a) {
-      r.abort_ = a.code;
-    }
-    FreeLinkPools(r.lk);
-    GrowBufferFree(r.buffer);
-    r.lk.record.context = nullptr;
-    return 0;
-  }
-
-  Host& host_;
-  host::Plugin* plugin_;
-  std::function<void(Linker&)> body_;
-  std::optional<int32_t> abort_;
-  static inline Request* current_ = nullptr;
-};
+// The body starts the pools it needs itself.
+constexpr auto kBare = InRequest::Start::kNothing;
 
 void StartPools(Linker& lk) {
   if (InitLinkPools(lk, nullptr) != 0) AbortRequest(lk, kAbortOutOfMemory);
@@ -94,8 +54,7 @@ TEST(MemoryArena, RequestsTakeTheirSizeRoundedDownToEightPlusEight) {
     uint32_t taken;
   };
   const Case cases[] = {{0, 8}, {1, 8}, {7, 8}, {8, 16}, {14, 16}, {15, 16}, {16, 24}, {100, 104}};
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
   auto abort = r.Run([&](Linker& lk) {
     StartPools(lk);
     for (const Case& c : cases) {
@@ -112,8 +71,7 @@ TEST(MemoryArena, RequestsTakeTheirSizeRoundedDownToEightPlusEight) {
 }
 
 TEST(MemoryArena, EightByteRequestsTakeSixteenBytesEach) {
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
   r.Run([](Linker& lk) {
     StartPools(lk);
     uint8_t* first = Alloc(lk, 8);
@@ -123,8 +81,8 @@ TEST(MemoryArena, EightByteRequestsTakeSixteenBytesEach) {
 }
 
 TEST(MemoryArena, AnOlderBlockWithRoomServesARequestTheCurrentBlockCannot) {
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
+  Host& host = r.host();
   auto abort = r.Run([&](Linker& lk) {
     StartPools(lk);
     // Leave between 200 and 207 bytes free in the first block.
@@ -151,8 +109,7 @@ TEST(MemoryArena, AnOlderBlockWithRoomServesARequestTheCurrentBlockCannot) {
 }
 
 TEST(MemoryArena, AllocationsNeverOverlapAcrossBlocks) {
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
   r.Run([](Linker& lk) {
     StartPools(lk);
     std::vector<std::pair<uint8_t*, uint32_t>> pieces;
@@ -173,8 +130,8 @@ TEST(MemoryArena, AllocationsNeverOverlapAcrossBlocks) {
 }
 
 TEST(MemoryArena, ScratchPoolStartsOverAfterAReset) {
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
+  Host& host = r.host();
   auto abort = r.Run([&](Linker& lk) {
     StartPools(lk);
     const int32_t generalRemaining = lk.general.remaining;
@@ -205,16 +162,15 @@ TEST(MemoryArena, FreeingThePoolsGivesEveryBlockBack) {
   // The harness frees the pools after each body; a body that starts them
   // and a second request that does not free them show that the host's
   // leak check does watch the pools.
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
   r.Run([](Linker& lk) {
     StartPools(lk);
     for (int i = 0; i < 20; ++i) Alloc(lk, 20000);
     ScratchAlloc(lk, 0x50000);
   });
   EXPECT_TRUE(r.Clean());
-  EXPECT_EQ(r.lk.general.first, nullptr);
-  EXPECT_EQ(r.lk.scratch.first, nullptr);
+  EXPECT_EQ(r.linker().general.first, nullptr);
+  EXPECT_EQ(r.linker().scratch.first, nullptr);
 
   Host other;
   host::Plugin& p = other.AddPlugin("Leaker", [](VXPluginPrivateContext*) -> short {
@@ -245,11 +201,12 @@ TEST(MemoryGrowBuffer, GrowsByTheCountPlusHalfTheInitialSize) {
       {7, 7, 1, 11},        // 7 + 1 + 3
   };
   for (const Case& c : cases) {
-    Host host;
+    InRequest r(kBare);
+    Host& host = r.host();
     host.faults().moveOnResize = true;  // a pointer kept across a resize would be caught
-    Request r(host);
+    GrowBuffer b;
+    r.FreeAfterEachRun(b);
     auto abort = r.Run([&](Linker& lk) {
-      GrowBuffer& b = r.buffer;
       ASSERT_EQ(GrowBufferInit(lk, b, c.initial), 0);
       EXPECT_EQ(b.increment, c.initial / 2);
       std::string expected;
@@ -279,8 +236,7 @@ TEST(MemoryGrowBuffer, GrowsByTheCountPlusHalfTheInitialSize) {
 }
 
 TEST(MemoryGrowBuffer, FreeDisposesTheHandleAndClearsTheFields) {
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
   r.Run([&](Linker& lk) {
     GrowBuffer b;
     ASSERT_EQ(GrowBufferInit(lk, b, 32), 0);
@@ -302,12 +258,12 @@ TEST(MemoryGrowBuffer, FreeDisposesTheHandleAndClearsTheFields) {
 
 struct Scenario {
   const char* name;
-  void (*body)(Request& r, Linker& lk);
+  void (*body)(GrowBuffer& buffer, Linker& lk);
   bool resizes;  // whether it resizes handles at all
 };
 
 // Many arena, string and scratch requests, checked for overlap at the end.
-void ArenaScenario(Request&, Linker& lk) {
+void ArenaScenario(GrowBuffer&, Linker& lk) {
   StartPools(lk);
   std::vector<std::pair<uint8_t*, uint32_t>> pieces;
   for (uint32_t i = 0; i < 40; ++i) {
@@ -322,18 +278,18 @@ void ArenaScenario(Request&, Linker& lk) {
 }
 
 // Text appended to a small buffer until it has grown many times.
-void BufferScenario(Request& r, Linker& lk) {
-  if (GrowBufferInit(lk, r.buffer, 16) != 0) AbortRequest(lk, kAbortOutOfMemory);
+void BufferScenario(GrowBuffer& buffer, Linker& lk) {
+  if (GrowBufferInit(lk, buffer, 16) != 0) AbortRequest(lk, kAbortOutOfMemory);
   std::string expected;
   for (int i = 0; i < 300; ++i) {
     std::string piece = "line " + std::to_string(i) + "\r";
-    GrowBufferAppend(lk, r.buffer, piece.data(), static_cast<int32_t>(piece.size()));
-    GrowBufferAppendByte(lk, r.buffer, static_cast<uint8_t>('a' + i % 26));
+    GrowBufferAppend(lk, buffer, piece.data(), static_cast<int32_t>(piece.size()));
+    GrowBufferAppendByte(lk, buffer, static_cast<uint8_t>('a' + i % 26));
     expected += piece;
     expected += static_cast<char>('a' + i % 26);
   }
-  ASSERT_EQ(r.buffer.used, static_cast<int32_t>(expected.size()));
-  EXPECT_EQ(std::string(*r.buffer.handle, expected.size()), expected);
+  ASSERT_EQ(buffer.used, static_cast<int32_t>(expected.size()));
+  EXPECT_EQ(std::string(*buffer.handle, expected.size()), expected);
 }
 
 const Scenario kScenarios[] = {{"arena", &ArenaScenario, false},
@@ -352,20 +308,22 @@ TEST(MemoryOutOfMemory, EveryRefusedAllocationOrResizeEndsInAnOrderlyAbort) {
     for (const Fault& f : kFaults) {
       uint64_t total = 0;
       {
-        Host host;
-        Request r(host);
-        ASSERT_FALSE(r.Run([&](Linker& lk) { s.body(r, lk); })) << s.name;
-        total = host.counters().*f.counter;
+        InRequest r(kBare);
+        GrowBuffer buffer;
+        r.FreeAfterEachRun(buffer);
+        ASSERT_FALSE(r.Run([&](Linker& lk) { s.body(buffer, lk); })) << s.name;
+        total = r.host().counters().*f.counter;
       }
       bool resizeFault = f.point == &host::FaultPlan::resize;
       if (resizeFault && !s.resizes) continue;
       ASSERT_GT(total, 0u) << s.name << ": no " << f.name << "s to refuse";
       for (bool onward : {false, true}) {
         for (uint64_t n = 1; n <= total; ++n) {
-          Host host;
-          host.faults().*f.point = {.at = n, .onward = onward};
-          Request r(host);
-          auto abort = r.Run([&](Linker& lk) { s.body(r, lk); });
+          InRequest r(kBare);
+          r.host().faults().*f.point = {.at = n, .onward = onward};
+          GrowBuffer buffer;
+          r.FreeAfterEachRun(buffer);
+          auto abort = r.Run([&](Linker& lk) { s.body(buffer, lk); });
           std::string where = std::string(s.name) + ", " + f.name + " " + std::to_string(n) +
                               (onward ? " onward" : " once");
           // A refused block is made up for by a smaller or ordinary one; a
@@ -397,8 +355,8 @@ TEST(MemoryOutOfMemory, TheArenaHandlerDecidesHowTheRequestEnds) {
       {"a handler with its own code", [](Linker& lk) { AbortRequest(lk, -34); }, -34},
   };
   for (const Case& c : cases) {
-    Host host;
-    Request r(host);
+    InRequest r(kBare);
+    Host& host = r.host();
     bool startedOk = false;
     auto abort = r.Run([&](Linker& lk) {
       startedOk = InitLinkPools(lk, c.handler) == 0;
@@ -416,10 +374,9 @@ TEST(MemoryOutOfMemory, AFirstBlockThatCannotBeHadGivesMinusOne) {
   // How many allocations the general pool's first block takes.
   uint64_t arenaAllocations = 0;
   {
-    Host host;
-    Request r(host);
+    InRequest r(kBare);
     r.Run([](Linker& lk) { ASSERT_EQ(InitArena(lk, nullptr), 0); });
-    arenaAllocations = host.counters().allocations;
+    arenaAllocations = r.host().counters().allocations;
   }
   struct Case {
     uint64_t refusedFrom;
@@ -428,9 +385,8 @@ TEST(MemoryOutOfMemory, AFirstBlockThatCannotBeHadGivesMinusOne) {
   // Nothing to be had; the general pool's block but not the scratch pool's.
   for (const Case& c : {Case{1, -1, -1}, Case{arenaAllocations + 1, 0, -1}}) {
     for (bool linkPools : {false, true}) {
-      Host host;
-      host.faults().allocation = {.at = c.refusedFrom, .onward = true};
-      Request r(host);
+      InRequest r(kBare);
+      r.host().faults().allocation = {.at = c.refusedFrom, .onward = true};
       int result = 1;
       r.Run([&](Linker& lk) {
         result = linkPools ? InitLinkPools(lk, nullptr) : InitArena(lk, nullptr);
@@ -449,13 +405,15 @@ TEST(MemoryOutOfMemory, ABufferHandlerThatMakesRoomLetsTheAppendGoOn) {
   static int calls;
   spilled.clear();
   calls = 0;
-  Host host;
-  Request r(host);
+  InRequest r(kBare);
+  Host& host = r.host();
+  GrowBuffer grown;
+  r.FreeAfterEachRun(grown);
   std::string expected;
   auto abort = r.Run([&](Linker& lk) {
-    ASSERT_EQ(GrowBufferInit(lk, r.buffer, 64), 0);
+    ASSERT_EQ(GrowBufferInit(lk, grown, 64), 0);
     static GrowBuffer* buffer;
-    buffer = &r.buffer;
+    buffer = &grown;
     lk.run.outOfMemoryHandler = [](Linker&) {
       ++calls;
       spilled.append(*buffer->handle, static_cast<size_t>(buffer->used));
@@ -464,10 +422,10 @@ TEST(MemoryOutOfMemory, ABufferHandlerThatMakesRoomLetsTheAppendGoOn) {
     host.faults().resize = {.at = host.counters().resizes + 1, .onward = true};
     for (int i = 0; i < 50; ++i) {
       std::string piece = "piece " + std::to_string(i) + ";";
-      GrowBufferAppend(lk, r.buffer, piece.data(), static_cast<int32_t>(piece.size()));
+      GrowBufferAppend(lk, grown, piece.data(), static_cast<int32_t>(piece.size()));
       expected += piece;
     }
-    spilled.append(*r.buffer.handle, static_cast<size_t>(r.buffer.used));
+    spilled.append(*grown.handle, static_cast<size_t>(grown.used));
   });
   EXPECT_FALSE(abort);
   EXPECT_GT(calls, 0);
@@ -488,19 +446,21 @@ TEST(MemoryOutOfMemory, ABufferHandlerThatLeavesNoRoomEndsTheRequest) {
   };
   for (const Case& c : cases) {
     for (bool oneByte : {false, true}) {
-      Host host;
-      Request r(host);
+      InRequest r(kBare);
+      Host& host = r.host();
+      GrowBuffer buffer;
+      r.FreeAfterEachRun(buffer);
       int32_t usedBefore = -1;
       auto abort = r.Run([&](Linker& lk) {
-        ASSERT_EQ(GrowBufferInit(lk, r.buffer, 8), 0);
+        ASSERT_EQ(GrowBufferInit(lk, buffer, 8), 0);
         lk.run.outOfMemoryHandler = c.handler;
-        GrowBufferAppend(lk, r.buffer, "12345678", 8);
-        usedBefore = r.buffer.used;
+        GrowBufferAppend(lk, buffer, "12345678", 8);
+        usedBefore = buffer.used;
         host.faults().resize = {.at = host.counters().resizes + 1};
         if (oneByte)
-          GrowBufferAppendByte(lk, r.buffer, '9');
+          GrowBufferAppendByte(lk, buffer, '9');
         else
-          GrowBufferAppend(lk, r.buffer, "9abcdef", 7);
+          GrowBufferAppend(lk, buffer, "9abcdef", 7);
       });
       ASSERT_TRUE(abort) << c.name;
       EXPECT_EQ(*abort, c.code) << c.name;
@@ -515,9 +475,9 @@ TEST(MemoryOutOfMemory, ABufferHandlerThatLeavesNoRoomEndsTheRequest) {
 
 TEST(MemoryUserBreak, TheHostIsAskedAtMostOncePerFifteenTicks) {
   for (uint32_t step : {1u, 2u, 7u, 15u, 16u, 40u}) {
-    Host host;
+    InRequest r(kBare);
+    Host& host = r.host();
     host.faults().tickStep = step;
-    Request r(host);
     std::vector<uint32_t> pollTicks;
     auto abort = r.Run([&](Linker& lk) {
       for (int i = 0; i < 400; ++i) {
@@ -537,10 +497,10 @@ TEST(MemoryUserBreak, TheHostIsAskedAtMostOncePerFifteenTicks) {
 }
 
 TEST(MemoryUserBreak, ABreakEndsTheRequestWithCodeOne) {
-  Host host;
+  InRequest r(kBare);
+  Host& host = r.host();
   host.faults().tickStep = 5;
   host.faults().userBreak = {.at = 3};
-  Request r(host);
   int calls = 0;
   auto abort = r.Run([&](Linker& lk) {
     StartPools(lk);
@@ -562,10 +522,10 @@ TEST(MemoryUserBreak, ABreakEndsTheRequestWithCodeOne) {
 }
 
 TEST(MemoryUserBreak, UserBreakRequestedAsksEveryTimeAndDoesNotAbort) {
-  Host host;
+  InRequest r(kBare);
+  Host& host = r.host();
   host.faults().tickStep = 1;
   host.faults().userBreak = {.at = 4};
-  Request r(host);
   std::vector<bool> answers;
   auto abort = r.Run([&](Linker& lk) {
     for (int i = 0; i < 6; ++i) answers.push_back(UserBreakRequested(lk));

@@ -10,64 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/in_request.h"
 #include "linker.h"
 #include "linker_strings.h"
 #include "messages.h"
 #include "vx/ide_host/host.h"
-#include "vx/plugin/resource_fork.h"
 
 namespace vx::linker {
 namespace {
 
 using host::Event;
 using host::EventKind;
-using host::Host;
+using testing::InRequest;
 
-constexpr vx::res::Item kItems[] = {kLinkerStringsItem};
-constexpr auto kImage = vx::res::BuildImage<vx::res::ImageSize(kItems)>(kItems);
-
-// A host with a plug-in carrying the message list; Run executes a body
-// inside one of its requests and gives back the abort code, if any.
+// Reporters run in requests of a plug-in carrying the message list; no
+// pool is started for them.
 class MessagesHost : public ::testing::Test {
  protected:
-  void SetUp() override {
-    plugin_ = &host_.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, kImage}});
-  }
-
-  std::optional<int32_t> Run(std::function<void(Linker&)> body) {
-    body_ = std::move(body);
-    abort_.reset();
-    current_ = this;
-    host_.Run(*plugin_, 0);
-    current_ = nullptr;
-    return abort_;
-  }
-
-  std::vector<Event> Messages() const { return host_.EventsOf(EventKind::Message); }
-  std::vector<std::string> Texts(EventKind kind) const {
-    std::vector<std::string> out;
-    for (const Event& e : host_.EventsOf(kind)) out.push_back(e.text1);
-    return out;
-  }
-
-  static short Entry(VXPluginPrivateContext* ctx) {
-    MessagesHost& t = *current_;
-    t.lk_.record.context = ctx;
-    try {
-      t.body_(t.lk_);
-    } catch (const LinkAbort& a) {
-      t.abort_ = a.code;
-    }
-    t.lk_.record.context = nullptr;
-    return 0;
-  }
-
-  Host host_;
-  host::Plugin* plugin_ = nullptr;
-  Linker lk_;
-  std::function<void(Linker&)> body_;
-  std::optional<int32_t> abort_;
-  static inline MessagesHost* current_ = nullptr;
+  InRequest request_{InRequest::Start::kNothing};
+  Linker& lk_ = request_.linker();
 };
 
 std::string ListEntry(int n) { return std::string(LinkerStrings()[static_cast<size_t>(n - 1)]); }
@@ -127,7 +88,7 @@ TEST(LinkerStrings, EntryForTheRejectedAlignmentTakesItsArguments) {
 
 TEST_F(MessagesHost, TheHostLookupGivesEveryEntryAsTheListHasIt) {
   std::vector<std::string> got;
-  Run([&](Linker& lk) {
+  request_.Run([&](Linker& lk) {
     char text[256];
     for (int n = 0; n <= kLinkerStringCount + 1; ++n) {
       std::memset(text, 'X', sizeof text);
@@ -214,11 +175,11 @@ TEST(MessagesFormat, AZeroSizeWritesNothing) {
 // Counted errors and warnings
 
 TEST_F(MessagesHost, TheHundredthErrorIsShownTheNextSaysSoAndLaterOnesNothing) {
-  Run([](Linker& lk) {
+  request_.Run([](Linker& lk) {
     ResetMessageCounts(lk);
     for (int i = 0; i < 102; ++i) ReportCountedError(lk, 13);
   });
-  auto m = Messages();
+  auto m = request_.Events(EventKind::Message);
   ASSERT_EQ(m.size(), 101u);
   EXPECT_EQ(m[99].text1, "Link failed.");
   EXPECT_EQ(m[99].level, 2);
@@ -231,11 +192,11 @@ TEST_F(MessagesHost, TheHundredthErrorIsShownTheNextSaysSoAndLaterOnesNothing) {
   EXPECT_EQ(lk_.run.errorCount, 101);
 
   // A new link starts counting again.
-  Run([](Linker& lk) {
+  request_.Run([](Linker& lk) {
     ResetMessageCounts(lk);
     ReportCountedError(lk, 13);
   });
-  EXPECT_EQ(Messages().size(), 102u);
+  EXPECT_EQ(request_.Events(EventKind::Message).size(), 1u);
   EXPECT_EQ(lk_.run.errorCount, 1);
 }
 
@@ -255,16 +216,15 @@ TEST_F(MessagesHost, EveryCountedErrorSharesTheLimit) {
        "undefined: 'g'"},
   };
   for (const Case& c : cases) {
-    size_t before = Messages().size();
-    Run([&](Linker& lk) {
+    request_.Run([&](Linker& lk) {
       std::strcpy(lk.abortText, "context line");
       lk.run.errorCount = 99;
       for (int i = 0; i < 4; ++i) c.report(lk);
     });
-    auto m = Messages();
-    ASSERT_EQ(m.size(), before + 2) << c.name;
-    EXPECT_EQ(m[before].text1, c.text1) << c.name;
-    EXPECT_EQ(m[before + 1].text1, "too many link errors") << c.name;
+    auto m = request_.Events(EventKind::Message);
+    ASSERT_EQ(m.size(), 2u) << c.name;
+    EXPECT_EQ(m[0].text1, c.text1) << c.name;
+    EXPECT_EQ(m[1].text1, "too many link errors") << c.name;
     EXPECT_EQ(lk_.run.errorCount, 101) << c.name;
   }
 }
@@ -279,15 +239,14 @@ TEST_F(MessagesHost, WarningsAreCountedUpTo2000AndCanBeSuppressed) {
   const Case cases[] = {{false, 0, 3, 3}, {true, 0, 0, 0}, {false, 1998, 2, 2000},
                         {false, 2000, 0, 2000}};
   for (const Case& c : cases) {
-    size_t before = Messages().size();
-    Run([&](Linker& lk) {
+    request_.Run([&](Linker& lk) {
       lk.settings.suppressWarnings = c.suppressed;
       lk.run.warningCount = c.countBefore;
       for (int i = 0; i < 3; ++i) ReportWarning(lk, 94, {".bss2"});
     });
-    auto m = Messages();
-    ASSERT_EQ(m.size(), before + c.shown) << c.countBefore;
-    for (size_t i = before; i < m.size(); ++i) {
+    auto m = request_.Events(EventKind::Message);
+    ASSERT_EQ(m.size(), c.shown) << c.countBefore;
+    for (size_t i = 0; i < m.size(); ++i) {
       EXPECT_EQ(m[i].text1, "Section '.bss2' is unknown. Section ignored.");
       EXPECT_EQ(m[i].level, 1);
       EXPECT_EQ(m[i].text2, "");
@@ -301,11 +260,11 @@ TEST_F(MessagesHost, WarningsAreCountedUpTo2000AndCanBeSuppressed) {
 // Two-line reports, status lines and the error context
 
 TEST_F(MessagesHost, TwoLineErrorsNameTheSymbolAndBothFiles) {
-  Run([](Linker& lk) {
+  request_.Run([](Linker& lk) {
     ReportMultiplyDefined(lk, "init", "b.o", "a.o");
     ReportUndefined(lk, "foo", "main", "main.o");
   });
-  auto m = Messages();
+  auto m = request_.Events(EventKind::Message);
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].text1, "multiply-defined: 'init' in b.o");
   EXPECT_EQ(m[0].text2, "Previously defined in a.o");
@@ -319,14 +278,14 @@ TEST_F(MessagesHost, TwoLineErrorsNameTheSymbolAndBothFiles) {
 }
 
 TEST_F(MessagesHost, AContextLineIsShownOnlyWithTheErrorThatFollows) {
-  Run([](Linker& lk) {
+  request_.Run([](Linker& lk) {
     SetErrorContext(lk, 61, {"lib.a"});
     ReportContextError(lk, 62, {"lib.a"});
     // At the limit the context is left as it was.
     lk.run.errorCount = 100;
     SetErrorContext(lk, 13);
   });
-  auto m = Messages();
+  auto m = request_.Events(EventKind::Message);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].text1, "Error processing file 'lib.a'.");
   EXPECT_EQ(m[0].text2, "Corrupted library file 'lib.a'.");
@@ -334,12 +293,12 @@ TEST_F(MessagesHost, AContextLineIsShownOnlyWithTheErrorThatFollows) {
 }
 
 TEST_F(MessagesHost, StatusLinesGoToTheStatusBar) {
-  Run([](Linker& lk) { ShowStatus(lk, 26, {kCountedName}); });
-  auto s = host_.EventsOf(EventKind::Status);
+  request_.Run([](Linker& lk) { ShowStatus(lk, 26, {kCountedName}); });
+  auto s = request_.Events(EventKind::Status);
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].text1, "Linking: \"app.elf\"");
   EXPECT_EQ(s[0].text2, "");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(request_.Events(EventKind::Message).empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -366,8 +325,8 @@ TEST_F(MessagesHost, AbortsCarryTheirCodeAndTheTextTheyPrepared) {
        kAbortDescribed, "Error processing file 'untouched'."},
   };
   for (const Case& c : cases) {
-    size_t events = host_.events().size();
-    auto code = Run([&](Linker& lk) {
+    size_t events = request_.host().events().size();
+    auto code = request_.Run([&](Linker& lk) {
       std::strcpy(lk.abortText, "untouched");
       c.abort(lk);
       ADD_FAILURE() << c.name << " returned";
@@ -375,7 +334,8 @@ TEST_F(MessagesHost, AbortsCarryTheirCodeAndTheTextTheyPrepared) {
     ASSERT_TRUE(code) << c.name;
     EXPECT_EQ(*code, c.code) << c.name;
     EXPECT_EQ(std::string(lk_.abortText), c.text) << c.name;
-    EXPECT_EQ(host_.events().size(), events) << c.name << ": nothing is shown before the report";
+    EXPECT_EQ(request_.host().events().size(), events)
+        << c.name << ": nothing is shown before the report";
   }
 }
 
@@ -387,16 +347,14 @@ TEST_F(MessagesHost, TheAbortReportDependsOnTheCode) {
   const Case cases[] = {{kAbortUserBreak, 0, 0}, {kAbortDescribed, 1, 0},
                         {kAbortOutOfMemory, 0, 1}, {-43, 0, 1}};
   for (const Case& c : cases) {
-    size_t alerts = host_.EventsOf(EventKind::Alert).size();
-    size_t messages = Messages().size();
-    Run([&](Linker& lk) {
+    request_.Run([&](Linker& lk) {
       std::strcpy(lk.abortText, "Link failed.");
       ReportAbortCode(lk, c.code);
     });
-    auto a = host_.EventsOf(EventKind::Alert);
-    auto m = Messages();
-    ASSERT_EQ(a.size(), alerts + c.alerts) << c.code;
-    ASSERT_EQ(m.size(), messages + c.messages) << c.code;
+    auto a = request_.Events(EventKind::Alert);
+    auto m = request_.Events(EventKind::Message);
+    ASSERT_EQ(a.size(), c.alerts) << c.code;
+    ASSERT_EQ(m.size(), c.messages) << c.code;
     if (c.alerts > 0) {
       EXPECT_EQ(a.back().text1, "Link failed.");
       EXPECT_FALSE(a.back().hasText2);
