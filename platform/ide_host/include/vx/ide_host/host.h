@@ -293,8 +293,8 @@ struct Plugin {
   // The panel whose records the option-panel calls act on: the plug-in's
   // drop-in name when it exports one, else its own name.
   std::string panelName;
-  // Index of the first string of an 'STR#' list in a resource, searched by
-  // the service library's indexed-string lookup.
+  // The bytes of an exported resource image (empty when the plug-in has
+  // none of that type and number).
   std::span<const uint8_t> Resource(const std::string& type, int32_t id) const;
 };
 
