@@ -1,0 +1,175 @@
+// vxdisasm: prints the PowerPC disassembly of instruction words given on the
+// command line or read from a binary file.
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "vx/disasm/ppc_disasm.h"
+
+namespace {
+
+using namespace vx::disasm;
+
+void Usage() {
+  std::fprintf(
+      stderr,
+      "usage: vxdisasm [options] WORD...\n"
+      "       vxdisasm [options] --file FILE [--offset N] [--count N]\n"
+      "options:\n"
+      "  --cpu NAME       processor: 401 403 505 509 555 601 602 603 603e 604 604e 740 750\n"
+      "                   801 821 823 850 860 8240 8260 generic 7400 gekko\n"
+      "  --mask N         processor mask bits (0-19) directly\n"
+      "  --c-style        hexadecimal numbers with \"0x\", r2 not named rtoc\n"
+      "  --basic          basic mnemonics only\n"
+      "  --plain-regs     every general register as r%%d\n"
+      "  --64             accept 64-bit-only instructions\n"
+      "  --little-endian  words are stored little-endian\n"
+      "  --names          name special and device-control registers\n"
+      "  --address N      address of the first word (default 0 or the offset)\n"
+      "  --status         show the status bits\n");
+}
+
+bool ParseNumber(const char* text, std::uint64_t& value) {
+  char* end = nullptr;
+  value = std::strtoull(text, &end, 0);
+  return end != text && *end == '\0';
+}
+
+std::uint32_t gNameMask = 0;
+
+// Names special-purpose and device-control registers for the chosen processor.
+const char* RegisterNames(std::intptr_t, const std::uint8_t*, std::intptr_t, std::uint8_t kind,
+                          std::int32_t value, std::uint16_t, char* scratch) {
+  const char* name = nullptr;
+  if (kind == kLookupSpecialRegister) name = SprName(static_cast<std::uint32_t>(value), gNameMask);
+  if (kind == kLookupDeviceControlRegister)
+    name = DcrName(static_cast<std::uint32_t>(value), gNameMask);
+  if (name == nullptr) return nullptr;
+  std::snprintf(scratch, kLookupScratchSize, "%s", name);
+  return scratch;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DisassemblerOptions options = 0;
+  std::uint32_t mask = 0;
+  bool names = false, status = false, haveAddress = false;
+  std::uint64_t address = 0, offset = 0, count = UINT64_MAX;
+  const char* file = nullptr;
+  std::vector<std::uint32_t> words;
+
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::uint64_t& out) {
+      if (i + 1 >= argc || !ParseNumber(argv[++i], out)) {
+        std::fprintf(stderr, "vxdisasm: %s needs a number\n", arg.c_str());
+        std::exit(2);
+      }
+    };
+    if (arg == "--cpu" && i + 1 < argc) {
+      int code = ProcessorCodeFromName(argv[++i]);
+      if (code < 0) {
+        std::fprintf(stderr, "vxdisasm: unknown processor %s\n", argv[i]);
+        return 2;
+      }
+      mask = ProcessorMaskFromCode(code);
+    } else if (arg == "--mask") {
+      std::uint64_t m;
+      value(m);
+      mask = static_cast<std::uint32_t>(m) & kProcessorMaskBits;
+    } else if (arg == "--c-style") {
+      options |= kOptionCStyleNumbers;
+    } else if (arg == "--basic") {
+      options |= kOptionBasicMnemonics;
+    } else if (arg == "--plain-regs") {
+      options |= kOptionPlainRegisters;
+    } else if (arg == "--64") {
+      options |= kOption64Bit;
+    } else if (arg == "--little-endian") {
+      options |= kOptionLittleEndian;
+    } else if (arg == "--names") {
+      names = true;
+    } else if (arg == "--status") {
+      status = true;
+    } else if (arg == "--address") {
+      value(address);
+      haveAddress = true;
+    } else if (arg == "--offset") {
+      value(offset);
+    } else if (arg == "--count") {
+      value(count);
+    } else if (arg == "--file" && i + 1 < argc) {
+      file = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else {
+      std::uint64_t w;
+      if (arg.starts_with("-") || !ParseNumber(arg.c_str(), w) || w > 0xFFFFFFFFu) {
+        std::fprintf(stderr, "vxdisasm: bad argument %s\n", arg.c_str());
+        Usage();
+        return 2;
+      }
+      words.push_back(static_cast<std::uint32_t>(w));
+    }
+  }
+  options |= mask;
+  gNameMask = mask;
+
+  std::vector<std::uint8_t> bytes;
+  if (file != nullptr) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "vxdisasm: cannot read %s\n", file);
+      return 1;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (offset > bytes.size()) offset = bytes.size();
+    bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    if (!haveAddress) address = offset;
+  } else {
+    if (words.empty()) {
+      Usage();
+      return 2;
+    }
+    // Words from the command line are laid out in the byte order the options name.
+    for (std::uint32_t w : words) {
+      std::uint8_t b[4] = {std::uint8_t(w >> 24), std::uint8_t(w >> 16), std::uint8_t(w >> 8),
+                           std::uint8_t(w)};
+      if ((options & kOptionLittleEndian) != 0) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+      bytes.insert(bytes.end(), b, b + 4);
+    }
+  }
+
+  char mnemonic[kTextSize], operands[kTextSize], comment[kTextSize];
+  for (std::size_t at = 0; at + 4 <= bytes.size() && count > 0; at += 4, --count) {
+    const std::uint8_t* p = bytes.data() + at;
+    std::uint32_t shown = static_cast<std::uint32_t>(address + at);
+    std::uint32_t length = 0;
+    DisassemblyStatus s =
+        DisassembleWord(p, static_cast<std::intptr_t>(shown) - reinterpret_cast<std::intptr_t>(p),
+                        options, mnemonic, operands, comment, static_cast<std::intptr_t>(at),
+                        &length, names ? RegisterNames : nullptr);
+    std::uint32_t word = (options & kOptionLittleEndian) != 0
+                             ? std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 |
+                                   std::uint32_t(p[1]) << 8 | p[0]
+                             : std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 |
+                                   std::uint32_t(p[2]) << 8 | p[3];
+    std::string line(600, '\0');
+    int n = std::snprintf(line.data(), line.size(), "%08X: %08X  %-8s %-24s%s", shown, word,
+                          mnemonic, operands, comment);
+    line.resize(
+        static_cast<std::size_t>(n < 0 ? 0 : std::min<int>(n, static_cast<int>(line.size()) - 1)));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (status) line += "  [status " + std::to_string(s) + "]";
+    std::puts(line.c_str());
+  }
+  return 0;
+}
