@@ -13,6 +13,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "request_shell.h"
+#include "symbols.h"
 #include "vx/plugin/obrinppc.h"
 
 namespace vx::linker {
@@ -43,7 +44,11 @@ void ResetRunState(Linker& lk) {
   r.overlayList = nullptr;
   r.undefinedCount = 0;
   r.entrySymbol = nullptr;
-  // The symbol table is cleared with the pools it lives in.
+  // The records of an earlier link point into pools given back since.
+  ClearSymbolTable(lk);
+  r.objects = nullptr;
+  r.objectCount = r.objectCapacity = 0;
+  r.eabi = EabiState{};
   r.mapFile = r.srecFile = r.outputFile = 0;
   r.outputCreated = r.srecCreated = false;
 }

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "elf_format.h"
+#include "link_records.h"
 #include "vx/plugin/records.h"
 
 namespace vx::linker {
@@ -230,17 +231,27 @@ struct GrowBuffer {
 // ---------------------------------------------------------------------------
 // A link
 
-// The phases of a link after its files are open. Later parts of the linker
-// fill them in; tests replace them to drive the driver's checks.
+// The phases of a link after its files are open, in the order the driver
+// runs them. Those of later parts of the linker (debug entries,
+// dead-stripping, output) are still empty; tests replace any of them to
+// drive the driver's checks.
+void CreateLinkerSections(Linker&);      // eabi_sections.h
+void LoadInputFilesPhase(Linker&);       // inputs.h
+void ReadObjectFilesPhase(Linker&);      // inputs.h
+void ExcludeFilesPass(Linker&);          // inputs.h
+void CheckIncludeDwarfFiles(Linker&);    // inputs.h
+void AllocateCommonSymbols(Linker&);     // inputs.h
+void* LookupEntrySymbol(Linker&, const char* name);  // symbols.h
+
 struct LinkPhases {
-  void (*createLinkerSections)(Linker&) = nullptr;
-  void (*loadInputFiles)(Linker&) = nullptr;
-  void (*readObjectFiles)(Linker&) = nullptr;
-  void (*excludeFilesPass)(Linker&) = nullptr;
-  void (*checkIncludeDwarfFiles)(Linker&) = nullptr;
-  void (*allocateCommonSymbols)(Linker&) = nullptr;
+  void (*createLinkerSections)(Linker&) = &CreateLinkerSections;
+  void (*loadInputFiles)(Linker&) = &LoadInputFilesPhase;
+  void (*readObjectFiles)(Linker&) = &ReadObjectFilesPhase;
+  void (*excludeFilesPass)(Linker&) = &ExcludeFilesPass;
+  void (*checkIncludeDwarfFiles)(Linker&) = &CheckIncludeDwarfFiles;
+  void (*allocateCommonSymbols)(Linker&) = &AllocateCommonSymbols;
   void (*linkDebugEntries)(Linker&) = nullptr;
-  void* (*lookupEntrySymbol)(Linker&, const char* name) = nullptr;
+  void* (*lookupEntrySymbol)(Linker&, const char* name) = &LookupEntrySymbol;
   void (*deadStrip)(Linker&) = nullptr;
   void (*generateOutput)(Linker&) = nullptr;
 };
@@ -258,13 +269,21 @@ struct LinkRunState {
   int32_t warningCount = 0;
   uint32_t bytesAllocated = 0;
   uint32_t sizeCounters[3] = {};
-  void* forceActiveSymbols = nullptr;
+  LiveRoot* forceActiveSymbols = nullptr;
   OutOfMemoryHandler outOfMemoryHandler = nullptr;
   bool shortenLongNames = false;
   // This link made the output / S-record file (a failed link deletes only
   // what it made).
   bool outputCreated = false;
   bool srecCreated = false;
+
+  // The records of the link (link_records.h); the pools hold what they
+  // point at, so they are cleared when a link starts.
+  SymbolTable symbols{};
+  ObjectFileEntry* objects = nullptr;
+  int32_t objectCount = 0;    // objects read so far
+  int32_t objectCapacity = 0; // entries of `objects`
+  EabiState eabi{};
 };
 
 // An abort of the running request: unwinds to the request's abort point,

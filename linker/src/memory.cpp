@@ -152,6 +152,15 @@ void* ArenaAlloc(Linker& lk, uint32_t size) {
   return PoolAlloc(lk, lk.general, size, kGeneralLaterBlocks);
 }
 
+void* ArenaZeroed(Linker& lk, uint64_t size) {
+  // Requests beyond what a pool block can ever hold are refused here rather
+  // than wrapped into a small allocation.
+  void* p = size < 0x7FFFFFF0u ? ArenaAlloc(lk, static_cast<uint32_t>(size == 0 ? 1 : size)) : nullptr;
+  if (p == nullptr) ReportError(lk, 13, kAbortOutOfMemory);
+  std::memset(p, 0, static_cast<size_t>(size == 0 ? 1 : size));
+  return p;
+}
+
 void* ScratchAlloc(Linker& lk, uint32_t size) {
   return PoolAlloc(lk, lk.scratch, size, kScratchBlocks);
 }

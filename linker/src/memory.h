@@ -14,6 +14,13 @@ int InitArena(Linker& lk, OutOfMemoryHandler handler);      // general pool
 int InitLinkPools(Linker& lk, OutOfMemoryHandler handler);  // general and scratch
 void* ArenaAlloc(Linker& lk, uint32_t size);
 void* ScratchAlloc(Linker& lk, uint32_t size);
+// Zero-filled memory of the general pool for a link record; a pool that
+// gives nothing ends the request with -108 even without a pool callback.
+void* ArenaZeroed(Linker& lk, uint64_t size);
+template <class T>
+T* NewRecords(Linker& lk, uint64_t count = 1) {
+  return static_cast<T*>(ArenaZeroed(lk, sizeof(T) * count));
+}
 void ResetScratchPool(Linker& lk);
 void FreeArena(Linker& lk);      // the general pool's blocks
 void FreeLinkPools(Linker& lk);  // every pool's blocks

@@ -73,7 +73,7 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
             "files written\n"
             "  out/game.MAP: 21 bytes, creator 'VXIE', type 'TEXT'\n"
             "  out/game.elf: deleted\n"
-            "counts: allocations 3, resizes 0, file writes 1, user-break polls 2\n");
+            "counts: allocations 3, resizes 0, file writes 1, user-break polls 3\n");
   EXPECT_EQ(ReadText(scratch / "out/game.MAP"), "Link map of __start\r\n");
 }
 

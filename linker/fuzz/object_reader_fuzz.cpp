@@ -1,0 +1,133 @@
+// Feeds one project file to a link and lets it run until every input has
+// been read, sections assigned and common symbols allocated; the link then
+// ends quietly. The first byte of an input chooses how the rest reaches the
+// linker:
+//   bit 0      the project is little-endian
+//   bits 1..2  0 stored object data, 1 a file read from disk (an object or
+//              an archive), 2 a binary file, 3 a file from disk after a
+//              stored copy of the same bytes
+// The host stand-in runs in-process; a fresh one per input keeps its event
+// record from growing.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "linker.h"
+#include "plugin_description.h"
+#include "request_shell.h"
+#include "vx/ide_host/host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vx::linker;
+
+Linker* gLinker = nullptr;
+
+short Entry(VXPluginPrivateContext* ctx) {
+  gLinker->phases = LinkPhases{};
+  gLinker->phases.deadStrip = [](Linker&) { throw LinkAbort(kAbortUserBreak); };
+  return LinkerMain(*gLinker, ctx);
+}
+
+fs::path Folder() {
+  static fs::path folder = [] {
+    fs::path p = fs::temp_directory_path() / ("vx-object-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(p / "out");
+    // The folder goes when the run ends.
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(fs::temp_directory_path() / ("vx-object-fuzz-" + std::to_string(::getpid())), ignored);
+    });
+    return p;
+  }();
+  return folder;
+}
+
+template <class T>
+std::vector<uint8_t> Bytes(const T& record) {
+  auto* b = reinterpret_cast<const uint8_t*>(&record);
+  return {b, b + sizeof record};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  uint8_t mode = data[0];
+  std::vector<uint8_t> bytes(data + 1, data + size);
+  fs::path file = Folder() / "input.o";
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  vx::host::Host host;
+  host.project().projectFile = Folder() / "project.mcp";
+  host.project().outputFolder = Folder() / "out";
+  vx::host::Plugin& plugin =
+      host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, description::kImage}});
+
+  EppcProjectPrefs project{};
+  project.version = 7;
+  project.byteOrder = (mode & 1) ? 0 : 1;
+  std::memcpy(project.outputName, "\x07" "app.elf", 8);
+  EppcLinkerPrefs linker{};
+  linker.version = 5;
+  std::strcpy(linker.entryName, "__start");
+  EppcCodeGenPrefs codeGen{};
+  codeGen.version = 12;
+  EppcDisassemblerPrefs disassembler{};
+  disassembler.version = 3;
+  host.SetPanel(kProjectPanel, Bytes(project));
+  host.SetPanel(kLinkerPanel, Bytes(linker));
+  host.SetPanel(kCodeGenPanel, Bytes(codeGen));
+  host.SetPanel(kDisassemblerPanel, Bytes(disassembler));
+
+  auto stored = [&](std::vector<uint8_t> content) {
+    vx::host::ProjectFile f;
+    f.path = file;
+    f.kind = "object";
+    f.takenDirectly = true;
+    vx::host::StoredObject s;
+    s.data = std::move(content);
+    s.hasData = true;
+    f.stored = s;
+    host.AddFile(f);
+  };
+  std::vector<uint8_t> stub(8, 0);
+  if (!bytes.empty()) std::memcpy(stub.data(), bytes.data(), std::min<size_t>(8, bytes.size()));
+  switch ((mode >> 1) & 3) {
+    case 0:
+      stored(bytes);
+      break;
+    case 1:
+      stored(stub);
+      break;
+    case 2: {
+      vx::host::ProjectFile f;
+      f.path = file;
+      f.kind = "data";
+      f.linkAsData = true;
+      host.AddFile(f);
+      break;
+    }
+    default:
+      stored(bytes);
+      stored(stub);
+      break;
+  }
+  Linker lk;
+  gLinker = &lk;
+  host.Run(plugin, 0, 0);
+  gLinker = nullptr;
+  return 0;
+}

@@ -1,0 +1,68 @@
+// What the linker knows of the PowerPC EABI: the section type codes every
+// input and output section carries, the attributes each code gives an output
+// section, output section records with their ".rela" and ".kvcats"
+// companions, the standard section list of a link without a command file,
+// the small-data pairs and the section that holds the entry point.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+// Section type codes.
+enum : uint8_t {
+  kCodeUnknown = 0,
+  kCodeNull = 1,
+  kCodeText = 2,
+  kCodeSinit = 3,
+  kCodeExtab = 6,
+  kCodeExtabIndex = 7,
+  kCodeRodata = 8,
+  kCodeCompressed = 9,
+  kCodeData = 10,
+  kCodeMixed = 11,
+  kCodeBss = 12,
+  kCodeSdata = 13,
+  kCodeSbss = 14,
+  kCodeSdata2 = 15,
+  kCodeSbss2 = 16,
+  kCodeSdata0 = 17,
+  kCodeSbss0 = 18,
+  kCodeCats = 19,
+  kCodeDebug = 20,
+  kCodeLine = 21,
+  kCodeSymtab = 22,
+  kCodeStrtab = 23,
+  kCodeShstrtab = 24,
+  kCodeSeginfo = 25,
+  kCodeRela = 26,
+  kCodeComment = 27,
+  kCodeCtors = 28,
+  kCodeDtors = 29,
+  kCodeBinary = 30,
+};
+
+inline bool IsSmallDataCode(uint8_t code) { return code >= kCodeSdata && code <= kCodeSbss0; }
+
+uint8_t SectionTypeOfName(const char* name);
+OutputSection* NewOutputSection(Linker& lk, const char* name, uint8_t code, uint8_t kind);
+void SetSectionAttributes(Linker& lk, OutputSection& section);
+// Appends at the end of the command file's `sections` list.
+void AppendOutputSection(Linker& lk, OutputSection& section);
+// A default input group: the section's kind and name, any file.
+InputGroup* NewDefaultInputGroup(Linker& lk, const OutputSection& section);
+void CreateLinkerSections(Linker& lk);
+void BuildDefaultSections(Linker& lk);
+OutputSection* AddSmallDataSections(Linker& lk, OutputSection* after);
+void FinishSectionList(Linker& lk);
+void CheckSmallDataOrder(Linker& lk, const char* first, const char* second);
+void AddCtorsInputs(Linker& lk);
+void AddDtorsInputs(Linker& lk);
+OutputSection* FindOutputSectionByName(Linker& lk, const char* name);
+OutputSection* FindEntrySection(Linker& lk);
+// The command-file root, made empty when no command file was read.
+LcfRoot& CommandFileRoot(Linker& lk);
+
+}  // namespace vx::linker

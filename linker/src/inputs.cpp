@@ -1,0 +1,679 @@
+// Objects are read in place: headers, symbols and relocations are converted
+// to host order inside the loaded image, once, and the records point into
+// it. Because the image is trusted for nothing, every offset, size, count,
+// index and name offset is checked against the bytes it points into before
+// anything is read through it; a damaged input ends the link with a message
+// naming it instead of a read outside its data.
+#include "inputs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+#include <string>
+
+#include "byte_order.h"
+#include "eabi_sections.h"
+#include "files.h"
+#include "link_map.h"
+#include "memory.h"
+#include "messages.h"
+#include "section_assignment.h"
+#include "symbols.h"
+#include "vx/plugin/obrinppc.h"
+
+namespace vx::linker {
+
+namespace {
+
+namespace svc = vx::obrinppc;
+
+constexpr uint32_t kEhdrSize = sizeof(Elf32Ehdr);
+constexpr uint32_t kShdrSize = sizeof(Elf32Shdr);
+constexpr uint32_t kSymSize = sizeof(Elf32Sym);
+constexpr uint32_t kRelaSize = sizeof(Elf32Rela);
+
+uint32_t HandleBytes(Handle h) {
+  if (h == nullptr || *h == nullptr) return 0;
+  int32_t n = svc::GetHandleSize(h);
+  return n > 0 ? static_cast<uint32_t>(n) : 0;
+}
+
+bool Within(uint64_t offset, uint64_t length, uint64_t size) {
+  return offset <= size && length <= size - offset;
+}
+
+Elf32Ehdr& HeaderOf(uint8_t* image) { return *reinterpret_cast<Elf32Ehdr*>(image); }
+
+// The ELF header of an image in host order; false when the image is too
+// short to hold one or does not start with the ELF magic.
+bool PrepareHeader(Linker& lk, uint8_t* image, uint32_t size) {
+  if (size < kEhdrSize || !IsElfMagic(image)) return false;
+  if (lk.SwapNeeded()) SwapElfHeader(&HeaderOf(image));
+  return true;
+}
+
+bool IsArchiveIndexOrNames(const ArHeader& h, bool longNames) {
+  if (longNames) return h.name[0] == '/' && h.name[1] == '/' && (h.name[2] == ' ' || h.name[2] == '\0');
+  return h.name[0] == '/' && (h.name[1] == ' ' || h.name[1] == '\0');
+}
+
+void AppendInput(Linker& lk, InputFile*& last, InputFile& f) {
+  if (last == nullptr)
+    lk.run.inputFiles = &f;
+  else
+    last->next = &f;
+  last = &f;
+}
+
+// The name messages give an archive member: "archive(member)".
+std::string MemberDisplay(const InputFile& f, const char* member) {
+  std::string s = f.name != nullptr ? f.name : "";
+  if (member != nullptr) s += std::string("(") + member + ")";
+  return s;
+}
+
+struct ObjectSource {
+  uint8_t* image;
+  uint32_t size;
+  ArHeader* member;
+  const char* memberName;
+};
+
+// Checks everything the reader follows from the section headers (already in
+// host order): offsets and sizes against the image, name offsets against the
+// section-name table, the symbol and relocation tables' shapes and the
+// indices they hold.
+void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
+  const Elf32Ehdr& h = HeaderOf(src.image);
+  auto bad = [&] { ReportCorruptInput(lk, name); };
+  if (h.e_shnum == 0 || h.e_shstrndx == 0 || h.e_shstrndx >= h.e_shnum) bad();
+  auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
+  for (uint32_t i = 1; i < h.e_shnum; ++i) {
+    const Elf32Shdr& s = sh[i];
+    if (s.sh_type != kShtNobits && !Within(s.sh_offset, s.sh_size, src.size)) bad();
+  }
+  const Elf32Shdr& names = sh[h.e_shstrndx];
+  if (names.sh_type == kShtNobits || names.sh_size == 0 ||
+      src.image[names.sh_offset + names.sh_size - 1] != '\0')
+    bad();
+  // What is converted in place (the headers, symbol and relocation tables
+  // and the compiler data in ".comment") must not overlap: converting one
+  // would change another after it was checked.
+  struct Span {
+    uint64_t begin, end;
+  };
+  std::vector<Span> converted{{0, kEhdrSize}, {h.e_shoff, h.e_shoff + uint64_t{h.e_shnum} * kShdrSize}};
+  for (uint32_t i = 1; i < h.e_shnum; ++i) {
+    const Elf32Shdr& s = sh[i];
+    if (s.sh_name >= names.sh_size) bad();
+    bool comment = std::strcmp(reinterpret_cast<const char*>(src.image + names.sh_offset + s.sh_name),
+                               ".comment") == 0;
+    if ((s.sh_type == kShtSymtab || s.sh_type == kShtRela || comment) && s.sh_type != kShtNobits &&
+        s.sh_size != 0)
+      converted.push_back({s.sh_offset, uint64_t{s.sh_offset} + s.sh_size});
+    switch (s.sh_type) {
+      case kShtSymtab:
+        if (s.sh_size % kSymSize != 0 || s.sh_offset % 4 != 0) bad();
+        break;
+      case kShtStrtab:
+        if (s.sh_size != 0 && src.image[s.sh_offset + s.sh_size - 1] != '\0') bad();
+        break;
+      case kShtRela:
+        if (s.sh_size % kRelaSize != 0 || s.sh_offset % 4 != 0 || s.sh_info >= h.e_shnum) bad();
+        break;
+      case kShtCats:
+        if (s.sh_link >= h.e_shnum) bad();
+        break;
+      default:
+        break;
+    }
+  }
+  std::sort(converted.begin(), converted.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  for (size_t i = 1; i < converted.size(); ++i)
+    if (converted[i].begin < converted[i - 1].end) bad();
+}
+
+// Symbols (in host order) against the string table and the section count.
+void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
+  uint32_t count = o.symbolTable->header->sh_size / kSymSize;
+  uint32_t strings = o.stringTable != nullptr ? o.stringTable->header->sh_size : 0;
+  auto* syms = reinterpret_cast<const Elf32Sym*>(o.symbolTable->contents);
+  for (uint32_t i = 1; i < count; ++i) {
+    const Elf32Sym& s = syms[i];
+    if (s.st_name != 0 && s.st_name >= strings) ReportCorruptInput(lk, name);
+    if (s.st_shndx >= o.sectionCount && s.st_shndx < kShnLoReserve) ReportCorruptInput(lk, name);
+  }
+}
+
+LinkSymbol* NameRecord(Linker& lk, const char* name) {
+  auto* s = NewRecords<LinkSymbol>(lk);
+  s->name = name;
+  return s;
+}
+
+void ReadBinaryFile(Linker& lk, InputFile& f) {
+  int32_t index = lk.run.objectCount;
+  ObjectFileEntry& o = lk.run.objects[index];
+  Handle bytes = f.data != nullptr ? f.data->bytes : nullptr;
+  uint32_t size = HandleBytes(bytes);
+  o.inputFile = &f;
+  o.nameSymbol = NameRecord(lk, f.displayName);
+  o.size = size;
+  o.image = bytes != nullptr ? reinterpret_cast<uint8_t*>(*bytes) : nullptr;
+  // Entry 0 unused, 1 the file's bytes, 2 the (empty) common list.
+  o.sectionCount = 2;
+  o.sections = NewRecords<InputSection>(lk, 3);
+  InputSection& s = o.sections[1];
+  s.name = ".BINARY";
+  s.header = NewRecords<Elf32Shdr>(lk);
+  s.header->sh_type = kShtProgbits;
+  s.header->sh_flags = kShfAlloc;
+  s.header->sh_size = size;
+  s.header->sh_addralign = 4;
+  s.contents = o.image;
+  s.objectIndex = index;
+  s.sectionIndex = 1;
+  auto* sym = NewRecords<Elf32Sym>(lk);
+  sym->st_size = size;
+  sym->st_info = kSttSection;  // local section symbol
+  sym->st_shndx = 1;
+  LinkSymbol* ls = InsertSymbol(lk, ".BINARY");
+  ls->scope = index;
+  ls->elfSymbol = sym;
+  std::memset(ls->compilerData, 0xFF, 4);
+  ls->compilerData[5] = 1;
+  sym->st_name = ls->index;
+  FileSymbolInSection(s, *ls);
+  auto* block = NewRecords<SymbolBlock>(lk);
+  block->firstSymbol = ls;
+  block->size = size;
+  block->live = 1;
+  block->keepTogether = 1;
+  s.blocks = block;
+  ls->block = block;
+  s.live = 1;
+  o.live = 1;
+  f.kindFlags |= kInputLive;
+  AssignInputSection(lk, index, s);
+  ++lk.run.objectCount;
+}
+
+void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libraryMode) {
+  if (lk.run.objectCount >= lk.run.objectCapacity) InternalError(lk, "ELF_Input", __LINE__);
+  int32_t index = lk.run.objectCount;
+  ObjectFileEntry& o = lk.run.objects[index];
+  std::string display = src.member != nullptr ? MemberDisplay(f, src.memberName) : f.name;
+  const char* name = ArenaString(lk, display.c_str());
+  o.image = src.image;
+  o.archiveMember = src.member;
+  o.memberName = src.memberName;
+  o.inputFile = &f;
+  o.nameSymbol = NameRecord(lk, src.member != nullptr ? src.memberName : f.displayName);
+  o.size = src.size;
+  bool matched = (f.directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0;
+
+  CheckSections(lk, src, name);
+  const Elf32Ehdr& h = HeaderOf(src.image);
+  auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
+  o.sectionCount = h.e_shnum;
+  o.sections = NewRecords<InputSection>(lk, uint64_t{h.e_shnum} + 1);
+  auto fill = [&](uint32_t i) {
+    InputSection& s = o.sections[i];
+    s.header = &sh[i];
+    s.contents = sh[i].sh_type == kShtNobits ? nullptr : src.image + sh[i].sh_offset;
+    s.objectIndex = index;
+    s.sectionIndex = static_cast<int32_t>(i);
+  };
+  fill(h.e_shstrndx);
+  InputSection& names = o.sections[h.e_shstrndx];
+  const char* nameTable = reinterpret_cast<const char*>(names.contents);
+  names.name = nameTable + sh[h.e_shstrndx].sh_name;
+  o.sectionNames = &names;
+  bool assign = !libraryMode && !matched;
+  for (uint32_t i = 1; i < h.e_shnum; ++i) {
+    if (i == h.e_shstrndx && std::strcmp(names.name, ".strtab") != 0) continue;
+    fill(i);
+    InputSection& s = o.sections[i];
+    s.name = nameTable + sh[i].sh_name;
+    if (sh[i].sh_type == kShtSymtab) o.symbolTable = &s;
+    if (sh[i].sh_type == kShtStrtab) o.stringTable = &s;
+    if (assign) AssignInputSection(lk, index, s);
+  }
+  if (o.symbolTable == nullptr) ReportCorruptInput(lk, name);
+
+  if (assign) {
+    ReadCommentSection(lk, index);
+    if (lk.SwapNeeded()) SwapRelocations(lk, index);
+    uint32_t count = o.symbolTable->header->sh_size / kSymSize;
+    auto* syms = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
+    if (lk.SwapNeeded())
+      for (uint32_t i = 1; i < count; ++i) SwapSymbol(&syms[i]);
+    CheckSymbols(lk, o, name);
+    // Relocations name symbols by index; one past the table would be read
+    // by relocation and dead-stripping.
+    for (uint32_t i = 1; i < o.sectionCount; ++i) {
+      const InputSection& s = o.sections[i];
+      if (s.header == nullptr || s.header->sh_type != kShtRela) continue;
+      auto* r = reinterpret_cast<const Elf32Rela*>(s.contents);
+      for (uint32_t k = 0; k < s.header->sh_size / kRelaSize; ++k)
+        if ((r[k].r_info >> 8) >= count) ReportCorruptInput(lk, name);
+    }
+    if (o.compilerDataTable != nullptr && uint64_t{count} * 8 > o.compilerDataSize)
+      ReportCorruptInput(lk, name);
+    for (uint32_t i = 1; i < count; ++i) {
+      Elf32Sym& s = syms[i];
+      if (s.st_shndx == kShnUndef) continue;
+      if (o.compilerDataTable != nullptr) {
+        if (lk.SwapNeeded()) SwapLongInPlace(lk, o.compilerDataTable + 8u * i);
+      } else {
+        s.st_other = 0;
+      }
+      EnterObjectSymbol(lk, index, i);
+    }
+  }
+  ++lk.run.objectCount;
+}
+
+void MarkSkipped(Linker& lk, InputFile& f) {
+  f.kindFlags = static_cast<uint8_t>((f.kindFlags & ~(kInputStoredObject | kInputArchive)) | kInputSkip);
+  ReleaseInputData(lk, f);
+}
+
+}  // namespace
+
+void ReportCorruptInput(Linker& lk, const char* name) {
+  ReportCountedError(lk, 12);
+  ReportCountedError(lk, 57, {name != nullptr ? name : ""});
+  ReportError(lk, 13, kAbortDescribed);
+}
+
+ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size) {
+  if (size < kEhdrSize) return ObjectVerdict::kCorrupt;
+  uint8_t wantData = lk.settings.littleEndian ? kElfData2Lsb : kElfData2Msb;
+  Elf32Ehdr& h = HeaderOf(image);
+  if (h.e_ident[5] != wantData || h.e_ident[4] != kElfClass32) return ObjectVerdict::kOtherTarget;
+  if (h.e_machine != kEmPowerPC && h.e_machine != 17) return ObjectVerdict::kOtherTarget;
+  if (h.e_shnum == 0) return ObjectVerdict::kNoSymbolTable;
+  // The section header table must lie inside the image, aligned for its
+  // words, below the reserved indices (the common list takes one more).
+  // The table must not overlap the ELF header either: converting it in
+  // place would change the very counts that bound it.
+  if (h.e_shentsize != kShdrSize || h.e_shoff % 4 != 0 || h.e_shoff < kEhdrSize ||
+      h.e_shnum >= kShnLoReserve - 1 || !Within(h.e_shoff, uint64_t{h.e_shnum} * kShdrSize, size))
+    return ObjectVerdict::kCorrupt;
+  auto* sh = reinterpret_cast<Elf32Shdr*>(image + h.e_shoff);
+  bool symtab = false;
+  const uint32_t count = h.e_shnum;
+  for (uint32_t i = 1; i < count; ++i) {
+    if (lk.SwapNeeded()) SwapSectionHeader(&sh[i]);
+    if (sh[i].sh_type == kShtSymtab) symtab = true;
+  }
+  // Entry 0 is converted too, so that the whole table is in one order.
+  if (lk.SwapNeeded()) SwapSectionHeader(&sh[0]);
+  return symtab ? ObjectVerdict::kCompatible : ObjectVerdict::kNoSymbolTable;
+}
+
+bool IsCompatibleObject(Linker& lk, uint8_t* image, uint32_t size) {
+  return CheckObjectImage(lk, image, size) == ObjectVerdict::kCompatible;
+}
+
+bool MatchFileDirectives(Linker& lk, InputFile& f) {
+  LcfRoot* root = lk.run.eabi.lcf;
+  if (root == nullptr) return false;
+  const LinkSettings& s = lk.settings;
+  if (s.partialLink && s.optimizePartialLink) {
+    for (LcfFileEntry* e = root->excludeFiles; e != nullptr; e = e->next)
+      if (FileNameMatches(e->fileName, f.displayName)) {
+        f.directiveFlags |= kInputExcluded;
+        e->matchedInput = &f;
+        return true;
+      }
+  }
+  if (!s.partialLink) {
+    for (LcfFileEntry* e = root->includeDwarf; e != nullptr; e = e->next)
+      if (FileNameMatches(e->fileName, f.displayName)) {
+        f.directiveFlags |= kInputIncludeDwarf;
+        e->matchedInput = &f;
+        return true;
+      }
+  }
+  return false;
+}
+
+void LoadInputFiles(Linker& lk, bool libraryMode) {
+  int32_t counted = 0;
+  InputFile* last = nullptr;
+  lk.run.inputFiles = nullptr;
+  uint32_t files = ProjectFileCount(lk);
+  for (uint32_t n = 0; n < files; ++n) {
+    CheckUserBreak(lk);
+    auto* f = NewRecords<InputFile>(lk);
+    lk.run.bytesAllocated += sizeof(InputFile);
+    InitInputFile(lk, static_cast<int32_t>(n), *f);
+    if ((f->kindFlags & kInputSkip) != 0) continue;
+    if ((f->kindFlags & kInputRawData) != 0 && libraryMode) continue;
+    // Appended before its data is loaded, so that an abort from here on
+    // gives the data back with the clean-up.
+    AppendInput(lk, last, *f);
+    if (VXErr e = LoadInputData(lk, *f); e != kNoErr) {
+      ReportCountedError(lk, 61, {f->name});
+      ReportError(lk, 13, kAbortDescribed);
+    }
+    if ((f->kindFlags & kInputSkip) != 0) {
+      ReleaseInputData(lk, *f);
+      continue;
+    }
+    bool matched = !libraryMode && MatchFileDirectives(lk, *f);
+    if ((f->kindFlags & kInputStoredObject) != 0) {
+      Handle h = f->data != nullptr ? f->data->bytes : nullptr;
+      uint32_t size = HandleBytes(h);
+      auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
+      if (image == nullptr || !PrepareHeader(lk, image, size)) ReportCorruptInput(lk, f->name);
+      // A stored object is taken whatever it is, so one made for the other
+      // byte order or without symbols would be read wrongly: it is refused.
+      switch (CheckObjectImage(lk, image, size)) {
+        case ObjectVerdict::kCompatible: break;
+        case ObjectVerdict::kCorrupt: ReportCorruptInput(lk, f->name);
+        default: ReportObjectHeaderError(lk, 3, f->name);
+      }
+      ++counted;
+      continue;
+    }
+    if ((f->kindFlags & kInputRawData) != 0) {
+      ++counted;
+      continue;
+    }
+    if ((f->kindFlags & kInputArchive) == 0 && (f->directiveFlags & kInputReadFromDisk) != 0) {
+      Handle h = f->data != nullptr ? f->data->bytes : nullptr;
+      uint32_t size = HandleBytes(h);
+      auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
+      if (image == nullptr || !PrepareHeader(lk, image, size)) {
+        MarkSkipped(lk, *f);
+        continue;
+      }
+      bool take = HeaderOf(image).e_type == kEtRel || matched;
+      ObjectVerdict v = take ? CheckObjectImage(lk, image, size) : ObjectVerdict::kOtherTarget;
+      if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f->name);
+      if (v == ObjectVerdict::kCompatible) {
+        ++counted;
+      } else {
+        MarkSkipped(lk, *f);
+      }
+      continue;
+    }
+    if ((f->kindFlags & kInputArchive) != 0) {
+      int32_t selected = 0;
+      for (DataChainNode* node = f->data; node != nullptr; node = node->next) {
+        if (node->kind != kChainArchiveMember) {
+          ReportCountedError(lk, 62, {f->name});
+          ReportError(lk, 13, kAbortDescribed);
+        }
+        uint32_t size = HandleBytes(node->bytes);
+        if (size < 4 || node->memberHeader == nullptr) continue;
+        auto* image = reinterpret_cast<uint8_t*>(*node->bytes);
+        if (!IsElfMagic(image)) continue;
+        if (!PrepareHeader(lk, image, size)) {
+          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
+          ReportCorruptInput(lk, who.c_str());
+        }
+        if (HeaderOf(image).e_type != kEtRel) continue;
+        ObjectVerdict v = CheckObjectImage(lk, image, size);
+        if (v == ObjectVerdict::kCorrupt) {
+          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
+          ReportCorruptInput(lk, who.c_str());
+        }
+        if (v == ObjectVerdict::kCompatible) {
+          node->kind = kChainElfMember;
+          ++selected;
+        }
+      }
+      if (selected == 0) {
+        MarkSkipped(lk, *f);
+      } else {
+        counted += selected;
+      }
+      continue;
+    }
+    MarkSkipped(lk, *f);
+  }
+  lk.run.objects = NewRecords<ObjectFileEntry>(lk, static_cast<uint64_t>(counted));
+  lk.run.objectCapacity = counted;
+  lk.run.objectCount = 0;
+}
+
+void ReadObjectFiles(Linker& lk, bool libraryMode) {
+  lk.run.objectCount = 0;
+  for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
+    CheckUserBreak(lk);
+    if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr) continue;
+    int32_t first = lk.run.objectCount;
+    if ((f->kindFlags & kInputArchive) != 0) {
+      Handle longNames = nullptr;
+      for (DataChainNode* node = f->data; node != nullptr; node = node->next) {
+        if (node->memberHeader != nullptr && IsArchiveIndexOrNames(*node->memberHeader, true)) {
+          TerminateArchiveLongNames(node->bytes, static_cast<int32_t>(HandleBytes(node->bytes)));
+          longNames = node->bytes;
+          node->kind = kChainLongNames;
+          continue;
+        }
+        if (node->kind != kChainElfMember) continue;
+        ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
+                         node->memberHeader,
+                         GetArchiveMemberName(lk, longNames, *node->memberHeader)};
+        ReadOneObject(lk, *f, src, libraryMode);
+      }
+    } else if ((f->kindFlags & kInputRawData) != 0) {
+      if (!libraryMode) ReadBinaryFile(lk, *f);
+    } else {
+      Handle h = f->data->bytes;
+      ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr};
+      ReadOneObject(lk, *f, src, libraryMode);
+    }
+    if ((f->directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0 && lk.run.eabi.lcf != nullptr) {
+      LcfRoot& root = *lk.run.eabi.lcf;
+      for (LcfFileEntry* lists[] = {root.excludeFiles, root.includeDwarf}; LcfFileEntry* l : lists)
+        for (LcfFileEntry* e = l; e != nullptr; e = e->next)
+          if (e->matchedInput == f) e->matchedObject = first + 1;
+    }
+  }
+  if (libraryMode) return;
+  // The start and end symbols of the output sections and the other
+  // generated symbols are defined by their own pass, which follows.
+  if (lk.run.eabi.commandFileInForce && lk.run.eabi.lcf != nullptr) {
+    for (LcfFileEntry* e = lk.run.eabi.lcf->forceFiles; e != nullptr; e = e->next) {
+      if (e->found) continue;
+      if (e->memberName != nullptr)
+        ReportWarning(lk, 138, {e->fileName, e->memberName});
+      else
+        ReportWarning(lk, 137, {e->fileName});
+    }
+  }
+}
+
+void ReadCommentSection(Linker& lk, int32_t objectIndex) {
+  ObjectFileEntry& o = lk.run.objects[objectIndex];
+  o.alignmentMode = o.hasCompilerData = o.namesDebugEntries = 0;
+  o.compilerDataTable = nullptr;
+  o.compilerDataSize = 0;
+  const char* name = ObjectFileName(lk, objectIndex);
+  for (uint32_t i = 1; i < o.sectionCount; ++i) {
+    InputSection& s = o.sections[i];
+    if (s.header == nullptr || s.typeCode != kCodeComment) continue;
+    uint32_t size = s.header->sh_type == kShtNobits ? 0 : s.header->sh_size;
+    if (size >= 11 && std::memcmp(s.contents, kCompilerMagic, 11) == 0) {
+      if (size < 12) ReportCorruptInput(lk, name);
+      int version = static_cast<int8_t>(s.contents[11]);
+      if (version >= 6) {
+        if (size < 21) ReportCorruptInput(lk, name);
+        int offset = static_cast<int8_t>(s.contents[20]);
+        if (offset < 0 || static_cast<uint32_t>(offset) > size) ReportCorruptInput(lk, name);
+        o.alignmentMode = 3;
+        o.compilerDataTable = s.contents + offset;
+        o.compilerDataSize = size - static_cast<uint32_t>(offset);
+      } else if (version >= 3) {
+        o.alignmentMode = 2;
+      }
+      o.hasCompilerData = 1;
+      if (version >= 11) o.namesDebugEntries = 1;
+    }
+    break;
+  }
+  if (LcfRoot* root = lk.run.eabi.lcf) {
+    for (LcfFileEntry* e = root->forceFiles; e != nullptr; e = e->next) {
+      bool hit;
+      if (e->memberName != nullptr) {
+        if (o.archiveMember == nullptr) {
+          if (FileNameMatches(e->fileName, o.inputFile->displayName)) {
+            ReportCountedError(lk, 97, {e->fileName, e->memberName});
+            ReportError(lk, 13, kAbortDescribed);
+          }
+          continue;
+        }
+        hit = FileNameMatches(e->fileName, o.inputFile->displayName) &&
+              std::strcmp(e->memberName, o.memberName) == 0;
+      } else {
+        hit = FileNameMatches(e->fileName, o.inputFile->displayName) ||
+              (o.archiveMember != nullptr && FileNameMatches(e->fileName, o.memberName));
+      }
+      if (!hit) continue;
+      o.live = 1;
+      o.alignmentMode = 0;
+      o.hasCompilerData = 0;
+      e->found = 1;
+      break;
+    }
+  }
+  if (o.hasCompilerData == 0)
+    for (uint32_t i = 1; i <= o.sectionCount; ++i) o.sections[i].noCompilerData = 1;
+}
+
+void SwapRelocations(Linker& lk, int32_t objectIndex) {
+  ObjectFileEntry& o = lk.run.objects[objectIndex];
+  for (uint32_t i = 1; i < o.sectionCount; ++i) {
+    InputSection& s = o.sections[i];
+    if (s.header == nullptr || s.header->sh_type != kShtRela) continue;
+    CheckUserBreak(lk);
+    auto* r = reinterpret_cast<Elf32Rela*>(s.contents);
+    for (uint32_t k = 0; k < s.header->sh_size / kRelaSize; ++k) SwapRela(&r[k]);
+  }
+}
+
+void AllocateCommonSymbols(Linker& lk) {
+  for (int32_t i = 0; i < lk.run.objectCount; ++i) {
+    ObjectFileEntry& o = lk.run.objects[i];
+    if (o.inputFile == nullptr || (o.inputFile->directiveFlags & kInputExcluded) != 0) continue;
+    if (o.sections == nullptr) continue;
+    InputSection& s = o.sections[o.sectionCount];
+    if (s.firstSymbol == nullptr) continue;
+    s.name = ".bss";
+    s.header = NewRecords<Elf32Shdr>(lk);
+    s.header->sh_type = kShtNobits;
+    s.header->sh_flags = kShfWrite | kShfAlloc;
+    s.header->sh_addralign = 4;
+    s.objectIndex = i;
+    s.sectionIndex = static_cast<int32_t>(o.sectionCount);
+    uint16_t newIndex = static_cast<uint16_t>(o.sectionCount);
+    if (o.image != nullptr) HeaderOf(o.image).e_shnum = static_cast<uint16_t>(o.sectionCount + 1);
+    o.sectionCount += 1;
+    AssignInputSection(lk, i, s);
+    uint64_t size = 0;
+    for (LinkSymbol* c = s.firstSymbol; c != nullptr; c = c->nextByAddress) {
+      Elf32Sym& sym = *c->elfSymbol;
+      uint32_t align = sym.st_value == 0 ? 1 : sym.st_value;
+      if (align > s.header->sh_addralign) {
+        s.header->sh_addralign = align;
+        if (s.outputSection != nullptr && align > s.outputSection->shdr.sh_addralign)
+          s.outputSection->shdr.sh_addralign = align;
+      }
+      size = (size + align - 1) / align * align;
+      // A section larger than 32 bits can address is no object at all.
+      if (size + sym.st_size > 0xFFFFFFFFu) ReportCorruptInput(lk, ObjectFileName(lk, i));
+      sym.st_value = static_cast<uint32_t>(size);
+      sym.st_shndx = newIndex;
+      size += sym.st_size;
+    }
+    s.header->sh_size = static_cast<uint32_t>(size);
+    s.insertCursor = nullptr;
+  }
+}
+
+namespace {
+
+// A file named by a directive must be an executable ELF file.
+bool IsExecutableElf(Linker& lk, const InputFile& f, uint8_t** image, uint32_t* size) {
+  if (f.data == nullptr || f.data->bytes == nullptr) return false;
+  *size = HandleBytes(f.data->bytes);
+  *image = reinterpret_cast<uint8_t*>(*f.data->bytes);
+  if (*size < kEhdrSize || !IsElfMagic(*image)) return false;
+  (void)lk;
+  return HeaderOf(*image).e_type != kEtRel;
+}
+
+}  // namespace
+
+void CheckIncludeDwarfFiles(Linker& lk) {
+  if (lk.settings.partialLink || lk.run.eabi.lcf == nullptr) return;
+  bool failed = false;
+  for (LcfFileEntry* e = lk.run.eabi.lcf->includeDwarf; e != nullptr; e = e->next) {
+    if (e->matchedInput == nullptr) {
+      ReportWarning(lk, 129, {"INCLUDEDWARF", e->fileName});
+      continue;
+    }
+    uint8_t* image = nullptr;
+    uint32_t size = 0;
+    if (!IsExecutableElf(lk, *e->matchedInput, &image, &size)) {
+      ReportCountedError(lk, 130, {"INCLUDEDWARF", e->fileName});
+      failed = true;
+    }
+  }
+  if (failed) ReportError(lk, 13, kAbortDescribed);
+}
+
+void ExcludeFilesPass(Linker& lk) {
+  const LinkSettings& st = lk.settings;
+  if (!(st.partialLink && st.optimizePartialLink) || lk.run.eabi.lcf == nullptr) return;
+  bool failed = false;
+  for (LcfFileEntry* e = lk.run.eabi.lcf->excludeFiles; e != nullptr; e = e->next) {
+    if (e->matchedInput == nullptr) {
+      ReportWarning(lk, 129, {"EXCLUDEFILES", e->fileName});
+      continue;
+    }
+    uint8_t* image = nullptr;
+    uint32_t size = 0;
+    if (!IsExecutableElf(lk, *e->matchedInput, &image, &size) || e->matchedObject == 0) {
+      ReportCountedError(lk, 130, {"EXCLUDEFILES", e->fileName});
+      failed = true;
+      continue;
+    }
+    int32_t index = e->matchedObject - 1;
+    ObjectFileEntry& o = lk.run.objects[index];
+    if (o.symbolTable == nullptr) continue;
+    uint32_t count = o.symbolTable->header->sh_size / kSymSize;
+    auto* syms = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
+    for (uint32_t i = 1; i < count; ++i) {
+      Elf32Sym& s = syms[i];
+      if (lk.SwapNeeded()) SwapSymbol(&s);
+      if (s.st_shndx == kShnUndef) continue;
+      s.st_other = 0;
+      uint8_t bind = SymBind(s);
+      if (bind != kStbGlobal && bind != kStbWeak) continue;
+      if (o.stringTable == nullptr || s.st_name >= o.stringTable->header->sh_size) continue;
+      const char* name = InputSymbolName(lk, index, s);
+      LinkSymbol* r = LookupSymbol(lk, name, index);
+      if (r != nullptr && r->elfSymbol != nullptr && SymBind(*r->elfSymbol) == kStbWeak) {
+        r->elfSymbol->st_other |= kSymSuperseded;
+        if (lk.settings.generateLinkMap)
+          MapPrintf(lk, ">>> EXCLUDED SYMBOL %s (%s,%s) found in %s %s\r\n", name,
+                    SymbolTypeText(s.st_info), SymbolBindingText(s.st_info),
+                    e->matchedInput->name != nullptr ? e->matchedInput->name : "",
+                    o.memberName != nullptr ? o.memberName : "");
+      }
+    }
+  }
+  if (failed) ReportError(lk, 13, kAbortDescribed);
+}
+
+void LoadInputFilesPhase(Linker& lk) { LoadInputFiles(lk, false); }
+void ReadObjectFilesPhase(Linker& lk) { ReadObjectFiles(lk, false); }
+
+}  // namespace vx::linker

@@ -1,0 +1,41 @@
+// Input gathering and object reading: the project's files in link order
+// become InputFiles (stored objects, import stubs read from disk, archive
+// members, binary files); every object is read in place in its loaded image
+// into an ObjectFileEntry with one InputSection per ELF section, its compiler
+// data, and its definitions entered in the symbol table. Everything read
+// from an input is checked against the data it lies in before it is used.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+enum class ObjectVerdict { kCompatible, kOtherTarget, kNoSymbolTable, kCorrupt };
+
+// Checks a loaded image whose ELF header is already in host order: byte
+// order, class and machine; when they fit, converts every section header in
+// place (once) and looks for the symbol table. Offsets and counts of the
+// header are checked against `size` first.
+ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size);
+bool IsCompatibleObject(Linker& lk, uint8_t* image, uint32_t size);
+
+void LoadInputFiles(Linker& lk, bool libraryMode);
+void ReadObjectFiles(Linker& lk, bool libraryMode);
+bool MatchFileDirectives(Linker& lk, InputFile& file);
+void ReadCommentSection(Linker& lk, int32_t objectIndex);
+void SwapRelocations(Linker& lk, int32_t objectIndex);
+void AllocateCommonSymbols(Linker& lk);
+void CheckIncludeDwarfFiles(Linker& lk);
+void ExcludeFilesPass(Linker& lk);
+
+// The driver's phases (link mode).
+void LoadInputFilesPhase(Linker& lk);
+void ReadObjectFilesPhase(Linker& lk);
+
+// An input that does not hold what it says: error 12 and 57 with the name,
+// then the link fails.
+[[noreturn]] void ReportCorruptInput(Linker& lk, const char* name);
+
+}  // namespace vx::linker

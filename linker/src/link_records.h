@@ -1,0 +1,301 @@
+// The records of one link: symbols, objects and their sections, output
+// sections with their input groups, and the command-file roots they hang
+// from. All of them are made zero-filled in the link's general pool and die
+// with it; none owns memory of its own.
+//
+// No pointer is ever kept in a 32-bit field: where an input's ELF symbol
+// must lead back to its LinkSymbol, its 32-bit name field holds the
+// LinkSymbol's 1-based index in the symbol table's index array (see
+// SymbolTable), never the address.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "elf_format.h"
+
+namespace vx::linker {
+
+struct InputFile;
+struct InputSection;
+struct OutputSection;
+struct SymbolBlock;
+struct ReferenceNode;
+
+// Marks the linker keeps in an input symbol's st_other while linking.
+enum : uint8_t { kSymLive = 0x10, kSymSuperseded = 0x20, kSymPlaceholder = 0x40 };
+
+// Compiler data flags of a symbol (the second byte after the alignment).
+enum : uint8_t { kCdKeepTogether = 0x01, kCdKeepWithFirst = 0x10, kCdLiveRoot = 0x08 };
+
+enum : uint16_t { kShnUndef = 0, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2, kShnLoReserve = 0xFF00 };
+enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2 };
+enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4 };
+enum : uint32_t {
+  kShtNull = 0,
+  kShtProgbits = 1,
+  kShtSymtab = 2,
+  kShtStrtab = 3,
+  kShtRela = 4,
+  kShtNobits = 8,
+  kShtCats = 0xCA2A82C2,
+};
+enum : uint32_t { kShfWrite = 1, kShfAlloc = 2, kShfExec = 4, kShfCompressed = 0x40000000 };
+
+inline uint8_t SymBind(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info >> 4); }
+inline uint8_t SymType(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info & 0x0F); }
+
+struct LinkSymbol {
+  LinkSymbol* next;  // same bucket, newest first
+  const char* name;
+  int32_t scope;  // object index; negative: a generated symbol's identifier
+  Elf32Sym* elfSymbol;
+  uint32_t finalAddress;
+  LinkSymbol* baseSymbol;
+  uint32_t baseOffset;
+  LinkSymbol* nextByAddress;
+  LinkSymbol* prevByAddress;
+  LinkSymbol* nextInserted;
+  LinkSymbol* debugEntry;
+  uint32_t savedNameOffset;
+  ReferenceNode* references;
+  ReferenceNode* referencesTail;
+  uint8_t compilerData[8];  // alignment word (host order), then flags at [5]
+  uint8_t inOutputSymbolTable;
+  SymbolBlock* block;
+  uint32_t index;  // 1-based place in SymbolTable::byIndex
+
+  uint32_t CompilerAlignment() const;
+  uint8_t CompilerFlags() const { return compilerData[5]; }
+};
+
+inline constexpr int kSymbolBuckets = 4096;
+
+struct SymbolTable {
+  LinkSymbol* buckets[kSymbolBuckets];
+  LinkSymbol* firstInserted;
+  LinkSymbol* lastInserted;
+  LinkSymbol* lastMade;
+  // Every record by its 1-based index: the value an entered ELF symbol's
+  // name field holds.
+  std::vector<LinkSymbol*> byIndex;
+};
+
+// Blocks and references are split and filled by dead-stripping; reading
+// only makes the first block of a binary file.
+struct SymbolBlock {
+  SymbolBlock* next;
+  LinkSymbol* firstSymbol;
+  uint32_t sectionOffset;
+  uint32_t size;
+  uint32_t startAddress, endAddress;
+  uint8_t live;
+  uint8_t keepTogether;
+};
+
+struct ReferenceNode {
+  ReferenceNode* next;
+  Elf32Rela* relocation;
+  int32_t scope;
+};
+
+struct LiveRoot {
+  LiveRoot* next;
+  Elf32Sym* symbol;
+  Elf32Sym* partner;
+  int32_t scope;
+  Elf32Rela* functionReference;
+  Elf32Rela* tableReference;
+  uint8_t* entry;
+  SymbolBlock* block;
+  InputSection* section;
+  OutputSection* outputSection;
+};
+
+struct InputSection {
+  const char* name;
+  Elf32Shdr* header;
+  uint8_t* contents;
+  InputSection* relocations;
+  InputSection* catsSection;
+  int32_t objectIndex;
+  int32_t sectionIndex;
+  OutputSection* outputSection;
+  struct InputGroup* inputEntry;
+  LinkSymbol* firstSymbol;
+  LinkSymbol* insertCursor;
+  SymbolBlock* blocks;
+  uint32_t sectionOffset;
+  uint8_t typeCode;
+  uint8_t live;
+  uint8_t noCompilerData;
+  uint8_t split;
+  uint8_t keepWhole;
+  InputSection* nextMatched;  // in its input group's `matched` list
+};
+
+struct ObjectFileEntry {
+  uint8_t* image;
+  InputFile* inputFile;
+  LinkSymbol* nameSymbol;
+  uint32_t size;
+  ArHeader* archiveMember;
+  const char* memberName;  // the member's name when archiveMember is set
+  InputSection* symbolTable;
+  InputSection* sectionNames;
+  InputSection* stringTable;
+  InputSection* debugSection;
+  InputSection* sections;  // sectionCount + 1 entries
+  uint32_t sectionCount;   // e_shnum as read (the common entry is at this index)
+  uint8_t* compilerDataTable;
+  uint32_t compilerDataSize;  // bytes of the table inside .comment
+  uint8_t live;
+  uint8_t alignmentMode;
+  uint8_t hasCompilerData;
+  uint8_t namesDebugEntries;
+};
+
+// ---------------------------------------------------------------------------
+// Output side and command-file roots
+
+struct MemoryRegion {
+  MemoryRegion* next;
+  const char* name;
+  uint32_t origin;
+  uint32_t length;  // 0xFFFFFFFF: unbounded
+  uint32_t used;
+  uint32_t savedUsed;
+};
+
+enum : uint8_t {
+  kGroupNone = 0,
+  kGroupInputs = 1,
+  kGroupDebug = 2,
+  kGroupTable = 3,
+  kGroupCats = 4,
+  kGroupDefinition = 6
+};
+
+struct InputGroup {
+  InputGroup* next;
+  InputSection* matched;      // head, in order of assignment
+  InputSection* matchedTail;
+  const char* fileName;       // null: any file
+  const char* memberName;
+  const char* sectionName;    // null: a bare file entry
+  struct LcfExprNode* valueExpr;
+  uint8_t groupKind;
+  uint32_t sectionFlags;
+  uint8_t bss;
+  uint8_t used;
+};
+
+struct LcfFileEntry {
+  LcfFileEntry* next;
+  const char* fileName;
+  const char* memberName;
+  InputFile* matchedInput;
+  int32_t matchedObject;  // object number + 1 once read
+  uint8_t found;
+};
+
+struct LcfSymbolEntry {
+  LcfSymbolEntry* next;
+  const char* symbolName;
+};
+
+struct LcfRoot {
+  OutputSection* assignments;
+  OutputSection* sections;
+  MemoryRegion* memory;
+  LcfSymbolEntry* forceActive;
+  LcfFileEntry* forceFiles;
+  LcfFileEntry* excludeFiles;
+  LcfFileEntry* includeDwarf;
+  uint8_t excludeSeen;
+};
+
+// Output section kinds.
+enum : uint8_t {
+  kOutPlaceholder = 0,
+  kOutLoadable = 1,
+  kOutDebug = 2,
+  kOutTable = 3,
+  kOutCats = 4,
+  kOutGroup = 5,
+  kOutDefinition = 6
+};
+
+// The shape of a GrowBuffer (linker.h), which this header cannot include:
+// the output is written straight into the file, so these stay empty.
+struct GrowBufferRecord {
+  char** handle;
+  int32_t used, capacity, increment;
+};
+
+struct OutputSection {
+  OutputSection* next;
+  OutputSection* parent;
+  const char* name;
+  uint32_t requiredAlign;
+  struct LcfExprNode* addressExpr;
+  InputGroup* inputs;
+  MemoryRegion* region;
+  uint32_t fillValue;
+  int32_t number;
+  uint32_t srecEnd;
+  GrowBufferRecord contents, srecContents;
+  void (*generate)(OutputSection&);
+  Elf32Phdr phdr;
+  Elf32Shdr shdr;
+  uint32_t ramBufferAddress;
+  uint32_t romAddress;
+  int32_t headerIndex;
+  OutputSection* smallDataPartner;
+  OutputSection* relaSection;
+  OutputSection* owner;
+  OutputSection* catsSection;
+  struct GeneratedSymbolDef* startSymbol;
+  struct GeneratedSymbolDef* romSymbol;
+  struct GeneratedSymbolDef* endSymbol;
+  uint8_t kind;
+  uint8_t typeCode;
+  uint8_t bss;  // the command file's BSS kind word
+  uint8_t suppressed;
+  uint8_t addressIsFixed;
+  uint8_t sectionSymbolWritten;
+  uint8_t predefinedSemantics;
+};
+
+struct DebugSectionNode {
+  DebugSectionNode* next;
+  OutputSection* section;
+};
+
+// The compiler's 44-byte ".comment" header.
+inline constexpr uint32_t kCommentHeaderSize = 44;
+inline constexpr char kCompilerMagic[] = "Varnixcraft";  // 11 letters, no NUL in the data
+
+// What the PowerPC EABI back end holds for one link.
+struct EabiState {
+  uint32_t romCursor, ramBufferCursor;
+  OutputSection* nullSection;
+  OutputSection* lineSection;
+  DebugSectionNode* debugSections;
+  OutputSection* symtabSection;
+  OutputSection* strtabSection;
+  OutputSection* shstrtabSection;
+  OutputSection* seginfoSection;
+  OutputSection* entrySection;
+  uint8_t* outputComment;  // 44 bytes
+  OutputSection* commentSection;
+  OutputSection* extabindexSection;
+  OutputSection* ctorsSection;
+  OutputSection* dtorsSection;
+  bool commandFileInForce;
+  int32_t sectionCount;
+  LcfRoot* lcf;
+  MemoryRegion* defaultRegion;
+};
+
+}  // namespace vx::linker

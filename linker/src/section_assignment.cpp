@@ -1,0 +1,473 @@
+// Assignment runs while objects are read, section by section in link order;
+// what it decides (codes, output sections, groups, the holders of the EABI
+// back end) stays for the rest of the link. A type-only match adds an input
+// group for the name, so the next section of that name matches it by name.
+#include "section_assignment.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "compiler_data.h"
+#include "eabi_sections.h"
+#include "memory.h"
+#include "messages.h"
+#include "symbols.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr char kModule[] = "ELF_PPC_EABI";
+
+struct FlagsText {
+  uint32_t flags;
+  const char* text;
+};
+constexpr FlagsText kFlagsTexts[] = {
+    {0, "NO PERMISSION"}, {2, "CONST"}, {3, "DATA"}, {6, "CODE"}, {7, "MIXED"}, {0x40000006, "ZCODE"},
+};
+
+bool Fits(uint32_t g, uint32_t c) { return (g & c) == g; }
+bool Compressed(const InputSection& s) { return (s.header->sh_flags & kShfCompressed) != 0; }
+
+bool StartsWith(const char* s, const char* prefix) {
+  return s != nullptr && std::strncmp(s, prefix, std::strlen(prefix)) == 0;
+}
+
+bool Same(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
+
+const ObjectFileEntry& Object(Linker& lk, int32_t i) { return lk.run.objects[i]; }
+
+const char* MemberOrFile(Linker& lk, int32_t i) { return ObjectFileName(lk, i); }
+
+// The four texts that name an input in relocation-style messages.
+struct FileQuad {
+  const char* a;
+  const char* b;
+  const char* c;
+  const char* d;
+};
+FileQuad QuadOf(Linker& lk, int32_t i) {
+  const ObjectFileEntry& o = Object(lk, i);
+  const char* file = o.inputFile != nullptr ? o.inputFile->name : "";
+  if (o.archiveMember != nullptr && o.memberName != nullptr)
+    return {o.memberName, " of archive '", file, "'"};
+  return {file, "", "", ""};
+}
+
+[[noreturn]] void Fail(Linker& lk, int n, MessageArgs args) {
+  ReportCountedError(lk, n, args);
+  ReportError(lk, 13, kAbortDescribed);
+}
+
+void AppendGroup(OutputSection& x, InputGroup& g) {
+  InputGroup** at = &x.inputs;
+  while (*at != nullptr) at = &(*at)->next;
+  *at = &g;
+}
+
+void AppendMatched(InputGroup& g, InputSection& s) {
+  s.nextMatched = nullptr;
+  if (g.matchedTail == nullptr)
+    g.matched = &s;
+  else
+    g.matchedTail->nextMatched = &s;
+  g.matchedTail = &s;
+  g.used = 1;
+}
+
+// Holders set when an input names them: setting one twice is counted, not
+// fatal, so the link reports everything it finds.
+void TakeHolder(Linker& lk, OutputSection*& holder, OutputSection& x, int line) {
+  if (holder != nullptr && holder != &x) {
+    ReportCountedError(lk, 51, {kModule, static_cast<int32_t>(line)});
+    return;
+  }
+  holder = &x;
+}
+
+OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex) {
+  OutputSection* x = NewOutputSection(lk, s.name, s.typeCode, kOutLoadable);
+  AppendOutputSection(lk, *x);
+  SetSectionAttributes(lk, *x);
+  x->inputs = NewDefaultInputGroup(lk, *x);
+  s.inputEntry = x->inputs;
+  EabiState& e = lk.run.eabi;
+  if (StartsWith(s.name, ".abs.")) {
+    unsigned int origin = 0;
+    if (std::sscanf(s.name + 5, "%x", &origin) != 1) origin = 0;
+    auto* region = NewRecords<MemoryRegion>(lk);
+    region->name = s.name;
+    region->origin = lk.settings.partialLink ? 0 : origin;
+    region->length = 0xFFFFFFFFu;
+    MemoryRegion** at = &CommandFileRoot(lk).memory;
+    while (*at != nullptr) at = &(*at)->next;
+    *at = region;
+    x->region = region;
+    return x;
+  }
+  if (e.commandFileInForce) {
+    MemoryRegion* first = CommandFileRoot(lk).memory;
+    if (first == nullptr || first->name != nullptr) InternalError(lk, kModule, __LINE__);
+    x->region = first;
+    ReportWarning(lk, 105, {s.name, MemberOrFile(lk, objectIndex), s.name});
+    if (Same(s.name, ".ctors")) {
+      TakeHolder(lk, e.ctorsSection, *x, __LINE__);
+      AddCtorsInputs(lk);
+    } else if (Same(s.name, ".dtors")) {
+      TakeHolder(lk, e.dtorsSection, *x, __LINE__);
+      AddDtorsInputs(lk);
+    }
+  }
+  return x;
+}
+
+}  // namespace
+
+const char* SectionFlagsText(uint32_t flags, bool bss) {
+  if (flags == 3 && bss) return "BSS";
+  for (const FlagsText& t : kFlagsTexts)
+    if (t.flags == flags) return t.text;
+  return "UNKNOWN";
+}
+
+bool FileNameMatches(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return false;
+  size_t la = std::strlen(a), lb = std::strlen(b);
+  const char* longer = la >= lb ? a : b;
+  const char* shorter = la >= lb ? b : a;
+  size_t ll = la >= lb ? la : lb, ls = la >= lb ? lb : la;
+  size_t start = ll - ls;
+  if (std::memcmp(longer + start, shorter, ls) != 0) return false;
+  if (ll == ls) return true;
+  auto separator = [](char c) { return c == '\\' || c == ':' || c == '/'; };
+  return separator(longer[start]) || separator(longer[start - 1]);
+}
+
+int Log2OfAlignment(uint32_t a) {
+  if (a == 0) return -1;
+  if ((a & (a - 1)) != 0) return -2;
+  int k = 0;
+  while ((a >> k) != 1) ++k;
+  return k;
+}
+
+bool PreferForReadOnly(uint32_t c, const OutputSection* best, uint32_t g) {
+  if (best == nullptr) return true;
+  uint32_t b = best->shdr.sh_flags;
+  if (b == c || g != 2) return false;
+  if (b == 6) return false;
+  if (c == 6) return true;
+  if (b == 0x40000006) return false;
+  if (c == 0x40000006) return false;
+  if (b == 7) return false;
+  if (c == 7) return true;
+  if (b == 3) return false;
+  return c == 3;
+}
+
+void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m, OutputSection& x,
+                        ScoreState& st, uint32_t g, uint8_t b) {
+  auto scores = [&](int value, InputGroup* e) {
+    if (value > st.score) {
+      st.score = value;
+      st.best = &x;
+      st.entry = e;
+    }
+  };
+  auto force = [&](int value, InputGroup* e) {
+    st.score = value;
+    st.best = &x;
+    st.entry = e;
+  };
+  for (InputGroup* e = x.inputs; e != nullptr; e = e->next) {
+    if (e->groupKind != kGroupInputs) continue;
+    if (e->sectionName == nullptr && e->fileName == nullptr) Fail(lk, 98, {x.name});
+    bool fileMatch = FileNameMatches(e->fileName, f);
+    bool fileIsMember = !fileMatch && m != nullptr && FileNameMatches(e->fileName, m);
+    if (e->memberName != nullptr && m == nullptr && fileMatch)
+      Fail(lk, 97, {e->fileName, e->memberName});
+    bool memberMatch = e->memberName != nullptr && m != nullptr && FileNameMatches(e->memberName, m);
+    bool flagsSet = e->sectionFlags != 0;
+    bool exact = e->bss == b && e->sectionFlags == g;
+    if (e->sectionName == nullptr) {
+      if (fileMatch && e->memberName == nullptr) {
+        if (!flagsSet) scores(12, e);
+        else if (exact) scores(13, e);
+      } else if (fileMatch && memberMatch) {
+        if (!flagsSet) scores(20, e);
+        else if (exact) scores(21, e);
+      } else if (fileIsMember && e->memberName == nullptr) {
+        if (flagsSet && !exact) continue;
+        if (flagsSet) force(17, e);
+        scores(16, e);
+      }
+      continue;
+    }
+    if (n == nullptr || std::strcmp(e->sectionName, n) != 0) continue;
+    if (e->fileName == nullptr) {
+      if (!flagsSet) {
+        scores(8, e);
+        if (x.shdr.sh_flags == g)
+          scores(10, e);
+        else if (Fits(g, x.shdr.sh_flags) && PreferForReadOnly(x.shdr.sh_flags, st.best, g))
+          scores(9, e);
+      } else if (e->bss == b) {
+        if (e->sectionFlags == g)
+          scores(11, e);
+        else if (Fits(g, e->sectionFlags) && PreferForReadOnly(e->sectionFlags, st.best, g))
+          scores(7, e);
+        else if (!Fits(g, e->sectionFlags))
+          scores(6, e);
+      }
+    } else if (fileMatch && e->memberName == nullptr) {
+      if (!flagsSet) scores(14, e);
+      else if (exact) scores(15, e);
+    } else if (fileMatch && memberMatch) {
+      if (!flagsSet) {
+        scores(22, e);
+      } else if (exact) {
+        force(23, e);
+        return;
+      }
+    } else if (fileIsMember && e->memberName == nullptr) {
+      if (flagsSet && !exact) continue;
+      if (flagsSet) force(19, e);
+      scores(18, e);
+    }
+  }
+  if (st.score >= 8) return;
+  uint32_t xf = x.shdr.sh_flags;
+  if (xf != 0 && x.bss != b) return;
+  bool same = Same(x.name, n);
+  bool differ = xf != g;
+  bool prefer = Fits(g, xf) && PreferForReadOnly(xf, st.best, g);
+  int t = same && !differ             ? 5
+          : same && differ && prefer  ? 4
+          : same && differ            ? 3
+          : !same && !differ          ? 2
+          : !same && differ && prefer ? 1
+                                      : 0;
+  if (t > st.score) {
+    st.score = t;
+    st.best = &x;
+  }
+}
+
+OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
+  const ObjectFileEntry& o = Object(lk, objectIndex);
+  const char* f = o.inputFile != nullptr ? o.inputFile->displayName : "";
+  const char* m = o.archiveMember != nullptr ? o.memberName : nullptr;
+  uint32_t g = s.header->sh_flags;
+  uint8_t zeroFill = s.header->sh_type == kShtNobits ? 1 : 0;
+  ScoreState st;
+  for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
+    if (x->kind == kOutLoadable) ScoreOutputSection(lk, s.name, f, m, *x, st, g, zeroFill);
+  if (st.best != nullptr && IsSmallDataCode(s.typeCode) && s.typeCode != st.best->typeCode) {
+    if (st.score > 7) Fail(lk, 103, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
+    return nullptr;
+  }
+  if (st.best != nullptr && st.score < 8) {
+    if (st.score < 3 && StartsWith(s.name, ".abs.")) return nullptr;
+    auto* group = NewRecords<InputGroup>(lk);
+    group->groupKind = kGroupInputs;
+    group->sectionName = s.name;
+    group->sectionFlags = g;
+    AppendGroup(*st.best, *group);
+    st.entry = group;
+    bool quiet = false;
+    if (st.score < 3) {
+      EabiState& e = lk.run.eabi;
+      if (Same(s.name, "extabindex")) {
+        TakeHolder(lk, e.extabindexSection, *st.best, __LINE__);
+      } else if (Same(s.name, ".ctors")) {
+        TakeHolder(lk, e.ctorsSection, *st.best, __LINE__);
+        AddCtorsInputs(lk);
+      } else if (Same(s.name, ".dtors")) {
+        TakeHolder(lk, e.dtorsSection, *st.best, __LINE__);
+        AddDtorsInputs(lk);
+      } else {
+        size_t len = std::strlen(s.name);
+        quiet = len >= 6 && std::strcmp(s.name + len - 6, "BINARY") == 0;
+      }
+    }
+    if (!quiet)
+      ReportWarning(lk, 102, {s.name, SectionFlagsText(g, zeroFill != 0), MemberOrFile(lk, objectIndex),
+                              s.name, st.best->name});
+  }
+  s.inputEntry = st.entry;
+  return st.best;
+}
+
+void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
+  if (x.typeCode == kCodeUnknown) {
+    x.typeCode = s.typeCode;
+    SetSectionAttributes(lk, x);
+  }
+  uint32_t a = s.header->sh_addralign;
+  int log = Log2OfAlignment(a);
+  if (log < 1 || log > 30) {
+    FileQuad q = QuadOf(lk, s.objectIndex);
+    ReportWarning(lk, 143, {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(a)});
+    a = 4;
+    s.header->sh_addralign = 4;
+  }
+  if (x.shdr.sh_addralign < a) {
+    x.shdr.sh_addralign = a;
+    x.phdr.p_align = a;
+  }
+  if (x.shdr.sh_type == 0) x.shdr.sh_type = s.header->sh_type;
+  uint32_t sf = s.header->sh_flags;
+  bool sCompressed = Compressed(s);
+  bool sWritable = (sf & kShfWrite) != 0;
+  bool sExec = (sf & kShfExec) != 0;
+  if (x.predefinedSemantics == 0) {
+    if (IsSmallDataCode(s.typeCode) && s.typeCode != x.typeCode) Fail(lk, 93, {x.name, s.name});
+    switch (x.typeCode) {
+      case kCodeUnknown:
+        InternalError(lk, kModule, __LINE__);
+      case kCodeText:
+        if (sCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+        if (sWritable) x.typeCode = kCodeMixed;
+        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        break;
+      case kCodeRodata:
+        if (s.typeCode == kCodeMixed || s.typeCode == kCodeText || s.typeCode == kCodeData)
+          x.typeCode = s.typeCode;
+        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        if (s.typeCode == kCodeCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+        break;
+      case kCodeCompressed:
+        if (!sCompressed || sWritable) ReportCountedError(lk, 139, {s.name, x.name});
+        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        break;
+      case kCodeData:
+        if (sCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+        if (sExec) x.typeCode = kCodeMixed;
+        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        break;
+      case kCodeBss:
+        if (s.typeCode != kCodeBss) Fail(lk, 92, {x.name, s.name});
+        break;
+      default:
+        break;
+    }
+  } else {
+    if (sCompressed && x.typeCode != kCodeCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+    if (x.shdr.sh_type == kShtProgbits && s.header->sh_type == kShtNobits)
+      Fail(lk, 92, {s.name, x.name});
+    if (x.shdr.sh_type == kShtNobits && s.header->sh_type == kShtProgbits)
+      Fail(lk, 92, {x.name, s.name});
+    if (!Same(x.name, s.name)) Fail(lk, 93, {x.name, s.name});
+  }
+  if (x.shdr.sh_flags != sf) {
+    x.shdr.sh_flags |= sf;
+    uint32_t merged = x.shdr.sh_flags;
+    x.phdr.p_flags = ((merged & kShfAlloc) != 0 ? 4u : 0u) | ((merged & kShfWrite) != 0 ? 2u : 0u) |
+                     ((merged & kShfExec) != 0 ? 1u : 0u);
+  }
+  x.phdr.p_type = 1;
+}
+
+void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
+  ObjectFileEntry& o = lk.run.objects[objectIndex];
+  Elf32Shdr& h = *s.header;
+  if (h.sh_addralign == 0) h.sh_addralign = 1;
+  s.outputSection = nullptr;
+  EabiState& e = lk.run.eabi;
+  // Indices in sh_info and sh_link were checked against the section count
+  // when the object was read.
+  if (h.sh_type == kShtRela) {
+    if (h.sh_info != 0 && h.sh_info < o.sectionCount) o.sections[h.sh_info].relocations = &s;
+    if (lk.settings.partialLink) s.typeCode = kCodeRela;
+    return;
+  }
+  if (h.sh_type == kShtCats) {
+    if (h.sh_link != 0 && h.sh_link < o.sectionCount) o.sections[h.sh_link].catsSection = &s;
+    s.typeCode = kCodeCats;
+    lk.settings.emitRelocations = true;
+    return;
+  }
+  uint8_t code = SectionTypeOfName(s.name);
+  if (code == kCodeUnknown) {
+    uint32_t f = h.sh_flags;
+    if ((f & kShfCompressed) != 0) {
+      code = kCodeCompressed;
+      lk.settings.emitRelocations = true;
+      lk.settings.compressedSeen = true;
+    } else if (f == 7) {
+      code = kCodeMixed;
+    } else if ((f & kShfExec) != 0) {
+      code = kCodeText;
+    } else if ((f & kShfWrite) != 0) {
+      code = h.sh_type == kShtNobits ? kCodeBss : kCodeData;
+    } else if ((f & kShfAlloc) != 0 && h.sh_type == kShtProgbits) {
+      code = kCodeRodata;
+    }
+  }
+  s.typeCode = code;
+  OutputSection* x = nullptr;
+  switch (code) {
+    case kCodeUnknown:
+      ReportWarning(lk, 94, {s.name});
+      return;
+    case kCodeDebug: {
+      if (Same(s.name, ".debug")) o.debugSection = &s;
+      for (DebugSectionNode* d = e.debugSections; d != nullptr && x == nullptr; d = d->next)
+        if (Same(d->section->name, s.name)) x = d->section;
+      if (x == nullptr) {
+        x = NewOutputSection(lk, s.name, kCodeDebug, kOutDebug);
+        AppendOutputSection(lk, *x);
+        auto* node = NewRecords<DebugSectionNode>(lk);
+        node->section = x;
+        node->next = e.debugSections;
+        e.debugSections = node;
+        SetSectionAttributes(lk, *x);
+        x->inputs = NewDefaultInputGroup(lk, *x);
+      }
+      if (lk.settings.generateSymbolics) x->headerIndex = 1;
+      s.inputEntry = x->inputs;
+      break;
+    }
+    case kCodeLine:
+      x = e.lineSection;
+      if (x == nullptr) InternalError(lk, kModule, __LINE__);
+      if (lk.settings.generateSymbolics) x->headerIndex = 1;
+      s.inputEntry = x->inputs;
+      break;
+    case kCodeSymtab:
+    case kCodeStrtab:
+    case kCodeShstrtab:
+      s.outputSection = code == kCodeSymtab   ? e.symtabSection
+                        : code == kCodeStrtab ? e.strtabSection
+                                              : e.shstrtabSection;
+      return;
+    case kCodeComment:
+      if (h.sh_type == kShtNobits || h.sh_size < 11 ||
+          std::memcmp(s.contents, kCompilerMagic, 11) != 0)
+        return;
+      x = e.commentSection;
+      if (x == nullptr) InternalError(lk, kModule, __LINE__);
+      if (lk.settings.partialLink) x->headerIndex = 1;
+      s.inputEntry = x->inputs;
+      CheckObjectComment(lk, s);
+      break;
+    default:
+      x = MatchOutputSection(lk, objectIndex, s);
+      if (x == nullptr) {
+        for (OutputSection* y = CommandFileRoot(lk).sections; y != nullptr; y = y->next)
+          if (Same(y->name, s.name))
+            Fail(lk, 115, {s.name, SectionFlagsText(y->shdr.sh_flags, y->bss != 0), s.name,
+                           MemberOrFile(lk, objectIndex)});
+        if (!StartsWith(s.name, ".abs.") && IsSmallDataCode(code)) Fail(lk, 104, {s.name});
+        x = MakeNamedSection(lk, s, objectIndex);
+      }
+      break;
+  }
+  MergeSectionAttributes(lk, *x, s);
+  s.outputSection = x;
+  if (code == kCodeBinary) x->headerIndex = 1;
+  if (s.inputEntry != nullptr) AppendMatched(*s.inputEntry, s);
+}
+
+}  // namespace vx::linker

@@ -1,0 +1,339 @@
+// The symbol table never refuses an insertion: several records may carry one
+// name, and the lookups choose among them (the referring file's own first,
+// then the first global or weak one not superseded). Records are made in the
+// general pool and live as long as the link.
+#include "symbols.h"
+
+#include <cstring>
+
+#include "link_map.h"
+#include "memory.h"
+#include "messages.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr char kGeneratedFile[] = "linker generated symbol";
+
+bool Superseded(const LinkSymbol& s) {
+  return s.elfSymbol != nullptr && (s.elfSymbol->st_other & kSymSuperseded) != 0;
+}
+
+bool BindsGlobalOrWeak(const LinkSymbol& s) {
+  if (s.elfSymbol == nullptr) return false;
+  uint8_t b = SymBind(*s.elfSymbol);
+  return b == kStbGlobal || b == kStbWeak;
+}
+
+const char* FileOfRecord(Linker& lk, const LinkSymbol& s) {
+  return s.scope < 0 ? kGeneratedFile : ObjectFileName(lk, s.scope);
+}
+
+// The string-table name of a symbol; reading checked every name offset
+// against its table, which ends in a NUL.
+const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
+  if (objectIndex < 0 || objectIndex >= lk.run.objectCapacity) return "";
+  const ObjectFileEntry& o = lk.run.objects[objectIndex];
+  if (o.stringTable == nullptr || offset >= o.stringTable->header->sh_size) return "";
+  return reinterpret_cast<const char*>(o.stringTable->contents) + offset;
+}
+
+}  // namespace
+
+uint32_t LinkSymbol::CompilerAlignment() const {
+  uint32_t v;
+  std::memcpy(&v, compilerData, sizeof v);
+  return v;
+}
+
+uint32_t SymbolHash(const char* name) {
+  uint32_t h = static_cast<uint32_t>(std::strlen(name));
+  for (const char* p = name; *p != '\0'; ++p) {
+    // The byte counts as a signed 8-bit value: 0x80..0xFF set the upper bits.
+    auto c = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(*p)));
+    h = ((h << 5) | (h >> 27)) ^ c;
+  }
+  return ((h >> 20) ^ (h >> 10) ^ h) & 0xFFF;
+}
+
+void ClearSymbolTable(Linker& lk) {
+  SymbolTable& t = lk.run.symbols;
+  std::memset(t.buckets, 0, sizeof t.buckets);
+  t.firstInserted = t.lastInserted = t.lastMade = nullptr;
+  t.byIndex.clear();
+}
+
+LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
+  SymbolTable& t = lk.run.symbols;
+  auto* s = NewRecords<LinkSymbol>(lk);
+  s->name = name;
+  uint32_t b = SymbolHash(name);
+  s->next = t.buckets[b];
+  t.buckets[b] = s;
+  if (t.lastInserted == nullptr)
+    t.firstInserted = s;
+  else
+    t.lastInserted->nextInserted = s;
+  t.lastInserted = s;
+  t.lastMade = s;
+  t.byIndex.push_back(s);
+  s->index = static_cast<uint32_t>(t.byIndex.size());
+  return s;
+}
+
+LinkSymbol* LookupGlobal(Linker& lk, const char* name) {
+  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next) {
+    if (!(s->scope < 0 || BindsGlobalOrWeak(*s))) continue;
+    if (std::strcmp(s->name, name) == 0 && !Superseded(*s)) return s;
+  }
+  return nullptr;
+}
+
+LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope) {
+  if (scope < 0) return LookupGlobal(lk, name);
+  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next)
+    if (s->scope == scope && std::strcmp(s->name, name) == 0 && !Superseded(*s)) return s;
+  return LookupGlobal(lk, name);
+}
+
+LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
+  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next)
+    if (s->scope == scope && std::strcmp(s->name, name) == 0) return s;
+  return nullptr;
+}
+
+LinkSymbol* LookupAnyName(Linker& lk, const char* name) {
+  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next)
+    if (std::strcmp(s->name, name) == 0) return s;
+  return nullptr;
+}
+
+LinkSymbol* FirstInsertedSymbol(Linker& lk) { return lk.run.symbols.firstInserted; }
+
+LinkSymbol* SymbolOfEntry(Linker& lk, const Elf32Sym& symbol) {
+  const auto& all = lk.run.symbols.byIndex;
+  uint32_t i = symbol.st_name;
+  // The index is trusted only when the record points back at this entry: a
+  // symbol never entered still holds its string offset.
+  if (i == 0 || i > all.size()) return nullptr;
+  LinkSymbol* s = all[i - 1];
+  return s->elfSymbol == &symbol ? s : nullptr;
+}
+
+const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol) {
+  if (symbol.st_shndx != kShnUndef || (symbol.st_other & kSymPlaceholder) != 0 || scope < 0) {
+    if (LinkSymbol* s = SymbolOfEntry(lk, symbol)) return s->name;
+  }
+  const char* n = StringTableName(lk, scope, symbol.st_name);
+  if (*n == '\0' && SymType(symbol) == kSttSection) return "_Undefined_Symbol_";
+  return n;
+}
+
+const char* InputSymbolName(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol) {
+  const char* n = StringTableName(lk, objectIndex, symbol.st_name);
+  if (*n != '\0' || SymType(symbol) != kSttSection) return n;
+  uint16_t shndx = symbol.st_shndx;
+  if (shndx == kShnUndef) return "_Undefined_Symbol_";
+  if (shndx == kShnAbs) return "_ABS_Symbol_";
+  if (shndx == kShnCommon) return "_Common_Symbol_";
+  const ObjectFileEntry& o = lk.run.objects[objectIndex];
+  if (shndx > o.sectionCount || o.sections == nullptr) return "_Unknown_Symbol_";
+  const char* sectionName = o.sections[shndx].name;
+  return sectionName != nullptr ? sectionName : "_Unknown_Symbol_";
+}
+
+uint32_t SymbolAlignment(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol) {
+  const ObjectFileEntry& o = lk.run.objects[objectIndex];
+  if (o.alignmentMode == 2) return 1u << (symbol.st_other & 0x0F);
+  if (o.alignmentMode == 3) {
+    if (LinkSymbol* s = SymbolOfEntry(lk, symbol)) {
+      uint32_t word = s->CompilerAlignment();
+      if (word != 0xFFFFFFFFu) return word == 0 ? 1 : word;
+    }
+  }
+  const InputSection* section =
+      symbol.st_shndx != kShnUndef && symbol.st_shndx < o.sectionCount && o.sections != nullptr
+          ? &o.sections[symbol.st_shndx]
+          : nullptr;
+  if (SymType(symbol) == kSttSection && section != nullptr && section->header != nullptr)
+    return section->header->sh_addralign;
+  if (SymType(symbol) == kSttFunc) return 4;
+  if (section != nullptr && (section->typeCode == 6 || section->typeCode == 7)) return 4;
+  uint32_t v = symbol.st_value, size = symbol.st_size;
+  if (size == 0) return 1;
+  if ((v & 1) != 0 || size == 1) return 1;
+  if ((v & 2) != 0 || size == 2) return 2;
+  if ((v & 4) != 0 || size == 4) return 4;
+  if ((v & 8) != 0 || size == 8) return 8;
+  if ((v & 16) != 0 || size == 16) return 8;
+  return 4;
+}
+
+const char* ObjectFileName(Linker& lk, int32_t objectIndex) {
+  if (objectIndex < 0) return kGeneratedFile;
+  if (objectIndex >= lk.run.objectCapacity) return "";
+  const ObjectFileEntry& o = lk.run.objects[objectIndex];
+  if (o.archiveMember != nullptr && o.memberName != nullptr) return o.memberName;
+  return o.inputFile != nullptr ? o.inputFile->name : "";
+}
+
+void FileSymbolInSection(InputSection& section, LinkSymbol& symbol) {
+  uint32_t value = symbol.elfSymbol->st_value;
+  LinkSymbol* at = section.insertCursor;
+  if (at == nullptr || value < at->elfSymbol->st_value) at = section.firstSymbol;
+  LinkSymbol* before = nullptr;  // the last symbol whose value is <= value
+  if (at != nullptr && at->elfSymbol->st_value <= value) {
+    before = at;
+    while (before->nextByAddress != nullptr && before->nextByAddress->elfSymbol->st_value <= value)
+      before = before->nextByAddress;
+  }
+  if (before == nullptr) {
+    symbol.nextByAddress = section.firstSymbol;
+    symbol.prevByAddress = nullptr;
+    if (section.firstSymbol != nullptr) section.firstSymbol->prevByAddress = &symbol;
+    section.firstSymbol = &symbol;
+  } else {
+    symbol.nextByAddress = before->nextByAddress;
+    symbol.prevByAddress = before;
+    if (before->nextByAddress != nullptr) before->nextByAddress->prevByAddress = &symbol;
+    before->nextByAddress = &symbol;
+  }
+  section.insertCursor = &symbol;
+}
+
+void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
+  ObjectFileEntry& o = lk.run.objects[objectIndex];
+  auto* table = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
+  Elf32Sym& sym = table[index];
+  const char* name = InputSymbolName(lk, objectIndex, sym);
+
+  if (SymType(sym) == kSttSection && std::strcmp(name, ".comment") == 0) {
+    sym.st_shndx = kShnUndef;
+    return;
+  }
+  if (sym.st_shndx == kShnUndef) return;
+
+  bool superseded = false;
+  const char* thisFile = ObjectFileName(lk, objectIndex);
+  uint8_t bind = SymBind(sym);
+  if (bind == kStbGlobal) {
+    LinkSymbol* old = LookupSymbol(lk, name, objectIndex);
+    if (old != nullptr && old->elfSymbol != nullptr) {
+      Elf32Sym& oldSym = *old->elfSymbol;
+      uint8_t oldBind = SymBind(oldSym);
+      bool newCommon = sym.st_shndx == kShnCommon, oldCommon = oldSym.st_shndx == kShnCommon;
+      if (oldBind == kStbWeak) {
+        oldSym.st_other |= kSymSuperseded;
+      } else if (oldBind == kStbGlobal) {
+        if (newCommon && oldCommon) {
+          // A common symbol's value is its alignment: both keep the larger.
+          if (sym.st_size > oldSym.st_size) oldSym.st_size = sym.st_size;
+          if (sym.st_value > oldSym.st_value) oldSym.st_value = sym.st_value;
+          superseded = true;
+        } else if (newCommon) {
+          if (sym.st_size > oldSym.st_size)
+            ReportWarning(lk, 63, {name, thisFile, FileOfRecord(lk, *old)});
+          superseded = true;
+        } else if (oldCommon) {
+          if (sym.st_size < oldSym.st_size)
+            ReportWarning(lk, 63, {name, FileOfRecord(lk, *old), thisFile});
+          oldSym.st_other |= kSymSuperseded;
+        } else if (o.archiveMember != nullptr) {
+          superseded = true;
+        } else {
+          ReportMultiplyDefined(lk, name, thisFile, FileOfRecord(lk, *old));
+        }
+      }
+    }
+    // A record without an ELF entry (a generated symbol) binds neither way:
+    // the object's definition is entered beside it.
+  } else if (bind == kStbWeak) {
+    LinkSymbol* old = LookupSymbol(lk, name, objectIndex);
+    if (old != nullptr && BindsGlobalOrWeak(*old)) superseded = true;
+  }
+
+  LinkSymbol* s = InsertSymbol(lk, name);
+  s->savedNameOffset = sym.st_name;
+  s->scope = objectIndex;
+  s->elfSymbol = &sym;
+  if (o.compilerDataTable != nullptr) {
+    std::memcpy(s->compilerData, o.compilerDataTable + 8u * index, 8);
+  } else {
+    std::memset(s->compilerData, 0xFF, 4);
+    s->compilerData[5] = 1;
+  }
+  if (superseded) sym.st_other |= kSymSuperseded;
+  // The name field leads back to the record by its 1-based index, never by
+  // an address (the field is 32 bits wide).
+  sym.st_name = s->index;
+  if ((s->CompilerFlags() & kCdLiveRoot) != 0) {
+    auto* root = NewRecords<LiveRoot>(lk);
+    root->symbol = &sym;
+    root->scope = objectIndex;
+    root->next = lk.run.forceActiveSymbols;
+    lk.run.forceActiveSymbols = root;
+  }
+
+  // Filing by section.
+  if (sym.st_shndx >= o.sectionCount) {
+    if (sym.st_shndx == kShnCommon) {
+      InputSection& commons = o.sections[o.sectionCount];
+      if (commons.insertCursor == nullptr)
+        commons.firstSymbol = s;
+      else
+        commons.insertCursor->nextByAddress = s;
+      s->prevByAddress = commons.insertCursor;
+      commons.insertCursor = s;
+    } else if (SymType(sym) == kSttFile) {
+      o.nameSymbol = s;
+    }
+    return;
+  }
+  FileSymbolInSection(o.sections[sym.st_shndx], *s);
+}
+
+void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
+  if (s.scope < 0 || s.scope >= lk.run.objectCount || s.elfSymbol == nullptr) return;
+  const ObjectFileEntry& o = lk.run.objects[s.scope];
+  if (o.hasCompilerData != 0) return;
+  if (o.inputFile != nullptr && (o.inputFile->directiveFlags & kInputExcluded) != 0) return;
+  LinkSymbol* winner = LookupSymbol(lk, s.name, s.scope);
+  if (winner == nullptr) return;
+  if (winner->scope == s.scope) InternalError(lk, "ELF_Symbols", __LINE__);
+  bool winnerIsMember = winner->scope >= 0 && winner->scope < lk.run.objectCount &&
+                        lk.run.objects[winner->scope].archiveMember != nullptr;
+  bool winnerLive = winner->elfSymbol != nullptr && (winner->elfSymbol->st_other & kSymLive) != 0;
+  if (winnerIsMember && !winnerLive && winner->elfSymbol != nullptr) {
+    s.elfSymbol->st_other &= static_cast<uint8_t>(~kSymSuperseded);
+    winner->elfSymbol->st_other |= kSymSuperseded;
+    return;
+  }
+  ReportMultiplyDefined(lk, s.name, ObjectFileName(lk, s.scope), FileOfRecord(lk, *winner));
+}
+
+void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix) {
+  bool heading = false;
+  for (LinkSymbol* d = lk.run.symbols.buckets[SymbolHash(symbol.name)]; d != nullptr; d = d->next) {
+    if (d == &symbol || std::strcmp(d->name, symbol.name) != 0 || !Superseded(*d)) continue;
+    if (!heading) {
+      MapPrintf(lk, "%s>>> UNREFERENCED DUPLICATE %s\r\n", prefix, symbol.name);
+      heading = true;
+    }
+    const char* member = "";
+    const char* file = FileOfRecord(lk, *d);
+    if (d->scope >= 0 && d->scope < lk.run.objectCount) {
+      const ObjectFileEntry& o = lk.run.objects[d->scope];
+      if (o.archiveMember != nullptr && o.memberName != nullptr) {
+        member = o.memberName;
+        file = o.inputFile != nullptr ? o.inputFile->name : "";
+      }
+    }
+    MapPrintf(lk, "%s>>> (%s,%s) found in %s %s\r\n", prefix, SymbolTypeText(d->elfSymbol->st_info),
+              SymbolBindingText(d->elfSymbol->st_info), file, member);
+  }
+}
+
+void* LookupEntrySymbol(Linker& lk, const char* name) { return LookupGlobal(lk, name); }
+
+}  // namespace vx::linker

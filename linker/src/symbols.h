@@ -1,0 +1,48 @@
+// The symbol table: a 4096-bucket chained hash over names plus the list of
+// every record in insertion order, the lookups that resolve a name for a
+// file, the names shown for nameless symbols, the alignment a symbol asks
+// for, and the binding rules that enter an object's definitions.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+uint32_t SymbolHash(const char* name);  // the bucket, 0..4095
+void ClearSymbolTable(Linker& lk);
+LinkSymbol* InsertSymbol(Linker& lk, const char* name);
+LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope);
+LinkSymbol* LookupGlobal(Linker& lk, const char* name);
+LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
+LinkSymbol* LookupAnyName(Linker& lk, const char* name);
+LinkSymbol* FirstInsertedSymbol(Linker& lk);
+// The record an entered ELF symbol leads back to (its name field holds the
+// record's 1-based index); null for a symbol never entered.
+LinkSymbol* SymbolOfEntry(Linker& lk, const Elf32Sym& symbol);
+// The name of a symbol in the object `scope` (after entering).
+const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol);
+// The name of a symbol before it is entered: its string-table name, or a
+// made-up name for a nameless section symbol.
+const char* InputSymbolName(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol);
+uint32_t SymbolAlignment(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol);
+// The name an object is shown by in messages (member or input name).
+const char* ObjectFileName(Linker& lk, int32_t objectIndex);
+// Enters symbol `index` of object `objectIndex` by the binding rules and
+// files it under its section.
+void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index);
+// Files an entered symbol in its section's list, ascending by value; a
+// value equal to symbols there goes after them.
+void FileSymbolInSection(InputSection& section, LinkSymbol& symbol);
+// A superseded symbol found in a block that must stay whole: the archive
+// member's winning copy gives way when nothing reached it yet, otherwise the
+// duplicate is reported (17 and 20).
+void ResolveSupersededInBlock(Linker& lk, LinkSymbol& symbol);
+// Lists in the map every superseded record of `symbol`'s name, each line
+// opened by `prefix` (the walk's indentation and level).
+void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix);
+// The driver's entry lookup.
+void* LookupEntrySymbol(Linker& lk, const char* name);
+
+}  // namespace vx::linker

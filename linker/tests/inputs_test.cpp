@@ -1,0 +1,338 @@
+// Input gathering and object reading with real objects: stored objects,
+// import stubs, archives of both byte orders, binary files, and a table of
+// damaged inputs each refused with a message that names it.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "eabi_sections.h"
+#include "inputs.h"
+#include "memory.h"
+#include "link_inputs_fixture.h"
+#include "symbols.h"
+
+namespace vx::linker {
+namespace {
+
+using testing::LinkInputs;
+using testing::ReadBytes;
+using testing::RunTool;
+
+class Inputs : public LinkInputs {};
+
+struct ObjectSummary {
+  std::string file;
+  std::string member;
+  int sections;
+  bool operator==(const ObjectSummary&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const ObjectSummary& s) {
+  return os << s.file << "(" << s.member << ")/" << s.sections;
+}
+
+std::vector<ObjectSummary> Summary(Linker& lk) {
+  std::vector<ObjectSummary> out;
+  for (int32_t i = 0; i < lk.run.objectCount; ++i) {
+    const ObjectFileEntry& o = lk.run.objects[i];
+    out.push_back({o.inputFile->name, o.memberName ? o.memberName : "", static_cast<int>(o.sectionCount)});
+  }
+  return out;
+}
+
+constexpr char kDefines[] = ".text\n.globl %s\n%s: blr\n";
+std::string Defining(const std::string& name) {
+  char text[256];
+  std::snprintf(text, sizeof text, kDefines, name.c_str(), name.c_str());
+  return text;
+}
+
+TEST_F(Inputs, EveryKindOfInputInLinkOrder) {
+  scratch_.Write("blob.bin", std::string("\x01\x02\x03\x04\x05", 5));
+  AddBinary(scratch_ / "blob.bin");
+  AddStored(Asm("stored", Defining("from_stored")));
+  AddStub(Asm("disk", Defining("from_disk")));
+  std::string big = Asm("a_member_with_a_long_name", Defining("from_member"));
+  std::string little = Asm("little", Defining("from_little"), true);
+  AddStub(Archive("mixed.a", {big, little}));
+  AddStub(Archive("alllittle.a", {little}));
+  static std::vector<ObjectSummary> seen;
+  static std::vector<std::string> found;
+  seen.clear();
+  found.clear();
+  Link([](Linker& lk) {
+    seen = Summary(lk);
+    for (const char* n : {"from_stored", "from_disk", "from_member", "from_little", ".BINARY"}) {
+      LinkSymbol* s = LookupAnyName(lk, n);
+      found.push_back(s == nullptr ? std::string("-") : std::string(n) + "@" + std::to_string(s->scope));
+    }
+    // The binary file: one live section of its bytes, in ".BINARY".
+    const ObjectFileEntry& bin = lk.run.objects[0];
+    EXPECT_EQ(bin.size, 5u);
+    EXPECT_EQ(bin.sections[1].header->sh_size, 5u);
+    EXPECT_EQ(bin.sections[1].live, 1);
+    EXPECT_STREQ(bin.sections[1].outputSection->name, ".BINARY");
+    EXPECT_EQ(bin.sections[1].outputSection->headerIndex, 1);
+    EXPECT_EQ((bin.inputFile->kindFlags & kInputLive), kInputLive);
+    // The archive that holds only members of the other byte order was left
+    // out; its InputFile is marked skipped.
+    int skipped = 0;
+    for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next)
+      if ((f->kindFlags & kInputSkip) != 0) ++skipped;
+    EXPECT_EQ(skipped, 1);
+  });
+  // GNU as writes 7 sections (null, .text, .data, .bss and the three tables).
+  EXPECT_EQ(seen, (std::vector<ObjectSummary>{{"blob.bin", "", 2},
+                                             {"stored.o", "", 7},
+                                             {"disk.o", "", 7},
+                                             {"mixed.a", "a_member_with_a_long_name.o", 7}}));
+  EXPECT_EQ(found, (std::vector<std::string>{"from_stored@1", "from_disk@2", "from_member@3", "-",
+                                             ".BINARY@0"}));
+  EXPECT_EQ(Lines(), std::vector<std::string>{});
+  EXPECT_TRUE(Clean());
+}
+
+TEST_F(Inputs, LibraryModeOnlyLoadsAndReads) {
+  scratch_.Write("blob.bin", "raw bytes");
+  AddBinary(scratch_ / "blob.bin");
+  AddStub(Asm("one", Defining("one")));
+  Install(panels_);
+  static int objects, symbols, assigned;
+  objects = symbols = assigned = -1;
+  Run(0, 0, [](Linker& lk) {
+    lk.phases = LinkPhases{};
+    lk.phases.loadInputFiles = [](Linker& l) { LoadInputFiles(l, true); };
+    lk.phases.readObjectFiles = [](Linker& l) { ReadObjectFiles(l, true); };
+    lk.phases.deadStrip = [](Linker& l) {
+      objects = l.run.objectCount;
+      symbols = 0;
+      for (LinkSymbol* s = FirstInsertedSymbol(l); s != nullptr; s = s->nextInserted) ++symbols;
+      assigned = 0;
+      const ObjectFileEntry& o = l.run.objects[0];
+      for (uint32_t i = 1; i < o.sectionCount; ++i)
+        if (o.sections[i].outputSection != nullptr) ++assigned;
+      throw LinkAbort(kAbortUserBreak);
+    };
+  });
+  EXPECT_EQ(objects, 1);  // the binary file is no part of a library
+  EXPECT_EQ(symbols, 0);
+  EXPECT_EQ(assigned, 0);
+  EXPECT_TRUE(Clean());
+}
+
+// File directives of a command file, entered by hand until the command
+// file is read: INCLUDEDWARF, EXCLUDEFILES and FORCEFILES entries.
+struct DirectiveCase {
+  const char* what;
+  int list;  // 0 INCLUDEDWARF, 1 EXCLUDEFILES (optimized partial link), 2 FORCEFILES
+  const char* file;
+  const char* member;
+  std::vector<std::string> lines;
+};
+
+TEST_F(Inputs, FileDirectivesCheckTheFilesTheyName) {
+  static const DirectiveCase* current = nullptr;
+  const DirectiveCase cases[] = {
+      {"INCLUDEDWARF of a missing file", 0, "gone.o", nullptr,
+       {"INCLUDEDWARF file 'gone.o' is missing from project."}},
+      {"INCLUDEDWARF of an object", 0, "one.o", nullptr,
+       {"INCLUDEDWARF linker command file directive is only for executable files.\r'one.o' is "
+        "not an executable file."}},
+      {"EXCLUDEFILES of an object", 1, "one.o", nullptr,
+       {"EXCLUDEFILES linker command file directive is only for executable files.\r'one.o' is "
+        "not an executable file."}},
+      {"FORCEFILES with a member of a plain object", 2, "one.o", "x.o",
+       {"Input archive 'one.o' was listed with member 'x.o' in linker command file \rbut there "
+        "doesn't appear to be such a member."}},
+      {"FORCEFILES of the object", 2, "one.o", nullptr, {}},
+  };
+  AddStub(Asm("one", Defining("one")));
+  for (const DirectiveCase& c : cases) {
+    current = &c;
+    panels_.project.projectType = c.list == 1 ? 2 : 0;
+    panels_.project.partialOptimize = c.list == 1 ? 1 : 0;
+    Install(panels_);
+    static bool forced;
+    forced = false;
+    firstEvent_ = host_.events().size();
+    Run(0, 0, [](Linker& lk) {
+      lk.phases = LinkPhases{};
+      lk.phases.createLinkerSections = [](Linker& l) {
+        CreateLinkerSections(l);
+        auto* e = NewRecords<LcfFileEntry>(l);
+        e->fileName = current->file;
+        e->memberName = current->member;
+        LcfRoot& root = CommandFileRoot(l);
+        (current->list == 0 ? root.includeDwarf : current->list == 1 ? root.excludeFiles : root.forceFiles) = e;
+      };
+      lk.phases.deadStrip = [](Linker& l) {
+        forced = l.run.objects[0].live != 0;
+        throw LinkAbort(kAbortUserBreak);
+      };
+    });
+    EXPECT_EQ(Lines(), c.lines) << c.what;
+    if (std::string(c.what) == "FORCEFILES of the object") {
+      EXPECT_TRUE(forced);
+    }
+    EXPECT_TRUE(Clean()) << c.what;
+  }
+}
+
+TEST_F(Inputs, LittleEndianProjectsReadLittleEndianObjects) {
+  panels_.project.byteOrder = 0;
+  AddStub(Archive("mixed.a", {Asm("big", Defining("big_one")), Asm("little", Defining("little_one"), true)}));
+  static std::vector<std::string> names;
+  names.clear();
+  Link([](Linker& lk) {
+    for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted)
+      if (s->elfSymbol != nullptr && SymBind(*s->elfSymbol) == kStbGlobal) names.push_back(s->name);
+  });
+  EXPECT_EQ(names, std::vector<std::string>{"little_one"});
+}
+
+TEST_F(Inputs, StoredObjectsOfTheOtherOrderOrWithoutSymbolsAreRefused) {
+  std::string little = Asm("little", Defining("x"), true);
+  std::string bare = Asm("bare", ".text\nblr\n");
+  RunTool(scratch_, {testing::kGnuObjcopy, "--strip-all", bare});
+  for (const std::string& path : {little, bare}) {
+    host_.project().files.clear();
+    AddStored(path);
+    EXPECT_EQ(Link(), kAbortDescribed) << path;
+    std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Incompatible target encoding: file '" + name +
+                                                 "' is little endian."}))
+        << path;
+    EXPECT_TRUE(Clean());
+  }
+}
+
+// Big-endian fields of an object image, for damaging it.
+struct Image {
+  std::vector<uint8_t> b;
+  uint32_t Get32(size_t at) const {
+    return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
+  }
+  uint16_t Get16(size_t at) const { return static_cast<uint16_t>(b[at] << 8 | b[at + 1]); }
+  void Put32(size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  }
+  void Put16(size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v >> 8);
+    b[at + 1] = static_cast<uint8_t>(v);
+  }
+  size_t Section(int i) const { return Get32(32) + 40u * i; }
+  int FirstOfType(uint32_t type) const {
+    for (int i = 1; i < Get16(48); ++i)
+      if (Get32(Section(i) + 4) == type) return i;
+    return -1;
+  }
+};
+
+TEST_F(Inputs, DamagedObjectsAreRefusedByName) {
+  const std::string source = R"(
+        .text
+        .globl f
+f:      bl g
+        .data
+        .long f
+)";
+  const struct {
+    const char* what;
+    void (*damage)(Image&);
+  } cases[] = {
+      {"cut inside the header", [](Image& m) { m.b.resize(40); }},
+      {"cut inside the section table", [](Image& m) { m.b.resize(m.Get32(32) + 50); }},
+      {"section table past the end", [](Image& m) { m.Put32(32, 0x7FFFFFF0); }},
+      {"section table misaligned", [](Image& m) { m.Put32(32, m.Get32(32) + 2); }},
+      {"too many sections", [](Image& m) { m.Put16(48, 0xFFF0); }},
+      {"wrong header entry size", [](Image& m) { m.Put16(46, 20); }},
+      {"section-name table index", [](Image& m) { m.Put16(50, m.Get16(48)); }},
+      {"contents past the end", [](Image& m) { m.Put32(m.Section(1) + 20, 0xFFFFFF00); }},
+      {"offset wraps", [](Image& m) {
+         m.Put32(m.Section(1) + 16, 0xFFFFFFF0);
+         m.Put32(m.Section(1) + 20, 0x20);
+       }},
+      {"section name past its table", [](Image& m) { m.Put32(m.Section(1), 0x100000); }},
+      {"symbol table of odd size", [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(2));
+         m.Put32(s + 20, m.Get32(s + 20) - 3);
+       }},
+      {"symbol name past the strings", [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(2));
+         m.Put32(m.Get32(s + 16) + 16 * 1, 0x7FFFFF);
+       }},
+      {"symbol section index past the sections", [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(2));
+         uint32_t count = m.Get32(s + 20) / 16;
+         m.Put16(m.Get32(s + 16) + 16 * (count - 1) + 14, 0x7000);
+       }},
+      {"relocation of a symbol past the table", [](Image& m) {
+         size_t r = m.Section(m.FirstOfType(4));
+         m.Put32(m.Get32(r + 16) + 4, 0x00FFFF0A);
+       }},
+      {"relocations for a section past the sections", [](Image& m) {
+         size_t r = m.Section(m.FirstOfType(4));
+         m.Put32(r + 28, 0x1000);
+       }},
+      {"section table over the ELF header", [](Image& m) { m.Put32(32, 0); }},
+      {"symbol table over the section headers", [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(2));
+         m.Put32(s + 16, m.Get32(32));
+         m.Put32(s + 20, 16);
+       }},
+      {"string table without its end", [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(3));
+         m.b[m.Get32(s + 16) + m.Get32(s + 20) - 1] = 'x';
+       }},
+  };
+  std::string object = Asm("good", source);
+  for (const auto& c : cases) {
+    Image image{ReadBytes(object)};
+    c.damage(image);
+    for (bool stored : {true, false}) {
+      host_.project().files.clear();
+      std::string path = scratch_ / (stored ? "bad.o" : "disk.o");
+      scratch_.Write(stored ? "bad.o" : "disk.o", std::string(image.b.begin(), image.b.end()));
+      if (stored)
+        AddStored(path, image.b);
+      else
+        AddStub(path);
+      int32_t answer = Link();
+      std::vector<std::string> lines = Lines();
+      if (!stored && lines.empty()) {
+        // A file from disk that does not look like an object is left out;
+        // only a damaged object is an error.
+        EXPECT_TRUE(std::string(c.what).find("cut inside the header") != std::string::npos) << c.what;
+        continue;
+      }
+      EXPECT_EQ(answer, kAbortDescribed) << c.what;
+      std::string name = stored ? "bad.o" : "disk.o";
+      EXPECT_EQ(lines, (std::vector<std::string>{"Invalid object code.",
+                                                 "'" + name + "' is not a valid ELF file or library."}))
+          << c.what << (stored ? " (stored)" : " (from disk)");
+      EXPECT_TRUE(Clean()) << c.what;
+    }
+  }
+}
+
+TEST_F(Inputs, ADamagedArchiveMemberIsNamedWithItsArchive) {
+  Image image{ReadBytes(Asm("m", Defining("m")))};
+  image.Put32(32, 0x7FFFFFF0);
+  scratch_.Write("m.o", std::string(image.b.begin(), image.b.end()));
+  AddStub(Archive("lib.a", {scratch_ / "m.o"}));
+  EXPECT_EQ(Link(), kAbortDescribed);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Invalid object code.",
+                                               "'lib.a(m.o)' is not a valid ELF file or library."}));
+  EXPECT_TRUE(Clean());
+}
+
+TEST_F(Inputs, ACompilerDataTableShorterThanTheSymbolsIsRefused) {
+  std::string object = Asm("short", Defining("f"));
+  AddComment(object, testing::CommentHeader(10, 0, 0, 0, std::vector<uint8_t>(8, 0)));
+  AddStub(object);
+  EXPECT_EQ(Link(), kAbortDescribed);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Invalid object code.",
+                                               "'short.o' is not a valid ELF file or library."}));
+}
+
+}  // namespace
+}  // namespace vx::linker

@@ -1,0 +1,136 @@
+// Links of real objects: a project of GNU-assembled objects, archives and
+// binary files, linked by the real request entry with a hook that looks at
+// the link's records after every input is read (where dead-stripping will
+// run), before the pools are given back.
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtures/gnu_tools.h"
+#include "linker_fixture.h"
+
+namespace vx::linker::testing {
+
+inline constexpr char kGnuObjcopy[] = "/usr/bin/powerpc-linux-gnu-objcopy";
+
+class LinkInputs : public LinkerHost {
+ protected:
+  void SetUp() override {
+    LinkerHost::SetUp();
+    if (!HaveGnuTools()) GTEST_SKIP() << "GNU binutils for PowerPC are not installed";
+  }
+
+  std::string Asm(const std::string& name, const std::string& source, bool little = false) {
+    return Assemble(scratch_, name, source, little);
+  }
+  // An archive of the given objects (paths).
+  std::string Archive(const std::string& name, const std::vector<std::string>& members) {
+    std::string path = scratch_ / name;
+    std::vector<std::string> args{kGnuAr, "rcS", path};
+    args.insert(args.end(), members.begin(), members.end());
+    RunTool(scratch_, args);
+    return path;
+  }
+  // Adds the compiler's ".comment" (header bytes, then a table) to an object.
+  void AddComment(const std::string& object, const std::vector<uint8_t>& bytes) {
+    std::string file = ".comment-" + std::to_string(++comments_);
+    scratch_.Write(file, std::string(bytes.begin(), bytes.end()));
+    std::string data = scratch_ / file;
+    RunTool(scratch_, {kGnuObjcopy, "--add-section", ".comment=" + data, object});
+  }
+
+  // A project file read from disk through an import stub.
+  int32_t AddStub(const std::string& path) {
+    vx::host::ProjectFile f;
+    f.path = path;
+    f.kind = "object";
+    f.takenDirectly = true;
+    vx::host::StoredObject s;
+    auto bytes = ReadBytes(path);
+    s.data.assign(bytes.begin(), bytes.begin() + 8);
+    s.hasData = true;
+    f.stored = s;
+    return host_.AddFile(f);
+  }
+  // A project file whose object data the host stores (as a compiler leaves it).
+  int32_t AddStored(const std::string& path, std::vector<uint8_t> data = {}) {
+    vx::host::ProjectFile f;
+    f.path = path;
+    f.kind = "source";
+    vx::host::StoredObject s;
+    s.data = data.empty() ? ReadBytes(path) : data;
+    s.hasData = true;
+    f.stored = s;
+    return host_.AddFile(f);
+  }
+  int32_t AddBinary(const std::string& path) {
+    vx::host::ProjectFile f;
+    f.path = path;
+    f.kind = "data";
+    f.linkAsData = true;
+    return host_.AddFile(f);
+  }
+
+  // Links; `inspect` sees the linker after the inputs are read and commons
+  // allocated. Returns the request's answer.
+  int32_t Link(std::function<void(Linker&)> inspect = {}) {
+    Install(panels_);
+    inspect_ = std::move(inspect);
+    inspected_ = false;
+    firstEvent_ = host_.events().size();
+    const auto& r = Run(0, 0, [](Linker& lk) {
+      lk.phases = LinkPhases{};
+      // The link ends quietly after the look (abort code 1 shows nothing).
+      lk.phases.deadStrip = [](Linker& l) {
+        inspected_ = true;
+        if (inspect_) inspect_(l);
+        throw LinkAbort(kAbortUserBreak);
+      };
+    });
+    return r.doneResult;
+  }
+
+  // Message texts of the last link with their second lines, "first | second". The warnings
+  // about alignment 1 that every GNU-assembled empty ".data" and ".bss"
+  // earns are left out unless asked for.
+  std::vector<std::string> Lines(bool withAlignment = false) const {
+    std::vector<std::string> out;
+    for (size_t i = firstEvent_; i < host_.events().size(); ++i) {
+      const vx::host::Event& e = host_.events()[i];
+      if (e.kind != vx::host::EventKind::Message) continue;
+      std::string line = e.text2.empty() ? e.text1 : e.text1 + " | " + e.text2;
+      if (!withAlignment && line.find("has an invalid alignment") != std::string::npos) continue;
+      out.push_back(line);
+    }
+    return out;
+  }
+
+  Panels panels_;
+  int comments_ = 0;
+  size_t firstEvent_ = 0;  // the events of the last link start here
+  static inline std::function<void(Linker&)> inspect_;
+  static inline bool inspected_ = false;
+};
+
+// The compiler's header: magic, version, tool version, producer, float
+// model, processor, header size 0x2C, compliance; then `table`.
+inline std::vector<uint8_t> CommentHeader(int version, int producer = 0, int fp = 0,
+                                          int compliance = 0, std::vector<uint8_t> table = {}) {
+  std::vector<uint8_t> h(44, 0);
+  std::memcpy(h.data(), "Varnixcraft", 11);
+  h[11] = static_cast<uint8_t>(version);
+  h[15] = static_cast<uint8_t>(producer);
+  h[17] = static_cast<uint8_t>(fp);
+  h[20] = 0x2C;
+  h[21] = static_cast<uint8_t>(compliance);
+  // From version 6 on the header is followed by 8 bytes a symbol; room for
+  // 32 symbols unless the case gives its own.
+  if (table.empty() && version >= 6) table.assign(8 * 32, 0);
+  h.insert(h.end(), table.begin(), table.end());
+  return h;
+}
+
+}  // namespace vx::linker::testing

@@ -1,0 +1,295 @@
+// The symbol table: bucket choice, lookups by scope, names of nameless
+// symbols, alignments, and the binding rules as real objects meet them.
+#include <cstring>
+#include <map>
+
+#include "fixtures/in_request.h"
+#include "link_inputs_fixture.h"
+#include "symbols.h"
+
+namespace vx::linker {
+namespace {
+
+using testing::InRequest;
+using testing::LinkInputs;
+
+TEST(SymbolHash, BucketsOfKnownNames) {
+  // Worked by hand: bytes from 0x80 up count as negative numbers.
+  const struct {
+    const char* name;
+    uint32_t bucket;
+  } cases[] = {{"main", 1163}, {"__start", 3945}, {"\xE9", 4041}, {"caf\xE9", 2860}};
+  for (const auto& c : cases) EXPECT_EQ(SymbolHash(c.name), c.bucket) << c.name;
+}
+
+Elf32Sym Sym(uint8_t bind, uint8_t type = kSttObject, uint16_t shndx = 1) {
+  Elf32Sym s{};
+  s.st_info = static_cast<uint8_t>(bind << 4 | type);
+  s.st_shndx = shndx;
+  return s;
+}
+
+TEST(SymbolTable, LookupsByScope) {
+  InRequest request;
+  request.Run([](Linker& lk) {
+    ClearSymbolTable(lk);
+    Elf32Sym local = Sym(kStbLocal), global = Sym(kStbGlobal), weak = Sym(kStbWeak);
+    LinkSymbol* inTwo = InsertSymbol(lk, "x");
+    inTwo->scope = 2;
+    inTwo->elfSymbol = &local;
+    LinkSymbol* g = InsertSymbol(lk, "x");
+    g->scope = 5;
+    g->elfSymbol = &global;
+    LinkSymbol* w = InsertSymbol(lk, "x");
+    w->scope = 7;
+    w->elfSymbol = &weak;
+    EXPECT_EQ(LookupSymbol(lk, "x", 2), inTwo);  // the file's own first
+    EXPECT_EQ(LookupSymbol(lk, "x", 3), w);      // newest global or weak
+    EXPECT_EQ(LookupSymbol(lk, "x", -1), w);
+    weak.st_other |= kSymSuperseded;
+    EXPECT_EQ(LookupGlobal(lk, "x"), g);
+    EXPECT_EQ(LookupSymbol(lk, "x", 7), g);      // superseded even in its own file
+    EXPECT_EQ(LookupInScope(lk, "x", 7), w);     // no other test
+    EXPECT_EQ(LookupAnyName(lk, "x"), w);
+    EXPECT_EQ(LookupAnyName(lk, "y"), nullptr);
+    EXPECT_EQ(FirstInsertedSymbol(lk), inTwo);
+    EXPECT_EQ(inTwo->nextInserted, g);
+    // A generated symbol (negative scope) counts as global without an entry.
+    LinkSymbol* gen = InsertSymbol(lk, "_gen");
+    gen->scope = -8;
+    EXPECT_EQ(LookupGlobal(lk, "_gen"), gen);
+  });
+  EXPECT_TRUE(request.Clean());
+}
+
+TEST(SymbolTable, NamesOfNamelessSymbols) {
+  InRequest request;
+  request.Run([](Linker& lk) {
+    const struct {
+      uint16_t shndx;
+      const char* name;
+    } cases[] = {{0, "_Undefined_Symbol_"}, {0xFFF1, "_ABS_Symbol_"}, {0xFFF2, "_Common_Symbol_"}};
+    for (const auto& c : cases) {
+      Elf32Sym s = Sym(kStbLocal, kSttSection, c.shndx);
+      EXPECT_STREQ(InputSymbolName(lk, 0, s), c.name);
+    }
+  });
+}
+
+class Binding : public LinkInputs {};
+
+// The records of a name, newest first, as (file, superseded).
+std::vector<std::pair<std::string, bool>> Records(Linker& lk, const char* name) {
+  std::vector<std::pair<std::string, bool>> out;
+  for (LinkSymbol* s = LookupAnyName(lk, name); s != nullptr; s = s->next)
+    if (std::strcmp(s->name, name) == 0)
+      out.emplace_back(ObjectFileName(lk, s->scope), (s->elfSymbol->st_other & kSymSuperseded) != 0);
+  return out;
+}
+
+TEST_F(Binding, GlobalWeakCommonAndArchiveRules) {
+  const char* a = R"(
+        .text
+        .globl  twice, weakfirst, bigcommon
+        .weak   weaklater
+twice:  blr
+weakfirst: blr
+weaklater: blr
+        .data
+        .p2align 2
+bigcommon: .long 0
+        .size bigcommon, 4
+        .comm   c, 8, 4
+)";
+  const char* b = R"(
+        .text
+        .globl  twice, weaklater
+        .weak   weakfirst
+twice:  blr
+weakfirst: blr
+weaklater: blr
+        .comm   c, 16, 8
+        .comm   bigcommon, 16, 4
+)";
+  AddStub(Asm("a", a));
+  AddStub(Asm("b", b));
+  AddStub(Archive("lib.a", {Asm("m", ".text\n.globl twice\ntwice: blr\n")}));
+  Link([](Linker& lk) {
+    using R = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(Records(lk, "twice"), (R{{"m.o", true}, {"b.o", false}, {"a.o", false}}));
+    EXPECT_EQ(Records(lk, "weakfirst"), (R{{"b.o", true}, {"a.o", false}}));
+    EXPECT_EQ(Records(lk, "weaklater"), (R{{"b.o", false}, {"a.o", true}}));
+    EXPECT_EQ(LookupGlobal(lk, "weaklater")->scope, 1);
+    LinkSymbol* c = LookupGlobal(lk, "c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->scope, 0);
+    // Common symbols were given their places in ".bss" by now: the record
+    // kept the larger size and the larger alignment.
+    EXPECT_EQ(c->elfSymbol->st_size, 16u);
+    EXPECT_EQ(lk.run.objects[0].sections[lk.run.objects[0].sectionCount - 1].header->sh_addralign, 8u);
+  });
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         "multiply-defined: 'twice' in b.o | Previously defined in a.o",
+                         "Size of Common symbol 'bigcommon' in file b.o\ris bigger than non-Common "
+                         "symbol defined in file a.o."}));
+  EXPECT_TRUE(Clean());
+}
+
+TEST_F(Binding, DuplicatesFoundInBlocksThatStayWhole) {
+  panels_.linker.generateLinkMap = 1;
+  const char* f = ".text\n.globl f\n.type f,@function\nf: blr\n";
+  AddStub(Archive("one.a", {Asm("m1", f)}));
+  AddStub(Archive("two.a", {Asm("m2", f)}));
+  AddStub(Asm("plain", ".text\n.globl g\ng: blr\n"));
+  AddStub(Archive("three.a", {Asm("m3", ".text\n.globl g\ng: blr\n")}));
+  static std::vector<std::pair<std::string, bool>> before, after;
+  Link([](Linker& lk) {
+    before = Records(lk, "f");
+    // m2's copy lost to m1's while reading; kept whole, it takes over from
+    // the member copy that nothing reached yet.
+    LinkSymbol* lost = LookupAnyName(lk, "f");
+    ResolveSupersededInBlock(lk, *lost);
+    after = Records(lk, "f");
+    ListUnreferencedDuplicates(lk, *lost, "  1] ");
+    // A plain object's winner is a real duplicate.
+    ResolveSupersededInBlock(lk, *LookupAnyName(lk, "g"));
+  });
+  using R = std::vector<std::pair<std::string, bool>>;
+  EXPECT_EQ(before, (R{{"m2.o", true}, {"m1.o", false}}));
+  EXPECT_EQ(after, (R{{"m2.o", false}, {"m1.o", true}}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"multiply-defined: 'g' in m3.o | Previously defined in plain.o"}));
+  std::string map = vx::testing::ReadText(Out("app.MAP"));
+  EXPECT_NE(map.find("  1] >>> UNREFERENCED DUPLICATE f\r\n  1] >>> (func,global) found in one.a m1.o\r\n"),
+            std::string::npos)
+      << map;
+}
+
+TEST_F(Binding, EqualValuesKeepTableOrderAndNamesLeadBackByIndex) {
+  AddStub(Asm("eq", R"(
+        .data
+        .globl  p, q, r
+        .long   1
+r:
+p:
+q:      .long   2
+s:      .long   3
+)"));
+  Link([](Linker& lk) {
+    ObjectFileEntry& o = lk.run.objects[0];
+    InputSection* data = nullptr;
+    for (uint32_t i = 1; i < o.sectionCount; ++i)
+      if (o.sections[i].name != nullptr && std::strcmp(o.sections[i].name, ".data") == 0)
+        data = &o.sections[i];
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> order;
+    uint32_t lastValue = 0, lastIndex = 0;
+    auto* table = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
+    for (LinkSymbol* s = data->firstSymbol; s != nullptr; s = s->nextByAddress) {
+      order.push_back(s->name);
+      uint32_t index = static_cast<uint32_t>(s->elfSymbol - table);
+      if (s->elfSymbol->st_value == lastValue) {
+        EXPECT_GT(index, lastIndex) << s->name;
+      }
+      EXPECT_GE(s->elfSymbol->st_value, lastValue);
+      lastValue = s->elfSymbol->st_value;
+      lastIndex = index;
+      EXPECT_EQ(SymbolOfEntry(lk, *s->elfSymbol), s);
+      EXPECT_STREQ(SymbolName(lk, 0, *s->elfSymbol), s->name);
+    }
+    // The section symbol, then r p q in whatever order the table has them
+    // (equal values), then s.
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order.front(), ".data");
+    EXPECT_EQ(order.back(), "s");
+  });
+}
+
+TEST_F(Binding, CommonAllocationAlignsEachSymbol) {
+  AddStub(Asm("commons", ".comm three, 3, 1\n.comm eight, 4, 8\n.comm two, 2, 0\n"));
+  Link([](Linker& lk) {
+    std::map<std::string, uint32_t> at;
+    ObjectFileEntry& o = lk.run.objects[0];
+    InputSection& bss = o.sections[o.sectionCount - 1];
+    EXPECT_STREQ(bss.name, ".bss");
+    for (LinkSymbol* s = bss.firstSymbol; s != nullptr; s = s->nextByAddress) {
+      at[s->name] = s->elfSymbol->st_value;
+      EXPECT_EQ(s->elfSymbol->st_shndx, o.sectionCount - 1);
+    }
+    EXPECT_EQ(at, (std::map<std::string, uint32_t>{{"three", 0}, {"eight", 8}, {"two", 12}}));
+    EXPECT_EQ(bss.header->sh_size, 14u);
+    EXPECT_EQ(bss.header->sh_addralign, 8u);
+    ASSERT_NE(bss.outputSection, nullptr);
+    EXPECT_STREQ(bss.outputSection->name, ".bss");
+    EXPECT_EQ(bss.outputSection->shdr.sh_addralign, 8u);
+  });
+}
+
+TEST_F(Binding, AlignmentBySymbolKind) {
+  AddStub(Asm("al", ".data\n.p2align 2\nx: .long 0\n"));
+  Link([](Linker& lk) {
+    ObjectFileEntry& o = lk.run.objects[0];
+    const struct {
+      uint8_t mode;
+      uint8_t type;
+      uint32_t value, size;
+      uint8_t other;
+      uint32_t align;
+    } cases[] = {
+        {0, kSttFunc, 1, 1, 0, 4},     {0, kSttObject, 0, 0, 0, 1},   {0, kSttObject, 1, 8, 0, 1},
+        {0, kSttObject, 2, 8, 0, 2},   {0, kSttObject, 0, 2, 0, 2},   {0, kSttObject, 4, 8, 0, 4},
+        {0, kSttObject, 0, 8, 0, 8},   {0, kSttObject, 16, 32, 0, 8}, {0, kSttObject, 0, 16, 0, 8},
+        {0, kSttObject, 32, 12, 0, 4}, {2, kSttObject, 0, 1, 0x13, 8}, {2, kSttFunc, 0, 1, 0x10, 1},
+        {3, kSttObject, 0, 1, 0, 1},
+    };
+    uint8_t savedMode = o.alignmentMode;
+    for (const auto& c : cases) {
+      o.alignmentMode = c.mode;
+      Elf32Sym s{};
+      s.st_info = c.type;
+      s.st_value = c.value;
+      s.st_size = c.size;
+      s.st_other = c.other;
+      s.st_shndx = kShnAbs;
+      EXPECT_EQ(SymbolAlignment(lk, 0, s), c.align)
+          << int(c.mode) << " " << int(c.type) << " " << c.value << " " << c.size;
+    }
+    o.alignmentMode = savedMode;
+    // A section symbol takes its section's alignment; a nameless one past
+    // the sections is unknown.
+    Elf32Sym section{};
+    section.st_info = kSttSection;
+    section.st_shndx = static_cast<uint16_t>(o.sectionCount + 1);
+    EXPECT_STREQ(InputSymbolName(lk, 0, section), "_Unknown_Symbol_");
+  });
+}
+
+TEST_F(Binding, CompilerDataGivesAlignmentAndLiveRoots) {
+  std::string obj = Asm("cd", ".data\n.globl v, w\nv: .long 0\nw: .long 0\n");
+  // Symbols: 0 null, 1 .text, 2 .data, 3 .bss, 4 v, 5 w (GNU as order).
+  std::vector<uint8_t> table(8 * 6, 0);
+  auto put = [&](int index, uint32_t align, uint8_t flags) {
+    table[8 * index + 0] = static_cast<uint8_t>(align >> 24);
+    table[8 * index + 1] = static_cast<uint8_t>(align >> 16);
+    table[8 * index + 2] = static_cast<uint8_t>(align >> 8);
+    table[8 * index + 3] = static_cast<uint8_t>(align);
+    table[8 * index + 5] = flags;
+  };
+  put(4, 16, 0x08);
+  put(5, 0, 0);
+  AddComment(obj, testing::CommentHeader(10, 0, 0, 0, table));
+  AddStub(obj);
+  Link([](Linker& lk) {
+    LinkSymbol* v = LookupGlobal(lk, "v");
+    LinkSymbol* w = LookupGlobal(lk, "w");
+    ASSERT_TRUE(v != nullptr && w != nullptr);
+    EXPECT_EQ(lk.run.objects[0].alignmentMode, 3);
+    EXPECT_EQ(SymbolAlignment(lk, 0, *v->elfSymbol), 16u);
+    EXPECT_EQ(SymbolAlignment(lk, 0, *w->elfSymbol), 1u);
+    ASSERT_NE(lk.run.forceActiveSymbols, nullptr);
+    EXPECT_EQ(lk.run.forceActiveSymbols->symbol, v->elfSymbol);
+    EXPECT_EQ(lk.run.forceActiveSymbols->next, nullptr);
+  });
+}
+
+}  // namespace
+}  // namespace vx::linker
