@@ -14,6 +14,7 @@
 #include "byte_order.h"
 #include "eabi_sections.h"
 #include "files.h"
+#include "generated_symbols.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
@@ -674,6 +675,12 @@ void ExcludeFilesPass(Linker& lk) {
 }
 
 void LoadInputFilesPhase(Linker& lk) { LoadInputFiles(lk, false); }
-void ReadObjectFilesPhase(Linker& lk) { ReadObjectFiles(lk, false); }
+void ReadObjectFilesPhase(Linker& lk) {
+  ReadObjectFiles(lk, false);
+  // Every loadable output section is known now: its start and end names
+  // are defined, then every generated name is entered over the objects'.
+  DefineLoadableSectionSymbols(lk);
+  EnterGeneratedSymbols(lk);
+}
 
 }  // namespace vx::linker

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "files.h"
+#include "generated_symbols.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
@@ -49,6 +50,9 @@ void ResetRunState(Linker& lk) {
   r.objects = nullptr;
   r.objectCount = r.objectCapacity = 0;
   r.eabi = EabiState{};
+  r.strip = StripState{};
+  r.layout = LayoutState{};
+  ResetGeneratedSymbols(lk);
   r.mapFile = r.srecFile = r.outputFile = 0;
   r.outputCreated = r.srecCreated = false;
 }
@@ -185,6 +189,7 @@ int32_t LinkDriver(Linker& lk) {
     if (lk.run.errorCount != 0) FailAfterMap(lk);
 
     ShowStatus(lk, 28, {s.outputSpec.name});
+    Run(lk, p.layOutOutput);
     if (p.generateOutput == nullptr) {
       // Without an output writer the link would leave an empty file and
       // call it a success.

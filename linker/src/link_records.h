@@ -91,6 +91,7 @@ struct SymbolBlock {
   uint32_t startAddress, endAddress;
   uint8_t live;
   uint8_t keepTogether;
+  uint8_t walked;  // its symbols were walked as a whole
 };
 
 struct ReferenceNode {
@@ -110,6 +111,26 @@ struct LiveRoot {
   SymbolBlock* block;
   InputSection* section;
   OutputSection* outputSection;
+};
+
+// The exception-index roots whose functions share one output section.
+struct ExceptionIndexGroup {
+  ExceptionIndexGroup* next;
+  int32_t count;
+  OutputSection* outputSection;
+  LiveRoot** entries;  // `count` roots, in list order
+};
+
+// The root lists and counters dead-stripping leaves for the table writers.
+struct StripState {
+  LiveRoot* ctors;
+  LiveRoot* dtors;
+  LiveRoot* candidates;
+  LiveRoot* exceptions;  // every exception-index root, live or not
+  ExceptionIndexGroup* exceptionGroups;
+  int32_t exceptionTotal;
+  int32_t ctorCount, dtorCount, exceptionCount;
+  bool runtimeLookedUp;
 };
 
 struct InputSection {
@@ -245,7 +266,8 @@ struct OutputSection {
   int32_t number;
   uint32_t srecEnd;
   GrowBufferRecord contents, srecContents;
-  void (*generate)(OutputSection&);
+  // Pass 1: the sizer; pass 2: the writer (set as each order is built).
+  void (*generate)(struct Linker&, OutputSection&);
   Elf32Phdr phdr;
   Elf32Shdr shdr;
   uint32_t ramBufferAddress;
@@ -265,6 +287,57 @@ struct OutputSection {
   uint8_t addressIsFixed;
   uint8_t sectionSymbolWritten;
   uint8_t predefinedSemantics;
+};
+
+// An expression of the command-file language, one node a token. Generated
+// symbols use numbers, section addresses and sizes joined by '+'; the
+// command-file parser makes the rest.
+enum : uint8_t {
+  kExprDeleted = 0,
+  kExprOperator = 1,
+  kExprDot = 2,
+  kExprNumber = 3,
+  kExprSymbol = 4,
+  kExprRomAddress = 5,
+  kExprSectionAddress = 6,
+  kExprRegionAddress = 7,
+  kExprNext = 8,
+  kExprSectionSize = 9,
+  kExprRegionSize = 10,
+};
+enum : uint8_t { kOpAdd = 1 };  // the operator codes generated symbols use
+
+struct LcfExprNode {
+  LcfExprNode* next;
+  uint32_t number;              // kExprNumber
+  const char* name;             // kExprSymbol
+  OutputSection* section;       // kExprRomAddress, kExprSectionAddress, kExprSectionSize
+  MemoryRegion* region;         // kExprRegionAddress, kExprRegionSize
+  LcfExprNode* argument;        // kExprNext
+  uint8_t operatorCode;         // kExprOperator
+  uint8_t nodeKind;
+};
+
+// A linker-generated symbol's definition: the twelve built-in rows and the
+// records of the list (command-file and section symbols) alike.
+struct GeneratedSymbolDef {
+  const char* name;
+  int32_t id;
+  uint8_t inLinkerTable;
+  uint8_t used;
+  GeneratedSymbolDef* next;
+  LcfExprNode* expression;
+  OutputSection* outputSection;
+  LinkSymbol* symbol;
+};
+
+inline constexpr int kBuiltinGeneratedCount = 12;
+
+struct GeneratedSymbols {
+  GeneratedSymbolDef builtins[kBuiltinGeneratedCount];
+  GeneratedSymbolDef* first;
+  GeneratedSymbolDef* last;
+  int32_t nextId;  // 0 until the first list record (which gets -14)
 };
 
 struct DebugSectionNode {
@@ -296,6 +369,23 @@ struct EabiState {
   int32_t sectionCount;
   LcfRoot* lcf;
   MemoryRegion* defaultRegion;
+};
+
+// What pass 1 of the output builds and leaves for pass 2: the two section
+// orders (null-terminated, `capacity` entries each, counted so that no
+// entry is ever written past the end), the running file offset, the
+// function count and the bytes of generated data in the entry section.
+struct LayoutState {
+  OutputSection** layoutOrder;
+  int32_t layoutCount;
+  OutputSection** fileOrder;
+  int32_t fileCount;
+  int32_t capacity;  // entries of each array, the closing null included
+  uint32_t outputOffset;
+  uint32_t functionCount;
+  uint32_t generatedDataSize;
+  uint32_t romTableSize, bssTableSize;
+  bool prepared;
 };
 
 }  // namespace vx::linker

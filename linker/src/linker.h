@@ -242,6 +242,9 @@ void ExcludeFilesPass(Linker&);          // inputs.h
 void CheckIncludeDwarfFiles(Linker&);    // inputs.h
 void AllocateCommonSymbols(Linker&);     // inputs.h
 void* LookupEntrySymbol(Linker&, const char* name);  // symbols.h
+void LinkDebugEntries(Linker&);          // dead_strip.h
+void DeadStripPhase(Linker&);            // dead_strip.h
+void LayOutOutputPhase(Linker&);         // layout.h
 
 struct LinkPhases {
   void (*createLinkerSections)(Linker&) = &CreateLinkerSections;
@@ -250,9 +253,11 @@ struct LinkPhases {
   void (*excludeFilesPass)(Linker&) = &ExcludeFilesPass;
   void (*checkIncludeDwarfFiles)(Linker&) = &CheckIncludeDwarfFiles;
   void (*allocateCommonSymbols)(Linker&) = &AllocateCommonSymbols;
-  void (*linkDebugEntries)(Linker&) = nullptr;
+  void (*linkDebugEntries)(Linker&) = &LinkDebugEntries;
   void* (*lookupEntrySymbol)(Linker&, const char* name) = &LookupEntrySymbol;
-  void (*deadStrip)(Linker&) = nullptr;
+  void (*deadStrip)(Linker&) = &DeadStripPhase;
+  // Pass 1 of the output: order, size and place every output section.
+  void (*layOutOutput)(Linker&) = &LayOutOutputPhase;
   void (*generateOutput)(Linker&) = nullptr;
 };
 
@@ -284,6 +289,9 @@ struct LinkRunState {
   int32_t objectCount = 0;    // objects read so far
   int32_t objectCapacity = 0; // entries of `objects`
   EabiState eabi{};
+  StripState strip{};
+  GeneratedSymbols generated{};
+  LayoutState layout{};
 };
 
 // An abort of the running request: unwinds to the request's abort point,

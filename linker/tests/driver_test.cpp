@@ -33,6 +33,11 @@ class Driver : public LinkerHost {
     Install(panels_);
     return Run(0, 0, [phases](Linker& lk) {
       lk.phases = LinkPhases{};
+      // No inputs are read here, so the walk from the entry point and the
+      // layout are left out with them.
+      lk.phases.linkDebugEntries = nullptr;
+      lk.phases.deadStrip = nullptr;
+      lk.phases.layOutOutput = nullptr;
       lk.phases.generateOutput = [](Linker& l) { WriteBytes(l.run.outputFile, "ELF!", 4); };
       if (phases) phases(lk.phases);
     });

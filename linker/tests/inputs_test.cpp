@@ -184,7 +184,9 @@ TEST_F(Inputs, LittleEndianProjectsReadLittleEndianObjects) {
   names.clear();
   Link([](Linker& lk) {
     for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted)
-      if (s->elfSymbol != nullptr && SymBind(*s->elfSymbol) == kStbGlobal) names.push_back(s->name);
+      // Generated symbols (negative scopes) are the linker's own.
+      if (s->scope >= 0 && s->elfSymbol != nullptr && SymBind(*s->elfSymbol) == kStbGlobal)
+        names.push_back(s->name);
   });
   EXPECT_EQ(names, std::vector<std::string>{"little_one"});
 }

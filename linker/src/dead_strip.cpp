@@ -1,0 +1,1046 @@
+// Dead-stripping. Live marks only grow; the split, walked and used marks
+// make each section, block and definition be worked on at most once, and a
+// symbol is marked live before its references are followed, so cycles end.
+#include "dead_strip.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "byte_order.h"
+#include "eabi_sections.h"
+#include "generated_symbols.h"
+#include "link_map.h"
+#include "memory.h"
+#include "messages.h"
+#include "symbols.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr char kModule[] = "ELF_DeadStrip";
+
+bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }
+bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; }
+bool IsSectionSymbol(const LinkSymbol& s) { return SymType(*s.elfSymbol) == kSttSection; }
+uint32_t Value(const LinkSymbol& s) { return s.elfSymbol->st_value; }
+
+bool Excluded(const ObjectFileEntry& o) {
+  return o.inputFile != nullptr && (o.inputFile->directiveFlags & kInputExcluded) != 0;
+}
+
+ObjectFileEntry& ObjectAt(Linker& lk, int32_t i) {
+  if (i < 0 || i >= lk.run.objectCount) InternalError(lk, kModule, __LINE__);
+  return lk.run.objects[i];
+}
+
+Elf32Sym* SymbolTableOf(ObjectFileEntry& o) {
+  return o.symbolTable != nullptr ? reinterpret_cast<Elf32Sym*>(o.symbolTable->contents) : nullptr;
+}
+
+// The target of a relocation: the referring object's symbol-table entry.
+Elf32Sym& TargetOf(Linker& lk, int32_t scope, const Elf32Rela& r) {
+  ObjectFileEntry& o = ObjectAt(lk, scope);
+  Elf32Sym* table = SymbolTableOf(o);
+  uint32_t count = o.symbolTable != nullptr ? o.symbolTable->header->sh_size / sizeof(Elf32Sym) : 0;
+  uint32_t i = r.r_info >> 8;
+  if (table == nullptr || i >= count) InternalError(lk, kModule, __LINE__);
+  return table[i];
+}
+
+// The input section a defined symbol of `scope` lies in, or null for an
+// undefined, absolute or common one.
+InputSection* SectionOf(Linker& lk, int32_t scope, const Elf32Sym& s) {
+  if (scope < 0 || s.st_shndx == kShnUndef || s.st_shndx >= kShnLoReserve) return nullptr;
+  ObjectFileEntry& o = ObjectAt(lk, scope);
+  if (s.st_shndx >= o.sectionCount) return nullptr;
+  return &o.sections[s.st_shndx];
+}
+
+bool HasSymbols(const InputSection& s) { return s.firstSymbol != nullptr; }
+
+void SplitIfNeeded(Linker& lk, InputSection& s) {
+  if (s.split == 0 && HasSymbols(s)) SplitSection(lk, s);
+}
+
+// ---------------------------------------------------------------------------
+// The section's symbol list (ascending by address)
+
+void Unlink(InputSection& sec, LinkSymbol& s) {
+  if (s.prevByAddress != nullptr)
+    s.prevByAddress->nextByAddress = s.nextByAddress;
+  else
+    sec.firstSymbol = s.nextByAddress;
+  if (s.nextByAddress != nullptr) s.nextByAddress->prevByAddress = s.prevByAddress;
+  s.nextByAddress = s.prevByAddress = nullptr;
+}
+
+void InsertBefore(InputSection& sec, LinkSymbol& at, LinkSymbol& s) {
+  s.prevByAddress = at.prevByAddress;
+  s.nextByAddress = &at;
+  if (at.prevByAddress != nullptr)
+    at.prevByAddress->nextByAddress = &s;
+  else
+    sec.firstSymbol = &s;
+  at.prevByAddress = &s;
+}
+
+void InsertAfter(LinkSymbol& at, LinkSymbol& s) {
+  s.prevByAddress = &at;
+  s.nextByAddress = at.nextByAddress;
+  if (at.nextByAddress != nullptr) at.nextByAddress->prevByAddress = &s;
+  at.nextByAddress = &s;
+}
+
+void MoveAfter(InputSection& sec, LinkSymbol& at, LinkSymbol& s) {
+  if (&at == &s || at.nextByAddress == &s) return;
+  Unlink(sec, s);
+  InsertAfter(at, s);
+}
+
+uint8_t BlockKeepTogether(const InputSection& sec, const LinkSymbol& first) {
+  return (sec.noCompilerData != 0 || (first.CompilerFlags() & kCdKeepTogether) != 0) ? 1 : 0;
+}
+
+void SetBase(LinkSymbol& label, LinkSymbol& base) {
+  label.baseSymbol = &base;
+  label.baseOffset = Value(label) - Value(base);
+}
+
+// Step 5 of splitting for one block: labels get the symbol they belong to.
+void AssignLabelBases(Linker& lk, InputSection& sec, SymbolBlock& block) {
+  LinkSymbol& first = *block.firstSymbol;
+  std::vector<LinkSymbol*> members;
+  for (LinkSymbol* s = first.nextByAddress; s != nullptr && s->block == &block;
+       s = s->nextByAddress)
+    members.push_back(s);
+  bool code = (sec.header->sh_flags & kShfExec) != 0;
+  if (first.CompilerFlags() == kCdKeepTogether) {
+    for (LinkSymbol* s : members)
+      if (s->elfSymbol->st_size == 0) SetBase(*s, first);
+    return;
+  }
+  if (!code) {
+    if (sec.keepWhole != 0) return;
+    for (LinkSymbol* s : members) {
+      if (s->elfSymbol->st_size != 0) continue;
+      SetBase(*s, first);
+      if (s->CompilerFlags() != kCdKeepTogether) MoveAfter(sec, first, *s);
+    }
+    return;
+  }
+  LinkSymbol* running = &first;
+  for (LinkSymbol* s : members) {
+    if (s->elfSymbol->st_size != 0) {
+      running = s;
+      continue;
+    }
+    uint8_t f = s->CompilerFlags();
+    if (f == kCdKeepTogether || (f & kCdKeepWithFirst) == 0) {
+      if (running != &first) {
+        SetBase(*s, *running);
+        continue;
+      }
+      LinkSymbol* sized = s->nextByAddress;
+      while (sized != nullptr && sized->block == &block && sized->elfSymbol->st_size == 0)
+        sized = sized->nextByAddress;
+      if (sized == nullptr || sized->block != &block) {
+        SetBase(*s, first);
+        continue;
+      }
+      if (Value(*sized) < Value(*s)) InternalError(lk, kModule, __LINE__);
+      SetBase(*s, *sized);
+      running = sized;
+      // The label follows the symbol it belongs to.
+      Unlink(sec, *sized);
+      InsertBefore(sec, *s, *sized);
+    } else {
+      SetBase(*s, first);
+      MoveAfter(sec, first, *s);
+      running = s;
+    }
+  }
+}
+
+bool Holds(const LinkSymbol& s, uint32_t offset) {
+  uint32_t v = Value(s);
+  return offset >= v && offset - v < s.elfSymbol->st_size;
+}
+
+void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
+  auto* node = NewRecords<ReferenceNode>(lk);
+  node->relocation = &r;
+  node->scope = scope;
+  if (s.referencesTail == nullptr)
+    s.references = node;
+  else
+    s.referencesTail->next = node;
+  s.referencesTail = node;
+}
+
+// Step 6 of splitting: each relocation hangs on the symbol whose bytes hold it.
+void AttachReferences(Linker& lk, InputSection& sec) {
+  if (sec.relocations == nullptr || sec.relocations->header == nullptr) return;
+  auto* rel = reinterpret_cast<Elf32Rela*>(sec.relocations->contents);
+  uint32_t count = sec.relocations->header->sh_size / sizeof(Elf32Rela);
+  SymbolBlock* block = sec.blocks;
+  LinkSymbol* lastHit = nullptr;
+  for (uint32_t i = 0; i < count; ++i) {
+    Elf32Rela& r = rel[i];
+    uint32_t off = r.r_offset;
+    auto inBlock = [&](const SymbolBlock* b) {
+      uint32_t start = Value(*b->firstSymbol);
+      return off >= start && off - start < b->size;
+    };
+    // Offsets mostly ascend: the block of the last entry is tried first.
+    if (block == nullptr || !inBlock(block)) {
+      block = sec.blocks;
+      while (block != nullptr && !inBlock(block)) block = block->next;
+    }
+    if (block == nullptr) InternalError(lk, kModule, __LINE__);
+    LinkSymbol* from = block->firstSymbol;
+    if (lastHit != nullptr && lastHit->block == block && Value(*lastHit) <= off) from = lastHit;
+    LinkSymbol* sectionHolder = nullptr;
+    LinkSymbol* hit = nullptr;
+    for (LinkSymbol* s = from; s != nullptr && s->block == block; s = s->nextByAddress) {
+      const LinkSymbol* tested = s;
+      if (s->elfSymbol->st_size == 0 && !IsSectionSymbol(*s)) {
+        if (sec.keepWhole != 0 || s->baseSymbol == nullptr) continue;
+        tested = s->baseSymbol;
+      }
+      if (!Holds(*tested, off)) continue;
+      if (IsSectionSymbol(*s)) {
+        if (sectionHolder == nullptr) sectionHolder = s;
+        continue;
+      }
+      hit = s;
+      break;
+    }
+    if (hit == nullptr && sectionHolder == nullptr && from != block->firstSymbol) {
+      // The cursor may have passed a wider symbol that starts earlier.
+      for (LinkSymbol* s = block->firstSymbol; s != nullptr && s != from; s = s->nextByAddress)
+        if (IsSectionSymbol(*s) && Holds(*s, off)) sectionHolder = s;
+    }
+    if (hit == nullptr) hit = sectionHolder;
+    if (hit == nullptr) continue;  // no referrer: the relocation is never followed
+    AppendReference(lk, *hit, r, sec.objectIndex);
+    lastHit = hit;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The walk
+
+struct MapIndent {
+  // Depth + 1 blanks and the level, as the tree shows it; built only when a
+  // map is written, since a long chain would otherwise cost its square.
+  static std::string Prefix(Linker& lk, int32_t depth) {
+    if (!lk.settings.generateLinkMap) return {};
+    std::string p(static_cast<size_t>(depth) + 1, ' ');
+    p += std::to_string(depth) + "] ";
+    return p;
+  }
+};
+
+void WriteIndent(Linker& lk, int32_t depth) {
+  if (!lk.settings.generateLinkMap) return;
+  // In pieces: a map line holds at most kMapLineSize characters.
+  static const std::string blanks(1024, ' ');
+  int64_t left = int64_t{depth} + 1;
+  while (left > 0) {
+    int n = static_cast<int>(left < 1024 ? left : 1024);
+    MapPrintf(lk, "%.*s", n, blanks.c_str());
+    left -= n;
+  }
+  MapPrintf(lk, "%d] ", depth);
+}
+
+const char* MemberNameOf(const ObjectFileEntry& o) {
+  return o.archiveMember != nullptr && o.memberName != nullptr ? o.memberName : "";
+}
+const char* FileNameOf(const ObjectFileEntry& o) {
+  return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
+}
+
+enum class Stage : uint8_t {
+  kEnterIfNotLive,
+  kEnter,
+  kReferences,
+  kBlock,
+  kBlockFirst,
+  kBase,
+  kDebug,
+  kDone
+};
+
+struct Frame {
+  int32_t scope;
+  Elf32Sym* symbol;
+  int32_t depth;
+  Stage stage;
+  LinkSymbol* record;
+  ReferenceNode* reference;  // the next reference to follow
+  LinkSymbol* cursor;        // the next symbol of the block to walk
+};
+
+class Walker {
+ public:
+  explicit Walker(Linker& lk) : lk_(lk) {}
+
+  void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
+    Push(scope, symbol, depth);
+    while (!stack_.empty()) Step();
+  }
+
+  // Marks a generated definition used and walks what its expression names.
+  void RunGenerated(GeneratedSymbolDef& d, const char* referrer) {
+    FollowGenerated(d, referrer);
+    while (!stack_.empty()) Step();
+  }
+
+ private:
+  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth) {
+    stack_.push_back(Frame{scope, symbol, depth, Stage::kEnter, nullptr, nullptr, nullptr});
+  }
+
+  // One step of the top frame; a step that walks a symbol pushes its frame
+  // and returns, so the child is finished before its parent goes on.
+  void Step() {
+    size_t top = stack_.size() - 1;
+    Frame& f = stack_[top];
+    switch (f.stage) {
+      case Stage::kEnterIfNotLive:
+        if (Live(*f.symbol) || Superseded(*f.symbol)) {
+          stack_.pop_back();
+          return;
+        }
+        f.stage = Stage::kEnter;
+        Enter(top);
+        return;
+      case Stage::kEnter:
+        Enter(top);
+        return;
+      case Stage::kReferences:
+        FollowNextReference(top);
+        return;
+      case Stage::kBlock:
+        WalkNextInBlock(top);
+        return;
+      case Stage::kBlockFirst: {
+        f.stage = Stage::kBase;
+        LinkSymbol* first = f.record->block->firstSymbol;
+        Push(first->scope, first->elfSymbol, f.depth + 1);
+        return;
+      }
+      case Stage::kBase: {
+        f.stage = Stage::kDebug;
+        LinkSymbol* base = f.record->baseSymbol;
+        if (base != nullptr && !Live(*base->elfSymbol))
+          Push(base->scope, base->elfSymbol, f.depth + 1);
+        return;
+      }
+      case Stage::kDebug: {
+        f.stage = Stage::kDone;
+        LinkSymbol* d = f.record->debugEntry;
+        if (d != nullptr && d->elfSymbol != nullptr && !Live(*d->elfSymbol))
+          Push(d->scope, d->elfSymbol, f.depth + 1);
+        return;
+      }
+      case Stage::kDone:
+        stack_.pop_back();
+        return;
+    }
+  }
+
+  void Enter(size_t top) {
+    Frame& f = stack_[top];
+    if (f.scope < 0) {
+      if (f.symbol == nullptr || Superseded(*f.symbol)) InternalError(lk_, kModule, __LINE__);
+      LinkSymbol* rec = SymbolOfEntry(lk_, *f.symbol);
+      GeneratedSymbolDef* d = FindGeneratedSymbolById(lk_, f.scope);
+      if (rec == nullptr || d == nullptr) InternalError(lk_, kModule, __LINE__);
+      f.symbol->st_other |= kSymLive;
+      f.record = rec;
+      f.stage = Stage::kDebug;
+      int32_t depth = f.depth;
+      // The tree reads top-down: the symbol's line comes before what its
+      // expression reaches.
+      WriteIndent(lk_, depth);
+      MapPrintf(lk_, "%s found as linker generated symbol\r\n", d->name);
+      if (d->used == 0) FollowGenerated(*d, "<entry point>");
+      return;
+    }
+    if (f.symbol == nullptr) InternalError(lk_, kModule, __LINE__);
+    if (Superseded(*f.symbol)) {
+      f.stage = Stage::kDone;
+      return;
+    }
+    if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
+    LinkSymbol* rec = SymbolOfEntry(lk_, *f.symbol);
+    if (rec == nullptr) InternalError(lk_, kModule, __LINE__);
+    f.record = rec;
+    f.symbol->st_other |= kSymLive;
+    ObjectFileEntry& o = ObjectAt(lk_, f.scope);
+    WriteIndent(lk_, f.depth);
+    MapPrintf(lk_, "%s (%s,%s) found in %s %s\r\n", rec->name, SymbolTypeText(f.symbol->st_info),
+              SymbolBindingText(f.symbol->st_info), FileNameOf(o), MemberNameOf(o));
+    if (SymType(*f.symbol) != kSttSection)
+      ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
+    o.live = 1;
+    if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+    if (f.symbol->st_shndx >= kShnLoReserve) {
+      f.stage = Stage::kDone;
+      return;
+    }
+    InputSection* sec = SectionOf(lk_, f.scope, *f.symbol);
+    if (sec == nullptr) InternalError(lk_, kModule, __LINE__);
+    SplitIfNeeded(lk_, *sec);
+    if (rec->block == nullptr) InternalError(lk_, kModule, __LINE__);
+    rec->block->live = 1;
+    sec->live = 1;
+    f.reference = rec->references;
+    f.stage = Stage::kReferences;
+  }
+
+  // Step 7: one reference of the symbol.
+  void FollowNextReference(size_t top) {
+    Frame& f = stack_[top];
+    ReferenceNode* node = f.reference;
+    if (node == nullptr) {
+      AfterReferences(top);
+      return;
+    }
+    f.reference = node->next;
+    int32_t scope = f.scope;
+    int32_t depth = f.depth;
+    LinkSymbol* referrer = f.record;
+    Elf32Sym& target = TargetOf(lk_, node->scope, *node->relocation);
+    if (Live(target)) return;
+    ObjectFileEntry& o = ObjectAt(lk_, node->scope);
+    bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
+    LinkSymbol* found = nullptr;
+    const char* name = nullptr;
+    if (unresolvedEntry) {
+      name = SymbolName(lk_, node->scope, target);
+      uint8_t bind = SymBind(target);
+      if (bind == kStbGlobal || bind == kStbWeak) found = LookupSymbol(lk_, name, scope);
+    } else {
+      found = SymbolOfEntry(lk_, target);
+      if (found == nullptr) InternalError(lk_, kModule, __LINE__);
+    }
+    if (found == nullptr) {
+      Unresolved(node->scope, o, target, name, *referrer);
+      return;
+    }
+    if (found->elfSymbol == nullptr) return;
+    if (!CheckSmallDataReference(lk_, *node->relocation, *found, referrer->name, node->scope))
+      return;
+    if (&target != found->elfSymbol) target.st_other |= kSymLive;
+    if (!Live(*found->elfSymbol)) {
+      found->elfSymbol->st_other |= kSymLive;
+      Push(found->scope, found->elfSymbol, depth + 1);
+    }
+  }
+
+  // The symbols a generated definition's expression names: generated ones
+  // are followed in turn, ordinary functions and objects are walked at
+  // depth 1 in the order they are named.
+  void FollowGenerated(GeneratedSymbolDef& first, const char* referrer) {
+    std::vector<GeneratedSymbolDef*> pending{&first};
+    std::vector<LinkSymbol*> walk;
+    first.used = 1;
+    while (!pending.empty()) {
+      GeneratedSymbolDef* d = pending.back();
+      pending.pop_back();
+      for (LcfExprNode* n = d->expression; n != nullptr; n = n->next) {
+        if (n->nodeKind != kExprSymbol) continue;
+        LinkSymbol* s = LookupSymbol(lk_, n->name, -1);
+        if (s == nullptr) {
+          MapPrintf(lk_, ">>> SYMBOL NOT FOUND: %s\r\n", n->name);
+          ++lk_.run.undefinedCount;
+          ReportUndefined(lk_, n->name, referrer, "<Linker Command File>");
+          continue;
+        }
+        if (s->scope < 0) {
+          GeneratedSymbolDef* g = FindGeneratedSymbolById(lk_, s->scope);
+          if (g == nullptr || g->used != 0) continue;
+          if (s->elfSymbol == nullptr) InternalError(lk_, kModule, __LINE__);
+          g->used = 1;
+          s->elfSymbol->st_other |= kSymLive;
+          pending.push_back(g);
+          continue;
+        }
+        Elf32Sym& sym = *s->elfSymbol;
+        if (Live(sym) || Superseded(sym)) continue;
+        uint8_t type = SymType(sym);
+        if (type == kSttFunc || type == kSttObject) {
+          walk.push_back(s);
+        } else {
+          ReportCountedError(lk_, 64, {n->name, ObjectFileName(lk_, s->scope)});
+          ++lk_.run.undefinedCount;
+        }
+      }
+    }
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+      Push((*it)->scope, (*it)->elfSymbol, 1);
+      stack_.back().stage = Stage::kEnterIfNotLive;
+    }
+  }
+
+  void Unresolved(int32_t scope, ObjectFileEntry& o, Elf32Sym& target, const char* name,
+                  const LinkSymbol& referrer) {
+    MapPrintf(lk_, ">>> SYMBOL NOT FOUND: %s\r\n", name);
+    if (lk_.settings.requireResolved) {
+      ++lk_.run.undefinedCount;
+      ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope));
+      return;
+    }
+    // The reference stays open in the output: a placeholder record keeps
+    // it for the output's symbol table.
+    Elf32Sym* entry = &target;
+    if (target.st_shndx != kShnUndef) {
+      entry = NewRecords<Elf32Sym>(lk_);
+      entry->st_info = static_cast<uint8_t>(kStbGlobal << 4 | kSttNoType);
+    } else if (o.hasCompilerData == 0) {
+      entry->st_other = 0;
+    }
+    LinkSymbol* p = InsertSymbol(lk_, name);
+    p->scope = scope;
+    p->elfSymbol = entry;
+    std::memset(p->compilerData, 0xFF, 4);
+    p->compilerData[5] = kCdKeepTogether;
+    entry->st_name = p->index;
+    entry->st_other |= kSymLive | kSymPlaceholder;
+  }
+
+  // Steps 8 and 9: a block that stays whole has all its symbols walked.
+  void AfterReferences(size_t top) {
+    Frame& f = stack_[top];
+    LinkSymbol& rec = *f.record;
+    SymbolBlock& block = *rec.block;
+    if (rec.baseSymbol != nullptr && rec.baseSymbol == block.firstSymbol) block.keepTogether = 1;
+    InputSection* sec = SectionOf(lk_, f.scope, *f.symbol);
+    uint8_t code = sec->typeCode;
+    bool tableCode =
+        code == kCodeExtab || code == kCodeExtabIndex || code == kCodeCtors || code == kCodeDtors;
+    if ((block.keepTogether != 0 || !lk_.settings.deadStrip) && !tableCode && block.walked == 0) {
+      block.walked = 1;
+      LinkSymbol& first = *block.firstSymbol;
+      if (Superseded(*first.elfSymbol)) ResolveSupersededInBlock(lk_, first);
+      first.elfSymbol->st_other |= kSymLive;
+      f.cursor = first.nextByAddress;
+      f.stage = Stage::kBlock;
+      return;
+    }
+    f.stage = Stage::kBase;
+  }
+
+  void WalkNextInBlock(size_t top) {
+    Frame& f = stack_[top];
+    SymbolBlock* block = f.record->block;
+    while (f.cursor != nullptr && f.cursor->block == block) {
+      LinkSymbol* s = f.cursor;
+      f.cursor = s->nextByAddress;
+      if (Live(*s->elfSymbol)) continue;
+      if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
+      Push(s->scope, s->elfSymbol, f.depth + 1);
+      return;
+    }
+    f.stage = Stage::kBlockFirst;
+  }
+
+  Linker& lk_;
+  std::vector<Frame> stack_;
+};
+
+// ---------------------------------------------------------------------------
+// Roots
+
+LiveRoot* NewRoot(Linker& lk, LiveRoot**& tail, Elf32Sym* symbol, int32_t scope) {
+  auto* r = NewRecords<LiveRoot>(lk);
+  r->symbol = symbol;
+  r->scope = scope;
+  *tail = r;
+  tail = &r->next;
+  return r;
+}
+
+bool TableOrDebugCode(uint8_t code) {
+  return code == kCodeDebug || code == kCodeLine || code == kCodeExtab || code == kCodeExtabIndex ||
+         code == kCodeCtors || code == kCodeDtors;
+}
+
+bool IsApplicationOrOptimized(const LinkSettings& s) {
+  return s.partialLink ? s.optimizePartialLink : s.outputKind == kOutputApplication;
+}
+
+void ExceptionRoots(Linker& lk, int32_t scope, InputSection& sec, LiveRoot**& tail,
+                    std::vector<ExceptionIndexGroup*>& groups) {
+  StripState& st = lk.run.strip;
+  for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
+    Elf32Sym& sym = *s->elfSymbol;
+    if (IsSectionSymbol(*s) || sym.st_size == 0 || Superseded(sym)) continue;
+    LiveRoot* r = NewRoot(lk, tail, &sym, scope);
+    r->entry = sec.contents + sym.st_value;
+    for (ReferenceNode* n = s->references; n != nullptr; n = n->next) {
+      uint32_t at = n->relocation->r_offset - sym.st_value;
+      Elf32Rela** slot = at == 0 ? &r->functionReference : at == 8 ? &r->tableReference : nullptr;
+      if (slot == nullptr || *slot != nullptr) InternalError(lk, kModule, __LINE__);
+      *slot = n->relocation;
+    }
+    ++st.exceptionTotal;
+    if (r->functionReference == nullptr) {
+      ReportCountedError(lk, 65, {"exception function", ObjectFileName(lk, scope)});
+      ++lk.run.undefinedCount;
+      continue;
+    }
+    Elf32Sym& target = TargetOf(lk, scope, *r->functionReference);
+    LinkSymbol* fn = nullptr;
+    if (target.st_shndx == kShnUndef || Superseded(target))
+      fn = LookupSymbol(lk, SymbolName(lk, scope, target), scope);
+    else
+      fn = SymbolOfEntry(lk, target);
+    if (fn == nullptr || fn->elfSymbol == nullptr) {
+      r->partner = nullptr;
+      continue;
+    }
+    r->partner = fn->elfSymbol;
+    InputSection* fsec = SectionOf(lk, fn->scope, *fn->elfSymbol);
+    r->outputSection = fsec != nullptr ? fsec->outputSection : nullptr;
+    ExceptionIndexGroup* g = nullptr;
+    for (ExceptionIndexGroup* x : groups)
+      if (x->outputSection == r->outputSection) g = x;
+    if (g == nullptr) {
+      g = NewRecords<ExceptionIndexGroup>(lk);
+      g->outputSection = r->outputSection;
+      groups.push_back(g);
+    }
+    ++g->count;
+  }
+}
+
+void BuildRoots(Linker& lk) {
+  StripState& st = lk.run.strip;
+  LiveRoot** ctors = &st.ctors;
+  LiveRoot** dtors = &st.dtors;
+  LiveRoot** candidates = &st.candidates;
+  LiveRoot** exceptions = &st.exceptions;
+  std::vector<ExceptionIndexGroup*> groups;
+  const LinkSettings& set = lk.settings;
+  for (int32_t i = 0; i < lk.run.objectCount; ++i) {
+    CheckUserBreak(lk);
+    ObjectFileEntry& o = lk.run.objects[i];
+    if (Excluded(o) || o.sections == nullptr) continue;
+    bool wholeCandidates = o.hasCompilerData == 0 || !set.deadStrip;
+    for (uint32_t k = 1; k < o.sectionCount; ++k) {
+      InputSection& sec = o.sections[k];
+      if (!HasSymbols(sec)) continue;
+      SplitIfNeeded(lk, sec);
+      const char* name = sec.name != nullptr ? sec.name : "";
+      bool isCtors = std::strcmp(name, ".ctors") == 0 || std::strcmp(name, "sinit") == 0;
+      bool isDtors = std::strcmp(name, ".dtors") == 0;
+      if (isCtors || isDtors) {
+        for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
+          for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b;
+               s = s->nextByAddress) {
+            if (Superseded(*s->elfSymbol)) continue;
+            LiveRoot* r = NewRoot(lk, isCtors ? ctors : dtors, s->elfSymbol, i);
+            r->block = b;
+            r->section = &sec;
+            b->keepTogether = 1;
+          }
+        }
+      }
+      if (wholeCandidates && !TableOrDebugCode(sec.typeCode)) {
+        for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
+          for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b;
+               s = s->nextByAddress) {
+            if (Superseded(*s->elfSymbol)) continue;
+            NewRoot(lk, candidates, s->elfSymbol, i);
+            break;
+          }
+        }
+      }
+      if (sec.typeCode == kCodeExtabIndex) ExceptionRoots(lk, i, sec, exceptions, groups);
+    }
+    if (wholeCandidates && set.partialLink && !set.optimizePartialLink) {
+      for (LinkSymbol* s = o.sections[o.sectionCount].firstSymbol; s != nullptr;
+           s = s->nextByAddress)
+        if (!Superseded(*s->elfSymbol)) NewRoot(lk, candidates, s->elfSymbol, i);
+    }
+  }
+  // Each group's array of roots, in list order.
+  ExceptionIndexGroup** gtail = &st.exceptionGroups;
+  for (ExceptionIndexGroup* g : groups) {
+    g->entries = NewRecords<LiveRoot*>(lk, static_cast<uint64_t>(g->count));
+    int32_t n = 0;
+    for (LiveRoot* r = st.exceptions; r != nullptr; r = r->next)
+      if (r->partner != nullptr && r->outputSection == g->outputSection && n < g->count)
+        g->entries[n++] = r;
+    *gtail = g;
+    gtail = &g->next;
+  }
+}
+
+bool ObjectLive(Linker& lk, int32_t scope) { return ObjectAt(lk, scope).live != 0; }
+
+// One round over the root lists; true when anything became live.
+bool RootRound(Linker& lk, Walker& walker) {
+  StripState& st = lk.run.strip;
+  const LinkSettings& set = lk.settings;
+  bool changed = false;
+  CheckUserBreak(lk);
+  for (LiveRoot* r = lk.run.forceActiveSymbols; r != nullptr; r = r->next) {
+    if (Live(*r->symbol) || Superseded(*r->symbol)) continue;
+    walker.Run(r->scope, r->symbol, 1);
+    changed = true;
+  }
+  CheckUserBreak(lk);
+  for (LiveRoot* r = st.candidates; r != nullptr; r = r->next) {
+    if (Live(*r->symbol)) continue;
+    ObjectFileEntry& o = ObjectAt(lk, r->scope);
+    if (!set.deadStrip && o.archiveMember == nullptr && o.live == 0) {
+      o.live = 1;
+      changed = true;
+    }
+    if (o.live != 0) {
+      walker.Run(r->scope, r->symbol, 1);
+      // A candidate that gave way to another definition stays unmarked.
+      changed = changed || Live(*r->symbol);
+    }
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    CheckUserBreak(lk);
+    LiveRoot* list = pass == 0 ? st.ctors : st.dtors;
+    for (LiveRoot* r = list; r != nullptr; r = r->next) {
+      if (!ObjectLive(lk, r->scope) || Live(*r->symbol) || Superseded(*r->symbol)) continue;
+      r->block->live = 1;
+      r->section->live = 1;
+      ++(pass == 0 ? st.ctorCount : st.dtorCount);
+      walker.Run(r->scope, r->symbol, 1);
+      changed = true;
+    }
+  }
+  CheckUserBreak(lk);
+  for (LiveRoot* r = st.exceptions; r != nullptr; r = r->next) {
+    if (r->partner == nullptr) continue;
+    bool partnerKept = Live(*r->partner) && !Superseded(*r->partner);
+    if (Live(*r->symbol) && !partnerKept) InternalError(lk, kModule, __LINE__);
+    if (Live(*r->symbol) || Superseded(*r->symbol) || !ObjectLive(lk, r->scope) || !partnerKept)
+      continue;
+    ++st.exceptionCount;
+    walker.Run(r->scope, r->symbol, 1);
+    changed = true;
+    if (!st.runtimeLookedUp) {
+      st.runtimeLookedUp = true;
+      LinkSymbol* rt = LookupGlobal(lk, "__init_cpp_exceptions");
+      if (rt == nullptr) {
+        if (IsApplicationOrOptimized(set)) ReportCountedError(lk, 125);
+      } else if (rt->scope >= 0) {
+        ObjectAt(lk, rt->scope).live = 1;
+      }
+    }
+  }
+  return changed;
+}
+
+void ForceActiveNames(Linker& lk, Walker& walker) {
+  LcfRoot& root = CommandFileRoot(lk);
+  for (LcfSymbolEntry* e = root.forceActive; e != nullptr; e = e->next) {
+    CheckUserBreak(lk);
+    LinkSymbol* s = LookupSymbol(lk, e->symbolName, -1);
+    if (s == nullptr) {
+      MapPrintf(lk, ">>> SYMBOL NOT FOUND: %s\r\n", e->symbolName);
+      ReportWarning(lk, 116, {e->symbolName});
+      continue;
+    }
+    if (s->elfSymbol == nullptr) continue;
+    Elf32Sym& sym = *s->elfSymbol;
+    if (s->scope < 0) {
+      GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, s->scope);
+      if (d == nullptr || d->used != 0) continue;
+      sym.st_other |= kSymLive;
+      walker.RunGenerated(*d, e->symbolName);
+      continue;
+    }
+    uint8_t type = SymType(sym);
+    if (Live(sym) || Superseded(sym)) continue;
+    if (type == kSttFunc || type == kSttObject || type == kSttNoType) walker.Run(s->scope, &sym, 1);
+  }
+}
+
+void KeepLiveDebug(Linker& lk) {
+  for (int32_t i = 0; i < lk.run.objectCount; ++i) {
+    CheckUserBreak(lk);
+    ObjectFileEntry& o = lk.run.objects[i];
+    if (o.live == 0 || Excluded(o) || o.sections == nullptr) continue;
+    InputSection* debug = nullptr;
+    InputSection* line = nullptr;
+    for (uint32_t k = 1; k < o.sectionCount; ++k) {
+      InputSection& sec = o.sections[k];
+      if (sec.typeCode != kCodeDebug && sec.typeCode != kCodeLine) continue;
+      SplitIfNeeded(lk, sec);
+      const char* name = sec.name != nullptr ? sec.name : "";
+      if (std::strcmp(name, ".debug") == 0) debug = &sec;
+      if (std::strcmp(name, ".line") == 0) line = &sec;
+    }
+    for (InputSection* s : {debug, line, debug})
+      if (s != nullptr && HasSymbols(*s)) FollowLiveDebugBlocks(lk, *s, i);
+  }
+}
+
+// The DWARF 1 tag of the entry a symbol of a ".debug" section starts.
+uint16_t DwarfTag(Linker& lk, const InputSection& sec, const Elf32Sym& s) {
+  if (uint64_t{s.st_value} + 6 > sec.header->sh_size || sec.contents == nullptr) return 0;
+  uint16_t tag;
+  std::memcpy(&tag, sec.contents + s.st_value + 4, sizeof tag);
+  return lk.SwapNeeded() ? static_cast<uint16_t>(tag << 8 | tag >> 8) : tag;
+}
+
+bool IsHex4(const char* p) {
+  for (int k = 0; k < 4; ++k) {
+    char c = p[k];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void SplitSection(Linker& lk, InputSection& sec) {
+  sec.split = 1;
+  if (sec.firstSymbol == nullptr || sec.header == nullptr) InternalError(lk, kModule, __LINE__);
+  LinkSymbol* head = sec.firstSymbol;
+  if (!(IsSectionSymbol(*head) && Value(*head) == 0)) {
+    for (LinkSymbol* s = head->nextByAddress; s != nullptr; s = s->nextByAddress) {
+      if (IsSectionSymbol(*s) && Value(*s) == 0) {
+        Unlink(sec, *s);
+        InsertBefore(sec, *head, *s);
+        head = s;
+        break;
+      }
+    }
+  }
+  SymbolBlock* block = sec.blocks;
+  if (block == nullptr) {
+    block = NewRecords<SymbolBlock>(lk);
+    sec.blocks = block;
+  }
+  block->firstSymbol = head;
+  block->keepTogether = BlockKeepTogether(sec, *head);
+  if (sec.header->sh_size == 0)
+    sec.header->sh_size = head->elfSymbol->st_size;
+  else
+    head->elfSymbol->st_size = sec.header->sh_size;
+  uint32_t align = sec.header->sh_addralign;
+  if (static_cast<int32_t>(head->CompilerAlignment()) < static_cast<int32_t>(align))
+    std::memcpy(head->compilerData, &align, sizeof align);
+  head->block = block;
+
+  // Blocks start at section symbols.
+  for (LinkSymbol* s = head->nextByAddress; s != nullptr;) {
+    LinkSymbol* next = s->nextByAddress;
+    if (IsSectionSymbol(*s)) {
+      LinkSymbol* prev = s->prevByAddress;
+      auto* nb = NewRecords<SymbolBlock>(lk);
+      if (sec.keepWhole == 0 && prev != nullptr && prev != block->firstSymbol &&
+          !IsSectionSymbol(*prev) && Value(*prev) == Value(*s)) {
+        Unlink(sec, *s);
+        InsertBefore(sec, *prev, *s);
+        prev->block = nb;
+      }
+      nb->firstSymbol = s;
+      nb->keepTogether = BlockKeepTogether(sec, *s);
+      block->next = nb;
+      block = nb;
+    }
+    s->block = block;
+    s = next;
+  }
+  for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
+    uint32_t start = Value(*b->firstSymbol);
+    uint32_t end = b->next != nullptr ? Value(*b->next->firstSymbol) : sec.header->sh_size;
+    b->size = end >= start ? end - start : 0;
+    b->firstSymbol->elfSymbol->st_size = b->size;
+  }
+  for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) AssignLabelBases(lk, sec, *b);
+  AttachReferences(lk, sec);
+}
+
+void WalkSymbol(Linker& lk, int32_t scope, Elf32Sym* symbol, int32_t depth) {
+  Walker(lk).Run(scope, symbol, depth);
+}
+
+bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
+                             const char* referrer, int32_t referringObject) {
+  constexpr uint8_t kSda21 = 109;
+  if ((r.r_info & 0xFF) != kSda21 || target.elfSymbol == nullptr) return true;
+  const Elf32Sym& d = *target.elfSymbol;
+  if (d.st_shndx == kShnUndef) return true;
+  const char* where = "the equivalent of a large data section";
+  if (target.scope < 0 || d.st_shndx >= ObjectAt(lk, target.scope).sectionCount) {
+    if (std::strcmp(target.name, "_SDA_BASE_") == 0 || std::strcmp(target.name, "_SDA2_BASE_") == 0)
+      return true;
+  } else {
+    InputSection& sec = ObjectAt(lk, target.scope).sections[d.st_shndx];
+    if (IsSmallDataCode(sec.typeCode)) return true;
+    where = sec.name != nullptr ? sec.name : "";
+  }
+  target.elfSymbol->st_other |= kSymLive;
+  ++lk.run.undefinedCount;
+  auto quad = [&](int32_t i, const char*(&out)[4]) {
+    out[0] = "";
+    out[1] = out[2] = out[3] = "";
+    if (i < 0) {
+      out[0] = "linker generated symbol";
+      return;
+    }
+    const ObjectFileEntry& o = ObjectAt(lk, i);
+    const char* file = FileNameOf(o);
+    if (o.archiveMember != nullptr && o.memberName != nullptr) {
+      out[0] = o.memberName;
+      out[1] = " of archive '";
+      out[2] = file;
+      out[3] = "'";
+    } else {
+      out[0] = file;
+    }
+  };
+  const char* a[4];
+  const char* b[4];
+  quad(referringObject, a);
+  quad(target.scope, b);
+  SetErrorContext(lk, 50,
+                  {static_cast<int32_t>(r.r_info & 0xFF), referrer, a[0], a[1], a[2], a[3],
+                   target.name, b[0], b[1], b[2], b[3], where});
+  ReportContextError(lk, 142);
+  return false;
+}
+
+void DeadStrip(Linker& lk, LinkSymbol* entry) {
+  const LinkSettings& set = lk.settings;
+  if (entry == nullptr && set.deadStrip) {
+    ReportCountedError(lk, 15, {set.entryName});
+    FatalAbort(lk);
+  }
+  ShowStatus(lk, 40, {set.outputSpec.name});
+  StripState& st = lk.run.strip;
+  st = StripState{};
+  CheckUserBreak(lk);
+  Walker walker(lk);
+  if (entry != nullptr && entry->elfSymbol != nullptr)
+    walker.Run(entry->scope, entry->elfSymbol, 1);
+  CheckUserBreak(lk);
+  ForceActiveNames(lk, walker);
+  CheckUserBreak(lk);
+  BuildRoots(lk);
+  while (RootRound(lk, walker)) {
+  }
+  KeepLiveDebug(lk);
+  // The cats pieces of the live code are collected with the cats section
+  // contents, which this build does not write yet.
+}
+
+void DeadStripPhase(Linker& lk) { DeadStrip(lk, static_cast<LinkSymbol*>(lk.run.entrySymbol)); }
+
+void FollowLiveDebugBlocks(Linker& lk, InputSection& sec, int32_t objectIndex) {
+  ObjectFileEntry& o = ObjectAt(lk, objectIndex);
+  auto regular = [&](const Elf32Sym& t) -> InputSection* {
+    if (t.st_shndx == kShnUndef || t.st_shndx == kShnCommon || t.st_shndx >= o.sectionCount)
+      return nullptr;
+    return &o.sections[t.st_shndx];
+  };
+  for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
+    CheckUserBreak(lk);
+    if (b->live == 0) {
+      for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b && b->live == 0;
+           s = s->nextByAddress) {
+        if (Superseded(*s->elfSymbol)) continue;
+        for (ReferenceNode* n = s->references; n != nullptr; n = n->next) {
+          InputSection* t = regular(TargetOf(lk, objectIndex, *n->relocation));
+          if (t == nullptr || t->live == 0) continue;
+          b->live = 1;
+          b->firstSymbol->elfSymbol->st_other |= kSymLive;
+          s->elfSymbol->st_other |= kSymLive;
+          sec.live = 1;
+          break;
+        }
+      }
+    }
+    if (b->live == 0) continue;
+    for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b; s = s->nextByAddress) {
+      if (!Live(*s->elfSymbol) || Superseded(*s->elfSymbol)) continue;
+      for (ReferenceNode* n = s->references; n != nullptr; n = n->next) {
+        Elf32Sym& target = TargetOf(lk, objectIndex, *n->relocation);
+        InputSection* t = regular(target);
+        if (t == nullptr) continue;
+        SplitIfNeeded(lk, *t);
+        if (t->live == 0) n->relocation->r_addend = 0;
+        const char* name = t->name != nullptr ? t->name : "";
+        bool keep = t->live != 0 ||
+                    (t->header != nullptr && (t->header->sh_flags & kShfExec) != 0) ||
+                    std::strncmp(name, ".debug", 6) == 0 || std::strcmp(name, ".line") == 0;
+        if (!keep) continue;
+        t->live = 1;
+        if (Superseded(target)) continue;
+        if (LinkSymbol* ts = SymbolOfEntry(lk, target); ts != nullptr && ts->block != nullptr)
+          ts->block->live = 1;
+      }
+    }
+  }
+}
+
+void LinkDebugEntries(Linker& lk) {
+  for (int32_t i = 0; i < lk.run.objectCount; ++i) {
+    CheckUserBreak(lk);
+    ObjectFileEntry& o = lk.run.objects[i];
+    if (Excluded(o) || o.namesDebugEntries == 0 || o.sections == nullptr) continue;
+    for (uint32_t k = 1; k < o.sectionCount; ++k) {
+      InputSection& sec = o.sections[k];
+      const char* secName = sec.name != nullptr ? sec.name : "";
+      if (sec.typeCode == kCodeDebug && std::strcmp(secName, ".debug") == 0) {
+        sec.keepWhole = 1;
+        if (!HasSymbols(sec)) continue;
+        SplitIfNeeded(lk, sec);
+        for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
+          const char* n = s->name;
+          // ".dwarf." + four hexadecimal digits + "." + name
+          if (std::strncmp(n, ".dwarf.", 7) != 0 || std::strlen(n) < 13 || !IsHex4(n + 7) ||
+              n[11] != '.' || n[12] == '.')
+            continue;
+          const char* target = n + 12;
+          uint16_t tag = DwarfTag(lk, sec, *s->elfSymbol);
+          if (tag == 6 || tag == 0x14) {
+            LinkSymbol* code = LookupInScope(lk, target, i);
+            if (code == nullptr) InternalError(lk, kModule, __LINE__);
+            code->debugEntry = s;
+          } else if ((tag == 7 || tag == 0xC) && !Superseded(*s->elfSymbol)) {
+            if (LinkSymbol* g = LookupGlobal(lk, target)) g->debugEntry = s;
+          }
+        }
+      } else if (sec.typeCode == kCodeLine && std::strcmp(secName, ".line") == 0) {
+        sec.keepWhole = 1;
+        if (!HasSymbols(sec)) continue;
+        SplitIfNeeded(lk, sec);
+        for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
+          const char* n = s->name;
+          if (std::strncmp(n, ".line.", 6) != 0 || n[6] == '\0' || n[6] == '.') continue;
+          LinkSymbol* code = LookupInScope(lk, n + 6, i);
+          if (code == nullptr) InternalError(lk, kModule, __LINE__);
+          if (s->elfSymbol->st_size == 0) {
+            code->debugEntry = s;
+          } else {
+            if (code->debugEntry == nullptr) InternalError(lk, kModule, __LINE__);
+            code->debugEntry->debugEntry = s;
+          }
+          s->debugEntry = code;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace vx::linker

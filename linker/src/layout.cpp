@@ -1,0 +1,560 @@
+// Pass 1 of the output. Sizes only advance the running file offset here;
+// bytes are written in pass 2, which relies on every offset, size and
+// address set below staying as they are.
+#include "layout.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "compiler_data.h"
+#include "eabi_sections.h"
+#include "generated_symbols.h"
+#include "link_map.h"
+#include "memory.h"
+#include "messages.h"
+#include "startup_tables.h"
+#include "symbols.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr char kGen[] = "ELF_gen";
+constexpr char kEabi[] = "ELF_PPC_EABI";
+
+uint32_t AlignUp(uint32_t v, uint32_t a) {
+  if (a <= 1) return v;
+  return (v + a - 1) & ~(a - 1);
+}
+
+bool Same(const char* a, const char* b) {
+  return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+
+bool IsContentCode(uint8_t c) {
+  switch (c) {
+    case kCodeText:
+    case kCodeExtab:
+    case kCodeExtabIndex:
+    case kCodeRodata:
+    case kCodeCompressed:
+    case kCodeData:
+    case kCodeMixed:
+    case kCodeSdata:
+    case kCodeSdata2:
+    case kCodeSdata0:
+    case kCodeCtors:
+    case kCodeDtors:
+    case kCodeBinary:
+      return true;
+    default:
+      return false;
+  }
+}
+bool IsZeroFillCode(uint8_t c) {
+  return c == kCodeBss || c == kCodeSbss || c == kCodeSbss2 || c == kCodeSbss0;
+}
+
+const char* FileOf(Linker& lk, int32_t scope) {
+  if (scope < 0) return "linker generated symbol";
+  const ObjectFileEntry& o = lk.run.objects[scope];
+  return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
+}
+const char* MemberOf(Linker& lk, int32_t scope) {
+  if (scope < 0) return "";
+  const ObjectFileEntry& o = lk.run.objects[scope];
+  if (o.archiveMember == nullptr) return "";
+  if (o.nameSymbol != nullptr) return o.nameSymbol->name;
+  return o.memberName != nullptr ? o.memberName : "";
+}
+
+bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }
+bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; }
+
+[[noreturn]] void FailCounted(Linker& lk, int n, MessageArgs args) {
+  ReportCountedError(lk, n, args);
+  ReportError(lk, 13, kAbortDescribed);
+}
+
+MemoryRegion* NewRegion(Linker& lk, const char* name, uint32_t origin, uint32_t length) {
+  auto* r = NewRecords<MemoryRegion>(lk);
+  r->name = name;
+  r->origin = lk.settings.partialLink ? 0 : origin;
+  r->length = length;
+  LcfRoot& root = CommandFileRoot(lk);
+  MemoryRegion** tail = &root.memory;
+  while (*tail != nullptr) tail = &(*tail)->next;
+  *tail = r;
+  return r;
+}
+
+OutputSection* FirstOfCode(Linker& lk, uint8_t code) {
+  for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
+    if (x->typeCode == code) return x;
+  return nullptr;
+}
+
+void GiveRegion(OutputSection* x, MemoryRegion* r) {
+  if (x == nullptr) return;
+  x->region = r;
+  if (x->smallDataPartner != nullptr) x->smallDataPartner->region = r;
+}
+
+// The small-data span: from the start of the data section to the end of
+// its zero-fill partner at most 0xFFFF bytes, the zero-fill one not below.
+void CheckSmallDataSpan(Linker& lk, OutputSection& x, bool zeroFill) {
+  if (x.smallDataPartner == nullptr) return;
+  OutputSection& s = zeroFill ? *x.smallDataPartner : x;
+  OutputSection& z = zeroFill ? x : *x.smallDataPartner;
+  uint32_t span;
+  if (!zeroFill) {
+    if (z.phdr.p_memsz != 0 && z.phdr.p_vaddr < s.phdr.p_vaddr)
+      FailCounted(lk, 135, {s.name, z.name});
+    span = z.phdr.p_memsz != 0 ? z.phdr.p_vaddr - s.phdr.p_vaddr : s.phdr.p_memsz;
+  } else {
+    if (s.phdr.p_memsz != 0 && z.phdr.p_vaddr < s.phdr.p_vaddr)
+      FailCounted(lk, 135, {s.name, z.name});
+    span = s.phdr.p_memsz != 0 ? z.phdr.p_vaddr - s.phdr.p_vaddr : 0;
+  }
+  if (uint64_t{span} + z.phdr.p_memsz > 0xFFFF) FailCounted(lk, 39, {s.name, z.name});
+}
+
+void LayOutSectionContents(Linker& lk, OutputSection& x) {
+  ShowStatus(lk, 41, {lk.settings.outputSpec.name, x.name});
+  CheckUserBreak(lk);
+  WriteLayoutHeader(lk, x.name);
+  uint32_t tvSlots = 0;
+  uint32_t size = x.phdr.p_memsz;
+  const uint32_t base = x.phdr.p_vaddr;
+  for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
+    // Constructor, destructor and exception-index tables and command-file
+    // "." gaps are sized by their own modules, which later work adds here.
+    if (g->groupKind == kGroupDefinition) continue;
+    if (Same(g->sectionName, "extabindex")) continue;
+    if (g->groupKind != kGroupInputs) continue;
+    for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
+      if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount)
+        InternalError(lk, kGen, __LINE__);
+      ObjectFileEntry& o = lk.run.objects[m->objectIndex];
+      if (o.live == 0) continue;
+      if (m->outputSection != &x) InternalError(lk, kGen, __LINE__);
+      if (m->live == 0) continue;
+      m->sectionOffset = size;
+      size = AlignUp(size, m->header->sh_addralign);
+      uint32_t inInput = 0;
+      for (SymbolBlock* b = m->blocks; b != nullptr; inInput += b->size, b = b->next) {
+        if (b->live == 0) continue;
+        b->sectionOffset = size;
+        LinkSymbol& first = *b->firstSymbol;
+        size = AlignUp(size, SymbolAlignment(lk, first.scope, *first.elfSymbol));
+        b->startAddress = base + size;
+        uint32_t blockStart = size;
+        uint32_t last = inInput;
+        bool whole = b->keepTogether != 0;
+        for (LinkSymbol* s = &first; s != nullptr && s->block == b; s = s->nextByAddress) {
+          Elf32Sym& e = *s->elfSymbol;
+          const char* file = FileOf(lk, s->scope);
+          const char* member = MemberOf(lk, s->scope);
+          if (Superseded(e)) continue;
+          bool section = SymType(e) == kSttSection;
+          if (!Live(e)) {
+            if (!section && lk.settings.listUnusedInMap)
+              MapPrintf(lk, "  UNUSED   %06x ........ %s %s %s\r\n", e.st_size, s->name, file,
+                        member);
+            continue;
+          }
+          if (std::strncmp(s->name, "__tv$", 5) == 0) {
+            s->finalAddress = base + tvSlots;
+            WriteLayoutLine(lk, size, e.st_size, s->finalAddress,
+                            static_cast<int32_t>(SymbolAlignment(lk, s->scope, e)), s->name, file,
+                            member);
+            tvSlots += 8;
+            continue;
+          }
+          if (section || e.st_size == 0) {
+            if (whole) {
+              size += e.st_value - last;
+              last = e.st_value;
+            }
+            if (section) {
+              s->finalAddress = base + size;
+              WriteLayoutLine(lk, size, e.st_size, s->finalAddress, 1, s->name, file, member);
+            } else {
+              s->finalAddress = s->baseSymbol != nullptr
+                                    ? s->baseSymbol->finalAddress + s->baseOffset
+                                    : base + size;
+              MapPrintf(lk, "  %08x %06x %08x %s (entry of %s) \t%s %s\r\n", size, e.st_size,
+                        s->finalAddress, s->name,
+                        s->baseSymbol != nullptr ? s->baseSymbol->name : "", file, member);
+              if (SymType(e) == kSttFunc) ++lk.run.layout.functionCount;
+            }
+            continue;
+          }
+          uint32_t a = SymbolAlignment(lk, s->scope, e);
+          if (whole) {
+            size += e.st_value - last;
+            last = e.st_value;
+          } else {
+            size = AlignUp(size, a);
+          }
+          s->finalAddress = base + size;
+          WriteLayoutLine(lk, size, e.st_size, s->finalAddress, static_cast<int32_t>(a), s->name,
+                          file, member);
+          if (!whole) size += e.st_size;
+          if (SymType(e) == kSttFunc) ++lk.run.layout.functionCount;
+        }
+        if (whole) size = blockStart + b->size;
+        b->endAddress = base + size;
+      }
+    }
+  }
+  x.phdr.p_filesz = x.phdr.p_memsz = size;
+}
+
+void SizeSection(Linker& lk, OutputSection& x, bool zeroFill) {
+  LayoutState& L = lk.run.layout;
+  uint32_t aligned = AlignUp(L.outputOffset, x.phdr.p_align);
+  uint32_t pad = aligned - L.outputOffset;
+  L.outputOffset = aligned;
+  x.phdr.p_offset = x.shdr.sh_offset = L.outputOffset;
+  LayOutSectionContents(lk, x);
+  if (zeroFill) {
+    x.shdr.sh_size = x.phdr.p_filesz;
+    x.phdr.p_filesz = 0;
+  }
+  CheckSmallDataSpan(lk, x, zeroFill);
+  if (!zeroFill && lk.settings.outputKind == kOutputApplication && !lk.settings.partialLink &&
+      &x == lk.run.eabi.entrySection)
+    SizeGeneratedData(lk, x);
+  if (x.suppressed != 0) {
+    x.shdr.sh_offset = 0;
+    if (zeroFill) x.shdr.sh_size = 0;
+    return;
+  }
+  if (!zeroFill) L.outputOffset += x.phdr.p_filesz;
+  if (x.phdr.p_memsz == 0) {
+    L.outputOffset -= pad;
+    x.phdr.p_offset -= pad;
+    x.shdr.sh_offset = 0;
+  }
+}
+
+void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&), Linker& lk) {
+  sizer = nullptr;
+  if (code == kCodeSinit) InternalError(lk, kEabi, __LINE__);
+  if (IsContentCode(code))
+    sizer = &LayOutContentSection;
+  else if (IsZeroFillCode(code))
+    sizer = &LayOutZeroFillSection;
+  else if (kind == kOutDefinition)
+    sizer = nullptr;  // "." assignments between sections come with the command file
+}
+
+// The used table symbols of an application become data objects of the
+// entry section, which therefore gets a section header.
+void PrepareGeneratedSymbols(Linker& lk) {
+  const LinkSettings& s = lk.settings;
+  if (s.partialLink && !s.optimizePartialLink) return;
+  GeneratedSymbols& g = lk.run.generated;
+  auto prepare = [&](GeneratedSymbolDef& d, bool tableRow) {
+    if (d.used == 0 || d.symbol == nullptr || d.symbol->elfSymbol == nullptr) return;
+    if (d.inLinkerTable == 0) return;
+    bool application = !s.partialLink;
+    bool optimizedTable = s.optimizePartialLink && tableRow &&
+                          (d.id == kGenCtors || d.id == kGenDtors || d.id == kGenEtiInitInfo);
+    if (!application && !optimizedTable) return;
+    d.symbol->elfSymbol->st_info = static_cast<uint8_t>(kStbGlobal << 4 | kSttObject);
+    if (lk.run.eabi.entrySection != nullptr) lk.run.eabi.entrySection->headerIndex = 1;
+  };
+  for (GeneratedSymbolDef& d : g.builtins) prepare(d, true);
+  for (GeneratedSymbolDef* d = g.first; d != nullptr; d = d->next) prepare(*d, false);
+}
+
+}  // namespace
+
+void AppendToOrder(Linker& lk, OutputSection** order, int32_t& count, OutputSection& x,
+                   void (*generate)(Linker&, OutputSection&)) {
+  LayoutState& L = lk.run.layout;
+  // One entry stays for the closing null.
+  if (count + 1 >= L.capacity) {
+    ReportCountedError(lk, 51, {kEabi, static_cast<int32_t>(__LINE__)});
+    ReportError(lk, 13, kAbortDescribed);
+  }
+  x.generate = generate;
+  order[count++] = &x;
+  order[count] = nullptr;
+}
+
+void MakeDefaultRegions(Linker& lk) {
+  EabiState& e = lk.run.eabi;
+  if (e.commandFileInForce) return;
+  const LinkSettings& s = lk.settings;
+  constexpr uint32_t kUnbounded = 0xFFFFFFFF;
+  if (s.romImage && s.romImageAddress != s.codeAddress) {
+    MemoryRegion* init = NewRegion(lk, "init", s.romImageAddress, kUnbounded);
+    auto* entry = static_cast<LinkSymbol*>(lk.run.entrySymbol);
+    if (entry != nullptr && entry->scope >= 0 && entry->elfSymbol != nullptr) {
+      ObjectFileEntry& o = lk.run.objects[entry->scope];
+      uint16_t shndx = entry->elfSymbol->st_shndx;
+      if (shndx != 0 && shndx < o.sectionCount && o.sections[shndx].outputSection != nullptr)
+        o.sections[shndx].outputSection->region = init;
+    }
+  }
+  MemoryRegion* code =
+      NewRegion(lk, "code", s.useCodeAddress ? s.codeAddress : 0x10000, kUnbounded);
+  LcfRoot& root = CommandFileRoot(lk);
+  auto fill = [&](uint8_t typeCode, MemoryRegion* r) {
+    for (OutputSection* x = root.sections; x != nullptr; x = x->next)
+      if (x->region == nullptr && x->typeCode == typeCode) x->region = r;
+  };
+  for (uint8_t c : {kCodeCompressed, kCodeText, kCodeRodata, kCodeCtors, kCodeDtors, kCodeExtab,
+                    kCodeExtabIndex, kCodeBinary})
+    fill(c, code);
+  MemoryRegion* data = s.useDataAddress ? NewRegion(lk, "data", s.dataAddress, kUnbounded) : code;
+  fill(kCodeData, data);
+  fill(kCodeMixed, data);
+  MemoryRegion* sdata =
+      s.useSmallDataAddress ? NewRegion(lk, "sdata", s.smallDataAddress, 0xFFFF) : data;
+  GiveRegion(FirstOfCode(lk, kCodeSdata), sdata);
+  MemoryRegion* sdata2 =
+      s.useSmallData2Address ? NewRegion(lk, "sdata2", s.smallData2Address, 0xFFFF) : sdata;
+  GiveRegion(FirstOfCode(lk, kCodeSdata2), sdata2);
+  fill(kCodeBss, data);
+  GiveRegion(FirstOfCode(lk, kCodeSdata0), NewRegion(lk, "sdata0", 0xFFFF8000, 0xFFFF));
+  e.defaultRegion = code;
+}
+
+void PrepareLayout(Linker& lk) {
+  EabiState& e = lk.run.eabi;
+  LayoutState& L = lk.run.layout;
+  const LinkSettings& s = lk.settings;
+  CheckEabiCompliance(lk);
+  for (int32_t id : {kGenCtors, kGenDtors}) {
+    GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
+    if (d == nullptr) continue;
+    if (s.optimizePartialLink) {
+      d->used = 1;
+      if (d->symbol != nullptr && d->symbol->elfSymbol != nullptr)
+        d->symbol->elfSymbol->st_other |= kSymLive;
+    }
+    if (d->used == 0) continue;
+    OutputSection* table = id == kGenCtors ? e.ctorsSection : e.dtorsSection;
+    if (table == nullptr)
+      ReportCountedError(lk, 51, {kEabi, static_cast<int32_t>(__LINE__)});
+    else
+      table->headerIndex = 1;
+  }
+  MakeDefaultRegions(lk);
+  L.capacity = e.sectionCount + 1;
+  L.layoutOrder = NewRecords<OutputSection*>(lk, static_cast<uint64_t>(L.capacity));
+  L.layoutCount = 0;
+  LcfRoot& root = CommandFileRoot(lk);
+  for (OutputSection* x = root.sections; x != nullptr; x = x->next) x->generate = nullptr;
+  e.entrySection = FindEntrySection(lk);
+  if (e.ctorsSection == nullptr) {
+    e.ctorsSection = e.entrySection;
+    AddCtorsInputs(lk);
+  }
+  if (e.dtorsSection == nullptr) {
+    e.dtorsSection = e.entrySection;
+    AddDtorsInputs(lk);
+  }
+  for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+    if (x->kind == kOutDebug || x->kind == kOutTable || x->kind == kOutCats) continue;
+    void (*sizer)(Linker&, OutputSection&) = nullptr;
+    SizerFor(x->kind, x->typeCode, sizer, lk);
+    AppendToOrder(lk, L.layoutOrder, L.layoutCount, *x, sizer);
+  }
+  for (DebugSectionNode* n = e.debugSections; n != nullptr; n = n->next)
+    AppendToOrder(lk, L.layoutOrder, L.layoutCount, *n->section, &LayOutDebugSection);
+  if (e.lineSection != nullptr)
+    AppendToOrder(lk, L.layoutOrder, L.layoutCount, *e.lineSection, &LayOutDebugSection);
+  if (s.emitRelocations) {
+    // The relocation sizers come with the relocation writer.
+    for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+      bool wanted = x->kind == kOutLoadable || (x->kind == kOutDebug && s.generateSymbolics);
+      if (!wanted || x->relaSection == nullptr) continue;
+      x->relaSection->inputs = x->inputs;
+      x->relaSection->suppressed = x->suppressed;
+      AppendToOrder(lk, L.layoutOrder, L.layoutCount, *x->relaSection, nullptr);
+    }
+  }
+  if (s.writeCatsSections) {
+    for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+      if (x->kind != kOutLoadable || x->catsSection == nullptr) continue;
+      x->catsSection->inputs = x->inputs;
+      x->catsSection->suppressed = x->suppressed;
+      AppendToOrder(lk, L.layoutOrder, L.layoutCount, *x->catsSection, nullptr);
+      if (s.emitRelocations && x->catsSection->relaSection != nullptr) {
+        OutputSection& r = *x->catsSection->relaSection;
+        r.inputs = x->catsSection->inputs;
+        r.suppressed = x->catsSection->suppressed;
+        AppendToOrder(lk, L.layoutOrder, L.layoutCount, r, nullptr);
+      }
+    }
+  }
+  for (OutputSection* x : {e.symtabSection, e.shstrtabSection, e.strtabSection})
+    if (x != nullptr) AppendToOrder(lk, L.layoutOrder, L.layoutCount, *x, nullptr);
+  if (s.partialLink && e.commentSection != nullptr)
+    AppendToOrder(lk, L.layoutOrder, L.layoutCount, *e.commentSection, nullptr);
+  if (s.romImage && e.seginfoSection != nullptr)
+    AppendToOrder(lk, L.layoutOrder, L.layoutCount, *e.seginfoSection, nullptr);
+  L.prepared = true;
+}
+
+void PlaceSectionStart(Linker& lk, OutputSection& x) {
+  if (x.kind != kOutLoadable && x.kind != kOutGroup) return;
+  const LinkSettings& s = lk.settings;
+  EabiState& e = lk.run.eabi;
+  MemoryRegion* r = x.region != nullptr   ? x.region
+                    : x.parent != nullptr ? x.parent->region
+                                          : nullptr;
+  if (r == nullptr) InternalError(lk, kEabi, __LINE__);
+  if (s.partialLink && (r->origin != 0 || r->used != 0)) InternalError(lk, kEabi, __LINE__);
+  x.phdr.p_vaddr = r->origin + r->used;
+  x.phdr.p_memsz = 0;
+  if (x.addressExpr != nullptr) x.addressExpr = EvaluateGeneratedExpression(lk, x.addressExpr, &x);
+  if (x.phdr.p_align < x.requiredAlign) x.phdr.p_align = x.requiredAlign;
+  uint32_t a = x.phdr.p_align != 0 ? x.phdr.p_align : 1;
+  uint32_t address;
+  if (x.addressExpr == nullptr) {
+    address = AlignUp(r->origin + r->used, a);
+  } else {
+    address = AlignUp(x.addressExpr->number, a);
+    if (x.addressIsFixed == 0) {
+      bool below = address < r->origin;
+      bool above = r->length != 0xFFFFFFFF && uint64_t{address} > uint64_t{r->origin} + r->length;
+      if (below || above) {
+        char at[16], org[16], len[16];
+        std::snprintf(at, sizeof at, "0x%.8x", address);
+        std::snprintf(org, sizeof org, "0x%.8x", r->origin);
+        std::snprintf(len, sizeof len, "0x%.8x", r->length);
+        FailCounted(lk, 96, {x.kind == kOutGroup ? "GROUP" : x.name, at, org, len});
+      }
+    } else {
+      r->origin = address;
+    }
+    if (s.partialLink) address = r->origin = 0;
+  }
+  x.phdr.p_vaddr = address;
+  if (!s.romImage) {
+    x.romAddress = x.ramBufferAddress = address;
+  } else {
+    x.romAddress = AlignUp(e.romCursor, a);
+    x.ramBufferAddress = AlignUp(e.ramBufferCursor, a);
+  }
+  r->used = address - r->origin;
+}
+
+void PlaceSectionEnd(Linker& lk, OutputSection& x) {
+  MemoryRegion* r = x.region != nullptr   ? x.region
+                    : x.parent != nullptr ? x.parent->region
+                                          : nullptr;
+  if (r == nullptr) return;
+  const LinkSettings& s = lk.settings;
+  EabiState& e = lk.run.eabi;
+  if (x.phdr.p_memsz != 0) {
+    if (!s.partialLink) {
+      r->used += x.phdr.p_memsz;
+      r->savedUsed = r->used;
+    }
+    if (s.romImage) {
+      e.romCursor = x.romAddress + x.phdr.p_filesz;
+      e.ramBufferCursor = x.ramBufferAddress + x.phdr.p_filesz;
+    }
+  } else if (!s.partialLink) {
+    // An empty section keeps neither the fill point's move nor its padding.
+    x.phdr.p_vaddr -= r->used - r->savedUsed;
+    if (!s.romImage) x.romAddress = x.ramBufferAddress = x.phdr.p_vaddr;
+    r->used = r->savedUsed;
+  }
+}
+
+void PrepareWriting(Linker& lk) {
+  LayoutState& L = lk.run.layout;
+  EabiState& e = lk.run.eabi;
+  const LinkSettings& s = lk.settings;
+  L.fileOrder = NewRecords<OutputSection*>(lk, static_cast<uint64_t>(L.capacity));
+  L.fileCount = 0;
+  LcfRoot& root = CommandFileRoot(lk);
+  for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+    x->generate = nullptr;
+    if (x->relaSection != nullptr) x->relaSection->generate = nullptr;
+  }
+  // The writers are set by the output writer; this order is what it runs.
+  for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+    if (x->kind == kOutDebug || x->kind == kOutTable || x->kind == kOutCats) continue;
+    if (x->typeCode == kCodeSinit) InternalError(lk, kEabi, __LINE__);
+    AppendToOrder(lk, L.fileOrder, L.fileCount, *x, nullptr);
+  }
+  if (e.lineSection != nullptr)
+    AppendToOrder(lk, L.fileOrder, L.fileCount, *e.lineSection, nullptr);
+  for (DebugSectionNode* n = e.debugSections; n != nullptr; n = n->next)
+    AppendToOrder(lk, L.fileOrder, L.fileCount, *n->section, nullptr);
+  for (OutputSection* x : {e.shstrtabSection, e.strtabSection, e.symtabSection})
+    if (x != nullptr) AppendToOrder(lk, L.fileOrder, L.fileCount, *x, nullptr);
+  if (s.partialLink && e.commentSection != nullptr)
+    AppendToOrder(lk, L.fileOrder, L.fileCount, *e.commentSection, nullptr);
+  if (s.writeCatsSections)
+    for (OutputSection* x = root.sections; x != nullptr; x = x->next)
+      if (x->kind == kOutLoadable && x->catsSection != nullptr)
+        AppendToOrder(lk, L.fileOrder, L.fileCount, *x->catsSection, nullptr);
+  if (s.romImage && e.seginfoSection != nullptr)
+    AppendToOrder(lk, L.fileOrder, L.fileCount, *e.seginfoSection, nullptr);
+  if (s.emitRelocations)
+    for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+      bool wanted = x->kind == kOutLoadable || (x->kind == kOutDebug && s.generateSymbolics);
+      if (wanted && x->relaSection != nullptr)
+        AppendToOrder(lk, L.fileOrder, L.fileCount, *x->relaSection, nullptr);
+    }
+  if (s.writeCatsSections && s.emitRelocations)
+    for (OutputSection* x = root.sections; x != nullptr; x = x->next)
+      if (x->kind == kOutLoadable && x->catsSection != nullptr &&
+          x->catsSection->relaSection != nullptr)
+        AppendToOrder(lk, L.fileOrder, L.fileCount, *x->catsSection->relaSection, nullptr);
+}
+
+OutputSection* FindPlacedSection(Linker& lk, int32_t number) {
+  LayoutState& L = lk.run.layout;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection* x = L.layoutOrder[i];
+    if (x->kind == kOutGroup || x->kind == kOutDefinition) continue;
+    if (x->number == number) return x;
+  }
+  return nullptr;
+}
+
+void LayOutContentSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, false); }
+void LayOutZeroFillSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, true); }
+
+void LayOutDebugSection(Linker& lk, OutputSection&) {
+  // DWARF 1 sections are merged and laid out by the debug merging module;
+  // a link without them has nothing to lay out here.
+  if (!lk.settings.generateSymbolics) return;
+}
+
+void LayOutOutput(Linker& lk) {
+  LayoutState& L = lk.run.layout;
+  const LinkSettings& s = lk.settings;
+  PrepareLayout(lk);
+  PrepareGeneratedSymbols(lk);
+  // The file starts with the ELF header and the program header slots.
+  L.outputOffset = sizeof(Elf32Ehdr);
+  if (!s.partialLink)
+    for (int32_t i = 0; i < L.layoutCount; ++i) {
+      const OutputSection& x = *L.layoutOrder[i];
+      if (x.headerIndex != 0 && x.kind == kOutLoadable) L.outputOffset += s.romImage ? 64 : 32;
+    }
+  L.outputOffset = AlignUp(L.outputOffset, 16);
+  L.functionCount = 0;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection& x = *L.layoutOrder[i];
+    PlaceSectionStart(lk, x);
+    if (x.generate != nullptr) x.generate(lk, x);
+    PlaceSectionEnd(lk, x);
+  }
+}
+
+void LayOutOutputPhase(Linker& lk) { LayOutOutput(lk); }
+
+}  // namespace vx::linker
