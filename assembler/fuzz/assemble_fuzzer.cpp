@@ -1,0 +1,75 @@
+// Fuzz target: one source file, assembled through the request entry on the
+// host stand-in. Any text must end in messages, never in a crash, a leak or
+// a misuse of the host.
+//
+// Built with clang it is a libFuzzer target; with other compilers it gets a
+// main that runs the files named on its command line, so that found inputs
+// can be replayed anywhere.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "request.h"
+#include "standard_panels.h"
+#include "vx/ide_host/host.h"
+
+namespace {
+
+void AssembleOnce(const uint8_t* data, size_t size) {
+  static const std::filesystem::path folder = [] {
+    auto p = std::filesystem::temp_directory_path() / ("vxasm-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  std::filesystem::path source = folder / "input.s";
+  {
+    std::ofstream out(source, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  vx::host::Host host;
+  host.project().projectFile = (folder / "fuzz.mcp").string();
+  host.project().outputFolder = folder.string();
+  vx::assembler::StandardPanels panels;
+  // The first byte picks the byte order and the processor, so that every
+  // instruction set is reached.
+  if (size > 0) {
+    panels.bigEndian = (data[0] & 1) != 0;
+    panels.processorCode = static_cast<int16_t>((data[0] >> 1) % 24);
+  }
+  for (const auto& [name, bytes] : panels.Records()) host.SetPanel(name, bytes);
+  int32_t file = host.AddFile({.path = source.string(), .kind = "source"});
+  vx::host::Plugin& plugin = host.AddPlugin("EppcAssembler", &vx::assembler::AssemblerMain);
+  const vx::host::RequestRecord& r = host.Run(plugin, 0, file);
+  if (!r.exception.empty() || !host.EventsOf(vx::host::EventKind::Leak).empty() ||
+      !host.EventsOf(vx::host::EventKind::Problem).empty()) {
+    std::cerr << "assembly misbehaved: " << r.exception << "\n";
+    host.WriteReport(std::cerr, {});
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  AssembleOnce(data, size);
+  return 0;
+}
+
+#ifndef VX_LIBFUZZER
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::ifstream in(argv[i], std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    AssembleOnce(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  }
+  return 0;
+}
+#endif

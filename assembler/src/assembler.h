@@ -1,0 +1,273 @@
+// The state of one assembly: settings taken from the panels, the line state
+// every message points into, symbols, sections and the counts of messages.
+// One object per request, passed by reference to every routine; nothing is
+// kept between requests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ascii.h"
+#include "vx/plugin/records.h"
+
+namespace vx::assembler {
+
+// Stops the assembly at once; caught by the request driver, which returns
+// the code (1 user break, 3 fatal error, 0xFFFF refused memory).
+struct AbortAssembly {
+  int code;
+};
+
+// Byte offsets of the working copy of the assembler's panel record.
+namespace settings {
+inline constexpr size_t kSize = 3064;
+inline constexpr size_t kVersion = 0;
+inline constexpr size_t kWriteListing = 2;
+inline constexpr size_t kPrefixFile = 4;  // 32 characters
+inline constexpr size_t kColon = 0x24;
+inline constexpr size_t kPeriod = 0x25;
+inline constexpr size_t kSpace = 0x26;
+inline constexpr size_t kCase = 0x27;
+inline constexpr size_t kProcessorMask = 0x28;  // 32-bit
+inline constexpr size_t kBigEndian = 0x30;
+inline constexpr size_t kPreprocessorOn = 0x32;
+inline constexpr size_t kTrigraphs = 0x33;
+inline constexpr size_t kGnuMode = 0x35;
+inline constexpr size_t kDebugInfo = 0x70;
+inline constexpr size_t kPreprocessOnly = 0x71;
+inline constexpr size_t kSourceName = 0x72;   // 128 characters
+inline constexpr size_t kListingName = 0x172; // 123 characters
+inline constexpr size_t kShowWarnings = 0xbf3;
+inline constexpr size_t kWriteObject = 0xbf4;
+}  // namespace settings
+
+// Processor mask bits of instruction rows and `.option processor`.
+inline constexpr uint32_t kGenericMask = 0x3FFFF;
+
+// Symbol kinds and flags.
+enum SymbolKind : uint8_t {
+  kLabel = 1,       // label or relocatable equate
+  kAbsolute = 2,    // equates, constants, condition-register names
+  kRegister = 3,
+  kSectionSym = 4,
+  kTextSym = 5,
+};
+enum RegisterClass : uint8_t { kGpr = 1, kFpr = 3, kSpr = 5, kVr = 10 };
+enum SymbolFlags : uint32_t {
+  kGlobal = 0x1,
+  kExternal = 0x2,
+  kRedefinable = 0x4,
+  kConstant = 0x8,
+  kRelocatable = 0x20,
+  kDefined = 0x40,
+  kEmit = 0x200,
+  kWeak = 0x400,
+  kInText = 0x800,
+  kGlobalOrExternal = 0x1000,
+  kHasSize = 0x2000,
+  kSmallData = 0x8000,
+  kCommon = 0x20000,
+  kSmallConst = 0x2000000,
+  kSmallAbsolute = 0x4000000,
+};
+
+struct Section;
+
+struct Symbol {
+  std::string name;      // as stored for lookup
+  std::string spelling;  // as first written, for the object file
+  uint8_t kind = kLabel;
+  uint8_t regClass = 0;
+  uint32_t flags = 0;
+  int32_t value = 0;
+  Section* section = nullptr;
+  int32_t definitionLine = -1;
+  uint32_t size = 0;
+  uint32_t alignment = 0;
+  uint8_t type = 0;          // ELF symbol type from `.type`
+  uint32_t processorMask = kGenericMask;  // SPR and DCR names
+  std::string text;          // text symbols
+  Symbol* previous = nullptr;  // earlier version of a redefinable symbol
+  uint32_t nameOffset = 0;   // filled by the object writer
+  uint32_t tableIndex = 0;
+};
+
+enum SectionKind : uint8_t {
+  kAbsoluteSection = 0,
+  kUserSection = 1,
+  kText = 2,
+  kData = 3,
+  kRodata = 4,
+  kBss = 5,
+  kSdata = 6,
+  kSdata2 = 7,
+  kSdata0 = 8,
+  kSbss = 9,
+  kSbss2 = 10,
+  kSbss0 = 11,
+  kDebug = 12,
+  kLine = 13,
+};
+
+struct Relocation {
+  uint32_t offset;
+  uint8_t type;
+  Symbol* symbol;  // none: index 0
+  int32_t addend;
+};
+
+struct Section {
+  std::string name;
+  uint8_t kind = kUserSection;
+  uint32_t alignment = 16;
+  uint32_t size = 0;              // location counter reached
+  std::vector<uint8_t> bytes;     // contents (empty for the no-bits kinds)
+  std::vector<Relocation> relocations;
+  bool forceActive = false;
+  uint32_t userType = 1;
+  uint32_t userFlags = 3;
+  Symbol* symbol = nullptr;
+  int32_t firstLine = 0;
+  Section* previous = nullptr;
+  uint32_t headerIndex = 0;       // filled by the object writer
+  uint32_t nameOffset = 0;
+  uint32_t relaIndex = 0;
+  uint32_t relaNameOffset = 0;
+
+  bool HasContents() const {
+    return kind != kBss && kind != kSbss && kind != kSbss2 && kind != kSbss0 &&
+           kind != kAbsoluteSection;
+  }
+};
+
+// One statement cut into its fields.
+struct Statement {
+  std::string text;
+  std::string label;
+  std::string mnemonic;   // lower case
+  std::string operands;
+  std::string comment;
+  int labelColumn = 0, mnemonicColumn = 0, operandColumn = 0, commentColumn = 0;
+  uint16_t flags = 0;     // 8: "+" after a branch mnemonic; 16: "-"
+  bool empty = true;
+};
+
+inline constexpr uint16_t kPredictPlus = 8;
+inline constexpr uint16_t kPredictMinus = 16;
+
+// An open source file.
+struct IncludeFile {
+  std::string name;
+  std::string text;       // own copy of the whole file
+  size_t position = 0;
+  int32_t lineNumber = 0;
+  int32_t lineOffset = 0;
+  FileSpec spec{};
+};
+
+// A statement whose value was not known when it was first met, kept to be
+// assembled again once every label of the source is defined.
+struct PendingStatement {
+  Statement statement;
+  Section* section;
+  uint32_t offset;
+  uint32_t size;
+  int32_t lineNumber;
+  int32_t statementCount;
+  size_t fileIndex;       // into Assembler::files
+  uint32_t options;
+  uint32_t processorMask;
+  bool bigEndian;
+  bool instruction;       // else a data directive
+};
+
+// What the request produced, for the object-data record.
+struct Totals {
+  int32_t code = 0;
+  int32_t initialized = 0;
+  int32_t uninitialized = 0;
+  int32_t lines = 0;
+};
+
+// Bits of the `.option` word.
+enum OptionBits : uint32_t {
+  kOptAlignment = 0x1,
+  kOptColon = 0x2,
+  kOptSpace = 0x4,
+  kOptPeriod = 0x8,
+  kOptCase = 0x180,
+};
+
+struct Assembler {
+  explicit Assembler(VXPluginPrivateContext* context);
+
+  VXPluginPrivateContext* ctx;
+  std::array<uint8_t, settings::kSize> settings{};
+  std::string fullPath;
+  uint16_t codeGenVersion = 0, projectVersion = 0, assemblerVersion = 0;
+  int processorIndex = 20;
+  FileSpec mainSpec{};
+
+  // Counts and the reporting switch.
+  int32_t errors = 0, warnings = 0, notes = 0;
+  int32_t silentErrors = 0;   // errors met while reporting was off
+  bool reporting = true;
+  int phase = 1;
+
+  // Line state.
+  Section* section = nullptr;
+  uint32_t location = 0;
+  int32_t lines = 0;
+  int32_t statementCount = 0;
+  int32_t lineNumber = 0;
+  int32_t lineOffset = 0;
+  size_t fileIndex = 0;       // file of the current line
+  int16_t tokenColumn = 0, tokenLength = 0;
+  Statement statement;
+  uint32_t options = kOptAlignment;
+  uint32_t processorMask = kGenericMask;
+  bool bigEndian = true;
+  bool endOfInput = false;
+  bool misplacedInstructionReported = false;
+  bool unresolved = false;    // the statement used a value not yet known
+  bool replaying = false;     // a kept statement is being assembled again
+  int scope = 0;
+
+  // Source files: every file opened stays here so messages can name it; the
+  // include stack holds indices.
+  std::vector<std::unique_ptr<IncludeFile>> files;
+  std::vector<size_t> includeStack;
+
+  // Symbols in creation order, and by lookup name (newest last); names
+  // are looked up without making a string of them.
+  std::deque<Symbol> symbols;
+  std::unordered_map<std::string, std::vector<Symbol*>, NameHash, std::equal_to<>> symbolIndex;
+
+  // Sections in creation order (the object lists them newest first).
+  std::deque<Section> sections;
+
+  // Option save stack of `.option ... on/off/reset`.
+  struct SavedOption {
+    std::string name;
+    uint32_t value;
+  };
+  std::vector<SavedOption> optionStack;
+
+  std::vector<PendingStatement> pending;
+  Totals totals;
+
+  uint8_t Byte(size_t offset) const { return settings[offset]; }
+  bool CaseSensitive() const { return (options & kOptCase) != 0; }
+  bool GnuMode() const { return settings[settings::kGnuMode] != 0; }
+  bool DebugInfo() const { return settings[settings::kDebugInfo] != 0; }
+  uint32_t CodeGenMask() const;
+  std::string SourceName() const;
+};
+
+}  // namespace vx::assembler

@@ -1,0 +1,895 @@
+// Directive table and handlers. Each row says how its statement is checked
+// before the handler runs; handlers emit into the current section and add
+// data relocations.
+#include "directives.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "encoder.h"
+#include "expr.h"
+#include "ascii.h"
+#include "messages.h"
+#include "request.h"
+#include "source.h"
+#include "symbols.h"
+
+namespace vx::assembler {
+
+enum class Handler : uint8_t {
+  kSection, kNamedSection, kPrevious, kOffset, kOrg, kEqu, kSet, kData, kFloat, kString,
+  kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
+  kEndian, kError, kOption, kIgnored, kList, kSize, kType, kUnsupported,
+};
+
+enum Check : uint16_t {
+  kOptional = 0x1,      // no operand needed
+  kNoLabel = 0x2,       // a label is an error
+  kNeedsSection = 0x4,
+  kInOffset = 0x8,      // valid after `offset`
+  kSized = 0x10,        // the label is defined here and gets the element size
+};
+
+struct DirectiveRow {
+  std::string_view name;
+  Handler handler;
+  uint32_t sub;        // section kind, data width, fill unit or declaration flags
+  uint16_t checks;
+  uint8_t align;       // automatic alignment of data rows
+};
+
+namespace {
+
+constexpr uint16_t kSectionRow = kInOffset | kOptional | kNoLabel;
+constexpr uint16_t kDataRow = kSized | kNeedsSection | kInOffset;
+constexpr uint16_t kAlignRow = kNeedsSection | kInOffset | kNoLabel;
+
+// Visibility declarations: global if defined, else external.
+constexpr uint32_t kDeclareEither = kGlobalOrExternal;
+
+constexpr DirectiveRow kDirectives[] = {
+    {"macro", Handler::kUnsupported, 0, kOptional, 0},
+    {"endm", Handler::kUnsupported, 0, kOptional | kNoLabel, 0},
+    {"section", Handler::kSection, 0, kInOffset | kNoLabel, 0},
+    {"text", Handler::kNamedSection, kText, kSectionRow, 0},
+    {"data", Handler::kNamedSection, kData, kSectionRow, 0},
+    {"rodata", Handler::kNamedSection, kRodata, kSectionRow, 0},
+    {"bss", Handler::kNamedSection, kBss, kSectionRow, 0},
+    {"sdata", Handler::kNamedSection, kSdata, kSectionRow, 0},
+    {"sdata2", Handler::kNamedSection, kSdata2, kSectionRow, 0},
+    {"ppc.emb.sdata0", Handler::kNamedSection, kSdata0, kSectionRow, 0},
+    {"sbss", Handler::kNamedSection, kSbss, kSectionRow, 0},
+    {"sbss2", Handler::kNamedSection, kSbss2, kSectionRow, 0},
+    {"ppc.emb.sbss0", Handler::kNamedSection, kSbss0, kSectionRow, 0},
+    {"debug", Handler::kNamedSection, kDebug, kSectionRow, 0},
+    {"previous", Handler::kPrevious, 0, kSectionRow, 0},
+    {"equ", Handler::kEqu, kConstant, kInOffset, 0},
+    {"set", Handler::kSet, kRedefinable, kInOffset, 0},
+    {"=", Handler::kSet, kRedefinable, kInOffset, 0},
+    {"textequ", Handler::kUnsupported, 0, kInOffset, 0},
+    {"byte", Handler::kData, 1, kDataRow, 0},
+    {"short", Handler::kData, 2, kDataRow, 2},
+    {"long", Handler::kData, 4, kDataRow, 4},
+    {"space", Handler::kSpace, 1, kDataRow, 0},
+    {"fill", Handler::kFill, 1, kDataRow, 0},
+    {"float", Handler::kFloat, 4, kDataRow, 4},
+    {"double", Handler::kFloat, 8, kDataRow, 8},
+    {"ascii", Handler::kString, 0, kSized | kNeedsSection, 0},
+    {"asciz", Handler::kString, 1, kSized | kNeedsSection, 0},
+    {"align", Handler::kAlign, 1, kAlignRow, 0},
+    {"org", Handler::kOrg, 0, kAlignRow, 0},
+    {"offset", Handler::kOffset, 0, kSectionRow, 0},
+    {"global", Handler::kVisibility, kDeclareEither, kNoLabel, 0},
+    {"globl", Handler::kVisibility, kDeclareEither, kNoLabel, 0},
+    {"extern", Handler::kVisibility, kExternal, kNoLabel, 0},
+    {"export", Handler::kVisibility, kGlobal, kNoLabel, 0},
+    {"import", Handler::kVisibility, kExternal, kNoLabel, 0},
+    {"public", Handler::kVisibility, kDeclareEither, kNoLabel, 0},
+    {"weak", Handler::kVisibility, kWeak, kNoLabel, 0},
+    {"force_active", Handler::kForceActive, 0, kNoLabel, 0},
+    {"include", Handler::kInclude, 0, kNoLabel, 0},
+    {"end", Handler::kEnd, 0, kOptional | kNoLabel, 4},
+    {"endian", Handler::kEndian, 0, kNoLabel, 0},
+    {"error", Handler::kError, 0, kNoLabel, 0},
+    {"option", Handler::kOption, 0, kNoLabel, 0},
+    {"file", Handler::kUnsupported, 0, 0, 0},
+    {"function", Handler::kUnsupported, 0, 0, 0},
+    {"line", Handler::kUnsupported, 0, 0, 0},
+    {"size", Handler::kSize, 0, 0, 0},
+    {"type", Handler::kType, 0, 0, 0},
+    {"word", Handler::kData, 4, kDataRow, 4},
+    // GNU-style names.
+    {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
+    {"app-file", Handler::kUnsupported, 0, 0, 0},
+    {"balign", Handler::kAlign, 1, kAlignRow, 0},
+    {"balignw", Handler::kAlign, 2, kAlignRow, 0},
+    {"balignl", Handler::kAlign, 4, kAlignRow, 0},
+    {"comm", Handler::kComm, 0, 0, 0},
+    {"def", Handler::kIgnored, 0, 0, 0},
+    {"desc", Handler::kIgnored, 0, 0, 0},
+    {"dim", Handler::kIgnored, 0, 0, 0},
+    {"eject", Handler::kIgnored, 0, 0, 0},
+    {"endef", Handler::kIgnored, 0, 0, 0},
+    {"hword", Handler::kData, 2, kDataRow, 2},
+    {"ident", Handler::kIgnored, 0, 0, 0},
+    {"int", Handler::kData, 4, kDataRow, 4},
+    {"lcomm", Handler::kLcomm, 0, 0, 0},
+    {"lflags", Handler::kIgnored, 0, 0, 0},
+    {"list", Handler::kList, 1, kOptional, 0},
+    {"ln", Handler::kUnsupported, 0, 0, 0},
+    {"nolist", Handler::kList, 0, kOptional, 0},
+    {"psize", Handler::kIgnored, 0, 0, 0},
+    {"p2align", Handler::kP2Align, 1, kAlignRow, 0},
+    {"p2alignw", Handler::kP2Align, 2, kAlignRow, 0},
+    {"p2alignl", Handler::kP2Align, 4, kAlignRow, 0},
+    {"sbttl", Handler::kIgnored, 0, 0, 0},
+    {"scl", Handler::kIgnored, 0, 0, 0},
+    {"single", Handler::kFloat, 4, kDataRow, 4},
+    {"skip", Handler::kSpace, 1, kDataRow, 0},
+    {"stabd", Handler::kIgnored, 0, 0, 0},
+    {"stabn", Handler::kIgnored, 0, 0, 0},
+    {"stabs", Handler::kIgnored, 0, 0, 0},
+    {"string", Handler::kString, 1, kSized | kNeedsSection, 0},
+    {"tag", Handler::kIgnored, 0, 0, 0},
+    {"title", Handler::kIgnored, 0, 0, 0},
+    {"val", Handler::kIgnored, 0, 0, 0},
+};
+static_assert(std::size(kDirectives) == 84);
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+struct SectionRule {
+  std::string_view name;
+  uint8_t kind;
+};
+constexpr SectionRule kSectionRows[] = {
+    {".text", kText},    {".data", kData},   {".rodata", kRodata},
+    {".bss", kBss},      {".sdata", kSdata}, {".sdata2", kSdata2},
+    {".PPC.EMB.sdata0", kSdata0}, {".sbss", kSbss}, {".sbss2", kSbss2},
+    {".PPC.EMB.sbss0", kSbss0},   {".debug", kDebug}};
+
+std::string_view KindName(uint8_t kind) {
+  for (const SectionRule& r : kSectionRows)
+    if (r.kind == kind) return r.name;
+  return "";
+}
+
+void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment) {
+  Section* s = FindSection(as, name);
+  if (s == nullptr) s = &CreateSection(as, name, kind, alignment);
+  else if (s->kind != kind) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return;
+  }
+  SwitchSection(as, *s);
+}
+
+bool Evaluate(Assembler& as, std::string_view text, int32_t* value) {
+  ExprValue v;
+  EvalStatus st = EvaluateExpression(as, text, &v, UnknownMode::kError, true);
+  *value = v.value;
+  return st == EvalStatus::kFinal;
+}
+
+bool SectionDirective(Assembler& as, const Statement& st) {
+  std::vector<std::string> ops = SplitOperands(st.operands);
+  if (ops.empty() || ops[0].empty()) {
+    ReportError(as, "The %s directive requires an argument", {"section"});
+    return false;
+  }
+  std::string name = ops[0];
+  std::string bare = name[0] == '.' ? name.substr(1) : name;
+  for (const SectionRule& r : kSectionRows)
+    if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
+      EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
+      return true;
+    }
+  uint32_t alignment = 16, type = 1, flags = 3;
+  int32_t v = 0;
+  if (ops.size() > 1 && !ops[1].empty()) {
+    if (!Evaluate(as, ops[1], &v)) return false;
+    alignment = static_cast<uint32_t>(v);
+  }
+  bool letters = false;
+  if (ops.size() > 2 && !ops[2].empty()) {
+    std::string_view t = ops[2];
+    if (IsAlpha(t[0]) || t[0] == '"') {
+      letters = true;
+      uint32_t tt = 0, ff = 0;
+      for (size_t i = 0; i < t.size(); ++i) {
+        switch (t[i]) {
+          case 'b': tt += 8; ff += 3; break;
+          case 'c': tt += 1; ff += 6; break;
+          case 'd': tt += 1; ff += 3; break;
+          case 'm': tt += 1; ff += 7; break;
+          case 'r': ff += 2; break;
+          case 'w': ff += 3; break;
+          case 'x': ff += 6; break;
+          case '"': ++i; break;
+          default:
+            ReportError(as, "SECTION directive found unknown section type '%c'",
+                        {std::string(1, t[i])});
+            return false;
+        }
+      }
+      type = tt == 0 ? 1 : tt;
+      flags = ff == 0 ? 3 : ff;
+      if (tt == 0 && ff != 0) type = 1;
+    } else {
+      if (!Evaluate(as, t, &v)) return false;
+      type = static_cast<uint32_t>(v);
+    }
+  }
+  if (ops.size() > 3 && !ops[3].empty()) {
+    if (letters) {
+      ReportError(as, "SECTION directive supports expr_type or type with flags but not both");
+      return false;
+    }
+    if (!Evaluate(as, ops[3], &v)) return false;
+    flags = static_cast<uint32_t>(v);
+  }
+  Section* s = FindSection(as, name);
+  if (s == nullptr) {
+    s = &CreateSection(as, name, kUserSection, alignment);
+    s->userType = type;
+    s->userFlags = flags;
+  } else if (s->kind != kUserSection) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  SwitchSection(as, *s);
+  return true;
+}
+
+// Little or big-endian bytes of a value of `width` bytes.
+void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
+  for (int k = 0; k < width; ++k)
+    out[as.bigEndian ? k : width - 1 - k] = static_cast<uint8_t>(value >> (8 * (width - 1 - k)));
+}
+
+bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  int width = static_cast<int>(row.sub);
+  std::vector<std::string> items = SplitOperands(st.operands);
+  uint64_t unit = 0;
+  int usedBits = 0;
+  auto flushUnit = [&] {
+    if (usedBits == 0) return;
+    uint8_t b[4];
+    StoreValue(as, unit, width, b);
+    EmitBytes(as, b, static_cast<size_t>(width));
+    unit = 0;
+    usedBits = 0;
+  };
+  for (const std::string& item : items) {
+    std::string_view text = item;
+    if (!text.empty() && (text[0] == '"' || (text[0] == '\'' && text.size() > 3))) {
+      flushUnit();
+      if (width != 1) {
+        ReportError(as, "Illegal operand");
+        return false;
+      }
+      std::string bytes;
+      if (!ParseStringOperand(as, text, &bytes)) return false;
+      EmitBytes(as, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+      continue;
+    }
+    // width:value packs a bit field into the current unit.
+    int fieldBits = 0;
+    size_t colon = text.find(':');
+    if (colon != std::string_view::npos && text.find_first_of("'\"") > colon) {
+      int32_t w = 0;
+      if (!Evaluate(as, text.substr(0, colon), &w)) return false;
+      if (w < 1 || w > width * 8) {
+        ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                    {w, 1, width * 8});
+        return false;
+      }
+      fieldBits = w;
+      text = text.substr(colon + 1);
+    }
+    ExprValue v;
+    EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
+    if (status == EvalStatus::kError) return false;
+    if (fieldBits != 0) {
+      if (v.Relocatable()) {
+        ReportError(as, "Relocatable value not valid for bitfield");
+        return false;
+      }
+      if (status == EvalStatus::kUnknown) as.unresolved = true;
+      if (usedBits + fieldBits > width * 8) flushUnit();
+      uint64_t mask = (uint64_t{1} << fieldBits) - 1;
+      unit |= (static_cast<uint64_t>(static_cast<uint32_t>(v.value)) & mask) << usedBits;
+      usedBits += fieldBits;
+      continue;
+    }
+    flushUnit();
+    if (status == EvalStatus::kUnknown) {
+      as.unresolved = true;
+      v.value = 0;
+    } else if (!v.Relocatable()) {
+      if (width == 1 && (v.value < -128 || v.value > 255)) {
+        ReportError(as, "Number out of range for single byte");
+        return false;
+      }
+      if (width == 2 && (v.value < -32768 || v.value > 65535)) {
+        ReportError(as, "Number out of range for 16-bit value");
+        return false;
+      }
+    }
+    uint8_t b[4];
+    uint32_t stored = static_cast<uint32_t>(v.value);
+    if (status == EvalStatus::kFinal && v.Relocatable()) {
+      if (width == 1) {
+        ReportError(as, "Illegal relocatable expression");
+        return false;
+      }
+      if (!DataRelocation(as, v, as.location, width)) return false;
+      stored = 0;
+    }
+    StoreValue(as, stored, width, b);
+    EmitBytes(as, b, static_cast<size_t>(width));
+  }
+  flushUnit();
+  return true;
+}
+
+bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  for (const std::string& item : SplitOperands(st.operands)) {
+    std::string text(Trim(item));
+    char* end = nullptr;
+    errno = 0;
+    double d = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == nullptr || *end != 0) {
+      ReportError(as, "Invalid floating-point number");
+      return false;
+    }
+    uint8_t b[8];
+    if (row.sub == 4) {
+      if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
+        ReportError(as, "Floating-point number out of range for single precision");
+        return false;
+      }
+      StoreValue(as, std::bit_cast<uint32_t>(static_cast<float>(d)), 4, b);
+      EmitBytes(as, b, 4);
+    } else {
+      StoreValue(as, std::bit_cast<uint64_t>(d), 8, b);
+      EmitBytes(as, b, 8);
+    }
+  }
+  return true;
+}
+
+bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  std::vector<std::string> items = SplitOperands(st.operands);
+  if (items.empty()) {
+    ReportError(as, "Missing argument - expecting string here");
+    return false;
+  }
+  std::string all;
+  for (const std::string& item : items) {
+    std::string bytes;
+    if (item.empty()) {
+      ReportError(as, "Missing argument - expecting string here");
+      return false;
+    }
+    if (!ParseStringOperand(as, item, &bytes)) return false;
+    all += bytes;
+    if (row.sub) all += '\0';
+  }
+  if (all.size() > 1024) {
+    ReportError(as, "Maximum object length exceeded");
+    return false;
+  }
+  EmitBytes(as, reinterpret_cast<const uint8_t*>(all.data()), all.size());
+  return true;
+}
+
+// Pads with `unit`-byte values up to a multiple of n.
+void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
+  if (n < 2) return;
+  uint32_t target = (as.location + n - 1) / n * n;
+  uint32_t count = target - as.location;
+  std::vector<uint8_t> bytes(count, 0);
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t k = i % unit;
+    uint32_t shift = as.bigEndian ? 8 * (unit - 1 - k) : 8 * k;
+    bytes[i] = static_cast<uint8_t>(value >> shift);
+  }
+  EmitBytes(as, bytes.data(), bytes.size());
+}
+
+bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
+  std::vector<std::string> ops = SplitOperands(st.operands);
+  int32_t n = 0, value = 0;
+  if (ops.empty() || !Evaluate(as, ops[0], &n)) return false;
+  if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) return false;
+  if (ops.size() > 2) {
+    ReportError(as, "Unexpected characters at end of line");
+    return false;
+  }
+  if (power) n = n < 1 ? 1 : (n > 14 ? (n > 30 ? 1 << 30 : 1 << n) : 1 << n);
+  if (n < 2) return true;
+  if (!std::has_single_bit(static_cast<uint32_t>(n)) || n > 16384)
+    ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
+  Pad(as, static_cast<uint32_t>(n), row.sub, static_cast<uint32_t>(value));
+  as.section->alignment = std::max(as.section->alignment, static_cast<uint32_t>(n));
+  return true;
+}
+
+bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
+  std::vector<std::string> ops = SplitOperands(st.operands);
+  int32_t count = 0, width = 1, value = 0;
+  if (ops.empty() || !Evaluate(as, ops[0], &count)) return false;
+  if (fill) {
+    if (ops.size() > 1 && !Evaluate(as, ops[1], &width)) return false;
+    if (width < 1 || width > 8) {
+      ReportError(as, "Width paramter must be in range 1 to 8");
+      return false;
+    }
+    if (ops.size() > 2 && !Evaluate(as, ops[2], &value)) return false;
+  } else if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) {
+    return false;
+  }
+  if (count < 0 || static_cast<int64_t>(count) * width > 0x1000000) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {count, 0, 0x1000000 / width});
+    return false;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
+  for (size_t i = 0; i < bytes.size(); i += static_cast<size_t>(width)) {
+    uint8_t b[8];
+    StoreValue(as, static_cast<uint64_t>(static_cast<int64_t>(value)), width, b);
+    std::memcpy(&bytes[i], b, static_cast<size_t>(width));
+  }
+  EmitBytes(as, bytes.data(), bytes.size());
+  return true;
+}
+
+bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  std::string name = st.label;
+  std::string_view expr = st.operands;
+  std::string dir = row.name == "=" ? "=" : std::string(row.name);
+  if (name.empty()) {
+    size_t end = expr.find_first_of(", \t");
+    name = std::string(Trim(expr.substr(0, end)));
+    expr = end == std::string_view::npos ? std::string_view{} : Trim(expr.substr(end + 1));
+    if (!expr.empty() && expr[0] == ',') expr = Trim(expr.substr(1));
+  }
+  if (name.empty()) {
+    ReportError(as, "%s: identifier expected", {dir});
+    return false;
+  }
+  ExprValue v;
+  EvalStatus status = EvaluateExpression(as, expr, &v, UnknownMode::kPass1Unknown, false);
+  if (status == EvalStatus::kError) return false;
+  if (status == EvalStatus::kUnknown) {
+    as.unresolved = true;
+    return true;
+  }
+  if (v.Relocatable() && (v.minus != nullptr || v.op != kOpNone || !(v.plus->flags & kDefined))) {
+    ReportError(as, "Illegal relocatable expression");
+    return false;
+  }
+  bool redefinable = row.sub == kRedefinable;
+  Symbol* s = FindSymbol(as, name);
+  if (s != nullptr && s->kind != kRegister && s->kind != kTextSym && (s->flags & kDefined)) {
+    if (redefinable && (s->flags & kRedefinable)) {
+      Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
+      nv.previous = s;
+      s = &nv;
+    } else if (!redefinable && (s->flags & kConstant) && !as.GnuMode()) {
+      if (s->value == v.value && s->section == (v.plus ? v.plus->section : nullptr)) {
+        ReportNote(as, "Harmless redefinition of %s", {name});
+        return true;
+      }
+      ReportError(as, "Illegal redeclaration of constant %s", {name});
+      return false;
+    } else {
+      ReportError(as, "Illegal redeclaration of %s", {name});
+      return false;
+    }
+  } else if (s != nullptr && (s->kind == kRegister || s->kind == kTextSym)) {
+    ReportError(as, "Illegal redeclaration of %s", {name});
+    return false;
+  } else if (s == nullptr) {
+    s = &CreateSymbol(as, name, kAbsolute, 0);
+  }
+  s->flags |= kDefined | row.sub;
+  if (s->flags & kGlobalOrExternal) {
+    s->flags &= ~(kGlobalOrExternal | kExternal);
+    s->flags |= kGlobal;
+  }
+  s->definitionLine = as.statementCount;
+  s->value = v.value;
+  if (v.plus != nullptr) {
+    s->kind = kLabel;
+    s->section = v.plus->section;
+    s->flags |= kRelocatable;
+  } else {
+    s->kind = kAbsolute;
+    s->section = nullptr;
+  }
+  return true;
+}
+
+bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  std::vector<std::string> ops = SplitOperands(st.operands);
+  if (ops.empty()) {
+    ReportError(as, "%s: identifier expected", {row.name});
+    return false;
+  }
+  for (const std::string& op : ops) {
+    std::string_view text = op;
+    std::string_view sectionName;
+    size_t colon = text.find(':');
+    if (colon != std::string_view::npos) {
+      sectionName = Trim(text.substr(colon + 1));
+      text = Trim(text.substr(0, colon));
+    }
+    if (text.empty()) {
+      ReportError(as, "%s: identifier expected", {row.name});
+      return false;
+    }
+    for (char c : text)
+      if (!(IsAlnum(c) || c == '_' || c == '.' || c == '?' ||
+            c == '$' || c == '@')) {
+        ReportError(as, "%s: bad operand syntax in %s", {row.name, op});
+        return false;
+      }
+    if (text[0] == '@') {
+      ReportError(as, "Local label %s not valid in this context", {text});
+      return false;
+    }
+    uint32_t cls = 0;
+    if (!sectionName.empty()) {
+      std::string n = Lower(sectionName[0] == '.' ? sectionName.substr(1) : sectionName);
+      if (n == "sdata" || n == "sbss") cls = kSmallData;
+      else if (n == "text") cls = kInText;
+      else if (n == "sdata2" || n == "sbss2") cls = kSmallConst;
+      else if (n == "ppc.emb.sdata0" || n == "ppc.emb.sbss0") cls = kSmallAbsolute;
+      else {
+        ReportError(as, "Illegal section name %s", {sectionName});
+        return false;
+      }
+    }
+    Symbol* s = FindSymbol(as, text);
+    if (s == nullptr) {
+      s = &CreateSymbol(as, text, kLabel, 0);
+    } else if (s->kind != kLabel && s->kind != kAbsolute) {
+      ReportError(as, "%s: incompatible duplicate declaration of %s", {row.name, text});
+      return false;
+    }
+    uint32_t classes = kSmallData | kInText | kSmallConst | kSmallAbsolute;
+    if (cls != 0 && (s->flags & classes) && (s->flags & classes) != cls) {
+      ReportError(as, "Symbol %s previously declared in a different section", {text});
+      return false;
+    }
+    s->flags |= cls | kEmit;
+    uint32_t decl = row.sub;
+    bool defined = (s->flags & kDefined) != 0;
+    if (decl == kGlobalOrExternal) s->flags |= defined ? kGlobal : kGlobalOrExternal;
+    else if (decl == kGlobal) s->flags |= defined ? kGlobal : kGlobalOrExternal;
+    else if (decl == kExternal && !defined) s->flags |= kExternal;
+    else if (decl == kExternal) s->flags |= kGlobal;
+    else if (decl == kWeak) s->flags |= kWeak;
+  }
+  return true;
+}
+
+bool CommDirective(Assembler& as, const Statement& st, bool local) {
+  std::vector<std::string> ops = SplitOperands(st.operands);
+  if (ops.size() < 2 || ops[0].empty()) {
+    ReportError(as, "%s: identifier expected", {local ? "lcomm" : "comm"});
+    return false;
+  }
+  if (ops.size() > 3) {
+    ReportError(as, "Unexpected characters at end of line");
+    return false;
+  }
+  int32_t size = 0, alignment = 0;
+  if (!Evaluate(as, ops[1], &size)) return false;
+  if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment)) return false;
+  if (size < 0) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {size, 0, 0x7FFFFFFF});
+    return false;
+  }
+  Symbol* s = FindSymbol(as, ops[0]);
+  bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
+                      !(s->flags & kCommon) && (s->flags & (kGlobalOrExternal | kGlobal));
+  if (s != nullptr && !declaredOnly) {
+    ReportError(as, "Illegal redeclaration of %s", {ops[0]});
+    return false;
+  }
+  if (s == nullptr) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (!local) {
+    // Every common symbol enters the symbol table, so that references to
+    // it name it whether or not it is also declared global.
+    s->flags = (s->flags & ~(kGlobalOrExternal | kExternal)) | kCommon | kEmit | kGlobal;
+    s->size = static_cast<uint32_t>(size);
+    s->alignment = static_cast<uint32_t>(alignment > 0 ? alignment : std::max(size, 1));
+    s->definitionLine = as.statementCount;
+    return true;
+  }
+  uint32_t align = static_cast<uint32_t>(alignment > 0 ? alignment : 1);
+  Section* saved = as.section;
+  uint32_t savedLocation = as.location;
+  EnterSection(as, ".bss", kBss, 4);
+  Pad(as, align, 1, 0);
+  if (align > as.section->alignment) as.section->alignment = align;
+  uint32_t where = as.location;
+  EmitFill(as, static_cast<size_t>(size), 0);
+  Section* bss = as.section;
+  if (saved != nullptr) {
+    bss->size = std::max(bss->size, as.location);
+    as.section = saved;
+    as.location = savedLocation;
+  }
+  if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
+  s->flags |= kDefined | kRelocatable;
+  s->value = static_cast<int32_t>(where);
+  s->section = bss;
+  s->size = static_cast<uint32_t>(size);
+  s->definitionLine = as.statementCount;
+  return true;
+}
+
+bool OptionDirective(Assembler& as, const Statement& st) {
+  std::string text(Trim(st.operands));
+  // "keyword value": the blank ends the operand field, so the value is the
+  // first word of what follows.
+  if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
+      !st.comment.empty() && st.comment[0] != ';' && st.comment[0] != '#' && st.comment[0] != '*') {
+    std::string_view rest = st.comment;
+    text += ' ';
+    text += rest.substr(0, rest.find_first_of(" \t;#"));
+  }
+  size_t split = text.find_first_of(" \t=");
+  std::string key = Lower(Trim(text.substr(0, split)));
+  std::string value = split == std::string::npos ? "" : std::string(Trim(text.substr(split)));
+  if (!value.empty() && value[0] == '=') value = std::string(Trim(value.substr(1)));
+  struct Flag {
+    std::string_view name;
+    uint32_t bits;
+  };
+  static constexpr Flag kFlags[] = {{"alignment", kOptAlignment}, {"case", kOptCase},
+                                    {"colon", kOptColon},         {"period", kOptPeriod},
+                                    {"space", kOptSpace}};
+  std::string lv = Lower(value);
+  auto restore = [&](const std::string& name, uint32_t* target, uint32_t bits) {
+    for (size_t i = as.optionStack.size(); i-- > 0;)
+      if (as.optionStack[i].name == name) {
+        *target = (*target & ~bits) | (as.optionStack[i].value & bits);
+        as.optionStack.erase(as.optionStack.begin() + static_cast<long>(i));
+        return;
+      }
+  };
+  for (const Flag& f : kFlags) {
+    if (key != f.name) continue;
+    if (lv == "on" || lv == "off") {
+      as.optionStack.push_back({key, as.options});
+      if (lv == "on") as.options |= f.bits;
+      else as.options &= ~f.bits;
+    } else if (lv == "reset") {
+      restore(key, &as.options, f.bits);
+    } else {
+      ReportError(as, ".option: Illegal keyword - specify one of ON, OFF or RESET");
+      return false;
+    }
+    return true;
+  }
+  if (key == "processor") {
+    if (lv == "reset") {
+      restore(key, &as.processorMask, 0xFFFFFFFF);
+      return true;
+    }
+    uint32_t mask = 0;
+    size_t pos = 0;
+    while (pos <= value.size()) {
+      size_t bar = value.find('|', pos);
+      std::string_view name = Trim(std::string_view(value).substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+      uint32_t m = ProcessorMaskByName(name);
+      if (m == 0) {
+        ReportError(as, "Illegal processor type - choose from %s", {ProcessorNames()});
+        return false;
+      }
+      mask |= m;
+      if (bar == std::string::npos) break;
+      pos = bar + 1;
+    }
+    as.optionStack.push_back({key, as.processorMask});
+    as.processorMask = mask;
+    return true;
+  }
+  ReportError(as, ".option: Unrecognized option %s", {key});
+  return false;
+}
+
+bool SizeOrType(Assembler& as, const Statement& st, bool size) {
+  std::vector<std::string> ops = SplitOperands(st.operands);
+  if (ops.size() != 2 || ops[0].empty()) {
+    ReportError(as, "%s: bad operand syntax in %s", {size ? "size" : "type", st.operands});
+    return false;
+  }
+  Symbol* s = FindSymbol(as, ops[0]);
+  if (s == nullptr) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (size) {
+    ExprValue v;
+    EvalStatus status = EvaluateExpression(as, ops[1], &v, UnknownMode::kPass1Unknown, false);
+    if (status == EvalStatus::kError) return false;
+    if (status == EvalStatus::kUnknown) {
+      as.unresolved = true;
+      return true;
+    }
+    if (v.Relocatable()) {
+      ReportError(as, "Illegal relocatable expression");
+      return false;
+    }
+    s->size = static_cast<uint32_t>(v.value);
+    s->flags |= kHasSize;
+    return true;
+  }
+  std::string t = Lower(Trim(ops[1]));
+  if (!t.empty() && (t[0] == '@' || t[0] == '%' || t[0] == '#')) t = t.substr(1);
+  if (t == "function") s->type = 2;
+  else if (t == "object") s->type = 1;
+  else if (t == "notype") s->type = 0;
+  else {
+    ReportError(as, "%s: bad operand syntax in %s", {"type", st.operands});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic) {
+  std::string_view name = mnemonic;
+  bool period = (as.options & kOptPeriod) != 0;
+  if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
+  else if (period && name != "=") return nullptr;
+  for (const DirectiveRow& row : kDirectives)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  std::string upper(row.name);
+  if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
+    ReportError(as, "The %s directive requires an argument", {row.name});
+    return false;
+  }
+  if ((row.checks & kNeedsSection) && as.section == nullptr) {
+    ReportError(as, "The %s directive is not valid here (no section defined)", {row.name});
+    return false;
+  }
+  if (as.section != nullptr && as.section->kind == kAbsoluteSection && !(row.checks & kInOffset) &&
+      row.handler != Handler::kIgnored) {
+    ReportError(as, "The %s directive is not valid inside an OFFSET section", {row.name});
+    return false;
+  }
+  bool defines = row.handler == Handler::kEqu || row.handler == Handler::kSet;
+  if (!st.label.empty() && (row.checks & kNoLabel)) {
+    MarkColumns(as, st.labelColumn, static_cast<int>(st.label.size()));
+    ReportError(as, "A label is not allowed for the %s directive", {row.name});
+    return false;
+  }
+  if (row.align != 0 && (as.options & kOptAlignment) && as.section != nullptr &&
+      as.section->kind != kDebug && as.section->kind != kLine)
+    Pad(as, row.align, 1, 0);
+  if (!st.label.empty() && !defines && !as.replaying) DefineLabel(as, st.label);
+  switch (row.handler) {
+    case Handler::kSection: return SectionDirective(as, st);
+    case Handler::kNamedSection:
+      EnterSection(as, KindName(static_cast<uint8_t>(row.sub)), static_cast<uint8_t>(row.sub),
+                   row.sub == kDebug ? 4 : 16);
+      return true;
+    case Handler::kPrevious:
+      if (as.section == nullptr || as.section->previous == nullptr) {
+        ReportError(as, "No previous section to return to");
+        return false;
+      }
+      SwitchSection(as, *as.section->previous);
+      return true;
+    case Handler::kOffset: {
+      int32_t start = 0;
+      if (!st.operands.empty() && !Evaluate(as, st.operands, &start)) return false;
+      Section* s = FindSection(as, "*offset*");
+      if (s == nullptr) s = &CreateSection(as, "*offset*", kAbsoluteSection, 1);
+      SwitchSection(as, *s);
+      as.location = static_cast<uint32_t>(start);
+      return true;
+    }
+    case Handler::kOrg: {
+      std::vector<std::string> ops = SplitOperands(st.operands);
+      int32_t target = 0, fill = 0;
+      if (ops.empty() || !Evaluate(as, ops[0], &target)) return false;
+      if (ops.size() > 1 && !Evaluate(as, ops[1], &fill)) return false;
+      if (static_cast<uint32_t>(target) < as.location) {
+        ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
+        return false;
+      }
+      if (static_cast<uint32_t>(target) - as.location > 0x1000000) {
+        ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + 0x1000000});
+        return false;
+      }
+      EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
+      return true;
+    }
+    case Handler::kEqu:
+    case Handler::kSet: return EquDirective(as, row, st);
+    case Handler::kData: return DataDirective(as, row, st);
+    case Handler::kFloat: return FloatDirective(as, row, st);
+    case Handler::kString: return StringDirective(as, row, st);
+    case Handler::kSpace: return SpaceDirective(as, st, false);
+    case Handler::kFill: return SpaceDirective(as, st, true);
+    case Handler::kAlign: return AlignDirective(as, row, st, false);
+    case Handler::kP2Align: return AlignDirective(as, row, st, true);
+    case Handler::kVisibility: return VisibilityDirective(as, row, st);
+    case Handler::kComm: return CommDirective(as, st, false);
+    case Handler::kLcomm: return CommDirective(as, st, true);
+    case Handler::kForceActive: {
+      std::string k = Lower(Trim(st.operands));
+      if (as.section == nullptr) {
+        ReportError(as, "'force_active' cannot be used when there is no current section");
+        return false;
+      }
+      if (k == "on" || k == "off") {
+        as.section->forceActive = k == "on";
+        return true;
+      }
+      ReportError(as, "force_active: Illegal keyword, specify ON or OFF");
+      return false;
+    }
+    case Handler::kInclude: {
+      std::string_view n = Trim(st.operands);
+      if (n.size() >= 2 && (n[0] == '"' || n[0] == '\'') && n.back() == n[0])
+        n = n.substr(1, n.size() - 2);
+      PushInclude(as, n);
+      return true;
+    }
+    case Handler::kEnd:
+      as.endOfInput = true;
+      return true;
+    case Handler::kEndian: {
+      std::string k = Lower(Trim(st.operands));
+      if (k == "big" || k == "little") {
+        as.bigEndian = k == "big";
+        return true;
+      }
+      ReportError(as, "Invalid keyword, expected 'big' or 'little'");
+      return false;
+    }
+    case Handler::kError:
+      ReportError(as, "%s", {st.operands});
+      return false;
+    case Handler::kOption: return OptionDirective(as, st);
+    case Handler::kIgnored:
+    case Handler::kList: return true;
+    case Handler::kSize: return SizeOrType(as, st, true);
+    case Handler::kType: return SizeOrType(as, st, false);
+    case Handler::kUnsupported:
+      ReportError(as, "The %s directive is not available in this assembler yet", {row.name});
+      return false;
+  }
+  return false;
+}
+
+}  // namespace vx::assembler

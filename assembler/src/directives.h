@@ -1,0 +1,19 @@
+// Directives: sections, data, alignment, symbol definitions and visibility,
+// inclusion, byte order and options.
+#pragma once
+
+#include <string_view>
+
+#include "assembler.h"
+
+namespace vx::assembler {
+
+struct DirectiveRow;
+
+// The directive a mnemonic names under the period rule, or none.
+const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic);
+
+// Runs the row's checks and handler; false after an error.
+bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st);
+
+}  // namespace vx::assembler

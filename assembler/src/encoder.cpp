@@ -1,0 +1,927 @@
+// Instruction encoding. Operands are split and classified, a simplified
+// mnemonic is rewritten into its target's operands, and each operand is
+// checked against its slot and inserted into the base word. A relocatable
+// operand leaves its field 0 and becomes a relocation whose addend is the
+// operand's full value.
+#include "encoder.h"
+
+#include <array>
+#include <bit>
+#include <cctype>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "instruction_tables.h"
+#include "ascii.h"
+#include "messages.h"
+#include "source.h"
+#include "symbols.h"
+
+namespace vx::assembler {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Register names
+
+struct SprName {
+  std::string_view name;
+  uint16_t number;
+  uint32_t mask;
+};
+
+constexpr uint32_t kAll = kGenericMask;
+
+// Special-purpose registers. Two names are listed twice with the processors
+// each number belongs to; hid2 is 920 on the 750 and the Gekko.
+constexpr SprName kSprNames[] = {
+    {"xer", 1, kAll}, {"lr", 8, kAll}, {"ctr", 9, kAll}, {"mq", 0, kAll}, {"rtcu", 4, kAll},
+    {"rtcl", 5, kAll}, {"dsisr", 18, kAll}, {"dar", 19, kAll}, {"dec", 22, kAll},
+    {"sdr1", 25, kAll}, {"srr0", 26, kAll}, {"srr1", 27, kAll}, {"eie", 80, kAll},
+    {"eid", 81, kAll}, {"nri", 82, kAll}, {"cmpa", 144, kAll}, {"cmpb", 145, kAll},
+    {"cmpc", 146, kAll}, {"cmpd", 147, kAll}, {"icr", 148, kAll}, {"ecr", 148, kAll},
+    {"der", 149, kAll}, {"counta", 150, kAll}, {"countb", 151, kAll}, {"cmpe", 152, kAll},
+    {"cmpf", 153, kAll}, {"cmpg", 154, kAll}, {"cmph", 155, kAll}, {"lctrl1", 156, kAll},
+    {"lctrl2", 157, kAll}, {"ictrl", 158, kAll}, {"bar", 159, kAll}, {"vrsave", 256, kAll},
+    {"tbl", 268, kAll}, {"tbu", 269, kAll}, {"sprg0", 272, kAll}, {"sprg1", 273, kAll},
+    {"sprg2", 274, kAll}, {"sprg3", 275, kAll}, {"ear", 282, kAll}, {"tbl_write", 284, kAll},
+    {"tbu_write", 285, kAll}, {"pvr", 287, kAll}, {"ibat0u", 528, kAll}, {"mi_gra", 528, kAll},
+    {"ibat0l", 529, kAll}, {"ibat1u", 530, kAll}, {"ibat1l", 531, kAll}, {"ibat2u", 532, kAll},
+    {"ibat2l", 533, kAll}, {"ibat3u", 534, kAll}, {"ibat3l", 535, kAll}, {"dbat0u", 536, kAll},
+    {"l2u_gra", 536, kAll}, {"dbat0l", 537, kAll}, {"dbat1u", 538, kAll}, {"dbat1l", 539, kAll},
+    {"dbat2u", 540, kAll}, {"dbat2l", 541, kAll}, {"dbat3u", 542, kAll}, {"dbat3l", 543, kAll},
+    {"ic_cst", 560, kAll}, {"iccst", 560, kAll}, {"bbcmcr", 560, kAll}, {"ic_adr", 561, kAll},
+    {"icadr", 561, kAll}, {"ic_dat", 562, kAll}, {"icdat", 562, kAll}, {"dc_cst", 568, kAll},
+    {"l2u_mcr", 568, kAll}, {"dc_adr", 569, kAll}, {"dc_dat", 570, kAll}, {"dpdr", 630, kAll},
+    {"dpir", 631, kAll}, {"immr", 638, kAll}, {"mi_ctr", 784, kAll}, {"mi_rba0", 784, kAll},
+    {"mi_rba1", 785, kAll}, {"mi_rba2", 786, kAll}, {"mi_ap", 786, kAll}, {"mi_epn", 787, kAll},
+    {"mi_rba3", 787, kAll}, {"mi_twc", 789, kAll}, {"mi_l1dl2p", 789, kAll},
+    {"mi_rpn", 790, kAll}, {"md_ctr", 792, kAll}, {"l2u_rba0", 792, kAll},
+    {"l2u_rba1", 793, kAll}, {"m_casid", 793, kAll}, {"md_ap", 794, kAll},
+    {"l2u_rba2", 794, kAll}, {"l2u_rba3", 795, kAll}, {"md_epn", 795, kAll},
+    {"m_twb", 796, kAll}, {"md_l1p", 796, kAll}, {"md_twc", 797, kAll},
+    {"md_l1dl2p", 797, kAll}, {"md_rpn", 798, kAll}, {"m_tw", 799, kAll},
+    {"m_save", 799, kAll}, {"mi_dbcam", 816, kAll}, {"mi_cam", 816, kAll},
+    {"mi_ra0", 816, kAll}, {"mi_ra1", 817, kAll}, {"mi_dbram0", 817, kAll},
+    {"mi_ram0", 817, kAll}, {"mi_dbram1", 818, kAll}, {"mi_ram1", 818, kAll},
+    {"mi_ra2", 818, kAll}, {"mi_ra3", 819, kAll}, {"md_dbcam", 824, kAll},
+    {"md_cam", 824, kAll}, {"l2u_ra0", 824, kAll}, {"l2u_ra1", 825, kAll},
+    {"md_dbram0", 825, kAll}, {"md_ram0", 825, kAll}, {"md_dbram1", 826, kAll},
+    {"md_ram1", 826, kAll}, {"l2u_ra2", 826, kAll}, {"l2u_ra3", 827, kAll},
+    {"ummcr0", 936, kAll}, {"upmc1", 937, kAll}, {"upmc2", 938, kAll}, {"usia", 939, kAll},
+    {"ummcr1", 940, kAll}, {"upmc3", 941, kAll}, {"upmc4", 942, kAll}, {"zpr", 944, kAll},
+    {"pid", 945, kAll}, {"mmcr0", 952, kAll}, {"pmc1", 953, kAll}, {"sgr", 953, kAll},
+    {"pmc2", 954, kAll}, {"dcwr", 954, kAll}, {"sia", 955, kAll}, {"sler", 955, kAll},
+    {"mmcr1", 956, kAll}, {"pmc3", 957, kAll}, {"pmc4", 958, kAll}, {"sda", 959, kAll},
+    {"tbhu", 972, kAll}, {"tblu", 973, kAll}, {"dmiss", 976, kAll}, {"dcmp", 977, kAll},
+    {"hash1", 978, kAll}, {"hash2", 979, kAll}, {"icdbdr", 979, kAll}, {"imiss", 980, kAll},
+    {"esr", 980, kAll}, {"icmp", 981, kAll}, {"dear", 981, kAll}, {"rpa", 982, kAll},
+    {"evpr", 982, kAll}, {"cdbcr", 983, kAll}, {"tsr", 984, kAll}, {"tcr", 984, 0x4},
+    {"tcr", 986, 0x60}, {"ibr", 986, kAll}, {"pit", 987, kAll}, {"esasrr", 987, kAll},
+    {"tbhi", 988, kAll}, {"tblo", 989, kAll}, {"srr2", 990, kAll}, {"sebr", 990, kAll},
+    {"srr3", 991, kAll}, {"ser", 991, kAll}, {"hid0", 1008, kAll}, {"dbsr", 1008, kAll},
+    {"hid1", 1009, kAll}, {"hid2", 1010, 0x2}, {"iabr", 1010, kAll}, {"dbcr", 1010, kAll},
+    {"hid2", 1011, 0x18000}, {"hid2", 920, 0x5000}, {"iac1", 1012, kAll}, {"iac", 1012, kAll},
+    {"dabr", 1013, kAll}, {"iac2", 1013, kAll}, {"hid5", 1013, kAll}, {"dac1", 1014, kAll},
+    {"dac", 1014, kAll}, {"dac2", 1015, kAll}, {"l2cr", 1017, kAll}, {"dccr", 1018, kAll},
+    {"iccr", 1019, kAll}, {"ictc", 1019, kAll}, {"pbl1", 1020, kAll}, {"thrm1", 1020, kAll},
+    {"pbu1", 1021, kAll}, {"thrm2", 1021, kAll}, {"fpecr", 1022, kAll}, {"pbl2", 1022, kAll},
+    {"pir", 1023, kAll}, {"thrm3", 1023, kAll}, {"hid15", 1023, kAll}, {"pbu2", 1023, kAll},
+};
+
+constexpr SprName kDcrNames[] = {
+    {"exisr", 64, 0x60},   {"exier", 66, 0x60},   {"brh0", 112, 0x60},   {"brh1", 113, 0x60},
+    {"brh2", 114, 0x60},   {"brh3", 115, 0x60},   {"brh4", 116, 0x60},   {"brh5", 117, 0x60},
+    {"brh6", 118, 0x60},   {"brh7", 119, 0x60},   {"br0", 128, 0x60},    {"brcr0", 128, 0x60},
+    {"br1", 129, 0x60},    {"brcr1", 129, 0x60},  {"br2", 130, 0x60},    {"brcr2", 130, 0x60},
+    {"br3", 131, 0x60},    {"brcr3", 131, 0x60},  {"br4", 132, 0x60},    {"brcr4", 132, 0x60},
+    {"br5", 133, 0x60},    {"brcr5", 133, 0x60},  {"br6", 134, 0x60},    {"brcr6", 134, 0x60},
+    {"br7", 135, 0x60},    {"brcr7", 135, 0x60},  {"bear", 144, 0x60},   {"besr", 145, 0x60},
+    {"besr0", 145, 0x60},  {"iocr", 160, 0x60},   {"pmcr0", 161, 0x60},  {"dmacr0", 192, 0x60},
+    {"dmact0", 193, 0x60}, {"dmada0", 194, 0x60}, {"dmasa0", 195, 0x60}, {"dmacc0", 196, 0x60},
+    {"dmacr1", 200, 0x60}, {"dmact1", 201, 0x60}, {"dmada1", 202, 0x60}, {"dmasa1", 203, 0x60},
+    {"dmacc1", 204, 0x60}, {"dmacr2", 208, 0x60}, {"dmact2", 209, 0x60}, {"dmada2", 210, 0x60},
+    {"dmasa2", 211, 0x60}, {"dmacc2", 212, 0x60}, {"dmacr3", 216, 0x60}, {"dmact3", 217, 0x60},
+    {"dmada3", 218, 0x60}, {"dmasa3", 219, 0x60}, {"dmacc3", 220, 0x60}, {"dmasr", 224, 0x60},
+};
+
+void DefineRegister(Assembler& as, const std::string& name, uint8_t cls, int32_t number,
+                    uint32_t mask) {
+  Symbol& s = CreateSymbol(as, name, kRegister, kDefined);
+  s.regClass = cls;
+  s.value = number;
+  s.processorMask = mask;
+}
+
+void DefineAbsolute(Assembler& as, const std::string& name, int32_t value) {
+  Symbol& s = CreateSymbol(as, name, kAbsolute, kDefined | kConstant);
+  s.value = value;
+}
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Tables by name
+
+template <typename Row>
+const Row* Lookup(std::span<const Row> rows, std::string_view name) {
+  static const std::unordered_map<std::string_view, const Row*, NameHash> index = [rows] {
+    std::unordered_map<std::string_view, const Row*, NameHash> m;
+    for (const Row& r : rows) m.emplace(r.name, &r);
+    return m;
+  }();
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : it->second;
+}
+
+const OpcodeRow* FindOpcode(std::string_view name) { return Lookup(kOpcodeRows, name); }
+const SimplifiedRow* FindSimplified(std::string_view name) { return Lookup(kSimplifiedRows, name); }
+
+// ---------------------------------------------------------------------------
+// Operands
+
+enum class OpType { kBaseReg, kGpr, kFpr, kVr, kSpr, kNumber, kReloc, kUnknown };
+
+struct Operand {
+  OpType type = OpType::kNumber;
+  int32_t value = 0;
+  ExprValue expr;
+  std::string_view text;  // into the statement; empty for supplied values
+  int column = 0;
+};
+
+// The operands of one statement: at most seven written, two supplied.
+class OperandList {
+ public:
+  size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  Operand& operator[](size_t i) { return items_[i]; }
+  const Operand& operator[](size_t i) const { return items_[i]; }
+  void push_back(const Operand& o) {
+    if (n_ < items_.size()) items_[n_++] = o;
+  }
+  void pop_back() {
+    if (n_ > 0) --n_;
+  }
+  void insert(size_t at, const Operand& o) {
+    if (n_ == items_.size()) return;
+    for (size_t i = n_; i > at; --i) items_[i] = items_[i - 1];
+    items_[at] = o;
+    ++n_;
+  }
+
+ private:
+  std::array<Operand, 10> items_{};
+  size_t n_ = 0;
+};
+
+Symbol* RegisterSymbol(Assembler& as, std::string_view text) {
+  // Every register name begins with a letter.
+  if (text.empty() || !IsAlpha(text[0])) return nullptr;
+  for (char c : text)
+    if (!(IsAlnum(c) || c == '_' || c == '.')) return nullptr;
+  Symbol* s = FindSymbol(as, text);
+  return s != nullptr && s->kind == kRegister ? s : nullptr;
+}
+
+OpType RegisterType(uint8_t cls) {
+  switch (cls) {
+    case kGpr: return OpType::kGpr;
+    case kFpr: return OpType::kFpr;
+    case kVr: return OpType::kVr;
+    default: return OpType::kSpr;
+  }
+}
+
+// Classifies and evaluates one operand; false after an error.
+bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
+  op->text = text;
+  op->column = column;
+  if (text.size() > 2 && text.front() == '(' && text.back() == ')') {
+    std::string_view inner = text.substr(1, text.size() - 2);
+    while (!inner.empty() && IsSpace(inner.front())) inner.remove_prefix(1);
+    while (!inner.empty() && IsSpace(inner.back())) inner.remove_suffix(1);
+    if (Symbol* s = RegisterSymbol(as, inner)) {
+      // Another class of register in parentheses is no base register.
+      op->type = s->regClass == kGpr ? OpType::kBaseReg : RegisterType(s->regClass);
+      op->value = s->value;
+      return true;
+    }
+  }
+  // r0-r31, f0-f31 and v0-v31 cannot be redefined, so they are read
+  // without a symbol lookup.
+  if ((text.size() == 2 || text.size() == 3) && IsDigit(text[1]) &&
+      (text.size() == 2 || IsDigit(text[2])) && (text[1] != '0' || text.size() == 2)) {
+    char c = text[0];
+    bool folded = !as.CaseSensitive() || (c >= 'a' && c <= 'z');
+    int n = text.size() == 2 ? text[1] - '0' : (text[1] - '0') * 10 + (text[2] - '0');
+    char k = ToLower(c);
+    if (folded && n < 32 && (k == 'r' || k == 'f' || k == 'v')) {
+      op->type = k == 'r' ? OpType::kGpr : k == 'f' ? OpType::kFpr : OpType::kVr;
+      op->value = n;
+      return true;
+    }
+  }
+  if (Symbol* s = RegisterSymbol(as, text)) {
+    op->type = RegisterType(s->regClass);
+    op->value = s->value;
+    return true;
+  }
+  MarkColumns(as, column, static_cast<int>(text.size()));
+  EvalStatus st = EvaluateExpression(as, text, &op->expr, UnknownMode::kPass1Unknown, false);
+  if (st == EvalStatus::kError) return false;
+  if (st == EvalStatus::kUnknown) {
+    op->type = OpType::kUnknown;
+    return true;
+  }
+  op->value = op->expr.value;
+  op->type = op->expr.Relocatable() ? OpType::kReloc : OpType::kNumber;
+  return true;
+}
+
+struct OperandText {
+  std::string_view text;
+  int column;
+};
+
+// Splits the operand field; "d(rA)" becomes two operands. Up to seven
+// operands are kept, which is enough to tell that there are too many.
+size_t SplitInstructionOperands(const Statement& st, OperandText* out) {
+  constexpr size_t kMax = 7;
+  std::string_view views[kMax];
+  size_t n = std::min(SplitOperandViews(st.operands, views, kMax), kMax);
+  size_t count = 0;
+  const char* base = st.operands.data();
+  for (size_t k = 0; k < n && count < kMax; ++k) {
+    std::string_view op = views[k];
+    int column = st.operandColumn + static_cast<int>(op.data() - base);
+    if (!op.empty() && op.back() == ')') {
+      int depth = 0;
+      size_t open = std::string_view::npos;
+      for (size_t i = op.size(); i-- > 0;) {
+        if (op[i] == ')') ++depth;
+        else if (op[i] == '(' && --depth == 0) {
+          open = i;
+          break;
+        }
+      }
+      if (open != std::string_view::npos && open > 0) {
+        size_t j = open;
+        while (j > 0 && IsSpace(op[j - 1])) --j;
+        char before = j > 0 ? op[j - 1] : 0;
+        if (IsAlnum(before) || before == ')' || before == '.' ||
+            before == '?' || before == '$' || before == '_') {
+          out[count++] = {op.substr(0, j), column};
+          if (count < kMax) out[count++] = {op.substr(open), column + static_cast<int>(open)};
+          continue;
+        }
+      }
+    }
+    out[count++] = {op, column};
+  }
+  return count;
+}
+
+Operand Literal(int32_t v) {
+  Operand o;
+  o.type = OpType::kNumber;
+  o.value = v;
+  return o;
+}
+
+void SymbolAndAddend(const ExprValue& v, Symbol** symbol, int32_t* addend) {
+  Symbol* s = v.plus;
+  if (s != nullptr && (s->flags & kDefined) && s->kind != kSectionSym && !(s->flags & kCommon) &&
+      s->section != nullptr)
+    s = s->section->symbol;
+  *symbol = s;
+  *addend = v.value;
+}
+
+uint8_t SixteenBitType(int op) {
+  switch (op) {
+    case kOpNone: return 3;
+    case kOpL: return 4;
+    case kOpH: return 5;
+    case kOpHa: return 6;
+    case kOpGot: return 14;
+    case kOpGotL: return 15;
+    case kOpGotH: return 16;
+    case kOpGotHa: return 17;
+    case kOpSdax: return 116;
+    case kOpSdarx: return 109;
+    default: return 0;
+  }
+}
+
+bool IsGpFamily(int op) { return (op >= 9 && op <= 16) || (op >= 18 && op <= 20) || op >= 22; }
+
+class Encoder {
+ public:
+  Encoder(Assembler& as, const Statement& st, InstructionRef ref) : as_(as), st_(st), ref_(ref) {}
+
+  bool Run(uint32_t* word) {
+    OperandText parts[7];
+    size_t count = SplitInstructionOperands(st_, parts);
+    OperandList ops;
+    for (size_t k = 0; k < count; ++k) {
+      Operand o;
+      if (!Classify(as_, parts[k].text, parts[k].column, &o)) return false;
+      ops.push_back(o);
+    }
+    std::string_view name = st_.mnemonic;
+    const OpcodeRow* row = ref_.opcode;
+    if (row == nullptr) {
+      const SimplifiedRow* simp = ref_.simplified;
+      if (simp == nullptr) return false;
+      if (!Simplified(*simp, &ops)) return false;
+      row = FindOpcode(simp->target);
+      if (row == nullptr) {
+        ReportInternalFailure(as_, "Convenience mnemonic %s produced unknown instruction %s",
+                              {name, simp->target});
+        return false;
+      }
+      name = simp->target;
+    } else if (ops.size() > 5) {
+      ReportError(as_, "Too many arguments for %s", {name});
+      return false;
+    }
+    if ((row->mask & as_.processorMask) == 0) {
+      MarkColumns(as_, st_.mnemonicColumn, static_cast<int>(st_.mnemonic.size()));
+      ReportError(as_, "Instruction not legal for current target processor(s)");
+      return false;
+    }
+    if (!Special(row->special, &ops)) return false;
+    uint32_t w = row->word;
+    const OperandSlot* slots = kOperandFormats[row->format];
+    size_t n = 0;
+    for (; n < 5 && slots[n].kind != 0; ++n) {
+      if (n >= ops.size()) {
+        ReportError(as_, "Not enough arguments for %s", {name});
+        return false;
+      }
+      if (!Insert(slots[n], ops[n], &w)) return false;
+    }
+    if (ops.size() > n) {
+      MarkColumns(as_, ops[n].column, static_cast<int>(ops[n].text.size()));
+      ReportError(as_, "Too many arguments for %s", {name});
+      return false;
+    }
+    if ((st_.flags & (kPredictPlus | kPredictMinus)) && !as_.unresolved) Predict(&w);
+    *word = w;
+    return true;
+  }
+
+ private:
+  bool Simplified(const SimplifiedRow& row, OperandList* ops) {
+    if (row.special == 1 && ops->size() == 1) ops->insert(0, Literal(0));
+    if (row.special == 2 && ops->empty()) ops->push_back(Literal(0));
+    if (row.special == 7 && ops->size() == 2) ops->insert(0, Literal(0));
+    if (ops->size() > row.count) {
+      ReportError(as_, "Too many arguments for simplified mnemonic %s", {row.name});
+      return false;
+    }
+    if (ops->size() < row.count) {
+      ReportError(as_, "Not enough arguments for simplified mnemonic %s", {row.name});
+      return false;
+    }
+    OperandList out;
+    const OperandList& a = *ops;
+    for (size_t i = 0; i < row.slots.size() && row.slots[i].kind != 0; ++i) {
+      const TemplateSlot& t = row.slots[i];
+      int kind = t.kind;
+      auto arg = [&](size_t k) -> const Operand* {
+        if (k >= a.size()) {
+          ReportError(as_, "Not enough arguments for %s", {row.name});
+          return nullptr;
+        }
+        return &a[k];
+      };
+      if (kind == 1) {
+        const Operand* o = arg(static_cast<size_t>(t.value));
+        if (o == nullptr) return false;
+        out.push_back(*o);
+        continue;
+      }
+      if (kind == 2) {
+        const Operand* o = arg(static_cast<size_t>(t.value));
+        if (o == nullptr) return false;
+        if (o->type != OpType::kBaseReg) {
+          ReportError(as_, "Invalid argument %s", {o->text});
+          return false;
+        }
+        Operand g = *o;
+        g.type = OpType::kGpr;
+        out.push_back(g);
+        continue;
+      }
+      if (kind == 3) {
+        out.push_back(Literal(t.value));
+        continue;
+      }
+      if (kind == 17) {
+        const Operand* o = arg(0);
+        if (o == nullptr) return false;
+        if (o->type != OpType::kNumber) {
+          if (o->type == OpType::kUnknown) {
+            as_.unresolved = true;
+            out.push_back(Literal(0));
+            continue;
+          }
+          ReportError(as_, "Argument is of incorrect type - condition register field expected");
+          return false;
+        }
+        if (o->value < 0 || o->value > 7) {
+          ReportError(as_, "Argument is out of range - Got %d, expected between 0 and 7",
+                      {o->value});
+          return false;
+        }
+        out.push_back(Literal(o->value * 4 + t.value));
+        continue;
+      }
+      // Computed forms need numbers.
+      bool pair = kind >= 11 && kind <= 15;
+      std::vector<const Operand*> used;
+      if (pair) {
+        const Operand* x = arg(2);
+        const Operand* y = arg(3);
+        if (x == nullptr || y == nullptr) return false;
+        used = {x, y};
+      } else if (kind == 16) {
+        const Operand* x = arg(i);
+        if (x == nullptr) return false;
+        used = {x};
+      } else {
+        const Operand* x = arg(static_cast<size_t>(t.value));
+        if (x == nullptr) return false;
+        used = {x};
+      }
+      bool unknown = false;
+      for (const Operand* u : used) {
+        if (u->type == OpType::kUnknown) unknown = true;
+        else if (u->type != OpType::kNumber) {
+          if (pair)
+            ReportError(as_, "Invalid argument - third and fourth operands should be bit numbers");
+          else
+            ReportError(as_, "Invalid argument %s", {u->text});
+          return false;
+        }
+      }
+      if (unknown) {
+        as_.unresolved = true;
+        out.push_back(Literal(0));
+        continue;
+      }
+      int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
+      switch (kind) {
+        case 4: r = -x; break;
+        case 5: r = x - 1; break;
+        case 6: r = 31 - x; break;
+        case 7: r = 32 - x; break;
+        case 8: r = 63 - x; break;
+        case 9: r = 64 - x; break;
+        case 10: r = x + 272; break;
+        case 11: r = x - y; break;
+        case 12: r = x + y; break;
+        case 13: r = x + y - 1; break;
+        case 14: r = 32 - (x + y); break;
+        case 15: r = 64 - (x + y); break;
+        case 16: r = x * 2 + t.value; break;
+        default:
+          ReportInternalFailure(as_, "Unknown argument substitution %d", {kind});
+          return false;
+      }
+      if (kind >= 5 && kind <= 15 && r < 0) {
+        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
+                    {r, 0, 63});
+        return false;
+      }
+      Operand lit = Literal(static_cast<int32_t>(r));
+      if (kind == 4) lit.text = used[0]->text;
+      out.push_back(lit);
+    }
+    *ops = out;
+    return true;
+  }
+
+  bool Special(uint8_t code, OperandList* ops) {
+    switch (code) {
+      case 3: case 4: case 5: case 6:
+        if (ops->size() == 2) {
+          ops->insert(0, Literal(0));
+          ops->insert(0, Literal(0));
+        } else if (ops->size() == 3) {
+          ops->insert(1, Literal(0));
+        }
+        return true;
+      case 8: case 9:
+        if (ops->size() == 3 && (*ops)[2].type == OpType::kNumber && (*ops)[2].value == 0)
+          (*ops)[2].value = 32;
+        return true;
+      case 10: case 11: case 12:
+        if (ops->size() == 4) return Mask(ops);
+        return true;
+      case 13:
+        if (ops->size() == 1) ops->push_back(Literal(268));
+        return true;
+      case 14:
+        if (ops->size() == 3) ops->push_back(Literal(0));
+        return true;
+      case 15:
+        if (ops->size() == 1) ops->push_back(Literal(0));
+        return true;
+      default:
+        return true;
+    }
+  }
+
+  // A 32-bit mask operand becomes MB and ME.
+  bool Mask(OperandList* ops) {
+    Operand m = (*ops)[3];
+    ops->pop_back();
+    if (m.type == OpType::kUnknown) {
+      as_.unresolved = true;
+      ops->push_back(Literal(0));
+      ops->push_back(Literal(0));
+      return true;
+    }
+    if (m.type != OpType::kNumber) {
+      ReportError(as_, "Invalid bit mask (must be a simple non-relocatable expression)");
+      return false;
+    }
+    uint32_t v = static_cast<uint32_t>(m.value);
+    int mb, me;
+    if (v == 0) {
+      ReportError(as_, "Invalid bit mask (no bits set)");
+      return false;
+    }
+    auto contiguous = [](uint32_t x) {
+      // One run of ones: the lowest one plus the run is a power of two.
+      uint32_t low = x & (0u - x);
+      uint32_t sum = x + low;
+      return (sum & (sum - 1)) == 0;
+    };
+    if (v == 0xFFFFFFFFu) {
+      mb = 0;
+      me = 31;
+    } else if (contiguous(v)) {
+      mb = std::countl_zero(v);
+      me = 31 - std::countr_zero(v);
+    } else if ((v & 0x80000001u) == 0x80000001u && contiguous(~v)) {
+      mb = 32 - std::countr_zero(~v);
+      me = std::countl_zero(~v) - 1;
+    } else {
+      ReportError(as_, "Invalid bit mask (not a contiguous sequence of 1s)");
+      return false;
+    }
+    ops->push_back(Literal(mb));
+    ops->push_back(Literal(me));
+    return true;
+  }
+
+  bool InvalidType(const OperandSlot& slot, const Operand& op) {
+    MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
+    switch (slot.kind) {
+      case 1: ReportError(as_, "Invalid register specified"); break;
+      case 2: ReportError(as_, "Invalid base register specified"); break;
+      case 3: ReportError(as_, "Invalid floating-point register specified"); break;
+      case 16: ReportError(as_, "Invalid segment register specified"); break;
+      case 13: case 14: case 15: ReportError(as_, "Invalid special-purpose register specified"); break;
+      case 20: ReportError(as_, "Invalid vector register specified"); break;
+      case 10: case 11: ReportError(as_, "Invalid target for %s", {op.text}); break;
+      default:
+        if (op.type == OpType::kReloc) ReportError(as_, "Relocatable argument %s not valid here", {op.text});
+        else ReportError(as_, "Invalid argument %s", {op.text});
+    }
+    return false;
+  }
+
+  static uint32_t Shift(const OperandSlot& slot) { return 31u - slot.lastBit; }
+  static uint32_t Mask(const OperandSlot& slot) {
+    return slot.width >= 32 ? 0xFFFFFFFFu : (1u << slot.width) - 1;
+  }
+
+  bool OutOfRange(const Operand& op, int64_t value, int64_t low, int64_t high) {
+    MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
+    ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
+                {value, low, high});
+    return false;
+  }
+
+  void Put(const OperandSlot& slot, uint32_t value, uint32_t* w) {
+    *w |= (value & Mask(slot)) << Shift(slot);
+  }
+
+  bool Insert(const OperandSlot& slot, const Operand& op, uint32_t* w) {
+    if (op.type == OpType::kUnknown) {
+      as_.unresolved = true;
+      return true;
+    }
+    int64_t v = op.value;
+    int64_t width = slot.width;
+    switch (slot.kind) {
+      case 1: case 3: case 16: case 20: {
+        OpType want = slot.kind == 1 ? OpType::kGpr : slot.kind == 3 ? OpType::kFpr
+                    : slot.kind == 20 ? OpType::kVr : OpType::kNumber;
+        bool numberOk = slot.kind != 20;
+        if (op.type != want && !(numberOk && op.type == OpType::kNumber)) return InvalidType(slot, op);
+        if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
+        Put(slot, static_cast<uint32_t>(v), w);
+        return true;
+      }
+      case 2:
+        if (op.type != OpType::kBaseReg && op.type != OpType::kNumber) return InvalidType(slot, op);
+        if (v < 0 || v > 31) return OutOfRange(op, v, 0, 31);
+        Put(slot, static_cast<uint32_t>(v), w);
+        return true;
+      case 4: case 5: case 6: case 7: case 12: {
+        if (op.type == OpType::kReloc) {
+          if (slot.kind == 7) return InvalidType(slot, op);
+          return Relocate16(slot, op);
+        }
+        if (op.type != OpType::kNumber) return InvalidType(slot, op);
+        int64_t low = slot.kind == 6 ? 0 : -(int64_t{1} << (width - 1));
+        int64_t high = slot.kind == 4 || slot.kind == 6 ? (int64_t{1} << width) - 1
+                                                        : (int64_t{1} << (width - 1)) - 1;
+        if (v < low || v > high) {
+          if (slot.kind == 4) {
+            MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
+            ReportError(as_, "Argument is out of range - %d won't fit into %d bits", {v, width});
+            return false;
+          }
+          return OutOfRange(op, v, low, high);
+        }
+        Put(slot, static_cast<uint32_t>(v), w);
+        return true;
+      }
+      case 8:
+        if (op.type == OpType::kReloc) {
+          MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
+          ReportError(as_, "Relocatable argument %s not valid here", {op.text});
+          return false;
+        }
+        if (op.type != OpType::kNumber) return InvalidType(slot, op);
+        if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
+        Put(slot, static_cast<uint32_t>(v), w);
+        return true;
+      case 9:
+        if (op.type != OpType::kNumber) return InvalidType(slot, op);
+        if (v < 1 || v > (int64_t{1} << width)) return OutOfRange(op, v, 1, int64_t{1} << width);
+        Put(slot, static_cast<uint32_t>(v), w);
+        return true;
+      case 10: case 11:
+        return Branch(slot, op, w);
+      case 13: case 14: case 15: {
+        if (op.type != OpType::kSpr && op.type != OpType::kNumber) return InvalidType(slot, op);
+        if (slot.kind == 14) {
+          if (op.type == OpType::kSpr) {
+            if (v < 912 || v > 919) {
+              ReportError(as_, "Invalid GQR specified");
+              return false;
+            }
+            v -= 912;
+          }
+          if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
+          Put(slot, static_cast<uint32_t>(v), w);
+          return true;
+        }
+        if (slot.kind == 15 && v != 268 && v != 269) {
+          ReportError(as_, "Invalid time-base register specified");
+          return false;
+        }
+        if (v < 0 || v > 1023) return OutOfRange(op, v, 0, 1023);
+        uint32_t swapped = static_cast<uint32_t>((v & 31) << 5 | (v >> 5));
+        Put(slot, swapped, w);
+        return true;
+      }
+      case 17: case 18: {
+        if (op.type != OpType::kNumber) return InvalidType(slot, op);
+        if (v < 0 || v > 63) {
+          ReportError(as_, "Argument is out of range - Got %d, expected between 0 and 63", {v});
+          return false;
+        }
+        uint32_t u = static_cast<uint32_t>(v);
+        if (slot.lastBit == 30)  // sh: low five bits in 16-20, the sixth in bit 30
+          *w |= (u & 31) << 11 | (u >> 5) << 1;
+        else                     // mb/me: the sixth bit leads the field in 21-26
+          *w |= ((u & 31) << 1 | (u >> 5)) << 5;
+        return true;
+      }
+      default:
+        ReportInternalFailure(as_, "Unimplemented handler for argument %d", {slot.kind});
+        return false;
+    }
+  }
+
+  bool Relocate16(const OperandSlot& slot, const Operand& op) {
+    const ExprValue& e = op.expr;
+    if (slot.width != 16 && slot.width != 12) {
+      ReportError(as_, "Illegal relocatable expression");
+      return false;
+    }
+    if (e.minus != nullptr) {
+      ReportError(as_, "Illegal or unsupported relocatable expression");
+      return false;
+    }
+    if (IsGpFamily(e.op)) {
+      ReportError(as_, "Illegal or unsupported relocation type");
+      return false;
+    }
+    uint8_t type = SixteenBitType(e.op);
+    if (type == 0 || slot.width != 16) {
+      ReportError(as_, "Illegal relocatable expression");
+      return false;
+    }
+    if (e.op == kOpNone) {
+      int64_t low = slot.kind == 6 ? 0 : -32768;
+      int64_t high = slot.kind == 4 || slot.kind == 6 ? 65535 : 32767;
+      if (e.value < low || e.value > high) return OutOfRange(op, e.value, low, high);
+    }
+    Symbol* sym;
+    int32_t addend;
+    SymbolAndAddend(e, &sym, &addend);
+    uint32_t offset = as_.location;
+    if (as_.bigEndian && type != 109) offset += 2;
+    AddRelocation(*as_.section, offset, type, sym, addend);
+    return true;
+  }
+
+  bool Branch(const OperandSlot& slot, const Operand& op, uint32_t* w) {
+    bool relative = slot.kind == 11;
+    int64_t target;
+    if (op.type == OpType::kReloc) {
+      const ExprValue& e = op.expr;
+      if (e.op != kOpNone || e.minus != nullptr) {
+        ReportError(as_, "Illegal relocatable expression");
+        return false;
+      }
+      bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
+                   e.plus->section == as_.section;
+      if (!local) {
+        if (e.value % 4 != 0) {
+          ReportError(as_, "Invalid target - not aligned on 4-byte boundary");
+          return false;
+        }
+        uint8_t type = relative ? (slot.width == 24 ? 10 : 11) : (slot.width == 24 ? 2 : 7);
+        Symbol* sym;
+        int32_t addend;
+        SymbolAndAddend(e, &sym, &addend);
+        AddRelocation(*as_.section, as_.location, type, sym, addend);
+        return true;
+      }
+      target = static_cast<int64_t>(e.value) - as_.location;
+    } else if (op.type == OpType::kNumber) {
+      target = op.value;
+    } else {
+      return InvalidType(slot, op);
+    }
+    if (target % 4 != 0) {
+      ReportError(as_, "Invalid target - not aligned on 4-byte boundary");
+      return false;
+    }
+    int64_t units = target / 4;
+    int64_t limit = int64_t{1} << (slot.width - 1);
+    if (units < -limit || units >= limit) {
+      ReportError(as_, "Target address out of range");
+      return false;
+    }
+    *w |= (static_cast<uint32_t>(units) & Mask(slot)) << Shift(slot);
+    return true;
+  }
+
+  void Predict(uint32_t* w) {
+    uint32_t primary = *w >> 26, extended = (*w >> 1) & 0x3FF;
+    bool conditional = primary == 16 || (primary == 19 && (extended == 16 || extended == 528));
+    if (!conditional) {
+      ReportWarning(as_, "+ or - suffix ignored for this instruction");
+      return;
+    }
+    uint32_t bo = (*w >> 21) & 31;
+    if (bo == 20) {
+      ReportWarning(as_, "Branch prediction indicator ignored (unconditional branch)");
+      return;
+    }
+    bool negative = primary == 16 && (*w & 0x8000) != 0;
+    bool minus = (st_.flags & kPredictMinus) != 0;
+    if (negative == minus) *w |= 0x00200000;
+  }
+
+  Assembler& as_;
+  const Statement& st_;
+  InstructionRef ref_;
+};
+
+}  // namespace
+
+void InitRegisters(Assembler& as) {
+  for (int i = 0; i < 32; ++i) {
+    std::string n = std::to_string(i);
+    DefineRegister(as, "r" + n, kGpr, i, kAll);
+    DefineRegister(as, "f" + n, kFpr, i, kAll);
+    DefineRegister(as, "v" + n, kVr, i, kAll);
+    if (as.CaseSensitive()) {
+      DefineRegister(as, "R" + n, kGpr, i, kAll);
+      DefineRegister(as, "F" + n, kFpr, i, kAll);
+      DefineRegister(as, "V" + n, kVr, i, kAll);
+    }
+  }
+  // Without case sensitivity the lower-case names serve both spellings.
+  bool both = as.CaseSensitive();
+  DefineRegister(as, "rsp", kGpr, 1, kAll);
+  if (both) DefineRegister(as, "RSP", kGpr, 1, kAll);
+  std::unordered_map<int, bool> numbered;
+  for (const SprName& s : kSprNames) {
+    DefineRegister(as, std::string(s.name), kSpr, s.number, s.mask);
+    if (both) DefineRegister(as, Upper(s.name), kSpr, s.number, s.mask);
+    if (!numbered[s.number]) DefineRegister(as, "spr" + std::to_string(s.number), kSpr, s.number, kAll);
+    numbered[s.number] = true;
+  }
+  numbered.clear();
+  for (const SprName& s : kDcrNames) {
+    DefineRegister(as, std::string(s.name), kSpr, s.number, s.mask);
+    if (both) DefineRegister(as, Upper(s.name), kSpr, s.number, s.mask);
+    if (!numbered[s.number]) DefineRegister(as, "dcr" + std::to_string(s.number), kSpr, s.number, kAll);
+    numbered[s.number] = true;
+  }
+  for (int i = 0; i < 8; ++i) {
+    DefineAbsolute(as, "cr" + std::to_string(i), i);
+    DefineAbsolute(as, "crf" + std::to_string(i), i);
+    if (both) {
+      DefineAbsolute(as, "CR" + std::to_string(i), i);
+      DefineAbsolute(as, "CRF" + std::to_string(i), i);
+    }
+  }
+  static constexpr std::pair<std::string_view, int> kBits[] = {
+      {"lt", 0}, {"gt", 1}, {"eq", 2}, {"so", 3}, {"un", 3}};
+  for (const auto& [name, value] : kBits) {
+    DefineAbsolute(as, std::string(name), value);
+    if (both) DefineAbsolute(as, Upper(name), value);
+  }
+}
+
+InstructionRef FindInstruction(std::string_view mnemonic) {
+  InstructionRef ref;
+  ref.opcode = FindOpcode(mnemonic);
+  if (ref.opcode == nullptr) ref.simplified = FindSimplified(mnemonic);
+  return ref;
+}
+
+bool IsInstructionMnemonic(std::string_view mnemonic) {
+  return static_cast<bool>(FindInstruction(mnemonic));
+}
+
+bool EncodeInstruction(Assembler& as, const Statement& st, InstructionRef ref, uint32_t* word) {
+  Encoder e(as, st, ref);
+  return e.Run(word);
+}
+
+void RelocationTarget(const ExprValue& v, Symbol** symbol, int32_t* addend) {
+  SymbolAndAddend(v, symbol, addend);
+}
+
+bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int width) {
+  uint8_t type;
+  if (v.minus != nullptr) {
+    bool rel = width == 4 && v.op == kOpNone && v.minus->section == as.section &&
+               (v.minus->flags & kDefined);
+    if (!rel) {
+      ReportError(as, "Illegal or unsupported relocatable expression");
+      return false;
+    }
+    Symbol* sym;
+    int32_t addend;
+    ExprValue plus = v;
+    plus.minus = nullptr;
+    SymbolAndAddend(plus, &sym, &addend);
+    AddRelocation(*as.section, offset, 26, sym,
+                  static_cast<int32_t>(static_cast<uint32_t>(addend) + offset));
+    return true;
+  }
+  if (IsGpFamily(v.op)) {
+    ReportError(as, "Illegal or unsupported relocation type");
+    return false;
+  }
+  if (v.op == kOpNone) {
+    if (width == 4) type = offset % 4 == 0 ? 1 : 24;
+    else type = offset % 2 == 0 ? 3 : 25;
+  } else {
+    type = SixteenBitType(v.op);
+    if (type == 0 || type == 109) {
+      ReportError(as, "Illegal relocatable expression");
+      return false;
+    }
+  }
+  Symbol* sym;
+  int32_t addend;
+  SymbolAndAddend(v, &sym, &addend);
+  if (as.bigEndian && width == 4 && v.op != kOpNone) offset += 2;
+  AddRelocation(*as.section, offset, type, sym, addend);
+  return true;
+}
+
+}  // namespace vx::assembler

@@ -1,0 +1,545 @@
+// Expression evaluation by precedence climbing over the operand text. The
+// arithmetic is 32-bit with wrap-around; shifts of 32 or more and division
+// by zero have defined outcomes, so no source text reaches undefined
+// behaviour.
+#include "expr.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "ascii.h"
+#include "messages.h"
+#include "source.h"
+#include "symbols.h"
+
+namespace vx::assembler {
+
+namespace {
+
+constexpr int kMaxNodes = 100;
+constexpr size_t kMaxTokenText = 512;
+
+struct Term {
+  Symbol* symbol;
+  int sign;
+};
+
+struct Val {
+  uint32_t value = 0;
+  std::vector<Term> terms;
+  int op = kOpNone;
+  bool unknown = false;
+  bool isString = false;
+};
+
+bool IsIdentStart(char c) {
+  return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c);
+}
+bool IsIdentChar(char c) {
+  return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c);
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+bool ParseDigits(std::string_view digits, unsigned base, uint32_t* out) {
+  if (digits.empty()) return false;
+  uint32_t v = 0;
+  for (char c : digits) {
+    int d = DigitValue(c);
+    if (d >= static_cast<int>(base)) return false;
+    v = v * base + static_cast<uint32_t>(d);
+  }
+  *out = v;
+  return true;
+}
+
+// One rule for every number: a leading 0 means octal wherever it stands.
+bool ParseNumberToken(std::string_view t, uint32_t* out) {
+  if (t.empty()) return false;
+  if (t[0] == '$') return ParseDigits(t.substr(1), 16, out);
+  if (t[0] == '%') return ParseDigits(t.substr(1), 2, out);
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ParseDigits(t.substr(2), 16, out);
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'b' || t[1] == 'B') &&
+      ParseDigits(t.substr(2), 2, out))
+    return true;
+  char last = t.back();
+  std::string_view body = t.substr(0, t.size() - 1);
+  if (last == 'h' || last == 'H') return ParseDigits(body, 16, out);
+  if (last == 'd' || last == 'D') return ParseDigits(body, 10, out);
+  if (last == 'b' || last == 'B') return ParseDigits(body, 2, out);
+  if (t.size() > 1 && t[0] == '0') return ParseDigits(t.substr(1), 8, out);
+  return ParseDigits(t, 10, out);
+}
+
+class Parser {
+ public:
+  Parser(Assembler& as, std::string_view text, UnknownMode mode)
+      : as_(as), text_(text), mode_(mode) {}
+
+  bool Run(Val* out) {
+    if (!Expression(0, out)) return false;
+    SkipBlanks();
+    if (pos_ < text_.size()) {
+      Error("Expected operator, got %s", {text_.substr(pos_)});
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+  }
+  void Error(std::string_view format, MessageArgs args = {}) {
+    if (!failed_) ReportError(as_, format, args);
+    failed_ = true;
+  }
+  bool Node(size_t textLength) {
+    tokenText_ += textLength;
+    if (++nodes_ > kMaxNodes || tokenText_ > kMaxTokenText) {
+      Error("Expression too complex");
+      return false;
+    }
+    return true;
+  }
+
+  // Binary operator at the cursor: its precedence and length, or 0.
+  int PeekBinary(std::string* name) {
+    SkipBlanks();
+    if (pos_ >= text_.size()) return 0;
+    std::string_view rest = text_.substr(pos_);
+    static constexpr std::pair<std::string_view, int> kOps[] = {
+        {"//", 10}, {"<<", 8}, {">>", 8}, {"<=", 7}, {">=", 7}, {"==", 6}, {"!=", 6},
+        {"<>", 6},  {"&&", 2}, {"||", 1}, {"@", 12}, {"*", 10}, {"/", 10}, {"%", 10},
+        {"+", 9},   {"-", 9},  {"<", 7},  {">", 7},  {"&", 5},  {"^", 4},  {"|", 3}};
+    for (const auto& [op, prec] : kOps)
+      if (rest.starts_with(op)) {
+        *name = std::string(op);
+        return prec;
+      }
+    return 0;
+  }
+
+  bool Expression(int minPrec, Val* out) {
+    if (!Unary(out)) return false;
+    for (;;) {
+      std::string op;
+      int prec = PeekBinary(&op);
+      if (prec == 0 || prec <= minPrec - 1 || prec < minPrec) return true;
+      pos_ += op.size();
+      if (!Node(op.size())) return false;
+      if (op == "@") {
+        if (!RelocationOperator(out)) return false;
+        continue;
+      }
+      Val rhs;
+      if (!Expression(prec + 1, &rhs)) return false;
+      if (!Binary(op, out, rhs)) return false;
+    }
+  }
+
+  bool Unary(Val* out) {
+    SkipBlanks();
+    if (pos_ >= text_.size()) {
+      Error("operand expected");
+      return false;
+    }
+    char c = text_[pos_];
+    bool locationStar = c == '*';
+    if ((c == '-' || c == '+' || c == '~' || c == '!') && !locationStar) {
+      ++pos_;
+      if (!Node(1)) return false;
+      Val v;
+      if (!Expression(11, &v)) return false;
+      return ApplyUnary(c, v, out);
+    }
+    return Primary(out);
+  }
+
+  bool ApplyUnary(char op, Val& v, Val* out) {
+    if (v.isString) v.isString = false;
+    if (op == '+') {
+      *out = v;
+      return true;
+    }
+    if (op == '-') {
+      for (Term& t : v.terms) t.sign = -t.sign;
+      if (!v.terms.empty() && v.op != kOpNone) {
+        Error("Illegal relocatable argument to operator %s", {"-"});
+        return false;
+      }
+      v.value = 0u - v.value;
+      *out = v;
+      return true;
+    }
+    if (!v.terms.empty()) {
+      Error("Illegal relocatable argument to operator %s", {std::string(1, op)});
+      return false;
+    }
+    v.value = op == '~' ? ~v.value : (v.value == 0 ? 1u : 0u);
+    *out = v;
+    return true;
+  }
+
+  bool Primary(Val* out) {
+    char c = text_[pos_];
+    if (c == '(') {
+      ++pos_;
+      if (!Node(1)) return false;
+      if (!Expression(0, out)) return false;
+      SkipBlanks();
+      if (pos_ >= text_.size() || text_[pos_] != ')') {
+        Error("Right parenthesis missing");
+        return false;
+      }
+      ++pos_;
+      return true;
+    }
+    if (c == '\'' || c == '"') return CharConstant(out);
+    // Location counter: "*", "$" or "." standing alone.
+    if (c == '*' || ((c == '$' || c == '.') &&
+                     (pos_ + 1 >= text_.size() || (!IsIdentChar(text_[pos_ + 1]))))) {
+      ++pos_;
+      if (!Node(1)) return false;
+      return Location(std::string(1, c), out);
+    }
+    if (c == '%' && pos_ + 1 < text_.size() && IsAlpha(text_[pos_ + 1])) {
+      size_t start = pos_++;
+      while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
+      std::string name(text_.substr(start, pos_ - start));
+      return Function(name, out);
+    }
+    if (IsDigit(c) || c == '$' || c == '%') {
+      size_t start = pos_++;
+      while (pos_ < text_.size() && IsAlnum(text_[pos_])) ++pos_;
+      std::string_view tok = text_.substr(start, pos_ - start);
+      if (!Node(tok.size())) return false;
+      uint32_t v = 0;
+      if (!ParseNumberToken(tok, &v)) {
+        Error("Illegal numeric constant");
+        return false;
+      }
+      out->value = v;
+      return true;
+    }
+    if (IsIdentStart(c)) {
+      size_t start = pos_++;
+      while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
+      std::string_view name = text_.substr(start, pos_ - start);
+      if (!Node(name.size())) return false;
+      size_t save = pos_;
+      SkipBlanks();
+      if (pos_ < text_.size() && text_[pos_] == '(') {
+        std::string lower(name);
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo")
+          return Function(lower, out);
+      }
+      pos_ = save;
+      return Identifier(name, out);
+    }
+    Error("operand expected");
+    return false;
+  }
+
+  bool Function(const std::string& name, Val* out) {
+    std::string lower = name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    int op;
+    // %hi gives the high half, as hi() does.
+    if (lower == "hi" || lower == "%hi") op = kOpH;
+    else if (lower == "hi1" || lower == "ha") op = kOpHa;
+    else if (lower == "lo" || lower == "%lo") op = kOpL;
+    else {
+      Error("Invalid relocation type");
+      return false;
+    }
+    SkipBlanks();
+    if (pos_ >= text_.size() || text_[pos_] != '(') {
+      Error("operand expected");
+      return false;
+    }
+    ++pos_;
+    if (!Node(name.size())) return false;
+    if (!Expression(0, out)) return false;
+    SkipBlanks();
+    if (pos_ >= text_.size() || text_[pos_] != ')') {
+      Error("Missing ')' right parenthesis");
+      return false;
+    }
+    ++pos_;
+    return ApplyOperator(op, out);
+  }
+
+  bool CharConstant(Val* out) {
+    char quote = text_[pos_];
+    size_t start = pos_++;
+    while (pos_ < text_.size() && text_[pos_] != quote) {
+      if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) ++pos_;
+      ++pos_;
+    }
+    if (pos_ >= text_.size()) {
+      Error("Missing closing quote character");
+      return false;
+    }
+    std::string_view raw = text_.substr(start + 1, pos_ - start - 1);
+    ++pos_;
+    if (!Node(raw.size())) return false;
+    std::string bytes = DecodeEscapes(raw);
+    if (raw.size() > 12 || bytes.empty() || bytes.size() > 4) {
+      Error("Illegal length for string constant");
+      return false;
+    }
+    uint32_t v = 0;
+    for (char b : bytes) v = v << 8 | static_cast<uint8_t>(b);
+    out->value = v;
+    out->isString = true;
+    return true;
+  }
+
+  bool Location(const std::string& token, Val* out) {
+    if (as_.section == nullptr) {
+      Error("Location counter %s cannot be used outside a section", {token});
+      return false;
+    }
+    out->value = as_.location;
+    if (as_.section->kind != kAbsoluteSection) out->terms.push_back({as_.section->symbol, 1});
+    return true;
+  }
+
+  bool Identifier(std::string_view name, Val* out) {
+    Symbol* s = FindSymbol(as_, name);
+    if (s != nullptr && s->kind == kRegister) {
+      Error("Register name '%s' is not valid in an expression", {name});
+      return false;
+    }
+    if (s != nullptr && s->kind == kTextSym) {
+      Error("Identifier '%s' is not valid in an expression", {name});
+      return false;
+    }
+    if (s != nullptr && (s->flags & kDefined)) {
+      out->value = static_cast<uint32_t>(s->value);
+      if ((s->flags & kRelocatable) && s->kind == kLabel) out->terms.push_back({s, 1});
+      return true;
+    }
+    if (s != nullptr && (s->flags & (kExternal | kWeak | kCommon)) &&
+        !(as_.phase == 1 && (s->flags & kGlobalOrExternal))) {
+      out->value = 0;
+      out->terms.push_back({s, 1});
+      return true;
+    }
+    switch (mode_) {
+      case UnknownMode::kZero:
+        out->value = 0;
+        return true;
+      case UnknownMode::kUnknown:
+        out->unknown = true;
+        return true;
+      case UnknownMode::kPass1Unknown:
+        if (as_.phase == 1) {
+          out->unknown = true;
+          return true;
+        }
+        break;
+      case UnknownMode::kError:
+        break;
+    }
+    if (s != nullptr)
+      Error("Unknown value for identifier %s", {name});
+    else
+      Error("Unknown identifier, %s", {name});
+    return false;
+  }
+
+  bool RelocationOperator(Val* out) {
+    SkipBlanks();
+    size_t start = pos_;
+    while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
+    std::string name(text_.substr(start, pos_ - start));
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    int op;
+    if (name == "l") op = kOpL;
+    else if (name == "h") op = kOpH;
+    else if (name == "ha") op = kOpHa;
+    else if (name == "got") op = kOpGot;
+    else if (name == "gp") op = kOpGp;
+    else if (name == "sdax") op = kOpSdax;
+    else if (name == "sdarx") op = kOpSdarx;
+    else {
+      Error("Invalid relocation type");
+      return false;
+    }
+    return ApplyOperator(op, out);
+  }
+
+  bool ApplyOperator(int op, Val* v) {
+    if (v->unknown) return true;
+    if (v->terms.size() > 1) {
+      Error("Too many identifiers to @ operator");
+      return false;
+    }
+    if (v->terms.empty()) {
+      uint32_t x = v->value;
+      switch (op) {
+        case kOpL: v->value = x & 0xFFFF; return true;
+        case kOpH: v->value = x >> 16; return true;
+        case kOpHa: v->value = ((x >> 16) + ((x & 0x8000) ? 1 : 0)) & 0xFFFF; return true;
+        default: Error("Invalid relocation type"); return false;
+      }
+    }
+    int cur = v->op;
+    if (cur == kOpNone) {
+      v->op = op;
+      return true;
+    }
+    bool half = op == kOpL || op == kOpH || op == kOpHa;
+    bool combinable = cur == kOpGot || cur == kOpGp || cur == 13 || cur == kOpSdax || cur == kOpSdarx;
+    if (half && combinable) {
+      v->op = cur + (op - kOpL) + 1;
+      return true;
+    }
+    Error("Invalid relocation type");
+    return false;
+  }
+
+  bool Binary(const std::string& op, Val* lhs, Val& rhs) {
+    lhs->isString = false;
+    if (lhs->unknown || rhs.unknown) {
+      lhs->unknown = true;
+      lhs->terms.clear();
+      return true;
+    }
+    if (op == "+" || op == "-") {
+      int sign = op == "+" ? 1 : -1;
+      if ((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) {
+        Error("Illegal relocatable argument to operator %s", {op});
+        return false;
+      }
+      for (Term t : rhs.terms) {
+        t.sign *= sign;
+        lhs->terms.push_back(t);
+      }
+      lhs->value = sign > 0 ? lhs->value + rhs.value : lhs->value - rhs.value;
+      Cancel(lhs);
+      return true;
+    }
+    if (!lhs->terms.empty() || !rhs.terms.empty()) {
+      Error("Illegal relocatable argument to operator %s", {op});
+      return false;
+    }
+    uint32_t a = lhs->value, b = rhs.value;
+    int32_t sa = static_cast<int32_t>(a), sb = static_cast<int32_t>(b);
+    uint32_t r = 0;
+    if (op == "*") r = a * b;
+    else if (op == "/" || op == "%" || op == "//") {
+      if (b == 0) {
+        Error(op == "/" ? "Division by zero" : "Remainder by zero");
+        return false;
+      }
+      bool overflow = sa == INT32_MIN && sb == -1;
+      if (op == "/") r = overflow ? a : static_cast<uint32_t>(sa / sb);
+      else r = overflow ? 0 : static_cast<uint32_t>(sa % sb);
+    } else if (op == "<<" || op == ">>") {
+      if (sb < 0) {
+        Error("Shift value is negative");
+        return false;
+      }
+      if (op == "<<") r = b >= 32 ? 0 : a << b;
+      else r = b >= 32 ? (sa < 0 ? 0xFFFFFFFFu : 0) : static_cast<uint32_t>(sa >> b);
+    } else if (op == "<") r = sa < sb;
+    else if (op == "<=") r = sa <= sb;
+    else if (op == ">") r = sa > sb;
+    else if (op == ">=") r = sa >= sb;
+    else if (op == "==") r = a == b;
+    else if (op == "!=" || op == "<>") r = a != b;
+    else if (op == "&") r = a & b;
+    else if (op == "^") r = a ^ b;
+    else if (op == "|") r = a | b;
+    else if (op == "&&") r = a != 0 && b != 0;
+    else if (op == "||") r = a != 0 || b != 0;
+    lhs->value = r;
+    return true;
+  }
+
+  // Two symbols of one section with opposite signs leave their distance.
+  static void Cancel(Val* v) {
+    auto& t = v->terms;
+    for (size_t i = 0; i < t.size(); ++i)
+      for (size_t j = i + 1; j < t.size(); ++j) {
+        bool sameSection = t[i].symbol == t[j].symbol ||
+                           (t[i].symbol->section != nullptr &&
+                            t[i].symbol->section == t[j].symbol->section &&
+                            (t[i].symbol->flags & kDefined) && (t[j].symbol->flags & kDefined));
+        if (t[i].sign + t[j].sign == 0 && sameSection) {
+          t.erase(t.begin() + static_cast<long>(j));
+          t.erase(t.begin() + static_cast<long>(i));
+          i = static_cast<size_t>(-1);
+          break;
+        }
+      }
+  }
+
+  Assembler& as_;
+  std::string_view text_;
+  UnknownMode mode_;
+  size_t pos_ = 0;
+  int nodes_ = 0;
+  size_t tokenText_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+bool QuickNumber(std::string_view text, int32_t* value) {
+  if (text.empty()) return false;
+  size_t i = 0;
+  if (text[0] == '$') i = 1;
+  else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) i = 2;
+  if (i == text.size()) return false;
+  for (size_t k = i; k < text.size(); ++k) {
+    bool ok = i > 0 ? IsXDigit(text[k])
+                    : IsDigit(text[k]);
+    if (!ok) return false;
+  }
+  uint32_t v = 0;
+  if (!ParseNumberToken(text, &v)) return false;
+  *value = static_cast<int32_t>(v);
+  return true;
+}
+
+EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
+                              UnknownMode mode, bool absoluteOnly) {
+  *out = ExprValue{};
+  if (QuickNumber(text, &out->value)) return EvalStatus::kFinal;
+  Parser parser(as, text, mode);
+  Val v;
+  if (!parser.Run(&v)) return EvalStatus::kError;
+  if (v.unknown) return EvalStatus::kUnknown;
+  out->value = static_cast<int32_t>(v.value);
+  out->op = v.op;
+  for (const Term& t : v.terms) {
+    if (t.sign > 0 && out->plus == nullptr) out->plus = t.symbol;
+    else if (t.sign < 0 && out->minus == nullptr) out->minus = t.symbol;
+    else {
+      ReportError(as, "Expression contains too many relocatable terms");
+      return EvalStatus::kError;
+    }
+  }
+  if (out->minus != nullptr && out->plus == nullptr) {
+    ReportError(as, "Expression contains too many relocatable terms");
+    return EvalStatus::kError;
+  }
+  if (absoluteOnly && out->Relocatable()) {
+    ReportError(as, "Illegal relocatable expression");
+    return EvalStatus::kError;
+  }
+  return EvalStatus::kFinal;
+}
+
+}  // namespace vx::assembler

@@ -1,0 +1,44 @@
+// Expressions: numbers, symbols, operators and relocation operators. A
+// value is a 32-bit constant plus at most one symbol with a plus sign, or
+// the difference of two symbols, with an optional relocation operator.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "assembler.h"
+
+namespace vx::assembler {
+
+enum class EvalStatus { kError, kUnknown, kFinal };
+
+// What an unknown or undefined identifier means.
+enum class UnknownMode {
+  kError,        // always an error
+  kPass1Unknown, // not yet known in pass 1, an error afterwards
+  kUnknown,      // always not yet known
+  kZero,         // the value 0
+};
+
+// Relocation operator codes carried by a term.
+enum RelocOp : int {
+  kOpNone = 1, kOpL = 2, kOpH = 3, kOpHa = 4, kOpGot = 5, kOpGotL = 6, kOpGotH = 7,
+  kOpGotHa = 8, kOpGp = 9, kOpSdax = 17, kOpSdarx = 21,
+};
+
+struct ExprValue {
+  int32_t value = 0;         // includes the offsets of defined symbols
+  Symbol* plus = nullptr;    // relocatable term with a plus sign
+  Symbol* minus = nullptr;   // second symbol of a difference
+  int op = kOpNone;
+  bool Relocatable() const { return plus != nullptr || minus != nullptr; }
+};
+
+EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
+                              UnknownMode mode, bool absoluteOnly);
+
+// Reads a number written alone ("$1F", "0x1F", "017", "31"); false when the
+// text is not such a number.
+bool QuickNumber(std::string_view text, int32_t* value);
+
+}  // namespace vx::assembler

@@ -1,0 +1,283 @@
+// The request entry and the driver of one assembly. Host call failures end
+// the request with the host's code; an abort anywhere in the assembly comes
+// back here as an AbortAssembly exception with its code.
+#include "request.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "elf_writer.h"
+#include "encoder.h"
+#include "messages.h"
+#include "source.h"
+#include "symbols.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::assembler {
+
+namespace z3 = vx::zentrel3;
+
+Assembler::Assembler(VXPluginPrivateContext* context) : ctx(context) {}
+
+uint32_t Assembler::CodeGenMask() const {
+  uint32_t m;
+  std::memcpy(&m, &settings[settings::kProcessorMask], 4);
+  return m;
+}
+
+std::string Assembler::SourceName() const {
+  const char* p = reinterpret_cast<const char*>(&settings[settings::kSourceName]);
+  return std::string(p, strnlen(p, 128));
+}
+
+namespace {
+
+struct ProcessorRow {
+  std::string_view name;
+  uint32_t mask;
+};
+constexpr ProcessorRow kProcessorTable[] = {
+    {"401", 0x20},     {"403", 0x40},     {"505", 0x400},    {"509", 0x400},
+    {"555", 0x800},    {"601", 0x2},      {"602", 0x4},      {"603", 0x8},
+    {"603e", 0x8},     {"604", 0x10},     {"604e", 0x10},    {"620", 0x20000},
+    {"740", 0x1000},   {"750", 0x1000},   {"801", 0x80},     {"821", 0x80},
+    {"823", 0x100},    {"850", 0x200},    {"860", 0x80},     {"8240", 0x8000},
+    {"8260", 0x10000}, {"7400", 0x2000},  {"gecko", 0x4000}, {"gekko", 0x4000},
+    {"generic", 0x3FFFF}};
+
+// The CodeGen record's processor codes from version 10 on.
+constexpr std::string_view kProcessorIndex[] = {
+    "401", "403", "505", "509", "555", "601", "602",  "603",     "603e", "604",  "604e", "740",
+    "750", "801", "821", "823", "850", "860", "8240", "8260", "generic", "7400", "gekko"};
+
+constexpr int kGenericIndex = 20;
+
+}  // namespace
+
+uint32_t ProcessorMaskByName(std::string_view name) {
+  for (const ProcessorRow& r : kProcessorTable) {
+    if (r.name.size() != name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(name[i])) != r.name[i]) same = false;
+    if (same) return r.mask;
+  }
+  return 0;
+}
+
+std::string ProcessorNames() {
+  std::string out;
+  for (const ProcessorRow& r : kProcessorTable) {
+    if (!out.empty()) out += ", ";
+    out += r.name;
+  }
+  return out;
+}
+
+uint32_t ProcessorMaskFromCodeGen(Assembler& as, uint16_t version, int16_t code) {
+  // Records before version 10 numbered their processors in shorter lists;
+  // version 9 matches the current list up to 17, then 18 "8260" and 19
+  // generic. Older ones are taken as generic rather than guessed at.
+  int index = kGenericIndex;
+  if (version >= 10 || version == 0) {
+    if (code >= 0 && code <= 22) index = code;
+  } else if (version == 9) {
+    if (code >= 0 && code <= 17) index = code;
+    else if (code == 18) index = 19;
+  }
+  as.processorIndex = index;
+  return ProcessorMaskByName(kProcessorIndex[index]);
+}
+
+namespace {
+
+// Gets a panel's record copy from the host, hands its bytes to `use` and
+// gives it back. A missing record is failure 2.
+template <typename Use>
+int16_t WithPanel(Assembler& as, const char* name, Use use) {
+  VXMemHandle h = nullptr;
+  if (VXErr e = z3::VXGetNamedPreferences(as.ctx, name, &h); e != kNoErr) return e;
+  if (h == nullptr) return 2;
+  void* p = nullptr;
+  if (VXErr e = z3::VXLockMemHandle(as.ctx, h, 1, &p); e != kNoErr) return e;
+  int32_t size = 0;
+  if (VXErr e = z3::VXGetMemHandleSize(as.ctx, h, &size); e != kNoErr) {
+    z3::VXUnlockMemHandle(as.ctx, h);
+    return e;
+  }
+  use(static_cast<const uint8_t*>(p), static_cast<size_t>(std::max(size, 0)));
+  if (VXErr e = z3::VXUnlockMemHandle(as.ctx, h); e != kNoErr) return e;
+  // The copy is ours; freeing it keeps long sessions small.
+  z3::VXFreeMemHandle(as.ctx, h);
+  return kNoErr;
+}
+
+uint16_t U16(const uint8_t* p, size_t size, size_t offset) {
+  if (size < offset + 2) return 0;
+  return static_cast<uint16_t>(p[offset] | p[offset + 1] << 8);
+}
+
+}  // namespace
+
+int16_t ReadPreferencePanels(Assembler& as) {
+  auto& s = as.settings;
+  int16_t e = WithPanel(as, "PPC EABI Assembler", [&](const uint8_t* p, size_t size) {
+    std::memcpy(s.data(), p, std::min(size, s.size()));
+  });
+  if (e != kNoErr) return e;
+  as.assemblerVersion = static_cast<uint16_t>(s[0] | s[1] << 8);
+  e = WithPanel(as, "PPC EABI CodeGen", [&](const uint8_t* p, size_t size) {
+    as.codeGenVersion = U16(p, size, 0);
+    int16_t code = static_cast<int16_t>(U16(p, size, 0x10));
+    uint32_t mask = ProcessorMaskFromCodeGen(as, as.codeGenVersion, code);
+    std::memcpy(&s[settings::kProcessorMask], &mask, 4);
+  });
+  if (e != kNoErr) return e;
+  s[settings::kGnuMode] = 0;
+  if (VXErr err = z3::VXGetMainFileSpec(as.ctx, &as.mainSpec); err != kNoErr) return err;
+  size_t nameLength = std::min<size_t>(as.mainSpec.name[0], 127);
+  std::memcpy(&s[settings::kSourceName], as.mainSpec.name + 1, nameLength);
+  s[settings::kSourceName + nameLength] = 0;
+  if (s[settings::kWriteListing]) {
+    std::string list = std::string(reinterpret_cast<const char*>(as.mainSpec.name + 1),
+                                    std::min<size_t>(nameLength, 122)) + ".list";
+    std::memcpy(&s[settings::kListingName], list.data(), list.size());
+  }
+  s[settings::kBigEndian] = 1;
+  s[settings::kPreprocessorOn] = 1;
+  s[settings::kTrigraphs] = 1;
+  e = WithPanel(as, "PPC EABI Project", [&](const uint8_t* p, size_t size) {
+    as.projectVersion = U16(p, size, 0);
+    s[settings::kBigEndian] = size > 0x2c ? p[0x2c] : 0;
+  });
+  if (e != kNoErr) return e;
+  s[0x31] = 0;
+  uint8_t flag = 0;
+  if (VXErr err = z3::VXIsGeneratingDebugInfo(as.ctx, &flag); err != kNoErr) return err;
+  s[settings::kDebugInfo] = flag;
+  flag = 0;
+  if (VXErr err = z3::VXIsPreprocessing(as.ctx, &flag); err != kNoErr) return err;
+  s[settings::kPreprocessOnly] = flag;
+  s[settings::kWriteObject] = 1;
+  s[settings::kShowWarnings] = 1;
+  as.fullPath.clear();
+  bool fullPaths = false;
+  e = WithPanel(as, "PPC EABI Linker", [&](const uint8_t* p, size_t size) {
+    fullPaths = size > 3 && p[3] != 0;
+  });
+  if (e != kNoErr) return e;
+  if (fullPaths) {
+    char path[256] = {};
+    if (z3::COS_FileGetPathName(path, &as.mainSpec, 0) == kNoErr) as.fullPath = path;
+  }
+  return kNoErr;
+}
+
+namespace {
+
+void CheckAssemblerPanels(Assembler& as) {
+  bool bad = false;
+  if (as.codeGenVersion < 9) {
+    ReportError(as, "EPPC Processor preference panel is incompatible with this assembler.");
+    bad = true;
+  }
+  if (as.projectVersion < 7) {
+    ReportError(as, "EPPC Project preference panel is incompatible with this assembler.");
+    bad = true;
+  }
+  if (as.assemblerVersion < 2) {
+    ReportError(as, "EPPC Assembler preference panel is incompatible with this assembler.");
+    bad = true;
+  }
+  if (bad) ReportFatal(as, "Preference panels must be compatible with assembler");
+}
+
+}  // namespace
+
+int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
+  as.errors = as.warnings = as.notes = 0;
+  as.bigEndian = as.Byte(settings::kBigEndian) != 0;
+  as.processorMask = as.CodeGenMask();
+  InitSymbols(as);
+  InitOptions(as);
+  InitRegisters(as);
+  CheckAssemblerPanels(as);
+  OpenMainFile(as);
+  AssemblePass1(as);
+  as.totals.lines = as.lines;
+  as.phase = 2;
+  ResolvePending(as);
+  if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;
+  as.phase = 3;
+  *object = WriteElfObject(as);
+  return as.errors;
+}
+
+int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
+  auto as = std::make_unique<Assembler>(ctx);
+  if (int16_t e = ReadPreferencePanels(*as); e != kNoErr) {
+    ReportPlain(*as, "Could not get the preferences panel information", kLevelError);
+    return e;
+  }
+  std::vector<uint8_t> object;
+  int32_t errors = 0;
+  try {
+    errors = AssembleFile(*as, &object);
+  } catch (const AbortAssembly& abort) {
+    return static_cast<int16_t>(abort.code);
+  } catch (const std::bad_alloc&) {
+    // A refused memory request ends the assembly like the host's refusal.
+    ReportPlain(*as, "Out of memory", kLevelError);
+    return static_cast<int16_t>(0xFFFF);
+  }
+  if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
+  if (as->Byte(settings::kPreprocessOnly)) return 0;
+  VXMemHandle h = nullptr;
+  int32_t size = static_cast<int32_t>(object.size());
+  if (VXErr e = z3::VXAllocMemHandle(ctx, size, 0, &h); e != kNoErr) return e;
+  void* p = nullptr;
+  if (VXErr e = z3::VXLockMemHandle(ctx, h, 0, &p); e != kNoErr) {
+    z3::VXFreeMemHandle(ctx, h);
+    return e;
+  }
+  if (size > 0) std::memcpy(p, object.data(), object.size());
+  z3::VXUnlockMemHandle(ctx, h);
+  ObjectDataRecord record{};
+  record.objectData = h;
+  record.codeSize = as->totals.code;
+  record.uninitializedDataSize = as->totals.uninitialized;
+  record.initializedDataSize = as->totals.initialized;
+  record.compiledLines = as->totals.lines;
+  int32_t fileNumber = 0;
+  if (VXErr e = z3::VXGetMainFileNumber(ctx, &fileNumber); e != kNoErr) {
+    z3::VXFreeMemHandle(ctx, h);
+    return e;
+  }
+  if (VXErr e = z3::VXStoreObjectData(ctx, fileNumber, &record); e != kNoErr) {
+    z3::VXFreeMemHandle(ctx, h);
+    return e;
+  }
+  return 0;
+}
+
+short AssemblerMain(VXPluginPrivateContext* ctx) {
+  int32_t request = 0;
+  if (z3::VXGetPluginRequest(ctx, &request) != kNoErr) return 2;
+  VXErr result = 0;
+  switch (request) {
+    case kRequestInitialize:
+    case kRequestTerminate:
+      result = 0;
+      break;
+    case 0:
+      result = AssembleRequest(ctx);
+      break;
+    default:
+      result = 2;
+      break;
+  }
+  return z3::VXDonePluginRequest(ctx, result);
+}
+
+}  // namespace vx::assembler

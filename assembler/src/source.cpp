@@ -1,0 +1,603 @@
+// Source files come from the host and are copied into texts of our own at
+// once, so the host's copy is given back before assembly starts. Lines are
+// read from the innermost include level; each is cut into its fields and
+// dispatched to instructions or directives.
+#include "source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "directives.h"
+#include "encoder.h"
+#include "ascii.h"
+#include "messages.h"
+#include "symbols.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::assembler {
+
+namespace z3 = vx::zentrel3;
+
+namespace {
+
+constexpr size_t kMaxPhysicalLine = 508;
+constexpr size_t kMaxLine = 511;
+constexpr size_t kMaxIncludeLevels = 200;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsIdentStart(char c) {
+  return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c);
+}
+bool IsIdentChar(char c) {
+  return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c);
+}
+
+size_t PushFile(Assembler& as, std::string name, const char* text, int32_t length,
+                const FileSpec& spec) {
+  auto f = std::make_unique<IncludeFile>();
+  f->name = std::move(name);
+  f->text.assign(text, static_cast<size_t>(std::max(length, 0)));
+  f->spec = spec;
+  as.files.push_back(std::move(f));
+  as.includeStack.push_back(as.files.size() - 1);
+  return as.files.size() - 1;
+}
+
+// One physical line of the innermost file; false at the end of the input.
+bool ReadPhysicalLine(Assembler& as, std::string* line) {
+  while (!as.includeStack.empty()) {
+    IncludeFile& f = *as.files[as.includeStack.back()];
+    if (f.position >= f.text.size() || as.endOfInput) {
+      as.includeStack.pop_back();
+      if (as.endOfInput) as.includeStack.clear();
+      continue;
+    }
+    line->clear();
+    f.lineOffset = static_cast<int32_t>(f.position);
+    ++f.lineNumber;
+    const std::string& t = f.text;
+    size_t i = f.position;
+    while (i < t.size() && t[i] != '\r' && t[i] != '\n' && t[i] != '\0') ++i;
+    // Characters past the longest physical line are dropped.
+    line->assign(t, f.position, std::min(i - f.position, kMaxPhysicalLine));
+    if (i < t.size()) {
+      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      ++i;
+    }
+    f.position = i;
+    as.fileIndex = as.includeStack.back();
+    as.lineNumber = f.lineNumber;
+    as.lineOffset = f.lineOffset;
+    ++as.lines;
+    return true;
+  }
+  return false;
+}
+
+// A source line: continued lines joined. GNU-mode compound lines are split
+// at ";" outside quotes.
+bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* line) {
+  if (!pendingRest->empty()) {
+    *line = std::move(*pendingRest);
+    pendingRest->clear();
+  } else {
+    if (!ReadPhysicalLine(as, line)) return false;
+    while (!line->empty() && line->back() == '\\') {
+      line->pop_back();
+      size_t depth = as.includeStack.size();
+      std::string next;
+      if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
+      if (line->size() + next.size() > kMaxLine) {
+        *line += next.substr(0, kMaxLine - line->size());
+        break;
+      }
+      *line += next;
+    }
+  }
+  if (as.GnuMode()) {
+    char quote = 0;
+    for (size_t i = 0; i < line->size(); ++i) {
+      char c = (*line)[i];
+      if (quote) {
+        if (c == '\\') ++i;
+        else if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == ';') {
+        *pendingRest = line->substr(i + 1);
+        line->resize(i);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool IsWordAt(std::string_view line, size_t pos, std::string_view word) {
+  if (pos + word.size() > line.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (FoldAscii(line[pos + i]) != word[i]) return false;
+  return pos + word.size() == line.size() || !IsIdentChar(line[pos + word.size()]);
+}
+
+}  // namespace
+
+void OpenMainFile(Assembler& as) {
+  const char* text = nullptr;
+  int32_t length = 0;
+  if (z3::VXGetMainFileText(as.ctx, &text, &length) != kNoErr || text == nullptr)
+    ReportFatalIO(as, "Cannot open input file %s", {as.SourceName()});
+  PushFile(as, as.SourceName(), text, length, as.mainSpec);
+  z3::VXReleaseFileText(as.ctx, text);
+}
+
+void PushInclude(Assembler& as, std::string_view name, bool prefix) {
+  if (as.includeStack.size() + 1 >= kMaxIncludeLevels)
+    ReportFatal(as, "include: Too many include files");
+  std::string n(name);
+  FileLoadInfo3 info{};
+  info.fullSearch = 1;
+  info.recordDependency = 1;
+  info.dependencyKind = -1;
+  if (z3::VXFindAndLoadFile(as.ctx, n.c_str(), &info) != kNoErr || info.text == nullptr) {
+    if (prefix) {
+      ReportError(as, "Cannot open prefix file %s\n", {n});
+      ReportFatalIO(as, "Cannot continue");
+    }
+    ReportError(as, "Cannot open file %s", {n});
+    ReportFatalIO(as, "include: Can't continue");
+  }
+  PushFile(as, n, info.text, info.textLength, info.file);
+  z3::VXReleaseFileText(as.ctx, info.text);
+}
+
+std::string DecodeEscapes(std::string_view body) {
+  std::string out;
+  for (size_t i = 0; i < body.size(); ++i) {
+    char c = body[i];
+    if (c != '\\' || i + 1 == body.size()) {
+      out += c;
+      continue;
+    }
+    char e = body[++i];
+    switch (e) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'v': out += '\v'; break;
+      case 'b': out += '\b'; break;
+      case 'r': out += '\r'; break;
+      case 'f': out += '\f'; break;
+      case 'a': out += '\a'; break;
+      case 'x':
+      case 'X': {
+        unsigned v = 0;
+        int n = 0;
+        while (n < 2 && i + 1 < body.size() && IsXDigit(body[i + 1])) {
+          char d = body[++i];
+          v = v * 16 + static_cast<unsigned>(IsDigit(d) ? d - '0' : (std::tolower(d) - 'a' + 10));
+          ++n;
+        }
+        out += static_cast<char>(v);
+        break;
+      }
+      default:
+        if (e >= '0' && e <= '7') {
+          unsigned v = static_cast<unsigned>(e - '0');
+          int n = 1;
+          while (n < 3 && i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '7') {
+            v = v * 8 + static_cast<unsigned>(body[++i] - '0');
+            ++n;
+          }
+          out += static_cast<char>(v & 0xFF);
+        } else {
+          out += e;
+        }
+    }
+  }
+  return out;
+}
+
+bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  if (text.empty() || (text[0] != '"' && text[0] != '\'')) {
+    ReportError(as, "Missing opening quote character");
+    return false;
+  }
+  char quote = text[0];
+  size_t i = 1;
+  while (i < text.size() && text[i] != quote) {
+    if (text[i] == '\\') ++i;
+    ++i;
+  }
+  if (i >= text.size()) {
+    ReportError(as, "Missing closing quote character");
+    return false;
+  }
+  for (size_t k = i + 1; k < text.size(); ++k)
+    if (!IsBlank(text[k])) {
+      ReportError(as, "Unexpected characters at end of string operand");
+      return false;
+    }
+  *bytes = DecodeEscapes(text.substr(1, i - 1));
+  return true;
+}
+
+size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t max) {
+  size_t count = 0, start = 0;
+  int depth = 0;
+  char quote = 0;
+  auto push = [&](size_t end) {
+    std::string_view v = field.substr(start, end - start);
+    while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+    if (count < max) out[count] = v;
+    ++count;
+  };
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    if (quote) {
+      if (c == '\\') ++i;
+      else if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '"' || c == '\'') quote = c;
+    else if (c == '(' || c == '[' || c == '{') ++depth;
+    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+    else if (c == ',' && depth == 0) {
+      push(i);
+      start = i + 1;
+    }
+  }
+  push(field.size());
+  if (count == 1 && out[0].empty()) return 0;
+  return count;
+}
+
+std::vector<std::string> SplitOperands(std::string_view field) {
+  std::vector<std::string> out;
+  std::string cur;
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    if (quote) {
+      cur += c;
+      if (c == '\\' && i + 1 < field.size()) cur += field[++i];
+      else if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '"' || c == '\'') quote = c;
+    else if (c == '(' || c == '[' || c == '{') ++depth;
+    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+    else if (c == ',' && depth == 0) {
+      out.push_back(cur);
+      cur.clear();
+      continue;
+    }
+    cur += c;
+  }
+  out.push_back(cur);
+  for (std::string& s : out) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    s = s.substr(b, e - b);
+  }
+  if (out.size() == 1 && out[0].empty()) out.clear();
+  return out;
+}
+
+Statement SplitStatement(const Assembler& as, std::string_view line) {
+  Statement st;
+  SplitStatementInto(as, line, &st);
+  return st;
+}
+
+void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out) {
+  // The fields are assigned into the statement of the line before, so that
+  // their buffers are reused line after line.
+  Statement& st = *out;
+  st.label.clear();
+  st.mnemonic.clear();
+  st.operands.clear();
+  st.comment.clear();
+  st.labelColumn = st.mnemonicColumn = st.operandColumn = st.commentColumn = 0;
+  st.flags = 0;
+  st.empty = true;
+  st.text.assign(line);
+  size_t i = 0;
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  if (i == line.size()) return;
+  char first = line[i];
+  if (first == '*' || first == '#' || line.substr(i).starts_with(".*") ||
+      line.substr(i).starts_with("--") || (first == ';' && !as.GnuMode())) {
+    st.comment.assign(line.substr(i));
+    st.commentColumn = static_cast<int>(i);
+    st.empty = false;
+    return;
+  }
+  st.empty = false;
+  bool period = (as.options & kOptPeriod) != 0;
+  auto skipBlanks = [&] {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+  };
+  if (as.GnuMode() && i + 1 < line.size() && IsDigit(line[i]) &&
+      line[i + 1] == ':') {
+    st.label.assign(1, line[i]);
+    st.labelColumn = static_cast<int>(i);
+    i += 2;
+    skipBlanks();
+  } else if (IsIdentStart(line[i])) {
+    size_t start = i++;
+    while (i < line.size() && IsIdentChar(line[i])) ++i;
+    std::string_view ident = line.substr(start, i - start);
+    if (i < line.size() && line[i] == ':') {
+      st.label.assign(ident);
+      st.labelColumn = static_cast<int>(start);
+      ++i;
+      skipBlanks();
+    } else {
+      skipBlanks();
+      bool isLabel = start == 0 && (as.options & kOptColon) == 0;
+      if (!isLabel && i < line.size()) {
+        bool eq = line[i] == '=' && (i + 1 >= line.size() || line[i + 1] != '=');
+        size_t w = i;
+        if (period && w < line.size() && line[w] == '.') ++w;
+        bool word = IsWordAt(line, i, "equ") || IsWordAt(line, i, "set") ||
+                    (period && (IsWordAt(line, w, "equ") || IsWordAt(line, w, "set")) && w != i);
+        isLabel = eq || word;
+      }
+      if (isLabel) {
+        st.label.assign(ident);
+        st.labelColumn = static_cast<int>(start);
+      } else {
+        i = start;
+      }
+    }
+  }
+  // The mnemonic: "=" or an identifier, folded to lower case.
+  if (i < line.size()) {
+    if (line[i] == '=') {
+      st.mnemonic.assign(1, '=');
+      st.mnemonicColumn = static_cast<int>(i);
+      ++i;
+    } else if (IsIdentStart(line[i])) {
+      size_t start = i++;
+      while (i < line.size() && IsIdentChar(line[i])) ++i;
+      st.mnemonic.assign(line.substr(start, i - start));
+      for (char& c : st.mnemonic)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      st.mnemonicColumn = static_cast<int>(start);
+      if (st.mnemonic[0] == 'b' && i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        st.flags |= line[i] == '+' ? kPredictPlus : kPredictMinus;
+        ++i;
+      }
+    }
+  }
+  skipBlanks();
+  // The operand field.
+  size_t start = i;
+  bool space = (as.options & kOptSpace) != 0;
+  bool gnu = as.GnuMode();
+  char lastNonBlank = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (IsBlank(c) && !space && lastNonBlank != ',') {
+      // A blank ends the field unless more operands follow a comma.
+      size_t k = i;
+      while (k < line.size() && IsBlank(line[k])) ++k;
+      if (k < line.size() && line[k] == ',') {
+        i = k;
+        continue;
+      }
+      break;
+    }
+    if ((c == ';' && !gnu) || c == '#' || (c == '.' && i + 1 < line.size() && line[i + 1] == '*'))
+      break;
+    if (c == '"' || c == '\'') {
+      char q = c;
+      ++i;
+      while (i < line.size() && line[i] != q) {
+        if (line[i] == '\\') ++i;
+        ++i;
+      }
+      i = std::min(i + 1, line.size());
+      lastNonBlank = q;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{' ||
+        (c == '<' && (i == start || lastNonBlank == ','))) {
+      char close = c == '(' ? ')' : c == '[' ? ']' : c == '{' ? '}' : '>';
+      int depth = 0;
+      while (i < line.size()) {
+        if (line[i] == c) ++depth;
+        else if (line[i] == close && --depth == 0) break;
+        ++i;
+      }
+      i = std::min(i + 1, line.size());
+      lastNonBlank = close;
+      continue;
+    }
+    if (!IsBlank(c)) lastNonBlank = c;
+    ++i;
+  }
+  std::string_view field = line.substr(start, i - start);
+  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  st.operands.assign(field);
+  st.operandColumn = static_cast<int>(start);
+  skipBlanks();
+  if (i < line.size()) {
+    std::string_view rest = line.substr(i);
+    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+    st.comment.assign(rest);
+    st.commentColumn = static_cast<int>(i);
+  }
+}
+
+namespace {
+
+void StoreWord(Assembler& as, uint32_t word) {
+  uint8_t b[4];
+  for (int k = 0; k < 4; ++k)
+    b[as.bigEndian ? k : 3 - k] = static_cast<uint8_t>(word >> (24 - 8 * k));
+  EmitBytes(as, b, 4);
+}
+
+void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instruction) {
+  PendingStatement p{st,        as.section, start,        as.location - start,
+                     as.lineNumber, as.statementCount, as.fileIndex, as.options,
+                     as.processorMask, as.bigEndian, instruction};
+  as.pending.push_back(std::move(p));
+}
+
+void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
+  if (!as.replaying) {
+    if (as.section == nullptr || (as.section->kind != kText && as.section->kind != kUserSection)) {
+      if (!as.misplacedInstructionReported) {
+        MarkColumns(as, st.mnemonicColumn, static_cast<int>(st.mnemonic.size()));
+        ReportError(as, "Instructions must occur within code section");
+      }
+      as.misplacedInstructionReported = true;
+      return;
+    }
+    if (as.location % 4 != 0) {
+      ReportError(as, "Instruction must be 4-byte aligned");
+      EmitFill(as, 4 - as.location % 4, 0);
+    }
+    if (!st.label.empty()) DefineLabel(as, st.label);
+  }
+  as.misplacedInstructionReported = false;
+  uint32_t start = as.location;
+  size_t relocs = as.section->relocations.size();
+  as.unresolved = false;
+  uint32_t word = 0;
+  if (!EncodeInstruction(as, st, ref, &word)) {
+    as.section->relocations.resize(relocs);
+    return;
+  }
+  if (as.unresolved) as.section->relocations.resize(relocs);
+  StoreWord(as, word);
+  if (as.unresolved && !as.replaying) KeepPending(as, st, start, true);
+}
+
+void RunStatement(Assembler& as, const Statement& st) {
+  if (st.mnemonic.empty()) {
+    if (!st.operands.empty()) {
+      MarkColumns(as, st.operandColumn, static_cast<int>(st.operands.size()));
+      ReportError(as, "Undefined macro or opcode: %s", {st.operands});
+      return;
+    }
+    if (!st.label.empty() && !as.replaying) DefineLabel(as, st.label);
+    return;
+  }
+  if (InstructionRef ref = FindInstruction(st.mnemonic)) {
+    RunInstruction(as, st, ref);
+    return;
+  }
+  const DirectiveRow* row = FindDirective(as, st.mnemonic);
+  if (row == nullptr) {
+    MarkColumns(as, st.mnemonicColumn, static_cast<int>(st.mnemonic.size()));
+    ReportError(as, "Undefined macro or opcode: %s", {st.mnemonic});
+    return;
+  }
+  uint32_t start = as.location;
+  Section* section = as.section;
+  size_t relocs = section ? section->relocations.size() : 0;
+  as.unresolved = false;
+  bool ok = RunDirective(as, *row, st);
+  if (section != nullptr && (as.unresolved || !ok)) section->relocations.resize(relocs);
+  if (ok && as.unresolved && !as.replaying) {
+    Section* now = as.section;
+    as.section = section;
+    KeepPending(as, st, start, false);
+    as.section = now;
+  }
+}
+
+bool DefinesSymbol(const Statement& st) {
+  std::string_view m = st.mnemonic;
+  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
+  return m == "equ" || m == "set" || m == "=";
+}
+
+}  // namespace
+
+void InitOptions(Assembler& as) {
+  as.options = kOptAlignment;
+  if (as.Byte(settings::kColon)) as.options |= kOptColon;
+  if (as.Byte(settings::kPeriod)) as.options |= kOptPeriod;
+  if (as.Byte(settings::kSpace)) as.options |= kOptSpace;
+  if (as.Byte(settings::kCase)) as.options |= kOptCase;
+}
+
+void AssemblePass1(Assembler& as) {
+  as.phase = 1;
+  const char* prefix = reinterpret_cast<const char*>(&as.settings[settings::kPrefixFile]);
+  std::string prefixName(prefix, strnlen(prefix, 32));
+  if (!prefixName.empty()) PushInclude(as, prefixName, true);
+  std::string rest, line;
+  while (ReadSourceLine(as, &rest, &line)) {
+    if (++as.statementCount % 32 == 0) PollUserBreak(as);
+    SplitStatementInto(as, line, &as.statement);
+    if (as.statement.empty || (as.statement.mnemonic.empty() && as.statement.label.empty() &&
+                               as.statement.operands.empty()))
+      continue;
+    RunStatement(as, as.statement);
+    if (as.endOfInput) break;
+  }
+  if (as.section != nullptr) as.section->size = std::max(as.section->size, as.location);
+  as.includeStack.clear();
+}
+
+void ResolvePending(Assembler& as) {
+  // Declared names never defined here are external from now on.
+  for (Symbol& s : as.symbols)
+    if ((s.flags & kGlobalOrExternal) && !(s.flags & kDefined)) {
+      s.flags &= ~kGlobalOrExternal;
+      s.flags |= kExternal;
+    }
+  if (as.pending.empty()) return;
+  std::vector<bool> done(as.pending.size(), false);
+  Section* current = as.section;
+  uint32_t location = as.location;
+  auto replay = [&](size_t i) {
+    const PendingStatement& p = as.pending[i];
+    as.section = p.section;
+    as.location = p.offset;
+    as.lineNumber = p.lineNumber;
+    as.statementCount = p.statementCount;
+    as.fileIndex = p.fileIndex;
+    as.options = p.options;
+    as.processorMask = p.processorMask;
+    as.bigEndian = p.bigEndian;
+    as.statement = p.statement;
+    as.replaying = true;
+    int32_t errorsBefore = as.errors + as.silentErrors;
+    as.unresolved = false;
+    RunStatement(as, p.statement);
+    as.replaying = false;
+    return !as.unresolved && as.errors + as.silentErrors == errorsBefore;
+  };
+  // Equates may depend on one another in any order: they are assembled
+  // silently while any still resolves. Statements that emit define nothing,
+  // so each is then assembled once, with its messages.
+  bool progress = true;
+  as.phase = 1;
+  as.reporting = false;
+  while (progress) {
+    progress = false;
+    for (size_t i = 0; i < as.pending.size(); ++i)
+      if (!done[i] && DefinesSymbol(as.pending[i].statement) && replay(i)) done[i] = progress = true;
+  }
+  as.reporting = true;
+  as.phase = 2;
+  for (size_t i = 0; i < as.pending.size(); ++i)
+    if (!done[i]) replay(i);
+  as.section = current;
+  as.location = location;
+}
+
+}  // namespace vx::assembler

@@ -1,0 +1,192 @@
+// Symbols are kept in creation order (the order of the object's symbol
+// table) and found by their lookup name; a redefinable symbol keeps its
+// versions so that each line sees the one in force where it stands.
+#include "symbols.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "messages.h"
+
+namespace vx::assembler {
+
+void InitSymbols(Assembler& as) {
+  as.symbols.clear();
+  as.symbolIndex.clear();
+  as.symbolIndex.reserve(4096);
+  as.sections.clear();
+  as.section = nullptr;
+  as.location = 0;
+  as.scope = 0;
+}
+
+std::string LookupName(const Assembler& as, std::string_view name) {
+  std::string key(name);
+  if (!as.CaseSensitive())
+    for (char& c : key)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  if (!key.empty() && key[0] == '@') {
+    key += '#';
+    key += std::to_string(as.scope);
+  }
+  return key;
+}
+
+Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_t flags) {
+  Symbol& s = as.symbols.emplace_back();
+  s.name = LookupName(as, name);
+  s.spelling = std::string(name);
+  s.kind = kind;
+  s.flags = flags;
+  as.symbolIndex[s.name].push_back(&s);
+  return s;
+}
+
+Symbol* FindSymbol(Assembler& as, std::string_view name) {
+  // Most names are written as they are stored; only the others are folded.
+  bool asStored = !name.empty() && name[0] != '@';
+  if (asStored && !as.CaseSensitive())
+    for (char c : name)
+      if (c >= 'A' && c <= 'Z') {
+        asStored = false;
+        break;
+      }
+  auto it = asStored ? as.symbolIndex.find(name) : as.symbolIndex.find(LookupName(as, name));
+  if (it == as.symbolIndex.end() || it->second.empty()) return nullptr;
+  const auto& list = it->second;
+  Symbol* s = list.back();
+  // Of SPR and DCR names listed twice, the one of the CodeGen processor wins.
+  if (s->kind == kRegister && list.size() > 1) {
+    uint32_t mask = as.CodeGenMask();
+    for (Symbol* candidate : list)
+      if (candidate->processorMask & mask) return candidate;
+    return list.front();
+  }
+  // A redefinable symbol: the latest version not after this statement.
+  if (s->flags & kRedefinable) {
+    for (Symbol* v = s; v != nullptr; v = v->previous)
+      if (v->definitionLine <= as.statementCount) return v;
+    return s;
+  }
+  return s;
+}
+
+namespace {
+
+struct ClassRule {
+  uint32_t flag;
+  const char* message;
+};
+
+uint32_t ClassOf(uint8_t kind) {
+  switch (kind) {
+    case kSdata:
+    case kSbss: return kSmallData;
+    case kText: return kInText;
+    case kSdata2:
+    case kSbss2: return kSmallConst;
+    case kSdata0:
+    case kSbss0: return kSmallAbsolute;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool DefineLabel(Assembler& as, std::string_view name) {
+  if (name.empty()) return false;
+  if (name[0] != '@') ++as.scope;
+  Symbol* s = FindSymbol(as, name);
+  if (s != nullptr && s->kind == kLabel && s->section == nullptr && (s->flags & kDefined) == 0 &&
+      (s->flags & kCommon) == 0) {
+    // A declared, not yet defined label.
+  } else if (s != nullptr) {
+    ReportError(as, "Incompatible duplicate declaration of %s", {name});
+    return false;
+  } else {
+    s = &CreateSymbol(as, name, kLabel, 0);
+  }
+  if (s->flags & kGlobalOrExternal) {
+    s->flags &= ~(kGlobalOrExternal | kExternal);
+    s->flags |= kGlobal;
+  }
+  s->flags |= kDefined;
+  s->definitionLine = as.statementCount;
+  s->value = static_cast<int32_t>(as.location);
+  s->section = as.section;
+  if (as.section != nullptr && as.section->kind != kAbsoluteSection) s->flags |= kRelocatable;
+  if (as.section == nullptr) return true;
+  static constexpr ClassRule kRules[] = {
+      {kSmallData, "Symbol %s previously declared to be in small data section"},
+      {kInText, "Symbol %s previously declared to be in .text section"},
+      {kSmallConst, "Symbol %s previously declared to be in small const data section"},
+      {kSmallAbsolute, "Symbol %s previously declared to be in small absolute data section"}};
+  uint32_t here = ClassOf(as.section->kind);
+  for (const ClassRule& r : kRules)
+    if ((s->flags & r.flag) && here != r.flag) {
+      ReportError(as, r.message, {name});
+      return false;
+    }
+  s->flags |= here;
+  return true;
+}
+
+Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment) {
+  Section& sec = as.sections.emplace_back();
+  sec.name = std::string(name);
+  sec.kind = kind;
+  sec.alignment = alignment;
+  sec.firstLine = as.lineNumber;
+  // Section symbols are not looked up by name; they are kept apart from
+  // the name index so that a label may share a section's name.
+  Symbol& sym = as.symbols.emplace_back();
+  sym.name = sym.spelling = sec.name;
+  sym.kind = kSectionSym;
+  sym.flags = kRelocatable | kDefined | (kind == kAbsoluteSection ? 0u : uint32_t{kEmit});
+  sym.section = &sec;
+  sec.symbol = &sym;
+  return sec;
+}
+
+Section* FindSection(Assembler& as, std::string_view name) {
+  for (Section& s : as.sections)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void SwitchSection(Assembler& as, Section& section) {
+  if (as.section == &section) return;
+  if (as.section != nullptr) as.section->size = std::max(as.section->size, as.location);
+  if (section.kind != kAbsoluteSection) section.previous = as.section;
+  as.section = &section;
+  as.location = section.size;
+}
+
+void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count) {
+  Section& s = *as.section;
+  if (s.HasContents()) {
+    if (s.bytes.size() < as.location) s.bytes.resize(as.location, 0);
+    s.bytes.resize(std::max<size_t>(s.bytes.size(), as.location + count), 0);
+    std::copy(bytes, bytes + count, s.bytes.begin() + as.location);
+  }
+  as.location += static_cast<uint32_t>(count);
+  s.size = std::max(s.size, as.location);
+}
+
+void EmitFill(Assembler& as, size_t count, uint8_t value) {
+  std::vector<uint8_t> fill(count, value);
+  EmitBytes(as, fill.data(), fill.size());
+}
+
+void PatchBytes(Section& section, uint32_t offset, const uint8_t* bytes, size_t count) {
+  if (!section.HasContents()) return;
+  if (section.bytes.size() < offset + count) section.bytes.resize(offset + count, 0);
+  std::copy(bytes, bytes + count, section.bytes.begin() + offset);
+}
+
+void AddRelocation(Section& section, uint32_t offset, uint8_t type, Symbol* symbol,
+                   int32_t addend) {
+  section.relocations.push_back({offset, type, symbol, addend});
+}
+
+}  // namespace vx::assembler

@@ -1,0 +1,39 @@
+// The symbol table, the sections with their location counters, contents and
+// relocations, and label definition.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "assembler.h"
+
+namespace vx::assembler {
+
+void InitSymbols(Assembler& as);
+
+// The lookup name of a written name: folded unless case-sensitive; "@"
+// names are bound to the current scope.
+std::string LookupName(const Assembler& as, std::string_view name);
+
+Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_t flags);
+// The symbol a name refers to at the current statement, or none.
+Symbol* FindSymbol(Assembler& as, std::string_view name);
+
+// Defines a label at the location counter; false after an error.
+bool DefineLabel(Assembler& as, std::string_view name);
+
+Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment);
+Section* FindSection(Assembler& as, std::string_view name);
+void SwitchSection(Assembler& as, Section& section);
+
+// Appends bytes at the location counter of the current section (no-bits
+// sections only grow).
+void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count);
+void EmitFill(Assembler& as, size_t count, uint8_t value);
+// Writes bytes at an offset already reserved in a section.
+void PatchBytes(Section& section, uint32_t offset, const uint8_t* bytes, size_t count);
+
+void AddRelocation(Section& section, uint32_t offset, uint8_t type, Symbol* symbol,
+                   int32_t addend);
+
+}  // namespace vx::assembler

@@ -1,0 +1,229 @@
+// Statement fields, symbols and the section, data and visibility
+// directives.
+#include "assembler_fixture.h"
+#include "assembler.h"
+#include "source.h"
+
+namespace vx::assembler::testing {
+namespace {
+
+class SourceTest : public AssemblerHost {
+ protected:
+  // Words of .data after a source, or the first message.
+  std::string Data(const std::string& source, const StandardPanels& p = {}) {
+    Assembly a = Assemble(source, p);
+    for (const Message& m : a.messages)
+      if (m.level == 2) return m.text;
+    auto f = ElfFile::Read(a.object);
+    if (!f) return "no object";
+    const ElfSection* d = f->Section(".data");
+    if (d == nullptr) return "no .data";
+    std::string out;
+    for (uint8_t b : d->bytes) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%02X", b);
+      out += buf;
+    }
+    return out;
+  }
+};
+
+TEST(SplitStatementTest, FieldsFollowTheColumnAndOptionRules) {
+  struct Case {
+    const char* line;
+    uint32_t options;
+    const char* label;
+    const char* mnemonic;
+    const char* operands;
+    const char* comment;
+    uint16_t flags;
+  };
+  const Case cases[] = {
+      {"loop addi r3,r3,1", 0, "loop", "addi", "r3,r3,1", "", 0},
+      {"loop: addi r3,r3,1", 0, "loop", "addi", "r3,r3,1", "", 0},
+      {"loop addi r3,r3,1", kOptColon, "", "loop", "addi", "r3,r3,1", 0},
+      {"  count = 5", 0, "count", "=", "5", "", 0},
+      {"  count equ 5", 0, "count", "equ", "5", "", 0},
+      {"  count nop", 0, "", "count", "nop", "", 0},
+      {"  bne+ target", 0, "", "bne", "target", "", kPredictPlus},
+      {"  bne- target", 0, "", "bne", "target", "", kPredictMinus},
+      {"  bne +4", 0, "", "bne", "+4", "", 0},
+      {"  lwz r3, 4(r1) ; load", 0, "", "lwz", "r3, 4(r1)", "; load", 0},
+      {"  lwz r3,4 (r1)", 0, "", "lwz", "r3,4", "(r1)", 0},
+      {"  lwz r3,4 (r1)", kOptSpace, "", "lwz", "r3,4 (r1)", "", 0},
+      {"  .ascii \"a b;c\" # x", 0, "", ".ascii", "\"a b;c\"", "# x", 0},
+      {"  ADDI R3,R3,1", 0, "", "addi", "R3,R3,1", "", 0},
+      {"x: .long 1 .* tail", 0, "x", ".long", "1", ".* tail", 0},
+  };
+  for (const Case& c : cases) {
+    Assembler as(nullptr);
+    as.options = c.options;
+    Statement st = SplitStatement(as, c.line);
+    EXPECT_EQ(st.label, c.label) << c.line;
+    EXPECT_EQ(st.mnemonic, c.mnemonic) << c.line;
+    EXPECT_EQ(st.operands, c.operands) << c.line;
+    EXPECT_EQ(st.comment, c.comment) << c.line;
+    EXPECT_EQ(st.flags, c.flags) << c.line;
+  }
+  for (const char* comment : {"* all", "# all", ".* all", "-- all", "; all", "   ; all"}) {
+    Assembler as(nullptr);
+    Statement st = SplitStatement(as, comment);
+    EXPECT_TRUE(st.mnemonic.empty() && st.label.empty() && st.operands.empty()) << comment;
+  }
+}
+
+TEST(StringOperandTest, EscapesDecode) {
+  EXPECT_EQ(DecodeEscapes("a\\n\\t\\x41\\101\\\\\\\"\\q"), std::string("a\n\tAA\\\"q"));
+  EXPECT_EQ(DecodeEscapes("\\0"), std::string(1, '\0'));
+}
+
+TEST_F(SourceTest, LabelsEquatesAndSetVersions) {
+  EXPECT_EQ(Data("x set 1\n .data\n .long x\nx set 2\n .long x\n"), "0000000100000002");
+  EXPECT_EQ(Data(" .data\n .long y\ny equ z*2\nz equ 3\n"), "00000006");
+  EXPECT_EQ(Data(" .data\nLoop: .long 0\n .long loop\n"), "00000000" "00000000");
+  StandardPanels cased;
+  cased.caseSensitive = true;
+  EXPECT_EQ(Data(" .data\nLoop: .long 0\n .long loop\n", cased), "Unknown identifier, loop");
+  EXPECT_EQ(Data(" .data\na: .long 1\n@x: .long 2\nb: .long 3\n@x: .long 4\n .long @x-a\n"),
+            "00000001000000020000000300000004" "0000000C");
+  EXPECT_EQ(Data(" .data\nv: .long 1\nv: .long 2\n"), "Incompatible duplicate declaration of v");
+  EXPECT_EQ(Data(" .globl v:sdata\n .data\nv: .long 1\n"),
+            "Symbol v previously declared to be in small data section");
+  EXPECT_EQ(Data("x equ 1\nx equ 2\n"), "Illegal redeclaration of constant x");
+  Assembly a = Assemble("x equ 1\nx equ 1\n .data\n .long x\n");
+  EXPECT_EQ(a.Texts(0), std::vector<std::string>{"Harmless redefinition of x"});
+  EXPECT_EQ(Data("r3 equ 1\n"), "Illegal redeclaration of r3");
+}
+
+TEST_F(SourceTest, DataDirectivesCheckTheirValues) {
+  struct Case {
+    const char* source;
+    const char* result;
+  };
+  const Case cases[] = {
+      {".byte 256", "Number out of range for single byte"},
+      {".byte -129", "Number out of range for single byte"},
+      {".byte -128, 255", "80FF"},
+      {".short 65535", "FFFF"},
+      {".short 65536", "Number out of range for 16-bit value"},
+      {".long \"ab\"", "Illegal operand"},
+      {".byte \"ab\", 0", "616200"},
+      {".fill 2, 9", "Width paramter must be in range 1 to 8"},
+      {".fill 2, 2, 0x102", "01020102"},
+      {".space 3, 7", "070707"},
+      {".ascii \"a\", \"b\"", "6162"},
+      {".asciz \"a\", \"b\"", "61006200"},
+      {".ascii 'x'", "78"},
+      {".ascii x", "Missing opening quote character"},
+      {".ascii \"x", "Missing closing quote character"},
+      {".float 1e39", "Floating-point number out of range for single precision"},
+      {".float abc", "Invalid floating-point number"},
+      {".float 1.5", "3FC00000"},
+      {".byte 1\n .align 4, 0xAA", "01AAAAAA"},
+      {".byte 1\n .p2alignw 2, 0x1234", "01123412"},
+      {".byte 1\n .org 4, 0xEE", "01EEEEEE"},
+      {".space 8\n .org 4", "Cannot set origin to less than the current value (0x8)"},
+      {".byte 1\n .balignl 8, 0x11223344", "0111223344112233"},
+      {".long", "The long directive requires an argument"},
+      {".option bogus on", ".option: Unrecognized option bogus"},
+      {".option alignment maybe", ".option: Illegal keyword - specify one of ON, OFF or RESET"},
+      {"x: .align 4", "A label is not allowed for the align directive"},
+      {".endian sideways", "Invalid keyword, expected 'big' or 'little'"},
+      {".endian little\n .long 1", "01000000"},
+      {".error \"stop here\"", "\"stop here\""},
+      {".long 1\n .end\n .long 2", "00000001"},
+      {".previous", "No previous section to return to"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Data(std::string(" .data\n ") + c.source + "\n"), c.result) << c.source;
+}
+
+TEST_F(SourceTest, DataBeforeAnySectionIsReported) {
+  EXPECT_EQ(Data(" .long 1\n"), "The long directive is not valid here (no section defined)");
+  EXPECT_EQ(Data(" .offset 8\nfield: .long 0\n .data\n .long field\n"), "00000008");
+  EXPECT_EQ(Data(" .offset\n .ascii \"x\"\n"),
+            "The ascii directive is not valid inside an OFFSET section");
+}
+
+TEST_F(SourceTest, CommonSymbolsEnterTheSymbolTableWhetherOrNotGlobal) {
+  Assembly a = Assemble(" .comm buf, 16, 8\n .data\n .long buf+4\n");
+  ASSERT_TRUE(a.messages.empty()) << a.messages[0].text;
+  auto f = ElfFile::Read(a.object);
+  ASSERT_TRUE(f.has_value());
+  const ElfSection* rela = f->Section(".rela.data");
+  ASSERT_NE(rela, nullptr);
+  uint32_t symbol = f->U32(rela->offset + 4) >> 8;
+  EXPECT_NE(symbol, 0u);
+  const ElfSection* symtab = f->Section(".symtab");
+  size_t entry = symtab->offset + symbol * 16;
+  EXPECT_EQ(f->U32(entry + 4), 8u);        // alignment as value
+  EXPECT_EQ(f->U32(entry + 8), 16u);       // size
+  EXPECT_EQ(f->U16(entry + 14), 0xFFF2);   // common
+  EXPECT_EQ(f->U32(rela->offset + 8), 4u);
+  EXPECT_EQ(Data(" .comm buf, 8\n .comm buf, 8\n"), "Illegal redeclaration of buf");
+}
+
+TEST_F(SourceTest, LcommPadsBssToItsAlignment) {
+  Assembly a = Assemble(" .bss\n .space 4\n .lcomm buf, 8, 16\n .data\n .long buf\n");
+  ASSERT_TRUE(a.messages.empty()) << a.messages[0].text;
+  auto f = ElfFile::Read(a.object);
+  const ElfSection* rela = f->Section(".rela.data");
+  ASSERT_NE(rela, nullptr);
+  EXPECT_EQ(f->U32(rela->offset + 8), 16u);
+  EXPECT_EQ(f->Section(".bss")->size, 24u);
+}
+
+TEST_F(SourceTest, MessagesCarryTheLineAndLevel) {
+  Assembly a = Assemble(" .data\n\n .byte 300\n .align 3\n");
+  ASSERT_EQ(a.messages.size(), 2u);
+  EXPECT_EQ(a.messages[0].line, 3);
+  EXPECT_EQ(a.messages[0].level, 2);
+  EXPECT_EQ(a.messages[1].line, 4);
+  EXPECT_EQ(a.messages[1].level, 1);
+}
+
+TEST_F(SourceTest, IncludeFilesThatCannotBeFoundStopTheAssembly) {
+  Assembly a = Assemble(" .include \"missing.s\"\n");
+  EXPECT_EQ(a.Texts(), (std::vector<std::string>{"Cannot open file missing.s",
+                                                 "# Fatal I/O error: include: Can't continue\n# Assembly aborted"}));
+  EXPECT_EQ(a.done, 3);
+}
+
+TEST_F(SourceTest, IncludedFilesAreReadInPlace) {
+  scratch_.Write("defs.inc", "two equ 2\n .long two\n frob\n");
+  Assembly a = Assemble(" .data\n .long 1\n .include \"defs.inc\"\n .long 3\n");
+  ASSERT_EQ(a.messages.size(), 1u);
+  EXPECT_EQ(a.messages[0].text, "Undefined macro or opcode: frob");
+  EXPECT_EQ(a.messages[0].line, 3);
+  scratch_.Write("defs.inc", "two equ 2\n .long two\n");
+  EXPECT_EQ(Data(" .data\n .long 1\n .include defs.inc\n .long 3\n"), "000000010000000200000003");
+  EXPECT_EQ(Data(" .data\n .include 'defs.inc'\n"), "00000002");
+}
+
+TEST_F(SourceTest, TheTwoHundredthNestedIncludeStopsTheAssembly) {
+  scratch_.Write("self.inc", " .include self.inc\n");
+  Assembly a = Assemble(" .include self.inc\n");
+  EXPECT_EQ(a.Texts(), std::vector<std::string>{"include: Too many include files"});
+  EXPECT_EQ(a.done, 3);
+}
+
+TEST_F(SourceTest, PrefixFileIsReadBeforeTheMainFile) {
+  scratch_.Write("prefix.s", "base equ 40\n");
+  StandardPanels p;
+  p.prefixFile = "prefix.s";
+  EXPECT_EQ(Data(" .data\n .long base+2\n", p), "0000002A");
+  p.prefixFile = "absent.s";
+  Assembly a = Assemble(" .data\n", p);
+  EXPECT_EQ(a.Texts(), (std::vector<std::string>{
+                           "Cannot open prefix file absent.s\n",
+                           "# Fatal I/O error: Cannot continue\n# Assembly aborted"}));
+}
+
+TEST_F(SourceTest, LongLinesAndContinuationsAreRead) {
+  EXPECT_EQ(Data(" .data\n .long 1, \\\n 2\n"), "0000000100000002");
+  std::string longLine = " .data\n .byte 1" + std::string(600, ' ') + ", 2\n";
+  EXPECT_EQ(Data(longLine), "01");
+}
+
+}  // namespace
+}  // namespace vx::assembler::testing

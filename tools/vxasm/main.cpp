@@ -1,0 +1,81 @@
+// vxasm: assembles one PowerPC source file with the assembler plug-in, run
+// in-process on the IDE host stand-in, and writes the object it stores.
+//
+//   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian]
+//
+// Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
+// when an object was written, 1 when the assembly failed, 2 for bad usage.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "request.h"
+#include "standard_panels.h"
+#include "vx/ide_host/host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string input, output;
+  vx::assembler::StandardPanels panels;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-o" && i + 1 < argc) output = argv[++i];
+    else if (a == "--processor" && i + 1 < argc) panels.processorCode = static_cast<int16_t>(std::atoi(argv[++i]));
+    else if (a == "--little-endian") panels.bigEndian = false;
+    else if (!a.empty() && a[0] != '-' && input.empty()) input = a;
+    else return Usage();
+  }
+  if (input.empty()) return Usage();
+  std::error_code ec;
+  fs::path source = fs::absolute(input, ec);
+  if (!fs::is_regular_file(source)) {
+    std::cerr << "vxasm: cannot read '" << input << "'\n";
+    return 2;
+  }
+  if (output.empty()) output = fs::path(input).replace_extension(".o").string();
+
+  vx::host::Host host;
+  host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
+  host.project().outputFolder = source.parent_path().string();
+  for (const auto& [name, bytes] : panels.Records()) host.SetPanel(name, bytes);
+  int32_t file = host.AddFile({.path = source.string(), .kind = "source", .fileType = 0x54455854});
+  vx::host::Plugin& plugin = host.AddPlugin("EppcAssembler", &vx::assembler::AssemblerMain);
+  const vx::host::RequestRecord& r = host.Run(plugin, 0, file);
+
+  static const char* kLevels[] = {"note", "warning", "error"};
+  for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Message)) {
+    std::string where = e.file.empty() ? source.filename().string() : fs::path(e.file).filename().string();
+    if (e.line > 0) {
+      where += ':';
+      where += std::to_string(e.line);
+    }
+    std::cerr << where << ": " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": "
+              << e.text1 << "\n";
+  }
+  for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Problem))
+    std::cerr << "vxasm: host misuse: " << e.text1 << "\n";
+  for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Leak))
+    std::cerr << "vxasm: leak: " << e.text1 << "\n";
+  const vx::host::ProjectFile* f = host.project().File(file);
+  if (r.doneResult != 0 || f == nullptr || !f->stored || !f->stored->hasData) return 1;
+  std::ofstream out(output, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(f->stored->data.data()),
+            static_cast<std::streamsize>(f->stored->data.size()));
+  if (!out) {
+    std::cerr << "vxasm: cannot write '" << output << "'\n";
+    return 1;
+  }
+  return 0;
+}
