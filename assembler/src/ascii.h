@@ -19,6 +19,15 @@ constexpr bool IsSpace(char c) {
 }
 constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+// Equality of two names, inline: they are short, and a call to the library's
+// comparison costs more than the comparison.
+inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // FNV-1a: names are short, so a simple hash beats the library's.
 struct NameHash {
   using is_transparent = void;

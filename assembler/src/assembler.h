@@ -94,6 +94,7 @@ struct Symbol {
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
   std::string text;          // text symbols
   Symbol* previous = nullptr;  // earlier version of a redefinable symbol
+  Symbol* sameName = nullptr;  // the symbol made before this one under its lookup name
   uint32_t nameOffset = 0;   // filled by the object writer
   uint32_t tableIndex = 0;
 };
@@ -174,7 +175,10 @@ struct IncludeFile {
 // A statement whose value was not known when it was first met, kept to be
 // assembled again once every label of the source is defined.
 struct PendingStatement {
-  Statement statement;
+  size_t textOffset;      // the statement's line in Assembler::pendingText,
+  size_t textLength;      // cut again when it runs
+  uint32_t splitOptions;  // the options it was cut under
+  bool definesSymbol;     // an equate or set
   Section* section;
   uint32_t offset;
   uint32_t size;
@@ -230,6 +234,8 @@ struct Assembler {
   size_t fileIndex = 0;       // file of the current line
   int16_t tokenColumn = 0, tokenLength = 0;
   Statement statement;
+  const Statement* replayed = nullptr;  // a kept statement being assembled again
+  uint32_t statementOptions = 0;        // the options the statement was cut under
   uint32_t options = kOptAlignment;
   uint32_t processorMask = kGenericMask;
   bool bigEndian = true;
@@ -244,10 +250,18 @@ struct Assembler {
   std::vector<std::unique_ptr<IncludeFile>> files;
   std::vector<size_t> includeStack;
 
-  // Symbols in creation order, and by lookup name (newest last); names
-  // are looked up without making a string of them.
+  // Symbols in creation order, and by lookup name: open addressing over
+  // the newest symbol of each name, which links to the older ones.
+  struct SymbolSlot {
+    size_t hash = 0;
+    Symbol* newest = nullptr;
+  };
   std::deque<Symbol> symbols;
-  std::unordered_map<std::string, std::vector<Symbol*>, NameHash, std::equal_to<>> symbolIndex;
+  std::vector<SymbolSlot> symbolIndex;
+  size_t symbolNames = 0;
+  // Of each first letter, the lengths (31 for longer) register names have:
+  // a name outside them is no register, without a lookup.
+  std::array<uint32_t, 26> registerShapes{};
 
   // Sections in creation order (the object lists them newest first).
   std::deque<Section> sections;
@@ -259,7 +273,8 @@ struct Assembler {
   };
   std::vector<SavedOption> optionStack;
 
-  std::vector<PendingStatement> pending;
+  std::string pendingText;  // the lines of the kept statements, one after another
+  std::deque<PendingStatement> pending;  // grows without moving what it holds
   Totals totals;
 
   uint8_t Byte(size_t offset) const { return settings[offset]; }

@@ -10,12 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "encoder.h"
 #include "expr.h"
 #include "ascii.h"
 #include "messages.h"
+#include "name_table.h"
 #include "request.h"
 #include "source.h"
 #include "symbols.h"
@@ -265,7 +267,16 @@ void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
 
 bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   int width = static_cast<int>(row.sub);
-  std::vector<std::string> items = SplitOperands(st.operands);
+  // The items as views of the operand field: most lists are short.
+  std::string_view few[8];
+  size_t count = SplitOperandViews(st.operands, few, std::size(few));
+  std::vector<std::string_view> many;
+  std::span<const std::string_view> items(few, std::min(count, std::size(few)));
+  if (count > std::size(few)) {
+    many.resize(count);
+    SplitOperandViews(st.operands, many.data(), count);
+    items = many;
+  }
   uint64_t unit = 0;
   int usedBits = 0;
   auto flushUnit = [&] {
@@ -276,8 +287,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     unit = 0;
     usedBits = 0;
   };
-  for (const std::string& item : items) {
-    std::string_view text = item;
+  for (std::string_view text : items) {
     if (!text.empty() && (text[0] == '"' || (text[0] == '\'' && text.size() > 3))) {
       flushUnit();
       if (width != 1) {
@@ -764,13 +774,11 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   bool period = (as.options & kOptPeriod) != 0;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
-  for (const DirectiveRow& row : kDirectives)
-    if (row.name == name) return &row;
-  return nullptr;
+  static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
+  return table.Find(name);
 }
 
 bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  std::string upper(row.name);
   if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
     ReportError(as, "The %s directive requires an argument", {row.name});
     return false;

@@ -5,6 +5,7 @@
 // operand's full value.
 #include "encoder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
@@ -15,6 +16,7 @@
 #include "instruction_tables.h"
 #include "ascii.h"
 #include "messages.h"
+#include "name_table.h"
 #include "source.h"
 #include "symbols.h"
 
@@ -128,19 +130,28 @@ std::string Upper(std::string_view s) {
 // ---------------------------------------------------------------------------
 // Tables by name
 
-template <typename Row>
-const Row* Lookup(std::span<const Row> rows, std::string_view name) {
-  static const std::unordered_map<std::string_view, const Row*, NameHash> index = [rows] {
-    std::unordered_map<std::string_view, const Row*, NameHash> m;
-    for (const Row& r : rows) m.emplace(r.name, &r);
-    return m;
-  }();
-  auto it = index.find(name);
-  return it == index.end() ? nullptr : it->second;
+const NameTable<OpcodeRow>& OpcodeTable() {
+  static const NameTable<OpcodeRow> table(kOpcodeRows);
+  return table;
+}
+const NameTable<SimplifiedRow>& SimplifiedTable() {
+  static const NameTable<SimplifiedRow> table(kSimplifiedRows);
+  return table;
 }
 
-const OpcodeRow* FindOpcode(std::string_view name) { return Lookup(kOpcodeRows, name); }
-const SimplifiedRow* FindSimplified(std::string_view name) { return Lookup(kSimplifiedRows, name); }
+const OpcodeRow* FindOpcode(std::string_view name) { return OpcodeTable().Find(name); }
+const SimplifiedRow* FindSimplified(std::string_view name) { return SimplifiedTable().Find(name); }
+
+// The opcode row a simplified mnemonic becomes, looked up once per row.
+const OpcodeRow* TargetOf(const SimplifiedRow& simp) {
+  static const std::vector<const OpcodeRow*> targets = [] {
+    std::vector<const OpcodeRow*> t;
+    t.reserve(kSimplifiedRows.size());
+    for (const SimplifiedRow& r : kSimplifiedRows) t.push_back(FindOpcode(r.target));
+    return t;
+  }();
+  return targets[static_cast<size_t>(&simp - kSimplifiedRows.data())];
+}
 
 // ---------------------------------------------------------------------------
 // Operands
@@ -158,25 +169,46 @@ struct Operand {
 // The operands of one statement: at most seven written, two supplied.
 class OperandList {
  public:
+  OperandList() {}
+  // Only the operands held are copied; the rest of the storage is unused.
+  OperandList(const OperandList& o) : n_(o.n_) {
+    for (size_t i = 0; i < n_; ++i) store_.items[i] = o.store_.items[i];
+  }
+  OperandList& operator=(const OperandList& o) {
+    n_ = o.n_;
+    for (size_t i = 0; i < n_; ++i) store_.items[i] = o.store_.items[i];
+    return *this;
+  }
   size_t size() const { return n_; }
   bool empty() const { return n_ == 0; }
-  Operand& operator[](size_t i) { return items_[i]; }
-  const Operand& operator[](size_t i) const { return items_[i]; }
+  Operand& operator[](size_t i) { return store_.items[i]; }
+  const Operand& operator[](size_t i) const { return store_.items[i]; }
   void push_back(const Operand& o) {
-    if (n_ < items_.size()) items_[n_++] = o;
+    if (n_ < kCapacity) store_.items[n_++] = o;
+  }
+  // A fresh operand at the end (at most seven are written, so one is free).
+  Operand* Add() {
+    Operand* o = &store_.items[n_++];
+    *o = Operand{};
+    return o;
   }
   void pop_back() {
     if (n_ > 0) --n_;
   }
   void insert(size_t at, const Operand& o) {
-    if (n_ == items_.size()) return;
-    for (size_t i = n_; i > at; --i) items_[i] = items_[i - 1];
-    items_[at] = o;
+    if (n_ == kCapacity) return;
+    for (size_t i = n_; i > at; --i) store_.items[i] = store_.items[i - 1];
+    store_.items[at] = o;
     ++n_;
   }
 
  private:
-  std::array<Operand, 10> items_{};
+  static constexpr size_t kCapacity = 10;
+  // Left unconstructed: an operand is written before it is read.
+  union Storage {
+    Storage() {}
+    Operand items[kCapacity];
+  } store_;
   size_t n_ = 0;
 };
 
@@ -185,6 +217,8 @@ Symbol* RegisterSymbol(Assembler& as, std::string_view text) {
   if (text.empty() || !IsAlpha(text[0])) return nullptr;
   for (char c : text)
     if (!(IsAlnum(c) || c == '_' || c == '.')) return nullptr;
+  uint32_t lengths = as.registerShapes[static_cast<size_t>(ToLower(text[0]) - 'a')];
+  if ((lengths & (1u << std::min<size_t>(text.size(), 31))) == 0) return nullptr;
   Symbol* s = FindSymbol(as, text);
   return s != nullptr && s->kind == kRegister ? s : nullptr;
 }
@@ -198,6 +232,24 @@ OpType RegisterType(uint8_t cls) {
   }
 }
 
+// r0-r31, f0-f31 and v0-v31 cannot be redefined, so they are read
+// without a symbol lookup: their type, or false for other texts.
+bool NumberedRegister(const Assembler& as, std::string_view text, OpType* type, int* number) {
+  if ((text.size() == 2 || text.size() == 3) && IsDigit(text[1]) &&
+      (text.size() == 2 || IsDigit(text[2])) && (text[1] != '0' || text.size() == 2)) {
+    char c = text[0];
+    bool folded = !as.CaseSensitive() || (c >= 'a' && c <= 'z');
+    int n = text.size() == 2 ? text[1] - '0' : (text[1] - '0') * 10 + (text[2] - '0');
+    char k = ToLower(c);
+    if (folded && n < 32 && (k == 'r' || k == 'f' || k == 'v')) {
+      *type = k == 'r' ? OpType::kGpr : k == 'f' ? OpType::kFpr : OpType::kVr;
+      *number = n;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Classifies and evaluates one operand; false after an error.
 bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
   op->text = text;
@@ -206,6 +258,13 @@ bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
     std::string_view inner = text.substr(1, text.size() - 2);
     while (!inner.empty() && IsSpace(inner.front())) inner.remove_prefix(1);
     while (!inner.empty() && IsSpace(inner.back())) inner.remove_suffix(1);
+    OpType type;
+    int number;
+    if (NumberedRegister(as, inner, &type, &number)) {
+      op->type = type == OpType::kGpr ? OpType::kBaseReg : type;
+      op->value = number;
+      return true;
+    }
     if (Symbol* s = RegisterSymbol(as, inner)) {
       // Another class of register in parentheses is no base register.
       op->type = s->regClass == kGpr ? OpType::kBaseReg : RegisterType(s->regClass);
@@ -213,17 +272,12 @@ bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
       return true;
     }
   }
-  // r0-r31, f0-f31 and v0-v31 cannot be redefined, so they are read
-  // without a symbol lookup.
-  if ((text.size() == 2 || text.size() == 3) && IsDigit(text[1]) &&
-      (text.size() == 2 || IsDigit(text[2])) && (text[1] != '0' || text.size() == 2)) {
-    char c = text[0];
-    bool folded = !as.CaseSensitive() || (c >= 'a' && c <= 'z');
-    int n = text.size() == 2 ? text[1] - '0' : (text[1] - '0') * 10 + (text[2] - '0');
-    char k = ToLower(c);
-    if (folded && n < 32 && (k == 'r' || k == 'f' || k == 'v')) {
-      op->type = k == 'r' ? OpType::kGpr : k == 'f' ? OpType::kFpr : OpType::kVr;
-      op->value = n;
+  {
+    OpType type;
+    int number;
+    if (NumberedRegister(as, text, &type, &number)) {
+      op->type = type;
+      op->value = number;
       return true;
     }
   }
@@ -233,6 +287,20 @@ bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
     return true;
   }
   MarkColumns(as, column, static_cast<int>(text.size()));
+  // A decimal number (no leading 0, which means octal) is read at once,
+  // with the expression's 32-bit wrap-around.
+  if (!text.empty() && text.size() <= 16 && IsDigit(text[0]) && (text[0] != '0' || text.size() == 1)) {
+    uint32_t v = 0;
+    size_t k = 0;
+    while (k < text.size() && IsDigit(text[k])) v = v * 10 + static_cast<uint32_t>(text[k++] - '0');
+    if (k == text.size()) {
+      op->expr = ExprValue{};
+      op->expr.value = static_cast<int32_t>(v);
+      op->value = op->expr.value;
+      op->type = OpType::kNumber;
+      return true;
+    }
+  }
   EvalStatus st = EvaluateExpression(as, text, &op->expr, UnknownMode::kPass1Unknown, false);
   if (st == EvalStatus::kError) return false;
   if (st == EvalStatus::kUnknown) {
@@ -329,18 +397,15 @@ class Encoder {
     OperandText parts[7];
     size_t count = SplitInstructionOperands(st_, parts);
     OperandList ops;
-    for (size_t k = 0; k < count; ++k) {
-      Operand o;
-      if (!Classify(as_, parts[k].text, parts[k].column, &o)) return false;
-      ops.push_back(o);
-    }
+    for (size_t k = 0; k < count; ++k)
+      if (!Classify(as_, parts[k].text, parts[k].column, ops.Add())) return false;
     std::string_view name = st_.mnemonic;
     const OpcodeRow* row = ref_.opcode;
     if (row == nullptr) {
       const SimplifiedRow* simp = ref_.simplified;
       if (simp == nullptr) return false;
       if (!Simplified(*simp, &ops)) return false;
-      row = FindOpcode(simp->target);
+      row = TargetOf(*simp);
       if (row == nullptr) {
         ReportInternalFailure(as_, "Convenience mnemonic %s produced unknown instruction %s",
                               {name, simp->target});
@@ -446,23 +511,26 @@ class Encoder {
       }
       // Computed forms need numbers.
       bool pair = kind >= 11 && kind <= 15;
-      std::vector<const Operand*> used;
+      std::array<const Operand*, 2> used{};
+      size_t usedCount = 0;
       if (pair) {
         const Operand* x = arg(2);
         const Operand* y = arg(3);
         if (x == nullptr || y == nullptr) return false;
         used = {x, y};
+        usedCount = 2;
       } else if (kind == 16) {
         const Operand* x = arg(i);
         if (x == nullptr) return false;
-        used = {x};
+        used[usedCount++] = x;
       } else {
         const Operand* x = arg(static_cast<size_t>(t.value));
         if (x == nullptr) return false;
-        used = {x};
+        used[usedCount++] = x;
       }
       bool unknown = false;
-      for (const Operand* u : used) {
+      for (size_t k = 0; k < usedCount; ++k) {
+        const Operand* u = used[k];
         if (u->type == OpType::kUnknown) unknown = true;
         else if (u->type != OpType::kNumber) {
           if (pair)

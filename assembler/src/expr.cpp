@@ -25,9 +25,55 @@ struct Term {
   int sign;
 };
 
+// The terms of a value: most values have none or one, kept in place; more
+// move to the heap.
+class TermList {
+ public:
+  size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  Term* begin() { return data(); }
+  Term* end() { return data() + n_; }
+  const Term* begin() const { return data(); }
+  const Term* end() const { return data() + n_; }
+  Term& operator[](size_t i) { return data()[i]; }
+  void clear() {
+    n_ = 0;
+    heap_.clear();
+    onHeap_ = false;
+  }
+  void push_back(Term t) {
+    if (!onHeap_ && n_ < kInPlace) {
+      local_[n_++] = t;
+      return;
+    }
+    if (!onHeap_) {
+      heap_.assign(local_, local_ + n_);
+      onHeap_ = true;
+    }
+    heap_.push_back(t);
+    ++n_;
+  }
+  Term* erase(Term* at) {
+    Term* last = end();
+    for (Term* p = at; p + 1 < last; ++p) *p = p[1];
+    --n_;
+    if (onHeap_) heap_.pop_back();
+    return at;
+  }
+
+ private:
+  static constexpr size_t kInPlace = 2;
+  Term* data() { return onHeap_ ? heap_.data() : local_; }
+  const Term* data() const { return onHeap_ ? heap_.data() : local_; }
+  Term local_[kInPlace] = {};
+  size_t n_ = 0;
+  bool onHeap_ = false;
+  std::vector<Term> heap_;
+};
+
 struct Val {
   uint32_t value = 0;
-  std::vector<Term> terms;
+  TermList terms;
   int op = kOpNone;
   bool unknown = false;
   bool isString = false;
@@ -83,6 +129,7 @@ class Parser {
       : as_(as), text_(text), mode_(mode) {}
 
   bool Run(Val* out) {
+    if (Shortcut(out)) return !failed_;
     if (!Expression(0, out)) return false;
     SkipBlanks();
     if (pos_ < text_.size()) {
@@ -93,6 +140,32 @@ class Parser {
   }
 
  private:
+  // "name" and "name@op", the commonest operands, take the steps the full
+  // grammar would take for them, without its search for operators.
+  bool Shortcut(Val* out) {
+    size_t n = text_.size();
+    if (n == 0 || !IsIdentStart(text_[0]) || (text_[0] == '.' && (n == 1 || !IsIdentChar(text_[1]))))
+      return false;
+    size_t end = 1;
+    while (end < n && IsIdentChar(text_[end])) ++end;
+    size_t at = end;
+    if (end < n) {
+      if (text_[end] != '@' || end + 1 == n) return false;
+      for (size_t k = end + 1; k < n; ++k)
+        if (!IsIdentChar(text_[k])) return false;
+    }
+    pos_ = at;
+    if (!Node(at) || !Identifier(text_.substr(0, at), out)) {
+      failed_ = true;
+      return true;
+    }
+    if (at < n) {
+      pos_ = at + 1;
+      if (!Node(1) || !RelocationOperator(out)) failed_ = true;
+    }
+    return true;
+  }
+
   void SkipBlanks() {
     while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
   }
@@ -110,26 +183,44 @@ class Parser {
   }
 
   // Binary operator at the cursor: its precedence and length, or 0.
-  int PeekBinary(std::string* name) {
+  int PeekBinary(std::string_view* name) {
     SkipBlanks();
     if (pos_ >= text_.size()) return 0;
-    std::string_view rest = text_.substr(pos_);
-    static constexpr std::pair<std::string_view, int> kOps[] = {
-        {"//", 10}, {"<<", 8}, {">>", 8}, {"<=", 7}, {">=", 7}, {"==", 6}, {"!=", 6},
-        {"<>", 6},  {"&&", 2}, {"||", 1}, {"@", 12}, {"*", 10}, {"/", 10}, {"%", 10},
-        {"+", 9},   {"-", 9},  {"<", 7},  {">", 7},  {"&", 5},  {"^", 4},  {"|", 3}};
-    for (const auto& [op, prec] : kOps)
-      if (rest.starts_with(op)) {
-        *name = std::string(op);
-        return prec;
-      }
-    return 0;
+    char c = text_[pos_];
+    char d = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
+    auto is = [&](std::string_view op, int prec) {
+      *name = op;
+      return prec;
+    };
+    switch (c) {
+      case '/': return d == '/' ? is("//", 10) : is("/", 10);
+      case '<':
+        if (d == '<') return is("<<", 8);
+        if (d == '=') return is("<=", 7);
+        if (d == '>') return is("<>", 6);
+        return is("<", 7);
+      case '>':
+        if (d == '>') return is(">>", 8);
+        if (d == '=') return is(">=", 7);
+        return is(">", 7);
+      case '=': return d == '=' ? is("==", 6) : 0;
+      case '!': return d == '=' ? is("!=", 6) : 0;
+      case '&': return d == '&' ? is("&&", 2) : is("&", 5);
+      case '|': return d == '|' ? is("||", 1) : is("|", 3);
+      case '@': return is("@", 12);
+      case '*': return is("*", 10);
+      case '%': return is("%", 10);
+      case '+': return is("+", 9);
+      case '-': return is("-", 9);
+      case '^': return is("^", 4);
+      default: return 0;
+    }
   }
 
   bool Expression(int minPrec, Val* out) {
     if (!Unary(out)) return false;
     for (;;) {
-      std::string op;
+      std::string_view op;
       int prec = PeekBinary(&op);
       if (prec == 0 || prec <= minPrec - 1 || prec < minPrec) return true;
       pos_ += op.size();
@@ -408,7 +499,7 @@ class Parser {
     return false;
   }
 
-  bool Binary(const std::string& op, Val* lhs, Val& rhs) {
+  bool Binary(std::string_view op, Val* lhs, Val& rhs) {
     lhs->isString = false;
     if (lhs->unknown || rhs.unknown) {
       lhs->unknown = true;

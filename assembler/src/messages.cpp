@@ -58,7 +58,7 @@ void Send(Assembler& as, const std::string& text, int16_t level) {
     ref.tokenLength = as.tokenLength;
     ref.selectionStart = as.lineOffset + as.tokenColumn;
     ref.selectionLength = as.tokenLength;
-    line = as.statement.text;
+    line = as.replayed != nullptr ? as.replayed->text : as.statement.text;
   } else {
     ref.file = as.mainSpec;
   }

@@ -5,6 +5,7 @@
 #include "source.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -25,13 +26,39 @@ constexpr size_t kMaxPhysicalLine = 508;
 constexpr size_t kMaxLine = 511;
 constexpr size_t kMaxIncludeLevels = 200;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsIdentStart(char c) {
-  return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c);
-}
-bool IsIdentChar(char c) {
-  return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c);
-}
+// Character classes of the line scanners, one table lookup each.
+enum : uint8_t {
+  kBlankClass = 1,
+  kIdentStartClass = 2,
+  kIdentCharClass = 4,
+  kFieldPlainClass = 8,  // no effect on where the operand field ends
+  kListPlainClass = 16,  // no effect on where operands are split
+};
+
+constexpr std::array<uint8_t, 256> kCharClasses = [] {
+  std::array<uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) {
+    char c = static_cast<char>(i);
+    uint8_t k = 0;
+    bool blank = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    if (blank) k |= kBlankClass;
+    if (c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c)) k |= kIdentStartClass;
+    if (c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c)) k |= kIdentCharClass;
+    if (!blank && c != ';' && c != '#' && c != '.' && c != '"' && c != '\'' && c != '(' &&
+        c != '[' && c != '{' && c != '<')
+      k |= kFieldPlainClass;
+    if (c != '"' && c != '\'' && c != '(' && c != '[' && c != '{' && c != ')' && c != ']' &&
+        c != '}' && c != ',')
+      k |= kListPlainClass;
+    t[static_cast<size_t>(i)] = k;
+  }
+  return t;
+}();
+
+inline uint8_t ClassOf(char c) { return kCharClasses[static_cast<uint8_t>(c)]; }
+inline bool IsBlank(char c) { return (ClassOf(c) & kBlankClass) != 0; }
+inline bool IsIdentStart(char c) { return (ClassOf(c) & kIdentStartClass) != 0; }
+inline bool IsIdentChar(char c) { return (ClassOf(c) & kIdentCharClass) != 0; }
 
 size_t PushFile(Assembler& as, std::string name, const char* text, int32_t length,
                 const FileSpec& spec) {
@@ -44,8 +71,10 @@ size_t PushFile(Assembler& as, std::string name, const char* text, int32_t lengt
   return as.files.size() - 1;
 }
 
-// One physical line of the innermost file; false at the end of the input.
-bool ReadPhysicalLine(Assembler& as, std::string* line) {
+// One physical line of the innermost file, as a view into the file's text
+// (which stays as it is while the assembly lasts); false at the end of the
+// input.
+bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
   while (!as.includeStack.empty()) {
     IncludeFile& f = *as.files[as.includeStack.back()];
     if (f.position >= f.text.size() || as.endOfInput) {
@@ -53,16 +82,27 @@ bool ReadPhysicalLine(Assembler& as, std::string* line) {
       if (as.endOfInput) as.includeStack.clear();
       continue;
     }
-    line->clear();
     f.lineOffset = static_cast<int32_t>(f.position);
     ++f.lineNumber;
     const std::string& t = f.text;
     size_t i = f.position;
-    while (i < t.size() && t[i] != '\r' && t[i] != '\n' && t[i] != '\0') ++i;
+    const size_t n = t.size();
+    // The line ends at the first CR, LF or NUL.
+    const char* from = t.data() + i;
+    size_t end = n - i;
+    if (const void* lf = std::memchr(from, '\n', end)) end = static_cast<size_t>(static_cast<const char*>(lf) - from);
+    for (size_t k = 0; k < end; ++k) {
+      unsigned char c = static_cast<unsigned char>(from[k]);
+      if (c <= '\r' && (c == '\r' || c == '\0')) {
+        end = k;
+        break;
+      }
+    }
+    i += end;
     // Characters past the longest physical line are dropped.
-    line->assign(t, f.position, std::min(i - f.position, kMaxPhysicalLine));
-    if (i < t.size()) {
-      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+    *line = std::string_view(t).substr(f.position, std::min(i - f.position, kMaxPhysicalLine));
+    if (i < n) {
+      if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n') ++i;
       ++i;
     }
     f.position = i;
@@ -76,37 +116,45 @@ bool ReadPhysicalLine(Assembler& as, std::string* line) {
 }
 
 // A source line: continued lines joined. GNU-mode compound lines are split
-// at ";" outside quotes.
-bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* line) {
+// at ";" outside quotes. The line is a view into the file's text, or into
+// `storage` when it had to be put together.
+bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* storage,
+                    std::string_view* line) {
   if (!pendingRest->empty()) {
-    *line = std::move(*pendingRest);
+    *storage = std::move(*pendingRest);
     pendingRest->clear();
+    *line = *storage;
   } else {
     if (!ReadPhysicalLine(as, line)) return false;
-    while (!line->empty() && line->back() == '\\') {
-      line->pop_back();
-      size_t depth = as.includeStack.size();
-      std::string next;
-      if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
-      if (line->size() + next.size() > kMaxLine) {
-        *line += next.substr(0, kMaxLine - line->size());
-        break;
+    if (!line->empty() && line->back() == '\\') {
+      storage->assign(*line);
+      while (!storage->empty() && storage->back() == '\\') {
+        storage->pop_back();
+        size_t depth = as.includeStack.size();
+        std::string_view next;
+        if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
+        if (storage->size() + next.size() > kMaxLine) {
+          *storage += next.substr(0, kMaxLine - storage->size());
+          break;
+        }
+        *storage += next;
       }
-      *line += next;
+      *line = *storage;
     }
   }
   if (as.GnuMode()) {
+    std::string_view l = *line;
     char quote = 0;
-    for (size_t i = 0; i < line->size(); ++i) {
-      char c = (*line)[i];
+    for (size_t i = 0; i < l.size(); ++i) {
+      char c = l[i];
       if (quote) {
         if (c == '\\') ++i;
         else if (c == quote) quote = 0;
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == ';') {
-        *pendingRest = line->substr(i + 1);
-        line->resize(i);
+        pendingRest->assign(l.substr(i + 1));
+        *line = l.substr(0, i);
         break;
       }
     }
@@ -228,7 +276,6 @@ bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes
 size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t max) {
   size_t count = 0, start = 0;
   int depth = 0;
-  char quote = 0;
   auto push = [&](size_t end) {
     std::string_view v = field.substr(start, end - start);
     while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
@@ -238,13 +285,14 @@ size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t m
   };
   for (size_t i = 0; i < field.size(); ++i) {
     char c = field[i];
-    if (quote) {
-      if (c == '\\') ++i;
-      else if (c == quote) quote = 0;
+    if (ClassOf(c) & kListPlainClass) continue;
+    if (c == '"' || c == '\'') {
+      // To the closing quote; a backslash keeps the next character in.
+      for (++i; i < field.size() && field[i] != c; ++i)
+        if (field[i] == '\\') ++i;
       continue;
     }
-    if (c == '"' || c == '\'') quote = c;
-    else if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == '(' || c == '[' || c == '{') ++depth;
     else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
     else if (c == ',' && depth == 0) {
       push(i);
@@ -384,6 +432,13 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   bool gnu = as.GnuMode();
   char lastNonBlank = 0;
   while (i < line.size()) {
+    if (ClassOf(line[i]) & kFieldPlainClass) {
+      // A run of characters that need no attention.
+      ++i;
+      while (i < line.size() && (ClassOf(line[i]) & kFieldPlainClass)) ++i;
+      lastNonBlank = line[i - 1];
+      continue;
+    }
     char c = line[i];
     if (IsBlank(c) && !space && lastNonBlank != ',') {
       // A blank ends the field unless more operands follow a comma.
@@ -446,11 +501,16 @@ void StoreWord(Assembler& as, uint32_t word) {
   EmitBytes(as, b, 4);
 }
 
+bool DefinesSymbol(const Statement& st);
+
+// Only the line is kept: cutting it again under the same options gives the
+// same statement.
 void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instruction) {
-  PendingStatement p{st,        as.section, start,        as.location - start,
-                     as.lineNumber, as.statementCount, as.fileIndex, as.options,
-                     as.processorMask, as.bigEndian, instruction};
-  as.pending.push_back(std::move(p));
+  size_t offset = as.pendingText.size();
+  as.pendingText += st.text;
+  as.pending.push_back({offset, st.text.size(), as.statementOptions, DefinesSymbol(st), as.section, start,
+                        as.location - start, as.lineNumber, as.statementCount, as.fileIndex,
+                        as.options, as.processorMask, as.bigEndian, instruction});
 }
 
 void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
@@ -538,9 +598,11 @@ void AssemblePass1(Assembler& as) {
   const char* prefix = reinterpret_cast<const char*>(&as.settings[settings::kPrefixFile]);
   std::string prefixName(prefix, strnlen(prefix, 32));
   if (!prefixName.empty()) PushInclude(as, prefixName, true);
-  std::string rest, line;
-  while (ReadSourceLine(as, &rest, &line)) {
+  std::string rest, storage;
+  std::string_view line;
+  while (ReadSourceLine(as, &rest, &storage, &line)) {
     if (++as.statementCount % 32 == 0) PollUserBreak(as);
+    as.statementOptions = as.options;
     SplitStatementInto(as, line, &as.statement);
     if (as.statement.empty || (as.statement.mnemonic.empty() && as.statement.label.empty() &&
                                as.statement.operands.empty()))
@@ -563,6 +625,14 @@ void ResolvePending(Assembler& as) {
   std::vector<bool> done(as.pending.size(), false);
   Section* current = as.section;
   uint32_t location = as.location;
+  size_t last = as.pending.size();
+  Statement st;
+  auto cut = [&](const PendingStatement& p, Statement* out) {
+    as.options = p.splitOptions;
+    std::string_view text(as.pendingText);
+    SplitStatementInto(as, text.substr(p.textOffset, p.textLength), out);
+    as.options = p.options;
+  };
   auto replay = [&](size_t i) {
     const PendingStatement& p = as.pending[i];
     as.section = p.section;
@@ -573,12 +643,16 @@ void ResolvePending(Assembler& as) {
     as.options = p.options;
     as.processorMask = p.processorMask;
     as.bigEndian = p.bigEndian;
-    as.statement = p.statement;
+    cut(p, &st);
+    // Messages quote the kept statement while it runs.
+    as.replayed = &st;
+    last = i;
     as.replaying = true;
     int32_t errorsBefore = as.errors + as.silentErrors;
     as.unresolved = false;
-    RunStatement(as, p.statement);
+    RunStatement(as, st);
     as.replaying = false;
+    as.replayed = nullptr;
     return !as.unresolved && as.errors + as.silentErrors == errorsBefore;
   };
   // Equates may depend on one another in any order: they are assembled
@@ -590,12 +664,13 @@ void ResolvePending(Assembler& as) {
   while (progress) {
     progress = false;
     for (size_t i = 0; i < as.pending.size(); ++i)
-      if (!done[i] && DefinesSymbol(as.pending[i].statement) && replay(i)) done[i] = progress = true;
+      if (!done[i] && as.pending[i].definesSymbol && replay(i)) done[i] = progress = true;
   }
   as.reporting = true;
   as.phase = 2;
   for (size_t i = 0; i < as.pending.size(); ++i)
     if (!done[i]) replay(i);
+  if (last < as.pending.size()) cut(as.pending[last], &as.statement);
   as.section = current;
   as.location = location;
 }

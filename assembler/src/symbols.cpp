@@ -12,8 +12,9 @@ namespace vx::assembler {
 
 void InitSymbols(Assembler& as) {
   as.symbols.clear();
-  as.symbolIndex.clear();
-  as.symbolIndex.reserve(4096);
+  as.symbolIndex.assign(8192, {});
+  as.symbolNames = 0;
+  as.registerShapes = {};
   as.sections.clear();
   as.section = nullptr;
   as.location = 0;
@@ -32,13 +33,56 @@ std::string LookupName(const Assembler& as, std::string_view name) {
   return key;
 }
 
+namespace {
+
+// The slot of a lookup name: its own, or the empty one where it would go.
+Assembler::SymbolSlot& SlotOf(Assembler& as, std::string_view key, size_t hash) {
+  size_t mask = as.symbolIndex.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    Assembler::SymbolSlot& slot = as.symbolIndex[i];
+    if (slot.newest == nullptr || (slot.hash == hash && SameName(slot.newest->name, key))) return slot;
+  }
+}
+
+void IndexSymbol(Assembler& as, Symbol& s) {
+  if (as.symbolIndex.empty()) as.symbolIndex.assign(8192, {});
+  if ((as.symbolNames + 1) * 2 > as.symbolIndex.size()) {
+    std::vector<Assembler::SymbolSlot> old(as.symbolIndex.size() * 2);
+    old.swap(as.symbolIndex);
+    size_t mask = as.symbolIndex.size() - 1;
+    for (const Assembler::SymbolSlot& slot : old) {
+      if (slot.newest == nullptr) continue;
+      size_t i = slot.hash & mask;
+      while (as.symbolIndex[i].newest != nullptr) i = (i + 1) & mask;
+      as.symbolIndex[i] = slot;
+    }
+  }
+  size_t hash = NameHash{}(s.name);
+  Assembler::SymbolSlot& slot = SlotOf(as, s.name, hash);
+  if (slot.newest == nullptr) {
+    slot.hash = hash;
+    ++as.symbolNames;
+  }
+  s.sameName = slot.newest;
+  slot.newest = &s;
+}
+
+Symbol* NewestNamed(Assembler& as, std::string_view key) {
+  if (as.symbolIndex.empty()) return nullptr;
+  return SlotOf(as, key, NameHash{}(key)).newest;
+}
+
+}  // namespace
+
 Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_t flags) {
   Symbol& s = as.symbols.emplace_back();
   s.name = LookupName(as, name);
   s.spelling = std::string(name);
   s.kind = kind;
   s.flags = flags;
-  as.symbolIndex[s.name].push_back(&s);
+  IndexSymbol(as, s);
+  if (kind == kRegister && !name.empty() && IsAlpha(name[0]))
+    as.registerShapes[static_cast<size_t>(ToLower(name[0]) - 'a')] |= 1u << std::min<size_t>(name.size(), 31);
   return s;
 }
 
@@ -51,16 +95,29 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
         asStored = false;
         break;
       }
-  auto it = asStored ? as.symbolIndex.find(name) : as.symbolIndex.find(LookupName(as, name));
-  if (it == as.symbolIndex.end() || it->second.empty()) return nullptr;
-  const auto& list = it->second;
-  Symbol* s = list.back();
-  // Of SPR and DCR names listed twice, the one of the CodeGen processor wins.
-  if (s->kind == kRegister && list.size() > 1) {
+  Symbol* s = nullptr;
+  if (asStored) {
+    s = NewestNamed(as, name);
+  } else if (!name.empty() && name[0] != '@' && name.size() <= 64) {
+    // Folded on the stack: the same key LookupName makes.
+    char folded[64];
+    for (size_t i = 0; i < name.size(); ++i) folded[i] = ToLower(name[i]);
+    s = NewestNamed(as, std::string_view(folded, name.size()));
+  } else {
+    s = NewestNamed(as, LookupName(as, name));
+  }
+  if (s == nullptr) return nullptr;
+  // Of SPR and DCR names listed twice, the one of the CodeGen processor wins:
+  // the first made that fits, else the first made.
+  if (s->kind == kRegister && s->sameName != nullptr) {
     uint32_t mask = as.CodeGenMask();
-    for (Symbol* candidate : list)
-      if (candidate->processorMask & mask) return candidate;
-    return list.front();
+    Symbol* fits = nullptr;
+    Symbol* first = s;
+    for (Symbol* v = s; v != nullptr; v = v->sameName) {
+      if (v->processorMask & mask) fits = v;
+      first = v;
+    }
+    return fits != nullptr ? fits : first;
   }
   // A redefinable symbol: the latest version not after this statement.
   if (s->flags & kRedefinable) {
