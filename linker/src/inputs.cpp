@@ -256,8 +256,20 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
       const InputSection& s = o.sections[i];
       if (s.header == nullptr || s.header->sh_type != kShtRela) continue;
       auto* r = reinterpret_cast<const Elf32Rela*>(s.contents);
-      for (uint32_t k = 0; k < s.header->sh_size / kRelaSize; ++k)
+      // The field a relocation patches must lie inside the section it
+      // relocates: a halfword for the 16-bit types, else a word.
+      uint32_t target = s.header->sh_info;
+      uint32_t bytes = target != 0 && target < o.sectionCount && o.sections[target].header != nullptr
+                           ? o.sections[target].header->sh_size
+                           : 0;
+      for (uint32_t k = 0; k < s.header->sh_size / kRelaSize; ++k) {
         if ((r[k].r_info >> 8) >= count) ReportCorruptInput(lk, name);
+        uint32_t type = r[k].r_info & 0xFF;
+        uint32_t width = type == 0 ? 0 : (type >= 3 && type <= 6) ? 2 : 4;
+        if (type == 2 || type == 7 || type == 10 || type == 11 || type == 109)
+          width = 4 - (r[k].r_offset & 3);  // the aligned word that holds the field
+        if (uint64_t{r[k].r_offset} + width > bytes) ReportCorruptInput(lk, name);
+      }
     }
     if (o.compilerDataTable != nullptr && uint64_t{count} * 8 > o.compilerDataSize)
       ReportCorruptInput(lk, name);

@@ -7,11 +7,14 @@
 #include <cstring>
 
 #include "compiler_data.h"
+#include "ctor_tables.h"
+#include "exception_index.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
+#include "output_symbols.h"
 #include "startup_tables.h"
 #include "symbols.h"
 
@@ -126,11 +129,21 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
   uint32_t tvSlots = 0;
   uint32_t size = x.phdr.p_memsz;
   const uint32_t base = x.phdr.p_vaddr;
+  TableWalk tables{};
+  tables.size = [](void* c) { return *static_cast<uint32_t*>(c); };
+  tables.grow = [](void* c, uint32_t n) { *static_cast<uint32_t*>(c) += n; };
+  tables.context = &size;
+  tables.section = &x;
+  tables.sizing = true;
   for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
-    // Constructor, destructor and exception-index tables and command-file
-    // "." gaps are sized by their own modules, which later work adds here.
+    TableGroup(lk, tables, *g);
+    // The exception index and command-file "." gaps are sized by their own
+    // modules, which later work adds here.
     if (g->groupKind == kGroupDefinition) continue;
-    if (Same(g->sectionName, "extabindex")) continue;
+    if (Same(g->sectionName, "extabindex")) {
+      SizeExceptionIndex(lk, x, size);
+      continue;
+    }
     if (g->groupKind != kGroupInputs) continue;
     for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
       if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount)
@@ -208,6 +221,7 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
       }
     }
   }
+  TableSectionEnd(lk, tables);
   x.phdr.p_filesz = x.phdr.p_memsz = size;
 }
 
@@ -538,6 +552,9 @@ void LayOutOutput(Linker& lk) {
   const LinkSettings& s = lk.settings;
   PrepareLayout(lk);
   PrepareGeneratedSymbols(lk);
+  // Choosing the output's symbols decides which sections get a header, and
+  // so the program header slots reserved below and the start-up tables.
+  CollectOutputSymbols(lk);
   // The file starts with the ELF header and the program header slots.
   L.outputOffset = sizeof(Elf32Ehdr);
   if (!s.partialLink)

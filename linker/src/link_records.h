@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "elf_format.h"
@@ -64,6 +66,9 @@ struct LinkSymbol {
   uint8_t inOutputSymbolTable;
   SymbolBlock* block;
   uint32_t index;  // 1-based place in SymbolTable::byIndex
+  LinkSymbol* nextSameName;  // the records of the same name, newest first
+  uint32_t outputIndex;   // place in the output's ".symtab" (0: not there)
+  uint32_t stringOffset;  // of its name in the output's ".strtab"
 
   uint32_t CompilerAlignment() const;
   uint8_t CompilerFlags() const { return compilerData[5]; }
@@ -79,6 +84,10 @@ struct SymbolTable {
   // Every record by its 1-based index: the value an entered ELF symbol's
   // name field holds.
   std::vector<LinkSymbol*> byIndex;
+  // The newest record of each name: a bucket's chain grows long in a big
+  // link, while the records of one name are few. Lookups walk these
+  // chains, which visit the records of a name in the bucket's order.
+  std::unordered_map<std::string_view, LinkSymbol*> byName;
 };
 
 // Blocks and references are split and filled by dead-stripping; reading
@@ -386,6 +395,15 @@ struct LayoutState {
   uint32_t generatedDataSize;
   uint32_t romTableSize, bssTableSize;
   bool prepared;
+  // The output's symbols in ".symtab" order: the first `outputLocals` are
+  // local (the linker's section symbols among them), the rest global.
+  std::vector<LinkSymbol*> outputSymbols;
+  size_t outputLocals;
+  // Addresses of the constructor and destructor tables.
+  uint32_t ctorTableStart, dtorTableStart;
+  // The exception index: its offsets in its section and the size of
+  // "_eti_init_info".
+  uint32_t indexStart, indexEnd, etiSize;
 };
 
 }  // namespace vx::linker

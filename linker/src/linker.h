@@ -232,9 +232,8 @@ struct GrowBuffer {
 // A link
 
 // The phases of a link after its files are open, in the order the driver
-// runs them. Those of later parts of the linker (debug entries,
-// dead-stripping, output) are still empty; tests replace any of them to
-// drive the driver's checks.
+// runs them. The debug entries phase is still empty (DWARF merging comes
+// with later work); tests replace any of them to drive the driver's checks.
 void CreateLinkerSections(Linker&);      // eabi_sections.h
 void LoadInputFilesPhase(Linker&);       // inputs.h
 void ReadObjectFilesPhase(Linker&);      // inputs.h
@@ -245,6 +244,7 @@ void* LookupEntrySymbol(Linker&, const char* name);  // symbols.h
 void LinkDebugEntries(Linker&);          // dead_strip.h
 void DeadStripPhase(Linker&);            // dead_strip.h
 void LayOutOutputPhase(Linker&);         // layout.h
+void GenerateOutput(Linker&);            // elf_writer.h
 
 struct LinkPhases {
   void (*createLinkerSections)(Linker&) = &CreateLinkerSections;
@@ -258,7 +258,8 @@ struct LinkPhases {
   void (*deadStrip)(Linker&) = &DeadStripPhase;
   // Pass 1 of the output: order, size and place every output section.
   void (*layOutOutput)(Linker&) = &LayOutOutputPhase;
-  void (*generateOutput)(Linker&) = nullptr;
+  // Pass 2: relocate and write the output file.
+  void (*generateOutput)(Linker&) = &GenerateOutput;
 };
 
 struct LinkRunState {

@@ -39,6 +39,12 @@ const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
   return reinterpret_cast<const char*>(o.stringTable->contents) + offset;
 }
 
+LinkSymbol* Newest(Linker& lk, const char* name) {
+  const auto& m = lk.run.symbols.byName;
+  auto it = m.find(std::string_view(name));
+  return it == m.end() ? nullptr : it->second;
+}
+
 }  // namespace
 
 uint32_t LinkSymbol::CompilerAlignment() const {
@@ -62,6 +68,7 @@ void ClearSymbolTable(Linker& lk) {
   std::memset(t.buckets, 0, sizeof t.buckets);
   t.firstInserted = t.lastInserted = t.lastMade = nullptr;
   t.byIndex.clear();
+  t.byName.clear();
 }
 
 LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
@@ -71,6 +78,9 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
   uint32_t b = SymbolHash(name);
   s->next = t.buckets[b];
   t.buckets[b] = s;
+  LinkSymbol*& newest = t.byName[std::string_view(name)];
+  s->nextSameName = newest;
+  newest = s;
   if (t.lastInserted == nullptr)
     t.firstInserted = s;
   else
@@ -82,32 +92,29 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
   return s;
 }
 
-LinkSymbol* LookupGlobal(Linker& lk, const char* name) {
-  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next) {
-    if (!(s->scope < 0 || BindsGlobalOrWeak(*s))) continue;
-    if (std::strcmp(s->name, name) == 0 && !Superseded(*s)) return s;
-  }
+static LinkSymbol* GlobalFrom(LinkSymbol* newest) {
+  for (LinkSymbol* s = newest; s != nullptr; s = s->nextSameName)
+    if ((s->scope < 0 || BindsGlobalOrWeak(*s)) && !Superseded(*s)) return s;
   return nullptr;
 }
 
+LinkSymbol* LookupGlobal(Linker& lk, const char* name) { return GlobalFrom(Newest(lk, name)); }
+
 LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope) {
-  if (scope < 0) return LookupGlobal(lk, name);
-  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next)
-    if (s->scope == scope && std::strcmp(s->name, name) == 0 && !Superseded(*s)) return s;
-  return LookupGlobal(lk, name);
+  LinkSymbol* newest = Newest(lk, name);
+  if (scope >= 0)
+    for (LinkSymbol* s = newest; s != nullptr; s = s->nextSameName)
+      if (s->scope == scope && !Superseded(*s)) return s;
+  return GlobalFrom(newest);
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
-  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next)
-    if (s->scope == scope && std::strcmp(s->name, name) == 0) return s;
+  for (LinkSymbol* s = Newest(lk, name); s != nullptr; s = s->nextSameName)
+    if (s->scope == scope) return s;
   return nullptr;
 }
 
-LinkSymbol* LookupAnyName(Linker& lk, const char* name) {
-  for (LinkSymbol* s = lk.run.symbols.buckets[SymbolHash(name)]; s != nullptr; s = s->next)
-    if (std::strcmp(s->name, name) == 0) return s;
-  return nullptr;
-}
+LinkSymbol* LookupAnyName(Linker& lk, const char* name) { return Newest(lk, name); }
 
 LinkSymbol* FirstInsertedSymbol(Linker& lk) { return lk.run.symbols.firstInserted; }
 
@@ -314,8 +321,8 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
 
 void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix) {
   bool heading = false;
-  for (LinkSymbol* d = lk.run.symbols.buckets[SymbolHash(symbol.name)]; d != nullptr; d = d->next) {
-    if (d == &symbol || std::strcmp(d->name, symbol.name) != 0 || !Superseded(*d)) continue;
+  for (LinkSymbol* d = Newest(lk, symbol.name); d != nullptr; d = d->nextSameName) {
+    if (d == &symbol || !Superseded(*d)) continue;
     if (!heading) {
       MapPrintf(lk, "%s>>> UNREFERENCED DUPLICATE %s\r\n", prefix, symbol.name);
       heading = true;

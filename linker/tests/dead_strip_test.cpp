@@ -116,7 +116,9 @@ const std::vector<LinkCase> kLinkCases = {
                WholeRest({"a.o", "c.o"})),
           // Every symbol of a constructor block is a root of its own.
           {"  1] .ctors (section,local) found in c.o", "  1] ctor_g (object,global) found in c.o"}),
-     {}},
+     // Nothing references "_ctors", so the kept constructor would never run.
+     {"Static initializers must be called before 'main'.\rPlease see '_ctors' in __ppc_eabi_init "
+      "for example."}},
     {"a partial link without dead-stripping keeps every object whole and leaves "
      "references open",
      {{"a", kStartCallsMissing}, {"c", kDefinesG}},

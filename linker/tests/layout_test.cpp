@@ -52,35 +52,38 @@ std::vector<LayoutCase> LayoutCases() {
     c.source = Code9("_bss_init_info");
     c.layout = {".text:   00000000 000009 00010000  1 .text \ta.o",
                 ".text:   00000000 000009 00010000  4 __start \ta.o",
-                ".data:   00000000 000004 00010014  1 .data \ta.o",
-                ".data:   00000000 000004 00010014  4 d \ta.o",
-                ".bss:   00000000 000010 00010018  1 .bss \ta.o",
-                ".bss:   00000000 000010 00010018  8 z \ta.o"};
-    c.addresses = {{"_bss_init_info", 0x1000c}, {"d", 0x10014}, {"z", 0x10018}};
-    c.sizes = {{"_bss_init_info", 8}};
-    c.generatedBytes = 8;
+                ".data:   00000000 000004 0001001c  1 .data \ta.o",
+                ".data:   00000000 000004 0001001c  4 d \ta.o",
+                ".bss:   00000000 000010 00010020  1 .bss \ta.o",
+                ".bss:   00000000 000010 00010020  8 z \ta.o"};
+    // Every section holding a symbol has a header, so ".bss" is listed.
+    c.addresses = {{"_bss_init_info", 0x1000c}, {"d", 0x1001c}, {"z", 0x10020}};
+    c.sizes = {{"_bss_init_info", 16}};
+    c.generatedBytes = 16;
+    c.words = {0x10020, 16, 0, 0};
     v.push_back(c);
   }
   {
     LayoutCase c{"the same in a little-endian link"};
     c.source = Code9("_bss_init_info");
     c.little = true;
-    c.addresses = {{"_bss_init_info", 0x1000c}, {"d", 0x10014}, {"z", 0x10018}};
-    c.sizes = {{"_bss_init_info", 8}};
-    c.generatedBytes = 8;
+    c.addresses = {{"_bss_init_info", 0x1000c}, {"d", 0x1001c}, {"z", 0x10020}};
+    c.sizes = {{"_bss_init_info", 16}};
+    c.generatedBytes = 16;
+    c.words = {0x10020, 16, 0, 0};
     v.push_back(c);
   }
   {
     LayoutCase c{"both tables, in the order of the built-in rows"};
     c.source = Code9("_rom_copy_info") + " .data\n .long _bss_init_info\n";
-    // The entry section has a section header once it holds linker data:
-    // it is the one ROM-copy candidate.
-    c.addresses = {{"_rom_copy_info", 0x1000c}, {"_bss_init_info", 0x10024}, {"d", 0x1002c}};
-    c.sizes = {{"_rom_copy_info", 24}, {"_bss_init_info", 8}};
-    c.generatedBytes = 32;
+    // ".text" and ".data" are ROM-copy candidates, ".bss" is cleared.
+    c.addresses = {{"_rom_copy_info", 0x1000c}, {"_bss_init_info", 0x10030}, {"d", 0x10040}};
+    c.sizes = {{"_rom_copy_info", 36}, {"_bss_init_info", 16}};
+    c.generatedBytes = 52;
     // ROM address, address and size of the entry section (its own 9 bytes,
-    // 3 of padding and the 32 of the tables), then the zero entries.
-    c.words = {0x10000, 0x10000, 0x2c, 0, 0, 0, 0, 0};
+    // 3 of padding and the 52 of the tables) and of ".data", the zero
+    // entry; then the address and size of ".bss" and the zero entry.
+    c.words = {0x10000, 0x10000, 0x40, 0x10040, 0x10040, 8, 0, 0, 0, 0x10048, 16, 0, 0};
     v.push_back(c);
     c.what = "both tables in a little-endian link";
     c.little = true;
@@ -341,7 +344,9 @@ TEST_F(LayoutLinks, OnlyReachedSymbolsOfCompiledCodeAreLaidOut) {
   std::vector<std::string> text;
   for (const std::string& l : Layout())
     if (l.rfind(".text: ", 0) == 0) text.push_back(l);
-  EXPECT_EQ(text, (std::vector<std::string>{".text:   00000000 000008 00010000  4 __start \ta.o",
+  // The section symbol is kept for the output's symbol table.
+  EXPECT_EQ(text, (std::vector<std::string>{".text:   00000000 000014 00010000  1 .text \ta.o",
+                                            ".text:   00000000 000008 00010000  4 __start \ta.o",
                                             ".text:   UNUSED   000008 ........ drop a.o",
                                             ".text:   00000008 000004 00010008  4 keep \ta.o"}));
 }

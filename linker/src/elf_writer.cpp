@@ -1,0 +1,357 @@
+// The output writer. Pass 2 follows the pass-1 order and arithmetic step by
+// step, so that every section's bytes land at the offset pass 1 gave it;
+// a mismatch is an internal error rather than a silently shifted file.
+#include "elf_writer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "byte_order.h"
+#include "ctor_tables.h"
+#include "eabi_sections.h"
+#include "exception_index.h"
+#include "files.h"
+#include "layout.h"
+#include "memory.h"
+#include "messages.h"
+#include "output_symbols.h"
+#include "relocation.h"
+#include "relocation_sections.h"
+#include "startup_tables.h"
+#include "symbols.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr char kGen[] = "ELF_gen";
+
+uint32_t AlignUp(uint32_t v, uint32_t a) { return a <= 1 ? v : (v + a - 1) & ~(a - 1); }
+bool Same(const char* a, const char* b) {
+  return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }
+bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; }
+
+[[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
+  ReportCountedError(lk, 1, {lk.settings.outputSpec.name});
+  ReportError(lk, 13, e);
+}
+
+void Out(Linker& lk, const void* bytes, uint32_t count) {
+  if (count == 0) return;
+  if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
+    WriteFailed(lk, e);
+  lk.run.layout.outputOffset += count;
+}
+
+void Pad(Linker& lk, uint32_t count) {
+  static const uint8_t zeros[256] = {};
+  while (count > 0) {
+    uint32_t n = count < sizeof zeros ? count : static_cast<uint32_t>(sizeof zeros);
+    Out(lk, zeros, n);
+    count -= n;
+  }
+}
+
+uint32_t PadTo(Linker& lk, uint32_t alignment) {
+  uint32_t o = lk.run.layout.outputOffset;
+  uint32_t n = AlignUp(o, alignment) - o;
+  Pad(lk, n);
+  return n;
+}
+
+// Brings the file to `offset`, which pass 1 gave the next section.
+void SeekForward(Linker& lk, uint32_t offset) {
+  uint32_t o = lk.run.layout.outputOffset;
+  if (offset < o) InternalError(lk, kGen, __LINE__);
+  Pad(lk, offset - o);
+}
+
+template <class T>
+void OutRecord(Linker& lk, T record, void (*swap)(T*)) {
+  if (lk.SwapNeeded()) swap(&record);
+  Out(lk, &record, sizeof record);
+}
+
+// The bytes `count` at `offset` of an input section, checked to lie inside
+// it: an input symbol whose range runs past its section is corrupt input.
+const uint8_t* InputBytes(Linker& lk, const InputSection& m, uint32_t offset, uint32_t count) {
+  uint32_t size = m.header != nullptr ? m.header->sh_size : 0;
+  if (m.contents == nullptr || uint64_t{offset} + count > size) {
+    ReportCountedError(lk, 12);
+    ReportError(lk, 13, kAbortDescribed);
+  }
+  return m.contents + offset;
+}
+
+// The kept index entries in their sorted order, then "_eti_init_info".
+template <class PadTo>
+void WriteExceptionIndex(Linker& lk, PadTo padTo) {
+  padTo(4);
+  CheckUserBreak(lk);
+  for (ExceptionIndexGroup* g = lk.run.strip.exceptionGroups; g != nullptr; g = g->next)
+    for (int32_t i = 0; i < g->count; ++i) {
+      LiveRoot& r = *g->entries[i];
+      padTo(SymbolAlignment(lk, r.scope, *r.symbol));
+      if (r.scope < 0 || r.scope >= lk.run.objectCount) InternalError(lk, kGen, __LINE__);
+      ObjectFileEntry& o = lk.run.objects[r.scope];
+      uint16_t shndx = r.symbol->st_shndx;
+      if (shndx == 0 || shndx >= o.sectionCount) InternalError(lk, kGen, __LINE__);
+      Out(lk, InputBytes(lk, o.sections[shndx], r.symbol->st_value, r.symbol->st_size),
+          r.symbol->st_size);
+    }
+  std::vector<uint8_t> table = EtiInitInfoBytes(lk);
+  if (table.empty()) return;
+  padTo(4);
+  Out(lk, table.data(), static_cast<uint32_t>(table.size()));
+}
+
+// Pass 2 of a section with contents: the same walk as its pass-1 layout,
+// writing padding and bytes where pass 1 only counted them.
+void WriteContentSection(Linker& lk, OutputSection& x) {
+  LayoutState& L = lk.run.layout;
+  if (x.shdr.sh_offset == 0 || x.suppressed != 0) return;
+  ShowStatus(lk, 35, {lk.settings.outputSpec.name, x.name});
+  SeekForward(lk, x.shdr.sh_offset);
+  if (!lk.settings.partialLink) ApplySectionRelocations(lk, x);
+  const uint32_t start = L.outputOffset;
+  auto size = [&] { return L.outputOffset - start; };
+  auto padTo = [&](uint32_t a) { Pad(lk, AlignUp(size(), a) - size()); };
+  struct Writer {
+    Linker* lk;
+    uint32_t start;
+  } writer{&lk, start};
+  TableWalk tables{};
+  tables.size = [](void* c) {
+    auto* w = static_cast<Writer*>(c);
+    return w->lk->run.layout.outputOffset - w->start;
+  };
+  tables.grow = [](void* c, uint32_t n) { Pad(*static_cast<Writer*>(c)->lk, n); };
+  tables.context = &writer;
+  tables.section = &x;
+  for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
+    TableGroup(lk, tables, *g);
+    if (Same(g->sectionName, "extabindex")) {
+      if (ExceptionIndexPresent(lk)) WriteExceptionIndex(lk, padTo);
+      continue;
+    }
+    if (g->groupKind != kGroupInputs) continue;
+    for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
+      if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount)
+        InternalError(lk, kGen, __LINE__);
+      if (lk.run.objects[m->objectIndex].live == 0) continue;
+      if (m->outputSection != &x) InternalError(lk, kGen, __LINE__);
+      if (m->live == 0) continue;
+      padTo(m->header->sh_addralign);
+      uint32_t inInput = 0;
+      for (SymbolBlock* b = m->blocks; b != nullptr; inInput += b->size, b = b->next) {
+        if (b->live == 0) continue;
+        LinkSymbol& first = *b->firstSymbol;
+        padTo(SymbolAlignment(lk, first.scope, *first.elfSymbol));
+        if (b->keepTogether != 0) {
+          Out(lk, InputBytes(lk, *m, inInput, b->size), b->size);
+          continue;
+        }
+        for (LinkSymbol* s = &first; s != nullptr && s->block == b; s = s->nextByAddress) {
+          const Elf32Sym& e = *s->elfSymbol;
+          if (Superseded(e) || !Live(e) || SymType(e) == kSttSection || e.st_size == 0) continue;
+          if (std::strncmp(s->name, "__tv$", 5) == 0) continue;
+          padTo(SymbolAlignment(lk, s->scope, e));
+          Out(lk, InputBytes(lk, *m, e.st_value, e.st_size), e.st_size);
+        }
+      }
+    }
+  }
+  TableSectionEnd(lk, tables);
+  if (!lk.settings.partialLink && &x == lk.run.eabi.entrySection) {
+    std::vector<uint8_t> data = GeneratedDataBytes(lk, x);
+    if (!data.empty() || L.generatedDataSize != 0) {
+      PadTo(lk, 4);
+      Out(lk, data.data(), static_cast<uint32_t>(data.size()));
+    }
+  }
+  if (size() != x.phdr.p_filesz) InternalError(lk, kGen, __LINE__);
+  x.shdr.sh_size = size();
+}
+
+// A table made in memory, written at the next offset its alignment allows.
+void WriteTable(Linker& lk, OutputSection* x, const std::vector<uint8_t>& bytes) {
+  if (x == nullptr || x->headerIndex == 0) return;
+  PadTo(lk, x->shdr.sh_addralign);
+  x->shdr.sh_offset = lk.run.layout.outputOffset;
+  x->shdr.sh_size = static_cast<uint32_t>(bytes.size());
+  Out(lk, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+bool HasProgramHeader(const LinkSettings& s, const OutputSection& x) {
+  return !s.partialLink && x.headerIndex != 0 && x.kind == kOutLoadable;
+}
+
+void WriteProgramHeader(Linker& lk, const OutputSection& x, uint32_t type, uint32_t vaddr) {
+  Elf32Phdr p = x.phdr;
+  p.p_type = type;
+  p.p_vaddr = vaddr;
+  if (p.p_paddr == 0) p.p_paddr = vaddr;
+  if (type == 0) p.p_filesz = 0;
+  OutRecord(lk, p, &SwapProgramHeader);
+}
+
+// ".PPC.EMB.seginfo": for each program header, whether it is the RAM
+// buffer copy of the segment that follows it.
+std::vector<uint8_t> SegmentInfoBytes(Linker& lk) {
+  LayoutState& L = lk.run.layout;
+  std::vector<uint8_t> out;
+  auto put = [&](uint32_t segment, uint32_t copy, uint32_t name, uint32_t execution) {
+    SegInfoEntry entry{static_cast<uint16_t>(segment), static_cast<uint16_t>(copy), name, execution};
+    if (lk.SwapNeeded()) SwapSegInfoEntry(&entry);
+    const auto* p = reinterpret_cast<const uint8_t*>(&entry);
+    out.insert(out.end(), p, p + sizeof entry);
+  };
+  uint32_t k = 0;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    const OutputSection& x = *L.layoutOrder[i];
+    if (x.headerIndex == 0 || x.kind != kOutLoadable) continue;
+    if (x.ramBufferAddress != x.phdr.p_vaddr) {
+      put(k, 1, x.shdr.sh_name, k + 1);
+      put(k + 1, 0, x.shdr.sh_name, 0);
+      k += 2;
+    } else {
+      put(k, 0, x.shdr.sh_name, 0);
+      k += 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void NumberSections(Linker& lk) {
+  EabiState& e = lk.run.eabi;
+  LayoutState& L = lk.run.layout;
+  Elf32Ehdr& h = lk.run.outputElfHeader;
+  for (OutputSection* x : {e.symtabSection, e.strtabSection, e.shstrtabSection})
+    if (x != nullptr) x->headerIndex = 1;
+  if (lk.settings.romImage && e.seginfoSection != nullptr) e.seginfoSection->headerIndex = 1;
+  int32_t next = 1;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection& x = *L.layoutOrder[i];
+    if (x.headerIndex == 0) continue;
+    x.headerIndex = next++;
+    if (x.typeCode == kCodeShstrtab) h.e_shstrndx = static_cast<uint16_t>(x.headerIndex);
+  }
+  if (e.symtabSection != nullptr && e.strtabSection != nullptr)
+    e.symtabSection->shdr.sh_link = static_cast<uint32_t>(e.strtabSection->headerIndex);
+  if (e.seginfoSection != nullptr && e.shstrtabSection != nullptr)
+    e.seginfoSection->shdr.sh_link = static_cast<uint32_t>(e.shstrtabSection->headerIndex);
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection& x = *L.layoutOrder[i];
+    if (x.headerIndex == 0) continue;
+    if (x.relaSection != nullptr && x.relaSection->headerIndex != 0) {
+      x.relaSection->shdr.sh_link =
+          e.symtabSection != nullptr ? static_cast<uint32_t>(e.symtabSection->headerIndex) : 0;
+      x.relaSection->shdr.sh_info = static_cast<uint32_t>(x.headerIndex);
+    }
+    if (x.catsSection != nullptr && x.catsSection->headerIndex != 0)
+      x.catsSection->shdr.sh_link = static_cast<uint32_t>(x.headerIndex);
+  }
+}
+
+void GenerateOutput(Linker& lk) {
+  const LinkSettings& s = lk.settings;
+  LayoutState& L = lk.run.layout;
+  EabiState& e = lk.run.eabi;
+  Elf32Ehdr& h = lk.run.outputElfHeader;
+  if (!L.prepared) InternalError(lk, kGen, __LINE__);
+
+  SizeRelocationSections(lk);
+  // A partial link carries the compiler data of its symbols, so that a
+  // further link reads it as it reads a compiled object.
+  if (s.partialLink && e.commentSection != nullptr && e.outputComment != nullptr)
+    e.commentSection->headerIndex = 1;
+  NumberSections(lk);
+  FinishGeneratedSymbols(lk);
+  auto* entry = static_cast<LinkSymbol*>(lk.run.entrySymbol);
+  if (!s.partialLink && entry != nullptr) h.e_entry = entry->finalAddress;
+  PrepareWriting(lk);
+  PlaceExceptionIndex(lk);
+
+  // The header and the program header slots are written again at the end.
+  if (VXErr err = SetFilePosition(lk.run.outputFile, 0); err != kNoErr) WriteFailed(lk, err);
+  L.outputOffset = 0;
+  Pad(lk, sizeof(Elf32Ehdr));
+  uint32_t slots = 0;
+  for (int32_t i = 0; i < L.layoutCount; ++i)
+    if (HasProgramHeader(s, *L.layoutOrder[i])) slots += s.romImage ? 2 : 1;
+  Pad(lk, slots * sizeof(Elf32Phdr));
+  PadTo(lk, 16);
+
+  for (int32_t i = 0; i < L.fileCount; ++i) {
+    OutputSection& x = *L.fileOrder[i];
+    if (x.kind == kOutLoadable && x.shdr.sh_type != kShtNobits)
+      WriteContentSection(lk, x);
+    else if (x.kind == kOutLoadable && x.headerIndex != 0 && x.phdr.p_memsz != 0)
+      SeekForward(lk, AlignUp(L.outputOffset, x.phdr.p_align));
+    if (x.kind == kOutLoadable && x.headerIndex != 0) x.shdr.sh_addr = x.phdr.p_vaddr;
+    if (x.kind == kOutLoadable && x.shdr.sh_type == kShtNobits && x.shdr.sh_offset == 0)
+      x.shdr.sh_offset = L.outputOffset;
+  }
+  WriteTable(lk, e.shstrtabSection, SectionNameBytes(lk));
+  WriteTable(lk, e.strtabSection, StringTableBytes(lk));
+  WriteTable(lk, e.symtabSection, SymbolTableBytes(lk));
+  if (s.partialLink && e.commentSection != nullptr && e.outputComment != nullptr)
+    WriteTable(lk, e.commentSection, PartialLinkCommentBytes(lk));
+  if (s.romImage && e.seginfoSection != nullptr) WriteTable(lk, e.seginfoSection, SegmentInfoBytes(lk));
+  for (int32_t i = 0; i < L.fileCount; ++i) {
+    OutputSection& x = *L.fileOrder[i];
+    if (x.typeCode == kCodeRela && x.headerIndex != 0)
+      WriteTable(lk, &x, RelocationSectionBytes(lk, x));
+  }
+
+  PadTo(lk, 16);
+  h.e_shoff = L.outputOffset;
+  Pad(lk, sizeof(Elf32Shdr));
+  uint32_t shnum = 1;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection& x = *L.layoutOrder[i];
+    if (x.headerIndex == 0) continue;
+    OutRecord(lk, x.shdr, &SwapSectionHeader);
+    ++shnum;
+  }
+  h.e_shnum = static_cast<uint16_t>(shnum);
+
+  uint32_t phnum = 0;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    const OutputSection& x = *L.layoutOrder[i];
+    if (HasProgramHeader(s, x)) phnum += x.ramBufferAddress != x.phdr.p_vaddr ? 2 : 1;
+  }
+  if (phnum > slots) InternalError(lk, kGen, __LINE__);
+  h.e_phoff = phnum != 0 ? sizeof(Elf32Ehdr) : 0;
+  h.e_phnum = static_cast<uint16_t>(phnum);
+  if (s.partialLink) {
+    h.e_type = kEtRel;
+    h.e_entry = h.e_phoff = 0;
+    h.e_phentsize = 0;
+    h.e_phnum = 0;
+  }
+
+  const uint32_t end = L.outputOffset;
+  if (VXErr err = SetFilePosition(lk.run.outputFile, 0); err != kNoErr) WriteFailed(lk, err);
+  OutRecord(lk, h, &SwapElfHeader);
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    const OutputSection& x = *L.layoutOrder[i];
+    if (!HasProgramHeader(s, x)) continue;
+    uint32_t type = x.suppressed != 0 ? 0 : x.phdr.p_type;
+    if (x.ramBufferAddress != x.phdr.p_vaddr) {
+      WriteProgramHeader(lk, x, type, x.ramBufferAddress);
+      WriteProgramHeader(lk, x, 0, x.phdr.p_vaddr);
+    } else {
+      WriteProgramHeader(lk, x, type, x.phdr.p_vaddr);
+    }
+  }
+  if (VXErr err = SetFilePosition(lk.run.outputFile, static_cast<int32_t>(end)); err != kNoErr)
+    WriteFailed(lk, err);
+  L.outputOffset = end;
+}
+
+}  // namespace vx::linker

@@ -1,0 +1,246 @@
+// Relocation of kept input sections. Values are 32-bit with wrap-around;
+// every 16-bit and 14-bit field is range-checked up to 0x7FFC (branches
+// and data alike) and a value out of range leaves the field as it was,
+// with a counted error that fails the link after the output is written.
+#include "relocation.h"
+
+#include <cstring>
+
+#include "eabi_sections.h"
+#include "generated_symbols.h"
+#include "inputs.h"
+#include "messages.h"
+#include "startup_tables.h"
+#include "symbols.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr char kModule[] = "ELF_PPC_EABI";
+
+bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }
+bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; }
+
+struct Quad {
+  const char* a = "";
+  const char* b = "";
+  const char* c = "";
+  const char* d = "";
+};
+
+Quad FileQuad(Linker& lk, int32_t scope) {
+  if (scope < 0 || scope >= lk.run.objectCount) return {"linker generated symbol"};
+  const ObjectFileEntry& o = lk.run.objects[scope];
+  const char* file = o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
+  if (o.archiveMember != nullptr) {
+    const char* member = o.nameSymbol != nullptr ? o.nameSymbol->name
+                         : o.memberName != nullptr ? o.memberName
+                                                   : "";
+    return {member, " of archive '", file, "'"};
+  }
+  return {file};
+}
+
+[[noreturn]] void Corrupt(Linker& lk, int32_t scope) {
+  ReportCorruptInput(lk, scope >= 0 && scope < lk.run.objectCount ? ObjectFileName(lk, scope) : "");
+}
+
+uint32_t Read32(const Linker& lk, const uint8_t* p) {
+  if (lk.SwapNeeded())
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+  return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+void Write32(const Linker& lk, uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) {
+    int shift = lk.SwapNeeded() ? 24 - 8 * i : 8 * i;
+    p[i] = static_cast<uint8_t>(v >> shift);
+  }
+}
+void Write16(const Linker& lk, uint8_t* p, uint16_t v) {
+  p[lk.SwapNeeded() ? 0 : 1] = static_cast<uint8_t>(v >> 8);
+  p[lk.SwapNeeded() ? 1 : 0] = static_cast<uint8_t>(v);
+}
+
+bool InRange(uint32_t v, int32_t low, int32_t high) {
+  auto s = static_cast<int32_t>(v);
+  return s >= low && s <= high;
+}
+
+// The type code of the input section a resolved target lies in; generated
+// definitions count as ".PPC.EMB.sdata0", absolute and common ones as none.
+uint8_t TargetSectionCode(Linker& lk, const RelocationTarget& t) {
+  if (t.symbol == nullptr) return 0;
+  if (t.scope < 0) return kCodeSdata0;
+  if (t.scope >= lk.run.objectCount) return 0;
+  const ObjectFileEntry& o = lk.run.objects[t.scope];
+  uint16_t i = t.symbol->st_shndx;
+  if (i == 0 || i >= o.sectionCount) return 0;
+  return o.sections[i].typeCode;
+}
+
+void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r) {
+  Elf32Sym& sym = RelocationSymbol(lk, scope, r);
+  RelocationTarget t = ResolveRelocationTarget(lk, sym, scope);
+  if (t.symbol == nullptr || !Live(*t.symbol)) return;
+  const uint32_t type = r.r_info & 0xFF;
+  if (type == 0) return;
+  const char* name = SymbolName(lk, scope, sym);
+  Quad q = FileQuad(lk, scope);
+  const uint32_t size = s.header != nullptr ? s.header->sh_size : 0;
+  // The field must lie inside the section's own bytes: a 32-bit word at
+  // the offset itself for the address types, else the aligned word.
+  const bool unalignedWord = (type == 1 || type == 24) && (r.r_offset & 3) != 0;
+  const uint32_t at = unalignedWord ? r.r_offset : (r.r_offset & ~3u);
+  const bool halfword = type == 3 || type == 4 || type == 5 || type == 6;
+  if (s.contents == nullptr ||
+      (halfword ? uint64_t{r.r_offset} + 2 > size : uint64_t{at} + 4 > size))
+    Corrupt(lk, scope);
+  const uint32_t S = ResolvedTargetAddress(lk, t);
+  const uint32_t A = static_cast<uint32_t>(r.r_addend);
+  const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
+  uint8_t* word = s.contents + at;
+  auto outOfRange = [&] {
+    ReportCountedError(lk, 67, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+    ++lk.run.undefinedCount;
+  };
+  auto branch = [&](uint32_t v, uint32_t keep, uint32_t field, int32_t low, int32_t high) {
+    if (!InRange(v, low, high)) return outOfRange();
+    Write32(lk, word, (Read32(lk, word) & keep) | (v & field));
+  };
+  // A 16-bit field is the halfword at the relocation's own offset.
+  auto half = [&](uint32_t v) { Write16(lk, s.contents + r.r_offset, static_cast<uint16_t>(v)); };
+  switch (type) {
+    case 1:
+    case 24:
+      Write32(lk, s.contents + at, S + A);
+      break;
+    case 2:
+      branch(S + A, 0xFC000003, 0x03FFFFFC, -0x2000000, 0x1FFFFFC);
+      break;
+    case 3:
+      if (!InRange(S + A, -0x8000, 0x7FFC)) return outOfRange();
+      half(S + A);
+      break;
+    case 4:
+      half(S + A);
+      break;
+    case 5:
+      half((S + A) >> 16);
+      break;
+    case 6: {
+      uint32_t v = S + A;
+      if ((v & 0x8000) != 0) v += 0x10000;
+      half(v >> 16);
+      break;
+    }
+    case 7:
+      branch(S + A, 0xFFFF0003, 0xFFFC, -0x8000, 0x7FFC);
+      break;
+    case 10:
+      branch(S + A - P, 0xFC000003, 0x03FFFFFC, -0x2000000, 0x1FFFFFC);
+      break;
+    case 11:
+      branch(S + A - P, 0xFFFF0003, 0xFFFC, -0x8000, 0x7FFC);
+      break;
+    case 26:
+      // Its own four bytes, aligned or not.
+      if (uint64_t{r.r_offset} + 4 > size) Corrupt(lk, scope);
+      Write32(lk, s.contents + r.r_offset, S + A - P);
+      break;
+    case 109: {
+      uint32_t v = S + A;
+      uint32_t w = Read32(lk, word);
+      uint8_t code = TargetSectionCode(lk, t);
+      if (code == kCodeSdata || code == kCodeSbss) {
+        if ((w & 0x1F0000) == 0) w |= 0xD0000;
+        v -= GeneratedSymbolValue(lk, kGenSdaBase);
+      } else if (code == kCodeSdata2 || code == kCodeSbss2) {
+        if ((w & 0x1F0000) == 0) w |= 0x20000;
+        v -= GeneratedSymbolValue(lk, kGenSda2Base);
+      } else if (code != kCodeSdata0 && code != kCodeSbss0) {
+        ReportCountedError(lk, 66,
+                           {"Wrong section", static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+        ++lk.run.undefinedCount;
+      }
+      if (!InRange(v, -0x8000, 0x7FFC)) {
+        ReportCountedError(lk, 66,
+                           {"Range Error", static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+        ++lk.run.undefinedCount;
+        return;
+      }
+      Write32(lk, word, (w & 0xFFFF0000) | (v & 0xFFFF));
+      break;
+    }
+    default:
+      ReportCountedError(lk, 60, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+      ++lk.run.undefinedCount;
+      break;
+  }
+}
+
+RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report) {
+  if (symbol.st_shndx != kShnUndef && !Superseded(symbol)) return {&symbol, scope};
+  const char* name = SymbolName(lk, scope, symbol);
+  LinkSymbol* found = LookupSymbol(lk, name, scope);
+  if (found != nullptr && found->elfSymbol != nullptr) return {found->elfSymbol, found->scope};
+  if (!report || lk.settings.partialLink) return {};
+  const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);
+  ReportCountedError(lk, 58, {name, file});
+  ReportError(lk, 13, kAbortDescribed);
+}
+
+}  // namespace
+
+Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r) {
+  if (scope < 0 || scope >= lk.run.objectCount) InternalError(lk, kModule, __LINE__);
+  ObjectFileEntry& o = lk.run.objects[scope];
+  if (o.symbolTable == nullptr || o.symbolTable->header == nullptr) Corrupt(lk, scope);
+  uint32_t count = o.symbolTable->header->sh_size / sizeof(Elf32Sym);
+  uint32_t i = r.r_info >> 8;
+  if (i == 0 || i >= count) Corrupt(lk, scope);
+  return reinterpret_cast<Elf32Sym*>(o.symbolTable->contents)[i];
+}
+
+RelocationTarget ResolveRelocationTarget(Linker& lk, Elf32Sym& symbol, int32_t scope) {
+  return Resolve(lk, symbol, scope, true);
+}
+RelocationTarget FindRelocationTarget(Linker& lk, Elf32Sym& symbol, int32_t scope) {
+  return Resolve(lk, symbol, scope, false);
+}
+
+uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope) {
+  return ResolvedTargetAddress(lk, ResolveRelocationTarget(lk, symbol, scope));
+}
+
+uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
+  if (t.symbol == nullptr) return 0;
+  if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
+  LinkSymbol* s = SymbolOfEntry(lk, *t.symbol);
+  if (t.scope < 0) return s != nullptr ? s->finalAddress : GeneratedSymbolValue(lk, t.scope);
+  if (s == nullptr) return t.symbol->st_value;
+  if (SymType(*t.symbol) == kSttSection && s->block != nullptr) return s->block->startAddress;
+  return s->finalAddress;
+}
+
+void RelocateSection(Linker& lk, InputSection& s) {
+  if (s.relocations == nullptr) return;
+  for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress) {
+    if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol)) continue;
+    for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
+      if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
+  }
+}
+
+void ApplySectionRelocations(Linker& lk, OutputSection& x) {
+  for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
+    if (g->groupKind != kGroupInputs) continue;
+    for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
+      if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount) continue;
+      if (lk.run.objects[m->objectIndex].live == 0 || m->relocations == nullptr) continue;
+      RelocateSection(lk, *m);
+    }
+  }
+}
+
+}  // namespace vx::linker

@@ -1,0 +1,36 @@
+// PowerPC EABI relocation: the targets of input relocations resolved to
+// their definitions and final addresses, and the relocations of a kept
+// input section applied in place, in its contents, right before its bytes
+// are written. Every field is patched at its own offset; an offset or a
+// symbol index that does not lie inside its section or table is reported
+// as corrupt input and never written through.
+#pragma once
+
+#include <cstdint>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+struct RelocationTarget {
+  Elf32Sym* symbol = nullptr;  // null: not found (partial links only)
+  int32_t scope = 0;
+};
+
+// The definition a relocation's symbol stands for: itself when defined and
+// not superseded, else the symbol its name resolves to in its object's
+// scope. Not found outside a partial link: message 58 and abort.
+RelocationTarget ResolveRelocationTarget(Linker& lk, Elf32Sym& symbol, int32_t scope);
+// The same, never reporting.
+RelocationTarget FindRelocationTarget(Linker& lk, Elf32Sym& symbol, int32_t scope);
+uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope);
+// The final address of a target already resolved.
+uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t);
+// The input symbol a relocation names, checked against the object's table.
+Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
+
+void RelocateSection(Linker& lk, InputSection& section);
+// Every kept input section of a loadable output section.
+void ApplySectionRelocations(Linker& lk, OutputSection& x);
+
+}  // namespace vx::linker

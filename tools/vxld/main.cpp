@@ -1,0 +1,140 @@
+// vxld: links PowerPC EABI objects and `ar` libraries with the linker
+// plug-in, run in-process on the IDE host stand-in.
+//
+//   vxld [-o OUT] [--map] [--srec] [--lcf FILE] [--partial] [--little-endian]
+//        [--entry NAME] OBJECT|LIBRARY...
+//
+// The inputs are project files in link order, read by the linker itself.
+// Messages go to standard error. Exit status: 0 when the output was
+// written, 1 when the link failed, 2 for bad usage.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "linker.h"
+#include "plugin_description.h"
+#include "request_shell.h"
+#include "vx/ide_host/host.h"
+
+namespace fs = std::filesystem;
+using namespace vx::linker;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: vxld [-o OUT] [--map] [--srec] [--lcf FILE] [--partial] "
+               "[--little-endian] [--entry NAME] OBJECT|LIBRARY...\n";
+  return 2;
+}
+
+Linker& State() {
+  static Linker linker;
+  return linker;
+}
+
+short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
+
+template <class T>
+std::vector<uint8_t> Bytes(const T& record) {
+  auto* b = reinterpret_cast<const uint8_t*>(&record);
+  return {b, b + sizeof record};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string output = "a.out", lcf, entry = "__start";
+  bool map = false, srec = false, partial = false, little = false;
+  std::vector<std::string> inputs;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-o" && i + 1 < argc) output = argv[++i];
+    else if (a == "--map") map = true;
+    else if (a == "--srec") srec = true;
+    else if (a == "--lcf" && i + 1 < argc) lcf = argv[++i];
+    else if (a == "--partial") partial = true;
+    else if (a == "--little-endian") little = true;
+    else if (a == "--entry" && i + 1 < argc) entry = argv[++i];
+    else if (!a.empty() && a[0] != '-') inputs.push_back(a);
+    else return Usage();
+  }
+  if (inputs.empty() || entry.size() >= 64) return Usage();
+  fs::path out = fs::absolute(output);
+  std::string name = out.filename().string();
+  if (name.empty() || name.size() > 31) {
+    std::cerr << "vxld: the output name must have 1 to 31 characters\n";
+    return 2;
+  }
+  if (!fs::is_directory(out.parent_path())) {
+    std::cerr << "vxld: no folder '" << out.parent_path().string() << "'\n";
+    return 2;
+  }
+
+  EppcProjectPrefs project{};
+  project.version = 7;
+  project.projectType = partial ? 2 : 0;
+  project.byteOrder = little ? 0 : 1;
+  project.outputName[0] = static_cast<uint8_t>(name.size());
+  std::memcpy(project.outputName + 1, name.data(), name.size());
+  EppcLinkerPrefs linker{};
+  linker.version = 5;
+  linker.generateLinkMap = map ? 1 : 0;
+  linker.generateSRecords = srec ? 1 : 0;
+  linker.useCommandFile = lcf.empty() ? 0 : 1;
+  std::strcpy(linker.entryName, entry.c_str());
+  EppcCodeGenPrefs codeGen{};
+  codeGen.version = 12;
+  EppcDisassemblerPrefs disassembler{};
+  disassembler.version = 3;
+
+  vx::host::Host host;
+  host.project().projectFile = (out.parent_path() / "vxld.mcp").string();
+  host.project().outputFolder = out.parent_path().string();
+  host.SetPanel(kProjectPanel, Bytes(project));
+  host.SetPanel(kLinkerPanel, Bytes(linker));
+  host.SetPanel(kCodeGenPanel, Bytes(codeGen));
+  host.SetPanel(kDisassemblerPanel, Bytes(disassembler));
+  for (const std::string& in : inputs) {
+    fs::path p = fs::absolute(in);
+    std::ifstream f(p, std::ios::binary);
+    std::vector<uint8_t> head(8, 0);
+    if (!f.read(reinterpret_cast<char*>(head.data()), 8)) {
+      std::cerr << "vxld: cannot read '" << in << "'\n";
+      return 2;
+    }
+    // Read by the linker from disk; the stored data is the file's first
+    // bytes, as an importer leaves them.
+    vx::host::ProjectFile file;
+    file.path = p.string();
+    file.kind = "object";
+    file.takenDirectly = true;
+    vx::host::StoredObject stored;
+    stored.data = head;
+    stored.hasData = true;
+    file.stored = stored;
+    host.AddFile(file);
+  }
+  if (!lcf.empty())
+    host.AddFile({.path = fs::absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854});
+
+  vx::host::Plugin& plugin =
+      host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, description::kImage}});
+  const vx::host::RequestRecord& r = host.Run(plugin, 0, 0);
+  for (const vx::host::Event& e : host.events()) {
+    if (e.kind == vx::host::EventKind::Message) {
+      static const char* kLevels[] = {"note", "warning", "error"};
+      std::string text = e.text1;
+      if (!e.text2.empty()) text += "\n  " + e.text2;
+      for (char& c : text)
+        if (c == '\r') c = '\n';
+      std::cerr << "vxld: " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": " << text
+                << "\n";
+    } else if (e.kind == vx::host::EventKind::Alert) {
+      std::cerr << "vxld: " << e.text1 << "\n";
+    }
+  }
+  return r.doneResult == 0 ? 0 : 1;
+}
