@@ -424,7 +424,8 @@ class Walker {
     if (unresolvedEntry) {
       name = SymbolName(lk_, node->scope, target);
       uint8_t bind = SymBind(target);
-      if (bind == kStbGlobal || bind == kStbWeak) found = LookupSymbol(lk_, name, scope);
+      if (bind == kStbGlobal || bind == kStbWeak)
+        found = LookupEntryName(lk_, node->scope, target, name, scope);
     } else {
       found = SymbolOfEntry(lk_, target);
       if (found == nullptr) InternalError(lk_, kModule, __LINE__);
@@ -598,7 +599,7 @@ void ExceptionRoots(Linker& lk, int32_t scope, InputSection& sec, LiveRoot**& ta
     Elf32Sym& target = TargetOf(lk, scope, *r->functionReference);
     LinkSymbol* fn = nullptr;
     if (target.st_shndx == kShnUndef || Superseded(target))
-      fn = LookupSymbol(lk, SymbolName(lk, scope, target), scope);
+      fn = LookupEntryName(lk, scope, target, SymbolName(lk, scope, target), scope);
     else
       fn = SymbolOfEntry(lk, target);
     if (fn == nullptr || fn->elfSymbol == nullptr) {

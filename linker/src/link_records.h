@@ -9,6 +9,7 @@
 // SymbolTable), never the address.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -86,8 +87,28 @@ struct SymbolTable {
   std::vector<LinkSymbol*> byIndex;
   // The newest record of each name: a bucket's chain grows long in a big
   // link, while the records of one name are few. Lookups walk these
-  // chains, which visit the records of a name in the bucket's order.
-  std::unordered_map<std::string_view, LinkSymbol*> byName;
+  // chains, which visit the records of a name in the bucket's order. The
+  // index is open-addressed (linear probing, at most half full); an empty
+  // slot has no name.
+  struct NameEntry {
+    std::size_t hash = 0;
+    const char* name = nullptr;
+    std::size_t length = 0;
+    LinkSymbol* newest = nullptr;
+  };
+  std::vector<NameEntry> byName;
+  std::size_t namesUsed = 0;
+  uint32_t nameGeneration = 0;  // bumped whenever byName is rebuilt
+  // A memo per object and symbol-table entry of the name last looked up
+  // for that entry and its slot in byName, valid while the generation is
+  // unchanged and the entry's name is still the very same string. Names
+  // not yet entered are never memoized.
+  struct NameSlot {
+    const char* name = nullptr;
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+  };
+  std::vector<std::vector<NameSlot>> slotByEntry;
 };
 
 // Blocks and references are split and filled by dead-stripping; reading

@@ -182,7 +182,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
 RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report) {
   if (symbol.st_shndx != kShnUndef && !Superseded(symbol)) return {&symbol, scope};
   const char* name = SymbolName(lk, scope, symbol);
-  LinkSymbol* found = LookupSymbol(lk, name, scope);
+  LinkSymbol* found = LookupEntryName(lk, scope, symbol, name, scope);
   if (found != nullptr && found->elfSymbol != nullptr) return {found->elfSymbol, found->scope};
   if (!report || lk.settings.partialLink) return {};
   const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);

@@ -4,7 +4,11 @@
 // general pool and live as long as the link.
 #include "symbols.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "link_map.h"
 #include "memory.h"
@@ -39,10 +43,84 @@ const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
   return reinterpret_cast<const char*>(o.stringTable->contents) + offset;
 }
 
+constexpr std::size_t kNoSlot = ~std::size_t{0};
+
+std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length, std::size_t hash) {
+  if (t.byName.empty()) return kNoSlot;
+  std::size_t mask = t.byName.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const SymbolTable::NameEntry& e = t.byName[i];
+    if (e.name == nullptr) return kNoSlot;
+    if (e.hash == hash && e.length == length && std::memcmp(e.name, name, length) == 0) return i;
+  }
+}
+
+std::size_t FindName(const SymbolTable& t, const char* name) {
+  std::size_t length = std::strlen(name);
+  return FindName(t, name, length, std::hash<std::string_view>{}(std::string_view(name, length)));
+}
+
+// The slot of `name`, made (with no record yet) when the name is new.
+SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name) {
+  std::size_t length = std::strlen(name);
+  std::size_t hash = std::hash<std::string_view>{}(std::string_view(name, length));
+  std::size_t i = FindName(t, name, length, hash);
+  if (i != kNoSlot) return t.byName[i];
+  if ((t.namesUsed + 1) * 2 > t.byName.size()) {
+    std::vector<SymbolTable::NameEntry> old;
+    old.swap(t.byName);
+    t.byName.assign(old.empty() ? 1024 : old.size() * 2, {});
+    std::size_t mask = t.byName.size() - 1;
+    for (const SymbolTable::NameEntry& e : old) {
+      if (e.name == nullptr) continue;
+      std::size_t j = e.hash & mask;
+      while (t.byName[j].name != nullptr) j = (j + 1) & mask;
+      t.byName[j] = e;
+    }
+    ++t.nameGeneration;
+  }
+  std::size_t mask = t.byName.size() - 1;
+  std::size_t j = hash & mask;
+  while (t.byName[j].name != nullptr) j = (j + 1) & mask;
+  SymbolTable::NameEntry& e = t.byName[j];
+  e.hash = hash;
+  e.name = name;
+  e.length = length;
+  e.newest = nullptr;
+  ++t.namesUsed;
+  return e;
+}
+
 LinkSymbol* Newest(Linker& lk, const char* name) {
-  const auto& m = lk.run.symbols.byName;
-  auto it = m.find(std::string_view(name));
-  return it == m.end() ? nullptr : it->second;
+  const SymbolTable& t = lk.run.symbols;
+  std::size_t i = FindName(t, name);
+  return i == kNoSlot ? nullptr : t.byName[i].newest;
+}
+
+// Newest() for the name SymbolName gave for an entry of object `owner`.
+LinkSymbol* NewestOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name) {
+  SymbolTable& t = lk.run.symbols;
+  SymbolTable::NameSlot* memo = nullptr;
+  if (owner >= 0 && owner < lk.run.objectCapacity) {
+    const InputSection* table = lk.run.objects[owner].symbolTable;
+    if (table != nullptr && table->header != nullptr && table->contents != nullptr) {
+      const auto* first = reinterpret_cast<const Elf32Sym*>(table->contents);
+      std::size_t count = table->header->sh_size / sizeof(Elf32Sym);
+      if (&entry >= first && &entry < first + count) {
+        auto o = static_cast<std::size_t>(owner);
+        if (t.slotByEntry.size() <= o) t.slotByEntry.resize(o + 1);
+        std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[o];
+        if (memos.size() != count) memos.assign(count, {});
+        memo = &memos[static_cast<std::size_t>(&entry - first)];
+        if (memo->name == name && memo->generation == t.nameGeneration)
+          return t.byName[memo->slot].newest;
+      }
+    }
+  }
+  std::size_t i = FindName(t, name);
+  if (i == kNoSlot) return nullptr;
+  if (memo != nullptr) *memo = {name, static_cast<uint32_t>(i), t.nameGeneration};
+  return t.byName[i].newest;
 }
 
 }  // namespace
@@ -69,6 +147,9 @@ void ClearSymbolTable(Linker& lk) {
   t.firstInserted = t.lastInserted = t.lastMade = nullptr;
   t.byIndex.clear();
   t.byName.clear();
+  t.namesUsed = 0;
+  ++t.nameGeneration;
+  t.slotByEntry.clear();
 }
 
 LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
@@ -78,7 +159,7 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
   uint32_t b = SymbolHash(name);
   s->next = t.buckets[b];
   t.buckets[b] = s;
-  LinkSymbol*& newest = t.byName[std::string_view(name)];
+  LinkSymbol*& newest = NameSlotFor(t, name).newest;
   s->nextSameName = newest;
   newest = s;
   if (t.lastInserted == nullptr)
@@ -100,12 +181,20 @@ static LinkSymbol* GlobalFrom(LinkSymbol* newest) {
 
 LinkSymbol* LookupGlobal(Linker& lk, const char* name) { return GlobalFrom(Newest(lk, name)); }
 
-LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope) {
-  LinkSymbol* newest = Newest(lk, name);
+static LinkSymbol* ChooseRecord(LinkSymbol* newest, int32_t scope) {
   if (scope >= 0)
     for (LinkSymbol* s = newest; s != nullptr; s = s->nextSameName)
       if (s->scope == scope && !Superseded(*s)) return s;
   return GlobalFrom(newest);
+}
+
+LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope) {
+  return ChooseRecord(Newest(lk, name), scope);
+}
+
+LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
+                            int32_t scope) {
+  return ChooseRecord(NewestOfEntry(lk, owner, entry, name), scope);
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {

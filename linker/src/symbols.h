@@ -14,6 +14,10 @@ uint32_t SymbolHash(const char* name);  // the bucket, 0..4095
 void ClearSymbolTable(Linker& lk);
 LinkSymbol* InsertSymbol(Linker& lk, const char* name);
 LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope);
+// LookupSymbol for the name SymbolName(lk, owner, entry) returned; the
+// lookup is memoized per entry while that name stays the same string.
+LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
+                            int32_t scope);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);

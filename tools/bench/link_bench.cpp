@@ -2,8 +2,10 @@
 // and prints both times, their peak memory and the ratios. Run by hand
 // (speed is never measured in tests):
 //
-//   vxld_bench [OBJECTS [SYMBOLS-PER-OBJECT [CALLS-PER-SYMBOL]]]
+//   vxld_bench [OBJECTS [SYMBOLS-PER-OBJECT [CALLS-PER-SYMBOL [RUNS]]]]
 //
+// Each linker runs RUNS times (default 3), alternating, and the fastest run
+// of each is reported, which keeps a busy machine from skewing the ratio.
 // The defaults make 2,000 objects of 50 functions with 4 calls each:
 // 100,000 symbols and 400,000 relocations, written by GNU as.
 #include <fcntl.h>
@@ -66,8 +68,9 @@ int main(int argc, char** argv) {
   int objects = argc > 1 ? std::atoi(argv[1]) : 2000;
   int symbols = argc > 2 ? std::atoi(argv[2]) : 50;
   int calls = argc > 3 ? std::atoi(argv[3]) : 4;
-  if (objects < 1 || symbols < 1 || calls < 0) {
-    std::fprintf(stderr, "usage: vxld_bench [OBJECTS [SYMBOLS [CALLS]]]\n");
+  int runs = argc > 4 ? std::atoi(argv[4]) : 3;
+  if (objects < 1 || symbols < 1 || calls < 0 || runs < 1) {
+    std::fprintf(stderr, "usage: vxld_bench [OBJECTS [SYMBOLS [CALLS [RUNS]]]]\n");
     return 2;
   }
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
@@ -111,9 +114,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> gnu{"/usr/bin/powerpc-linux-gnu-ld", "-e", "__start", "-o",
                                (dir / "gnu.elf").string()};
   gnu.insert(gnu.end(), files.begin(), files.end());
-  Measure a = Run(ours), b = Run(gnu);
-  std::printf("%d objects, %d symbols, %d relocations\n", objects, objects * symbols,
-              objects * symbols * calls + objects);
+  auto keepBest = [](Measure& best, const Measure& m) {
+    if (best.status < 0 || (m.status == 0 && (best.status != 0 || m.seconds < best.seconds)))
+      best = m;
+  };
+  Measure a, b;
+  for (int r = 0; r < runs; ++r) {
+    keepBest(a, Run(ours));
+    keepBest(b, Run(gnu));
+  }
+  std::printf("%d objects, %d symbols, %d relocations (best of %d runs)\n", objects,
+              objects * symbols, objects * symbols * calls + objects, runs);
   std::printf("vxld:   %.3f s, peak %ld KB (exit %d)\n", a.seconds, a.peakKB, a.status);
   std::printf("GNU ld: %.3f s, peak %ld KB (exit %d)\n", b.seconds, b.peakKB, b.status);
   if (b.seconds > 0 && b.peakKB > 0)
