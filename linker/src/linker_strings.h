@@ -119,8 +119,8 @@ inline constexpr std::string_view kLinkerStringTexts[kLinkerStringCount] = {
     "if one has predefined semantics ('%c' and '%c').",  // 93
     "Section '%c' is unknown. Section ignored.",  // 94
     "No linker command file input for section '%c' in file '%c'.",  // 95
-    "Address for section '%c' (%c) is out of range for its memory \r"
-    "specification (org = %c, len = %c).",  // 96
+    "Address for section '%c' (%c) is out of range for its memory \rspec"
+    "ification (org = %c, len = %c).",  // 96
     "Input archive '%c' was listed with member '%c' in linker command file \r"
     "but there doesn't appear to be such a member.",  // 97
     "Input for section '%c' in linker command file is missing both object files and "
