@@ -420,15 +420,8 @@ int16_t TargetInfoRequest(Linker& lk) {
   VXPluginPrivateContext* ctx = lk.record.context;
   EppcProjectPrefs project{};
   EppcLinkerPrefs linker{};
-  auto local = [&](const char* name, auto* copy) {
-    Handle h = nullptr;
-    if (z3::VXGetNamedPrefsHandle(ctx, name, &h) != kNoErr || h == nullptr) return;
-    size_t n = std::min<size_t>(static_cast<size_t>(std::max<int32_t>(0, ob::GetHandleSize(h))),
-                                sizeof *copy);
-    std::memcpy(copy, *h, n);
-  };
-  local(kProjectPanel, &project);
-  local(kLinkerPanel, &linker);
+  CopyPanel(lk, kProjectPanel, &project);
+  CopyPanel(lk, kLinkerPanel, &linker);
   Handle codeGen = nullptr;
   z3::VXGetNamedPrefsHandle(ctx, kCodeGenPanel, &codeGen);
 
