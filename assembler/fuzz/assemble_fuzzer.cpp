@@ -42,7 +42,17 @@ void AssembleOnce(const uint8_t* data, size_t size) {
     panels.bigEndian = (data[0] & 1) != 0;
     panels.processorCode = static_cast<int16_t>((data[0] >> 1) % 24);
   }
+  // The second byte asks for debug information, a listing or only the
+  // preprocessed text.
+  if (size > 1) {
+    host.project().generatingDebugInfo = (data[1] & 1) != 0;
+    panels.listing = (data[1] & 2) != 0;
+    host.project().preprocessing = (data[1] & 0x1C) == 0x1C;
+  }
   for (const auto& [name, bytes] : panels.Records()) host.SetPanel(name, bytes);
+  // A source may legitimately run long (rept 100000000): the user break
+  // stops it, as it would in the IDE.
+  host.faults().userBreak = {.at = 4000, .onward = true};
   int32_t file = host.AddFile({.path = source.string(), .kind = "source"});
   vx::host::Plugin& plugin = host.AddPlugin("EppcAssembler", &vx::assembler::AssemblerMain);
   const vx::host::RequestRecord& r = host.Run(plugin, 0, file);

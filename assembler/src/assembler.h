@@ -159,6 +159,7 @@ struct Statement {
   bool empty = true;
 };
 
+inline constexpr uint16_t kExpandedLine = 4;  // produced by a macro or repeat expansion
 inline constexpr uint16_t kPredictPlus = 8;
 inline constexpr uint16_t kPredictMinus = 16;
 
@@ -170,6 +171,9 @@ struct IncludeFile {
   int32_t lineNumber = 0;
   int32_t lineOffset = 0;
   FileSpec spec{};
+  // Whether any line of the file may concern the C-style preprocessor (a
+  // "#", a trigraph or a "__" name); looked for once per file.
+  bool preprocessorText = true;
 };
 
 // A statement whose value was not known when it was first met, kept to be
@@ -189,6 +193,7 @@ struct PendingStatement {
   uint32_t processorMask;
   bool bigEndian;
   bool instruction;       // else a data directive
+  size_t listingAt;       // where its bytes stand in the listing, or npos
 };
 
 // What the request produced, for the object-data record.
@@ -208,12 +213,25 @@ enum OptionBits : uint32_t {
   kOptCase = 0x180,
 };
 
+struct MacroState;
+struct Preprocessor;
+struct DwarfState;
+struct Listing;
+
+// A numeric local label of GNU mode ("1:"), in definition order per digit.
+struct NumericLabel {
+  int32_t statementCount;
+  Symbol* symbol;
+};
+
 struct Assembler {
   explicit Assembler(VXPluginPrivateContext* context);
+  ~Assembler();
 
   VXPluginPrivateContext* ctx;
   std::array<uint8_t, settings::kSize> settings{};
   std::string fullPath;
+  std::string listingName;  // empty: no listing
   uint16_t codeGenVersion = 0, projectVersion = 0, assemblerVersion = 0;
   int processorIndex = 20;
   FileSpec mainSpec{};
@@ -273,6 +291,19 @@ struct Assembler {
   };
   std::vector<SavedOption> optionStack;
 
+  // Macros, conditionals and repeats; the C-style preprocessor; DWARF
+  // output; the listing file and the preprocessed text.
+  std::unique_ptr<MacroState> macros;
+  std::unique_ptr<Preprocessor> pp;
+  std::unique_ptr<DwarfState> dwarf;
+  std::unique_ptr<Listing> listing;
+  std::string preprocessed;
+  int32_t textSymbols = 0;      // `textequ` symbols defined so far
+  bool directiveLine = false;   // a #-directive line is being processed
+  bool unknownBecomesExternal = false;  // phase 2 in GNU mode
+  std::array<std::vector<NumericLabel>, 10> numericLabels;
+  int32_t listCounter = 1;      // `list` / `nolist`
+
   std::string pendingText;  // the lines of the kept statements, one after another
   std::deque<PendingStatement> pending;  // grows without moving what it holds
   Totals totals;
@@ -280,6 +311,7 @@ struct Assembler {
   uint8_t Byte(size_t offset) const { return settings[offset]; }
   bool CaseSensitive() const { return (options & kOptCase) != 0; }
   bool GnuMode() const { return settings[settings::kGnuMode] != 0; }
+  bool PreprocessOnly() const { return settings[settings::kPreprocessOnly] != 0; }
   bool DebugInfo() const { return settings[settings::kDebugInfo] != 0; }
   uint32_t CodeGenMask() const;
   std::string SourceName() const;

@@ -13,8 +13,11 @@
 #include <span>
 #include <string>
 
+#include "dwarf.h"
 #include "encoder.h"
 #include "expr.h"
+#include "listing.h"
+#include "macros.h"
 #include "ascii.h"
 #include "messages.h"
 #include "name_table.h"
@@ -27,7 +30,8 @@ namespace vx::assembler {
 enum class Handler : uint8_t {
   kSection, kNamedSection, kPrevious, kOffset, kOrg, kEqu, kSet, kData, kFloat, kString,
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
-  kEndian, kError, kOption, kIgnored, kList, kSize, kType, kUnsupported,
+  kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
+  kFunction, kLine,
 };
 
 enum Check : uint16_t {
@@ -56,8 +60,8 @@ constexpr uint16_t kAlignRow = kNeedsSection | kInOffset | kNoLabel;
 constexpr uint32_t kDeclareEither = kGlobalOrExternal;
 
 constexpr DirectiveRow kDirectives[] = {
-    {"macro", Handler::kUnsupported, 0, kOptional, 0},
-    {"endm", Handler::kUnsupported, 0, kOptional | kNoLabel, 0},
+    {"macro", Handler::kMacro, 0, kOptional, 0},
+    {"endm", Handler::kEndm, 0, kOptional | kNoLabel, 0},
     {"section", Handler::kSection, 0, kInOffset | kNoLabel, 0},
     {"text", Handler::kNamedSection, kText, kSectionRow, 0},
     {"data", Handler::kNamedSection, kData, kSectionRow, 0},
@@ -74,7 +78,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"equ", Handler::kEqu, kConstant, kInOffset, 0},
     {"set", Handler::kSet, kRedefinable, kInOffset, 0},
     {"=", Handler::kSet, kRedefinable, kInOffset, 0},
-    {"textequ", Handler::kUnsupported, 0, kInOffset, 0},
+    {"textequ", Handler::kTextequ, 0, kInOffset, 0},
     {"byte", Handler::kData, 1, kDataRow, 0},
     {"short", Handler::kData, 2, kDataRow, 2},
     {"long", Handler::kData, 4, kDataRow, 4},
@@ -100,15 +104,15 @@ constexpr DirectiveRow kDirectives[] = {
     {"endian", Handler::kEndian, 0, kNoLabel, 0},
     {"error", Handler::kError, 0, kNoLabel, 0},
     {"option", Handler::kOption, 0, kNoLabel, 0},
-    {"file", Handler::kUnsupported, 0, 0, 0},
-    {"function", Handler::kUnsupported, 0, 0, 0},
-    {"line", Handler::kUnsupported, 0, 0, 0},
+    {"file", Handler::kFile, 0, 0, 0},
+    {"function", Handler::kFunction, 0, 0, 0},
+    {"line", Handler::kLine, 0, 0, 0},
     {"size", Handler::kSize, 0, 0, 0},
     {"type", Handler::kType, 0, 0, 0},
     {"word", Handler::kData, 4, kDataRow, 4},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
-    {"app-file", Handler::kUnsupported, 0, 0, 0},
+    {"app-file", Handler::kFile, 0, 0, 0},
     {"balign", Handler::kAlign, 1, kAlignRow, 0},
     {"balignw", Handler::kAlign, 2, kAlignRow, 0},
     {"balignl", Handler::kAlign, 4, kAlignRow, 0},
@@ -124,7 +128,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"lcomm", Handler::kLcomm, 0, 0, 0},
     {"lflags", Handler::kIgnored, 0, 0, 0},
     {"list", Handler::kList, 1, kOptional, 0},
-    {"ln", Handler::kUnsupported, 0, 0, 0},
+    {"ln", Handler::kLine, 0, 0, 0},
     {"nolist", Handler::kList, 0, kOptional, 0},
     {"psize", Handler::kIgnored, 0, 0, 0},
     {"p2align", Handler::kP2Align, 1, kAlignRow, 0},
@@ -732,13 +736,31 @@ bool OptionDirective(Assembler& as, const Statement& st) {
 }
 
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
+  const char* dir = size ? ".size" : ".type";
   std::vector<std::string> ops = SplitOperands(st.operands);
-  if (ops.size() != 2 || ops[0].empty()) {
-    ReportError(as, "%s: bad operand syntax in %s", {size ? "size" : "type", st.operands});
+  if (ops.empty() || ops[0].empty()) {
+    ReportError(as, "%s: identifier expected", {dir});
+    return false;
+  }
+  if (ops.size() > 2) {
+    if (size) ReportError(as, ".size: Excess operands, %s", {ops[2]});
+    else ReportError(as, "%s: bad operand syntax in %s", {"type", st.operands});
+    return false;
+  }
+  if (ops[0][0] == '@') {
+    ReportError(as, size ? ".size: Local label %s not valid in this context"
+                         : ".type: Local label %s not valid in this context", {ops[0]});
     return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
-  if (s == nullptr) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
+    ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {ops[0]});
+    return false;
+  }
+  if (ops.size() < 2) {
+    ReportError(as, "The %s directive requires an argument", {size ? "size" : "type"});
+    return false;
+  }
   if (size) {
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, ops[1], &v, UnknownMode::kPass1Unknown, false);
@@ -756,12 +778,10 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     return true;
   }
   std::string t = Lower(Trim(ops[1]));
-  if (!t.empty() && (t[0] == '@' || t[0] == '%' || t[0] == '#')) t = t.substr(1);
-  if (t == "function") s->type = 2;
-  else if (t == "object") s->type = 1;
-  else if (t == "notype") s->type = 0;
+  if (t == "@function") s->type = 2;
+  else if (t == "@object") s->type = 1;
   else {
-    ReportError(as, "%s: bad operand syntax in %s", {"type", st.operands});
+    ReportError(as, ".type: Invalid type, specify either '@function' or '@object'");
     return false;
   }
   return true;
@@ -778,6 +798,18 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   return table.Find(name);
 }
 
+ListKind DirectiveListKind(const DirectiveRow& row) {
+  switch (row.handler) {
+    case Handler::kMacro: case Handler::kEndm: case Handler::kTextequ: case Handler::kInclude:
+    case Handler::kFile: case Handler::kFunction: case Handler::kLine: case Handler::kSize:
+    case Handler::kType:
+      return ListKind::kNever;
+    case Handler::kData: case Handler::kFloat: case Handler::kString: return ListKind::kBytes;
+    case Handler::kEqu: case Handler::kSet: return ListKind::kEquate;
+    default: return ListKind::kPlain;
+  }
+}
+
 bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
     ReportError(as, "The %s directive requires an argument", {row.name});
@@ -792,7 +824,8 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     ReportError(as, "The %s directive is not valid inside an OFFSET section", {row.name});
     return false;
   }
-  bool defines = row.handler == Handler::kEqu || row.handler == Handler::kSet;
+  bool defines = row.handler == Handler::kEqu || row.handler == Handler::kSet ||
+                 row.handler == Handler::kMacro || row.handler == Handler::kTextequ;
   if (!st.label.empty() && (row.checks & kNoLabel)) {
     MarkColumns(as, st.labelColumn, static_cast<int>(st.label.size()));
     ReportError(as, "A label is not allowed for the %s directive", {row.name});
@@ -889,13 +922,19 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
       ReportError(as, "%s", {st.operands});
       return false;
     case Handler::kOption: return OptionDirective(as, st);
-    case Handler::kIgnored:
-    case Handler::kList: return true;
+    case Handler::kIgnored: return true;
+    case Handler::kList:
+      if (row.sub) ++as.listCounter;
+      else --as.listCounter;
+      return true;
     case Handler::kSize: return SizeOrType(as, st, true);
     case Handler::kType: return SizeOrType(as, st, false);
-    case Handler::kUnsupported:
-      ReportError(as, "The %s directive is not available in this assembler yet", {row.name});
-      return false;
+    case Handler::kMacro: return MacroDirective(as, st);
+    case Handler::kEndm: return EndmDirective(as, st);
+    case Handler::kTextequ: return TextequDirective(as, st);
+    case Handler::kFile: return FileDirective(as, st);
+    case Handler::kFunction: return FunctionDirective(as, st);
+    case Handler::kLine: return LineDirective(as, st);
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "assembler.h"
+#include "listing.h"
 
 namespace vx::assembler {
 
@@ -15,5 +16,8 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
 
 // Runs the row's checks and handler; false after an error.
 bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st);
+
+// How a statement of the directive shows in the listing.
+ListKind DirectiveListKind(const DirectiveRow& row);
 
 }  // namespace vx::assembler

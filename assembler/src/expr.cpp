@@ -306,6 +306,15 @@ class Parser {
       std::string name(text_.substr(start, pos_ - start));
       return Function(name, out);
     }
+    if (as_.GnuMode() && IsDigit(c) && pos_ + 1 < text_.size() &&
+        (text_[pos_ + 1] == 'b' || text_[pos_ + 1] == 'B' || text_[pos_ + 1] == 'f' ||
+         text_[pos_ + 1] == 'F') &&
+        (pos_ + 2 >= text_.size() || !IsIdentChar(text_[pos_ + 2]))) {
+      std::string_view name = text_.substr(pos_, 2);
+      pos_ += 2;
+      if (!Node(2)) return false;
+      return NumericLabel(name, out);
+    }
     if (IsDigit(c) || c == '$' || c == '%') {
       size_t start = pos_++;
       while (pos_ < text_.size() && IsAlnum(text_[pos_])) ++pos_;
@@ -370,6 +379,19 @@ class Parser {
 
   bool CharConstant(Val* out) {
     char quote = text_[pos_];
+    // GNU mode: a single quote and one character (or escape) with no
+    // closing quote after it is a character constant.
+    if (as_.GnuMode() && quote == '\'' && pos_ + 1 < text_.size()) {
+      size_t end = pos_ + 2;
+      if (text_[pos_ + 1] == '\\' && end < text_.size()) ++end;
+      if (end >= text_.size() || text_[end] != '\'') {
+        std::string bytes = DecodeEscapes(text_.substr(pos_ + 1, end - pos_ - 1));
+        pos_ = end;
+        if (!Node(1)) return false;
+        out->value = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
+        return true;
+      }
+    }
     size_t start = pos_++;
     while (pos_ < text_.size() && text_[pos_] != quote) {
       if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) ++pos_;
@@ -404,8 +426,30 @@ class Parser {
     return true;
   }
 
+  // "Nb" is the last definition of the numeric label N up to this
+  // statement, "Nf" the first one after it.
+  bool NumericLabel(std::string_view name, Val* out) {
+    const auto& list = as_.numericLabels[static_cast<size_t>(name[0] - '0')];
+    bool back = name[1] == 'b' || name[1] == 'B';
+    Symbol* found = nullptr;
+    for (const vx::assembler::NumericLabel& l : list) {
+      if (back && l.statementCount <= as_.statementCount) found = l.symbol;
+      if (!back && l.statementCount > as_.statementCount) {
+        found = l.symbol;
+        break;
+      }
+    }
+    return Resolve(found, name, out, false);
+  }
+
   bool Identifier(std::string_view name, Val* out) {
-    Symbol* s = FindSymbol(as_, name);
+    // A #-directive line sees only preprocessor macros, which are
+    // expanded by now: any name left counts as unknown.
+    if (as_.directiveLine) return Resolve(nullptr, name, out, false);
+    return Resolve(FindSymbol(as_, name), name, out, true);
+  }
+
+  bool Resolve(Symbol* s, std::string_view name, Val* out, bool mayBecomeExternal) {
     if (s != nullptr && s->kind == kRegister) {
       Error("Register name '%s' is not valid in an expression", {name});
       return false;
@@ -440,6 +484,15 @@ class Parser {
         break;
       case UnknownMode::kError:
         break;
+    }
+    // In phase 2 of GNU mode a name defined nowhere is an external symbol.
+    if (mayBecomeExternal && as_.unknownBecomesExternal && as_.phase == 2 &&
+        (s == nullptr || (s->kind == kLabel && !(s->flags & kDefined)))) {
+      if (s == nullptr) s = &CreateSymbol(as_, name, kLabel, 0);
+      s->flags |= kExternal | kEmit;
+      out->value = 0;
+      out->terms.push_back({s, 1});
+      return true;
     }
     if (s != nullptr)
       Error("Unknown value for identifier %s", {name});

@@ -7,9 +7,13 @@
 #include <cstring>
 #include <new>
 
+#include "dwarf.h"
 #include "elf_writer.h"
 #include "encoder.h"
+#include "listing.h"
+#include "macros.h"
 #include "messages.h"
+#include "preprocessor.h"
 #include "source.h"
 #include "symbols.h"
 #include "vx/plugin/zentrel.h"
@@ -19,6 +23,7 @@ namespace vx::assembler {
 namespace z3 = vx::zentrel3;
 
 Assembler::Assembler(VXPluginPrivateContext* context) : ctx(context) {}
+Assembler::~Assembler() = default;
 
 uint32_t Assembler::CodeGenMask() const {
   uint32_t m;
@@ -142,7 +147,10 @@ int16_t ReadPreferencePanels(Assembler& as) {
   if (s[settings::kWriteListing]) {
     std::string list = std::string(reinterpret_cast<const char*>(as.mainSpec.name + 1),
                                     std::min<size_t>(nameLength, 122)) + ".list";
-    std::memcpy(&s[settings::kListingName], list.data(), list.size());
+    // The name is kept whole beside the record, whose 123-character field
+    // holds only what fits with its terminating NUL.
+    as.listingName = list;
+    std::memcpy(&s[settings::kListingName], list.data(), std::min<size_t>(list.size(), 122));
   }
   s[settings::kBigEndian] = 1;
   s[settings::kPreprocessorOn] = 1;
@@ -200,14 +208,27 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   as.bigEndian = as.Byte(settings::kBigEndian) != 0;
   as.processorMask = as.CodeGenMask();
   InitSymbols(as);
+  InitMacros(as);
   InitOptions(as);
+  InitDwarf(as);
   InitRegisters(as);
   CheckAssemblerPanels(as);
+  InitPreprocessor(as);
   OpenMainFile(as);
+  OpenListingFile(as);
+  // While only preprocessing, messages are shown only for conditional and
+  // #-directives.
+  if (as.PreprocessOnly()) as.reporting = false;
   AssemblePass1(as);
   as.totals.lines = as.lines;
+  if (as.PreprocessOnly()) {
+    as.reporting = true;
+    return as.errors;
+  }
   as.phase = 2;
   ResolvePending(as);
+  FinishDwarf(as);
+  CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;
   as.phase = 3;
   *object = WriteElfObject(as);
@@ -225,14 +246,32 @@ int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
   try {
     errors = AssembleFile(*as, &object);
   } catch (const AbortAssembly& abort) {
+    AbandonListing(*as);
     return static_cast<int16_t>(abort.code);
   } catch (const std::bad_alloc&) {
     // A refused memory request ends the assembly like the host's refusal.
+    AbandonListing(*as);
     ReportPlain(*as, "Out of memory", kLevelError);
     return static_cast<int16_t>(0xFFFF);
   }
   if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
-  if (as->Byte(settings::kPreprocessOnly)) return 0;
+  if (as->PreprocessOnly()) {
+    // The text and one NUL, in a handle the host takes over.
+    VXMemHandle h = nullptr;
+    int32_t size = static_cast<int32_t>(as->preprocessed.size() + 1);
+    if (VXErr e = z3::VXAllocMemHandle(ctx, size, 0, &h); e != kNoErr) return e;
+    void* p = nullptr;
+    if (VXErr e = z3::VXLockMemHandle(ctx, h, 0, &p); e != kNoErr) {
+      z3::VXFreeMemHandle(ctx, h);
+      return e;
+    }
+    std::memcpy(p, as->preprocessed.c_str(), static_cast<size_t>(size));
+    z3::VXUnlockMemHandle(ctx, h);
+    TextDocumentRecord doc{};
+    doc.text = h;
+    if (VXErr e = z3::VXCreateNewTextDocument(ctx, &doc); e != kNoErr) return e;
+    return 0;
+  }
   VXMemHandle h = nullptr;
   int32_t size = static_cast<int32_t>(object.size());
   if (VXErr e = z3::VXAllocMemHandle(ctx, size, 0, &h); e != kNoErr) return e;

@@ -10,9 +10,13 @@
 #include <cstring>
 
 #include "directives.h"
+#include "dwarf.h"
 #include "encoder.h"
 #include "ascii.h"
+#include "listing.h"
+#include "macros.h"
 #include "messages.h"
+#include "preprocessor.h"
 #include "symbols.h"
 #include "vx/plugin/zentrel.h"
 
@@ -66,6 +70,9 @@ size_t PushFile(Assembler& as, std::string name, const char* text, int32_t lengt
   f->name = std::move(name);
   f->text.assign(text, static_cast<size_t>(std::max(length, 0)));
   f->spec = spec;
+  const std::string& t = f->text;
+  f->preprocessorText = t.find('#') != std::string::npos || t.find("??") != std::string::npos ||
+                        t.find("__") != std::string::npos;
   as.files.push_back(std::move(f));
   as.includeStack.push_back(as.files.size() - 1);
   return as.files.size() - 1;
@@ -78,6 +85,8 @@ bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
   while (!as.includeStack.empty()) {
     IncludeFile& f = *as.files[as.includeStack.back()];
     if (f.position >= f.text.size() || as.endOfInput) {
+      // What the file left open is reported where it ends.
+      if (!as.endOfInput) EndOfFile(as, as.includeStack.size());
       as.includeStack.pop_back();
       if (as.endOfInput) as.includeStack.clear();
       continue;
@@ -118,8 +127,8 @@ bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
 // A source line: continued lines joined. GNU-mode compound lines are split
 // at ";" outside quotes. The line is a view into the file's text, or into
 // `storage` when it had to be put together.
-bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* storage,
-                    std::string_view* line) {
+bool ReadRawSourceLine(Assembler& as, std::string* pendingRest, std::string* storage,
+                       std::string_view* line) {
   if (!pendingRest->empty()) {
     *storage = std::move(*pendingRest);
     pendingRest->clear();
@@ -153,13 +162,32 @@ bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* storag
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == ';') {
-        pendingRest->assign(l.substr(i + 1));
-        *line = l.substr(0, i);
+        if (l.size() - i - 1 > kMaxLine) ReportFatal(as, "Compound line too long in source file");
+        // The rest may live in `storage`: it is copied out first.
+        std::string rest(l.substr(i + 1));
+        if (line->data() == storage->data()) {
+          storage->resize(i);
+          *line = *storage;
+        } else {
+          *line = l.substr(0, i);
+        }
+        *pendingRest = std::move(rest);
         break;
       }
     }
   }
   return true;
+}
+
+// A source line after the C-style preprocessor, which takes #-directives
+// and the lines of skipped regions.
+bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* storage,
+                    std::string_view* line) {
+  while (ReadRawSourceLine(as, pendingRest, storage, line)) {
+    if (!MayPreprocess(as) || PreprocessLine(as, line)) return true;
+    if (as.endOfInput) return false;
+  }
+  return false;
 }
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
@@ -419,6 +447,12 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
       for (char& c : st.mnemonic)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
       st.mnemonicColumn = static_cast<int>(start);
+      // The one directive whose name holds a hyphen.
+      if (i < line.size() && line[i] == '-' && (st.mnemonic == ".app" || st.mnemonic == "app") &&
+          IsWordAt(line, i, "-file")) {
+        st.mnemonic += "-file";
+        i += 5;
+      }
       if (st.mnemonic[0] == 'b' && i < line.size() && (line[i] == '+' || line[i] == '-')) {
         st.flags |= line[i] == '+' ? kPredictPlus : kPredictMinus;
         ++i;
@@ -510,7 +544,7 @@ void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instru
   as.pendingText += st.text;
   as.pending.push_back({offset, st.text.size(), as.statementOptions, DefinesSymbol(st), as.section, start,
                         as.location - start, as.lineNumber, as.statementCount, as.fileIndex,
-                        as.options, as.processorMask, as.bigEndian, instruction});
+                        as.options, as.processorMask, as.bigEndian, instruction, std::string::npos});
 }
 
 void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
@@ -528,6 +562,7 @@ void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
       EmitFill(as, 4 - as.location % 4, 0);
     }
     if (!st.label.empty()) DefineLabel(as, st.label);
+    if (as.dwarf->autoLines || !as.dwarf->codeSeen) LineForInstruction(as, as.location);
   }
   as.misplacedInstructionReported = false;
   uint32_t start = as.location;
@@ -536,6 +571,8 @@ void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
   uint32_t word = 0;
   if (!EncodeInstruction(as, st, ref, &word)) {
     as.section->relocations.resize(relocs);
+    // In phase 2 the reserved word stays, zero, so that nothing moves.
+    if (as.replaying) StoreWord(as, 0);
     return;
   }
   if (as.unresolved) as.section->relocations.resize(relocs);
@@ -543,7 +580,19 @@ void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
   if (as.unresolved && !as.replaying) KeepPending(as, st, start, true);
 }
 
-void RunStatement(Assembler& as, const Statement& st) {
+}  // namespace
+
+// What pass 1 made of one statement, for the listing.
+struct StatementOutcome {
+  ListKind kind = ListKind::kPlain;
+  Section* section = nullptr;
+  uint32_t start = 0;
+  size_t pendingBefore = 0;
+};
+
+namespace {
+
+void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome = nullptr) {
   if (st.mnemonic.empty()) {
     if (!st.operands.empty()) {
       MarkColumns(as, st.operandColumn, static_cast<int>(st.operands.size()));
@@ -554,21 +603,31 @@ void RunStatement(Assembler& as, const Statement& st) {
     return;
   }
   if (InstructionRef ref = FindInstruction(st.mnemonic)) {
+    if (outcome != nullptr) outcome->kind = ListKind::kBytes;
     RunInstruction(as, st, ref);
     return;
   }
   const DirectiveRow* row = FindDirective(as, st.mnemonic);
   if (row == nullptr) {
+    if (!as.replaying && CallMacro(as, st)) {
+      if (outcome != nullptr) outcome->kind = ListKind::kPlain;
+      return;
+    }
     MarkColumns(as, st.mnemonicColumn, static_cast<int>(st.mnemonic.size()));
     ReportError(as, "Undefined macro or opcode: %s", {st.mnemonic});
     return;
   }
+  if (outcome != nullptr) outcome->kind = DirectiveListKind(*row);
   uint32_t start = as.location;
   Section* section = as.section;
   size_t relocs = section ? section->relocations.size() : 0;
   as.unresolved = false;
   bool ok = RunDirective(as, *row, st);
   if (section != nullptr && (as.unresolved || !ok)) section->relocations.resize(relocs);
+  if (outcome != nullptr && outcome->kind == ListKind::kBytes) {
+    outcome->section = section;
+    outcome->start = start;
+  }
   if (ok && as.unresolved && !as.replaying) {
     Section* now = as.section;
     as.section = section;
@@ -581,6 +640,51 @@ bool DefinesSymbol(const Statement& st) {
   std::string_view m = st.mnemonic;
   if (!m.empty() && m[0] == '.') m.remove_prefix(1);
   return m == "equ" || m == "set" || m == "=";
+}
+
+// The directives preprocess-only mode runs rather than writes out.
+bool RunWhenPreprocessing(const Assembler& as, const Statement& st) {
+  std::string_view m = st.mnemonic;
+  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
+  if (m == "macro" || m == "endm" || m == "textequ" || m == "include") return true;
+  return !FindInstruction(st.mnemonic) && FindDirective(as, st.mnemonic) == nullptr &&
+         IsMacroName(as, st.mnemonic);
+}
+
+void ListAfter(Assembler& as, const Statement& st, const StatementOutcome& o, uint32_t address) {
+  if (!Listed(as)) return;
+  ListKind kind = o.kind;
+  const uint8_t* bytes = nullptr;
+  size_t count = 0;
+  bool known = true;
+  bool pendingNow = as.pending.size() > o.pendingBefore;
+  if (kind == ListKind::kBytes) {
+    Section* s = o.section != nullptr ? o.section : as.section;
+    uint32_t start = o.section != nullptr ? o.start : address;
+    uint32_t end = s == as.section ? as.location : s->size;
+    if (s == nullptr || !s->HasContents() || end <= start) {
+      kind = s != nullptr && end > start ? ListKind::kBytes : ListKind::kPlain;
+    } else {
+      if (s->bytes.size() < end) s->bytes.resize(end, 0);
+      bytes = s->bytes.data() + start;
+      count = end - start;
+    }
+    address = start;
+    known = !pendingNow;
+  } else if (kind == ListKind::kEquate) {
+    Symbol* sym = nullptr;
+    std::string_view name = st.label;
+    std::string first;
+    if (name.empty()) {
+      std::string_view ops = st.operands;
+      first = std::string(ops.substr(0, ops.find_first_of(", \t")));
+      name = first;
+    }
+    if (!name.empty()) sym = FindSymbol(as, name);
+    address = sym != nullptr && (sym->flags & kDefined) && !pendingNow ? static_cast<uint32_t>(sym->value) : 0;
+  }
+  size_t at = ListStatement(as, st, kind, address, bytes, count, known);
+  if (pendingNow) as.pending.back().listingAt = at;
 }
 
 }  // namespace
@@ -598,18 +702,55 @@ void AssemblePass1(Assembler& as) {
   const char* prefix = reinterpret_cast<const char*>(&as.settings[settings::kPrefixFile]);
   std::string prefixName(prefix, strnlen(prefix, 32));
   if (!prefixName.empty()) PushInclude(as, prefixName, true);
-  std::string rest, storage;
+  std::string rest, storage, expanded, substituted;
   std::string_view line;
-  while (ReadSourceLine(as, &rest, &storage, &line)) {
+  const bool preprocessOnly = as.PreprocessOnly();
+  while (true) {
     if (++as.statementCount % 32 == 0) PollUserBreak(as);
+    // Lines of a running expansion come first; file lines may hold text
+    // symbols.
+    bool fromExpansion = !as.macros->frames.empty() && NextMacroLine(as, &expanded);
+    if (fromExpansion) {
+      // Expanded lines count among the lines read.
+      ++as.lines;
+      line = expanded;
+    } else {
+      if (as.endOfInput || !ReadSourceLine(as, &rest, &storage, &line)) break;
+      if (as.textSymbols != 0 && SubstituteTextSymbols(as, line, &substituted)) line = substituted;
+    }
+    if (as.macros->recording != MacroState::Recording::kNone && RecordLine(as, line)) continue;
     as.statementOptions = as.options;
-    SplitStatementInto(as, line, &as.statement);
-    if (as.statement.empty || (as.statement.mnemonic.empty() && as.statement.label.empty() &&
-                               as.statement.operands.empty()))
+    Statement& st = as.statement;
+    SplitStatementInto(as, line, &st);
+    if (fromExpansion) st.flags |= kExpandedLine;
+    if (!as.macros->levels.empty() && Skipping(as)) {
+      if (!SkippedStatement(as, st)) continue;
+    }
+    if (const ConditionalRow* row = MayBeConditional(st.mnemonic) ? FindConditional(as, st.mnemonic) : nullptr) {
+      bool reporting = as.reporting;
+      as.reporting = true;
+      RunConditional(as, *row, st);
+      as.reporting = reporting;
       continue;
-    RunStatement(as, as.statement);
+    }
+    if (preprocessOnly && !RunWhenPreprocessing(as, st)) {
+      if (!st.empty && !(st.mnemonic.empty() && st.label.empty() && st.operands.empty()))
+        WritePreprocessedLine(as, st);
+      continue;
+    }
+    if (st.empty || (st.mnemonic.empty() && st.label.empty() && st.operands.empty())) {
+      if (Listed(as)) ListStatement(as, st, ListKind::kPlain, 0, nullptr, 0, true);
+      continue;
+    }
+    StatementOutcome outcome;
+    if (as.listing != nullptr) outcome.pendingBefore = as.pending.size();
+    uint32_t address = as.location;
+    RunStatement(as, st, &outcome);
+    if (as.listing != nullptr) ListAfter(as, st, outcome, address);
     if (as.endOfInput) break;
   }
+  EndOfInput(as);
+  CheckUnterminatedIf(as);
   if (as.section != nullptr) as.section->size = std::max(as.section->size, as.location);
   as.includeStack.clear();
 }
@@ -643,6 +784,7 @@ void ResolvePending(Assembler& as) {
     as.options = p.options;
     as.processorMask = p.processorMask;
     as.bigEndian = p.bigEndian;
+    as.tokenColumn = as.tokenLength = 0;
     cut(p, &st);
     // Messages quote the kept statement while it runs.
     as.replayed = &st;
@@ -653,7 +795,36 @@ void ResolvePending(Assembler& as) {
     RunStatement(as, st);
     as.replaying = false;
     as.replayed = nullptr;
-    return !as.unresolved && as.errors + as.silentErrors == errorsBefore;
+    bool ok = !as.unresolved && as.errors + as.silentErrors == errorsBefore;
+    if (p.definesSymbol) {
+      if (ok && p.listingAt != std::string::npos) {
+        std::string_view name = st.label;
+        std::string first;
+        if (name.empty()) {
+          first = std::string(std::string_view(st.operands).substr(0, st.operands.find_first_of(", \t")));
+          name = first;
+        }
+        if (Symbol* sym = FindSymbol(as, name)) FixupListingEquate(as, p.listingAt, static_cast<uint32_t>(sym->value));
+      }
+      return ok;
+    }
+    if (!as.reporting) return ok;
+    // The statement keeps the size it reserved, so that nothing after it
+    // moves; what failed stays zero.
+    uint32_t made = as.location - p.offset;
+    if (ok && made != p.size) {
+      ReportError(as, "Object code size turned out to be %d bytes, but %d expected",
+                  {static_cast<int64_t>(made), static_cast<int64_t>(p.size)});
+      ok = false;
+    }
+    if (!ok && p.section != nullptr) {
+      std::vector<uint8_t> zeros(p.size, 0);
+      PatchBytes(*p.section, p.offset, zeros.data(), zeros.size());
+    }
+    if (p.section != nullptr && p.section->HasContents() && p.listingAt != std::string::npos &&
+        p.section->bytes.size() >= p.offset + p.size)
+      FixupListingBytes(as, p.listingAt, p.section->bytes.data() + p.offset, p.size);
+    return ok;
   };
   // Equates may depend on one another in any order: they are assembled
   // silently while any still resolves. Statements that emit define nothing,
@@ -663,13 +834,21 @@ void ResolvePending(Assembler& as) {
   as.reporting = false;
   while (progress) {
     progress = false;
+    PollUserBreak(as);
     for (size_t i = 0; i < as.pending.size(); ++i)
       if (!done[i] && as.pending[i].definesSymbol && replay(i)) done[i] = progress = true;
   }
   as.reporting = true;
   as.phase = 2;
+  as.unknownBecomesExternal = as.GnuMode();
+  // The equates still unknown say why, then every kept statement runs.
   for (size_t i = 0; i < as.pending.size(); ++i)
-    if (!done[i]) replay(i);
+    if (!done[i] && as.pending[i].definesSymbol) replay(i);
+  for (size_t i = 0; i < as.pending.size(); ++i) {
+    if (i % 64 == 63) PollUserBreak(as);
+    if (!done[i] && !as.pending[i].definesSymbol) replay(i);
+  }
+  as.unknownBecomesExternal = false;
   if (last < as.pending.size()) cut(as.pending[last], &as.statement);
   as.section = current;
   as.location = location;

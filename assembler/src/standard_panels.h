@@ -15,6 +15,8 @@ struct StandardPanels {
   int16_t processorCode = 22;  // gekko
   bool bigEndian = true;
   bool colon = false, period = false, space = false, caseSensitive = false;
+  bool listing = false;          // write a listing file
+  bool fullPathNames = false;    // linker panel: full path names in debug information
   uint16_t assemblerVersion = 2, codeGenVersion = 12, projectVersion = 7;
   std::string prefixFile;
 
@@ -25,6 +27,7 @@ struct StandardPanels {
       r[at + 1] = static_cast<uint8_t>(v >> 8);
     };
     put16(assembler, 0, assemblerVersion);
+    assembler[2] = listing;
     for (size_t i = 0; i < prefixFile.size() && i < 31; ++i)
       assembler[4 + i] = static_cast<uint8_t>(prefixFile[i]);
     assembler[0x24] = colon;
@@ -36,6 +39,7 @@ struct StandardPanels {
     put16(project, 0, projectVersion);
     project[0x2c] = bigEndian;
     put16(linker, 0, 5);
+    linker[3] = fullPathNames;
     return {{"PPC EABI Assembler", assembler},
             {"PPC EABI CodeGen", codeGen},
             {"PPC EABI Project", project},

@@ -153,7 +153,19 @@ uint32_t ClassOf(uint8_t kind) {
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
   if (name[0] != '@') ++as.scope;
-  Symbol* s = FindSymbol(as, name);
+  Symbol* s;
+  if (as.GnuMode() && name.size() == 1 && IsDigit(name[0])) {
+    // Each definition of a numeric label is a symbol of its own, found
+    // through its digit's list rather than by name.
+    auto& list = as.numericLabels[static_cast<size_t>(name[0] - '0')];
+    Symbol& sym = as.symbols.emplace_back();
+    sym.name = sym.spelling = std::string(name);
+    sym.kind = kLabel;
+    list.push_back({as.statementCount, &sym});
+    s = &sym;
+  } else {
+    s = FindSymbol(as, name);
+  }
   if (s != nullptr && s->kind == kLabel && s->section == nullptr && (s->flags & kDefined) == 0 &&
       (s->flags & kCommon) == 0) {
     // A declared, not yet defined label.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct Assembly {
   std::vector<uint8_t> object;    // empty when nothing was stored
   bool clean = true;              // no leaks, no misuse of the host
   int32_t codeSize = 0, initializedSize = 0, uninitializedSize = 0, lines = 0;
+  std::vector<std::string> documents;  // text windows opened
 
   std::vector<std::string> Texts(int level = -1) const {
     std::vector<std::string> out;
@@ -117,6 +119,9 @@ class AssemblerHost : public ::testing::Test {
     std::filesystem::create_directories(scratch_.path() / "out");
     host.project().projectFile = scratch_ / "project.mcp";
     host.project().outputFolder = scratch_ / "out";
+    host.project().generatingDebugInfo = debugInfo_;
+    host.project().preprocessing = preprocessing_;
+    if (hostSetup_) hostSetup_(host);
     for (const auto& [panel, bytes] : panels.Records()) host.SetPanel(panel, bytes);
     scratch_.Write(name, source);
     int32_t file = host.AddFile({.path = scratch_ / name, .kind = "source"});
@@ -124,6 +129,7 @@ class AssemblerHost : public ::testing::Test {
     const vx::host::RequestRecord& r = host.Run(plugin, 0, file);
     Assembly a;
     a.done = r.doneResult;
+    for (const vx::host::Document& d : host.documents()) a.documents.push_back(d.text);
     for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Message))
       a.messages.push_back({e.level, e.text1, e.line});
     a.clean = host.EventsOf(vx::host::EventKind::Leak).empty() &&
@@ -149,6 +155,9 @@ class AssemblerHost : public ::testing::Test {
   }
 
   vx::testing::ScratchFolder scratch_;
+  bool debugInfo_ = false;      // the host's answer to "generate debug information"
+  bool preprocessing_ = false;  // the host asks only for preprocessing
+  std::function<void(vx::host::Host&)> hostSetup_;  // faults and the like
 };
 
 }  // namespace vx::assembler::testing

@@ -27,5 +27,30 @@ TEST_F(VxasmTest, WritesTheObjectOrReportsWhyNot) {
   EXPECT_EQ(r.exitCode, 2);
 }
 
+TEST_F(VxasmTest, OptionsAskForDebugInformationListingAndPreprocessedText) {
+  scratch_.Write("o/keep", "");
+  scratch_.Write("d.s", "#define ONE 1\n .text\n li r3,ONE\n blr\n");
+  auto r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "d.s", "-g", "--listing", "-o", scratch_ / "o/d.o"},
+                                   scratch_.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string bytes = vx::testing::ReadText(scratch_ / "o/d.o");
+  auto f = ElfFile::Read(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(f.has_value());
+  EXPECT_NE(f->Section(".debug"), nullptr);
+  EXPECT_NE(f->Section(".line"), nullptr);
+  EXPECT_NE(vx::testing::ReadText(scratch_ / "o/d.s.list").find("38600001"), std::string::npos);
+
+  r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "d.s"}, scratch_.path());
+  bytes = vx::testing::ReadText(scratch_ / "d.o");
+  f = ElfFile::Read(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->Section(".debug"), nullptr);
+
+  r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "d.s", "--preprocess"}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "             .text            \n             li               r3,1\n"
+                   "             blr              \n");
+}
+
 }  // namespace
 }  // namespace vx::assembler::testing

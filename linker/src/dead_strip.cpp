@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "byte_order.h"
+#include "cats_sections.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "link_map.h"
@@ -941,8 +942,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   while (RootRound(lk, walker)) {
   }
   KeepLiveDebug(lk);
-  // The cats pieces of the live code are collected with the cats section
-  // contents, which this build does not write yet.
+  CollectCatsPieces(lk);
 }
 
 void DeadStripPhase(Linker& lk) { DeadStrip(lk, static_cast<LinkSymbol*>(lk.run.entrySymbol)); }
@@ -999,45 +999,49 @@ void LinkDebugEntries(Linker& lk) {
     CheckUserBreak(lk);
     ObjectFileEntry& o = lk.run.objects[i];
     if (Excluded(o) || o.namesDebugEntries == 0 || o.sections == nullptr) continue;
-    for (uint32_t k = 1; k < o.sectionCount; ++k) {
-      InputSection& sec = o.sections[k];
-      const char* secName = sec.name != nullptr ? sec.name : "";
-      if (sec.typeCode == kCodeDebug && std::strcmp(secName, ".debug") == 0) {
-        sec.keepWhole = 1;
-        if (!HasSymbols(sec)) continue;
-        SplitIfNeeded(lk, sec);
-        for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
-          const char* n = s->name;
-          // ".dwarf." + four hexadecimal digits + "." + name
-          if (std::strncmp(n, ".dwarf.", 7) != 0 || std::strlen(n) < 13 || !IsHex4(n + 7) ||
-              n[11] != '.' || n[12] == '.')
-            continue;
-          const char* target = n + 12;
-          uint16_t tag = DwarfTag(lk, sec, *s->elfSymbol);
-          if (tag == 6 || tag == 0x14) {
-            LinkSymbol* code = LookupInScope(lk, target, i);
+    // ".debug" before ".line", wherever they stand: a line piece is tied
+    // through the debug entry of its function.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (uint32_t k = 1; k < o.sectionCount; ++k) {
+        InputSection& sec = o.sections[k];
+        const char* secName = sec.name != nullptr ? sec.name : "";
+        if (pass == 0 && sec.typeCode == kCodeDebug && std::strcmp(secName, ".debug") == 0) {
+          sec.keepWhole = 1;
+          if (!HasSymbols(sec)) continue;
+          SplitIfNeeded(lk, sec);
+          for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
+            const char* n = s->name;
+            // ".dwarf." + four hexadecimal digits + "." + name
+            if (std::strncmp(n, ".dwarf.", 7) != 0 || std::strlen(n) < 13 || !IsHex4(n + 7) ||
+                n[11] != '.' || n[12] == '.')
+              continue;
+            const char* target = n + 12;
+            uint16_t tag = DwarfTag(lk, sec, *s->elfSymbol);
+            if (tag == 6 || tag == 0x14) {
+              LinkSymbol* code = LookupInScope(lk, target, i);
+              if (code == nullptr) InternalError(lk, kModule, __LINE__);
+              code->debugEntry = s;
+            } else if ((tag == 7 || tag == 0xC) && !Superseded(*s->elfSymbol)) {
+              if (LinkSymbol* g = LookupGlobal(lk, target)) g->debugEntry = s;
+            }
+          }
+        } else if (pass == 1 && sec.typeCode == kCodeLine && std::strcmp(secName, ".line") == 0) {
+          sec.keepWhole = 1;
+          if (!HasSymbols(sec)) continue;
+          SplitIfNeeded(lk, sec);
+          for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
+            const char* n = s->name;
+            if (std::strncmp(n, ".line.", 6) != 0 || n[6] == '\0' || n[6] == '.') continue;
+            LinkSymbol* code = LookupInScope(lk, n + 6, i);
             if (code == nullptr) InternalError(lk, kModule, __LINE__);
-            code->debugEntry = s;
-          } else if ((tag == 7 || tag == 0xC) && !Superseded(*s->elfSymbol)) {
-            if (LinkSymbol* g = LookupGlobal(lk, target)) g->debugEntry = s;
+            if (s->elfSymbol->st_size == 0) {
+              code->debugEntry = s;
+            } else {
+              if (code->debugEntry == nullptr) InternalError(lk, kModule, __LINE__);
+              code->debugEntry->debugEntry = s;
+            }
+            s->debugEntry = code;
           }
-        }
-      } else if (sec.typeCode == kCodeLine && std::strcmp(secName, ".line") == 0) {
-        sec.keepWhole = 1;
-        if (!HasSymbols(sec)) continue;
-        SplitIfNeeded(lk, sec);
-        for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
-          const char* n = s->name;
-          if (std::strncmp(n, ".line.", 6) != 0 || n[6] == '\0' || n[6] == '.') continue;
-          LinkSymbol* code = LookupInScope(lk, n + 6, i);
-          if (code == nullptr) InternalError(lk, kModule, __LINE__);
-          if (s->elfSymbol->st_size == 0) {
-            code->debugEntry = s;
-          } else {
-            if (code->debugEntry == nullptr) InternalError(lk, kModule, __LINE__);
-            code->debugEntry->debugEntry = s;
-          }
-          s->debugEntry = code;
         }
       }
     }

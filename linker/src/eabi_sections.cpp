@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "command_file.h"
 #include "compiler_data.h"
 #include "memory.h"
 #include "messages.h"
@@ -307,9 +308,8 @@ void CreateLinkerSections(Linker& lk) {
   }
   OutputSection* null = NewOutputSection(lk, "", kCodeNull, kOutTable);
   SetSectionAttributes(lk, *null);
-  // Reading the command file is its own part of the linker; until it is
-  // there a link places the standard list.
   e.commandFileInForce = false;
+  if (lk.settings.useCommandFile) e.commandFileInForce = FindLinkerCommandFile(lk);
   BuildDefaultSections(lk);
   AddCtorsInputs(lk);
   AddDtorsInputs(lk);

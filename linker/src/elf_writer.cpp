@@ -6,17 +6,23 @@
 #include <cstring>
 #include <vector>
 
+#include "address_checks.h"
 #include "byte_order.h"
+#include "command_file.h"
+#include "cats_sections.h"
 #include "ctor_tables.h"
+#include "dwarf_merge.h"
 #include "eabi_sections.h"
 #include "exception_index.h"
 #include "files.h"
 #include "layout.h"
+#include "layout_listings.h"
 #include "memory.h"
 #include "messages.h"
 #include "output_symbols.h"
 #include "relocation.h"
 #include "relocation_sections.h"
+#include "srecord.h"
 #include "startup_tables.h"
 #include "symbols.h"
 
@@ -43,6 +49,7 @@ void Out(Linker& lk, const void* bytes, uint32_t count) {
   if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
     WriteFailed(lk, e);
   lk.run.layout.outputOffset += count;
+  if (lk.run.srec.streaming) SRecordPutBytes(lk, bytes, count);
 }
 
 void Pad(Linker& lk, uint32_t count) {
@@ -115,6 +122,7 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
   ShowStatus(lk, 35, {lk.settings.outputSpec.name, x.name});
   SeekForward(lk, x.shdr.sh_offset);
   if (!lk.settings.partialLink) ApplySectionRelocations(lk, x);
+  SRecordBeginSection(lk, x);
   const uint32_t start = L.outputOffset;
   auto size = [&] { return L.outputOffset - start; };
   auto padTo = [&](uint32_t a) { Pad(lk, AlignUp(size(), a) - size()); };
@@ -132,6 +140,12 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
   tables.section = &x;
   for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
     TableGroup(lk, tables, *g);
+    if (g->groupKind == kGroupDefinition) {
+      std::vector<uint8_t> gap = AssignmentGapBytes(lk, g->sectionName, g->valueExpr, x,
+                                                    x.phdr.p_vaddr + size());
+      Out(lk, gap.data(), static_cast<uint32_t>(gap.size()));
+      continue;
+    }
     if (Same(g->sectionName, "extabindex")) {
       if (ExceptionIndexPresent(lk)) WriteExceptionIndex(lk, padTo);
       continue;
@@ -150,7 +164,9 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
         LinkSymbol& first = *b->firstSymbol;
         padTo(SymbolAlignment(lk, first.scope, *first.elfSymbol));
         if (b->keepTogether != 0) {
+          SRecordStartRange(lk, x.ramBufferAddress + size());
           Out(lk, InputBytes(lk, *m, inInput, b->size), b->size);
+          SRecordFlushLine(lk);
           continue;
         }
         for (LinkSymbol* s = &first; s != nullptr && s->block == b; s = s->nextByAddress) {
@@ -158,7 +174,9 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
           if (Superseded(e) || !Live(e) || SymType(e) == kSttSection || e.st_size == 0) continue;
           if (std::strncmp(s->name, "__tv$", 5) == 0) continue;
           padTo(SymbolAlignment(lk, s->scope, e));
+          SRecordStartRange(lk, x.ramBufferAddress + size());
           Out(lk, InputBytes(lk, *m, e.st_value, e.st_size), e.st_size);
+          SRecordFlushLine(lk);
         }
       }
     }
@@ -171,6 +189,7 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
       Out(lk, data.data(), static_cast<uint32_t>(data.size()));
     }
   }
+  SRecordEndSection(lk, x);
   if (size() != x.phdr.p_filesz) InternalError(lk, kGen, __LINE__);
   x.shdr.sh_size = size();
 }
@@ -288,19 +307,33 @@ void GenerateOutput(Linker& lk) {
 
   for (int32_t i = 0; i < L.fileCount; ++i) {
     OutputSection& x = *L.fileOrder[i];
-    if (x.kind == kOutLoadable && x.shdr.sh_type != kShtNobits)
+    if (x.kind == kOutDebug)
+      WriteDebugSection(lk, x);
+    else if (x.kind == kOutLoadable && x.shdr.sh_type != kShtNobits)
       WriteContentSection(lk, x);
     else if (x.kind == kOutLoadable && x.headerIndex != 0 && x.phdr.p_memsz != 0)
       SeekForward(lk, AlignUp(L.outputOffset, x.phdr.p_align));
+    else if (x.kind == kOutDefinition && x.shdr.sh_offset != 0) {
+      SeekForward(lk, x.shdr.sh_offset);
+      std::vector<uint8_t> gap = AssignmentGapBytes(lk, x.name, x.addressExpr, x, x.phdr.p_vaddr);
+      SRecordBeginSection(lk, x);
+      Out(lk, gap.data(), static_cast<uint32_t>(gap.size()));
+      SRecordEndSection(lk, x);
+    }
     if (x.kind == kOutLoadable && x.headerIndex != 0) x.shdr.sh_addr = x.phdr.p_vaddr;
     if (x.kind == kOutLoadable && x.shdr.sh_type == kShtNobits && x.shdr.sh_offset == 0)
       x.shdr.sh_offset = L.outputOffset;
   }
+  if (s.generateSRecords) WriteSRecordEnd(lk, h.e_entry);
   WriteTable(lk, e.shstrtabSection, SectionNameBytes(lk));
   WriteTable(lk, e.strtabSection, StringTableBytes(lk));
   WriteTable(lk, e.symtabSection, SymbolTableBytes(lk));
   if (s.partialLink && e.commentSection != nullptr && e.outputComment != nullptr)
     WriteTable(lk, e.commentSection, PartialLinkCommentBytes(lk));
+  for (int32_t i = 0; i < L.fileCount; ++i) {
+    OutputSection& x = *L.fileOrder[i];
+    if (x.kind == kOutCats && x.headerIndex != 0) WriteTable(lk, &x, CatsSectionBytes(lk, x));
+  }
   if (s.romImage && e.seginfoSection != nullptr) WriteTable(lk, e.seginfoSection, SegmentInfoBytes(lk));
   for (int32_t i = 0; i < L.fileCount; ++i) {
     OutputSection& x = *L.fileOrder[i];
@@ -319,6 +352,8 @@ void GenerateOutput(Linker& lk) {
     ++shnum;
   }
   h.e_shnum = static_cast<uint16_t>(shnum);
+  if (!s.partialLink) CheckOutputAddresses(lk);
+  WriteOutputListings(lk);
 
   uint32_t phnum = 0;
   for (int32_t i = 0; i < L.layoutCount; ++i) {

@@ -4,6 +4,7 @@
 #include "exception_index.h"
 
 #include "generated_symbols.h"
+#include "layout_listings.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
@@ -104,6 +105,8 @@ void PlaceExceptionIndex(Linker& lk) {
     }
   }
   ShowStatus(lk, 41, {lk.settings.outputSpec.name, x->name});
+  // The entries are placed only now, so they get a listing of their own.
+  WriteLayoutHeader(lk, x->name);
   const uint32_t base = x->phdr.p_vaddr;
   uint32_t o = AlignUp(L.indexStart, 4);
   for (ExceptionIndexGroup* g = st.exceptionGroups; g != nullptr; g = g->next)
@@ -115,7 +118,7 @@ void PlaceExceptionIndex(Linker& lk) {
       if (s == nullptr) InternalError(lk, kGen, __LINE__);
       s->finalAddress = base + o;
       WriteLayoutLine(lk, o, r.symbol->st_size, s->finalAddress, static_cast<int32_t>(a), s->name,
-                      ObjectFileName(lk, r.scope), "");
+                      MapFileColumn(lk, r.scope), MapMemberColumn(lk, r.scope));
       o += r.symbol->st_size;
     }
   if (TableWanted(lk)) {
@@ -126,6 +129,16 @@ void PlaceExceptionIndex(Linker& lk) {
     }
     o += L.etiSize;
   }
+  if (lk.settings.listUnusedInMap)
+    for (LiveRoot* r = st.exceptions; r != nullptr; r = r->next) {
+      if (r->symbol == nullptr || Live(*r->symbol)) continue;
+      if (r->scope < 0 || r->scope >= lk.run.objectCount || lk.run.objects[r->scope].live == 0)
+        continue;
+      LinkSymbol* s = SymbolOfEntry(lk, *r->symbol);
+      MapPrintf(lk, "  UNUSED   %06x ........ %s %s %s\r\n", r->symbol->st_size,
+                s != nullptr ? s->name : "", MapFileColumn(lk, r->scope),
+                MapMemberColumn(lk, r->scope));
+    }
   if (o != L.indexEnd) InternalError(lk, kGen, __LINE__);
 }
 

@@ -353,6 +353,21 @@ void TerminateArchiveLongNames(Handle longNames, int32_t size) {
     if (p[i] == '\n' && p[i - 1] == '/') p[i - 1] = '\0';
 }
 
+bool ArchiveLongNameFits(Handle longNames, const ArHeader& header) {
+  const char* f = header.name;
+  if (f[0] != '/' || f[1] < '0' || f[1] > '9') return true;
+  if (longNames == nullptr) return false;
+  uint64_t offset = 0;
+  for (size_t i = 1; i < sizeof header.name && f[i] >= '0' && f[i] <= '9'; ++i)
+    offset = offset * 10 + static_cast<uint64_t>(f[i] - '0');
+  int32_t size = svc::GetHandleSize(longNames);
+  if (size <= 0 || offset >= static_cast<uint64_t>(size)) return false;
+  const char* table = *longNames;
+  for (auto i = static_cast<size_t>(offset); i < static_cast<size_t>(size); ++i)
+    if (table[i] == '\0' || table[i] == '\n') return true;
+  return false;
+}
+
 const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& header) {
   const char* f = header.name;
   constexpr size_t kField = sizeof header.name;

@@ -32,6 +32,10 @@ void TerminateArchiveLongNames(Handle longNames, int32_t size);
 // up in `longNames` (terminated as above; may be null), else the name field
 // up to its last '/' or NUL.
 const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& header);
+// False when the header's name field refers into the long-name table
+// ("/" and a decimal offset) and there is no table, the offset lies past it
+// or the name there runs to its end without an ending.
+bool ArchiveLongNameFits(Handle longNames, const ArHeader& header);
 // The project's linker command file (".lcf"), NUL-terminated, or null when
 // the file's name does not end in ".lcf".
 Handle ReadCommandFileText(Linker& lk, int32_t fileNumber);

@@ -3,8 +3,10 @@
 // earlier one marked; list records live in the link's general pool.
 #include "generated_symbols.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "command_file.h"
 #include "eabi_sections.h"
 #include "memory.h"
 #include "messages.h"
@@ -91,31 +93,6 @@ char* Concat(Linker& lk, const char* a, const char* b, const char* c = "") {
   return out;
 }
 
-uint32_t OperandValue(Linker& lk, const LcfExprNode& n, OutputSection* s) {
-  switch (n.nodeKind) {
-    case kExprNumber:
-      return n.number;
-    case kExprDot:
-      return s != nullptr ? s->phdr.p_vaddr + s->phdr.p_memsz : 0;
-    case kExprSectionAddress:
-      return n.section->phdr.p_vaddr;
-    case kExprRomAddress:
-      return n.section->romAddress;
-    case kExprSectionSize:
-      return n.section->phdr.p_memsz;
-    case kExprRegionAddress:
-      return n.region->origin;
-    case kExprRegionSize:
-      return n.region->length;
-    case kExprSymbol: {
-      LinkSymbol* sym = LookupGlobal(lk, n.name);
-      return sym != nullptr ? sym->finalAddress : 0;
-    }
-    default:
-      InternalError(lk, "LinkExpr", __LINE__);
-  }
-}
-
 }  // namespace
 
 void ResetGeneratedSymbols(Linker& lk) {
@@ -182,6 +159,25 @@ void DefineOutputSectionSymbols(Linker& lk, OutputSection& x) {
                                 x);
 }
 
+GeneratedSymbolDef* DefineProgramHeaderSymbol(Linker& lk, OutputSection& x, uint32_t n) {
+  char name[48];
+  std::snprintf(name, sizeof name, ".phdr_%u.sec_%d", n, x.headerIndex);
+  GeneratedSymbolDef* d =
+      DefineAutomatic(lk, ArenaString(lk, name), ExprOfSection(lk, kExprSectionAddress, x), x);
+  d->used = 1;
+  return d;
+}
+
+GeneratedSymbolDef* DefineStartOfSymbol(Linker& lk, OutputSection& x) {
+  if (x.startSymbol == nullptr) InternalError(lk, "LinkSym", __LINE__);
+  char index[16];
+  std::snprintf(index, sizeof index, "_%.3i", x.headerIndex);
+  GeneratedSymbolDef* d = DefineAutomatic(lk, Concat(lk, ".startof.", x.name, index),
+                                          ExprOfSection(lk, kExprSectionAddress, x), x);
+  d->used = 1;
+  return d;
+}
+
 void DefineLoadableSectionSymbols(Linker& lk) {
   for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
     if (x->kind == kOutLoadable) DefineOutputSectionSymbols(lk, *x);
@@ -192,9 +188,15 @@ void DefineLoadableSectionSymbols(Linker& lk) {
     const char* section;
   };
   for (Base b : {Base{"_SDA_BASE_", ".sdata"}, Base{"_SDA2_BASE_", ".sdata2"}}) {
-    OutputSection* x = FindOutputSectionByName(lk, b.section);
     GeneratedSymbolDef* d = FindGeneratedSymbolByName(lk, b.symbol);
-    if (x == nullptr || d == nullptr || d->expression != nullptr) continue;
+    if (d == nullptr) InternalError(lk, "ELF_PPC_EABI", __LINE__);
+    // Only the command file gives a base an expression before this point.
+    if (d->expression != nullptr) {
+      ReportWarning(lk, 108, {b.symbol});
+      continue;
+    }
+    OutputSection* x = FindOutputSectionByName(lk, b.section);
+    if (x == nullptr) continue;
     DefineGeneratedSymbol(
         lk, b.symbol,
         ExprAdd(lk, ExprOfSection(lk, kExprSectionAddress, *x), ExprNumber(lk, 0x8000)), x, false);
@@ -244,6 +246,7 @@ LcfExprNode* ExprAdd(Linker& lk, LcfExprNode* a, LcfExprNode* b) {
   auto* op = NewRecords<LcfExprNode>(lk);
   op->nodeKind = kExprOperator;
   op->operatorCode = kOpAdd;
+  op->precedenceClass = kClassAdd;
   LcfExprNode* tail = a;
   while (tail->next != nullptr) tail = tail->next;
   tail->next = op;
@@ -252,19 +255,7 @@ LcfExprNode* ExprAdd(Linker& lk, LcfExprNode* a, LcfExprNode* b) {
 }
 
 LcfExprNode* EvaluateGeneratedExpression(Linker& lk, LcfExprNode* list, OutputSection* section) {
-  if (list == nullptr) return nullptr;
-  uint32_t sum = 0;
-  for (LcfExprNode* n = list; n != nullptr; n = n->next) {
-    if (n->nodeKind == kExprOperator) {
-      if (n->operatorCode != kOpAdd) InternalError(lk, "LinkExpr", __LINE__);
-      continue;
-    }
-    sum += OperandValue(lk, *n, section);
-  }
-  list->nodeKind = kExprNumber;
-  list->number = sum;
-  list->next = nullptr;
-  return list;
+  return EvaluateLcfExpression(lk, list, section);
 }
 
 }  // namespace vx::linker

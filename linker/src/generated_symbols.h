@@ -38,6 +38,12 @@ GeneratedSymbolDef* DefineGeneratedSymbol(Linker& lk, const char* name, LcfExprN
 // "_f" + N, "_f" + N + "_rom" (not for NOBITS) and "_e" + N, N being the
 // section's name with '.' turned into '_'.
 void DefineOutputSectionSymbols(Linker& lk, OutputSection& section);
+// The segment symbols of a program with compressed code, both with the
+// expression of the section's "_f" symbol and marked used:
+// ".phdr_" + n + ".sec_" + header index, and ".startof." + name + "_" +
+// header index (at least three digits).
+GeneratedSymbolDef* DefineProgramHeaderSymbol(Linker& lk, OutputSection& section, uint32_t n);
+GeneratedSymbolDef* DefineStartOfSymbol(Linker& lk, OutputSection& section);
 // The same for every loadable output section of the link.
 void DefineLoadableSectionSymbols(Linker& lk);
 // Enters every definition (list records first, then the built-in rows).
@@ -49,8 +55,9 @@ LcfExprNode* ExprNumber(Linker& lk, uint32_t value);
 LcfExprNode* ExprOfSection(Linker& lk, uint8_t kind, OutputSection& section);
 // `a` + `b` as one token list (both lists are taken over).
 LcfExprNode* ExprAdd(Linker& lk, LcfExprNode* a, LcfExprNode* b);
-// Evaluates a list of operands joined by '+' against `section` and replaces
-// it by its result, which is returned (null for an empty list).
+// Evaluates an expression list against `section` and replaces it by its
+// result, which is returned (null for an empty list); the command file's
+// evaluator (command_file.h), which every definition shares.
 LcfExprNode* EvaluateGeneratedExpression(Linker& lk, LcfExprNode* list, OutputSection* section);
 
 }  // namespace vx::linker

@@ -470,6 +470,12 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
           continue;
         }
         if (node->kind != kChainElfMember) continue;
+        // A long-name reference outside the table is a damaged archive,
+        // not a member to be shown by the reference's digits.
+        if (!ArchiveLongNameFits(longNames, *node->memberHeader)) {
+          ReportCountedError(lk, 62, {f->name});
+          ReportError(lk, 13, kAbortDescribed);
+        }
         ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
                          node->memberHeader,
                          GetArchiveMemberName(lk, longNames, *node->memberHeader)};
@@ -500,6 +506,15 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
       else
         ReportWarning(lk, 137, {e->fileName});
     }
+    // So do the SECTIONS inputs that name a file no object came from.
+    for (OutputSection* x = lk.run.eabi.lcf->sections; x != nullptr; x = x->next)
+      for (InputGroup* g = x->inputs; g != nullptr; g = g->next) {
+        if (g->groupKind != kGroupInputs || g->fileName == nullptr || g->used != 0) continue;
+        if (g->memberName != nullptr)
+          ReportWarning(lk, 138, {g->fileName, g->memberName});
+        else
+          ReportWarning(lk, 137, {g->fileName});
+      }
   }
 }
 
@@ -555,6 +570,22 @@ void ReadCommentSection(Linker& lk, int32_t objectIndex) {
       e->found = 1;
       break;
     }
+    // The SECTIONS inputs that name this object's file (and member) have
+    // found it.
+    for (OutputSection* x = root->sections; x != nullptr; x = x->next)
+      for (InputGroup* g = x->inputs; g != nullptr; g = g->next) {
+        if (g->groupKind != kGroupInputs || g->fileName == nullptr || g->used != 0) continue;
+        bool hit;
+        if (g->memberName != nullptr)
+          hit = o.archiveMember != nullptr && o.memberName != nullptr &&
+                FileNameMatches(g->fileName, o.inputFile->displayName) &&
+                std::strcmp(g->memberName, o.memberName) == 0;
+        else
+          hit = FileNameMatches(g->fileName, o.inputFile->displayName) ||
+                (o.archiveMember != nullptr && o.memberName != nullptr &&
+                 FileNameMatches(g->fileName, o.memberName));
+        if (hit) g->used = 1;
+      }
   }
   if (o.hasCompilerData == 0)
     for (uint32_t i = 1; i <= o.sectionCount; ++i) o.sections[i].noCompilerData = 1;

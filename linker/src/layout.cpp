@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cats_sections.h"
+#include "command_file.h"
 #include "compiler_data.h"
 #include "ctor_tables.h"
+#include "dwarf_merge.h"
 #include "exception_index.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
@@ -15,6 +18,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "output_symbols.h"
+#include "relocation.h"
 #include "startup_tables.h"
 #include "symbols.h"
 
@@ -137,9 +141,10 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
   tables.sizing = true;
   for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
     TableGroup(lk, tables, *g);
-    // The exception index and command-file "." gaps are sized by their own
-    // modules, which later work adds here.
-    if (g->groupKind == kGroupDefinition) continue;
+    if (g->groupKind == kGroupDefinition) {
+      size += AssignmentGap(lk, g->sectionName, g->valueExpr, x, size);
+      continue;
+    }
     if (Same(g->sectionName, "extabindex")) {
       SizeExceptionIndex(lk, x, size);
       continue;
@@ -261,7 +266,7 @@ void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&
   else if (IsZeroFillCode(code))
     sizer = &LayOutZeroFillSection;
   else if (kind == kOutDefinition)
-    sizer = nullptr;  // "." assignments between sections come with the command file
+    sizer = &LayOutAssignmentSection;
 }
 
 // The used table symbols of an application become data objects of the
@@ -373,6 +378,8 @@ void PrepareLayout(Linker& lk) {
     e.dtorsSection = e.entrySection;
     AddDtorsInputs(lk);
   }
+  for (OutputSection* table : {e.ctorsSection, e.dtorsSection})
+    if (table != nullptr) ConvertTableRelocations(lk, *table);
   for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
     if (x->kind == kOutDebug || x->kind == kOutTable || x->kind == kOutCats) continue;
     void (*sizer)(Linker&, OutputSection&) = nullptr;
@@ -398,7 +405,7 @@ void PrepareLayout(Linker& lk) {
       if (x->kind != kOutLoadable || x->catsSection == nullptr) continue;
       x->catsSection->inputs = x->inputs;
       x->catsSection->suppressed = x->suppressed;
-      AppendToOrder(lk, L.layoutOrder, L.layoutCount, *x->catsSection, nullptr);
+      AppendToOrder(lk, L.layoutOrder, L.layoutCount, *x->catsSection, &LayOutCatsSection);
       if (s.emitRelocations && x->catsSection->relaSection != nullptr) {
         OutputSection& r = *x->catsSection->relaSection;
         r.inputs = x->catsSection->inputs;
@@ -467,6 +474,13 @@ void PlaceSectionEnd(Linker& lk, OutputSection& x) {
   if (r == nullptr) return;
   const LinkSettings& s = lk.settings;
   EabiState& e = lk.run.eabi;
+  if (x.kind == kOutGroup) {
+    // A GROUP has no size of its own: the address it was bound or aligned
+    // to is where its members start, so it is kept, not taken back as an
+    // empty section's padding would be.
+    r->savedUsed = r->used;
+    return;
+  }
   if (x.phdr.p_memsz != 0) {
     if (!s.partialLink) {
       r->used += x.phdr.p_memsz;
@@ -541,16 +555,19 @@ OutputSection* FindPlacedSection(Linker& lk, int32_t number) {
 void LayOutContentSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, false); }
 void LayOutZeroFillSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, true); }
 
-void LayOutDebugSection(Linker& lk, OutputSection&) {
-  // DWARF 1 sections are merged and laid out by the debug merging module;
-  // a link without them has nothing to lay out here.
+void LayOutDebugSection(Linker& lk, OutputSection& x) {
   if (!lk.settings.generateSymbolics) return;
+  // The line tables of older compilers' objects are merged once the code
+  // has its addresses.
+  if (&x == lk.run.eabi.lineSection) MergeLineTables(lk, x);
+  LayOutDebugContents(lk, x);
 }
 
 void LayOutOutput(Linker& lk) {
   LayoutState& L = lk.run.layout;
   const LinkSettings& s = lk.settings;
   PrepareLayout(lk);
+  RelocateDwarfLines(lk);
   PrepareGeneratedSymbols(lk);
   // Choosing the output's symbols decides which sections get a header, and
   // so the program header slots reserved below and the start-up tables.

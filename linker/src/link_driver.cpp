@@ -14,14 +14,13 @@
 #include "memory.h"
 #include "messages.h"
 #include "request_shell.h"
+#include "srecord.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
 
 namespace vx::linker {
 
 namespace {
-
-constexpr uint32_t kTypeText = 0x54455854;  // 'TEXT'
 
 void FillOutputHeader(Linker& lk) {
   Elf32Ehdr& h = lk.run.outputElfHeader;
@@ -55,6 +54,9 @@ void ResetRunState(Linker& lk) {
   ResetGeneratedSymbols(lk);
   r.mapFile = r.srecFile = r.outputFile = 0;
   r.outputCreated = r.srecCreated = false;
+  r.linkerStrings.clear();
+  r.cacheLinkerStrings = true;
+  r.srec = SRecordLine{};
 }
 
 void Run(Linker& lk, void (*phase)(Linker&)) {
@@ -109,22 +111,6 @@ void CloseOutputFile(Linker& lk) {
   lk.run.outputFile = 0;
 }
 
-void OpenSRecordFile(Linker& lk) {
-  CreateAndOpen(lk, lk.settings.srecSpec, lk.settings.srecCreator, kTypeText, &lk.run.srecFile,
-                &lk.run.srecCreated);
-}
-
-void WriteSRecordHeader(Linker&) {
-  // The opening record is written by the S-record writer, which is not part
-  // of this build yet.
-}
-
-void CloseSRecordFile(Linker& lk) {
-  if (lk.run.srecFile == 0) return;
-  CloseFileRef(lk.run.srecFile);
-  lk.run.srecFile = 0;
-}
-
 void LinkCleanup(Linker& lk, bool succeeded, int32_t code) {
   for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) ReleaseInputData(lk, *f);
   lk.run.inputFiles = nullptr;
@@ -143,6 +129,8 @@ void LinkCleanup(Linker& lk, bool succeeded, int32_t code) {
   if (!succeeded && lk.run.outputCreated) obrinppc::DeleteFileSpec(&lk.settings.outputSpec);
   lk.run.outputCreated = lk.run.srecCreated = false;
   ResetMessageCounts(lk);
+  lk.run.cacheLinkerStrings = false;
+  lk.run.linkerStrings.clear();
 }
 
 int32_t LinkDriver(Linker& lk) {

@@ -19,9 +19,5 @@ void OutOfMemoryAbort(Linker& lk);
 void OpenOutputFile(Linker& lk);
 void FlushOutputBuffer(Linker& lk);
 void CloseOutputFile(Linker& lk);
-// The S-record file (the records land with the S-record writer).
-void OpenSRecordFile(Linker& lk);
-void WriteSRecordHeader(Linker& lk);
-void CloseSRecordFile(Linker& lk);
 
 }  // namespace vx::linker

@@ -65,6 +65,7 @@ struct LinkSymbol {
   ReferenceNode* referencesTail;
   uint8_t compilerData[8];  // alignment word (host order), then flags at [5]
   uint8_t inOutputSymbolTable;
+  uint8_t hasNewer;  // a later record of the same name was made
   SymbolBlock* block;
   uint32_t index;  // 1-based place in SymbolTable::byIndex
   LinkSymbol* nextSameName;  // the records of the same name, newest first
@@ -89,24 +90,27 @@ struct SymbolTable {
   // link, while the records of one name are few. Lookups walk these
   // chains, which visit the records of a name in the bucket's order. The
   // index is open-addressed (linear probing, at most half full); an empty
-  // slot has no name.
+  // slot has no name. The first bytes of the name are kept in the slot, so
+  // that comparing a short name does not visit the object it came from.
+  static constexpr std::size_t kNameHead = 12;
   struct NameEntry {
     std::size_t hash = 0;
     const char* name = nullptr;
-    std::size_t length = 0;
     LinkSymbol* newest = nullptr;
+    uint32_t length = 0;
+    char head[kNameHead] = {};
   };
   std::vector<NameEntry> byName;
   std::size_t namesUsed = 0;
   uint32_t nameGeneration = 0;  // bumped whenever byName is rebuilt
   // A memo per object and symbol-table entry of the name last looked up
-  // for that entry and its slot in byName, valid while the generation is
-  // unchanged and the entry's name is still the very same string. Names
-  // not yet entered are never memoized.
+  // for that entry and the newest record of that name, valid while the
+  // entry's name is still the very same string and no newer record of the
+  // name was made since (which the record itself tells, sparing the
+  // lookup a visit to byName). Names not yet entered are never memoized.
   struct NameSlot {
     const char* name = nullptr;
-    uint32_t slot = 0;
-    uint32_t generation = 0;
+    LinkSymbol* newest = nullptr;
   };
   std::vector<std::vector<NameSlot>> slotByEntry;
 };
@@ -143,6 +147,18 @@ struct LiveRoot {
   OutputSection* outputSection;
 };
 
+// One record of a ".kvcats" input section, made for the relocation that
+// names the function it describes.
+struct CatsPiece {
+  CatsPiece* next;  // next piece of the same block
+  uint8_t kind;     // the record's first byte: 1, 2 or 3
+  uint8_t used;     // its function is kept: the record is written
+  uint32_t offset;  // in the input section's contents
+  uint32_t size;
+  Elf32Sym* target;
+  int32_t targetScope;
+};
+
 // The exception-index roots whose functions share one output section.
 struct ExceptionIndexGroup {
   ExceptionIndexGroup* next;
@@ -161,6 +177,11 @@ struct StripState {
   int32_t exceptionTotal;
   int32_t ctorCount, dtorCount, exceptionCount;
   bool runtimeLookedUp;
+  // The pieces of the kept ".kvcats" sections, by block (in record order)
+  // and by the reference each was made for. Kept beside the blocks and
+  // references rather than in them: few links have any.
+  std::unordered_map<const SymbolBlock*, CatsPiece*> catsPiecesByBlock;
+  std::unordered_map<const ReferenceNode*, CatsPiece*> catsPieceByReference;
 };
 
 struct InputSection {
@@ -321,7 +342,7 @@ struct OutputSection {
 
 // An expression of the command-file language, one node a token. Generated
 // symbols use numbers, section addresses and sizes joined by '+'; the
-// command-file parser makes the rest.
+// command-file parser makes the rest (command_file.h).
 enum : uint8_t {
   kExprDeleted = 0,
   kExprOperator = 1,
@@ -335,7 +356,9 @@ enum : uint8_t {
   kExprSectionSize = 9,
   kExprRegionSize = 10,
 };
-enum : uint8_t { kOpAdd = 1 };  // the operator codes generated symbols use
+// Addition, the one operator generated symbols use, with its precedence
+// class (the command file's operator table holds the others).
+enum : uint8_t { kOpAdd = 15, kClassAdd = 3 };
 
 struct LcfExprNode {
   LcfExprNode* next;
@@ -346,6 +369,12 @@ struct LcfExprNode {
   LcfExprNode* argument;        // kExprNext
   uint8_t operatorCode;         // kExprOperator
   uint8_t nodeKind;
+  uint8_t precedenceClass;      // kExprOperator
+  uint8_t unary;                // kExprOperator
+  int32_t depth;                // kExprOperator: nesting depth of a parenthesis
+  // The command file's line the token stands on: evaluation happens long
+  // after the parse, and its faults must still point at the text.
+  int32_t line;
 };
 
 // A linker-generated symbol's definition: the twelve built-in rows and the
@@ -359,6 +388,7 @@ struct GeneratedSymbolDef {
   LcfExprNode* expression;
   OutputSection* outputSection;
   LinkSymbol* symbol;
+  uint8_t evaluating;  // its value is being computed (a definition that needs itself)
 };
 
 inline constexpr int kBuiltinGeneratedCount = 12;

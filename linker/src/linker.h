@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "elf_format.h"
 #include "link_records.h"
@@ -262,6 +264,20 @@ struct LinkPhases {
   void (*generateOutput)(Linker&) = &GenerateOutput;
 };
 
+// The S-record line being built and where its bytes go (srecord.h).
+struct SRecordLine {
+  char text[524];
+  int32_t length;
+  uint8_t type;
+  bool open;
+  // Pass 2 is writing a loadable section: its bytes go to the S-records too.
+  bool streaming;
+  uint32_t nextAddress;
+  int32_t count;  // address and data bytes of the open line
+  uint8_t checksum;
+  char lineEnd[3];
+};
+
 struct LinkRunState {
   void* overlayList = nullptr;
   int32_t undefinedCount = 0;
@@ -282,6 +298,7 @@ struct LinkRunState {
   // what it made).
   bool outputCreated = false;
   bool srecCreated = false;
+  SRecordLine srec{};
 
   // The records of the link (link_records.h); the pools hold what they
   // point at, so they are cleared when a link starts.
@@ -293,6 +310,11 @@ struct LinkRunState {
   StripState strip{};
   GeneratedSymbols generated{};
   LayoutState layout{};
+  // Texts of "Linker Strings" read during this link, by number (empty:
+  // not read yet); a link that warns about every input reads the same few
+  // texts thousands of times.
+  bool cacheLinkerStrings = false;
+  std::vector<std::string> linkerStrings;
 };
 
 // An abort of the running request: unwinds to the request's abort point,

@@ -170,11 +170,22 @@ void FormatMessageText(char* out, size_t size, std::string_view tmpl, MessageArg
   o.Finish(size);
 }
 
-void GetLinkerString(Linker& /*lk*/, char (&out)[256], int n) {
+void GetLinkerString(Linker& lk, char (&out)[256], int n) {
+  std::vector<std::string>& cache = lk.run.linkerStrings;
+  const bool cached = lk.run.cacheLinkerStrings && n >= 0 && n < 1024;
+  if (cached && static_cast<size_t>(n) < cache.size() && !cache[static_cast<size_t>(n)].empty()) {
+    const std::string& s = cache[static_cast<size_t>(n)];
+    std::memcpy(out, s.data(), s.size() + 1);
+    return;
+  }
   uint8_t counted[256] = {};
   obrinppc::LoadIndexedString(counted, kLinkerStringsList, static_cast<int16_t>(n));
   std::memcpy(out, counted + 1, counted[0]);
   out[counted[0]] = 0;
+  if (cached && counted[0] != 0) {
+    if (cache.size() <= static_cast<size_t>(n)) cache.resize(static_cast<size_t>(n) + 1);
+    cache[static_cast<size_t>(n)].assign(out, counted[0]);
+  }
 }
 
 void ReportError(Linker& lk, int n, int32_t code, MessageArgs args) {

@@ -54,6 +54,36 @@ void PutSymbol(Linker& lk, std::vector<uint8_t>& out, Elf32Sym e) {
   out.insert(out.end(), p, p + sizeof e);
 }
 
+// A program with compressed code names the start of each loadable section
+// and of each of its segments, for the loader that expands the code:
+// locals made by the linker, placed after the last local of the table.
+void DefineSegmentSymbols(Linker& lk) {
+  LayoutState& L = lk.run.layout;
+  std::vector<LinkSymbol*> made;
+  auto make = [&](GeneratedSymbolDef& d, OutputSection& x) {
+    LinkSymbol* s = InsertSymbol(lk, d.name);
+    s->scope = d.id;
+    s->elfSymbol = NewRecords<Elf32Sym>(lk);
+    s->elfSymbol->st_info = 5;
+    s->elfSymbol->st_shndx = static_cast<uint16_t>(x.number);
+    d.symbol = s;
+    s->finalAddress = s->elfSymbol->st_value = GeneratedSymbolValue(lk, d.id);
+    made.push_back(s);
+  };
+  uint32_t k = 0;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection& x = *L.layoutOrder[i];
+    if (x.headerIndex == 0 || x.kind != kOutLoadable) continue;
+    make(*DefineStartOfSymbol(lk, x), x);
+    make(*DefineProgramHeaderSymbol(lk, x, k), x);
+    if (x.ramBufferAddress != x.phdr.p_vaddr) make(*DefineProgramHeaderSymbol(lk, x, ++k), x);
+    ++k;
+  }
+  L.outputSymbols.insert(L.outputSymbols.begin() + static_cast<std::ptrdiff_t>(L.outputLocals),
+                         made.begin(), made.end());
+  L.outputLocals += made.size();
+}
+
 }  // namespace
 
 void CollectOutputSymbols(Linker& lk) {
@@ -152,6 +182,7 @@ void FinishGeneratedSymbols(Linker& lk) {
     else if (e.entrySection != nullptr)
       d->symbol->elfSymbol->st_shndx = static_cast<uint16_t>(e.entrySection->number);
   }
+  if (st.compressedSeen) DefineSegmentSymbols(lk);
 }
 
 std::vector<uint8_t> SectionNameBytes(Linker& lk) {

@@ -85,8 +85,16 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   if (t.symbol == nullptr || !Live(*t.symbol)) return;
   const uint32_t type = r.r_info & 0xFF;
   if (type == 0) return;
-  const char* name = SymbolName(lk, scope, sym);
-  Quad q = FileQuad(lk, scope);
+  // The target's name and the file texts are only wanted for a message.
+  auto report = [&](int n, const char* what) {
+    const char* name = SymbolName(lk, scope, sym);
+    Quad q = FileQuad(lk, scope);
+    if (what != nullptr)
+      ReportCountedError(lk, n, {what, static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+    else
+      ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+    ++lk.run.undefinedCount;
+  };
   const uint32_t size = s.header != nullptr ? s.header->sh_size : 0;
   // The field must lie inside the section's own bytes: a 32-bit word at
   // the offset itself for the address types, else the aligned word.
@@ -100,10 +108,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   const uint32_t A = static_cast<uint32_t>(r.r_addend);
   const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
   uint8_t* word = s.contents + at;
-  auto outOfRange = [&] {
-    ReportCountedError(lk, 67, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
-    ++lk.run.undefinedCount;
-  };
+  auto outOfRange = [&] { report(67, nullptr); };
   auto branch = [&](uint32_t v, uint32_t keep, uint32_t field, int32_t low, int32_t high) {
     if (!InRange(v, low, high)) return outOfRange();
     Write32(lk, word, (Read32(lk, word) & keep) | (v & field));
@@ -159,22 +164,17 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
         if ((w & 0x1F0000) == 0) w |= 0x20000;
         v -= GeneratedSymbolValue(lk, kGenSda2Base);
       } else if (code != kCodeSdata0 && code != kCodeSbss0) {
-        ReportCountedError(lk, 66,
-                           {"Wrong section", static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
-        ++lk.run.undefinedCount;
+        report(66, "Wrong section");
       }
       if (!InRange(v, -0x8000, 0x7FFC)) {
-        ReportCountedError(lk, 66,
-                           {"Range Error", static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
-        ++lk.run.undefinedCount;
+        report(66, "Range Error");
         return;
       }
       Write32(lk, word, (w & 0xFFFF0000) | (v & 0xFFFF));
       break;
     }
     default:
-      ReportCountedError(lk, 60, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
-      ++lk.run.undefinedCount;
+      report(60, nullptr);
       break;
   }
 }
@@ -183,7 +183,8 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
   if (symbol.st_shndx != kShnUndef && !Superseded(symbol)) return {&symbol, scope};
   const char* name = SymbolName(lk, scope, symbol);
   LinkSymbol* found = LookupEntryName(lk, scope, symbol, name, scope);
-  if (found != nullptr && found->elfSymbol != nullptr) return {found->elfSymbol, found->scope};
+  if (found != nullptr && found->elfSymbol != nullptr)
+    return {found->elfSymbol, found->scope, found};
   if (!report || lk.settings.partialLink) return {};
   const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);
   ReportCountedError(lk, 58, {name, file});
@@ -216,7 +217,11 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope) {
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
   if (t.symbol == nullptr) return 0;
   if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
-  LinkSymbol* s = SymbolOfEntry(lk, *t.symbol);
+  // The record the lookup found is the one the entry leads back to, unless
+  // the entry was taken over by another record since.
+  LinkSymbol* s = t.record != nullptr && t.record->index == t.symbol->st_name
+                      ? t.record
+                      : SymbolOfEntry(lk, *t.symbol);
   if (t.scope < 0) return s != nullptr ? s->finalAddress : GeneratedSymbolValue(lk, t.scope);
   if (s == nullptr) return t.symbol->st_value;
   if (SymType(*t.symbol) == kSttSection && s->block != nullptr) return s->block->startAddress;
@@ -229,6 +234,32 @@ void RelocateSection(Linker& lk, InputSection& s) {
     if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol)) continue;
     for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
       if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
+  }
+}
+
+void ConvertTableRelocations(Linker& lk, OutputSection& x) {
+  for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
+    if (g->groupKind != kGroupInputs) continue;
+    const char* n = g->sectionName != nullptr ? g->sectionName : "";
+    if (std::strcmp(n, ".ctors") != 0 && std::strcmp(n, ".dtors") != 0 && std::strcmp(n, "sinit") != 0)
+      continue;
+    for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
+      if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount)
+        InternalError(lk, kModule, __LINE__);
+      if (lk.run.objects[m->objectIndex].live == 0) continue;
+      if (m->outputSection != &x) InternalError(lk, kModule, __LINE__);
+      if (m->typeCode != kCodeSinit || m->relocations == nullptr) continue;
+      const InputSection& rs = *m->relocations;
+      if (rs.header == nullptr || rs.contents == nullptr) continue;
+      const uint32_t size = m->header != nullptr ? m->header->sh_size : 0;
+      auto* r = reinterpret_cast<Elf32Rela*>(rs.contents);
+      for (uint32_t i = 0, count = rs.header->sh_size / sizeof(Elf32Rela); i < count; ++i) {
+        const uint32_t at = r[i].r_offset & ~3u;
+        if (m->contents == nullptr || uint64_t{at} + 4 > size) Corrupt(lk, m->objectIndex);
+        r[i].r_info = (r[i].r_info & ~0xFFu) | 1u;
+        std::memset(m->contents + at, 0, 4);
+      }
+    }
   }
 }
 

@@ -15,6 +15,7 @@ namespace vx::linker {
 struct RelocationTarget {
   Elf32Sym* symbol = nullptr;  // null: not found (partial links only)
   int32_t scope = 0;
+  LinkSymbol* record = nullptr;  // the record a lookup found, when one was made
 };
 
 // The definition a relocation's symbol stands for: itself when defined and
@@ -30,6 +31,11 @@ uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t);
 Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
 
 void RelocateSection(Linker& lk, InputSection& section);
+// Before layout, for the constructor and destructor table sections: every
+// relocation of a static-initializer list becomes a 32-bit address of its
+// symbol (addend kept) and the word it patches is cleared, so that the
+// list holds plain addresses whatever the compiler emitted.
+void ConvertTableRelocations(Linker& lk, OutputSection& x);
 // Every kept input section of a loadable output section.
 void ApplySectionRelocations(Linker& lk, OutputSection& x);
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <cstring>
 
+#include "archive_writer.h"
 #include "dump_service.h"
 #include "files.h"
 #include "link_driver.h"
@@ -262,22 +263,6 @@ void DeriveLinkSettings(Linker& lk) {
   s.fpKindOne = lk.codeGen.floatingPoint == 1;
   s.writeCatsSections = true;
 }
-
-namespace {
-
-// Libraries are built by the archive writer, which is not part of this
-// build yet: say so instead of leaving nothing behind silently.
-int16_t LibraryRequest(Linker& lk) {
-  uint8_t name[256];
-  OutputName(lk.project, name);
-  char text[300];
-  FormatMessageText(text, sizeof text, LinkerStrings()[14 - 1], {name});
-  z3::VXReportMessage(lk.record.context, nullptr, text,
-                      "This build cannot write libraries yet.", kLevelError, 0);
-  return kAbortDescribed;
-}
-
-}  // namespace
 
 int16_t LinkRequest(Linker& lk) {
   if (lk.project.projectType == 1) {

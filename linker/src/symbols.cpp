@@ -51,7 +51,11 @@ std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length,
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const SymbolTable::NameEntry& e = t.byName[i];
     if (e.name == nullptr) return kNoSlot;
-    if (e.hash == hash && e.length == length && std::memcmp(e.name, name, length) == 0) return i;
+    if (e.hash != hash || e.length != length) continue;
+    const std::size_t head = length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead;
+    if (std::memcmp(e.head, name, head) == 0 &&
+        (length <= head || std::memcmp(e.name + head, name + head, length - head) == 0))
+      return i;
   }
 }
 
@@ -85,7 +89,8 @@ SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name) {
   SymbolTable::NameEntry& e = t.byName[j];
   e.hash = hash;
   e.name = name;
-  e.length = length;
+  e.length = static_cast<uint32_t>(length);
+  std::memcpy(e.head, name, length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead);
   e.newest = nullptr;
   ++t.namesUsed;
   return e;
@@ -112,15 +117,16 @@ LinkSymbol* NewestOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, cons
         std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[o];
         if (memos.size() != count) memos.assign(count, {});
         memo = &memos[static_cast<std::size_t>(&entry - first)];
-        if (memo->name == name && memo->generation == t.nameGeneration)
-          return t.byName[memo->slot].newest;
+        if (memo->name == name && memo->newest != nullptr && memo->newest->hasNewer == 0)
+          return memo->newest;
       }
     }
   }
   std::size_t i = FindName(t, name);
   if (i == kNoSlot) return nullptr;
-  if (memo != nullptr) *memo = {name, static_cast<uint32_t>(i), t.nameGeneration};
-  return t.byName[i].newest;
+  LinkSymbol* newest = t.byName[i].newest;
+  if (memo != nullptr) *memo = {name, newest};
+  return newest;
 }
 
 }  // namespace
@@ -161,6 +167,7 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
   t.buckets[b] = s;
   LinkSymbol*& newest = NameSlotFor(t, name).newest;
   s->nextSameName = newest;
+  if (newest != nullptr) newest->hasNewer = 1;
   newest = s;
   if (t.lastInserted == nullptr)
     t.firstInserted = s;
@@ -409,6 +416,8 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
 }
 
 void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix) {
+  // The lines go to the map only; without one the lookup would be wasted.
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
   bool heading = false;
   for (LinkSymbol* d = Newest(lk, symbol.name); d != nullptr; d = d->nextSameName) {
     if (d == &symbol || !Superseded(*d)) continue;

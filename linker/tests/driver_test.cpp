@@ -25,6 +25,8 @@ class Driver : public LinkerHost {
     LinkerHost::SetUp();
     panels_.linker.generateLinkMap = 1;
     panels_.linker.generateSRecords = 1;
+    panels_.linker.srecLineLength = 36;
+    panels_.linker.srecLineEnd = 1;
   }
 
   // Links with the given phases; the output generator writes a few bytes

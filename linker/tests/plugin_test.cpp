@@ -75,11 +75,11 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
   EXPECT_EQ(ReadText(scratch / "out/game.MAP"), "Link map of __start\r\n");
 }
 
-TEST(LinkerPlugin, ExportsTheEntryAndTheDescriptionOnly) {
+TEST(LinkerPlugin, ExportsTheEntryTheDescriptionAndTheDemanglerOnly) {
   ScratchFolder scratch;
   EXPECT_EQ(vx::testing::ExportedNames(LINKER_PLUGIN_PATH, scratch.path()),
-            (std::vector<std::string>{"VXResource_MACRSRC_101", "VXResource_MACRSRC_101_Size",
-                                      "main"}));
+            (std::vector<std::string>{"Helper_Unmangle", "VXResource_MACRSRC_101",
+                                      "VXResource_MACRSRC_101_Size", "main"}));
 }
 
 TEST(LinkerPlugin, DescriptionResourceDecodes) {

@@ -287,19 +287,7 @@ TEST(Processors, NamesAndOlderNumberings) {
         << "version " << n.version << " code " << n.code;
 }
 
-TEST_F(Requests, LibrariesAreRefusedClearlyUntilTheArchiveWriterExists) {
-  Panels p;
-  p.project.projectType = 1;
-  p.SetOutputName("libgame.a");
-  Install(p);
-  const auto& r = Run(0);
-  EXPECT_NE(r.doneResult, 0);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text1, "Can't write library file 'libgame.a'.");
-  EXPECT_FALSE(fs::exists(Out("libgame.a")));
-}
-
-TEST_F(Requests, DisassemblingSaysWhatItCannotDump) {
+TEST_F(Requests, DisassemblingRefusesWhatIsNoElfFile) {
   scratch_.Write("fake.elf", "not an ELF file at all\n");
   scratch_.Write("main.c", "int main;\n");
   scratch_.Write("real.o", std::string("\x7F" "ELF\x01\x02\x01", 7) + std::string(60, '\0'));
@@ -311,11 +299,14 @@ TEST_F(Requests, DisassemblingSaysWhatItCannotDump) {
   EXPECT_NE(named.doneResult, 0);
   const auto& source = Run(1, 1);
   EXPECT_NE(source.doneResult, 0);
-  Run(1, 2);
+  // A file that is ELF (here without sections) is dumped into a document.
+  const auto& real = Run(1, 2);
+  EXPECT_EQ(real.doneResult, 0);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                 "'fake.elf' is not a valid ELF file or library.",
-                                "'main.c' is not a valid ELF file or library.",
-                                "Disassembly failed."}));
+                                "'main.c' is not a valid ELF file or library."}));
+  ASSERT_EQ(host_.documents().size(), 1u);
+  EXPECT_EQ(host_.documents()[0].text, "Analyzing: " + (scratch_ / "real.o") + "\r\n");
   EXPECT_TRUE(Clean());
 }
 

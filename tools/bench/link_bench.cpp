@@ -4,6 +4,10 @@
 //
 //   vxld_bench [OBJECTS [SYMBOLS-PER-OBJECT [CALLS-PER-SYMBOL [RUNS]]]]
 //
+// With VXLD_BENCH_KEEP set in the environment the project folder (objects
+// and both outputs) is kept and named, so that outputs of two builds of
+// the linker can be compared byte for byte.
+//
 // Each linker runs RUNS times (default 3), alternating, and the fastest run
 // of each is reported, which keeps a busy machine from skewing the ratio.
 // The defaults make 2,000 objects of 50 functions with 4 calls each:
@@ -130,6 +134,9 @@ int main(int argc, char** argv) {
   if (b.seconds > 0 && b.peakKB > 0)
     std::printf("ratio vxld / GNU ld: time %.2f, memory %.2f\n", a.seconds / b.seconds,
                 static_cast<double>(a.peakKB) / static_cast<double>(b.peakKB));
-  fs::remove_all(dir);
+  if (std::getenv("VXLD_BENCH_KEEP") != nullptr)
+    std::printf("kept: %s\n", dir.c_str());
+  else
+    fs::remove_all(dir);
   return a.status == 0 && b.status == 0 ? 0 : 1;
 }

@@ -1,7 +1,15 @@
 // vxasm: assembles one PowerPC source file with the assembler plug-in, run
 // in-process on the IDE host stand-in, and writes the object it stores.
 //
-//   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian]
+//   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g]
+//         [--full-path-names] [--listing] [--prefix FILE] [--preprocess]
+//
+// -g asks for DWARF 1 debug and line information (the IDE's "generate
+// debug information"), --full-path-names names the compilation unit by the
+// source's full path (the linker panel's setting), --listing writes
+// FILE.s.list beside the object (the assembler panel's setting), --prefix
+// names the panel's prefix file, and --preprocess writes the preprocessed
+// text (to -o, or standard output) instead of an object.
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed, 2 for bad usage.
@@ -20,7 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian]\n";
+  std::cerr << "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g]\n"
+               "             [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
   return 2;
 }
 
@@ -29,11 +38,17 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string input, output;
   vx::assembler::StandardPanels panels;
+  bool debug = false, preprocess = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--processor" && i + 1 < argc) panels.processorCode = static_cast<int16_t>(std::atoi(argv[++i]));
     else if (a == "--little-endian") panels.bigEndian = false;
+    else if (a == "-g") debug = true;
+    else if (a == "--full-path-names") panels.fullPathNames = true;
+    else if (a == "--listing") panels.listing = true;
+    else if (a == "--prefix" && i + 1 < argc) panels.prefixFile = argv[++i];
+    else if (a == "--preprocess") preprocess = true;
     else if (!a.empty() && a[0] != '-' && input.empty()) input = a;
     else return Usage();
   }
@@ -44,11 +59,15 @@ int main(int argc, char** argv) {
     std::cerr << "vxasm: cannot read '" << input << "'\n";
     return 2;
   }
-  if (output.empty()) output = fs::path(input).replace_extension(".o").string();
+  if (output.empty() && !preprocess) output = fs::path(input).replace_extension(".o").string();
 
   vx::host::Host host;
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
-  host.project().outputFolder = source.parent_path().string();
+  // The listing goes where the object goes.
+  fs::path outFolder = output.empty() ? source.parent_path() : fs::absolute(output, ec).parent_path();
+  host.project().outputFolder = outFolder.string();
+  host.project().generatingDebugInfo = debug;
+  host.project().preprocessing = preprocess;
   for (const auto& [name, bytes] : panels.Records()) host.SetPanel(name, bytes);
   int32_t file = host.AddFile({.path = source.string(), .kind = "source", .fileType = 0x54455854});
   vx::host::Plugin& plugin = host.AddPlugin("EppcAssembler", &vx::assembler::AssemblerMain);
@@ -68,6 +87,17 @@ int main(int argc, char** argv) {
     std::cerr << "vxasm: host misuse: " << e.text1 << "\n";
   for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Leak))
     std::cerr << "vxasm: leak: " << e.text1 << "\n";
+  if (preprocess) {
+    if (r.doneResult != 0 || host.documents().empty()) return 1;
+    const std::string& text = host.documents().back().text;
+    if (output.empty()) {
+      std::cout << text;
+      return std::cout ? 0 : 1;
+    }
+    std::ofstream out(output, std::ios::binary);
+    out << text;
+    return out ? 0 : 1;
+  }
   const vx::host::ProjectFile* f = host.project().File(file);
   if (r.doneResult != 0 || f == nullptr || !f->stored || !f->stored->hasData) return 1;
   std::ofstream out(output, std::ios::binary);

@@ -1,12 +1,19 @@
 // vxld: links PowerPC EABI objects and `ar` libraries with the linker
 // plug-in, run in-process on the IDE host stand-in.
 //
-//   vxld [-o OUT] [--map] [--srec] [--lcf FILE] [--partial] [--little-endian]
-//        [--entry NAME] OBJECT|LIBRARY...
+//   vxld [-o OUT] [--map] [--srec] [--srec-line-length N] [--srec-eol cr|crlf|lf]
+//        [--lcf FILE] [--partial|--library] [--little-endian] [--entry NAME]
+//        OBJECT|LIBRARY|COMMAND-FILE...
 //
-// The inputs are project files in link order, read by the linker itself.
+// The inputs are project files in link order, read by the linker itself. A
+// file whose name ends in ".lcf" (any letter case) is a linker command file:
+// the link then uses one, and the linker takes the first in link order;
+// `--lcf FILE` adds one after the other inputs.
+// --library makes a library project: the objects go into an `ar` archive.
 // Messages go to standard error. Exit status: 0 when the output was
 // written, 1 when the link failed, 2 for bad usage.
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +32,9 @@ using namespace vx::linker;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: vxld [-o OUT] [--map] [--srec] [--lcf FILE] [--partial] "
-               "[--little-endian] [--entry NAME] OBJECT|LIBRARY...\n";
+  std::cerr << "usage: vxld [-o OUT] [--map] [--srec] [--srec-line-length N] "
+               "[--srec-eol cr|crlf|lf] [--lcf FILE] [--partial|--library] [--little-endian] "
+               "[--entry NAME] OBJECT|LIBRARY|COMMAND-FILE...\n";
   return 2;
 }
 
@@ -36,6 +44,14 @@ Linker& State() {
 }
 
 short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
+
+bool IsCommandFile(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  if (name.size() < 5) return false;
+  std::string ext = name.substr(name.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".lcf";
+}
 
 template <class T>
 std::vector<uint8_t> Bytes(const T& record) {
@@ -47,7 +63,11 @@ std::vector<uint8_t> Bytes(const T& record) {
 
 int main(int argc, char** argv) {
   std::string output = "a.out", lcf, entry = "__start";
-  bool map = false, srec = false, partial = false, little = false;
+  bool map = false, srec = false, partial = false, library = false, little = false;
+  // 32 data bytes a line, lines ending in LF; the linker itself refuses
+  // lengths the format cannot hold.
+  long srecLength = 38;
+  int srecEol = 2;
   std::vector<std::string> inputs;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -56,12 +76,24 @@ int main(int argc, char** argv) {
     else if (a == "--srec") srec = true;
     else if (a == "--lcf" && i + 1 < argc) lcf = argv[++i];
     else if (a == "--partial") partial = true;
+    else if (a == "--library") library = true;
+    else if (a == "--srec-line-length" && i + 1 < argc) {
+      char* end = nullptr;
+      srecLength = std::strtol(argv[++i], &end, 10);
+      if (end == argv[i] || *end != 0 || srecLength < 0 || srecLength > 0xFFFF) return Usage();
+    } else if (a == "--srec-eol" && i + 1 < argc) {
+      std::string e = argv[++i];
+      if (e == "cr") srecEol = 0;
+      else if (e == "crlf") srecEol = 1;
+      else if (e == "lf") srecEol = 2;
+      else return Usage();
+    }
     else if (a == "--little-endian") little = true;
     else if (a == "--entry" && i + 1 < argc) entry = argv[++i];
     else if (!a.empty() && a[0] != '-') inputs.push_back(a);
     else return Usage();
   }
-  if (inputs.empty() || entry.size() >= 64) return Usage();
+  if (inputs.empty() || entry.size() >= 64 || (partial && library)) return Usage();
   fs::path out = fs::absolute(output);
   std::string name = out.filename().string();
   if (name.empty() || name.size() > 31) {
@@ -75,7 +107,7 @@ int main(int argc, char** argv) {
 
   EppcProjectPrefs project{};
   project.version = 7;
-  project.projectType = partial ? 2 : 0;
+  project.projectType = library ? 1 : partial ? 2 : 0;
   project.byteOrder = little ? 0 : 1;
   project.outputName[0] = static_cast<uint8_t>(name.size());
   std::memcpy(project.outputName + 1, name.data(), name.size());
@@ -83,7 +115,11 @@ int main(int argc, char** argv) {
   linker.version = 5;
   linker.generateLinkMap = map ? 1 : 0;
   linker.generateSRecords = srec ? 1 : 0;
-  linker.useCommandFile = lcf.empty() ? 0 : 1;
+  linker.srecLineLength = static_cast<uint16_t>(srecLength);
+  linker.srecLineEnd = static_cast<uint8_t>(srecEol);
+  bool commandFile = !lcf.empty();
+  for (const std::string& in : inputs) commandFile = commandFile || IsCommandFile(in);
+  linker.useCommandFile = commandFile ? 1 : 0;
   std::strcpy(linker.entryName, entry.c_str());
   EppcCodeGenPrefs codeGen{};
   codeGen.version = 12;
@@ -99,6 +135,10 @@ int main(int argc, char** argv) {
   host.SetPanel(kDisassemblerPanel, Bytes(disassembler));
   for (const std::string& in : inputs) {
     fs::path p = fs::absolute(in);
+    if (IsCommandFile(in)) {
+      host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854});
+      continue;
+    }
     std::ifstream f(p, std::ios::binary);
     std::vector<uint8_t> head(8, 0);
     if (!f.read(reinterpret_cast<char*>(head.data()), 8)) {

@@ -1,0 +1,832 @@
+// Bodies are recorded line by line as they are read; an expansion hands
+// its lines back one at a time, substituted, so that nested calls and
+// repeats run through the same statement loop. Nothing here recurses: a
+// call pushes a frame, and the depth of frames is bounded.
+#include "macros.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "expr.h"
+#include "messages.h"
+#include "name_table.h"
+#include "source.h"
+#include "symbols.h"
+
+namespace vx::assembler {
+
+namespace {
+
+constexpr size_t kMaxFrames = 512;
+constexpr size_t kMaxLevels = 64;
+constexpr size_t kMaxSubstituted = 511;
+constexpr size_t kMaxParamName = 63;
+
+enum class Cond : uint8_t {
+  kMexit, kIf, kIfEq, kIfLt, kIfLe, kIfGt, kIfGe, kIfC, kIfNc, kIfDef, kIfNdef, kElseIf,
+  kElseIfN, kElse, kEndIf, kRept, kEndr, kIrp, kIrpc,
+};
+
+}  // namespace
+
+struct ConditionalRow {
+  std::string_view name;
+  Cond kind;
+};
+
+namespace {
+
+constexpr ConditionalRow kConditionals[] = {
+    {"mexit", Cond::kMexit},   {"if", Cond::kIf},         {"ifeq", Cond::kIfEq},
+    {"ifn", Cond::kIfEq},      {"ifne", Cond::kIf},       {"iflt", Cond::kIfLt},
+    {"ifle", Cond::kIfLe},     {"ifgt", Cond::kIfGt},     {"ifge", Cond::kIfGe},
+    {"ifc", Cond::kIfC},       {"ifnc", Cond::kIfNc},     {"ifdef", Cond::kIfDef},
+    {"ifndef", Cond::kIfNdef}, {"ifnotdef", Cond::kIfNdef}, {"elseif", Cond::kElseIf},
+    {"elseifn", Cond::kElseIfN}, {"else", Cond::kElse},   {"elsec", Cond::kElse},
+    {"endc", Cond::kEndIf},    {"endif", Cond::kEndIf},   {"rept", Cond::kRept},
+    {"repeat", Cond::kRept},   {"endr", Cond::kEndr},     {"irp", Cond::kIrp},
+    {"irepeat", Cond::kIrp},   {"irpc", Cond::kIrpc},     {"exitm", Cond::kMexit},
+};
+static_assert(std::size(kConditionals) == 27);
+
+constexpr uint16_t kTaken = 2;
+constexpr uint16_t kElseTaken = 4;
+constexpr uint16_t kWaiting = 0x380;
+constexpr uint16_t kDone = 0x200;
+
+bool IsIfFamily(Cond k) { return k >= Cond::kIf && k <= Cond::kIfNdef; }
+bool IsRepeat(Cond k) { return k == Cond::kRept || k == Cond::kIrp || k == Cond::kIrpc; }
+
+bool IdentStart(char c) { return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c); }
+bool IdentChar(char c) { return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c); }
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = ToLower(c);
+  return out;
+}
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return out;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool SameFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (ToLower(a[i]) != ToLower(b[i])) return false;
+  return true;
+}
+
+// The directive name of a mnemonic under the period rule, or empty.
+std::string_view DirectiveName(const Assembler& as, std::string_view mnemonic) {
+  if (!mnemonic.empty() && mnemonic[0] == '.') return mnemonic.substr(1);
+  if (as.options & kOptPeriod) return {};
+  return mnemonic;
+}
+
+const ConditionalRow* Lookup(std::string_view name) {
+  static const NameTable<ConditionalRow> table{std::span<const ConditionalRow>(kConditionals)};
+  if (name.size() < 2 || name.size() > 8 || !MayBeConditional(name)) return nullptr;
+  return table.Find(name);
+}
+
+// Arguments of a call: split at commas outside quotes and brackets; an
+// argument that begins with "<" runs to its ">" and may hold commas.
+std::vector<std::string> SplitArguments(std::string_view field) {
+  std::vector<std::string> out;
+  field = Trim(field);
+  if (field.empty()) return out;
+  size_t i = 0;
+  while (true) {
+    while (i < field.size() && IsSpace(field[i])) ++i;
+    std::string arg;
+    if (i < field.size() && field[i] == '<') {
+      size_t close = field.find('>', i + 1);
+      if (close == std::string_view::npos) close = field.size();
+      arg.assign(field.substr(i + 1, close - i - 1));
+      i = std::min(close + 1, field.size());
+      while (i < field.size() && field[i] != ',') ++i;
+    } else {
+      int depth = 0;
+      size_t start = i;
+      while (i < field.size()) {
+        char c = field[i];
+        if (c == '"' || c == '\'') {
+          for (++i; i < field.size() && field[i] != c; ++i)
+            if (field[i] == '\\') ++i;
+        } else if (c == '(' || c == '[' || c == '{') {
+          ++depth;
+        } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
+          --depth;
+        } else if (c == ',' && depth == 0) {
+          break;
+        }
+        ++i;
+      }
+      arg.assign(Trim(field.substr(start, std::min(i, field.size()) - start)));
+    }
+    out.push_back(std::move(arg));
+    if (i >= field.size()) break;
+    ++i;  // the comma
+  }
+  return out;
+}
+
+// Parameter list of a definition: names separated by commas or blanks,
+// each optionally with "=default". False when something else is there.
+bool ParseParams(std::string_view text, MacroDef* def) {
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+    if (i >= text.size() || text[i] == ';' || text[i] == '#') return true;
+    if (!IdentStart(text[i])) return false;
+    size_t start = i++;
+    while (i < text.size() && IdentChar(text[i])) ++i;
+    MacroDef::Param p;
+    p.name = std::string(text.substr(start, i - start));
+    if (p.name.size() > kMaxParamName) return false;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i < text.size() && text[i] == '=') {
+      ++i;
+      while (i < text.size() && IsSpace(text[i])) ++i;
+      if (i < text.size() && text[i] == '"') {
+        size_t close = text.find('"', i + 1);
+        if (close == std::string_view::npos) return false;
+        p.def = std::string(text.substr(i + 1, close - i - 1));
+        i = close + 1;
+      } else {
+        size_t s = i;
+        while (i < text.size() && text[i] != ',' && !IsSpace(text[i])) ++i;
+        p.def = std::string(text.substr(s, i - s));
+      }
+    }
+    def->params.push_back(std::move(p));
+    if (i < text.size() && text[i] != ',' && !IsSpace(text[i])) return false;
+  }
+}
+
+// The irp/irpc frame whose symbol a name is, innermost first.
+const ExpansionFrame* RepeatSymbol(const MacroState& m, std::string_view name) {
+  for (size_t k = m.frames.size(); k-- > 0;) {
+    const ExpansionFrame& f = m.frames[k];
+    if (!f.isMacro && !f.symbol.empty() && f.item < f.items.size() && SameFolded(f.symbol, name))
+      return &f;
+  }
+  return nullptr;
+}
+
+std::string_view Argument(const ExpansionFrame& f, size_t index) {
+  if (index == 0) return f.suffix;
+  if (index - 1 < f.args.size()) return f.args[index - 1];
+  return {};
+}
+
+// A text symbol's text, or none.
+const Symbol* TextSymbol(Assembler& as, std::string_view name) {
+  if (as.textSymbols == 0) return nullptr;
+  Symbol* s = FindSymbol(as, name);
+  return s != nullptr && s->kind == kTextSym ? s : nullptr;
+}
+
+// The substitutions of one line: irp symbols, the arguments, locals and
+// unique number of a macro frame (when given), and text symbols.
+void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view line, std::string* out) {
+  MacroState& m = *as.macros;
+  out->clear();
+  const MacroDef* def = frame != nullptr ? frame->macro : nullptr;
+  bool labelForm = def != nullptr && !def->operandForm;
+  // The identifier a `textequ` line defines keeps its name.
+  size_t definedEnd = 0;
+  if (as.textSymbols != 0) {
+    size_t k = 0;
+    while (k < line.size() && IsSpace(line[k])) ++k;
+    size_t s = k;
+    while (k < line.size() && IdentChar(line[k])) ++k;
+    size_t e = k;
+    if (k < line.size() && line[k] == ':') ++k;
+    while (k < line.size() && IsSpace(line[k])) ++k;
+    if (e > s && SameFolded(line.substr(k, 7), "textequ")) definedEnd = e;
+  }
+  char quote = 0;
+  for (size_t i = 0; i < line.size();) {
+    char c = line[i];
+    if (c == '\\' && i + 1 < line.size()) {
+      char n = line[i + 1];
+      if (n == '@' && def != nullptr) {
+        char buf[24];
+        if (labelForm) std::snprintf(buf, sizeof buf, "??%.4d", frame->unique);
+        else std::snprintf(buf, sizeof buf, "%d", frame->unique);
+        *out += buf;
+        i += 2;
+        continue;
+      }
+      if (IdentStart(n) || IsDigit(n)) {
+        size_t s = i + 1, e = s;
+        if (IdentStart(n))
+          while (e < line.size() && IdentChar(line[e]) && line[e] != '.') ++e;
+        std::string_view name = line.substr(s, e - s);
+        if (!name.empty()) {
+          if (const ExpansionFrame* r = RepeatSymbol(m, name)) {
+            *out += r->items[r->item];
+            i = e;
+            continue;
+          }
+        }
+        if (labelForm && IsAlnum(n)) {
+          size_t index = IsDigit(n) ? static_cast<size_t>(n - '0')
+                                    : static_cast<size_t>(ToLower(n) - 'a' + 10);
+          *out += Argument(*frame, index);
+          i += 2;
+          continue;
+        }
+        if (def != nullptr && def->operandForm && !name.empty()) {
+          bool found = false;
+          for (size_t p = 0; p < def->params.size(); ++p)
+            if (SameFolded(def->params[p].name, name)) {
+              *out += Argument(*frame, p + 1);
+              found = true;
+              break;
+            }
+          if (found) {
+            i = e;
+            continue;
+          }
+        }
+      }
+      *out += c;
+      *out += n;
+      i += 2;
+      continue;
+    }
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      *out += c;
+      ++i;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+      *out += c;
+      ++i;
+      continue;
+    }
+    if (IsDigit(c)) {
+      size_t s = i;
+      while (i < line.size() && IsAlnum(line[i])) ++i;
+      *out += line.substr(s, i - s);
+      continue;
+    }
+    if (!IdentStart(c)) {
+      *out += c;
+      ++i;
+      continue;
+    }
+    // The first character may be one ("@") that cannot follow.
+    size_t s = i++;
+    while (i < line.size() && IdentChar(line[i])) ++i;
+    std::string_view name = line.substr(s, i - s);
+    std::string replacement;
+    bool replaced = false;
+    if (labelForm) {
+      for (size_t p = 0; p < def->params.size() && !replaced; ++p)
+        if (SameFolded(def->params[p].name, name)) {
+          replacement = Argument(*frame, p + 1);
+          replaced = true;
+        }
+      if (!replaced && SameFolded(name, "narg")) {
+        replacement = std::to_string(frame->args.size());
+        replaced = true;
+      }
+      for (size_t p = 0; p < def->locals.size() && !replaced; ++p)
+        if (SameFolded(def->locals[p], name)) {
+          char buf[100];
+          std::snprintf(buf, sizeof buf, "%s_??_%.4d", def->locals[p].c_str(), frame->unique);
+          replacement = buf;
+          replaced = true;
+        }
+      if (replaced) {
+        // "&&" joins a substituted name to what stands beside it.
+        if (out->size() >= 2 && out->ends_with("&&")) out->resize(out->size() - 2);
+        *out += replacement;
+        if (line.substr(i, 2) == "&&") i += 2;
+        continue;
+      }
+    }
+    if (as.textSymbols != 0 && s + name.size() != definedEnd) {
+      if (const Symbol* t = TextSymbol(as, name)) {
+        *out += t->text;
+        continue;
+      }
+    }
+    *out += name;
+  }
+  if (out->size() > kMaxSubstituted) {
+    ReportError(as, "Line is too long after macro/.textequ expansion");
+    out->resize(kMaxSubstituted);
+  }
+}
+
+// Drops the levels opened inside frames from `depth` on.
+void DropLevelsAbove(Assembler& as, size_t frameDepth, bool report) {
+  MacroState& m = *as.macros;
+  bool any = false;
+  while (!m.levels.empty() && m.levels.back().frameDepth > frameDepth) {
+    m.levels.pop_back();
+    any = true;
+  }
+  if (any && report) ReportError(as, "IF directive not balanced by ENDIF or ENDC");
+}
+
+void PopFrame(Assembler& as, bool report) {
+  MacroState& m = *as.macros;
+  m.frames.pop_back();
+  DropLevelsAbove(as, m.frames.size(), report);
+}
+
+void PushLevel(Assembler& as, uint16_t state) {
+  MacroState& m = *as.macros;
+  if (m.levels.size() >= kMaxLevels) ReportFatal(as, "Maximum conditional nesting level exceeded");
+  m.levels.push_back({state, false, as.includeStack.size(), m.frames.size()});
+}
+
+// An absolute condition value; unknown names count as 0.
+bool ConditionValue(Assembler& as, std::string_view text, int32_t* value) {
+  ExprValue v;
+  EvalStatus s = EvaluateExpression(as, text, &v, UnknownMode::kZero, true);
+  *value = v.value;
+  return s == EvalStatus::kFinal;
+}
+
+bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
+  std::string_view ops = st.operands;
+  switch (kind) {
+    case Cond::kIfC:
+    case Cond::kIfNc: {
+      std::vector<std::string> t = SplitOperands(ops);
+      if (t.size() != 2) {
+        ReportError(as, "Missing comma operand separator");
+        return false;
+      }
+      bool same = Lower(Trim(t[0])) == Lower(Trim(t[1]));
+      *taken = kind == Cond::kIfC ? same : !same;
+      return true;
+    }
+    case Cond::kIfDef:
+    case Cond::kIfNdef: {
+      std::string_view name = Trim(ops);
+      if (name.empty()) {
+        ReportError(as, kind == Cond::kIfDef ? "missing operand to IFDEF directive"
+                                             : "missing operand to IFNDEF directive");
+        return false;
+      }
+      bool exists = FindSymbol(as, name) != nullptr;
+      *taken = kind == Cond::kIfDef ? exists : !exists;
+      return true;
+    }
+    default: break;
+  }
+  if (Trim(ops).empty()) {
+    ReportError(as, "The %s directive requires an argument", {st.mnemonic});
+    return false;
+  }
+  int32_t v = 0;
+  if (!ConditionValue(as, ops, &v)) return false;
+  switch (kind) {
+    case Cond::kIf: case Cond::kElseIf: *taken = v != 0; break;
+    case Cond::kIfEq: case Cond::kElseIfN: *taken = v == 0; break;
+    case Cond::kIfLt: *taken = v < 0; break;
+    case Cond::kIfLe: *taken = v <= 0; break;
+    case Cond::kIfGt: *taken = v > 0; break;
+    case Cond::kIfGe: *taken = v >= 0; break;
+    default: *taken = false; break;
+  }
+  return true;
+}
+
+void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
+  MacroState& m = *as.macros;
+  ExpansionFrame f;
+  f.isMacro = false;
+  if (kind == Cond::kRept) {
+    int32_t n = 0;
+    ExprValue v;
+    if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal) {
+      n = 0;
+    } else if (v.value < 0) {
+      ReportError(as, "You cannot use a negative count value for this directive");
+      n = 0;
+    } else {
+      n = v.value;
+    }
+    f.passes = n;
+  } else {
+    std::vector<std::string> ops = SplitOperands(st.operands);
+    std::string_view sym = ops.empty() ? std::string_view{} : Trim(ops[0]);
+    bool ok = !sym.empty() && IdentStart(sym[0]);
+    for (char c : sym) ok = ok && IdentChar(c);
+    if (!ok) {
+      ReportError(as, "Expecting symbol name");
+    } else if (kind == Cond::kIrpc && ops.size() > 2) {
+      ReportError(as, "Unexpected characters in directive argument");
+    } else {
+      f.symbol = std::string(sym);
+      if (kind == Cond::kIrp) {
+        for (size_t k = 1; k < ops.size(); ++k) f.items.push_back(ops[k]);
+      } else if (ops.size() == 2) {
+        std::string_view t = Trim(ops[1]);
+        if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
+        for (char c : t) f.items.emplace_back(1, c);
+      }
+      f.passes = static_cast<int64_t>(f.items.size());
+    }
+  }
+  // The body is recorded up to the matching endr, then run.
+  m.recording = MacroState::Recording::kRepeat;
+  m.recordDepth = 0;
+  m.repeat = std::move(f);
+  m.repeatBody.clear();
+  m.recordIncludeDepth = as.includeStack.size();
+}
+
+void FinishRepeat(Assembler& as) {
+  MacroState& m = *as.macros;
+  m.recording = MacroState::Recording::kNone;
+  if (m.repeat.passes <= 0 || m.repeatBody.empty()) return;
+  if (m.frames.size() >= kMaxFrames) ReportFatal(as, "Maximum macro nesting depth exceeded");
+  ExpansionFrame f = std::move(m.repeat);
+  f.body = std::make_shared<const std::vector<std::string>>(std::move(m.repeatBody));
+  f.conditionalDepth = m.levels.size();
+  m.frames.push_back(std::move(f));
+}
+
+void FinishMacro(Assembler& as) {
+  MacroState& m = *as.macros;
+  m.recording = MacroState::Recording::kNone;
+  m.recordingMacro = nullptr;
+}
+
+}  // namespace
+
+void InitMacros(Assembler& as) { as.macros = std::make_unique<MacroState>(); }
+
+bool NextMacroLine(Assembler& as, std::string* line) {
+  MacroState& m = *as.macros;
+  while (!m.frames.empty()) {
+    ExpansionFrame& f = m.frames.back();
+    if (f.isMacro) {
+      if (f.labelPending) {
+        f.labelPending = false;
+        *line = f.label + ":";
+        return true;
+      }
+      if (f.next < f.macro->body.size()) {
+        const std::string& raw = f.macro->body[f.next++];
+        Substitute(as, &f, raw, line);
+        return true;
+      }
+      PopFrame(as, true);
+      continue;
+    }
+    if (f.next < f.body->size()) {
+      const std::string& raw = (*f.body)[f.next++];
+      Substitute(as, nullptr, raw, line);
+      return true;
+    }
+    // A pass is over: the next one, with the next item.
+    if (--f.passes > 0) {
+      f.next = 0;
+      if (!f.items.empty()) ++f.item;
+      // Levels the pass opened end with it.
+      DropLevelsAbove(as, m.frames.size() - 1, true);
+      continue;
+    }
+    PopFrame(as, true);
+  }
+  return false;
+}
+
+bool SubstituteTextSymbols(Assembler& as, std::string_view line, std::string* out) {
+  if (as.textSymbols == 0) return false;
+  Substitute(as, nullptr, line, out);
+  return true;
+}
+
+bool RecordLine(Assembler& as, std::string_view line) {
+  MacroState& m = *as.macros;
+  if (m.recording == MacroState::Recording::kNone) return false;
+  Statement st;
+  SplitStatementInto(as, line, &st);
+  std::string_view name = DirectiveName(as, st.mnemonic);
+  if (m.recording == MacroState::Recording::kMacro) {
+    MacroDef& def = *m.recordingMacro;
+    if (name == "macro") {
+      ++m.recordDepth;
+    } else if (name == "endm") {
+      if (m.recordDepth == 0) {
+        FinishMacro(as);
+        return true;
+      }
+      --m.recordDepth;
+    } else if (name == "local" && m.recordDepth == 0) {
+      for (const std::string& n : SplitOperands(st.operands)) {
+        bool ok = !n.empty() && IdentStart(n[0]) && n.size() <= kMaxParamName;
+        for (char c : n) ok = ok && IdentChar(c);
+        if (!ok) {
+          ReportError(as, "Unexpected characters in parameter list");
+          break;
+        }
+        def.locals.push_back(n);
+      }
+      return true;
+    }
+    def.body.emplace_back(line);
+    return true;
+  }
+  if (const ConditionalRow* row = Lookup(name)) {
+    if (IsRepeat(row->kind)) {
+      ++m.recordDepth;
+    } else if (row->kind == Cond::kEndr) {
+      if (m.recordDepth == 0) {
+        FinishRepeat(as);
+        return true;
+      }
+      --m.recordDepth;
+    }
+  }
+  m.repeatBody.emplace_back(line);
+  return true;
+}
+
+const ConditionalRow* FindConditional(const Assembler& as, std::string_view mnemonic) {
+  if (mnemonic.empty()) return nullptr;
+  return Lookup(DirectiveName(as, mnemonic));
+}
+
+bool Skipping(const Assembler& as) {
+  const MacroState& m = *as.macros;
+  return !m.levels.empty() && (m.levels.back().state & 0x7F) == 0;
+}
+
+bool SkippedStatement(Assembler& as, const Statement& st) {
+  MacroState& m = *as.macros;
+  const ConditionalRow* row = FindConditional(as, st.mnemonic);
+  if (row == nullptr) return false;
+  ConditionalLevel& top = m.levels.back();
+  if (IsIfFamily(row->kind)) {
+    PushLevel(as, kDone);
+    return false;
+  }
+  if (row->kind == Cond::kEndIf) {
+    m.levels.pop_back();
+    return false;
+  }
+  if (row->kind == Cond::kElse || row->kind == Cond::kElseIf || row->kind == Cond::kElseIfN) {
+    if (top.state == kWaiting) return true;
+    if (top.elseSeen) ReportError(as, "Unexpected %s directive", {Upper(DirectiveName(as, st.mnemonic))});
+    if (row->kind == Cond::kElse) top.elseSeen = true;
+  }
+  return false;
+}
+
+void RunConditional(Assembler& as, const ConditionalRow& row, const Statement& st) {
+  MacroState& m = *as.macros;
+  Cond kind = row.kind;
+  if (IsIfFamily(kind)) {
+    bool taken = false;
+    // A condition that cannot be evaluated counts as false, so that its
+    // endif still finds its level.
+    if (!Condition(as, kind, st, &taken)) taken = false;
+    PushLevel(as, taken ? kTaken : kWaiting);
+    return;
+  }
+  if (IsRepeat(kind)) {
+    StartRepeat(as, kind, st);
+    return;
+  }
+  switch (kind) {
+    case Cond::kElseIf:
+    case Cond::kElseIfN: {
+      const char* unexpected = kind == Cond::kElseIf ? "Unexpected ELSEIF directive"
+                                                     : "Unexpected ELSEIFN directive";
+      if (m.levels.empty() || m.levels.back().elseSeen) {
+        ReportError(as, unexpected);
+        return;
+      }
+      ConditionalLevel& top = m.levels.back();
+      if (top.state == kTaken) {
+        top.state = kDone;
+      } else if (top.state == kWaiting) {
+        bool taken = false;
+        if (Condition(as, kind, st, &taken) && taken) top.state = kTaken;
+      } else {
+        ReportError(as, unexpected);
+      }
+      return;
+    }
+    case Cond::kElse: {
+      if (m.levels.empty() || m.levels.back().elseSeen) {
+        ReportError(as, "Unexpected ELSE directive");
+        return;
+      }
+      ConditionalLevel& top = m.levels.back();
+      if (top.state == kTaken) top.state = kDone;
+      else if (top.state == kWaiting) top.state = kElseTaken;
+      top.elseSeen = true;
+      return;
+    }
+    case Cond::kEndIf:
+      if (m.levels.empty() || m.levels.back().includeDepth != as.includeStack.size()) {
+        ReportError(as, "Unexpected %s directive", {Upper(DirectiveName(as, st.mnemonic))});
+        return;
+      }
+      m.levels.pop_back();
+      return;
+    case Cond::kEndr:
+      ReportError(as, "Unexpected ENDR directive");
+      return;
+    case Cond::kMexit: {
+      size_t k = m.frames.size();
+      while (k > 0 && !m.frames[k - 1].isMacro) --k;
+      if (k == 0) {
+        ReportError(as, "Unexpected %s directive", {Upper(DirectiveName(as, st.mnemonic))});
+        return;
+      }
+      while (m.frames.size() >= k) PopFrame(as, false);
+      return;
+    }
+    default: return;
+  }
+}
+
+bool IsMacroName(const Assembler& as, std::string_view mnemonic) {
+  const MacroState& m = *as.macros;
+  if (m.macros.empty()) return false;
+  std::string_view name = mnemonic;
+  if (!name.empty() && name[0] == '.') name.remove_prefix(1);
+  name = name.substr(0, name.find('.'));
+  return m.macros.find(std::string(name)) != m.macros.end();
+}
+
+bool CallMacro(Assembler& as, const Statement& st) {
+  MacroState& m = *as.macros;
+  if (m.macros.empty()) return false;
+  std::string_view name = st.mnemonic;
+  if (!name.empty() && name[0] == '.') name.remove_prefix(1);
+  size_t dot = name.find('.');
+  std::string_view suffix = dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
+  auto it = m.macros.find(std::string(name.substr(0, dot)));
+  if (it == m.macros.end()) return false;
+  if (m.frames.size() >= kMaxFrames) ReportFatal(as, "Maximum macro nesting depth exceeded");
+  const MacroDef& def = *it->second;
+  ExpansionFrame f;
+  f.macro = &def;
+  f.unique = m.uniqueCounter++;
+  f.label = st.label;
+  f.labelPending = !st.label.empty();
+  // The suffix as written, not folded.
+  if (!suffix.empty() && st.mnemonicColumn >= 0 &&
+      static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() <= st.text.size())
+    suffix = std::string_view(st.text).substr(
+        static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
+  f.suffix = std::string(suffix);
+  std::vector<std::string> args = SplitArguments(st.operands);
+  if (!def.operandForm) {
+    f.args = std::move(args);
+  } else {
+    f.args.assign(def.params.size(), std::string());
+    std::vector<bool> given(def.params.size(), false);
+    size_t position = 0;
+    for (std::string& a : args) {
+      size_t eq = a.find('=');
+      if (eq != std::string::npos) {
+        std::string_view key = Trim(std::string_view(a).substr(0, eq));
+        for (size_t p = 0; p < def.params.size(); ++p)
+          if (SameFolded(def.params[p].name, key)) {
+            a = std::string(Trim(std::string_view(a).substr(eq + 1)));
+            position = p;
+            break;
+          }
+      }
+      if (a.size() >= 2 && a.front() == '"' && a.back() == '"') a = a.substr(1, a.size() - 2);
+      if (position < f.args.size()) {
+        f.args[position] = a;
+        given[position] = !a.empty();
+      }
+      ++position;
+    }
+    for (size_t p = 0; p < def.params.size(); ++p)
+      if (!given[p]) f.args[p] = def.params[p].def;
+  }
+  f.conditionalDepth = m.levels.size();
+  m.frames.push_back(std::move(f));
+  return true;
+}
+
+bool MacroDirective(Assembler& as, const Statement& st) {
+  MacroState& m = *as.macros;
+  auto def = std::make_unique<MacroDef>();
+  std::string_view rest;
+  if (st.operandColumn >= 0 && static_cast<size_t>(st.operandColumn) <= st.text.size())
+    rest = std::string_view(st.text).substr(static_cast<size_t>(st.operandColumn));
+  if (!st.label.empty()) {
+    def->name = Lower(st.label);
+  } else {
+    // Operand form: the name first, then the parameters.
+    def->operandForm = true;
+    size_t i = 0;
+    while (i < rest.size() && IsSpace(rest[i])) ++i;
+    size_t s = i;
+    if (i < rest.size() && IdentStart(rest[i]))
+      while (i < rest.size() && IdentChar(rest[i])) ++i;
+    def->name = Lower(rest.substr(s, i - s));
+    rest = rest.substr(i);
+    if (!def->name.empty() && def->name[0] == '.') def->name.erase(0, 1);
+  }
+  // Whatever is recorded, the matching endm ends it.
+  m.recording = MacroState::Recording::kMacro;
+  m.recordDepth = 0;
+  m.recordIncludeDepth = as.includeStack.size();
+  m.discarded = MacroDef{};
+  m.recordingMacro = &m.discarded;
+  if (def->name.empty()) {
+    ReportError(as, "Cannot define a macro without a name");
+    return false;
+  }
+  if (m.macros.count(def->name) != 0) {
+    ReportError(as, "Illegal redeclaration of macro: %s", {def->name});
+    return false;
+  }
+  if (!ParseParams(rest, def.get())) {
+    ReportError(as, "Unexpected characters in macro parameter list");
+    return false;
+  }
+  m.recordingMacro = def.get();
+  std::string key = def->name;
+  m.macros.emplace(std::move(key), std::move(def));
+  return true;
+}
+
+bool EndmDirective(Assembler& as, const Statement&) {
+  ReportError(as, "Unexpected ENDM statement");
+  return false;
+}
+
+bool TextequDirective(Assembler& as, const Statement& st) {
+  std::string_view name = st.label;
+  std::string_view text = Trim(st.operands);
+  if (name.empty()) {
+    ReportError(as, "%s: identifier expected", {"textequ"});
+    return false;
+  }
+  if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
+    ReportError(as, "textequ: Expected string in \"\"");
+    return false;
+  }
+  Symbol* s = FindSymbol(as, name);
+  if (s != nullptr && s->kind != kTextSym) {
+    ReportError(as, "Illegal redefinition of symbol %s", {name});
+    return false;
+  }
+  if (s == nullptr) {
+    s = &CreateSymbol(as, name, kTextSym, kDefined);
+    ++as.textSymbols;
+  }
+  s->text = std::string(text.substr(1, text.size() - 2));
+  s->definitionLine = as.statementCount;
+  return true;
+}
+
+void EndOfFile(Assembler& as, size_t includeDepth) {
+  MacroState& m = *as.macros;
+  if (m.recording != MacroState::Recording::kNone && m.recordIncludeDepth >= includeDepth) {
+    if (m.recording == MacroState::Recording::kMacro) {
+      ReportError(as, "End of file encountered but still in macro definition");
+      FinishMacro(as);
+    } else {
+      ReportError(as, "REPT directive not balanced by ENDR");
+      m.recording = MacroState::Recording::kNone;
+    }
+  }
+  bool open = false;
+  while (!m.levels.empty() && m.levels.back().includeDepth >= includeDepth) {
+    m.levels.pop_back();
+    open = true;
+  }
+  if (open) ReportError(as, "IF directive not balanced by ENDIF or ENDC");
+}
+
+void EndOfInput(Assembler& as) {
+  EndOfFile(as, 0);
+  as.macros->frames.clear();
+}
+
+}  // namespace vx::assembler

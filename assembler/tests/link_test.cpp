@@ -1,0 +1,91 @@
+// Objects of the assembler linked by our linker: branches within an
+// object, across objects and to data must land where GNU objdump says the
+// symbols are.
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "assembler_fixture.h"
+
+namespace vx::assembler::testing {
+namespace {
+
+class LinkTest : public AssemblerHost {};
+
+// Symbol addresses of a linked file, from GNU nm.
+std::map<std::string, uint32_t> Symbols(const std::string& file, const std::string& folder) {
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-nm", file}, folder);
+  std::map<std::string, uint32_t> out;
+  std::istringstream in(r.out);
+  std::string value, type, name;
+  while (in >> value >> type >> name) out[name] = static_cast<uint32_t>(std::stoul(value, nullptr, 16));
+  return out;
+}
+
+TEST_F(LinkTest, BranchesOfLinkedObjectsReachTheirTargets) {
+  scratch_.Write("start.s",
+                 " .text\n .globl __start\n .extern main\n__start:\n bl main\nloop: b loop\n");
+  scratch_.Write("main.s",
+                 "#define COUNT 2\n"
+                 "sum macro reg\n lwz reg,0(r3)\n endm\n"
+                 " .text\n .globl main\nmain:\n lis r3,table@ha\n addi r3,r3,table@l\n"
+                 " sum r4\n bl helper\n cmpwi r4,COUNT\n bne done\n nop\ndone: blr\n"
+                 " .globl helper\nhelper: blr\n"
+                 " .data\n .globl table\ntable: .long 40, 2\n");
+  for (const char* name : {"start", "main"}) {
+    auto r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / (std::string(name) + ".s"), "-o",
+                                      scratch_ / (std::string(name) + ".o")},
+                                     scratch_.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  auto link = vx::testing::RunProgram(
+      {VXLD_PROGRAM, "-o", scratch_ / "prog.elf", scratch_ / "start.o", scratch_ / "main.o"},
+      scratch_.path());
+  ASSERT_EQ(link.exitCode, 0) << link.err;
+  std::map<std::string, uint32_t> sym = Symbols(scratch_ / "prog.elf", scratch_.path());
+  ASSERT_TRUE(sym.count("main") && sym.count("helper") && sym.count("__start") && sym.count("table"));
+
+  auto dump = vx::testing::RunProgram(
+      {"/usr/bin/powerpc-linux-gnu-objdump", "-d", scratch_ / "prog.elf"}, scratch_.path());
+  ASSERT_EQ(dump.exitCode, 0) << dump.err;
+  // Each branch as objdump decodes it: its address, mnemonic and target.
+  std::map<uint32_t, std::pair<std::string, uint32_t>> branches;
+  std::map<uint32_t, std::string> words;
+  std::regex line(R"(^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} ){4})\s*(\S+)\s*(\S*))");
+  std::istringstream in(dump.out);
+  for (std::string l; std::getline(in, l);) {
+    std::smatch m;
+    if (!std::regex_search(l, m, line)) continue;
+    uint32_t at = static_cast<uint32_t>(std::stoul(m[1], nullptr, 16));
+    words[at] = m[3].str() + " " + m[4].str();
+    std::string mn = m[3];
+    if (mn == "b" || mn == "bl" || mn == "bne")
+      branches[at] = {mn, static_cast<uint32_t>(std::stoul(m[4], nullptr, 16))};
+  }
+  uint32_t start = sym["__start"], main = sym["main"], helper = sym["helper"];
+  struct Case {
+    uint32_t at;
+    std::string mnemonic;
+    uint32_t target;
+  };
+  const Case cases[] = {
+      {start, "bl", main},               // into the other object
+      {start + 4, "b", start + 4},       // to itself
+      {main + 12, "bl", helper},         // after the macro's load
+      {main + 20, "bne", main + 28},     // forward, resolved in phase 2
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(branches.count(c.at)) << std::hex << c.at << "\n" << dump.out;
+    EXPECT_EQ(branches[c.at].first, c.mnemonic) << std::hex << c.at;
+    EXPECT_EQ(branches[c.at].second, c.target) << std::hex << c.at;
+  }
+  // The address of the table, split over lis and addi.
+  uint32_t table = sym["table"];
+  uint32_t ha = (table + 0x8000) >> 16;
+  EXPECT_EQ(words[main], "lis r3," + std::to_string(ha)) << dump.out;
+  int16_t lo = static_cast<int16_t>(table & 0xFFFF);
+  EXPECT_EQ(words[main + 4], "addi r3,r3," + std::to_string(lo)) << dump.out;
+}
+
+}  // namespace
+}  // namespace vx::assembler::testing

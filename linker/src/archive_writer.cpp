@@ -1,0 +1,292 @@
+// The archive writer and the library request. Objects are read in library
+// mode, which converts only their ELF and section headers to host order;
+// the symbol index is collected from the symbol tables as they lie in the
+// file, and each object's headers are turned back just before its bytes are
+// written, so that every member is the object exactly as it was given.
+#include "archive_writer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "byte_order.h"
+#include "files.h"
+#include "inputs.h"
+#include "link_driver.h"
+#include "memory.h"
+#include "messages.h"
+#include "symbols.h"
+#include "vx/plugin/obrinppc.h"
+
+namespace vx::linker {
+
+namespace {
+
+constexpr uint32_t kHeaderSize = sizeof(ArHeader);
+constexpr size_t kShortName = 15;  // longer names go to the long-name table
+
+// Frees the long-name table however the request ends.
+struct LongNameTable {
+  GrowBuffer buffer{};
+  ~LongNameTable() { GrowBufferFree(buffer); }
+};
+
+struct IndexEntry {
+  const char* name;
+  uint32_t length;  // of the name, without its NUL
+  uint32_t offset;  // of the member's header, from the first object member
+};
+
+struct Member {
+  const char* name;
+  uint32_t longNameOffset;  // valid when the name is longer than kShortName
+  ObjectFileEntry* object;
+};
+
+class ArchiveOutput {
+ public:
+  explicit ArchiveOutput(Linker& lk) : lk_(lk) {}
+
+  void Put(const void* bytes, uint32_t count) {
+    if (count == 0) return;
+    if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr) {
+      ReportCountedError(lk_, 1, {lk_.settings.outputSpec.name});
+      ReportError(lk_, 13, e);
+    }
+    position_ += count;
+  }
+  // A member starts at an even offset; the pad byte is written only when a
+  // member follows, so an archive may end on an odd offset.
+  void PadToEven() {
+    if ((position_ & 1) != 0) Put("\n", 1);
+  }
+  // "0" in date, owner, group and mode; every field padded with blanks.
+  void Header(const char* name, uint64_t size) {
+    ArHeader h;
+    std::memset(&h, ' ', sizeof h);
+    auto field = [](char* at, size_t width, const char* text) {
+      std::memcpy(at, text, std::min(std::strlen(text), width));
+    };
+    field(h.name, sizeof h.name, name);
+    field(h.date, sizeof h.date, "0");
+    field(h.owner, sizeof h.owner, "0");
+    field(h.group, sizeof h.group, "0");
+    field(h.mode, sizeof h.mode, "0");
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(size));
+    // The size field has ten digits; a member that does not fit cannot be
+    // described, so it is refused rather than written with a cut size.
+    if (std::strlen(digits) > sizeof h.size) {
+      ReportCountedError(lk_, 14, {lk_.settings.outputSpec.name});
+      ReportError(lk_, 13, kAbortDescribed);
+    }
+    field(h.size, sizeof h.size, digits);
+    h.magic[0] = '`';
+    h.magic[1] = '\n';
+    Put(&h, sizeof h);
+  }
+  void BigEndianWord(uint32_t v) {
+    uint8_t b[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                    static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    Put(b, 4);
+  }
+  uint64_t position() const { return position_; }
+
+ private:
+  Linker& lk_;
+  uint64_t position_ = 0;
+};
+
+uint32_t TargetWord(Linker& lk, const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return SwapLong(lk, v);
+}
+uint16_t TargetHalf(Linker& lk, const uint8_t* p) {
+  uint16_t v;
+  std::memcpy(&v, p, 2);
+  return SwapShort(lk, v);
+}
+
+const char* MemberNameOf(const ObjectFileEntry& o) {
+  if (o.archiveMember != nullptr && o.memberName != nullptr) return o.memberName;
+  return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
+}
+
+// The object's global and weak definitions, as its own symbol table holds
+// them (in target byte order: library mode leaves symbols unconverted).
+void CollectIndexEntries(Linker& lk, ObjectFileEntry& o, uint32_t memberOffset,
+                         std::vector<IndexEntry>& entries) {
+  const char* who = MemberNameOf(o);
+  if (o.symbolTable == nullptr || o.symbolTable->header == nullptr) ReportCorruptInput(lk, who);
+  const Elf32Shdr& symtab = *o.symbolTable->header;
+  // The names are in the table the symbol table links to; an object whose
+  // link is not a string table falls back to the one its reader found.
+  const InputSection* strings = o.stringTable;
+  if (symtab.sh_link != 0 && symtab.sh_link < o.sectionCount &&
+      o.sections[symtab.sh_link].header != nullptr &&
+      o.sections[symtab.sh_link].header->sh_type == kShtStrtab)
+    strings = &o.sections[symtab.sh_link];
+  uint32_t stringSize =
+      strings != nullptr && strings->contents != nullptr ? strings->header->sh_size : 0;
+  const char* names = stringSize != 0 ? reinterpret_cast<const char*>(strings->contents) : nullptr;
+  const uint8_t* table = o.symbolTable->contents;
+  uint32_t count = symtab.sh_size / sizeof(Elf32Sym);
+  for (uint32_t i = 1; i < count; ++i) {
+    const uint8_t* s = table + i * sizeof(Elf32Sym);
+    uint32_t name = TargetWord(lk, s + offsetof(Elf32Sym, st_name));
+    uint8_t info = s[offsetof(Elf32Sym, st_info)];
+    uint16_t shndx = TargetHalf(lk, s + offsetof(Elf32Sym, st_shndx));
+    uint8_t bind = static_cast<uint8_t>(info >> 4);
+    if (shndx == kShnUndef || (bind != kStbGlobal && bind != kStbWeak)) continue;
+    // The string table ends in a NUL (checked when it was read), so a name
+    // that starts inside it ends inside it.
+    if (names == nullptr || name >= stringSize) ReportCorruptInput(lk, who);
+    const char* text = names + name;
+    entries.push_back({text, static_cast<uint32_t>(std::strlen(text)), memberOffset});
+  }
+}
+
+// The reader turned the ELF header and every section header to host order;
+// the member must be written as it came.
+void RestoreTargetOrder(Linker& lk, ObjectFileEntry& o) {
+  if (!lk.SwapNeeded() || o.image == nullptr) return;
+  auto& h = *reinterpret_cast<Elf32Ehdr*>(o.image);
+  auto* sh = reinterpret_cast<Elf32Shdr*>(o.image + h.e_shoff);
+  for (uint32_t i = 0; i < h.e_shnum; ++i) SwapSectionHeader(&sh[i]);
+  SwapElfHeader(&h);
+}
+
+[[noreturn]] void LibraryOutOfMemory(Linker& lk) {
+  ReportError(lk, 14, kAbortOutOfMemory, {lk.settings.outputSpec.name});
+}
+
+void PollBreak(Linker& lk) {
+  if (UserBreakRequested(lk)) FatalAbort(lk);
+}
+
+void ReleaseInputs(Linker& lk) {
+  for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) ReleaseInputData(lk, *f);
+}
+
+// What a library request starts from: nothing of an earlier request.
+void ResetLibraryState(Linker& lk) {
+  LinkRunState& r = lk.run;
+  ClearSymbolTable(lk);
+  r.objects = nullptr;
+  r.objectCount = r.objectCapacity = 0;
+  r.eabi = EabiState{};
+  r.inputFiles = nullptr;
+  r.errorCount = r.warningCount = 0;
+  r.mapFile = r.srecFile = r.outputFile = 0;
+  r.outputCreated = r.srecCreated = false;
+}
+
+}  // namespace
+
+void WriteArchive(Linker& lk) {
+  ArchiveOutput out(lk);
+  out.Put(kArchiveMagic, sizeof kArchiveMagic);
+
+  LongNameTable longNames;
+  if (GrowBufferInit(lk, longNames.buffer, 100) != 0) ReportError(lk, 13, kAbortOutOfMemory);
+  std::vector<Member> members;
+  for (int32_t i = 0; i < lk.run.objectCount; ++i) {
+    ObjectFileEntry& o = lk.run.objects[i];
+    Member m{MemberNameOf(o), 0, &o};
+    size_t length = std::strlen(m.name);
+    if (length > kShortName) {
+      m.longNameOffset = static_cast<uint32_t>(longNames.buffer.used);
+      GrowBufferAppend(lk, longNames.buffer, m.name, static_cast<int32_t>(length));
+      GrowBufferAppend(lk, longNames.buffer, "/\n", 2);
+    }
+    members.push_back(m);
+  }
+
+  // Offsets first relative to the first object member; the base is added
+  // once the sizes of the index and the long-name table are known.
+  std::vector<IndexEntry> entries;
+  uint64_t offset = 0;
+  for (Member& m : members) {
+    if ((offset & 1) != 0) ++offset;
+    if (offset > 0xFFFFFFFFu) ReportError(lk, 14, kAbortDescribed, {lk.settings.outputSpec.name});
+    CollectIndexEntries(lk, *m.object, static_cast<uint32_t>(offset), entries);
+    offset += kHeaderSize + uint64_t{m.object->size};
+    PollBreak(lk);
+  }
+
+  const uint32_t tableSize = static_cast<uint32_t>(longNames.buffer.used);
+  if (!entries.empty()) {
+    // The size field counts the whole body, the entry count included; that
+    // is what readers step over to find the next member.
+    uint64_t indexSize = 4;
+    for (const IndexEntry& e : entries) indexSize += 4 + uint64_t{e.length} + 1;
+    uint64_t base = sizeof kArchiveMagic + kHeaderSize + indexSize + (indexSize & 1);
+    if (tableSize != 0) base += kHeaderSize + tableSize + (tableSize & 1);
+    if (base + offset > 0xFFFFFFFFu)
+      ReportError(lk, 14, kAbortDescribed, {lk.settings.outputSpec.name});
+    out.Header("/", indexSize);
+    out.BigEndianWord(static_cast<uint32_t>(entries.size()));
+    for (const IndexEntry& e : entries) out.BigEndianWord(static_cast<uint32_t>(base + e.offset));
+    for (const IndexEntry& e : entries) out.Put(e.name, e.length + 1);
+  }
+  if (tableSize != 0) {
+    out.PadToEven();
+    out.Header("//", tableSize);
+    out.Put(*longNames.buffer.handle, tableSize);
+  }
+  for (Member& m : members) {
+    PollBreak(lk);
+    out.PadToEven();
+    char name[32];
+    if (std::strlen(m.name) > kShortName)
+      std::snprintf(name, sizeof name, "/%lu", static_cast<unsigned long>(m.longNameOffset));
+    else
+      std::snprintf(name, sizeof name, "%s/", m.name);
+    out.Header(name, m.object->size);
+    RestoreTargetOrder(lk, *m.object);
+    out.Put(m.object->image, m.object->size);
+  }
+  ReleaseInputs(lk);
+}
+
+int16_t LibraryRequest(Linker& lk) {
+  ResetLibraryState(lk);
+  try {
+    if (InitArena(lk, &LibraryOutOfMemory) != 0) LibraryOutOfMemory(lk);
+    lk.run.outOfMemoryHandler = &LibraryOutOfMemory;
+    ShowStatus(lk, 26, {lk.settings.outputSpec.name});
+    OpenOutputFile(lk);
+    LoadInputFiles(lk, true);
+    ReadObjectFiles(lk, true);
+    // A counted error that did not stop the reading still fails the
+    // library: a request that reported an error never answers 0.
+    if (lk.run.errorCount != 0) ReportError(lk, 13, kAbortDescribed);
+    WriteArchive(lk);
+    FlushOutputBuffer(lk);
+  } catch (const LinkAbort& abort) {
+    ReleaseInputs(lk);
+    lk.run.inputFiles = nullptr;
+    CloseOutputFile(lk);
+    FreeLinkPools(lk);
+    // Only a file this request made is deleted.
+    if (lk.run.outputCreated) obrinppc::DeleteFileSpec(&lk.settings.outputSpec);
+    lk.run.outputCreated = false;
+    lk.run.outOfMemoryHandler = nullptr;
+    ResetMessageCounts(lk);
+    ReportAbortCode(lk, abort.code);
+    return static_cast<int16_t>(abort.code);
+  }
+  ReleaseInputs(lk);
+  lk.run.inputFiles = nullptr;
+  CloseOutputFile(lk);
+  FreeLinkPools(lk);
+  lk.run.outputCreated = false;
+  lk.run.outOfMemoryHandler = nullptr;
+  ResetMessageCounts(lk);
+  return 0;
+}
+
+}  // namespace vx::linker

@@ -1,0 +1,178 @@
+// The linker command file: the project's ".lcf" text that names the memory
+// regions, the output sections and their inputs, addresses, alignment and
+// fill, the symbols to define and the files and symbols to force into or
+// keep out of the link. It is parsed once per link into the records of
+// link_records.h (LcfRoot and what hangs from it), all in the link's
+// general pool; expressions are kept as token lists and evaluated during
+// layout, when the addresses they read exist.
+//
+// Parse routines follow one convention: they take the text position and
+// return the position after what they read; the first fault leaves its
+// message number in `error` (with the texts for the message's "%c"
+// arguments in `arg1` and `arg2`), and every caller returns at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "linker.h"
+
+namespace vx::linker {
+
+// Operator codes of the command-file language.
+enum : uint8_t {
+  kOpOpen = 1,
+  kOpClose = 2,
+  kOpAssign = 3,
+  kOpAddAssign = 4,
+  kOpSubAssign = 5,
+  kOpMulAssign = 6,
+  kOpDivAssign = 7,
+  kOpNot = 8,
+  kOpComplement = 9,
+  kOpNegate = 10,
+  kOpUnaryPlus = 11,
+  kOpMultiply = 12,
+  kOpDivide = 13,
+  kOpRemainder = 14,
+  // 15 is kOpAdd (link_records.h)
+  kOpSubtract = 16,
+  kOpShiftRight = 17,
+  kOpShiftLeft = 18,
+  kOpEqual = 19,
+  kOpNotEqual = 20,
+  kOpGreater = 21,
+  kOpLess = 22,
+  kOpLessEqual = 23,
+  kOpGreaterEqual = 24,
+  kOpAnd = 25,
+  kOpOr = 26,
+  kOpLogicalAnd = 27,
+  kOpLogicalOr = 28,
+  kOpIncrement = 29,
+  kOpDecrement = 30,
+  kOpComma = 31,
+};
+
+struct LcfOperator {
+  uint8_t precedenceClass;
+  uint8_t operatorCode;
+  uint8_t unary;
+};
+
+// The text of an operator code for messages.
+const char* OperatorText(uint8_t code);
+
+// The state of one parse of a command file.
+class LcfParser {
+ public:
+  LcfParser(Linker& lk, const char* text, size_t size);
+
+  // The whole text into a new LcfRoot (lk.run.eabi.lcf). A fault is
+  // reported as a counted error and stops the link ("Link failed.").
+  void ParseFile();
+
+  // Expressions (command_file_expressions.cpp). With `semicolonEnds` the
+  // expression ends at a ";" outside parentheses, which is consumed;
+  // without, it starts at "(" and ends with the ")" that closes it.
+  const char* ParseExpression(const char* p, LcfExprNode** head, bool semicolonEnds,
+                              bool* usesDot);
+
+  // Lexical routines.
+  const char* SkipBlanks(const char* p);
+  const char* SkipWord(const char* p) const;
+  std::string_view CopyWord(const char* p) const;
+  enum class NameMode { kPlain, kList };
+  const char* ReadName(const char* p, NameMode mode, const char** name);
+  bool MatchOperator(const char* p, LcfOperator* token, int* length) const;
+  // A number in the bases of the language (0x hexadecimal, a leading 0
+  // octal, else decimal). `fault` is 0, 79 for a malformed number, or 87
+  // for one wider than 32 bits; `numberText` then names it.
+  const char* ParseNumber(const char* p, int* fault, bool* isNumber, uint32_t* value);
+  const char* numberText = "";
+
+  int error = 0;
+  const char* arg1 = "";
+  const char* arg2 = "";
+  int32_t line = 1;
+
+ private:
+  const char* ParseMemory(const char* p);
+  const char* ParseFileList(const char* p, LcfFileEntry** list, bool single);
+  const char* ParseForceActive(const char* p);
+  const char* ParseExclude(const char* p);
+  const char* ParseDefinition(const char* p);
+  // SECTIONS (sections_directive.cpp).
+  const char* ParseSectionsBlock(const char* p, OutputSection* parent);
+  const char* ParseOutputSection(const char* p, OutputSection& x);
+  const char* ParseSectionKind(const char* p, OutputSection& x);
+  const char* ParseSectionAttributes(const char* p, OutputSection& x);
+  const char* ParseAlign(const char* p, OutputSection& x);
+  const char* ParseInputList(const char* p, OutputSection& x);
+  const char* ParseSuffixes(const char* p, OutputSection& x);
+  const char* ParseInputName(const char* p, OutputSection& x, InputGroup& g, const char** name,
+                             const char* what);
+  void CheckSectionName(OutputSection& x);
+  void CheckInputName(OutputSection& x, InputGroup& g);
+  const char* ReadAssignedNumber(const char* p, uint32_t* value);
+  const char* ExpectBlock(const char* p);
+  void Finish();
+  void Fail(int code, const char* a1 = "", const char* a2 = "");
+  [[noreturn]] void Report();
+  // Appends a record at the end of `sections` (or of `assignments` while
+  // `sections` is empty and `toAssignments` is set).
+  void Append(OutputSection& x, bool toAssignments = false);
+  LcfExprNode* NewNode(uint8_t kind);
+  const char* ParseExpressionAt(const char* p, LcfExprNode** head, bool semicolonEnds,
+                                bool* usesDot, int nesting);
+  const char* ParseSectionReference(const char* p, std::string_view keyword, LcfExprNode& node);
+  bool AtEnd(const char* p) const { return p >= end_; }
+  char* Copy(const char* from, size_t length);
+
+  Linker& lk_;
+  const char* text_;
+  const char* end_;
+  LcfRoot* root_ = nullptr;
+  OutputSection* lastAssignment_ = nullptr;
+  OutputSection* lastSection_ = nullptr;
+  int32_t groupDepth_ = 0;
+};
+
+// Finds the project's one ".lcf" file (warning 71 for a second one, error
+// 72 for none), parses it and appends the debug and table sections every
+// command-file link has. Answers whether the file has SECTIONS; without
+// them the link stops with error 118.
+bool FindLinkerCommandFile(Linker& lk);
+
+// Parses `text` as the command file of the link (what FindLinkerCommandFile
+// does with the file's text).
+void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size);
+
+// Names the command file may not use for an output section (with its
+// record: the first "extabindex", ".ctors" or ".dtors" becomes that
+// table's section), or for an input section (`output` null).
+bool IsReservedSectionName(Linker& lk, const char* name, OutputSection* output);
+// Whether an input entry of `output` may name the section `name`.
+bool CheckInputPlacement(Linker& lk, OutputSection& output, const char* name, bool namesFile);
+
+// Evaluates an expression list against `section` (the section being laid
+// out, which "." and NEXT read). The list is rewritten in place into its
+// result node, which is returned (null for an empty list).
+LcfExprNode* EvaluateLcfExpression(Linker& lk, LcfExprNode* list, OutputSection* section);
+
+// The room a "." definition (name ".") opens in `section`, whose laid-out
+// size so far is `size`: the evaluated address minus the section's current
+// end. Other names give 0. The value expression is replaced by its result.
+uint32_t AssignmentGap(Linker& lk, const char* name, LcfExprNode*& value, OutputSection& section,
+                       uint32_t size);
+// Pass 1 sizer of a definition that stands between output sections.
+void LayOutAssignmentSection(Linker& lk, OutputSection& x);
+// The bytes that fill a "." gap which pass 1 opened (the section's 16-bit
+// fill value repeated), for a section whose bytes so far end at address
+// `end`; empty for other names or a suppressed section.
+std::vector<uint8_t> AssignmentGapBytes(Linker& lk, const char* name, const LcfExprNode* value,
+                                        const OutputSection& section, uint32_t end);
+
+}  // namespace vx::linker

@@ -1,0 +1,378 @@
+// The listings of a section's contents: the code listing, one disassembled
+// word a line with function labels ("Hunk" lines) and relocated operands
+// shown as symbol names, and the data listing, bytes in groups of four with
+// symbol labels and a text column.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "byte_order.h"
+#include "dump_internal.h"
+#include "vx/disasm/ppc_disasm.h"
+
+namespace vx::linker::dump {
+namespace {
+
+namespace dis = vx::disasm;
+
+// What the disassembler's lookup needs of the section being listed.
+struct CodeListing {
+  Linker* lk;
+  Image* im;
+  const Section* section;
+  const Section* relocations;  // null when the section has none
+  uint32_t entrySize;
+  uint32_t relocationCount;
+  uint32_t nextRelocation;
+  bool hideComment;
+};
+
+// The lookup has no other way to reach the listing; one listing runs at a
+// time, on the request's thread.
+thread_local CodeListing* tListing = nullptr;
+
+// The symbol of the next unused relocation when it lies in the word at
+// `offset`; relocations are used strictly in offset order.
+const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t addend, char* out,
+                                  size_t size) {
+  if (c.relocations == nullptr || c.nextRelocation >= c.relocationCount) return nullptr;
+  const uint8_t* at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
+  uint32_t rOffset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
+  if ((rOffset & ~3u) != c.section->header.sh_addr + offset) return nullptr;
+  const char* name = SymbolDisplayName(*c.lk, *c.im, c.relocations->linked, info >> 8);
+  int n;
+  if (addend > 0)
+    n = std::snprintf(out, size, "%.*s+%ld", 290, name, static_cast<long>(addend));
+  else if (addend < 0)
+    n = std::snprintf(out, size, "%.*s-%ld", 290, name, -static_cast<long>(addend));
+  else
+    n = std::snprintf(out, size, "%.*s", 290, name);
+  const char* suffix = "";
+  switch (info & 0xFF) {
+    case 4: suffix = "@l"; break;
+    case 5: suffix = "@h"; break;
+    case 6: suffix = "@ha"; break;
+    default: break;
+  }
+  if (n >= 0 && static_cast<size_t>(n) < size) std::snprintf(out + n, size - size_t(n), "%s", suffix);
+  ++c.nextRelocation;
+  return out;
+}
+
+const char* CodeListingLookup(intptr_t cookie, const uint8_t*, intptr_t, uint8_t kind,
+                              int32_t value, uint16_t extra, char* scratch) {
+  CodeListing& c = *tListing;
+  uint32_t offset = static_cast<uint32_t>(cookie);
+  char text[dis::kLookupScratchSize];
+  const char* found = nullptr;
+  switch (kind) {
+    case 2:
+    case 3:
+      found = RelocationOperandText(c, offset, value, text, sizeof text);
+      break;
+    case 4:
+      found = RelocationOperandText(c, offset, 0, text, sizeof text);
+      break;
+    case 5:
+    case 8:
+      found = RelocationOperandText(c, offset, static_cast<int32_t>(value - static_cast<int32_t>(offset)),
+                                    text, sizeof text);
+      if (found != nullptr) c.hideComment = true;
+      break;
+    case 6:
+      found = RelocationOperandText(c, offset, value, text, sizeof text);
+      if (found != nullptr && extra != 0) {
+        size_t n = std::strlen(text);
+        std::snprintf(text + n, sizeof text - n, "(r%hu)", extra);
+      }
+      break;
+    case 7:
+      found = dis::SprName(static_cast<uint32_t>(value), DumpProcessorMask());
+      break;
+    case 12:
+      found = dis::DcrName(static_cast<uint32_t>(value), DumpProcessorMask());
+      break;
+    default:
+      break;
+  }
+  if (found == nullptr) return nullptr;
+  std::snprintf(scratch, dis::kLookupScratchSize, "%s", found);
+  return scratch;
+}
+
+// The labels of a listing: ".symtab" symbols of the section, walked in
+// value order.
+class Labels {
+ public:
+  Labels(Linker& lk, Image& im, const Section& s) : lk_(lk), im_(im), s_(s) {}
+
+  // The next symbol of this section at `address`, or false; symbols below
+  // it are passed for good.
+  bool Next(uint32_t address, Elf32Sym* out) {
+    while (pos_ < im_.orderCount) {
+      Elf32Sym sym;
+      if (!ReadSymbol(im_, im_.symtab, im_.order[pos_].number, &sym)) {
+        ++pos_;
+        continue;
+      }
+      if (sym.st_shndx != s_.index || (sym.st_info & 15) == kSttSection || sym.st_value < address) {
+        ++pos_;
+        continue;
+      }
+      if (sym.st_value > address) return false;
+      ++pos_;
+      *out = sym;
+      return true;
+    }
+    return false;
+  }
+
+  // The address of the next label at or after `address`, if any.
+  bool Upcoming(uint32_t address, uint32_t* at) {
+    for (uint32_t p = pos_; p < im_.orderCount; ++p) {
+      Elf32Sym sym;
+      if (!ReadSymbol(im_, im_.symtab, im_.order[p].number, &sym)) continue;
+      if (sym.st_shndx != s_.index || (sym.st_info & 15) == kSttSection || sym.st_value < address)
+        continue;
+      *at = sym.st_value;
+      return true;
+    }
+    return false;
+  }
+
+  const char* Name(const Elf32Sym& sym) { return SymbolName(lk_, im_, sym); }
+
+ private:
+  Linker& lk_;
+  Image& im_;
+  const Section& s_;
+  uint32_t pos_ = 0;
+};
+
+void CutTrailingBlanks(char* line, int* n) {
+  while (*n > 0 && line[*n - 1] == ' ') --*n;
+  line[*n] = 0;
+}
+
+}  // namespace
+
+void DumpCodeSection(Linker& lk, Image& im, Section& s) {
+  Emit(lk, kLineSize, "\r\n==> %s", s.name);
+  CodeListing listing{&lk, &im, &s, nullptr, 12, 0, 0, false};
+  Section* rel = s.linked;
+  if (rel != nullptr && (rel->header.sh_type == kShtRel || rel->header.sh_type == kShtRela) &&
+      rel->HasBytes()) {
+    listing.relocations = rel;
+    listing.entrySize = rel->header.sh_type == kShtRela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
+    listing.relocationCount = rel->Size() / listing.entrySize;
+  }
+  CodeListing* outer = tListing;
+  tListing = &listing;
+  struct Restore {
+    CodeListing* outer;
+    ~Restore() { tListing = outer; }
+  } restore{outer};
+
+  const DumpSettings& set = lk.dump;
+  Labels labels(lk, im, s);
+  uint32_t functionOffset = 0;
+  uint32_t size = s.HasBytes() ? s.Size() : 0;
+  for (uint32_t offset = 0; size >= 4 && offset <= size - 4; offset += 4) {
+    uint32_t address = s.header.sh_addr + offset;
+    Elf32Sym sym;
+    while (labels.Next(address, &sym)) {
+      Emit(lk, kCodeLineSize, "\r\n\r\nHunk:\tKind=%s     Name=\"%s\"  Size=%ld",
+           (sym.st_info >> 4) == 0 ? "HUNK_LOCAL_CODE" : "HUNK_GLOBAL_CODE", labels.Name(sym),
+           static_cast<long>(sym.st_size));
+      if ((sym.st_info & 15) == kSttFunc) functionOffset = 0;
+    }
+    listing.hideComment = false;
+    uint8_t* word = s.bytes + offset;
+    if (Load<uint32_t>(word) == 0 && !set.showDetail) {
+      functionOffset += 4;
+      continue;
+    }
+    char mnemonic[dis::kTextSize] = {}, operands[dis::kTextSize] = {}, comment[dis::kTextSize] = {};
+    uint32_t length = 0;
+    dis::DisassemblyStatus status = dis::DisassembleWord(
+        word, static_cast<intptr_t>(offset) - reinterpret_cast<intptr_t>(word),
+        DisassemblerOptions(), mnemonic, operands, comment, static_cast<intptr_t>(offset), &length,
+        &CodeListingLookup);
+    if (im.swap) {
+      uint32_t v = __builtin_bswap32(Load<uint32_t>(word));
+      Store(word, v);
+    }
+    uint32_t value = Load<uint32_t>(word);
+    if (status & dis::kStatusBranch) {
+      // Relative targets read as *+8 or *-12.
+      for (char* p = operands; *p != 0; ++p)
+        if (p[0] == '$' && (p[1] == '+' || p[1] == '-')) p[0] = '*';
+    } else if (status & dis::kStatusDecoded) {
+      listing.hideComment = true;
+    }
+    const char* shownComment = listing.hideComment ? "" : comment;
+    char line[kCodeLineSize];
+    int n;
+    if (set.hideInstructionBytes)
+      n = std::snprintf(line, sizeof line, "\r\n%-8s %-24s%s", mnemonic, operands, shownComment);
+    else if (set.showDetail)
+      n = std::snprintf(line, sizeof line, "\r\n%.8lX: %.8lX: %.8lX  %-8s %-24s%s",
+                        static_cast<unsigned long>(address), static_cast<unsigned long>(functionOffset),
+                        static_cast<unsigned long>(value), mnemonic, operands, shownComment);
+    else
+      n = std::snprintf(line, sizeof line, "\r\n%.8lX: %.8lX  %-8s %-24s%s",
+                        static_cast<unsigned long>(address), static_cast<unsigned long>(value),
+                        mnemonic, operands, shownComment);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof line) DumpErrorCallback(lk, "PrepDumpELF", __LINE__);
+    CutTrailingBlanks(line, &n);
+    AppendDumpText(lk, line, static_cast<size_t>(n), sizeof line);
+    functionOffset += 4;
+  }
+  AppendDumpText(lk, "\r\n", 2, kLineSize);
+}
+
+namespace {
+
+// One row of the data listing as it is being built.
+class DataRows {
+ public:
+  DataRows(Linker& lk, bool hasBytes) : lk_(lk), hasBytes_(hasBytes) {}
+
+  bool Open() const { return open_; }
+
+  // Starts a row at `address` whose first byte takes column `column`.
+  void Start(uint32_t address, uint32_t column) {
+    n_ = 0;
+    Put("\r\n%.8lX: ", static_cast<unsigned long>(address));
+    for (uint32_t i = 0; i < Units(column); ++i) Put("  ");
+    column_ = column;
+    textFrom_ = column;
+    open_ = true;
+  }
+
+  void Byte(uint8_t b) {
+    if (column_ > 0 && column_ % 4 == 0) Put("  ");
+    Put("%.2X", b);
+    text_[column_++] = b;
+  }
+
+  bool Full() const { return column_ == 16; }
+
+  // Pads the row to its 19 column units and adds the text column.
+  void Finish() {
+    for (uint32_t i = Units(column_); i < 19; ++i) Put("  ");
+    Put(" ");
+    if (hasBytes_) {
+      Put("'");
+      for (uint32_t i = 0; i < 16; ++i) {
+        uint8_t b = text_[i];
+        char c = i >= textFrom_ && i < column_ ? (b >= 0x20 && b <= 0x7E ? static_cast<char>(b) : '.') : ' ';
+        line_[n_++] = c;
+      }
+      Put("'");
+    }
+    Flush();
+    open_ = false;
+  }
+
+  // Leaves the row as it stands (the listing is elided).
+  void Abandon() {
+    Flush();
+    open_ = false;
+  }
+
+  void Flush() {
+    if (n_ > 0) AppendDumpText(lk_, line_, n_, kTableLineSize);
+    n_ = 0;
+  }
+
+ private:
+  // Column units a row has used once `column` bytes are in it: the bytes
+  // and the gaps between their groups.
+  static uint32_t Units(uint32_t column) { return column == 0 ? 0 : column + (column - 1) / 4; }
+
+  __attribute__((format(printf, 2, 3))) void Put(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int k = std::vsnprintf(line_ + n_, sizeof line_ - n_, format, args);
+    va_end(args);
+    if (k > 0) n_ = std::min(n_ + static_cast<size_t>(k), sizeof line_ - 1);
+  }
+
+  Linker& lk_;
+  bool hasBytes_;
+  bool open_ = false;
+  char line_[256];
+  size_t n_ = 0;
+  uint32_t column_ = 0;
+  uint32_t textFrom_ = 0;
+  uint8_t text_[16] = {};
+};
+
+}  // namespace
+
+void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes) {
+  Emit(lk, kTableLineSize, "\r\n==> %s", s.name);
+  uint32_t length = s.Size();
+  if (length == 0) {
+    // An empty section is listed as long as its section symbol says, but
+    // nothing past the section is read: the bytes show as zeros.
+    for (uint32_t i = im.orderCount; i-- > 1;) {
+      Elf32Sym sym;
+      if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && sym.st_shndx == s.index &&
+          (sym.st_info & 15) == kSttSection) {
+        length = sym.st_size;
+        break;
+      }
+    }
+    hasBytes = false;
+  }
+  if (!s.HasBytes()) hasBytes = false;
+  bool detail = lk.dump.showDetail != 0;
+  Labels labels(lk, im, s);
+  DataRows row(lk, hasBytes);
+  uint32_t sinceLabel = 0;
+  bool elided = false;
+  for (uint32_t offset = 0; offset < length; ++offset) {
+    uint32_t address = s.header.sh_addr + offset;
+    Elf32Sym sym;
+    bool labelled = false;
+    while (labels.Next(address, &sym)) {
+      if (row.Open()) {
+        if (elided) row.Abandon();
+        else row.Finish();
+      }
+      Emit(lk, kTableLineSize, "\r\n%s:", labels.Name(sym));
+      labelled = true;
+    }
+    if (labelled) {
+      sinceLabel = 0;
+      elided = false;
+    }
+    if (!elided && !detail && sinceLabel > 256) {
+      row.Abandon();
+      AppendDumpText(lk, " ... ", 5, kTableLineSize);
+      elided = true;
+    }
+    if (elided) {
+      // Nothing more shows until the next label: go straight to it.
+      uint32_t next = 0;
+      if (!labels.Upcoming(address, &next) || next <= address || next - s.header.sh_addr >= length)
+        break;
+      sinceLabel += next - s.header.sh_addr - offset;
+      offset = next - s.header.sh_addr - 1;
+      continue;
+    }
+    if (!row.Open()) row.Start(address, offset % 16);
+    row.Byte(hasBytes ? s.bytes[offset] : 0);
+    ++sinceLabel;
+    if (row.Full()) row.Finish();
+  }
+  if (row.Open()) {
+    if (elided) row.Abandon();
+    else row.Finish();
+  }
+  AppendDumpText(lk, "\r\n", 2, kTableLineSize);
+}
+
+}  // namespace vx::linker::dump

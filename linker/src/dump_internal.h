@@ -1,0 +1,161 @@
+// The ELF dump's own records: one image being dumped, its sections and its
+// symbols sorted by value, and the line output every listing uses. The
+// image is the caller's private copy of the file; for a big-endian target
+// each structure is turned into host order in place the first time the dump
+// touches it and is never turned back.
+//
+// Nothing in an image is trusted: every offset, size, count, index and
+// string offset is checked before it is used, and every record is read
+// through memcpy, since the file decides where records lie.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "linker.h"
+
+namespace vx::linker::dump {
+
+// Line buffer sizes of the listings.
+inline constexpr size_t kLineSize = 512;
+inline constexpr size_t kTableLineSize = 3072;
+inline constexpr size_t kCodeLineSize = 4096;
+inline constexpr size_t kArchiveLineSize = 400;
+
+enum : uint32_t {
+  kShtProgbits = 1,
+  kShtSymtab = 2,
+  kShtStrtab = 3,
+  kShtRela = 4,
+  kShtDynamic = 6,
+  kShtNobits = 8,
+  kShtRel = 9,
+  kShtDynsym = 11,
+  kShtTraceback = 0xCA2A82C2,
+};
+enum : uint32_t { kShfAlloc = 0x2, kShfExecinstr = 0x4 };
+enum : uint8_t { kSttSection = 3, kSttFunc = 2 };
+
+struct Section {
+  uint32_t index = 0;
+  const char* name = "";     // NUL-terminated within the section-name table
+  Elf32Shdr header{};        // in host order
+  uint8_t* headerAt = nullptr;
+  uint8_t* bytes = nullptr;  // null when the file holds no bytes for it
+  Section* linked = nullptr;
+  bool done = false;
+  bool headerConverted = false;
+  bool converted = false;    // its contents are in host order
+  bool HasBytes() const { return bytes != nullptr; }
+  uint32_t Size() const { return header.sh_size; }
+};
+
+struct SymbolOrderEntry {
+  uint32_t value;
+  uint32_t size;
+  uint32_t number;
+};
+
+struct Image {
+  uint8_t* base = nullptr;
+  uint32_t size = 0;
+  bool swap = false;  // structures arrive big-endian and are converted
+  Elf32Ehdr header{};
+  Section* sections = nullptr;  // e_shnum of them, by index
+  uint32_t sectionCount = 0;
+  Section* shstrtab = nullptr;
+  Section* symtab = nullptr;
+  Section* dynsym = nullptr;
+  uint32_t firstGlobal = 0;
+  uint32_t symbolCount = 0;  // of ".symtab"
+  SymbolOrderEntry* order = nullptr;
+  uint32_t orderCount = 0;
+
+  Section* At(uint32_t index) { return index < sectionCount ? &sections[index] : nullptr; }
+  Section* Named(const char* name) {
+    for (uint32_t i = 0; i < sectionCount; ++i)
+      if (std::strcmp(sections[i].name, name) == 0) return &sections[i];
+    return nullptr;
+  }
+};
+
+template <class T>
+T Load(const void* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+template <class T>
+void Store(void* p, const T& v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// The dump's settings (copied from the panels by the request).
+inline const DumpSettings& Settings(const Linker& lk) { return lk.dump; }
+
+// Appends a line formatted into a buffer of `limit` bytes; a line that
+// does not fit is an internal error rather than an overflow.
+__attribute__((format(printf, 3, 4))) void Emit(Linker& lk, size_t limit, const char* format,
+                                                ...);
+void EmitV(Linker& lk, size_t limit, const char* format, va_list args);
+// Text as it stands, of any length.
+void EmitRaw(Linker& lk, const char* text, size_t length);
+// The dump's append callback: the text from a line buffer of `limit` bytes.
+void AppendDumpText(Linker& lk, const char* text, size_t length, size_t limit);
+// The name of the file or member being dumped.
+const char* CurrentName();
+
+// An image that cannot be read: the file's name and what is wrong, then
+// "Link failed.".
+[[noreturn]] void BadImage(Linker& lk, const char* what, uint32_t value = 0);
+
+// The NUL-terminated text at `offset` of a string table, or BadImage.
+const char* StringAt(Linker& lk, const Section* table, uint32_t offset, const char* what);
+
+// The walk's steps (dump_driver.cpp), the structure listings
+// (dump_structure.cpp), the contents listings (dump_contents.cpp), the
+// exception tables (dump_exceptions.cpp), the special sections
+// (dump_special.cpp) and ".line" and the debug relocations (dump_debug.cpp).
+// One image; messages name the current file or member (CurrentName).
+void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size);
+void DumpSectionBytes(Linker& lk, const Section& s);
+void DumpStringTable(Linker& lk, const char* title, const uint8_t* bytes, uint32_t size);
+void SetDisassemblerOptions(Linker& lk);
+uint32_t DisassemblerOptions();
+uint32_t DumpProcessorMask();
+
+void DumpElfHeader(Linker& lk, Image& im);
+void DumpProgramHeaders(Linker& lk, Image& im);
+void DumpSectionHeader(Linker& lk, const Section& s);
+const char* SectionIndexName(Image& im, uint32_t index);
+// The symbol table's number-th entry (in host order), or null when the
+// number lies past the table or past ".symtab".
+bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out);
+const char* SymbolDisplayName(Linker& lk, Image& im, const Section* table, uint32_t number);
+// The name of a ".symtab" symbol from its string table.
+const char* SymbolName(Linker& lk, Image& im, const Elf32Sym& sym);
+void ConvertSymbolTable(Image& im, Section& s);
+void DumpSymbolTable(Linker& lk, Image& im, Section& s);
+void BuildSymbolOrder(Linker& lk, Image& im);
+void ConvertRelocations(Image& im, Section& s);
+void DumpRelocations(Linker& lk, Image& im, const Section& rel);
+
+void DumpCodeSection(Linker& lk, Image& im, Section& s);
+void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes);
+
+void ConvertExceptionTables(Image& im, Section& s);
+void DumpExceptionTables(Linker& lk, Image& im, const Section& s);
+
+void DumpCommentSection(Linker& lk, Image& im, Section& s);
+void DumpNoteSection(Linker& lk, Image& im, Section& s);
+void DumpDynamicSection(Linker& lk, Image& im, Section& s);
+void DumpSegInfo(Linker& lk, Section& s);
+void DumpTracebackTables(Linker& lk, Image& im, Section& s);
+
+void DumpLineSection(Linker& lk, Image& im, Section& s);
+void ApplyDebugRelocations(Linker& lk, Image& im, const Section& s, bool storeInFileOrder);
+
+}  // namespace vx::linker::dump

@@ -1,0 +1,206 @@
+// The listings of an image's structure: the ELF header (with the byte-order
+// check that decides whether the image is converted), program and section
+// headers, symbol tables and relocation sections, and the rule by which
+// every listing names a symbol.
+#include <algorithm>
+
+#include "byte_order.h"
+#include "dump_internal.h"
+#include "memory.h"
+
+namespace vx::linker::dump {
+namespace {
+
+const char* BindingName(uint32_t binding) {
+  static const char* const kNames[] = {"LOC", "GLOB", "WEAK"};
+  return binding < std::size(kNames) ? kNames[binding] : "<unknown>";
+}
+
+const char* TypeName(uint32_t type) {
+  static const char* const kNames[] = {"NULL", "OBJ", "FUNC", "SECT", "FILE"};
+  return type < std::size(kNames) ? kNames[type] : "<unknown>";
+}
+
+bool IsSymbolTable(const Section* s) {
+  return s != nullptr && (s->header.sh_type == kShtSymtab || s->header.sh_type == kShtDynsym);
+}
+
+}  // namespace
+
+void DumpElfHeader(Linker& lk, Image& im) {
+  if (im.size < sizeof(Elf32Ehdr)) BadImage(lk, "The file is too short for an ELF header.");
+  const uint8_t* id = im.base;
+  uint8_t data = id[5];
+  if (data != kElfData2Lsb && data != kElfData2Msb) DumpErrorCallback(lk, "DumpELF", __LINE__);
+  bool fileBigEndian = data == kElfData2Msb;
+  if (fileBigEndian == lk.settings.littleEndian) ReportObjectHeaderError(lk, 3, CurrentName());
+  im.swap = !lk.settings.littleEndian;
+  if (im.swap) SwapElfHeader(reinterpret_cast<Elf32Ehdr*>(im.base));
+  im.header = Load<Elf32Ehdr>(im.base);
+  const Elf32Ehdr& h = im.header;
+  if (lk.dump.showHeaders) {
+    Emit(lk, kLineSize, "Header idenfication: 0x%x, %c%c%c, %s %s v%i\r\n", id[0], id[1], id[2],
+         id[3], id[4] == kElfClass32 ? "32 bit" : "Error 100", fileBigEndian ? "MSB" : "LSB",
+         id[6]);
+    Emit(lk, kLineSize, "    type:    %8i, machine:   %8i\r\n", h.e_type, h.e_machine);
+    Emit(lk, kLineSize, "    version: %08x, entry:     %08x, phoff:  %08x\r\n", h.e_version,
+         h.e_entry, h.e_phoff);
+    Emit(lk, kLineSize, "    shoff:   %08x, flags:     %08x, ehsize: %8i, phentsize:  %i\r\n",
+         h.e_shoff, h.e_flags, h.e_ehsize, h.e_phentsize);
+    Emit(lk, kLineSize, "    phnum:   %8i, shentsize: %8i, shnum:  %8i, shstrndx:  %i\r\n",
+         h.e_phnum, h.e_shentsize, h.e_shnum, h.e_shstrndx);
+    Emit(lk, kLineSize, "\r\n");
+  }
+  if (lk.dump.showCode) SetDisassemblerOptions(lk);
+}
+
+void DumpProgramHeaders(Linker& lk, Image& im) {
+  const Elf32Ehdr& h = im.header;
+  if (h.e_phnum == 0) return;
+  uint64_t end = uint64_t{h.e_phoff} + uint64_t{h.e_phnum} * sizeof(Elf32Phdr);
+  if (end > im.size) BadImage(lk, "The program header table lies outside the file.");
+  for (uint32_t i = 0; i < h.e_phnum; ++i) {
+    uint8_t* at = im.base + h.e_phoff + i * sizeof(Elf32Phdr);
+    if (im.swap) SwapProgramHeader(reinterpret_cast<Elf32Phdr*>(at));
+    if (!lk.dump.showHeaders) continue;
+    Elf32Phdr p = Load<Elf32Phdr>(at);
+    Emit(lk, kLineSize, "\r\nProgram Header [%i]\r\n", static_cast<int>(i));
+    Emit(lk, kLineSize, "    p_type:   %08x, p_offset: %08x\r\n", p.p_type, p.p_offset);
+    Emit(lk, kLineSize, "    p_vaddr:  %08x, p_paddr:  %08x\r\n", p.p_vaddr, p.p_paddr);
+    Emit(lk, kLineSize, "    p_filesz: %08x, p_memsz:  %08x, p_flags: %08x, p_align: %08x\r\n",
+         p.p_filesz, p.p_memsz, p.p_flags, p.p_align);
+  }
+}
+
+void DumpSectionHeader(Linker& lk, const Section& s) {
+  const Elf32Shdr& h = s.header;
+  Emit(lk, kLineSize, "\r\n==> %s [%i]: Section Header\r\n", s.name, static_cast<int>(s.index));
+  Emit(lk, kLineSize, "    type:    %08x, flags:  %08x\r\n", h.sh_type, h.sh_flags);
+  Emit(lk, kLineSize, "    address: %08x, offset: %08x, size: %08x\r\n", h.sh_addr, h.sh_offset,
+       h.sh_size);
+  Emit(lk, kLineSize, "    link:    %08x, info:   %08x, alignment: %i, entry size: %i\r\n",
+       h.sh_link, h.sh_info, static_cast<int>(h.sh_addralign), static_cast<int>(h.sh_entsize));
+  Emit(lk, kLineSize, "\r\n");
+}
+
+const char* SectionIndexName(Image& im, uint32_t index) {
+  if (index == 0) return "UND";
+  if (index == 0xFFF1) return "ABS";
+  if (index == 0xFFF2) return "COM";
+  if (index < im.sectionCount) return im.sections[index].name;
+  return "Unknown";
+}
+
+bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out) {
+  // Past ".symtab" the name is an error, as it always was; past the table
+  // itself (a ".dynsym" shorter than ".symtab") it is one too.
+  if (number >= im.symbolCount || !IsSymbolTable(table) || !table->HasBytes() ||
+      number >= table->Size() / sizeof(Elf32Sym))
+    return false;
+  *out = Load<Elf32Sym>(table->bytes + uint64_t{number} * sizeof(Elf32Sym));
+  return true;
+}
+
+const char* SymbolDisplayName(Linker& lk, Image& im, const Section* table, uint32_t number) {
+  Elf32Sym sym;
+  if (!ReadSymbol(im, table, number, &sym)) return "***ERROR***";
+  const char* name =
+      StringAt(lk, table->linked, sym.st_name, "A symbol name lies outside its table (offset %u).");
+  if (name[0] == 0 && (sym.st_info & 15) == kSttSection) return SectionIndexName(im, sym.st_shndx);
+  return name;
+}
+
+const char* SymbolName(Linker& lk, Image& im, const Elf32Sym& sym) {
+  return StringAt(lk, im.symtab != nullptr ? im.symtab->linked : nullptr, sym.st_name,
+                  "A symbol name lies outside its table (offset %u).");
+}
+
+void ConvertSymbolTable(Image& im, Section& s) {
+  if (!im.swap || s.converted || !s.HasBytes()) return;
+  for (uint32_t o = 0; o + sizeof(Elf32Sym) <= s.Size(); o += sizeof(Elf32Sym))
+    SwapSymbol(reinterpret_cast<Elf32Sym*>(s.bytes + o));
+  s.converted = true;
+}
+
+void DumpSymbolTable(Linker& lk, Image& im, Section& s) {
+  ConvertSymbolTable(im, s);
+  if (!lk.dump.showTables) return;
+  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", s.name);
+  bool detail = lk.dump.showDetail != 0;
+  if (detail)
+    Emit(lk, kTableLineSize,
+         "    entry  spndx   value     size   bind       type    other    shndx             name\r\n");
+  else
+    Emit(lk, kTableLineSize,
+         "    entry  spndx   value      size   bind   type  other    shndx         name\r\n");
+  uint32_t count = s.HasBytes() ? s.Size() / sizeof(Elf32Sym) : 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    Elf32Sym sym = Load<Elf32Sym>(s.bytes + uint64_t{i} * sizeof(Elf32Sym));
+    uint32_t binding = sym.st_info >> 4, type = sym.st_info & 15;
+    const char* name = SymbolDisplayName(lk, im, &s, i);
+    if (detail)
+      Emit(lk, kTableLineSize,
+           "    [% 4i]  % 4i   %08x  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n",
+           static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
+           static_cast<int>(sym.st_size), BindingName(binding), binding, TypeName(type), type,
+           sym.st_other, sym.st_shndx, SectionIndexName(im, sym.st_shndx), name);
+    else
+      Emit(lk, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
+           static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
+           static_cast<int>(sym.st_size), BindingName(binding), TypeName(type), sym.st_other,
+           SectionIndexName(im, sym.st_shndx), name);
+  }
+}
+
+void BuildSymbolOrder(Linker& lk, Image& im) {
+  uint32_t n = im.symbolCount;
+  im.orderCount = n;
+  if (n == 0) return;
+  im.order = static_cast<SymbolOrderEntry*>(ArenaAlloc(lk, n * sizeof(SymbolOrderEntry)));
+  for (uint32_t i = 0; i < n; ++i) {
+    Elf32Sym sym = Load<Elf32Sym>(im.symtab->bytes + uint64_t{i} * sizeof(Elf32Sym));
+    im.order[i] = {sym.st_value, sym.st_size, i};
+  }
+  // The null symbol stays first; at one value, symbols without a size come
+  // before those with one, and otherwise keep their table order.
+  std::stable_sort(im.order + 1, im.order + n, [](const SymbolOrderEntry& a, const SymbolOrderEntry& b) {
+    if (a.value != b.value) return a.value < b.value;
+    return a.size == 0 && b.size != 0;
+  });
+}
+
+void ConvertRelocations(Image& im, Section& s) {
+  if (!im.swap || s.converted || !s.HasBytes()) return;
+  // REL entries are 8 bytes and RELA entries 12; each is turned as its own.
+  if (s.header.sh_type == kShtRela) {
+    for (uint32_t o = 0; o + sizeof(Elf32Rela) <= s.Size(); o += sizeof(Elf32Rela))
+      SwapRela(reinterpret_cast<Elf32Rela*>(s.bytes + o));
+  } else {
+    for (uint32_t o = 0; o + sizeof(Elf32Rel) <= s.Size(); o += sizeof(Elf32Rel))
+      SwapRel(reinterpret_cast<Elf32Rel*>(s.bytes + o));
+  }
+  s.converted = true;
+}
+
+void DumpRelocations(Linker& lk, Image& im, const Section& rel) {
+  bool rela = rel.header.sh_type == kShtRela;
+  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", rel.name);
+  Emit(lk, kTableLineSize, rela ? "    entry  offset   addend   type name(symbol id)\r\n"
+                                : "    entry  offset   type name(symbol id)\r\n");
+  if (!rel.HasBytes()) return;
+  uint32_t entrySize = rela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
+  uint32_t count = rel.Size() / entrySize;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint8_t* at = rel.bytes + uint64_t{i} * entrySize;
+    uint32_t offset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
+    const char* name = SymbolDisplayName(lk, im, rel.linked, info >> 8);
+    if (rela)
+      Emit(lk, kTableLineSize, "    [% 4i] %08x %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
+           Load<uint32_t>(at + 8), static_cast<int>(info & 0xFF), name, static_cast<int>(info >> 8));
+    else
+      Emit(lk, kTableLineSize, "    [% 4i] %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
+           static_cast<int>(info & 0xFF), name, static_cast<int>(info >> 8));
+  }
+}
+
+}  // namespace vx::linker::dump

@@ -1,0 +1,341 @@
+// Whole links under a command file, of objects GNU as made, checked with
+// GNU readelf and objdump run as programs: regions, groups, alignment,
+// addresses, fill, a ROM image, forced symbols and command-file symbols
+// land where the file asks; and the faults only a command file can cause.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "link_inputs_fixture.h"
+
+namespace vx::linker {
+namespace {
+
+using testing::LinkInputs;
+using testing::RunTool;
+
+constexpr char kObjdump[] = "/usr/bin/powerpc-linux-gnu-objdump";
+
+constexpr char kMain[] =
+    " .text\n .globl __start\n .type __start,@function\n"
+    "__start: bl helper\n lis r3,table@ha\n addi r3,r3,table@l\n"
+    " lwz r4,counter@sda21(0)\n b __start\n .size __start,.-__start\n"
+    " .section .init,\"ax\"\n .globl init_fn\n .type init_fn,@function\n"
+    "init_fn: blr\n .size init_fn,4\n"
+    " .data\n .globl table\n .type table,@object\n"
+    "table: .long helper, 1, 2\n .size table,12\n"
+    " .section .sdata,\"aw\"\n .globl counter\n .type counter,@object\n"
+    "counter: .long 7\n .size counter,4\n"
+    " .section .sbss,\"aw\",@nobits\n .globl flag\n .type flag,@object\n"
+    "flag: .space 4\n .size flag,4\n"
+    " .bss\n .p2align 3\n .globl area\n .type area,@object\narea: .space 64\n .size area,64\n";
+
+constexpr char kHelper[] =
+    " .text\n .globl helper\n .type helper,@function\nhelper: blr\n .size helper,4\n";
+
+class CommandFileLinks : public LinkInputs {
+ protected:
+  void AddCommandFile(const std::string& text) {
+    scratch_.Write("app.lcf", text);
+    host_.AddFile({.path = scratch_ / "app.lcf", .kind = "lcf", .fileType = 0x54455854});
+    panels_.linker.useCommandFile = 1;
+  }
+  // Links with every phase; the request's answer.
+  int32_t LinkAll() {
+    Install(panels_);
+    firstEvent_ = host_.events().size();
+    return Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult;
+  }
+  std::string Tool(std::vector<std::string> args) {
+    args.push_back(Out("app.elf"));
+    auto r = RunTool(scratch_, args);
+    EXPECT_EQ(r.err, "");
+    return r.out;
+  }
+  // "name addr size" of every section readelf lists, from its -S table.
+  std::vector<std::string> SectionRows() {
+    std::vector<std::string> out;
+    std::regex row(R"(\]\s+(\S+)\s+\S+\s+([0-9a-f]{8})\s+[0-9a-f]+\s+([0-9a-f]+))");
+    std::string text = Tool({testing::kGnuReadelf, "-S", "-W"});
+    for (std::sregex_iterator i(text.begin(), text.end(), row), end; i != end; ++i)
+      out.push_back((*i)[1].str() + " " + (*i)[2].str() + " " + (*i)[3].str());
+    return out;
+  }
+  // The value readelf gives a symbol.
+  std::string SymbolValue(const std::string& name) {
+    std::regex row("\\d+: ([0-9a-f]{8})\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s+" + name + "\n");
+    std::string text = Tool({testing::kGnuReadelf, "-s", "-W"});
+    std::smatch m;
+    return std::regex_search(text, m, row) ? m[1].str() : "missing";
+  }
+};
+
+TEST_F(CommandFileLinks, RegionsGroupsAlignmentFillAndRomImageLandWhereAsked) {
+  AddStub(Asm("main", kMain));
+  AddStub(Asm("helper", kHelper));
+  AddCommandFile(R"(
+// The board: a boot ROM, code and data memory.
+MEMORY {
+  boot : origin = 0x80000000, length = 0x100
+  code : org = 0x80003000, len = 0x10000
+}
+SECTIONS {
+  .init : { *(.init) } > boot
+  GROUP : {
+    .text ALIGN(0x100) : { main.o(.text) helper.o(.text) }
+    .rodata : {}
+  } > code
+  GROUP BIND(0x80100400) : {
+    .data : { *(.data) . = . + 6; _data_end = .; }
+    .sdata : {}
+    .sbss : {}
+    .sdata2 : {}
+    .sbss2 : {}
+    .bss ALIGN(0x40) : {}
+  } = 0xA55A
+  _text_size = SIZEOF(.text);
+  _code_free = ADDR(code) + SIZEOF(code) - (ADDR(.text) + SIZEOF(.text));
+}
+FORCEACTIVE { init_fn, _text_size _code_free _data_end }
+)");
+  panels_.linker.generateRomImage = 1;
+  panels_.linker.romImageAddress = 0x80400000;
+  panels_.linker.romImageBufferAddress = 0x80500000;
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+
+  std::vector<std::string> rows = SectionRows();
+  auto row = [&](const std::string& name) {
+    for (const std::string& r : rows)
+      if (r.rfind(name + " ", 0) == 0) return r;
+    return std::string("missing");
+  };
+  EXPECT_EQ(row(".init"), ".init 80000000 000004");
+  // Aligned to 0x100 inside its group's region; it ends with the start-up
+  // tables, which hold the entry section's generated data.
+  EXPECT_EQ(row(".text").substr(0, 15), ".text 80003000 ");
+  EXPECT_EQ(row(".data"), ".data 80100400 000012");  // 12 bytes, then the 6-byte gap
+  EXPECT_EQ(row(".sdata"), ".sdata 80100414 000004");
+  EXPECT_EQ(row(".sbss"), ".sbss 80100418 000004");
+  EXPECT_EQ(row(".bss"), ".bss 80100440 000040");
+
+  // The gap is filled with the group's fill value, low byte first.
+  std::string data = Tool({kObjdump, "-s", "-j", ".data"});
+  EXPECT_NE(data.find("80100400 80003014 00000001 00000002 5aa55aa5"), std::string::npos) << data;
+  EXPECT_NE(data.find("80100410 5aa5"), std::string::npos) << data;
+
+  // Each section is loaded from its ROM copy: the RAM buffer address
+  // first, then the execution address.
+  std::string phdrs = Tool({testing::kGnuReadelf, "-l", "-W"});
+  std::regex load(R"(LOAD\s+0x[0-9a-f]+\s+(0x[0-9a-f]+))");
+  std::vector<std::string> loads;
+  for (std::sregex_iterator i(phdrs.begin(), phdrs.end(), load), end; i != end; ++i)
+    loads.push_back((*i)[1].str());
+  ASSERT_FALSE(loads.empty()) << phdrs;
+  EXPECT_EQ(loads.front(), "0x80500000") << phdrs;  // .init's RAM buffer copy
+  EXPECT_NE(phdrs.find("0x80000000"), std::string::npos) << phdrs;
+
+  // Symbols: code where the sections are, command-file values computed.
+  EXPECT_EQ(SymbolValue("__start"), "80003000");
+  EXPECT_EQ(SymbolValue("helper"), "80003014");
+  EXPECT_EQ(SymbolValue("init_fn"), "80000000");
+  EXPECT_EQ(SymbolValue("table"), "80100400");
+  EXPECT_EQ(SymbolValue("_data_end"), "80100412");
+  EXPECT_EQ(SymbolValue("_text_size"), "00000018");  // code and the start-up tables
+  EXPECT_EQ(SymbolValue("_code_free"), "0000ffe8");
+
+  std::string code = Tool({kObjdump, "-d", "-j", ".text"});
+  EXPECT_NE(code.find("bl      80003014 <helper>"), std::string::npos) << code;
+  EXPECT_NE(code.find("lis     r3,-32752"), std::string::npos) << code;  // 0x8010
+  EXPECT_NE(code.find("addi    r3,r3,1024"), std::string::npos) << code;  // 0x0400
+}
+
+TEST_F(CommandFileLinks, CommandFileSymbolsTakeTheirValues) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"
+                      " .data\n .long _text_size, _twice, _next, _region_end\n"));
+  AddCommandFile(
+      "MEMORY { ram : origin = 0x10000, length = 0x2000 }\n"
+      "SECTIONS {\n"
+      "  GROUP : {\n"
+      "    .text : {}\n"
+      "    _next = NEXT(0x100);\n"
+      "    . = . + 0x20;\n"
+      "    .data BIND(NEXT(0x80)) : {}\n"
+      "    _text_size = SIZEOF(.text);\n"
+      "  } > ram\n"
+      "}\n"
+      "_twice = _text_size * 2 + 1;\n"
+      "_region_end = ADDR(ram) + SIZEOF(ram);\n");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  std::vector<std::string> rows = SectionRows();
+  EXPECT_NE(std::find(rows.begin(), rows.end(), ".text 00010000 000004"), rows.end())
+      << ::testing::PrintToString(rows);
+  // The "." assignment between the sections moves the group's fill point
+  // by 0x20; .data is bound to the next 0x80 boundary after it.
+  EXPECT_NE(std::find(rows.begin(), rows.end(), ".data 00010080 000010"), rows.end())
+      << ::testing::PrintToString(rows);
+  std::string data = Tool({kObjdump, "-s", "-j", ".data"});
+  EXPECT_NE(data.find("10080 00000004 00000009 00010100 00012000"), std::string::npos) << data;
+}
+
+struct FaultCase {
+  const char* what;
+  const char* lcf;
+  const char* message;  // the start of the link's first message
+};
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
+
+const FaultCase kFaults[] = {
+    {"an address outside its region",
+     "MEMORY { code : origin = 0x80003000, length = 0x1000 }\n"
+     "SECTIONS { .text BIND(0x80004004) : {} > code\n .data : {} > code\n"
+     " .sdata : {} > code\n .sbss : {} > code }",
+     "Address for section '.text' (0x80004004) is out of range for its memory \rspecification "
+     "(org = 0x80003000, len = 0x00001000)."},
+    {"a GROUP outside its region",
+     "MEMORY { code : origin = 0x80003000, length = 0x1000 }\n"
+     "SECTIONS { GROUP BIND(0x80002000) : { .text : {} .data : {} .sdata : {} .sbss : {} }"
+     " > code }",
+     "Address for section 'GROUP' (0x80002000) is out of range for its memory \rspecification "
+     "(org = 0x80003000, len = 0x00001000)."},
+    {"zero-fill small data below its partner",
+     "MEMORY { lo : origin = 0x1000 hi : origin = 0x8000 }\n"
+     "SECTIONS { .text : {} > lo\n .data : {} > lo\n .sdata : {} > hi\n .sbss : {} > lo }",
+     "Related small data sections must be contiguous in memory.\rMust have '.sdata' and then "
+     "'.sbss'."},
+    {"small data listed out of order",
+     "SECTIONS { .text : {} .data : {} .sbss : {} .sdata : {} }",
+     "Related small data sections must be contiguous and in the proper order in the\rlinker "
+     "command file.  Should have '.sdata' and then '.sbss'."},
+    {"a small-data input caught by a file entry",
+     "SECTIONS { .text : {} .data : { small.o } .sdata : {} .sbss : {} }",
+     "Small data sections must have their own output sections specified in the linker command "
+     "file.\rCan not put section '.sdata' of file '"},
+    {"small data without its output section",
+     "SECTIONS { .text : {} .data : {} }",
+     "Small data sections must have their own output sections specified in the linker command "
+     "file.\rNo linker command file output section '.sdata'."},
+    {"an output section of an incompatible kind",
+     "SECTIONS { .text (BSS) : { *(.other) } }",
+     "Linker command file output section '.text' has type 'BSS' which is incompatible with\r"
+     "section '.text' in file '"},
+    {"a \".\" gap in a zero-fill section",
+     "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : { . = . + 4; } }",
+     "Can not align BSS section '.bss' with '.'.  Use 'ALIGN' in linker command file instead."},
+    {"a division by zero at layout",
+     "SECTIONS { .text BIND(0x1000\n / (4 - 4)) : {} .data : {} .sdata : {} .sbss : {} }",
+     "'division by zero' not expected in command file at line '2'."},
+  };
+
+class CommandFileFaults : public CommandFileLinks,
+                          public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(CommandFileFaults, StopTheLinkWithTheirMessage) {
+  const FaultCase& c = GetParam();
+  AddStub(Asm("small", " .text\n .globl __start\n__start: lwz r3,v@sda21(0)\n blr\n"
+                       " .section .sdata,\"aw\"\n v: .long 1\n .section .sbss,\"aw\",@nobits\n"
+                       " .space 4\n .data\n .long 2\n"));
+  AddCommandFile(c.lcf);
+  EXPECT_NE(LinkAll(), 0);
+  // Warnings about sections the file does not name may come first.
+  std::vector<std::string> lines = Lines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.rfind(c.message, 0) == 0; }),
+            lines.end())
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(Alerts().back(), "Link failed.");
+}
+INSTANTIATE_TEST_SUITE_P(Links, CommandFileFaults, ::testing::ValuesIn(kFaults));
+
+TEST_F(CommandFileLinks, SmallDataReferenceToLargeDataIsRefused) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: lwz r3,big@sda21(0)\n blr\n"
+                      " .data\n .globl big\nbig: .long 1\n"));
+  AddCommandFile("SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : {} }\n");
+  EXPECT_NE(LinkAll(), 0);
+  std::vector<std::string> lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(),
+            "Small data relocation (109) in function '__start'\rin referencing file 'main.o'"
+            "\rrequires that symbol 'big'\rin symbol definition file 'main.o'"
+            "\rbe in a small data section but is in .data; | referencing file may have "
+                "been compiled with different small data thresholds than the symbol definition "
+                "file\ror the extern declaration for symbol is inconsistent with the symbol's "
+                "definition.");
+  EXPECT_EQ(Alerts().back(), "Link failed.");
+}
+
+TEST_F(CommandFileLinks, ASectionMayBeBoundToTheVeryEndOfItsRegion) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"));
+  AddCommandFile(
+      "MEMORY { code : origin = 0x80003000, length = 0x1000 }\n"
+      "SECTIONS { .text : {} > code\n .data BIND(0x80004000) : {} > code\n"
+      " .sdata : {} .sbss : {} .bss : {} }\n");
+  EXPECT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+}
+
+TEST_F(CommandFileLinks, InputsNamingFilesOutsideTheProjectAreWarnedAbout) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"));
+  AddCommandFile(
+      "SECTIONS { .text : { main.o(.text) missing.o(.text) lib.a(gone.o)(.text) } .data : {}"
+      " .bss : {} }\nFORCEFILES { main.o absent.o }\n");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         "linker command file 'absent.o' is missing from project.",
+                         "linker command file 'missing.o' is missing from project.",
+                         "linker command file 'lib.a(gone.o)' is missing from project."}));
+}
+
+TEST_F(CommandFileLinks, CommandFileAndAutomaticDefinitionsOfTheSameName) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"
+                      " .data\n .long _SDA_BASE_, _f_text\n"));
+  AddCommandFile(
+      "SECTIONS { .text BIND(0x2000) : {} .data : {} .sdata : {} .sbss : {} .bss : {} }\n"
+      "_SDA_BASE_ = 0x1234;\n_f_text = 0x4444;\n");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  // The command file's small-data base wins over the automatic one; the
+  // automatic section start wins over the command file's.
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         "Auto-generated linker definition symbol '_f_text' may not be redefined "
+                         "in\rthe linker command file; redefinition will be ignored.",
+                         "Auto-generated linker defined symbol '_SDA_BASE_' has also been "
+                         "explicitly defined in the linker command file.\rThe linker command "
+                         "file version will be used."}));
+  std::string data = Tool({kObjdump, "-s", "-j", ".data"});
+  EXPECT_NE(data.find(" 00001234 00002000"), std::string::npos) << data;
+}
+
+TEST_F(CommandFileLinks, ExcludedSectionsKeepTheirAddressesButNoBytes) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"
+                      " .data\n .globl d\nd: .long 1, 2, 3\n"));
+  AddCommandFile(
+      "MEMORY { ram : origin = 0x4000 }\n"
+      "SECTIONS { GROUP : { .text : {} .data : {} .sdata : {} .sbss : {} .bss : {} } > ram }\n"
+      "EXCLUDE { .data }\n");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  std::string phdrs = Tool({testing::kGnuReadelf, "-l", "-W"});
+  // .text is loaded; .data keeps its place after it but is not.
+  EXPECT_TRUE(std::regex_search(phdrs, std::regex(R"(LOAD\s+0x[0-9a-f]+ 0x00004000 )"))) << phdrs;
+  EXPECT_TRUE(std::regex_search(phdrs, std::regex(R"(NULL\s+0x[0-9a-f]+ 0x00004004 )"))) << phdrs;
+  EXPECT_EQ(SymbolValue("d"), "00004004");
+}
+
+// The main job of the README: the bundled example, assembled here by GNU
+// as, linked by the vxld program under the example's own command file.
+TEST_F(CommandFileLinks, TheBundledExampleLinksUnderItsOwnCommandFile) {
+  std::string object = Asm("hello", vx::testing::ReadText(VX_SOURCE_DIR "/examples/hello/hello.s"));
+  std::string out = scratch_ / "hello.elf";
+  auto r = RunTool(scratch_, {VXLD_PROGRAM, "-o", out, "--map", object,
+                              VX_SOURCE_DIR "/examples/hello/hello.lcf"});
+  // GNU as leaves its empty sections at alignment 1, which earns warnings.
+  EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+  auto sections = RunTool(scratch_, {testing::kGnuReadelf, "-S", "-W", out});
+  EXPECT_TRUE(std::regex_search(sections.out, std::regex(R"(\.text\s+PROGBITS\s+80003100 )")))
+      << sections.out;
+  EXPECT_TRUE(std::regex_search(sections.out, std::regex(R"(\.data\s+PROGBITS\s+80400000 )")))
+      << sections.out;
+  auto code = RunTool(scratch_, {kObjdump, "-d", out});
+  EXPECT_NE(code.out.find("bl      80003108 <main>"), std::string::npos) << code.out;
+  EXPECT_NE(code.out.find("lis     r3,-32704"), std::string::npos) << code.out;  // 0x8040
+}
+
+}  // namespace
+}  // namespace vx::linker

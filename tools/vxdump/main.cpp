@@ -1,0 +1,131 @@
+// vxdump: dumps an ELF file or an `ar` archive with the linker plug-in's
+// disassemble request, run in-process on the IDE host stand-in, and prints
+// the dump (lines end in CR LF, as the IDE's document has them).
+//
+//   vxdump [--little-endian] [--detail] [--relocate] [--basic] [--no-bytes]
+//          [--only LIST] [--processor N] FILE
+//
+// LIST names the listings to give, separated by commas: headers, tables,
+// code, data, exceptions, dwarf (default: all of them). Messages go to
+// standard error. Exit status: 0 when the file was dumped, 1 when the dump
+// failed, 2 for bad usage.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "linker.h"
+#include "plugin_description.h"
+#include "request_shell.h"
+#include "vx/ide_host/host.h"
+
+namespace fs = std::filesystem;
+using namespace vx::linker;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: vxdump [--little-endian] [--detail] [--relocate] [--basic] [--no-bytes]\n"
+               "              [--only headers,tables,code,data,exceptions,dwarf] [--processor N] FILE\n";
+  return 2;
+}
+
+Linker& State() {
+  static Linker linker;
+  return linker;
+}
+
+short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
+
+template <class T>
+std::vector<uint8_t> Bytes(const T& record) {
+  auto* b = reinterpret_cast<const uint8_t*>(&record);
+  return {b, b + sizeof record};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  EppcDisassemblerPrefs d{};
+  d.version = 3;
+  d.showCode = d.showData = d.showExceptions = d.showHeaders = d.showTables = d.showDwarf = 1;
+  d.extendedMnemonics = 1;
+  bool little = false;
+  int processor = 12;
+  std::string file;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--little-endian") little = true;
+    else if (a == "--detail") d.showDetail = 1;
+    else if (a == "--relocate") d.relocateDwarf = 1;
+    else if (a == "--basic") d.extendedMnemonics = 0;
+    else if (a == "--no-bytes") d.hideInstructionBytes = 1;
+    else if (a == "--processor" && i + 1 < argc) {
+      char* end = nullptr;
+      long n = std::strtol(argv[++i], &end, 0);
+      if (end == argv[i] || *end != 0 || n < 0 || n > 0x7FFF) return Usage();
+      processor = static_cast<int>(n);
+    } else if (a == "--only" && i + 1 < argc) {
+      d.showCode = d.showData = d.showExceptions = d.showHeaders = d.showTables = d.showDwarf = 0;
+      std::stringstream list(argv[++i]);
+      for (std::string item; std::getline(list, item, ',');) {
+        if (item == "headers") d.showHeaders = 1;
+        else if (item == "tables") d.showTables = 1;
+        else if (item == "code") d.showCode = 1;
+        else if (item == "data") d.showData = 1;
+        else if (item == "exceptions") d.showData = d.showExceptions = 1;
+        else if (item == "dwarf") d.showDwarf = 1;
+        else return Usage();
+      }
+    } else if (!a.empty() && a[0] != '-' && file.empty()) file = a;
+    else return Usage();
+  }
+  if (file.empty()) return Usage();
+  fs::path path = fs::absolute(file);
+  if (!fs::is_regular_file(path)) {
+    std::cerr << "vxdump: cannot read '" << file << "'\n";
+    return 2;
+  }
+
+  EppcProjectPrefs project{};
+  project.version = 7;
+  project.byteOrder = little ? 0 : 1;
+  std::memcpy(project.outputName, "\x07" "app.elf", 8);
+  EppcLinkerPrefs linker{};
+  linker.version = 5;
+  EppcCodeGenPrefs codeGen{};
+  codeGen.version = 9;  // takes the processor code as it stands
+  codeGen.processorCode = static_cast<int16_t>(processor);
+
+  vx::host::Host host;
+  // A spilled dump ("DumpELF.dump") lands in the current folder.
+  host.project().projectFile = (fs::current_path() / "vxdump.mcp").string();
+  host.project().outputFolder = fs::current_path().string();
+  host.SetPanel(kProjectPanel, Bytes(project));
+  host.SetPanel(kLinkerPanel, Bytes(linker));
+  host.SetPanel(kCodeGenPanel, Bytes(codeGen));
+  host.SetPanel(kDisassemblerPanel, Bytes(d));
+  host.AddFile({.path = path.string(), .kind = "object"});
+
+  vx::host::Plugin& plugin =
+      host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, description::kImage}});
+  const vx::host::RequestRecord& r = host.Run(plugin, 1, 0);
+  for (const vx::host::Document& doc : host.documents()) std::cout << doc.text;
+  for (const vx::host::Event& e : host.events()) {
+    if (e.kind == vx::host::EventKind::Message) {
+      static const char* kLevels[] = {"note", "warning", "error"};
+      std::string text = e.text1;
+      if (!e.text2.empty()) text += "\n  " + e.text2;
+      for (char& c : text)
+        if (c == '\r') c = '\n';
+      std::cerr << "vxdump: " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": "
+                << text << "\n";
+    } else if (e.kind == vx::host::EventKind::Alert) {
+      std::cerr << "vxdump: " << e.text1 << "\n";
+    }
+  }
+  return r.doneResult == 0 ? 0 : 1;
+}
