@@ -742,11 +742,15 @@ void AssemblePass1(Assembler& as) {
       if (Listed(as)) ListStatement(as, st, ListKind::kPlain, 0, nullptr, 0, true);
       continue;
     }
-    StatementOutcome outcome;
-    if (as.listing != nullptr) outcome.pendingBefore = as.pending.size();
-    uint32_t address = as.location;
-    RunStatement(as, st, &outcome);
-    if (as.listing != nullptr) ListAfter(as, st, outcome, address);
+    if (as.listing == nullptr) {
+      RunStatement(as, st);
+    } else {
+      StatementOutcome outcome;
+      outcome.pendingBefore = as.pending.size();
+      uint32_t address = as.location;
+      RunStatement(as, st, &outcome);
+      ListAfter(as, st, outcome, address);
+    }
     if (as.endOfInput) break;
   }
   EndOfInput(as);

@@ -100,7 +100,7 @@ void CollectCatsPieces(Linker& lk) {
             // record itself must end inside the section.
             if (t.contents == nullptr || r >= size) ReportCorruptInput(lk, ObjectFileName(lk, i));
             const uint8_t* rec = t.contents + r;
-            uint32_t need = rec[0] == 1 ? 20 : rec[0] == 3 ? 4 : 1;
+            uint32_t need = rec[0] == 1 ? 20 : rec[0] == 2 ? 2 : rec[0] == 3 ? 4 : 1;
             if (uint64_t{r} + need > size) ReportCorruptInput(lk, ObjectFileName(lk, i));
             uint32_t bytes = CatsRecordSize(rec, big);
             if (uint64_t{r} + bytes > size) ReportCorruptInput(lk, ObjectFileName(lk, i));
@@ -140,8 +140,8 @@ void LayOutCatsSection(Linker& lk, OutputSection& x) {
       if (lk.settings.partialLink && b->firstSymbol != nullptr) b->firstSymbol->finalAddress = r;
       uint32_t growth = 0;
       auto found = st.catsPiecesByBlock.find(b);
-      for (CatsPiece* p = found != st.catsPiecesByBlock.end() ? found->second : nullptr; p != nullptr;
-           p = p->next) {
+      for (CatsPiece* p = found != st.catsPiecesByBlock.end() ? found->second : nullptr;
+           p != nullptr; p = p->next) {
         if (!TargetKept(lk, *p)) continue;
         uint32_t room = AlignUp(p->size, 4);
         L.outputOffset += room;

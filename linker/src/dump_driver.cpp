@@ -5,6 +5,7 @@
 // dump never needs much more than one block.
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "byte_order.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "dump_internal.h"
 
@@ -313,15 +312,17 @@ void DumpTable(Linker& lk, Image& im, const Elf32Sym& sym, Table t) {
 
 void ConvertExceptionTables(Image& im, Section& s) {
   if (!im.swap || s.converted || !s.HasBytes() || s.Size() == 0) return;
-  // Two symbols on one table convert it once.
-  std::vector<uint32_t> starts;
+  // Two symbols on one table convert it once; the symbols come in value
+  // order, so such symbols follow each other.
+  bool any = false;
+  uint32_t previous = 0;
   ForEachTable(im, s, [&](const Elf32Sym& sym) {
     Table t;
     if (!TableOf(s, sym, &t)) return;
     uint32_t start = static_cast<uint32_t>(t.at - s.bytes);
-    for (uint32_t done : starts)
-      if (done == start) return;
-    starts.push_back(start);
+    if (any && start == previous) return;
+    any = true;
+    previous = start;
     ConvertTable(t);
   });
   s.converted = true;

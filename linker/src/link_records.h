@@ -48,29 +48,32 @@ enum : uint32_t { kShfWrite = 1, kShfAlloc = 2, kShfExec = 4, kShfCompressed = 0
 inline uint8_t SymBind(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info >> 4); }
 inline uint8_t SymType(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info & 0x0F); }
 
+// The fields a lookup reads (the scope, the ELF symbol, the next record of
+// the name, whether a newer one exists, the index and the address) come
+// first, so that a lookup touches one cache line of each record it visits.
 struct LinkSymbol {
-  LinkSymbol* next;  // same bucket, newest first
-  const char* name;
-  int32_t scope;  // object index; negative: a generated symbol's identifier
+  int32_t scope;     // object index; negative: a generated symbol's identifier
+  uint8_t hasNewer;  // a later record of the same name was made
+  uint8_t inOutputSymbolTable;
   Elf32Sym* elfSymbol;
+  LinkSymbol* nextSameName;  // the records of the same name, newest first
+  uint32_t index;            // 1-based place in SymbolTable::byIndex
   uint32_t finalAddress;
+  const char* name;
+  SymbolBlock* block;
+  LinkSymbol* next;  // same bucket, newest first
   LinkSymbol* baseSymbol;
   uint32_t baseOffset;
+  uint32_t savedNameOffset;
   LinkSymbol* nextByAddress;
   LinkSymbol* prevByAddress;
   LinkSymbol* nextInserted;
   LinkSymbol* debugEntry;
-  uint32_t savedNameOffset;
   ReferenceNode* references;
   ReferenceNode* referencesTail;
   uint8_t compilerData[8];  // alignment word (host order), then flags at [5]
-  uint8_t inOutputSymbolTable;
-  uint8_t hasNewer;  // a later record of the same name was made
-  SymbolBlock* block;
-  uint32_t index;  // 1-based place in SymbolTable::byIndex
-  LinkSymbol* nextSameName;  // the records of the same name, newest first
-  uint32_t outputIndex;   // place in the output's ".symtab" (0: not there)
-  uint32_t stringOffset;  // of its name in the output's ".strtab"
+  uint32_t outputIndex;     // place in the output's ".symtab" (0: not there)
+  uint32_t stringOffset;    // of its name in the output's ".strtab"
 
   uint32_t CompilerAlignment() const;
   uint8_t CompilerFlags() const { return compilerData[5]; }
@@ -102,7 +105,6 @@ struct SymbolTable {
   };
   std::vector<NameEntry> byName;
   std::size_t namesUsed = 0;
-  uint32_t nameGeneration = 0;  // bumped whenever byName is rebuilt
   // A memo per object and symbol-table entry of the name last looked up
   // for that entry and the newest record of that name, valid while the
   // entry's name is still the very same string and no newer record of the

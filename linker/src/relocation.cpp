@@ -241,7 +241,8 @@ void ConvertTableRelocations(Linker& lk, OutputSection& x) {
   for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
     if (g->groupKind != kGroupInputs) continue;
     const char* n = g->sectionName != nullptr ? g->sectionName : "";
-    if (std::strcmp(n, ".ctors") != 0 && std::strcmp(n, ".dtors") != 0 && std::strcmp(n, "sinit") != 0)
+    if (std::strcmp(n, ".ctors") != 0 && std::strcmp(n, ".dtors") != 0 &&
+        std::strcmp(n, "sinit") != 0)
       continue;
     for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
       if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount)

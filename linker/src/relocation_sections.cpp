@@ -151,8 +151,7 @@ std::vector<uint8_t> RelocationSectionBytes(Linker& lk, OutputSection& rela) {
     return out;
   }
   ForEachCarried(
-      lk, rela,
-      [&](LinkSymbol& y, const Elf32Rela& r, Elf32Sym& target) { put(y, r, target, 0); },
+      lk, rela, [&](LinkSymbol& y, const Elf32Rela& r, Elf32Sym& target) { put(y, r, target, 0); },
       [&](const InputGroup& g) {
         if (Same(g.sectionName, "extabindex")) WriteEtiRelocations(lk, out);
       });

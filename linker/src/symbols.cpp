@@ -81,7 +81,6 @@ SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name) {
       while (t.byName[j].name != nullptr) j = (j + 1) & mask;
       t.byName[j] = e;
     }
-    ++t.nameGeneration;
   }
   std::size_t mask = t.byName.size() - 1;
   std::size_t j = hash & mask;
@@ -154,7 +153,6 @@ void ClearSymbolTable(Linker& lk) {
   t.byIndex.clear();
   t.byName.clear();
   t.namesUsed = 0;
-  ++t.nameGeneration;
   t.slotByEntry.clear();
 }
 

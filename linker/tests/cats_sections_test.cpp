@@ -146,10 +146,12 @@ TEST_F(CatsSections, APartialLinkCarriesTheirRelocationsAndLinksAgain) {
       all, std::regex(R"(\.kvcats\.text\s+LOUSER\+0x4a2a82c2\s+\S+ \S+ 000034 )")))
       << all;
   EXPECT_TRUE(std::regex_search(
-      all, std::regex(R"(Relocation section '\.rela\.kvcats\.text' at offset 0x[0-9a-f]+ contains 3 entries:\n.*\n)"
-                      R"(00000008 +[0-9a-f]+ R_PPC_ADDR32 +[0-9a-f]+ +g \+ 0\n)"
-                      R"(00000018 +[0-9a-f]+ R_PPC_ADDR32 +[0-9a-f]+ +f \+ 0\n)"
-                      R"(0000002c +[0-9a-f]+ R_PPC_ADDR32 +[0-9a-f]+ +h \+ 0\n)")))
+      all,
+      std::regex(
+          R"(Relocation section '\.rela\.kvcats\.text' at offset 0x[0-9a-f]+ contains 3 entries:\n.*\n)"
+          R"(00000008 +[0-9a-f]+ R_PPC_ADDR32 +[0-9a-f]+ +g \+ 0\n)"
+          R"(00000018 +[0-9a-f]+ R_PPC_ADDR32 +[0-9a-f]+ +f \+ 0\n)"
+          R"(0000002c +[0-9a-f]+ R_PPC_ADDR32 +[0-9a-f]+ +h \+ 0\n)")))
       << all;
   host_.project().files.clear();
   panels_ = testing::Panels{};
@@ -158,6 +160,21 @@ TEST_F(CatsSections, APartialLinkCarriesTheirRelocationsAndLinksAgain) {
   std::string symbols = Readelf({"-s", file});
   EXPECT_EQ(SectionBytes(Readelf({"-x", ".kvcats.text", file})),
             KeptRecords(SymbolValue(symbols, "f"), SymbolValue(symbols, "h"), false));
+}
+
+// A record whose counts make it run past its section is corrupt input:
+// the link stops naming the object and leaves no output.
+TEST_F(CatsSections, ARecordRunningPastItsSectionStopsTheLink) {
+  std::string source =
+      " .text\n .globl __start\n .type __start,@function\n__start: blr\n"
+      " .size __start,.-__start\n"
+      " .section .kvcats,\"o\",@0xCA2A82C2,.text\n"
+      " .byte 1,0,0,0\n .long 0\n .long __start\n .long 0x1000,0\n";
+  EXPECT_NE(LinkAll({Asm("main", source)}, false, false), 0);
+  std::string all = ::testing::PrintToString(Lines());
+  EXPECT_NE(all.find("Invalid object code."), std::string::npos) << all;
+  EXPECT_NE(all.find("main.o' is not a valid ELF file or library."), std::string::npos) << all;
+  EXPECT_FALSE(std::filesystem::exists(Out("app.elf")));
 }
 
 }  // namespace

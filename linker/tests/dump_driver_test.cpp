@@ -333,17 +333,22 @@ TEST_F(DumpDriver, BrokenSpecialSectionsEndTheirListing) {
   }
 }
 
-TEST_F(DumpDriver, ExceptionTablesAreConvertedOnlyWithinTheirSection) {
-  // The symbol says the table runs 64 bytes on; the section ends after 8.
+TEST_F(DumpDriver, ExceptionTablesAreConvertedOnlyWithinTheirSectionAndOnce) {
+  // The symbol says the table runs 64 bytes on; the section ends after 12.
+  // A second symbol names the same table.
   std::string path = testing::Assemble(scratch_, "extab", R"(
         .section extab,"a"
         .globl  t
         .type   t,@object
 t:      .2byte  0
+        .2byte  0x10, 0x20, 0x000a
         .2byte  0
         .byte   0x8e, 0
-        .2byte  0
         .size   t, 64
+        .globl  u
+        .type   u,@object
+        .set    u, t
+        .size   u, 12
         .section .data
         .long   0x11223344
 )");
@@ -352,7 +357,8 @@ t:      .2byte  0
   DumpResult r = runner_.Dump(path, flags);
   ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
   Text extab = Listing(r.text, "extab");
-  EXPECT_NE(std::find(extab.begin(), extab.end(), "000004: TERMINATE."), extab.end());
+  EXPECT_EQ(std::count(extab.begin(), extab.end(), "\t\tPC=00000010:00000020     Action=00000A"), 2);
+  EXPECT_EQ(std::count(extab.begin(), extab.end(), "00000A: TERMINATE."), 2);
   // The section after it is as the file has it.
   EXPECT_NE(r.text.find("00000000: 11223344"), std::string::npos);
 }

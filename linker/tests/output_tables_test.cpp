@@ -107,9 +107,9 @@ TEST_F(OutputTables, AnOptimizedPartialLinkRelocatesTheExceptionTableInfo) {
   ASSERT_GE(rows.size(), 6u) << all;
   std::vector<std::string> last(rows.end() - 6, rows.end());
   // One record per code section, in the order of the index's groups.
-  EXPECT_EQ(last, (std::vector<std::string>{
-                      "+0 R_PPC_ADDR32 ix_f+0", "+4 R_PPC_ADDR32 ix_f+c", "+8 R_PPC_ADDR32 f+0",
-                      "+10 R_PPC_ADDR32 ix_i+0", "+14 R_PPC_ADDR32 ix_i+c", "+18 R_PPC_ADDR32 i1+0"}))
+  EXPECT_EQ(last, (std::vector<std::string>{"+0 R_PPC_ADDR32 ix_f+0", "+4 R_PPC_ADDR32 ix_f+c",
+                                            "+8 R_PPC_ADDR32 f+0", "+10 R_PPC_ADDR32 ix_i+0",
+                                            "+14 R_PPC_ADDR32 ix_i+c", "+18 R_PPC_ADDR32 i1+0"}))
       << all;
 }
 
@@ -148,10 +148,11 @@ TEST_F(OutputTables, CompressedCodeNamesItsSectionsAndSegments) {
     for (const char* symbol : {startOf, phdr}) {
       std::smatch m;
       std::string escaped = std::regex_replace(symbol, std::regex(R"(\.)"), R"(\.)");
-      ASSERT_TRUE(std::regex_search(
-          all, m, std::regex("([0-9a-f]{8}) +0 \\w+ +LOCAL +DEFAULT +" + std::to_string(index) +
-                             " " + escaped + "\\n")))
-          << symbol << "\n" << all;
+      ASSERT_TRUE(std::regex_search(all, m,
+                                    std::regex("([0-9a-f]{8}) +0 \\w+ +LOCAL +DEFAULT +" +
+                                               std::to_string(index) + " " + escaped + "\\n")))
+          << symbol << "\n"
+          << all;
       EXPECT_EQ(Hex(m[1]), address) << symbol;
     }
   }
@@ -159,8 +160,10 @@ TEST_F(OutputTables, CompressedCodeNamesItsSectionsAndSegments) {
   std::regex entry(R"(\n\s+\d+: [0-9a-f]{8}\s+\d+ \w+\s+(LOCAL|GLOBAL) )");
   bool global = false;
   for (std::sregex_iterator i(all.begin(), all.end(), entry), end; i != end; ++i) {
-    if ((*i)[1] == "GLOBAL") global = true;
-    else EXPECT_FALSE(global) << all;
+    if ((*i)[1] == "GLOBAL")
+      global = true;
+    else
+      EXPECT_FALSE(global) << all;
   }
 }
 

@@ -22,14 +22,16 @@ TEST_F(RealProcess, ALinkedProgramRunsUnderQemuAndExitsWithItsStatus) {
   // The start-up code calls a function in another object, which copies
   // the status from ".data" through ".bss"; then the program leaves
   // through the exit system call (number 1).
-  AddStub(Asm("start", " .text\n .globl __start\n .type __start,@function\n"
-                       "__start: bl status\n li 0,1\n sc\n .size __start,.-__start\n"));
-  AddStub(Asm("status", " .text\n .globl status\n .type status,@function\n"
-                        "status: lis 4,value@ha\n lwz 3,value@l(4)\n"
-                        " lis 5,copy@ha\n stw 3,copy@l(5)\n lwz 3,copy@l(5)\n blr\n"
-                        " .size status,.-status\n"
-                        " .data\n .type value,@object\nvalue: .long 42\n .size value,4\n"
-                        " .bss\n .type copy,@object\ncopy: .space 4\n .size copy,4\n"));
+  AddStub(Asm("start",
+              " .text\n .globl __start\n .type __start,@function\n"
+              "__start: bl status\n li 0,1\n sc\n .size __start,.-__start\n"));
+  AddStub(Asm("status",
+              " .text\n .globl status\n .type status,@function\n"
+              "status: lis 4,value@ha\n lwz 3,value@l(4)\n"
+              " lis 5,copy@ha\n stw 3,copy@l(5)\n lwz 3,copy@l(5)\n blr\n"
+              " .size status,.-status\n"
+              " .data\n .type value,@object\nvalue: .long 42\n .size value,4\n"
+              " .bss\n .type copy,@object\ncopy: .space 4\n .size copy,4\n"));
   scratch_.Write("app.lcf",
                  "MEMORY { ram : origin = 0x10000000, length = 0x100000 }\n"
                  "SECTIONS {\n"

@@ -1,0 +1,129 @@
+// Fuzz target: what arrives from the console. The first byte of an input
+// picks what the rest is:
+//   0  one received datagram, checked as the transport checks it;
+//   1  a byte stream cut into debug-monitor messages, each decoded as the
+//      dev-kit plug-ins decode notices, file requests and acknowledgements;
+//   2  a sequence of puts and takes on the receive ring, checked against a
+//      plain queue.
+// Any input must end in a result or a refusal, never in a crash, an
+// out-of-bounds access or a ring that loses or invents bytes.
+//
+// Built with clang and VX_FUZZ it is a libFuzzer target; otherwise it gets
+// a main that runs the files named on its command line, so that found
+// inputs (and the seed corpus, in the tests) can be replayed anywhere.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "monitor_message.h"
+#include "transport_packet.h"
+
+namespace {
+
+using namespace vx::comm;
+
+void Datagram(const uint8_t* data, size_t size) {
+  CcDatagram d;
+  std::string problem;
+  if (!ParseCcDatagram({data, size}, d, problem)) {
+    if (problem.empty()) std::abort();
+    return;
+  }
+  // The payload lies within the datagram and is exactly what the header
+  // names.
+  if (!d.payload.empty() &&
+      (d.payload.data() < data + kCcHeaderSize || d.payload.data() + d.payload.size() > data + size ||
+       d.payload.size() != d.header.size))
+    std::abort();
+}
+
+void Stream(const uint8_t* data, size_t size) {
+  size_t at = 0;
+  QdxStreamRead read = [&](uint8_t* out, uint32_t length) -> int32_t {
+    if (size - at < length) return -10001;
+    std::copy_n(data + at, length, out);
+    at += length;
+    return static_cast<int32_t>(length);
+  };
+  for (;;) {
+    QdxReadResult r = ReadQdxMessage(read);
+    if (!r.message) {
+      if (r.problem.empty()) return;  // the stream ran dry
+      continue;
+    }
+    const QdxMessage& m = *r.message;
+    if (m.length() < kQdxHeaderSize || m.length() > kQdxMaxMessage) std::abort();
+    (void)QdxCommandName(m.command());
+    QdxStopNotice notice = DecodeStopNotice(m);
+    (void)notice;
+    std::string problem;
+    if (std::optional<QdxTargetRequest> req = DecodeTargetRequest(m, &problem)) {
+      if (req->data.size() != (req->command == kQdxFileWrite ? req->count : 0)) std::abort();
+      if (req->count > kQdxMaxBody) std::abort();
+      // What the host would send back.
+      (void)MakeFileWriteAnswer(static_cast<int32_t>(req->data.size()));
+      (void)MakeFileReadAnswer(req->count, m.body());
+    }
+    if (HasRegisterSets(m)) (void)m.U32(qdx::kRegisterSet3 + 31 * 8 + 4);
+  }
+}
+
+void Ring(const uint8_t* data, size_t size) {
+  ReceiveRing ring(64);
+  std::deque<uint8_t> model;
+  uint8_t buffer[256];
+  uint8_t next = 0;
+  for (size_t i = 0; i + 1 < size; i += 2) {
+    size_t n = data[i + 1];
+    if (data[i] & 1) {
+      for (size_t k = 0; k < n; ++k) buffer[k] = static_cast<uint8_t>(next + k);
+      int32_t r = ring.Put(buffer, n);
+      if ((r == 0) != (n <= 64 - model.size())) std::abort();
+      if (r == 0)
+        for (size_t k = 0; k < n; ++k) model.push_back(next++);
+    } else {
+      int32_t r = ring.Take(buffer, n);
+      if ((r == 0) != (n <= model.size())) std::abort();
+      if (r == 0)
+        for (size_t k = 0; k < n; ++k) {
+          if (buffer[k] != model.front()) std::abort();
+          model.pop_front();
+        }
+    }
+    if (ring.Stored() != model.size() || ring.Free() != 64 - model.size()) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  switch (data[0] % 3) {
+    case 0: Datagram(data + 1, size - 1); break;
+    case 1: Stream(data + 1, size - 1); break;
+    case 2: Ring(data + 1, size - 1); break;
+  }
+  return 0;
+}
+
+#ifndef VX_LIBFUZZER
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::ifstream in(argv[i], std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "transport_fuzz: cannot read %s\n", argv[i]);
+      return 2;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+  }
+  return 0;
+}
+#endif

@@ -1,0 +1,440 @@
+// Reliable-datagram transport over UDP: connection handshake, acknowledged
+// data packets with resending, the receive ring, and the two-sided close.
+#include "transport.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "transport_byte_order.h"
+
+namespace vx::comm {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The ring holds twice the largest payload: a reader waiting for n bytes
+// (never more than one payload) while fewer are stored always has room for
+// the next packet, whatever its size. With room for only one payload, a
+// packet larger than the free room would be refused again and again while
+// the reader waits for part of it, and the link would stall.
+constexpr std::size_t kRingCapacity = 2 * kCcMaxPayload;
+
+std::string AddressText(const sockaddr_in& a) {
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text);
+  return std::string(text) + ":" + std::to_string(ntohs(a.sin_port));
+}
+
+}  // namespace
+
+CcTransport::CcTransport(CcSettings settings)
+    : settings_(std::move(settings)), ring_(kRingCapacity) {}
+
+CcTransport::~CcTransport() {
+  if (IsOpen()) CloseSocket();
+}
+
+void CcTransport::SetTarget(std::string_view address, uint16_t port) {
+  targetAddress_ = std::string(address.substr(0, 255));
+  targetPort_ = port;
+}
+
+int32_t CcTransport::cc_init(int32_t /*mode*/) {
+  ++initCount_;
+  return kCcSuccess;
+}
+
+int32_t CcTransport::cc_term() {
+  if (initCount_ > 0) --initCount_;
+  return kCcSuccess;
+}
+
+uint16_t CcTransport::LocalPort() const {
+  std::shared_lock shared(socketLock_);
+  int fd = socket_.load();
+  if (fd < 0) return 0;
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
+  return ntohs(local.sin_port);
+}
+
+CcStats CcTransport::Stats() const {
+  std::lock_guard guard(statsLock_);
+  return stats_;
+}
+
+void CcTransport::Diagnose(const std::string& text) {
+  if (settings_.diagnostic) settings_.diagnostic(text);
+}
+
+int32_t CcTransport::cc_open(CcCancelCallback cancel) {
+  {
+    std::lock_guard hold(receiveMutex_);
+    finSequence_ = 0;
+    finReceived_ = false;
+    finAcknowledged_ = false;
+  }
+  if (IsOpen()) return kCcOpenState;
+  ring_.Clear();
+  cancel_ = std::move(cancel);
+  int32_t result = Connect();
+  cancel_ = nullptr;
+  return result;
+}
+
+int32_t CcTransport::Connect() {
+  sendSequence_ = kFirstSendSequence;
+  receiveSequence_ = 0;
+  connected_ = false;
+  if (initCount_ <= 0) {
+    Diagnose("cannot connect: the socket layer has not been started");
+    return kCcConnectFailed;
+  }
+  sockaddr_in target{};
+  target.sin_family = AF_INET;
+  target.sin_port = htons(targetPort_);
+  if (::inet_pton(AF_INET, targetAddress_.c_str(), &target.sin_addr) != 1) {
+    Diagnose("cannot connect: target address \"" + targetAddress_ +
+             "\" is not a dotted IPv4 address");
+    return kCcConnectFailed;
+  }
+  int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    Diagnose(std::string("cannot make a UDP socket: ") + std::strerror(errno));
+    return kCcConnectFailed;
+  }
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+    Diagnose("cannot connect to " + AddressText(target) + ": " + std::strerror(errno));
+    ::close(fd);
+    return kCcConnectFailed;
+  }
+  {
+    std::lock_guard hold(receiveMutex_);
+    std::unique_lock exclusive(socketLock_);
+    targetIp_ = target.sin_addr.s_addr;
+    targetPortNet_ = target.sin_port;
+    socket_ = fd;
+  }
+
+  uint8_t syn[kCcHeaderSize];
+  EncodeCcHeader({.size = kCcHeaderSize, .flags = kCcSyn | kCcSeq, .seq = sendSequence_}, syn);
+  int32_t r = WritePacket(syn, sizeof syn, settings_.resendInterval, settings_.handshakeTries,
+                          /*handshake=*/true);
+  if (r != static_cast<int32_t>(sizeof syn)) {
+    CloseSocket();
+    return kCcConnectFailed;
+  }
+  sendSequence_ += 1;
+  int32_t sent = SendControl(kCcAck, sendSequence_, receiveSequence_);
+  connected_ = true;
+  if (sent != static_cast<int32_t>(kCcHeaderSize)) {
+    CloseSocket();
+    return kCcConnectFailed;
+  }
+  return kCcSuccess;
+}
+
+int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
+                                 std::chrono::milliseconds interval, int tries,
+                                 bool handshake) {
+  const uint32_t noted = LoadBe32(packet + offsetof(CcPacketHeader, seq));
+  int sends = 0;
+  bool acknowledged = false;
+  // A packet ahead of what we expect does not use up a try; each send is
+  // given back at most once, so a stream of such packets cannot keep the
+  // write going for ever on one send.
+  bool lastSendCounted = false;
+  bool first = true;
+  Clock::time_point lastSend{};
+  int32_t last = kCcTimedOut;
+  while (sends < tries && !acknowledged) {
+    if (cancel_ && cancel_(0, 0, 0) < 0) return kCcCancelled;
+    Clock::time_point now = Clock::now();
+    if (first || now - lastSend >= interval) {
+      if (SendBytes(packet, total) <= 0) return kCcSocketFailed;
+      if (!first) {
+        std::lock_guard guard(statsLock_);
+        ++stats_.resends;
+      }
+      first = false;
+      ++sends;
+      lastSend = now;
+      lastSendCounted = true;
+    }
+    std::lock_guard hold(receiveMutex_);
+    // The reader may have taken our acknowledgement already.
+    if (sendSequence_ > noted) return static_cast<int32_t>(total);
+    last = ReadDataPacket();
+    switch (last) {
+      case kCcNoAck:
+      case kCcOlderAck:
+      case kCcTimedOut:
+        break;
+      case kCcAhead:
+        if (lastSendCounted) {
+          --sends;
+          lastSendCounted = false;
+        }
+        break;
+      default:
+        if (last < 0) return last;
+        // Only an acknowledgement of this very packet ends the wait: for
+        // the handshake, the target's SYN with its sequence number; for
+        // data, the send sequence moving past the packet. Anything else
+        // that processed cleanly (a repeated handshake answer, say) is not
+        // an acknowledgement, and taking it for one would report a packet
+        // as delivered that the target never saw.
+        acknowledged = handshake || sendSequence_ > noted;
+        if (!acknowledged) last = kCcNoAck;
+        break;
+    }
+  }
+  return acknowledged ? static_cast<int32_t>(total) : last;
+}
+
+int32_t CcTransport::ReadDataPacket() {
+  std::lock_guard hold(receiveMutex_);
+  if (WaitForPacket(settings_.packetWait) != 0) return kCcTimedOut;
+  int fd = socket_.load();
+  sockaddr_in from{};
+  socklen_t fromSize = sizeof from;
+  ssize_t n = ::recvfrom(fd, receiveBuffer_, sizeof receiveBuffer_, 0,
+                         reinterpret_cast<sockaddr*>(&from), &fromSize);
+  if (n < 0) {
+    Diagnose(std::string("receive failed: ") + std::strerror(errno));
+    return kCcSocketFailed;
+  }
+  {
+    std::lock_guard guard(statsLock_);
+    ++stats_.datagramsReceived;
+  }
+  if (from.sin_family != AF_INET || from.sin_addr.s_addr != targetIp_ ||
+      from.sin_port != targetPortNet_) {
+    {
+      std::lock_guard guard(statsLock_);
+      ++stats_.foreignDropped;
+    }
+    Diagnose("datagram from " + AddressText(from) + " ignored: it is not the connected target");
+    return kCcNoAck;
+  }
+  CcDatagram d;
+  std::string problem;
+  if (!ParseCcDatagram({receiveBuffer_, static_cast<std::size_t>(n)}, d, problem)) {
+    {
+      std::lock_guard guard(statsLock_);
+      ++stats_.malformedDropped;
+    }
+    Diagnose(problem + "; dropped");
+    return kCcNoAck;
+  }
+  if (d.header.flags & kCcSyn) return CheckIncomingPacketForSYN(d);
+  // Before the handshake is done nothing but the target's SYN means
+  // anything: an acknowledgement now would move the send sequence that the
+  // handshake itself is about to count on.
+  if (!connected_) return kCcNoAck;
+  int32_t r = CheckIncomingPacketForSequence(d);
+  if (r < 0 && r != kCcNoRoom && r != kCcPeerFin) return r;
+  r = CheckIncomingPacketForACK(d);
+  return r < 0 ? r : kCcSuccess;
+}
+
+int32_t CcTransport::CheckIncomingPacketForSYN(const CcDatagram& d) {
+  const CcPacketHeader& h = d.header;
+  if (!connected_ && (h.flags & (kCcSeq | kCcAck)) != 0 && h.seq > receiveSequence_) {
+    receiveSequence_ = h.seq + 1;
+    return kCcSuccess;
+  }
+  // A repeat of the target's handshake answer, or one without a usable
+  // sequence number: it acknowledges nothing anyone waits for.
+  return kCcNoAck;
+}
+
+int32_t CcTransport::CheckIncomingPacketForSequence(const CcDatagram& d) {
+  const CcPacketHeader& h = d.header;
+  if ((h.flags & kCcSeq) == 0) return kCcSuccess;
+  int32_t result = kCcSuccess;
+  const uint32_t expected = receiveSequence_;
+  if (h.seq == expected) {
+    if (finReceived_ && (h.flags & kCcFin) == 0) return kCcPeerFin;
+    if (ring_.Free() < d.payload.size()) {
+      // Dropped unacknowledged: the target sends it again later, when the
+      // reader has made room.
+      std::lock_guard guard(statsLock_);
+      ++stats_.noRoomDropped;
+      return kCcNoRoom;
+    }
+    ring_.Put(d.payload.data(), d.payload.size());
+    receiveSequence_ = expected + 1;
+    result = DoAckMessage();
+  } else if (h.seq < expected) {
+    {
+      std::lock_guard guard(statsLock_);
+      ++stats_.repeatsAcknowledged;
+    }
+    result = DoAckMessage();
+  } else {
+    std::lock_guard guard(statsLock_);
+    ++stats_.aheadDropped;
+    return kCcAhead;
+  }
+  if (h.flags & kCcFin) {
+    finReceived_ = true;
+    if (!finAcknowledged_) {
+      SendFin();
+      result = kCcPeerFin;
+    }
+  }
+  if (finReceived_ && finAcknowledged_) result = kCcLinkClosed;
+  return result;
+}
+
+int32_t CcTransport::CheckIncomingPacketForACK(const CcDatagram& d) {
+  const CcPacketHeader& h = d.header;
+  if ((h.flags & kCcAck) == 0) return kCcNoAck;
+  const uint32_t next = sendSequence_ + 1;
+  if (h.ack == next) {
+    sendSequence_ = next;
+    if (h.ack == finSequence_) finAcknowledged_ = true;
+    return finReceived_ && finAcknowledged_ ? kCcLinkClosed : kCcSuccess;
+  }
+  return h.ack < next ? kCcOlderAck : kCcAhead;
+}
+
+int32_t CcTransport::DoAckMessage() {
+  int32_t sent = SendControl(kCcAck, sendSequence_, receiveSequence_);
+  return sent == static_cast<int32_t>(kCcHeaderSize) ? kCcSuccess : kCcShortSend;
+}
+
+int32_t CcTransport::SendFin() {
+  std::lock_guard hold(receiveMutex_);
+  if (finSequence_ == 0) finSequence_ = sendSequence_ + 1;
+  int32_t sent = SendControl(kCcSeq | kCcFin, finSequence_ - 1, 0);
+  return sent == static_cast<int32_t>(kCcHeaderSize) ? kCcSuccess : kCcShortSend;
+}
+
+int32_t CcTransport::SendControl(uint32_t flags, uint32_t seq, uint32_t ack) {
+  uint8_t packet[kCcHeaderSize];
+  EncodeCcHeader({.size = kCcHeaderSize, .flags = flags, .seq = seq, .ack = ack}, packet);
+  return SendBytes(packet, sizeof packet);
+}
+
+int32_t CcTransport::SendBytes(const uint8_t* bytes, std::size_t n) {
+  std::shared_lock shared(socketLock_);
+  int fd = socket_.load();
+  if (fd < 0) return kCcSocketFailed;
+  ssize_t sent = ::send(fd, bytes, n, MSG_NOSIGNAL);
+  if (sent < 0) {
+    Diagnose(std::string("send failed: ") + std::strerror(errno));
+    return kCcSocketFailed;
+  }
+  return static_cast<int32_t>(sent);
+}
+
+int32_t CcTransport::WaitForPacket(std::chrono::milliseconds wait) {
+  int fd = socket_.load();
+  if (fd < 0) return kCcSocketFailed;
+  pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+  int r = ::poll(&p, 1, static_cast<int>(wait.count()));
+  if (r > 0) return kCcSuccess;
+  return r == 0 ? kCcTimedOut : kCcSocketFailed;
+}
+
+void CcTransport::CloseSocket() {
+  std::lock_guard hold(receiveMutex_);
+  std::unique_lock exclusive(socketLock_);
+  int fd = socket_.exchange(-1);
+  if (fd >= 0) ::close(fd);
+  ring_.Clear();
+  connected_ = false;
+}
+
+int32_t CcTransport::cc_close() {
+  if (!IsOpen()) return kCcOpenState;
+  std::lock_guard hold(receiveMutex_);
+  if (!IsOpen()) return kCcOpenState;
+  int32_t r = SendFin();
+  int attempts = 0;
+  while (attempts < settings_.closeAttempts) {
+    r = ReadDataPacket();
+    if (r == kCcTimedOut) {
+      ++attempts;
+      continue;
+    }
+    if (r < 0) break;
+    // Something else arrived before the target's answer: say FIN again.
+    SendFin();
+    attempts += 2;
+  }
+  CloseSocket();
+  return r;
+}
+
+int32_t CcTransport::cc_write(const void* data, uint32_t length) {
+  if (!IsOpen()) return kCcNotOpen;
+  if (length > kCcMaxPayload) return kCcNoRoom;
+  std::lock_guard writer(writeMutex_);
+  EncodeCcHeader({.size = length, .flags = kCcSeq, .seq = sendSequence_}, staging_);
+  if (length > 0) std::memcpy(staging_ + kCcHeaderSize, data, length);
+  const int32_t total = static_cast<int32_t>(kCcHeaderSize + length);
+  int32_t r = WritePacket(staging_, static_cast<std::size_t>(total), settings_.resendInterval,
+                          settings_.dataTries, /*handshake=*/false);
+  return r == total ? static_cast<int32_t>(length) : kCcSocketFailed;
+}
+
+int32_t CcTransport::cc_read(void* buffer, uint32_t length) {
+  if (!IsOpen()) return kCcNotOpen;
+  // The bytes asked for must fit the ring beside the packet that completes
+  // them; a larger read could never be served and would wait for ever.
+  if (length > kCcMaxPayload) return kCcNoRoom;
+  auto* out = static_cast<uint8_t*>(buffer);
+  while (connected_) {
+    if (ring_.Take(out, length) == 0) return static_cast<int32_t>(length);
+    int32_t r;
+    {
+      std::lock_guard hold(receiveMutex_);
+      if (!connected_) break;
+      r = ReadDataPacket();
+    }
+    switch (r) {
+      case kCcNoAck:
+      case kCcOlderAck:
+      case kCcPeerFin:
+      case kCcAhead:
+      case kCcTimedOut:
+        continue;
+      case kCcLinkClosed:
+        CloseSocket();
+        return r;
+      default:
+        if (r >= 0) continue;
+        return r;
+    }
+  }
+  return kCcNotOpen;
+}
+
+CcTransport& CcModuleTransport() {
+  static CcTransport transport;
+  return transport;
+}
+
+int32_t cc_init(int32_t mode) { return CcModuleTransport().cc_init(mode); }
+int32_t cc_term() { return CcModuleTransport().cc_term(); }
+int32_t cc_open(CcCancelCallback cancel) { return CcModuleTransport().cc_open(std::move(cancel)); }
+int32_t cc_close() { return CcModuleTransport().cc_close(); }
+int32_t cc_write(const void* data, uint32_t length) {
+  return CcModuleTransport().cc_write(data, length);
+}
+int32_t cc_read(void* buffer, uint32_t length) {
+  return CcModuleTransport().cc_read(buffer, length);
+}
+
+}  // namespace vx::comm

@@ -1,0 +1,174 @@
+// Reliable-datagram transport over UDP: how debug-monitor messages reach
+// the TDEV kit and the console's broadband adapter.
+//
+// The host opens a connection with a handshake (its SYN carries sequence
+// number 10; the target answers with a SYN carrying its own number), sends
+// numbered data packets of at most 2048 bytes that the target acknowledges,
+// resends a packet on time-out, and closes with a FIN from each side. To
+// its owner the transport is a byte stream: `cc_write` hands over one whole
+// message and returns when the target has acknowledged it; `cc_read` returns
+// exactly the bytes asked for, taken from a ring that the arriving packets
+// fill.
+//
+// Two threads use one transport: a writer and a reader (the owner's receive
+// thread, which sits in `cc_read`). Both read packets from the socket, each
+// under `ReceiveMutex`, and whoever reads a packet processes it completely,
+// so a writer may find that the reader already consumed its acknowledgement;
+// it sees that from the send sequence having moved past its packet.
+//
+// Only datagrams from the connected target are taken; anything malformed is
+// dropped with a diagnostic and the wait goes on, so a stray datagram can
+// neither end a transfer nor be taken for an acknowledgement.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+
+#include "transport_packet.h"
+
+namespace vx::comm {
+
+// Results of the transport's operations: 0 or a byte count on success.
+enum CcResult : int32_t {
+  kCcSuccess = 0,
+  kCcSocketFailed = -1,         // a socket call failed
+  kCcNoSocketLayer = -10000,    // the socket layer did not start
+  kCcNotOpen = -10001,          // the transport is not open
+  kCcConnectFailed = -10004,    // socket, address, connect or handshake failed
+  kCcOpenState = -10005,        // open on an open transport, close on a closed one
+  kCcNoRoom = -10006,           // payload over 2048 bytes, or no room for a packet's payload
+  kCcShortSend = -10008,        // a handshake, acknowledgement or close packet went short
+  kCcTimedOut = -10010,         // no packet arrived within the wait
+  kCcOlderAck = -10012,         // the packet acknowledged an older packet
+  kCcNoAck = -10013,            // the packet carried no acknowledgement
+  kCcAhead = -10014,            // sequence or acknowledgement ahead of what is expected
+  kCcPeerFin = -10015,          // the peer has sent FIN
+  kCcLinkClosed = -10016,       // both FINs are done
+  kCcCancelled = -10017,        // the cancel callback asked to stop
+};
+
+// Asked before every send of the handshake with (0, 0, 0); a negative
+// answer stops the connect.
+using CcCancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
+
+// The protocol's timing and retry counts. The defaults are the protocol's;
+// tests shorten the times.
+struct CcSettings {
+  std::chrono::milliseconds resendInterval{400};
+  std::chrono::milliseconds packetWait{400};  // one wait for a packet
+  int dataTries = 10;                         // sends of one data packet
+  int handshakeTries = 500;                   // sends of the handshake packet
+  int closeAttempts = 3;
+  // Receives one line per dropped datagram or failed socket call, on
+  // whichever thread met it (the reader's or the writer's).
+  std::function<void(std::string_view)> diagnostic;
+};
+
+// What the transport has seen, for diagnostics and tests.
+struct CcStats {
+  uint64_t datagramsReceived = 0;
+  uint64_t malformedDropped = 0;  // failed the datagram check
+  uint64_t foreignDropped = 0;    // came from another address than the target
+  uint64_t repeatsAcknowledged = 0;
+  uint64_t aheadDropped = 0;
+  uint64_t noRoomDropped = 0;
+  uint64_t resends = 0;
+};
+
+class CcTransport {
+ public:
+  // Sequence number of the handshake packet.
+  static constexpr uint32_t kFirstSendSequence = 10;
+
+  explicit CcTransport(CcSettings settings = {});
+  ~CcTransport();
+  CcTransport(const CcTransport&) = delete;
+  CcTransport& operator=(const CcTransport&) = delete;
+
+  // The target's dotted IPv4 address (at most 255 characters are kept, as
+  // in the 256-byte field the owners write) and UDP port; read by cc_open.
+  void SetTarget(std::string_view address, uint16_t port);
+
+  int32_t cc_init(int32_t mode);
+  int32_t cc_term();
+  int32_t cc_open(CcCancelCallback cancel = nullptr);
+  int32_t cc_close();
+  int32_t cc_write(const void* data, uint32_t length);
+  int32_t cc_read(void* buffer, uint32_t length);
+
+  bool IsOpen() const { return socket_.load() >= 0; }
+  bool IsConnected() const { return connected_.load(); }
+  // The local UDP port of the open socket (0 when closed).
+  uint16_t LocalPort() const;
+  CcStats Stats() const;
+
+ private:
+  int32_t Connect();
+  int32_t WritePacket(const uint8_t* packet, std::size_t total,
+                      std::chrono::milliseconds interval, int tries, bool handshake);
+  int32_t ReadDataPacket();
+  int32_t CheckIncomingPacketForSYN(const CcDatagram& d);
+  int32_t CheckIncomingPacketForSequence(const CcDatagram& d);
+  int32_t CheckIncomingPacketForACK(const CcDatagram& d);
+  int32_t DoAckMessage();
+  int32_t SendFin();
+  int32_t SendControl(uint32_t flags, uint32_t seq, uint32_t ack);
+  int32_t SendBytes(const uint8_t* bytes, std::size_t n);
+  int32_t WaitForPacket(std::chrono::milliseconds wait);
+  void CloseSocket();
+  void Diagnose(const std::string& text);
+
+  CcSettings settings_;
+  std::string targetAddress_;
+  uint16_t targetPort_ = 0;
+  // The connected target in network order: datagrams from anywhere else are
+  // ignored.
+  uint32_t targetIp_ = 0;
+  uint16_t targetPortNet_ = 0;
+  std::atomic<int> initCount_{0};
+
+  std::atomic<int> socket_{-1};
+  std::atomic<uint32_t> sendSequence_{0};
+  std::atomic<uint32_t> receiveSequence_{0};
+  std::atomic<bool> connected_{false};
+  // Close state; changed only under receiveMutex_.
+  uint32_t finSequence_ = 0;
+  bool finReceived_ = false;
+  bool finAcknowledged_ = false;
+  CcCancelCallback cancel_;
+
+  // `ReceiveMutex`: held around every read of a packet from the socket and
+  // its processing; re-entrant for its holder.
+  std::recursive_mutex receiveMutex_;
+  // Sends hold it shared, closing the socket exclusively, so that no send
+  // ever goes to a descriptor number that has been closed and reused.
+  mutable std::shared_mutex socketLock_;
+  ReceiveRing ring_;
+  // One writer at a time builds its packet in the staging buffer.
+  std::mutex writeMutex_;
+  uint8_t staging_[kCcMaxDatagram] = {};
+  // One byte more than the largest packet, so that an oversized datagram
+  // shows as such instead of being cut.
+  uint8_t receiveBuffer_[kCcMaxDatagram + 1] = {};
+
+  mutable std::mutex statsLock_;
+  CcStats stats_;
+};
+
+// The library's transport: each plug-in that carries the transport has one,
+// which its owner addresses through the functions below.
+CcTransport& CcModuleTransport();
+int32_t cc_init(int32_t mode);
+int32_t cc_term();
+int32_t cc_open(CcCancelCallback cancel = nullptr);
+int32_t cc_close();
+int32_t cc_write(const void* data, uint32_t length);
+int32_t cc_read(void* buffer, uint32_t length);
+
+}  // namespace vx::comm
