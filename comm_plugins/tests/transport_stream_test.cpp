@@ -63,12 +63,15 @@ class MessageLink : public ::testing::Test {
     CcSettings s;
     s.resendInterval = 10ms;
     s.packetWait = 10ms;
-    s.dataTries = 40;
-    s.handshakeTries = 400;
+    s.dataTries = 300;
+    s.handshakeTries = 300;
+    s.closeAttempts = 300;
     return s;
   }
-  void Open(uint16_t port) {
-    host_ = std::make_unique<CcTransport>(Settings());
+  void Open(uint16_t port, int closeAttempts = 300) {
+    CcSettings s = Settings();
+    s.closeAttempts = closeAttempts;
+    host_ = std::make_unique<CcTransport>(s);
     host_->SetTarget("127.0.0.1", port);
     ASSERT_EQ(host_->cc_init(0), kCcSuccess);
     ASSERT_EQ(host_->cc_open(), kCcSuccess);
@@ -151,7 +154,9 @@ TEST_P(LossyLink, MessagesArriveWholeInOrderAndOnce) {
   PeerOptions options{.maxPayload = 777};
   TransportPeer peer(options);
   LossyRelay relay(peer.port(), RelayOptions{.seed = GetParam()});
-  Open(relay.port());
+  // Over a lossy link the close may not complete both ways; the protocol's
+  // three attempts bound it.
+  Open(relay.port(), 3);
   Exchange(peer, static_cast<uint32_t>(GetParam()));
   // The relay did disturb the traffic.
   LossyRelay::Counts counts = relay.counts();

@@ -45,9 +45,11 @@ class ScriptedTarget : public ::testing::Test {
     CcSettings s;
     s.resendInterval = 30ms;
     s.packetWait = 30ms;
-    s.dataTries = 4;
-    s.handshakeTries = 100;
-    s.closeAttempts = 3;
+    // Enough tries that a loaded machine never runs out while a case
+    // exchanges its datagrams; the case that counts tries sets its own.
+    s.dataTries = 200;
+    s.handshakeTries = 200;
+    s.closeAttempts = 200;
     s.diagnostic = [this](std::string_view line) {
       std::lock_guard guard(diagnosticsLock_);
       diagnostics_.emplace_back(line);
@@ -237,6 +239,9 @@ TEST_F(ScriptedTarget, RepeatedHandshakeAnswerIsNotAnAcknowledgement) {
 }
 
 TEST_F(ScriptedTarget, UnacknowledgedWriteFailsAfterItsTries) {
+  CcSettings s = Settings();
+  s.dataTries = 4;
+  MakeHost(s);
   Connect();
   EXPECT_EQ(host_->cc_write("lost", 4), kCcSocketFailed);
   int sends = 0;

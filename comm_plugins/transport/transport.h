@@ -106,6 +106,8 @@ class CcTransport {
   bool IsConnected() const { return connected_.load(); }
   // The local UDP port of the open socket (0 when closed).
   uint16_t LocalPort() const;
+  // Received bytes waiting for the reader.
+  std::size_t BufferedBytes() const { return ring_.Stored(); }
   CcStats Stats() const;
 
  private:

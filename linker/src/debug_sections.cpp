@@ -6,6 +6,7 @@
 
 #include "dwarf_merge.h"
 #include "eabi_sections.h"
+#include "elf_writer.h"
 #include "files.h"
 #include "link_map.h"
 #include "memory.h"
@@ -68,17 +69,7 @@ void ForEachDebugInput(Linker& lk, OutputSection& x, F f) {
   }
 }
 
-[[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
-  ReportCountedError(lk, 1, {lk.settings.outputSpec.name});
-  ReportError(lk, 13, e);
-}
-
-void Out(Linker& lk, const void* bytes, uint32_t count) {
-  if (count == 0) return;
-  if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
-    WriteFailed(lk, e);
-  lk.run.layout.outputOffset += count;
-}
+void Out(Linker& lk, const void* bytes, uint32_t count) { WriteOutputBytes(lk, bytes, count); }
 
 // A relocation's target counts as kept when it is live; a section symbol
 // also when the block it starts is kept (dead-stripping keeps the blocks a

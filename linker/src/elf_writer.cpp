@@ -30,6 +30,25 @@ namespace vx::linker {
 
 namespace {
 
+[[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
+  ReportCountedError(lk, 1, {lk.settings.outputSpec.name});
+  ReportError(lk, 13, e);
+}
+
+}  // namespace
+
+// Every byte of the output file goes through here, so the file offset and
+// the S-record stream (on only inside a loadable section) stay in step.
+void WriteOutputBytes(Linker& lk, const void* bytes, uint32_t count) {
+  if (count == 0) return;
+  if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
+    WriteFailed(lk, e);
+  lk.run.layout.outputOffset += count;
+  if (lk.run.srec.streaming) SRecordPutBytes(lk, bytes, count);
+}
+
+namespace {
+
 constexpr char kGen[] = "ELF_gen";
 
 uint32_t AlignUp(uint32_t v, uint32_t a) { return a <= 1 ? v : (v + a - 1) & ~(a - 1); }
@@ -39,18 +58,7 @@ bool Same(const char* a, const char* b) {
 bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }
 bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; }
 
-[[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
-  ReportCountedError(lk, 1, {lk.settings.outputSpec.name});
-  ReportError(lk, 13, e);
-}
-
-void Out(Linker& lk, const void* bytes, uint32_t count) {
-  if (count == 0) return;
-  if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
-    WriteFailed(lk, e);
-  lk.run.layout.outputOffset += count;
-  if (lk.run.srec.streaming) SRecordPutBytes(lk, bytes, count);
-}
+void Out(Linker& lk, const void* bytes, uint32_t count) { WriteOutputBytes(lk, bytes, count); }
 
 void Pad(Linker& lk, uint32_t count) {
   static const uint8_t zeros[256] = {};

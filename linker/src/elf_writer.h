@@ -15,5 +15,8 @@ void GenerateOutput(Linker& lk);
 // Gives every section that has a header its index; the cross references
 // of ".symtab", ".PPC.EMB.seginfo" and the relocation sections follow.
 void NumberSections(Linker& lk);
+// Writes bytes at the current end of the output file; a failed write ends
+// the link naming the output.
+void WriteOutputBytes(Linker& lk, const void* bytes, uint32_t count);
 
 }  // namespace vx::linker

@@ -32,7 +32,7 @@ using namespace vx::linker;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: vxld [-o OUT] [--map] [--srec] [--srec-line-length N] "
+  std::cerr << "usage: vxld [-o OUT] [-g] [--map] [--srec] [--srec-line-length N] "
                "[--srec-eol cr|crlf|lf] [--lcf FILE] [--partial|--library] [--little-endian] "
                "[--entry NAME] OBJECT|LIBRARY|COMMAND-FILE...\n";
   return 2;
@@ -63,7 +63,7 @@ std::vector<uint8_t> Bytes(const T& record) {
 
 int main(int argc, char** argv) {
   std::string output = "a.out", lcf, entry = "__start";
-  bool map = false, srec = false, partial = false, library = false, little = false;
+  bool map = false, symbolics = false, srec = false, partial = false, library = false, little = false;
   // 32 data bytes a line, lines ending in LF; the linker itself refuses
   // lengths the format cannot hold.
   long srecLength = 38;
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--map") map = true;
+    else if (a == "-g") symbolics = true;
     else if (a == "--srec") srec = true;
     else if (a == "--lcf" && i + 1 < argc) lcf = argv[++i];
     else if (a == "--partial") partial = true;
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   EppcLinkerPrefs linker{};
   linker.version = 5;
   linker.generateLinkMap = map ? 1 : 0;
+  linker.generateSymbolics = symbolics ? 1 : 0;
   linker.generateSRecords = srec ? 1 : 0;
   linker.srecLineLength = static_cast<uint16_t>(srecLength);
   linker.srecLineEnd = static_cast<uint8_t>(srecEol);
