@@ -35,18 +35,6 @@ constexpr uint32_t kTypeElf = Code("ELF ");
 constexpr uint32_t kTypePartial = Code("QPLF");
 constexpr uint8_t kArchiveMagic8[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n'};
 
-// Copies a panel the host keeps into its fixed copy, never past either
-// record; a panel the host does not give leaves the copy as it was.
-template <typename Record>
-void CopyPanel(Linker& lk, const char* name, Record* copy) {
-  Handle h = nullptr;
-  if (z3::VXGetNamedPrefsHandle(lk.record.context, name, &h) != kNoErr || h == nullptr) return;
-  size_t size = static_cast<size_t>(std::max<int32_t>(0, ob::GetHandleSize(h)));
-  size_t n = std::min(size, sizeof(Record));
-  std::memset(copy, 0, sizeof(Record));
-  std::memcpy(copy, *h, n);
-}
-
 // The output name of the Project panel as a counted string, bounded by its
 // 32-byte field whatever its length byte says.
 void OutputName(const EppcProjectPrefs& project, uint8_t* out) {

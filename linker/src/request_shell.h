@@ -3,9 +3,13 @@
 // link settings derived from them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "linker.h"
+#include "vx/plugin/obrinppc.h"
+#include "vx/plugin/zentrel.h"
 
 namespace vx::linker {
 
@@ -23,5 +27,19 @@ void MakeDerivedFileSpec(Linker& lk, const char* extension, FileSpec* spec);
 uint16_t ProcessorCodeFromName(const char* name);
 uint16_t ProcessorCodeForVersion(uint16_t version, int16_t code);
 void CheckPanelVersions(Linker& lk);
+
+// Copies a panel the host keeps into its fixed copy, never past either
+// record; a panel the host does not give leaves the copy as it was. The
+// importers read their panels with it too.
+template <typename Record>
+void CopyPanel(Linker& lk, const char* name, Record* copy) {
+  Handle h = nullptr;
+  if (zentrel3::VXGetNamedPrefsHandle(lk.record.context, name, &h) != kNoErr || h == nullptr)
+    return;
+  size_t size = static_cast<size_t>(std::max<int32_t>(0, obrinppc::GetHandleSize(h)));
+  size_t n = std::min(size, sizeof(Record));
+  std::memset(copy, 0, sizeof(Record));
+  std::memcpy(copy, *h, n);
+}
 
 }  // namespace vx::linker

@@ -1,0 +1,423 @@
+#include "compiler_tool.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "browse_data.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::cl::compiler {
+
+using namespace vx::zentrel4;
+
+namespace {
+
+// At most one browse-data generation runs at a time in this plug-in.
+std::mutex gBrowseDataLock;
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string_view ExtensionOf(std::string_view path) {
+  std::string_view name = FileNameOf(path);
+  size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+std::string_view StemOf(std::string_view path) {
+  std::string_view name = FileNameOf(path);
+  size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+int16_t I16(const uint8_t* record, size_t offset) {
+  int16_t v;
+  std::memcpy(&v, record + offset, sizeof v);
+  return v;
+}
+
+// The prefix file name: a counted string in a 32-byte field at offset 9 of
+// the language record. Its length byte is trusted no further than the field.
+constexpr size_t kPrefixOffset = 9;
+constexpr size_t kPrefixFieldSize = 32;
+
+}  // namespace
+
+// -- Option set ---------------------------------------------------------------
+
+GCN_Compiler_Pref_Settings::GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx)
+    : Pref_Settings(ctx), commandLine(std::make_unique<GcnClData>()) {
+  std::memset(optimizer, 0, sizeof optimizer);
+  std::memset(codeGen, 0, sizeof codeGen);
+  std::memset(language, 0, sizeof language);
+  std::memset(project, 0, sizeof project);
+  std::memset(warnings, 0, sizeof warnings);
+  std::memset(commandLine.get(), 0, sizeof *commandLine);
+}
+
+GCN_Compiler_Pref_Settings::~GCN_Compiler_Pref_Settings() = default;
+
+VXErr GCN_Compiler_Pref_Settings::ReadPanels() {
+  struct PanelRead {
+    const char* panel;
+    void* buffer;
+    size_t size;
+    const char* failure;
+  };
+  const PanelRead reads[] = {
+      {"EPPC Global Optimizer", optimizer, sizeof optimizer,
+       "Error reading Global Options panel data"},
+      {"PPC EABI CodeGen", codeGen, sizeof codeGen, "Error reading Backend Codegen panel data"},
+      {"C/C++ Compiler", language, sizeof language, "Error reading C/C++ Language panel data"},
+      {"PPC EABI Project", project, sizeof project, "Error reading GCN Project panel data"},
+      {"C/C++ Warnings", warnings, sizeof warnings,
+       "Error reading C/C++ Warnings Codegen panel data"},
+      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine,
+       "Error reading GCN Options panel data"},
+  };
+  for (const PanelRead& r : reads) {
+    if (VXErr err = ReadNamedPanel(r.panel, r.buffer, r.size); err != kNoErr) {
+      ReportAdapterError(context, r.failure);
+      return err;
+    }
+  }
+  return kNoErr;
+}
+
+void GCN_Compiler_Pref_Settings::Recommend(bool setting, const char* text) {
+  if (setting && commandLine->makeSettingsRecommendations) ReportAdapterError(context, text);
+}
+
+VXErr GCN_Compiler_Pref_Settings::AddLanguageSwitches(std::string& s) {
+  const uint8_t* l = language;
+  AddOnOffSwitch(s, l[2] != 0, "-lang c++", "");
+  if (l[2] != 0) isCpp = true;
+  AddOnOffSwitch(s, l[3] != 0, "-requireprotos", "");
+  AddOnOffSwitch(s, l[4] != 0, "-ARM on", "-ARM off");
+  AddOnOffSwitch(s, l[5] != 0, "-trigraphs on", "-trigraphs off");
+  AddOnOffSwitch(s, l[6] != 0, "-stdkeywords on", "-stdkeywords off");
+  AppendWord(s, "-enum int");
+  AddOnOffSwitch(s, l[8] != 0, "-relax_pointers", "");
+  AddOnOffSwitch(s, l[41] != 0, "-strict on", "-strict off");
+  AddOnOffSwitch(s, l[42] != 0, "-mapcr", "-nomapcr");
+  AddOnOffSwitch(s, l[43] != 0, "-wchar_T on", "-wchar_T off");
+  AddOnOffSwitch(s, l[44] != 0, "-Cpp_exceptions on", "-Cpp_exceptions off");
+  AddOnOffSwitch(s, l[45] != 0, "-str noreuse", "-str reuse");
+  AddOnOffSwitch(s, l[46] != 0, "-str pool", "-str nopool");
+  AddOnOffSwitch(s, l[48] != 0, "-RTTI on", "-RTTI off");
+  AddOnOffSwitch(s, l[49] != 0, "-multibyte", "-nomultibyte");
+  AddOnOffSwitch(s, l[50] != 0, "-char unsigned", "-char signed");
+  AddOnOffSwitch(s, l[52] != 0, "-bool on", "-bool off");
+  Recommend(l[58] != 0,
+            "Recommendation : C/C++ Panel : Ignoring usage EC++ Compatibility mode. Unsupported "
+            "option.");
+  Recommend(l[59] != 0,
+            "Recommendation : C/C++ Panel : Ignoring usage of Enable Objective C. Unsupported "
+            "option.");
+  AddOnOffSwitch(s, l[61] != 0, "-iso_templates on", "-iso_templates off");
+  Recommend(l[kLanguageC99Byte] != 0,
+            "Recommendation : C/C++ Panel : Ignoring usage of C99 extensions. Unsupported option.");
+
+  if (l[47] != 0) {
+    AppendWord(s, "-inline off");
+  } else {
+    const int16_t level = I16(l, 56);
+    if (level == 0)
+      AppendWord(s, "-inline smart");
+    else
+      AppendWord(s, Format("-inline level=%d ", level));
+    if (l[51] != 0) AppendWord(s, "-inline auto");
+    if (l[60] != 0) AppendWord(s, "-inline deferred");
+  }
+
+  const uint8_t* counted = l + kPrefixOffset;
+  if (counted[0] != 0) {
+    const size_t length = std::min<size_t>(counted[0], kPrefixFieldSize - 1);
+    prefixFile.assign(reinterpret_cast<const char*>(counted + 1), length);
+    prefixFile = prefixFile.substr(0, strnlen(prefixFile.c_str(), prefixFile.size()));
+    if (!noPrefix) {
+      AppendWord(s, "-prefix");
+      return AppendQuotedPath(context, s, prefixFile);
+    }
+  }
+  return kNoErr;
+}
+
+void GCN_Compiler_Pref_Settings::AddOptimizerSwitches(std::string& s) {
+  const uint8_t level = optimizer[2];
+  if (level <= 4)
+    AppendWord(s, Format("-O%d", level));
+  else
+    ReportAdapterError(
+        context, Format("Error converting Global Optimization Panel optimization level : %ld",
+                        long{level}));
+  const uint8_t optFor = optimizer[3];
+  if (optFor == 0)
+    AppendWord(s, "-opt speed");
+  else if (optFor == 1)
+    AppendWord(s, "-opt space");
+  else
+    ReportAdapterError(
+        context, Format("Error converting Global Optimization Panel 'OptFor' : %ld", long{optFor}));
+}
+
+void GCN_Compiler_Pref_Settings::AddCodeGenSwitches(std::string& s) {
+  const uint8_t* c = codeGen;
+  AddOnOffSwitch(s, c[3] != 0, "-str readonly", "-str noreadonly");
+  AddOnOffSwitch(s, c[4] != 0 && !moduleCompile, "-pooldata on", "-pooldata off");
+  AddOnOffSwitch(s, c[8] != 0, "-opt peephole", "-opt nopeephole");
+  AddOnOffSwitch(s, c[11] != 0, "-schedule on", "-schedule off");
+  AddOnOffSwitch(s, c[15] != 0, "-use_lmw_stmw on", "-use_lmw_stmw off");
+  AddOnOffSwitch(s, c[19] != 0, "-fp_contract on", "-fp_contract off");
+  AddOnOffSwitch(s, c[13] != 0, "-common on", "-common off");
+  Recommend(c[13] != 0, "Recommendation : Disable use common section.");
+}
+
+void GCN_Compiler_Pref_Settings::AddWarningSwitches(std::string& s) {
+  static const struct {
+    size_t byte;
+    const char* on;
+    const char* off;
+  } kWarnings[] = {
+      {2, "-warn illpragmas", "-warn noillpragmas"},
+      {3, "-warn emptydecl", "-warn noemptydecl"},
+      {4, "-warn unwanted", "-warn nounwanted"},
+      {5, "-warn unusedvar", "-warn nounusedvar"},
+      {6, "-warn unusedarg", "-warn nounusedarg"},
+      {7, "-warn extracomma", "-warn noextracomma"},
+      {8, "-warn extended", "-warn noextended"},
+      {10, "-warn hiddenvirtual", "-warn nohiddenvirtual"},
+      {11, "-warn implicitconv", "-warn noimplicitconv"},
+      {12, "-warn notinlined", "-warn nonotinlined"},
+      {13, "-warn structclass", "-warn nostructclass"},
+      {9, "-warn error", "-warn noerror"},
+  };
+  for (const auto& w : kWarnings) AddOnOffSwitch(s, warnings[w.byte] != 0, w.on, w.off);
+}
+
+VXErr GCN_Compiler_Pref_Settings::BuildSwitches(std::string& s) {
+  // Panels that cannot be read were reported and stay zero.
+  ReadPanels();
+  for (const char* word : {"-c", "-nodefaults", "-MD", "-msgstyle parseable", "-nostderr",
+                           "-progress"})
+    AppendWord(s, word);
+  Recommend(project[0x37] != 0,
+            "Recommendation : GCN Target Panel : Ignoring usage of disable extensions. "
+            "Unsupported option.");
+  if (moduleCompile) {
+    AppendWord(s, "-sdata 0 -sdata2 0");
+    AppendWord(s, "-d __REL_MODULE_COMPILE__");
+  } else {
+    AppendWord(s, Format("-sdata %ld", long{I16(project, 0x2e)}));
+    AppendWord(s, Format("-sdata2 %ld", long{I16(project, 0x30)}));
+  }
+  if (VXErr err = AddLanguageSwitches(s); err != kNoErr) return err;
+  if (VXErr err = AddAccessPaths(s); err != kNoErr) return err;
+  AddOptimizerSwitches(s);
+  for (const char* word : {"-align PowerPC", "-fp hard", "-proc gekko"}) AppendWord(s, word);
+  AddCodeGenSwitches(s);
+  AddWarningSwitches(s);
+  AppendWord(s, std::string(std::string_view(commandLine->compilerSwitches,
+                                             strnlen(commandLine->compilerSwitches,
+                                                     sizeof commandLine->compilerSwitches - 1))));
+  return kNoErr;
+}
+
+// -- Tool ---------------------------------------------------------------------
+
+void CompilerBuildTool::MakeFileNames(std::string_view path) {
+  const std::string stem(StemOf(path));
+  objectFile = JoinPath(dataDir, stem + ".o");
+  depFile = JoinPath(dataDir, stem + ".d");
+  preprocessFile = JoinPath(dataDir, stem + ".i");
+  BuildTool::MakeFileNames(path);
+}
+
+VXErr CompilerBuildTool::DeleteTempFiles() {
+  BuildTool::DeleteTempFiles();
+  for (const std::string* path : {&objectFile, &depFile})
+    if (!path->empty()) std::remove(path->c_str());
+  return kResultOk;
+}
+
+VXErr CompilerBuildTool::Prepare() {
+  if (VXErr err = BuildTool::Prepare(); err != kResultOk) return err;
+  MakeFileNames(sourceFile);
+  if (VXErr err = DeleteTempFiles(); err != kResultOk) return err;
+  WriteRunLog(runLog, "[Begin Compile]\n");
+  WriteRunLog(runLog, "Source File   : " + sourceFile + "\n");
+  WriteRunLog(runLog, "Output Dir.   : " + dataDir + "\n");
+  WriteRunLog(runLog, "Object File   : " + objectFile + "\n");
+  WriteRunLog(runLog, "Dep. File     : " + depFile + "\n");
+  WriteRunLog(runLog, "Cmd File.     : " + commandFile + "\n");
+  WriteRunLog(runLog, "Exec. File.   : " + execFile + "\n");
+  WriteRunLog(runLog, "Error File.   : " + errorFile + "\n");
+  return kResultOk;
+}
+
+VXErr CompilerBuildTool::BuildSwitches() {
+  if (VXErr err = AppendQuotedPath(context, switches, sourceFile); err != kNoErr) return err;
+  if (isGeneratingDebugInfo) AppendWord(switches, "-g");
+  if (isPreprocessing) AppendWord(switches, "-P");
+  options.moduleCompile = !IsMainModuleFile(sourceFile, 0, 0);
+  options.noPrefix = isAutoPrecompiling || isPrecompiling;
+  if (VXErr err = options.BuildSwitches(switches); err != kNoErr) return err;
+  AppendWord(switches, "-o");
+  if (VXErr err = AppendQuotedPath(context, switches, dataDir); err != kNoErr) return err;
+  WriteRunLog(runLog, "\n[Compiler switches]\n" + switches + "\n[End Compiler Switches]\n\n");
+  return kResultOk;
+}
+
+bool CompilerBuildTool::IsMainModuleFile(const std::string& path, int32_t group,
+                                         int32_t overlay) {
+  int32_t groups = 0;
+  if (VXGetOverlay1GroupsCount(context, &groups) != kNoErr) {
+    ReportAdapterError(context,
+                       Format("Error parsing Module Groups from IDE for file : %s", path.c_str()));
+    return false;
+  }
+  // A project with no overlay groups, or only one, is all main program.
+  if (groups <= 1) return true;
+  OverlayInfo info{};
+  if (VXGetOverlay1Info(context, group, overlay, &info) != kNoErr) return false;
+  for (uint32_t i = 0; i < info.fileCount; ++i) {
+    OverlayFileInfo fileInfo{};
+    if (VXGetOverlay1FileInfo(context, group, overlay, static_cast<int32_t>(i), &fileInfo) !=
+        kNoErr)
+      return false;
+    FileInfo4 file{};
+    if (VXGetFileInfo(context, fileInfo.fileNumber, 0, &file) != kNoErr) return false;
+    std::string_view filePath(file.file.path, strnlen(file.file.path, sizeof file.file.path));
+    if (EqualsIgnoringCase(filePath, path)) return true;
+  }
+  return false;
+}
+
+VXErr CompilerBuildTool::PostProcess() {
+  std::FILE* f = std::fopen(depFile.c_str(), "rb");
+  if (f == nullptr) return kResultOk;
+  VXErr result = kNoErr;
+  char buffer[2048];
+  while (std::fgets(buffer, sizeof buffer, f) != nullptr) {
+    std::string line(buffer, strnlen(buffer, sizeof buffer));
+    if (line.find(": ") != std::string::npos) continue;  // the target line
+    if (line.starts_with('\t')) line.erase(0, 1);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\\' ||
+                             std::isspace(static_cast<unsigned char>(line.back()))))
+      line.pop_back();
+    std::string name;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ' ') {
+        name.push_back(' ');
+        ++i;
+      } else {
+        name.push_back(line[i]);
+      }
+    }
+    // A line with no name (a blank line) names no dependency.
+    if (name.empty()) continue;
+    FileLoadInfo4 dependency{};
+    dependency.fullSearch = 1;
+    dependency.recordDependency = 1;
+    dependency.dependencyKind = -1;
+    dependency.suppressLoad = 1;
+    result = VXFindAndLoadFile(context, name.c_str(), &dependency);
+  }
+  std::fclose(f);
+  return result;
+}
+
+VXErr CompilerBuildTool::ParseErrorOutput(std::string_view tool) {
+  WriteRunLog(runLog, "[Error Output]\n");
+  VXErr result = ParseToolErrorOutput(context, tool, errorFile, runLog, &statistics);
+  WriteRunLog(runLog, "[End Error Output]\n");
+  return result;
+}
+
+VXErr CompilerBuildTool::StoreCompiledObject() {
+  const std::string_view ext = ExtensionOf(sourceFile);
+  if (EqualsIgnoringCase(ext, ".pch") || EqualsIgnoringCase(ext, ".pch++")) return kResultOk;
+  int32_t fileNumber = 0;
+  VXGetMainFileNumber(context, &fileNumber);
+  auto path = std::make_unique<PathSpec>();
+  std::memset(path.get(), 0, sizeof *path);
+  std::memcpy(path->path, objectFile.data(), std::min(objectFile.size(), sizeof path->path - 1));
+
+  ObjectDataRecord record{};
+  record.codeSize = statistics.codeBytes;
+  record.uninitializedDataSize = statistics.uninitializedDataBytes;
+  record.initializedDataSize = statistics.initializedDataBytes;
+  record.compiledLines = statistics.linesCompiled;
+  record.objectFile = path.get();
+
+  const bool cpp = options.isCpp || EqualsIgnoringCase(ext, ".cpp");
+  {
+    std::lock_guard<std::mutex> hold(gBrowseDataLock);
+    if (BrowserDataGenerator(context, cpp ? 1 : 0, &record.browseData, options.prefixFile.c_str(),
+                             "") == 0) {
+      ReportAdapterError(context,
+                         Format("Unable to generate browse data for file %s", sourceFile.c_str()));
+      record.browseData = nullptr;
+    }
+  }
+  if (VXStoreObjectData(context, fileNumber, &record) != kNoErr) {
+    // The host took nothing, so the browse data is still ours to give back.
+    if (record.browseData != nullptr) VXFreeMemHandle(context, record.browseData);
+    ReportAdapterError(context,
+                       Format("Unable to store object data for file %s", sourceFile.c_str()));
+    return kResultFileError;
+  }
+  return kResultOk;
+}
+
+VXErr CompilerBuildTool::Run() {
+  if (VXErr r = Prepare()) return r;
+  if (VXErr r = BuildSwitches()) return r;
+  if (VXErr r = WriteCommandFile()) return r;
+  if (VXErr r = WriteExecFile(kCompilerTool)) return r;
+  if (VXErr r = SpawnTool()) return r;
+  if (VXErr r = ParseErrorOutput(kCompilerTool)) return r;
+  if (VXErr r = PostProcess()) return r;
+  if (isPreprocessing) {
+    PathSpec spec{};
+    std::memcpy(spec.path, preprocessFile.data(),
+                std::min(preprocessFile.size(), sizeof spec.path - 1));
+    VXOpenFileInEditor(context, &spec);
+  } else if (VXErr r = StoreCompiledObject()) {
+    return r;
+  }
+  WriteRunLog(runLog, "[End Compile]\n");
+  AppendRunLogToBuildLog(runLog);
+  return kResultOk;
+}
+
+VXErr DoCompileRequest(VXPluginPrivateContext* ctx) {
+  SetUpBuildLog(ctx);
+  CompilerBuildTool tool(ctx);
+  return tool.Run();
+}
+
+VXErr CompilerRequest(VXPluginPrivateContext* ctx, int32_t request) {
+  switch (request) {
+    case kRequestInitialize:
+    case kRequestTerminate:
+      // The locks are ready from the library's load on.
+      return kResultOk;
+    case 0:
+      return DoCompileRequest(ctx);
+    case 2:
+      return kResultOk;
+    default:
+      return kResultUnhandled;
+  }
+}
+
+}  // namespace vx::cl::compiler

@@ -1,0 +1,90 @@
+// The compiler adapter: turns the IDE's panels into switches for the
+// command-line compiler, runs it through a batch file, reports its messages,
+// hands its header dependencies to the IDE, generates browse data and stores
+// a record that names the object file it wrote.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "adapter.h"
+#include "gcn_cl_data.h"
+
+namespace vx::cl::compiler {
+
+inline constexpr char kCompilerTool[] = "kvcceppc.exe";
+
+// Sizes of the host panel records the compiler reads.
+inline constexpr size_t kOptimizerPanelSize = 12;
+inline constexpr size_t kCodeGenPanelSize = 44;
+inline constexpr size_t kLanguagePanelSize = 62;
+inline constexpr size_t kProjectPanelSize = 60;
+inline constexpr size_t kWarningsPanelSize = 14;
+
+// The byte of the "C/C++ Compiler" record that holds the C99-extensions
+// setting: one the other settings leave free.
+inline constexpr size_t kLanguageC99Byte = 53;
+
+class GCN_Compiler_Pref_Settings : public Pref_Settings {
+ public:
+  explicit GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx);
+  ~GCN_Compiler_Pref_Settings() override;
+  VXErr BuildSwitches(std::string& switches) override;
+  VXErr ReadPanels() override;
+
+  uint8_t optimizer[kOptimizerPanelSize];
+  uint8_t codeGen[kCodeGenPanelSize];
+  uint8_t language[kLanguagePanelSize];
+  uint8_t project[kProjectPanelSize];
+  uint8_t warnings[kWarningsPanelSize];
+  std::unique_ptr<GcnClData> commandLine;
+  bool moduleCompile = false;
+  bool isCpp = false;
+  bool noPrefix = false;
+  std::string prefixFile;
+
+ private:
+  void Recommend(bool setting, const char* text);
+  VXErr AddLanguageSwitches(std::string& switches);
+  void AddCodeGenSwitches(std::string& switches);
+  void AddWarningSwitches(std::string& switches);
+  void AddOptimizerSwitches(std::string& switches);
+};
+
+class CompilerBuildTool : public BuildTool {
+ public:
+  explicit CompilerBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx), options(ctx) {}
+
+  VXErr Run() override;
+  VXErr Prepare() override;
+  VXErr BuildSwitches() override;
+  VXErr PostProcess() override;
+  VXErr ParseErrorOutput(std::string_view tool) override;
+  void MakeFileNames(std::string_view path) override;
+  VXErr DeleteTempFiles() override;
+
+  VXErr StoreCompiledObject();
+  // Whether path is built into the main program rather than a relocatable
+  // module.
+  bool IsMainModuleFile(const std::string& path, int32_t group, int32_t overlay);
+
+  const std::string& ObjectFile() const { return objectFile; }
+  const std::string& DepFile() const { return depFile; }
+  const std::string& PreprocessFile() const { return preprocessFile; }
+  const Statistics& Stats() const { return statistics; }
+
+ protected:
+  std::string objectFile;
+  std::string depFile;
+  std::string preprocessFile;
+  GCN_Compiler_Pref_Settings options;
+  Statistics statistics;
+};
+
+// The compile request: the build log set up, one tool run.
+VXErr DoCompileRequest(VXPluginPrivateContext* ctx);
+// The plug-in's answer to every request.
+VXErr CompilerRequest(VXPluginPrivateContext* ctx, int32_t request);
+
+}  // namespace vx::cl::compiler

@@ -1,0 +1,395 @@
+#include "adapter.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "gcn_cl_data.h"
+#include "vx/paths.h"
+#include "vx/plugin/zentrel.h"
+
+extern char** environ;
+
+namespace vx::cl {
+
+using namespace vx::zentrel4;
+
+namespace {
+
+// The build log state of this plug-in: set by each working request, read by
+// every later write. The lock serialises the writes to "Build.log".
+std::string gBuildLogPath;
+bool gBuildLogEnabled = false;
+std::mutex gBuildLogLock;
+
+std::string Cut(std::string_view text, size_t max) {
+  return std::string(text.substr(0, std::min(text.size(), max)));
+}
+
+std::string PathOf(const PathSpec& spec) {
+  return Cut(std::string_view(spec.path, strnlen(spec.path, sizeof spec.path)), kMaxPath);
+}
+
+bool AppendToFile(const std::string& path, std::string_view text) {
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (f == nullptr) return false;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  return true;
+}
+
+// A path that cannot stand between the double quotes of a batch line or a
+// command file without changing what the line says.
+bool Unquotable(std::string_view text) {
+  return text.find_first_of(std::string_view("\"\r\n\0", 4)) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string out;
+  if (n > 0) {
+    out.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(out.data(), out.size(), format, again);
+    out.resize(static_cast<size_t>(n));
+  }
+  va_end(again);
+  return out;
+}
+
+void AppendWord(std::string& switches, std::string_view text) {
+  switches.append(text);
+  switches.push_back(' ');
+}
+
+void AppendQuoted(std::string& switches, std::string_view text) {
+  switches.push_back('"');
+  switches.append(text);
+  switches.append("\" ");
+}
+
+VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, std::string& switches, std::string_view path) {
+  if (Unquotable(path)) {
+    ReportAdapterError(ctx, "Path cannot be quoted in a command file : " + std::string(path));
+    return kResultFileError;
+  }
+  AppendQuoted(switches, path);
+  return kResultOk;
+}
+
+void CopyCountedString(const uint8_t* counted, char* buffer, size_t size) {
+  if (size == 0) return;
+  size_t n = std::min<size_t>(counted[0], size - 1);
+  std::memcpy(buffer, counted + 1, n);
+  buffer[n] = 0;
+}
+
+std::string_view FileNameOf(std::string_view path) { return vx::paths::FileName(path); }
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  return Cut(vx::paths::Join(folder, name), kMaxPath);
+}
+
+// -- Logs -------------------------------------------------------------------
+
+void SetUpBuildLog(VXPluginPrivateContext* ctx) {
+  PathSpec folder{};
+  if (VXGetTargetDataDirectory(ctx, &folder) != kNoErr) return;
+  gBuildLogPath = JoinPath(PathOf(folder), "Build.log");
+  LogMessage_Pref_Settings settings(ctx);
+  settings.ReadPanels();
+  gBuildLogEnabled = settings.GenerateLogFile();
+}
+
+void WriteRunLog(const std::string& path, std::string_view text) {
+  if (path.empty()) return;
+  AppendToFile(path, text);
+}
+
+void WriteBuildLog(std::string_view text) {
+  if (!gBuildLogEnabled || gBuildLogPath.empty()) return;
+  std::lock_guard<std::mutex> hold(gBuildLogLock);
+  AppendToFile(gBuildLogPath, text);
+}
+
+void AppendRunLogToBuildLog(const std::string& runLogPath) {
+  if (!gBuildLogEnabled || gBuildLogPath.empty()) return;
+  std::lock_guard<std::mutex> hold(gBuildLogLock);
+  std::FILE* in = std::fopen(runLogPath.c_str(), "rb");
+  if (in == nullptr) return;
+  std::FILE* out = std::fopen(gBuildLogPath.c_str(), "ab");
+  if (out == nullptr) {
+    std::fclose(in);
+    return;
+  }
+  char chunk[4096];
+  for (;;) {
+    size_t n = std::fread(chunk, 1, sizeof chunk, in);
+    if (n == 0 || std::fwrite(chunk, 1, n, out) != n) break;
+  }
+  std::fclose(in);
+  std::fclose(out);
+}
+
+void ReportAdapterError(VXPluginPrivateContext* ctx, std::string_view text) {
+  std::string cut = Cut(text, 1023);
+  MessageRef4 where{};
+  VXReportMessage(ctx, &where, "Command Line Adapter", cut.c_str(), kLevelWarning, 0);
+  // Written as it stands: the text is never used as a format.
+  WriteBuildLog(cut);
+}
+
+BuildLogState CurrentBuildLog() { return {gBuildLogPath, gBuildLogEnabled}; }
+
+void ResetBuildLog() {
+  gBuildLogPath.clear();
+  gBuildLogEnabled = false;
+}
+
+// -- Request entry ----------------------------------------------------------
+
+short AdapterMain(VXPluginPrivateContext* ctx, RequestHandler handler) {
+  int32_t request = 0;
+  if (VXGetPluginRequest(ctx, &request) != kNoErr) return kResultUnhandled;
+  VXErr result = handler(ctx, request);
+  VXDonePluginRequest(ctx, result);
+  return result;
+}
+
+// -- Option sets ------------------------------------------------------------
+
+void Pref_Settings::AddOnOffSwitch(std::string& switches, bool flag, const char* onText,
+                                   const char* offText) {
+  if (onText == nullptr || offText == nullptr) return;
+  AppendWord(switches, flag ? onText : offText);
+}
+
+VXErr Pref_Settings::AddAccessPaths(std::string& switches) {
+  AccessPathListInfo list{};
+  if (VXErr err = VXGetAccessPathListInfo(context, &list); err != kNoErr) return err;
+  if (list.noSystemPaths) AppendWord(switches, "-nosyspath");
+  auto addKind = [&](int32_t kind, int32_t count) -> VXErr {
+    for (int32_t i = 0; i < count; ++i) {
+      AccessPathInfo path{};
+      if (VXErr err = VXGetAccessPathInfo(context, kind, i, &path); err != kNoErr) return err;
+      AppendWord(switches, path.recursive ? "-ir" : "-i");
+      if (VXErr err = AppendQuotedPath(context, switches, PathOf(path.path)); err != kNoErr)
+        return err;
+    }
+    return kNoErr;
+  };
+  if (VXErr err = addKind(1, list.userPathCount); err != kNoErr) return err;
+  AppendWord(switches, "-I-");
+  return addKind(0, list.systemPathCount);
+}
+
+VXErr Pref_Settings::ReadNamedPanel(const char* panelName, void* buffer, size_t size) {
+  VXMemHandle handle = nullptr;
+  if (VXErr err = VXGetNamedPreferences(context, panelName, &handle); err != kNoErr) {
+    ReportAdapterError(context, Format("Unable to read preferences for panel %s", panelName));
+    return err;
+  }
+  int32_t recordSize = 0;
+  if (VXErr err = VXGetMemHandleSize(context, handle, &recordSize); err != kNoErr) return err;
+  void* p = nullptr;
+  if (VXErr err = VXLockMemHandle(context, handle, 1, &p); err != kNoErr) return err;
+  std::memset(buffer, 0, size);
+  std::memcpy(buffer, p, std::min(size, static_cast<size_t>(std::max(recordSize, 0))));
+  VXErr unlock = VXUnlockMemHandle(context, handle);
+  VXErr freed = VXFreeMemHandle(context, handle);
+  return unlock != kNoErr ? unlock : freed;
+}
+
+struct LogMessage_Pref_Settings::Record {
+  GcnClData data;
+};
+
+LogMessage_Pref_Settings::LogMessage_Pref_Settings(VXPluginPrivateContext* ctx)
+    : Pref_Settings(ctx), record_(new Record) {
+  std::memset(&record_->data, 0, sizeof record_->data);
+}
+
+LogMessage_Pref_Settings::~LogMessage_Pref_Settings() { delete record_; }
+
+VXErr LogMessage_Pref_Settings::BuildSwitches(std::string& /*switches*/) { return ReadPanels(); }
+
+VXErr LogMessage_Pref_Settings::ReadPanels() {
+  return ReadNamedPanel(kGcnClDataPanel, &record_->data, sizeof record_->data);
+}
+
+bool LogMessage_Pref_Settings::GenerateLogFile() const { return record_->data.generateLogFile != 0; }
+
+// -- Tool runs --------------------------------------------------------------
+
+VXErr BuildTool::Prepare() {
+  struct FlagCall {
+    VXErr (*call)(VXPluginPrivateContext*, uint8_t*);
+    const char* name;
+    bool* flag;
+  };
+  const FlagCall flags[] = {
+      {&VXIsPrecompiling, "VXIsPrecompiling", &isPrecompiling},
+      {&VXIsAutoPrecompiling, "VXIsAutoPrecompiling", &isAutoPrecompiling},
+      {&VXIsPreprocessing, "VXIsPreprocessing", &isPreprocessing},
+      {&VXIsGeneratingDebugInfo, "VXIsGeneratingDebugInfo", &isGeneratingDebugInfo},
+  };
+  for (const FlagCall& f : flags) {
+    uint8_t value = 0;
+    if (VXErr err = f.call(context, &value); err != kNoErr) {
+      ReportAdapterError(context, Format("%s API failed.\nVXResult : %ld.", f.name, long{err}));
+      return err;
+    }
+    *f.flag = value != 0;
+  }
+  PathSpec folder{};
+  if (VXErr err = VXGetTargetDataDirectory(context, &folder); err != kNoErr) {
+    ReportAdapterError(context,
+                       Format("VXGetTargetDataDirectory API failed.\nVXResult : %ld.", long{err}));
+    return err;
+  }
+  dataDir = PathOf(folder);
+  int32_t fileNumber = 0;
+  if (VXErr err = VXGetMainFileNumber(context, &fileNumber); err != kNoErr) {
+    ReportAdapterError(context,
+                       Format("VXGetMainFileNumber API failed.\nVXResult : %ld.", long{err}));
+    return err;
+  }
+  FileInfo4 info{};
+  if (VXErr err = VXGetFileInfo(context, fileNumber, 0, &info); err != kNoErr) {
+    ReportAdapterError(context, Format("VXGetFileInfo API failed on filenumber %ld.\nVXResult : %ld.",
+                                       long{fileNumber}, long{err}));
+    return err;
+  }
+  sourceFile = PathOf(info.file);
+  return kResultOk;
+}
+
+void BuildTool::MakeFileNames(std::string_view path) {
+  std::string_view name = FileNameOf(path);
+  size_t dot = name.rfind('.');
+  std::string_view stem = dot == std::string_view::npos ? name : name.substr(0, dot);
+  commandFile = JoinPath(dataDir, std::string(name) + ".txt");
+  execFile = JoinPath(dataDir, std::string(name) + ".bat");
+  errorFile = JoinPath(dataDir, std::string(name) + ".err.txt");
+  runLog = JoinPath(dataDir, std::string(stem) + ".log");
+}
+
+VXErr BuildTool::DeleteTempFiles() {
+  for (const std::string* path : {&errorFile, &commandFile, &execFile, &runLog})
+    if (!path->empty()) std::remove(path->c_str());
+  return kResultOk;
+}
+
+VXErr BuildTool::WriteCommandFile() {
+  std::FILE* f = std::fopen(commandFile.c_str(), "wb");
+  if (f == nullptr) {
+    ReportAdapterError(context, Format("Error opening command file : %s", commandFile.c_str()));
+    return kResultFileError;
+  }
+  std::fwrite(switches.data(), 1, switches.size(), f);
+  std::fclose(f);
+  return kResultOk;
+}
+
+VXErr BuildTool::WriteExecFile(std::string_view tool) {
+  // The runner takes the line apart at its quotes; a path holding a quote or
+  // a line break would say something else than what was meant.
+  if (Unquotable(tool) || Unquotable(commandFile) || Unquotable(errorFile)) {
+    ReportAdapterError(context,
+                       Format("Error opening execute file : %s (a path holds a double quote or a "
+                              "line break)",
+                              execFile.c_str()));
+    return kResultFileError;
+  }
+  std::FILE* f = std::fopen(execFile.c_str(), "wb");
+  if (f == nullptr) {
+    ReportAdapterError(context, Format("Error opening execute file : %s", execFile.c_str()));
+    return kResultFileError;
+  }
+  std::string line = std::string(tool) + " @\"" + commandFile + "\" > \"" + errorFile + "\"\n";
+  std::fwrite(line.data(), 1, line.size(), f);
+  std::fclose(f);
+  return kResultOk;
+}
+
+VXErr BuildTool::SpawnTool() {
+  // The batch file runs in a process group of its own, so that a user break
+  // ends the tool the runner started as well as the runner.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  std::string runner = kBatchRunner;
+  std::vector<char*> argv = {runner.data(), execFile.data(), nullptr};
+  pid_t pid = 0;
+  // The tool inherits none of the IDE's open files.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  int rc = posix_spawnp(&pid, runner.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    ReportAdapterError(context, Format("Error spawning process : \"%s\"", execFile.c_str()));
+    return kResultFileError;
+  }
+  VXErr lastPoll = 0;
+  for (;;) {
+    // Wait at most 100 ms, then poll the user break.
+    for (int slice = 0; slice < 20; ++slice) {
+      int status = 0;
+      pid_t r = ::waitpid(pid, &status, WNOHANG);
+      if (r == pid) {
+        // The tool's own exit status plays no part, but the runner's saying
+        // that it could not run the batch line (126) or start the tool (127)
+        // is a failure to start the process, not a clean run.
+        if (WIFEXITED(status) && (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127)) {
+          ReportAdapterError(context, Format("Error spawning process : \"%s\"", execFile.c_str()));
+          return kResultFileError;
+        }
+        return lastPoll;
+      }
+      if (r < 0 && errno != EINTR) {
+        ::kill(-pid, SIGKILL);
+        return kResultUnhandled;
+      }
+      timespec pause{0, 5'000'000};
+      ::nanosleep(&pause, nullptr);
+    }
+    lastPoll = VXUserBreak(context);
+    if (lastPoll == 1) {
+      ::kill(-pid, SIGKILL);
+      int status = 0;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return kResultUserBreak;
+    }
+  }
+}
+
+VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
+  WriteRunLog(runLog, "[Error Output]\n");
+  VXErr result = ParseToolErrorOutput(context, tool, errorFile, runLog, nullptr);
+  WriteRunLog(runLog, "[End Error Output]\n");
+  return result;
+}
+
+}  // namespace vx::cl

@@ -1,0 +1,188 @@
+// The machinery the command-line adapter plug-ins share: the request entry,
+// the tool object that names, writes and runs the files of one tool run, the
+// option-set base that turns panel records into switches, the per-run log and
+// the shared "Build.log", and the adapter's own error message.
+//
+// Each adapter plug-in links this library into its own module, so the build
+// log state below exists once per plug-in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "vx/plugin/records.h"
+
+namespace vx::cl {
+
+// Answers of adapter requests besides the host's own codes.
+enum : VXErr {
+  kResultOk = 0,
+  kResultUserBreak = 1,
+  kResultUnhandled = 2,     // request not handled, or waiting for the tool failed
+  kResultFileError = 10,    // a file or process could not be made or opened
+  kResultToolError = 0x203, // the tool reported an error
+};
+
+// Temporary file names and every path the adapters keep are cut here.
+inline constexpr size_t kMaxPath = 1023;
+
+// printf-style formatting into a string.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Operations on switch text: a word and one blank; a quoted text and one blank.
+void AppendWord(std::string& switches, std::string_view text);
+void AppendQuoted(std::string& switches, std::string_view text);
+// A path in double quotes, for the command file: a path holding a double
+// quote or a line break cannot stand there without changing the switches
+// around it, so it is reported ("Path cannot be quoted in a command file :
+// PATH") and answers kResultFileError instead.
+VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, std::string& switches, std::string_view path);
+// A counted string (length byte first) into a NUL-terminated buffer, at most
+// size - 1 characters.
+void CopyCountedString(const uint8_t* counted, char* buffer, size_t size);
+
+// Paths: file name and folder parts accept both separators, since paths may
+// come from a Windows project; joining uses the platform's.
+std::string_view FileNameOf(std::string_view path);
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// -- Logs -------------------------------------------------------------------
+
+// Reads the target data folder and the "GCN CL Data" log switch for the
+// request; a host failure leaves the previous state in force.
+void SetUpBuildLog(VXPluginPrivateContext* ctx);
+// Appends text to a per-run log; nothing when the path is empty or the file
+// cannot be opened.
+void WriteRunLog(const std::string& path, std::string_view text);
+// Appends text to "Build.log" when logging is on.
+void WriteBuildLog(std::string_view text);
+// Copies a run log whole onto the end of "Build.log" when logging is on.
+void AppendRunLogToBuildLog(const std::string& runLogPath);
+// Shows an adapter message in the IDE (level 1, first line "Command Line
+// Adapter") and writes it to "Build.log". The text is cut to 1023 characters.
+void ReportAdapterError(VXPluginPrivateContext* ctx, std::string_view text);
+
+// The build log state of this plug-in, for tests.
+struct BuildLogState {
+  std::string path;
+  bool enabled = false;
+};
+BuildLogState CurrentBuildLog();
+void ResetBuildLog();
+
+// -- Tool messages ----------------------------------------------------------
+
+// Compile statistics that "Status" messages fill.
+struct Statistics {
+  int32_t linesCompiled = 0;
+  int32_t codeBytes = 0;
+  int32_t initializedDataBytes = 0;
+  int32_t uninitializedDataBytes = 0;
+};
+
+// Reads the parseable messages a tool wrote to its error file, reports each
+// in the IDE and the run log, and fills statistics when given. Answers 0,
+// kResultToolError when an "Error" message was read, kResultFileError when
+// the file cannot be opened.
+VXErr ParseToolErrorOutput(VXPluginPrivateContext* ctx, std::string_view toolName,
+                           const std::string& errorFilePath, const std::string& runLogPath,
+                           Statistics* statistics);
+
+// -- Request entry ----------------------------------------------------------
+
+// Answers one request of an adapter plug-in: gets the request code (a
+// failure answers 2 without ending the request), calls the plug-in's handler
+// and ends the request with its answer.
+using RequestHandler = VXErr (*)(VXPluginPrivateContext* ctx, int32_t request);
+short AdapterMain(VXPluginPrivateContext* ctx, RequestHandler handler);
+
+// -- Option sets ------------------------------------------------------------
+
+class Pref_Settings {
+ public:
+  explicit Pref_Settings(VXPluginPrivateContext* ctx) : context(ctx) {}
+  virtual ~Pref_Settings() = default;
+  Pref_Settings(const Pref_Settings&) = delete;
+  Pref_Settings& operator=(const Pref_Settings&) = delete;
+
+  virtual VXErr BuildSwitches(std::string& switches) = 0;
+  virtual VXErr ReadPanels() = 0;
+  // Appends onText or offText as a word; nothing when either is absent.
+  virtual void AddOnOffSwitch(std::string& switches, bool flag, const char* onText,
+                              const char* offText);
+  // The project's access paths before "-I-", the system's after it.
+  virtual VXErr AddAccessPaths(std::string& switches);
+
+  // Copies a panel record into buffer (zeroed first; a longer record is cut).
+  VXErr ReadNamedPanel(const char* panelName, void* buffer, size_t size);
+
+ protected:
+  VXPluginPrivateContext* context;
+};
+
+// Reads only "GCN CL Data", for the build log switch.
+class LogMessage_Pref_Settings : public Pref_Settings {
+ public:
+  explicit LogMessage_Pref_Settings(VXPluginPrivateContext* ctx);
+  ~LogMessage_Pref_Settings() override;
+  VXErr BuildSwitches(std::string& switches) override;
+  VXErr ReadPanels() override;
+  bool GenerateLogFile() const;
+
+ private:
+  struct Record;
+  Record* record_;
+};
+
+// -- Tool runs --------------------------------------------------------------
+
+class BuildTool {
+ public:
+  explicit BuildTool(VXPluginPrivateContext* ctx) : context(ctx) {}
+  virtual ~BuildTool() = default;
+  BuildTool(const BuildTool&) = delete;
+  BuildTool& operator=(const BuildTool&) = delete;
+
+  virtual VXErr Run() = 0;
+  // Writes the one-line batch file that runs tool on the command file with
+  // its output captured in the error file.
+  virtual VXErr WriteExecFile(std::string_view tool);
+  // The request's flags, the target data folder and the main file.
+  virtual VXErr Prepare();
+  virtual VXErr BuildSwitches() { return kResultOk; }
+  virtual VXErr WriteCommandFile();
+  virtual VXErr PostProcess() { return kResultOk; }
+  // Runs the batch file and waits, polling the user break.
+  virtual VXErr SpawnTool();
+  virtual VXErr ParseErrorOutput(std::string_view tool);
+  virtual void MakeFileNames(std::string_view path);
+  virtual VXErr DeleteTempFiles();
+
+  const std::string& DataDir() const { return dataDir; }
+  const std::string& CommandFile() const { return commandFile; }
+  const std::string& ExecFile() const { return execFile; }
+  const std::string& ErrorFile() const { return errorFile; }
+  const std::string& SourceFile() const { return sourceFile; }
+  const std::string& RunLog() const { return runLog; }
+  const std::string& Switches() const { return switches; }
+
+ protected:
+  std::string dataDir;
+  std::string commandFile;
+  std::string execFile;
+  std::string errorFile;
+  std::string sourceFile;
+  VXPluginPrivateContext* context;
+  std::string switches;
+  bool isGeneratingDebugInfo = false;
+  bool isPreprocessing = false;
+  bool isAutoPrecompiling = false;
+  bool isPrecompiling = false;
+  std::string runLog;
+};
+
+// The program that runs the batch files the adapters write.
+inline constexpr char kBatchRunner[] = "vxbatch";
+
+}  // namespace vx::cl

@@ -1,0 +1,131 @@
+// A host with an adapter plug-in linked in whose request runs whatever the
+// test gives it, and a scratch folder for the target data folder, sources
+// and the stand-in tools.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "adapter.h"
+#include "gcn_cl_data.h"
+#include "vx/ide_host/host.h"
+#include "vx/testing/test_support.h"
+
+namespace vx::cl::testing {
+
+inline std::function<VXErr(VXPluginPrivateContext*, int32_t)>& Action() {
+  static std::function<VXErr(VXPluginPrivateContext*, int32_t)> action;
+  return action;
+}
+
+inline VXErr RunAction(VXPluginPrivateContext* ctx, int32_t request) {
+  return Action() ? Action()(ctx, request) : VXErr{kResultUnhandled};
+}
+
+inline short TestAdapterEntry(VXPluginPrivateContext* ctx) { return AdapterMain(ctx, &RunAction); }
+
+struct Message {
+  int level;
+  std::string text1;
+  std::string text2;
+  bool hasText2;
+  std::string file;
+  int32_t line;
+  bool operator==(const Message&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Message& m) {
+  return out << "{" << m.level << ", \"" << m.text1 << "\", "
+             << (m.hasText2 ? "\"" + m.text2 + "\"" : "none") << ", \"" << m.file << "\", "
+             << m.line << "}";
+}
+
+class AdapterTest : public ::testing::Test {
+ protected:
+  AdapterTest() : plugin_(host_.AddPlugin("Adapter", &TestAdapterEntry)) {
+    ResetBuildLog();
+    std::filesystem::create_directories(scratch_.path() / "data");
+    host_.project().dataFolder = scratch_ / "data";
+  }
+  ~AdapterTest() override { Action() = nullptr; }
+
+  // Runs fn as the request's work and answers what the request ended with.
+  VXErr Request(std::function<VXErr(VXPluginPrivateContext*)> fn, int32_t mainFile = 0) {
+    Action() = [fn](VXPluginPrivateContext* ctx, int32_t) { return fn(ctx); };
+    const host::RequestRecord& r = host_.Run(plugin_, 0, mainFile);
+    lastRequest_ = r.index;
+    EXPECT_TRUE(r.exception.empty()) << r.exception;
+    EXPECT_TRUE(r.done);
+    EXPECT_EQ(r.result, r.doneResult);
+    for (host::EventKind kind : {host::EventKind::Leak, host::EventKind::Problem})
+      for (const host::Event& e : host_.EventsOf(kind, r.index)) ADD_FAILURE() << e.text1;
+    return r.doneResult;
+  }
+
+  // The messages of the last request.
+  std::vector<Message> Messages() const {
+    std::vector<Message> out;
+    for (const host::Event& e : host_.EventsOf(host::EventKind::Message, lastRequest_))
+      out.push_back({e.level, e.text1, e.text2, e.hasText2, e.file, e.line});
+    return out;
+  }
+
+  void SetClData(bool generateLogFile, const std::string& compilerSwitches = "") {
+    std::vector<uint8_t> bytes(sizeof(GcnClData));
+    auto* r = reinterpret_cast<GcnClData*>(bytes.data());
+    r->version = 3;
+    r->generateLogFile = generateLogFile ? 1 : 0;
+    std::strncpy(r->compilerSwitches, compilerSwitches.c_str(), sizeof r->compilerSwitches - 1);
+    host_.SetPanel(kGcnClDataPanel, bytes);
+  }
+
+  std::string DataDir() const { return scratch_ / "data"; }
+
+  vx::testing::ScratchFolder scratch_;
+  host::Host host_;
+  host::Plugin& plugin_;
+  int lastRequest_ = 0;
+};
+
+// An adapter test whose tool runs really happen: the batch runner and the
+// stand-in tool (under the name given) are found through PATH, and the
+// stand-in records its runs and follows its script in a folder of the test.
+class ToolRunTest : public AdapterTest {
+ protected:
+  explicit ToolRunTest(std::string tool = "kvcceppc.exe") : tool_(std::move(tool)) {
+    namespace fs = std::filesystem;
+    fs::create_directories(scratch_.path() / "tools");
+    fs::create_directories(scratch_.path() / "standin");
+    fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_.path() / "tools" / tool_);
+    const char* oldPath = std::getenv("PATH");
+    savedPath_ = oldPath != nullptr ? oldPath : "";
+    std::string path = (scratch_ / "tools") + ":" +
+                       fs::path(VXBATCH_PROGRAM).parent_path().string() + ":" + savedPath_;
+    setenv("PATH", path.c_str(), 1);
+    setenv("VXSTANDIN_DIR", (scratch_ / "standin").c_str(), 1);
+  }
+  ~ToolRunTest() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    unsetenv("VXSTANDIN_DIR");
+  }
+
+  void Script(const std::string& text) { scratch_.Write("standin/" + tool_ + ".script", text); }
+  std::string Record() const {
+    return vx::testing::ReadText(scratch_ / ("standin/" + tool_ + ".record"));
+  }
+  int32_t AddSource(const std::string& name) {
+    scratch_.Write("src/" + name, "int main(void) { return 0; }\n");
+    return host_.AddFile({.path = scratch_ / ("src/" + name), .kind = "source"});
+  }
+
+  std::string tool_;
+  std::string savedPath_;
+};
+
+}  // namespace vx::cl::testing

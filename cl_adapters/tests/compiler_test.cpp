@@ -1,0 +1,518 @@
+// The compiler adapter: its switches from every panel, its run of the
+// (stand-in) compiler through the batch runner, dependencies, browse data,
+// the stored object record and its self-description.
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "adapter_fixture.h"
+#include "compiler_tool.h"
+#include "vx/plugin/description.h"
+
+namespace vx::cl::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using compiler::CompilerBuildTool;
+using vx::testing::ReadText;
+
+struct Panels {
+  std::vector<uint8_t> optimizer = std::vector<uint8_t>(12);
+  std::vector<uint8_t> codeGen = std::vector<uint8_t>(44);
+  std::vector<uint8_t> language = std::vector<uint8_t>(62);
+  std::vector<uint8_t> project = std::vector<uint8_t>(60);
+  std::vector<uint8_t> warnings = std::vector<uint8_t>(14);
+  Panels() {
+    SetI16(project, 0x2e, 8);
+    SetI16(project, 0x30, 4);
+  }
+  static void SetI16(std::vector<uint8_t>& r, size_t at, int16_t v) { std::memcpy(&r[at], &v, 2); }
+  void SetPrefix(const std::string& name, uint8_t length) {
+    language[9] = length;
+    std::memcpy(&language[10], name.data(), std::min<size_t>(name.size(), 31));
+  }
+};
+
+class CompilerTest : public ToolRunTest {
+ protected:
+  void Install(const Panels& p, bool recommendations = false, bool log = false,
+               const std::string& extra = "") {
+    host_.SetPanel("EPPC Global Optimizer", p.optimizer);
+    host_.SetPanel("PPC EABI CodeGen", p.codeGen);
+    host_.SetPanel("C/C++ Compiler", p.language);
+    host_.SetPanel("PPC EABI Project", p.project);
+    host_.SetPanel("C/C++ Warnings", p.warnings);
+    SetClData(log, extra);
+    auto bytes = host_.PanelBytes(kGcnClDataPanel);
+    reinterpret_cast<GcnClData*>(bytes.data())->makeSettingsRecommendations = recommendations;
+  }
+
+  VXErr Compile(int32_t file) {
+    return Request([](VXPluginPrivateContext* ctx) { return compiler::CompilerRequest(ctx, 0); },
+                   file);
+  }
+
+  // The switch text the adapter builds for a file, without running anything.
+  std::string Switches(int32_t file) {
+    std::string out;
+    Request(
+        [&](VXPluginPrivateContext* ctx) {
+          struct Probe : CompilerBuildTool {
+            using CompilerBuildTool::CompilerBuildTool;
+            VXErr Run() override {
+              if (VXErr r = Prepare()) return r;
+              return BuildSwitches();
+            }
+          } tool(ctx);
+          VXErr r = tool.Run();
+          out = tool.Switches();
+          return r;
+        },
+        file);
+    return out;
+  }
+
+  std::vector<std::string> AdapterTexts() const {
+    std::vector<std::string> out;
+    for (const Message& m : Messages())
+      if (m.text1 == "Command Line Adapter") out.push_back(m.text2);
+    return out;
+  }
+
+  std::string Src(const std::string& name) const { return scratch_ / ("src/" + name); }
+};
+
+std::string DefaultSwitches(const std::string& source, const std::string& data,
+                            const std::string& extra) {
+  return "\"" + source + "\" " +
+         "-c -nodefaults -MD -msgstyle parseable -nostderr -progress "
+         "-sdata 8 -sdata2 4 "
+         "  -ARM off -trigraphs off -stdkeywords off -enum int  -strict off -nomapcr "
+         "-wchar_T off -Cpp_exceptions off -str reuse -str nopool -RTTI off -nomultibyte "
+         "-char signed -bool off -iso_templates off -inline smart "
+         "-I- -O0 -opt speed -align PowerPC -fp hard -proc gekko "
+         "-str noreadonly -pooldata off -opt nopeephole -schedule off -use_lmw_stmw off "
+         "-fp_contract off -common off "
+         "-warn noillpragmas -warn noemptydecl -warn nounwanted -warn nounusedvar "
+         "-warn nounusedarg -warn noextracomma -warn noextended -warn nohiddenvirtual "
+         "-warn noimplicitconv -warn nonotinlined -warn nostructclass -warn noerror " +
+         extra + " -o \"" + data + "\" ";
+}
+
+TEST_F(CompilerTest, ACompileRunsTheCompilerAndStoresTheObjectRecord) {
+  Install(Panels{}, false, true, "-DEXTRA");
+  scratch_.Write("src/inc/a.h", "");
+  scratch_.Write("src/inc/b c.h", "");
+  int32_t file = AddSource("main.c");
+  const std::string data = DataDir();
+  Script("out kvcceppc.exe|Compiler|Warning\n"
+         "out (" + Src("main.c") + "|1)\n"
+         "out =possible error\n"
+         "write " + data + "/main.o\n"
+         "ELF object\n"
+         ".\n"
+         "write " + data + "/main.d\n"
+         "main.o: " + Src("main.c") + " \\\n"
+         "\t" + Src("inc/a.h") + " \\\n"
+         "\t" + Src("inc/b\\ c.h") + " \\\n"
+         ".\n"
+         "out kvcceppc.exe|Compiler|Status\n"
+         "out > 12 lines compiled\n"
+         "out > 64 bytes code\n"
+         "out > 8 bytes init'd data\n"
+         "out > 4 bytes uninit'd data\n");
+  EXPECT_EQ(Compile(file), 0);
+
+  const std::string switches = DefaultSwitches(Src("main.c"), data, "-DEXTRA");
+  EXPECT_EQ(ReadText(data + "/main.c.txt"), switches);
+  EXPECT_EQ(Record(), "run\narg @" + data + "/main.c.txt\nresponse " + data + "/main.c.txt\n" +
+                          switches + "\nend response\n");
+  EXPECT_EQ(Messages(), (std::vector<Message>{{1, "", "possible error", true, Src("main.c"), 1}}));
+
+  std::vector<std::string> deps;
+  for (const host::Event& e : host_.EventsOf(host::EventKind::Dependency)) deps.push_back(e.text1);
+  EXPECT_EQ(deps, (std::vector<std::string>{Src("inc/a.h"), Src("inc/b c.h")}));
+
+  const host::ProjectFile* f = host_.project().File(file);
+  ASSERT_TRUE(f->stored.has_value());
+  EXPECT_FALSE(f->stored->hasData);
+  EXPECT_EQ(f->stored->objectFile, data + "/main.o");
+  EXPECT_EQ(f->stored->compiledLines, 12);
+  EXPECT_EQ(f->stored->codeSize, 64);
+  EXPECT_EQ(f->stored->initializedDataSize, 8);
+  EXPECT_EQ(f->stored->uninitializedDataSize, 4);
+  EXPECT_EQ(std::string(f->stored->browseData.begin(), f->stored->browseData.end()),
+            "C browse data; prefix ''; options ''");
+
+  const std::string runLog = ReadText(data + "/main.log");
+  EXPECT_TRUE(runLog.starts_with("[Begin Compile]\nSource File   : " + Src("main.c") +
+                                 "\nOutput Dir.   : " + data + "\nObject File   : " + data +
+                                 "/main.o\nDep. File     : " + data + "/main.d\n"))
+      << runLog;
+  EXPECT_NE(runLog.find("\n[Compiler switches]\n" + switches + "\n[End Compiler Switches]\n\n"),
+            std::string::npos);
+  EXPECT_TRUE(runLog.ends_with("[End Error Output]\n[End Compile]\n")) << runLog;
+  EXPECT_EQ(ReadText(data + "/Build.log"), runLog);
+}
+
+TEST_F(CompilerTest, PanelSettingsBecomeSwitches) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> Panels::*panel;
+    size_t byte;
+    uint8_t value;
+    std::string present;
+    std::string absent;
+  };
+  const Case cases[] = {
+      {"C++", &Panels::language, 2, 1, "-lang c++ ", ""},
+      {"prototypes", &Panels::language, 3, 1, "-requireprotos ", ""},
+      {"ARM", &Panels::language, 4, 1, "-ARM on ", "-ARM off"},
+      {"relax pointers", &Panels::language, 8, 1, "-enum int -relax_pointers ", ""},
+      {"strict", &Panels::language, 41, 1, "-strict on ", ""},
+      {"map cr", &Panels::language, 42, 1, "-mapcr ", "-nomapcr"},
+      {"wchar", &Panels::language, 43, 1, "-wchar_T on ", ""},
+      {"exceptions", &Panels::language, 44, 1, "-Cpp_exceptions on ", ""},
+      {"no string reuse", &Panels::language, 45, 1, "-str noreuse ", ""},
+      {"string pool", &Panels::language, 46, 1, "-str pool ", ""},
+      {"RTTI", &Panels::language, 48, 1, "-RTTI on ", ""},
+      {"multibyte", &Panels::language, 49, 1, "-multibyte ", "-nomultibyte"},
+      {"unsigned char", &Panels::language, 50, 1, "-char unsigned ", ""},
+      {"bool", &Panels::language, 52, 1, "-bool on ", ""},
+      {"ISO templates", &Panels::language, 61, 1, "-iso_templates on ", ""},
+      {"inlining off", &Panels::language, 47, 1, "-inline off -I- ", "-inline smart"},
+      {"auto inline", &Panels::language, 51, 1, "-inline smart -inline auto -I- ", ""},
+      {"deferred inline", &Panels::language, 60, 1, "-inline smart -inline deferred ", ""},
+      {"read-only strings", &Panels::codeGen, 3, 1, "-str readonly ", ""},
+      {"pool data", &Panels::codeGen, 4, 1, "-pooldata on ", ""},
+      {"peephole", &Panels::codeGen, 8, 1, "-opt peephole ", ""},
+      {"schedule", &Panels::codeGen, 11, 1, "-schedule on ", ""},
+      {"common", &Panels::codeGen, 13, 1, "-fp_contract off -common on -warn", ""},
+      {"lmw/stmw", &Panels::codeGen, 15, 1, "-use_lmw_stmw on ", ""},
+      {"contraction", &Panels::codeGen, 19, 1, "-fp_contract on ", ""},
+      {"warn error", &Panels::warnings, 9, 1, "-warn nostructclass -warn error ", ""},
+      {"warn pragmas", &Panels::warnings, 2, 1, "-warn illpragmas ", ""},
+      {"warn hidden virtual", &Panels::warnings, 10, 1, "-warn hiddenvirtual ", ""},
+      {"level 4", &Panels::optimizer, 2, 4, "-O4 -opt speed ", "-O0"},
+      {"for space", &Panels::optimizer, 3, 1, "-O0 -opt space ", ""},
+      {"small data", &Panels::project, 0x2f, 0xFF, "-sdata -248 -sdata2 4 ", ""},
+  };
+  int32_t file = AddSource("s.c");
+  for (const Case& c : cases) {
+    Panels p;
+    (p.*c.panel)[c.byte] = c.value;
+    Install(p);
+    std::string s = Switches(file);
+    EXPECT_NE(s.find(c.present), std::string::npos) << c.what << ": " << s;
+    if (!c.absent.empty()) {
+      EXPECT_EQ(s.find(c.absent), std::string::npos) << c.what << ": " << s;
+    }
+  }
+}
+
+TEST_F(CompilerTest, InlineLevelsAndThePrefixFile) {
+  int32_t file = AddSource("p.cpp");
+  Panels p;
+  Panels::SetI16(p.language, 56, 2);
+  p.SetPrefix("pre fix.h", 9);
+  Install(p);
+  EXPECT_NE(Switches(file).find("-inline level=2  -prefix \"pre fix.h\" -I- "), std::string::npos);
+
+  // A length byte larger than its field is read no further than the field.
+  Panels q;
+  q.SetPrefix(std::string(40, 'x'), 200);
+  Install(q);
+  EXPECT_NE(Switches(file).find("-prefix \"" + std::string(31, 'x') + "\" -I-"), std::string::npos);
+
+  // While precompiling no prefix is passed.
+  host_.project().precompiling = true;
+  Install(p);
+  EXPECT_EQ(Switches(file).find("-prefix"), std::string::npos);
+}
+
+TEST_F(CompilerTest, RequestFlagsAndAccessPathsReachTheSwitches) {
+  int32_t file = AddSource("g.c");
+  host_.project().generatingDebugInfo = true;
+  host_.project().preprocessing = true;
+  host_.project().userPaths = {{"/u", true}};
+  host_.project().systemPaths = {{"/s", false}};
+  Install(Panels{});
+  std::string s = Switches(file);
+  EXPECT_TRUE(s.starts_with("\"" + Src("g.c") + "\" -g -P -c ")) << s;
+  EXPECT_NE(s.find("-inline smart -ir \"/u\" -I- -i \"/s\" -O0 "), std::string::npos) << s;
+}
+
+TEST_F(CompilerTest, FilesOfARelocatableModuleCompileWithoutSmallData) {
+  int32_t mainFile = AddSource("main.c");
+  int32_t moduleFile = AddSource("module.c");
+  Panels p;
+  p.codeGen[4] = 1;
+  Install(p);
+  // One group: every file is the main program's.
+  host_.project().overlayGroups = {{"main", false, {{"o", {mainFile}}}}};
+  EXPECT_NE(Switches(moduleFile).find("-sdata 8 -sdata2 4 "), std::string::npos);
+  // Several: only the first overlay of the first group is.
+  host_.project().overlayGroups = {{"main", false, {{"o", {mainFile}}}},
+                                   {"mods", false, {{"m", {moduleFile}}}}};
+  std::string module = Switches(moduleFile);
+  EXPECT_NE(module.find("-progress -sdata 0 -sdata2 0 -d __REL_MODULE_COMPILE__ "),
+            std::string::npos)
+      << module;
+  EXPECT_NE(module.find("-pooldata off"), std::string::npos);
+  std::string main = Switches(mainFile);
+  EXPECT_NE(main.find("-sdata 8 -sdata2 4 "), std::string::npos);
+  EXPECT_NE(main.find("-pooldata on"), std::string::npos);
+}
+
+TEST_F(CompilerTest, RecommendationsOnlyWhenAskedFor) {
+  int32_t file = AddSource("r.c");
+  Panels p;
+  p.project[0x37] = 1;
+  p.language[58] = 1;
+  p.language[59] = 1;
+  p.language[compiler::kLanguageC99Byte] = 1;
+  p.codeGen[13] = 1;
+  Install(p, false);
+  Switches(file);
+  EXPECT_TRUE(AdapterTexts().empty());
+  Install(p, true);
+  std::string s = Switches(file);
+  EXPECT_NE(s.find("-common on"), std::string::npos);
+  EXPECT_EQ(AdapterTexts(),
+            (std::vector<std::string>{
+                "Recommendation : GCN Target Panel : Ignoring usage of disable extensions. "
+                "Unsupported option.",
+                "Recommendation : C/C++ Panel : Ignoring usage EC++ Compatibility mode. "
+                "Unsupported option.",
+                "Recommendation : C/C++ Panel : Ignoring usage of Enable Objective C. "
+                "Unsupported option.",
+                "Recommendation : C/C++ Panel : Ignoring usage of C99 extensions. Unsupported "
+                "option.",
+                "Recommendation : Disable use common section."}));
+}
+
+TEST_F(CompilerTest, OutOfRangeOptimizerValuesAreReportedAndGiveNoSwitch) {
+  int32_t file = AddSource("o.c");
+  Panels p;
+  p.optimizer[2] = 7;
+  p.optimizer[3] = 2;
+  Install(p);
+  std::string s = Switches(file);
+  EXPECT_NE(s.find("-I- -align PowerPC"), std::string::npos) << s;
+  EXPECT_EQ(AdapterTexts(),
+            (std::vector<std::string>{
+                "Error converting Global Optimization Panel optimization level : 7",
+                "Error converting Global Optimization Panel 'OptFor' : 2"}));
+}
+
+TEST_F(CompilerTest, UnreadablePanelsAreReportedAndReadAsZero) {
+  int32_t file = AddSource("z.c");
+  SetClData(false);
+  std::string s = Switches(file);
+  EXPECT_NE(s.find("-sdata 0 -sdata2 0 "), std::string::npos);
+  std::vector<std::string> texts = AdapterTexts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Unable to read preferences for panel EPPC Global Optimizer");
+  EXPECT_EQ(texts[1], "Error reading Global Options panel data");
+}
+
+TEST_F(CompilerTest, APathThatWouldChangeTheSwitchesIsRefusedBeforeTheToolRuns) {
+  Install(Panels{});
+  Script("");
+  const std::string bad = "/inc\" -d INJECTED \"";
+  host_.project().userPaths = {{bad, false}};
+  int32_t file = AddSource("q.c");
+  EXPECT_EQ(Compile(file), 10);
+  EXPECT_EQ(AdapterTexts(),
+            std::vector<std::string>{"Path cannot be quoted in a command file : " + bad});
+  host_.project().userPaths.clear();
+
+  scratch_.Write("src/a\"b/q.c", "");
+  int32_t quoted = host_.AddFile({.path = scratch_ / "src/a\"b/q.c", .kind = "source"});
+  EXPECT_EQ(Compile(quoted), 10);
+  EXPECT_EQ(AdapterTexts(), std::vector<std::string>{"Path cannot be quoted in a command file : " +
+                                                     (scratch_ / "src/a\"b/q.c")});
+  EXPECT_EQ(Record(), "") << "the compiler never ran";
+}
+
+TEST_F(CompilerTest, AToolErrorStoresNothingAndHandsOverNoDependencies) {
+  Install(Panels{});
+  scratch_.Write("src/x.h", "");
+  int32_t file = AddSource("bad.c");
+  Script("write " + DataDir() + "/bad.d\nbad.o: bad.c\n\t" + Src("x.h") + "\n.\n"
+         "out kvcceppc.exe|Compiler|Error\nout (" + Src("bad.c") + "|3)\nout =syntax error\n");
+  EXPECT_EQ(Compile(file), 0x203);
+  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+  EXPECT_TRUE(host_.EventsOf(host::EventKind::Dependency).empty());
+}
+
+TEST_F(CompilerTest, AMissingLastDependencyEndsTheCompileBeforeTheObjectIsStored) {
+  Install(Panels{});
+  int32_t file = AddSource("d.c");
+  Script("write " + DataDir() + "/d.d\nd.o: d.c \\\n\t/no/such/header.h\n\n.\n");
+  EXPECT_EQ(Compile(file), kFileNotFound);
+  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+}
+
+TEST_F(CompilerTest, APrecompiledHeaderCompilesButStoresNothing) {
+  Install(Panels{});
+  host_.project().precompiling = true;
+  int32_t file = AddSource("all.pch++");
+  Script("");
+  EXPECT_EQ(Compile(file), 0);
+  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+}
+
+TEST_F(CompilerTest, APreprocessRequestOpensTheResultAndStoresNothing) {
+  Install(Panels{});
+  host_.project().preprocessing = true;
+  int32_t file = AddSource("pp.c");
+  Script("write " + DataDir() + "/pp.i\nint main(void) { return 0; }\n.\n");
+  EXPECT_EQ(Compile(file), 0);
+  std::vector<host::Event> editors = host_.EventsOf(host::EventKind::Editor);
+  ASSERT_EQ(editors.size(), 1u);
+  EXPECT_EQ(editors[0].text1, DataDir() + "/pp.i");
+  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+}
+
+TEST_F(CompilerTest, ABrowseDataFailureIsReportedAndTheObjectStoredWithout) {
+  Install(Panels{});
+  int32_t file = AddSource("b.cpp");
+  Script("");
+  setenv("VXBROWSE_FAIL", "1", 1);
+  EXPECT_EQ(Compile(file), 0);
+  unsetenv("VXBROWSE_FAIL");
+  EXPECT_EQ(AdapterTexts(),
+            std::vector<std::string>{"Unable to generate browse data for file " + Src("b.cpp")});
+  ASSERT_TRUE(host_.project().File(file)->stored.has_value());
+  EXPECT_TRUE(host_.project().File(file)->stored->browseData.empty());
+}
+
+TEST_F(CompilerTest, ACppSourceGetsCppBrowseDataWithItsPrefix) {
+  Panels p;
+  p.SetPrefix("pre.h", 5);
+  Install(p);
+  int32_t file = AddSource("b.CPP");
+  Script("");
+  EXPECT_EQ(Compile(file), 0);
+  const auto& browse = host_.project().File(file)->stored->browseData;
+  EXPECT_EQ(std::string(browse.begin(), browse.end()), "C++ browse data; prefix 'pre.h'; options ''");
+}
+
+TEST_F(CompilerTest, AUserBreakStoresNothing) {
+  Install(Panels{});
+  int32_t file = AddSource("slow.c");
+  Script("hang\n");
+  host_.faults().userBreak = {.at = 1};
+  EXPECT_EQ(Compile(file), 1);
+  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+}
+
+TEST_F(CompilerTest, ThePreviousRunsObjectAndDependenciesAreRemovedFirst) {
+  Install(Panels{});
+  int32_t file = AddSource("old.c");
+  scratch_.Write("data/old.o", "stale");
+  scratch_.Write("data/old.d", "old.o: old.c\n\t/no/such.h\n");
+  Script("");
+  EXPECT_EQ(Compile(file), 0);
+  EXPECT_FALSE(fs::exists(DataDir() + "/old.o"));
+  EXPECT_FALSE(fs::exists(DataDir() + "/old.d"));
+}
+
+TEST_F(CompilerTest, TheModuleDescribesItselfAndCompiles) {
+  vx::testing::ScratchFolder nmScratch;
+  EXPECT_EQ(vx::testing::ExportedNames(CLCOMPILEBRIDGE_PLUGIN, nmScratch.path()),
+            (std::vector<std::string>{"VXPlugin_GetDefaultMappingList", "VXPlugin_GetDisplayName",
+                                      "VXPlugin_GetDropInFlags", "VXPlugin_GetDropInName",
+                                      "VXPlugin_GetPanelList", "VXPlugin_GetTargetList", "main"}));
+  host::Plugin& plugin = host_.LoadPlugin("ClCompileBridge", CLCOMPILEBRIDGE_PLUGIN);
+  auto sym = [&](const char* name) { return dlsym(plugin.library, name); };
+  const void* record = nullptr;
+  int32_t size = 0;
+  ASSERT_EQ(reinterpret_cast<GetDropInFlagsFn>(sym(kGetDropInFlagsSymbol))(&record, &size), 0);
+  ASSERT_EQ(size, 18);
+  DropInFlags flags;
+  std::memcpy(&flags, record, sizeof flags);
+  EXPECT_EQ(flags.kind, FourCC("Comp"));
+  EXPECT_EQ(flags.earliestInterfaceVersion, 9);
+  EXPECT_EQ(flags.newestInterfaceVersion, 13);
+  EXPECT_EQ(flags.flags, 0xB0C02000u);
+  EXPECT_EQ(flags.editLanguage, FourCC("????"));
+  const char *dropIn = nullptr, *display = nullptr;
+  reinterpret_cast<GetDropInNameFn>(sym(kGetDropInNameSymbol))(&dropIn);
+  reinterpret_cast<GetDisplayNameFn>(sym(kGetDisplayNameSymbol))(&display);
+  EXPECT_STREQ(dropIn, "GCN CL Compiler");
+  EXPECT_STREQ(display, "GCN CL Compiler");
+  const PanelList* panels = nullptr;
+  reinterpret_cast<GetPanelListFn>(sym(kGetPanelListSymbol))(&panels);
+  ASSERT_EQ(panels->count, 5);
+  EXPECT_STREQ(panels->names[0], "PPC EABI CodeGen");
+  EXPECT_STREQ(panels->names[4], "PPC EABI Project");
+  const TargetList* targets = nullptr;
+  reinterpret_cast<GetTargetListFn>(sym(kGetTargetListSymbol))(&targets);
+  EXPECT_EQ(targets->cpus[0], FourCC("GEKO"));
+  EXPECT_EQ(targets->oses[0], FourCC("GCBE"));
+  const FileMappingList* mappings = nullptr;
+  reinterpret_cast<GetDefaultMappingListFn>(sym(kGetDefaultMappingListSymbol))(&mappings);
+  ASSERT_EQ(mappings->count, 12);
+  EXPECT_EQ(mappings->entries[5].Extension(), ".c++");
+  EXPECT_EQ(mappings->entries[9].Extension(), ".hpp");
+  EXPECT_EQ(mappings->entries[9].flags, 0x10000000u);
+  EXPECT_EQ(mappings->entries[11].Extension(), ".pch++");
+  EXPECT_EQ(mappings->entries[11].flags, 0x80000000u);
+
+  for (auto [request, answer] : std::vector<std::pair<int32_t, short>>{
+           {-2, 0}, {2, 0}, {1, 2}, {-8, 2}, {-9, 2}, {3, 2}, {-1, 0}}) {
+    const host::RequestRecord& r = host_.Run(plugin, request);
+    EXPECT_EQ(r.result, answer) << request;
+    EXPECT_TRUE(r.done) << request;
+  }
+
+  Install(Panels{});
+  int32_t file = AddSource("lib.c");
+  Script("write " + DataDir() + "/lib.o\nobject\n.\n");
+  EXPECT_EQ(host_.Run(plugin, 0, file).doneResult, 0);
+  ASSERT_TRUE(host_.project().File(file)->stored.has_value());
+  EXPECT_EQ(host_.project().File(file)->stored->objectFile, DataDir() + "/lib.o");
+  EXPECT_TRUE(host_.EventsOf(host::EventKind::Leak).empty());
+  EXPECT_TRUE(host_.EventsOf(host::EventKind::Problem).empty());
+}
+
+// The whole road from a shell: the runner loads the plug-ins, the compiler
+// adapter runs the stand-in compiler through the batch runner, and the
+// report shows the tool's message and the stored record.
+TEST_F(CompilerTest, CompilesUnderTheRunner) {
+  scratch_.Write("p.mcp", "");
+  scratch_.Write("src/a.c", "int a;\n");
+  Script("write " + DataDir() + "/a.o\nobject\n.\n"
+         "out kvcceppc.exe|Compiler|Warning\nout (" + Src("a.c") + "|1)\nout =look here\n"
+         "out kvcceppc.exe|Compiler|Status\nout >1 lines compiled\n");
+  scratch_.Write("p.vxp",
+                 "plugin cc ClCompileBridge.so\n"
+                 "project p.mcp\n"
+                 "data-folder data\n"
+                 "file src/a.c kind=source\n"
+                 "panel \"GCN CL Data\" 32772\n"
+                 "u16 0 3\n"
+                 "u8 24581 1\n"
+                 "request cc 0 main=0\n");
+  vx::testing::ProgramResult r = vx::testing::RunProgram(
+      {"/usr/bin/env", "PATH=" + std::string(std::getenv("PATH")),
+       "VXSTANDIN_DIR=" + (scratch_ / "standin"), VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR,
+       scratch_ / "p.vxp"},
+      scratch_.path());
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("  warning 0: \n    | look here\n    @ src/a.c:1\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("file 0 src/a.c: no object, code 0, uninitialised data 0, initialised data "
+                       "0, lines 1, browse data 36 bytes, object file data/a.o"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(ReadText(DataDir() + "/Build.log").find("[End Compile]\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::cl::testing

@@ -1,0 +1,287 @@
+// The import request on real and crafted inputs: what it stores (the stub
+// and the totals), what it says, and that bad input is refused by name.
+#include "import_fixture.h"
+
+namespace vx::importer::testing {
+namespace {
+
+constexpr char kCantRead[] = "Can't read library file '%s'.";
+
+std::string CantRead(const std::string& name) {
+  std::string text = kCantRead;
+  return text.replace(text.find("%s"), 2, name);
+}
+
+TEST_F(ImportTest, ObjectsOfTheProjectsByteOrderAreStoredAsStubsWithTheirTotals) {
+  for (bool big : {true, false}) {
+    SCOPED_TRACE(big ? "big-endian" : "little-endian");
+    std::string path = Object(big ? "be" : "le", !big);
+    Imported r = Import(path, {.bigEndian = big});
+    EXPECT_EQ(r.done, 0);
+    EXPECT_TRUE(r.clean);
+    EXPECT_TRUE(r.messages.empty());
+    ASSERT_TRUE(r.stub.has_value());
+    EXPECT_EQ(*r.stub, FirstEight(path));
+    EXPECT_EQ(r.totals, kSmallTotals);
+    EXPECT_EQ(r.totals, ReadelfTotals(path));
+  }
+}
+
+TEST_F(ImportTest, LibrariesTotalEveryMemberAndStoreTheArchiveMagic) {
+  for (bool big : {true, false}) {
+    SCOPED_TRACE(big ? "big-endian" : "little-endian");
+    std::string tag = big ? "be" : "le";
+    std::string a = Object(tag + "_a", !big);
+    // A name longer than a member header holds goes to the long-name table.
+    std::string b = Object(tag + "_member_with_a_long_name", !big,
+                           " .text\n .rept 5\n nop\n .endr\n .data\n .byte 1\n .bss\n .space 3\n");
+    std::string lib = Library(tag + ".a", {a, b, a}, /*index=*/big);
+    Imported r = Import(lib, {.bigEndian = big});
+    EXPECT_EQ(r.done, 0);
+    EXPECT_TRUE(r.clean);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front().text;
+    ASSERT_TRUE(r.stub.has_value());
+    EXPECT_EQ(*r.stub, kArchiveStub);
+    EXPECT_EQ(r.totals, ReadelfTotals(lib));
+    EXPECT_EQ(r.totals, (Totals{2 * 8 + 20, 2 * 16 + 1, 2 * 24 + 3}));
+  }
+}
+
+// Headers that do not suit the project: a warning (unless suppressed), the
+// stub still stored, the image left out of the totals.
+TEST_F(ImportTest, RefusedHeadersWarnAndLeaveTheImageOutOfTheTotals) {
+  struct Case {
+    const char* what;
+    bool littleObject;
+    bool bigProject;
+    std::function<void(std::vector<uint8_t>&, bool big)> craft;
+    std::string warning;  // empty: accepted
+    Totals totals;
+  };
+  const std::string endian =
+      "The project and the file x.o  do not have the same endianness.\rCannot mix little and big "
+      "endian.";
+  const Case cases[] = {
+      {"little-endian object, big-endian project", true, true, {}, endian, {}},
+      {"big-endian object, little-endian project", false, false, {}, endian, {}},
+      {"unknown data encoding", false, true, [](auto& b, bool) { b[5] = 3; },
+       "Incorrect ELF header - e_ident[EI_DATA] in file x.o ", {}},
+      {"64-bit class", false, true, [](auto& b, bool) { b[4] = 2; },
+       "The project and the file x.o  do not have the same Class Identifier.\rCannot mix 32 bit "
+       "and 64 bit code.",
+       {}},
+      {"no class", false, true, [](auto& b, bool) { b[4] = 0; },
+       "Incorrect ELF header - e_ident[EI_CLASS] in file x.o ", {}},
+      {"another machine", false, true, [](auto& b, bool big) { Put16(b, 18, 3, big); },
+       "'x.o' is not a PowerPC object file.", {}},
+      {"machine 17", true, false, [](auto& b, bool big) { Put16(b, 18, 17, big); }, "",
+       kSmallTotals},
+      {"no sections", false, true, [](auto& b, bool big) { Put16(b, 48, 0, big); }, "", {}},
+  };
+  for (const Case& c : cases) {
+    for (bool suppress : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (suppress ? ", warnings suppressed" : ""));
+      std::vector<uint8_t> bytes = ReadBytes(Object("x", c.littleObject));
+      if (c.craft) c.craft(bytes, !c.littleObject);
+      std::string path = Write("x.o", bytes);
+      Imported r = Import(path, {.bigEndian = c.bigProject, .suppressWarnings = suppress});
+      EXPECT_EQ(r.done, 0);
+      EXPECT_TRUE(r.clean);
+      std::vector<std::string> expected;
+      if (!c.warning.empty() && !suppress) expected.push_back(c.warning);
+      EXPECT_EQ(r.Texts(vx::kLevelWarning), expected);
+      EXPECT_TRUE(r.Texts(vx::kLevelError).empty());
+      ASSERT_TRUE(r.stub.has_value());
+      EXPECT_EQ(*r.stub, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8));
+      EXPECT_EQ(r.totals, c.totals);
+    }
+  }
+}
+
+TEST_F(ImportTest, LibraryMembersOfAnotherMachineAreNamedOneByOne) {
+  std::vector<std::string> members;
+  for (std::string name : {"m1", "m2"}) {
+    std::vector<uint8_t> bytes = ReadBytes(Object(name));
+    Put16(bytes, 18, 3, true);
+    members.push_back(Write(name + ".o", bytes));
+  }
+  Imported r = Import(Library("lib.a", members));
+  EXPECT_EQ(r.done, 0);
+  EXPECT_EQ(r.Texts(vx::kLevelWarning),
+            (std::vector<std::string>{"'m1.o' of archive 'lib.a' is not a PowerPC object file.",
+                                      "'m2.o' of archive 'lib.a' is not a PowerPC object file."}));
+  ASSERT_TRUE(r.stub.has_value());
+  EXPECT_EQ(*r.stub, kArchiveStub);
+  EXPECT_EQ(r.totals, Totals{});
+}
+
+// Archives laid out by hand: an empty member, and a long-name table that
+// comes after a member that refers into it.
+TEST_F(ImportTest, HandMadeArchivesNameTheirMembersAsTheyStand) {
+  std::vector<uint8_t> object = ReadBytes(Object("m"));
+  std::vector<uint8_t> foreign = object;
+  Put16(foreign, 18, 3, true);
+  const std::string good(object.begin(), object.end());
+  const std::string other(foreign.begin(), foreign.end());
+  const std::string table = "a_very_long_member_name.o/\n";
+
+  std::string path = Write("hand.a", "!<arch>\n" + ArMember("empty.o/", "") +
+                                         ArMember("/0", other) + ArMember("//", table) +
+                                         ArMember("/0", other) + ArMember("good.o/", good));
+  Imported r = Import(path);
+  EXPECT_EQ(r.done, 0);
+  EXPECT_TRUE(r.clean);
+  std::vector<std::string> warnings = r.Texts(vx::kLevelWarning);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0], "Archive 'hand.a' has header but no content for member 'empty.o'.");
+  // Before the table the reference cannot be looked up.
+  EXPECT_EQ(warnings[1].find("a_very_long_member_name.o"), std::string::npos) << warnings[1];
+  EXPECT_EQ(warnings[2],
+            "'a_very_long_member_name.o' of archive 'hand.a' is not a PowerPC object file.");
+  ASSERT_TRUE(r.stub.has_value());
+  EXPECT_EQ(*r.stub, kArchiveStub);
+  EXPECT_EQ(r.totals, kSmallTotals);
+}
+
+// Input that cannot be read as a whole: the file is named in an error,
+// nothing is stored, and the host is left as it was.
+TEST_F(ImportTest, UnreadableInputIsRefusedByName) {
+  std::vector<uint8_t> object = ReadBytes(Object("good"));
+  const uint32_t shoff = Get32(object, 32, true);
+  auto cut = [&](size_t n) { return std::vector<uint8_t>(object.begin(), object.begin() + n); };
+  auto crafted = [&](auto change) {
+    std::vector<uint8_t> b = object;
+    change(b);
+    return b;
+  };
+  const std::string good(object.begin(), object.end());
+  struct Case {
+    const char* what;
+    std::string name;
+    std::vector<uint8_t> bytes;
+    const char* damage = nullptr;  // the error that says what is wrong, if any
+    bool missing = false;
+  };
+  auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+  const char* notElf = "'%s' is not a valid ELF file or library.";
+  const char* corrupted = "Corrupted library file '%s'.";
+  const Case cases[] = {
+      {"empty file", "empty.o", {}},
+      {"only the magic", "magic.o", cut(4)},
+      {"text", "notes.o", text("just some text\n")},
+      {"header cut short", "short.o", cut(40), notElf},
+      {"section table cut short", "cut.o", cut(shoff + 50), notElf},
+      {"section table past the end", "far.o",
+       crafted([](auto& b) { Put32(b, 32, 0xFFFFFFF0u, true); }), notElf},
+      {"too many sections", "many.o", crafted([](auto& b) { Put16(b, 48, 0xFFFF, true); }), notElf},
+      {"library without members", "none.a", text("!<arch>\n")},
+      {"member size not a number", "size.a",
+       text("!<arch>\n" + ArMember("m.o/", "x").replace(48, 3, "1x ")), corrupted},
+      {"member runs past the end", "long.a",
+       text("!<arch>\n" + ArMember("m.o/", good).substr(0, 200)), corrupted},
+      {"member header cut short", "head.a",
+       text("!<arch>\n" + ArMember("m.o/", good).substr(0, 30)), corrupted},
+      {"member too short for its header", "tiny.a",
+       text("!<arch>\n" + ArMember("m.o/", good.substr(0, 20))), corrupted},
+      {"member's section table past its end", "table.a",
+       text("!<arch>\n" + ArMember("m.o/", good.substr(0, shoff + 10))), corrupted},
+      {"missing file", "gone.o", {}, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string path = c.missing ? scratch_ / c.name : Write(c.name, c.bytes);
+    Imported r = Import(path);
+    EXPECT_EQ(r.done, 2);
+    EXPECT_TRUE(r.clean);
+    EXPECT_FALSE(r.stub.has_value());
+    std::vector<std::string> expected;
+    if (c.damage != nullptr) {
+      std::string damage = c.damage;
+      expected.push_back(damage.replace(damage.find("%s"), 2, c.name));
+    }
+    expected.push_back(CantRead(c.name));
+    EXPECT_EQ(r.Texts(vx::kLevelError), expected);
+  }
+}
+
+TEST_F(ImportTest, AMainFileTheHostCannotNameIsRefused) {
+  mainFileOverride_ = 4;
+  Imported r = Import(Object("x"));
+  EXPECT_EQ(r.done, 2);
+  EXPECT_TRUE(r.clean);
+  EXPECT_EQ(r.Texts(vx::kLevelError), std::vector<std::string>{CantRead("")});
+}
+
+TEST_F(ImportTest, MissingPanelsMakeALittleEndianProject) {
+  std::string le = Object("le", true);
+  Imported r = Import(le, {.withPanels = false});
+  EXPECT_EQ(r.done, 0);
+  EXPECT_TRUE(r.messages.empty());
+  EXPECT_EQ(r.totals, kSmallTotals);
+}
+
+TEST_F(ImportTest, OnlyRequestZeroImports) {
+  std::string path = Object("x");
+  for (int32_t request : {-2, -1, 1, 2, 9}) {
+    SCOPED_TRACE(request);
+    Imported r = Import(path, {}, {}, request);
+    EXPECT_EQ(r.done, 0);
+    EXPECT_TRUE(r.clean);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_FALSE(r.stub.has_value());
+  }
+}
+
+TEST_F(ImportTest, UserBreakStopsSilently) {
+  std::string lib = Library("lib.a", {Object("a"), Object("b")});
+  for (uint64_t poll : {1, 2}) {
+    SCOPED_TRACE(poll);
+    Imported r = Import(lib, {}, [&](vx::host::Host& h) {
+      h.faults().userBreak = {poll, false};
+      h.faults().tickStep = 100;  // every image polls
+    });
+    EXPECT_EQ(r.done, 2);
+    EXPECT_TRUE(r.clean);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_FALSE(r.stub.has_value());
+  }
+}
+
+// Every allocation of an import failing in turn: the pools give "Link
+// failed." numbered -108, the stub the file's read error; never a leak or
+// a crash. The loop ends at the first run with nothing left to fail.
+TEST_F(ImportTest, EveryAllocationFailureIsReportedAndLeavesNothing) {
+  std::string lib = Library("lib.a", {Object("a"), Object("b")});
+  std::string object = Object("c");
+  for (const std::string& path : {object, lib}) {
+    SCOPED_TRACE(path);
+    bool sawPools = false, sawStub = false;
+    for (uint64_t n = 1;; ++n) {
+      SCOPED_TRACE(n);
+      ASSERT_LT(n, 100u);
+      Imported r = Import(path, {}, [&](vx::host::Host& h) { h.faults().allocation = {n, true}; });
+      EXPECT_TRUE(r.clean);
+      if (r.done == 0) {
+        EXPECT_TRUE(r.stub.has_value());
+        break;
+      }
+      EXPECT_EQ(r.done, 2);
+      EXPECT_FALSE(r.stub.has_value());
+      ASSERT_FALSE(r.messages.empty());
+      const Message& m = r.messages.back();
+      EXPECT_EQ(m.level, vx::kLevelError);
+      if (m.text == "Link failed.") {
+        EXPECT_EQ(m.number, -108);
+        sawPools = true;
+      } else {
+        EXPECT_EQ(m.text, CantRead(path.substr(path.rfind('/') + 1)));
+        sawStub = true;
+      }
+    }
+    EXPECT_TRUE(sawPools);
+    EXPECT_TRUE(sawStub);
+  }
+}
+
+}  // namespace
+}  // namespace vx::importer::testing

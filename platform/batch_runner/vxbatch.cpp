@@ -1,0 +1,147 @@
+// vxbatch FILE.bat
+//
+// Runs a batch file that the command-line adapters wrote. On the build
+// machine the command interpreter ran these files; here only the one line
+// form the adapters write is accepted, and it is taken apart, never handed
+// to a shell:
+//
+//   TOOL [SWITCH...] @"COMMAND-FILE" > "ERROR-FILE"\n
+//
+// TOOL is found through PATH and started with its own switches and
+// "@COMMAND-FILE" as arguments, its standard output going to ERROR-FILE.
+// The exit status is the tool's; 126 when the file is not in that form or
+// cannot be read, 127 when the tool cannot be started.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kBadFile = 126;
+constexpr int kCannotStart = 127;
+
+struct BatchLine {
+  std::vector<std::string> tool;  // the program, then its own switches
+  std::string commandFile;
+  std::string errorFile;
+};
+
+// Characters a tool word may not hold: they would mean something to the
+// command interpreter (redirection, pipes, variables, escapes, grouping).
+bool PlainWord(const std::string& word) {
+  if (word.empty()) return false;
+  for (unsigned char c : word)
+    if (c < 0x21 || c == 0x7F || std::strchr("\"<>|&^%!()", c) != nullptr) return false;
+  return true;
+}
+
+bool Parse(const std::string& text, BatchLine* out, std::string* why) {
+  if (text.empty() || text.back() != '\n') {
+    *why = "not one line ending in a line feed";
+    return false;
+  }
+  std::string line = text.substr(0, text.size() - 1);
+  if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos ||
+      line.find('\0') != std::string::npos) {
+    *why = "more than one line";
+    return false;
+  }
+  const std::string open = " @\"";
+  const std::string middle = "\" > \"";
+  size_t at = line.find(open);
+  if (at == std::string::npos) {
+    *why = "no command file after an at sign";
+    return false;
+  }
+  size_t cmdStart = at + open.size();
+  size_t mid = line.find(middle, cmdStart);
+  if (mid == std::string::npos) {
+    *why = "no redirection into an error file";
+    return false;
+  }
+  out->commandFile = line.substr(cmdStart, mid - cmdStart);
+  size_t errStart = mid + middle.size();
+  if (line.size() <= errStart || line.back() != '"') {
+    *why = "the error file is not closed by a double quote";
+    return false;
+  }
+  out->errorFile = line.substr(errStart, line.size() - 1 - errStart);
+  if (out->commandFile.empty() || out->errorFile.empty() ||
+      out->commandFile.find('"') != std::string::npos ||
+      out->errorFile.find('"') != std::string::npos) {
+    *why = "a file name is empty or holds a double quote";
+    return false;
+  }
+  std::istringstream words(line.substr(0, at));
+  for (std::string w; words >> w;) {
+    if (!PlainWord(w)) {
+      *why = "the tool text holds '" + w + "'";
+      return false;
+    }
+    out->tool.push_back(w);
+  }
+  if (out->tool.empty()) {
+    *why = "no tool named";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: vxbatch FILE.bat\n";
+    return kBadFile;
+  }
+  const std::string path = argv[1];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "vxbatch: " << path << ": cannot be read\n";
+    return kBadFile;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  BatchLine line;
+  std::string why;
+  if (!Parse(text.str(), &line, &why)) {
+    std::cerr << "vxbatch: " << path << ": not a batch line this runner accepts: " << why << "\n";
+    return kBadFile;
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, line.errorFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> args = line.tool;
+  args.push_back("@" + line.commandFile);
+  std::vector<char*> cargs;
+  for (std::string& a : args) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    std::cerr << "vxbatch: " << path << ": cannot start '" << line.tool[0]
+              << "': " << std::strerror(rc) << "\n";
+    return kCannotStart;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return kCannotStart;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + WTERMSIG(status);
+}

@@ -1,0 +1,75 @@
+// A stand-in for the tool chain's command-line tools, for tests.
+//
+// Installed (as a link or copy) under a tool's name, such as kvcceppc.exe,
+// in a folder on PATH. Every run:
+//   - appends to $VXSTANDIN_DIR/NAME.record a line "run", one line "arg TEXT"
+//     per argument, and for an argument "@FILE" the file's bytes between
+//     "response FILE" and "end response" lines;
+//   - then follows $VXSTANDIN_DIR/NAME.script line by line:
+//       out TEXT        prints TEXT and a line feed on standard output
+//       err TEXT        the same on standard error
+//       write PATH      writes the lines that follow, up to a line ".", to PATH
+//       hang            waits until it is killed
+//       exit N          ends with status N
+// NAME is the file name it was started under. Without VXSTANDIN_DIR it only
+// exits with status 0.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadAll(const std::string& path, bool* ok) {
+  std::ifstream in(path, std::ios::binary);
+  *ok = static_cast<bool>(in);
+  std::ostringstream ss;
+  if (*ok) ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* dir = std::getenv("VXSTANDIN_DIR");
+  if (dir == nullptr || argc < 1) return 0;
+  std::string name = argv[0];
+  if (size_t slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+  const std::string base = std::string(dir) + "/" + name;
+
+  {
+    std::ofstream record(base + ".record", std::ios::binary | std::ios::app);
+    record << "run\n";
+    for (int i = 1; i < argc; ++i) record << "arg " << argv[i] << "\n";
+    for (int i = 1; i < argc; ++i) {
+      std::string arg = argv[i];
+      if (!arg.starts_with('@')) continue;
+      bool ok = false;
+      std::string bytes = ReadAll(arg.substr(1), &ok);
+      record << "response " << arg.substr(1) << "\n"
+             << (ok ? bytes : std::string("(cannot be read)")) << "\nend response\n";
+    }
+  }
+
+  std::ifstream script(base + ".script");
+  for (std::string line; std::getline(script, line);) {
+    std::string word = line.substr(0, line.find(' '));
+    std::string rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
+    if (word == "out") {
+      std::cout << rest << "\n" << std::flush;
+    } else if (word == "err") {
+      std::cerr << rest << "\n";
+    } else if (word == "write") {
+      std::ofstream out(rest, std::ios::binary);
+      for (std::string body; std::getline(script, body) && body != ".";) out << body << "\n";
+    } else if (word == "hang") {
+      for (;;) ::pause();
+    } else if (word == "exit") {
+      return std::atoi(rest.c_str());
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,146 @@
+// Project build: precompiled headers first, then every other file, then the
+// link. The link step writes a response file for the linker and a list of
+// its inputs, which the next build's dependency check reads.
+#include "build.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "vx/paths.h"
+
+namespace vx::slick {
+
+namespace {
+
+bool IsPrecompiledHeaderSource(std::string_view file) {
+  std::string_view ext = paths::Extension(file);
+  return EqualsNoCase(ext, ".pch") || EqualsNoCase(ext, ".pch++");
+}
+
+LinkJob MakeLinkJob(Driver& d, const std::string& outputFile, bool checkDependencies) {
+  const std::string& out = d.project.outputFolder;
+  std::string stem(paths::Stem(outputFile));
+  LinkJob job;
+  job.checkDependencies = checkDependencies;
+  job.outputFolder = out;
+  job.outputFile = outputFile;
+  job.inputListFile = paths::Join(out, stem + ".LinkDep.txt");
+  job.responseFile = out + paths::kSeparator + stem + "_link.txt";
+  return job;
+}
+
+}  // namespace
+
+int LinkerTool::Build(Driver& d, const LinkJob& job) {
+  Console& con = d.console;
+  if (job.checkDependencies && !CheckDependencies(d, job.outputFile, job.inputListFile)) {
+    con.Print("No changes : skipping link of %s\n", job.outputFile.c_str());
+    return 0;
+  }
+  con.LogMessage(1, "Linking %s\n", job.outputFile.c_str());
+  // Both files are written together; when one cannot be opened the link
+  // still runs with what was written, as the tool reports the rest.
+  std::ofstream response(paths::Native(job.responseFile), std::ios::binary | std::ios::trunc);
+  std::ofstream inputs(paths::Native(job.inputListFile), std::ios::binary | std::ios::trunc);
+  if (!response || !inputs) {
+    con.LogMessage(3, "ERROR : Unable to open file for write: %s\n",
+                   (!response ? job.responseFile : job.inputListFile).c_str());
+  } else {
+    response << " -o " << job.outputFile << "\n";
+    for (const std::string& o : job.options) response << o << "\n";
+    if (!job.linkerCommandFile.empty()) {
+      if (d.targetKind != kTargetPs2) response << " -lcf";
+      response << " " << job.linkerCommandFile << "\n";
+      inputs << job.linkerCommandFile << "\n";
+    }
+    for (const std::string& f : job.libraryFolders) response << "-L\"" << f << "\"\n";
+    for (const std::string& o : job.objects) {
+      response << " " << o << "\n";
+      inputs << o << "\n";
+    }
+    for (const std::string& lib : job.systemLibraries) {
+      response << "-l" << lib << "\n";
+      con.LogMessage(2, "Adding file : %s\n", lib.c_str());
+    }
+  }
+  response.close();
+  inputs.close();
+  Command c{.argv = {paths::Native(Path()), "@" + paths::Native(job.responseFile)}, .display = "\"" + Path() + "\" @" + job.responseFile};
+  con.LogMessage(2, "CMDLINE : %s\n", c.display.c_str());
+  return RunCommand(con, c);
+}
+
+void PrecompileHeaders(Driver& d, bool checkDependencies) {
+  TokenList headers;  // precompiled headers are never linked
+  for (const std::string& file : d.project.files.Items())
+    if (IsPrecompiledHeaderSource(file)) CompileFile(d, file, headers, checkDependencies, kActionPrecompile);
+}
+
+int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
+  Console& con = d.console;
+  EnsureDirectory(con, d.project.outputFolder);
+  LinkJob job = MakeLinkJob(d, d.project.outputFile, checkDependencies);
+  job.linkerCommandFile = d.project.linkerCommandFile;
+  job.libraryFolders = d.config.libraryFolders;
+  job.systemLibraries = d.project.systemLibraries;
+  job.objects = objects;
+  LinkerTool* linker = FindLinker(d, d.project.outputFile);
+  if (!linker) {
+    con.LogMessage(3, "ERROR : Could not find tool to build %s\n", d.project.outputFile.c_str());
+    return -1;
+  }
+  const TokenList* options = FindOptionSet(d, linker->Name());
+  if (!options) {
+    // The link cannot run; say why instead of ending without a word.
+    con.LogMessage(3, "Warning : Could not find option set associated with tool '%s'\n", linker->Name().c_str());
+    return -1;
+  }
+  job.options = *options;
+  for (const std::string& file : d.project.files.Items()) {
+    if (FindLinkerForFile(d, file) == linker) {
+      con.LogMessage(2, "Adding file : %s\n", file.c_str());
+      job.objects.Append(file);
+    }
+  }
+  return linker->Build(d, job);
+}
+
+int Build(Driver& d, bool checkDependencies) {
+  Console& con = d.console;
+  EnsureDirectory(con, d.project.outputFolder);
+  std::string outputFolders(paths::FolderPart(d.project.outputFile));
+  if (!outputFolders.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(paths::Native(outputFolders), ec);
+  }
+  PrecompileHeaders(d, checkDependencies);
+  TokenList objects;
+  bool anySource = false;
+  bool failed = false;
+  for (const std::string& file : d.project.files.Items()) {
+    if (IsPrecompiledHeaderSource(file)) continue;
+    anySource = true;
+    if (CompileFile(d, file, objects, checkDependencies, kActionCompile) != 0) failed = true;
+  }
+  if (!anySource || failed) return 1;
+  return LinkProject(d, objects, checkDependencies);
+}
+
+int DisassembleOutput(Driver& d) {
+  Console& con = d.console;
+  const std::string& out = d.project.outputFolder;
+  EnsureDirectory(con, out);
+  LinkJob job = MakeLinkJob(d, out, false);
+  LinkerTool* linker = FindLinker(d, d.project.outputFile);
+  if (!linker) {
+    con.LogMessage(3, "ERROR : Could not find tool to build %s\n", d.project.outputFile.c_str());
+    return -1;
+  }
+  job.options.Append("-S");
+  job.options.Append(d.project.outputFile);
+  // Any failure of the linker ends here: there is no listing to open.
+  if (linker->Build(d, job) != 0) return 1;
+  return OpenInSlickEdit(con, paths::Join(out, std::string(paths::Stem(d.project.outputFile)) + ".s"));
+}
+
+}  // namespace vx::slick

@@ -1,0 +1,14 @@
+// The build and rebuild of a whole project, the link step and the
+// disassembly of the built program.
+#pragma once
+
+#include "driver.h"
+
+namespace vx::slick {
+
+int Build(Driver& d, bool checkDependencies);
+void PrecompileHeaders(Driver& d, bool checkDependencies);
+int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies);
+int DisassembleOutput(Driver& d);
+
+}  // namespace vx::slick

@@ -1,0 +1,261 @@
+// Command line, response files and the main flow of the driver.
+#include "cmdline.h"
+
+#include <unistd.h>
+
+#include <cctype>
+
+#include "build.h"
+#include "driver.h"
+#include "vx/paths.h"
+
+namespace vx::slick {
+
+namespace {
+// Response files are read this many characters at a time; a longer line
+// continues in the next read.
+constexpr size_t kResponseChunk = 8189;
+}  // namespace
+
+std::vector<std::string> TokenizeResponseLine(std::string_view line) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size()) break;
+    std::string token;
+    bool quoted = false;
+    while (i < line.size() && (quoted || !std::isspace(static_cast<unsigned char>(line[i])))) {
+      if (line[i] == '"') quoted = !quoted;
+      token += line[i++];
+    }
+    if (token.size() >= 2 && token.front() == '"' && token.back() == '"') token = token.substr(1, token.size() - 2);
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
+bool CmdLnTokenizer::NextFromFile(std::string& token) {
+  while (position_ >= pending_.size()) {
+    std::string chunk;
+    while (chunk.size() < kResponseChunk) {
+      int c = responseFile_.get();
+      if (c == EOF) break;
+      chunk += static_cast<char>(c);
+      if (c == '\n') break;
+    }
+    if (chunk.empty()) {
+      responseFile_.close();
+      inFile_ = false;
+      return false;
+    }
+    pending_ = TokenizeResponseLine(chunk);
+    position_ = 0;
+  }
+  token = pending_[position_++];
+  return true;
+}
+
+bool CmdLnTokenizer::Next(std::string& token) {
+  for (;;) {
+    if (inFile_) {
+      if (NextFromFile(token)) return true;
+      continue;
+    }
+    if (nextArgument_ >= args_.size()) return false;
+    const std::string& arg = args_[nextArgument_++];
+    if (arg.starts_with("@")) {
+      std::string name = arg.substr(1);
+      responseFile_.clear();
+      responseFile_.open(paths::Native(name), std::ios::binary);
+      if (!responseFile_) {
+        failedFile_ = name;
+        return false;
+      }
+      inFile_ = true;
+      pending_.clear();
+      position_ = 0;
+      continue;
+    }
+    token = arg;
+    return true;
+  }
+}
+
+namespace {
+
+// The value of a value option: the rest after the colon, one pair of
+// surrounding quotes taken off.
+std::string OptionValue(const std::string& text, size_t keywordLength) {
+  std::string v = text.substr(keywordLength);
+  if (v.starts_with("\"")) v.erase(0, 1);
+  if (v.ends_with("\"")) v.pop_back();
+  return v;
+}
+
+}  // namespace
+
+void ParseOption(const std::string& token, const std::string& programFolder, DriverSettings& s) {
+  struct Keyword {
+    const char* word;
+    int action;
+  };
+  static constexpr Keyword kKeywords[] = {
+      {"slickconfig:", -1}, {"sysconfig:", -2}, {"outpath:", -3}, {"verbose", -4}, {"time", -5},
+      {"echo", -6},         {"c", 2},           {"b", 3},         {"S", 4},        {"P", 5},
+      {"R", 6},             {"Z", 7},           {"X", 8},         {"D", 9},
+  };
+  std::string text = token.substr(1);
+  for (const Keyword& k : kKeywords) {
+    std::string_view word = k.word;
+    if (!StartsWithNoCase(text, word)) continue;
+    switch (k.action) {
+      case -1:
+        s.configurationName = OptionValue(text, word.size());
+        if (s.configurationName.ends_with(" ")) s.configurationName.pop_back();
+        break;
+      case -2:
+        // Always relative to the driver's own folder, as the editor's
+        // project templates name it.
+        s.systemConfigFile = paths::Join(programFolder, OptionValue(text, word.size()));
+        break;
+      case -3:
+        s.outputPath = OptionValue(text, word.size());
+        if (s.outputPath.ends_with("/")) s.outputPath.pop_back();
+        break;
+      case -4: s.verbose = true; break;
+      case -5: s.time = true; break;
+      case -6: s.echo = true; break;
+      default: s.action = k.action; break;
+    }
+    return;
+  }
+}
+
+void AddArgument(Console& con, const std::string& token, DriverSettings& s) {
+  std::string arg = token;
+  if (arg.starts_with("\"")) {
+    arg.erase(0, 1);
+    if (!arg.empty()) arg.pop_back();
+  }
+  if (EqualsNoCase(paths::Extension(arg), ".vpj")) {
+    s.projectFile = arg;
+    con.LogMessage(2, "Found SlickEdit Project : %s\n", arg.c_str());
+  } else {
+    s.fileArguments.Append(arg);
+  }
+}
+
+bool IsOption(std::string_view token) {
+  if (token.starts_with("-")) return true;
+  if (!token.starts_with("/")) return false;
+  // On this host "/" also begins every absolute path. An option's keyword
+  // is a plain word before an optional ":value", so a token whose part
+  // before the first ":" holds another separator or a dot is a path.
+  std::string_view head = token.substr(1);
+  head = head.substr(0, head.find(':'));
+  return head.find_first_of("/\\.") == std::string_view::npos;
+}
+
+bool ParseArguments(Console& con, const std::vector<std::string>& args, const std::string& programFolder,
+                    DriverSettings& s) {
+  CmdLnTokenizer tokens(args);
+  std::string token;
+  while (tokens.Next(token)) {
+    if (IsOption(token)) {
+      ParseOption(token, programFolder, s);
+      con.verbose = s.verbose;
+      con.echo = s.echo;
+      con.time = s.time;
+    } else {
+      AddArgument(con, token, s);
+    }
+  }
+  if (tokens.Failed()) {
+    con.LogMessage(3, "ERROR : Unable to open response file %s\n", tokens.FailedFile().c_str());
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+void EchoCommandLine(Console& con, const std::vector<std::string>& args) {
+  con.PrintBanner("Command Line Echo");
+  for (size_t i = 0; i < args.size(); ++i) con.LogMessage(4, "[%03d]  %s\n", static_cast<int>(i), args[i].c_str());
+  con.PrintEndLine();
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (!args[i].starts_with("@")) continue;
+    std::string name = args[i].substr(1);
+    con.PrintBanner("Response file: " + name);
+    con.DumpTextFile(name);
+    con.PrintEndLine();
+  }
+}
+
+bool ChangeToProjectDirectory(Console& con, const std::string& projectFile) {
+  std::string folder(paths::FolderPart(projectFile));
+  // A project named without a folder lies in the current folder.
+  std::string native = folder.empty() ? "." : paths::Native(folder);
+  if (::chdir(native.c_str()) != 0) {
+    con.LogMessage(3, "ERROR : Unable to change to project directory '%s'\n", folder.c_str());
+    return false;
+  }
+  con.LogMessage(1, "Current Directory : %s\n", folder.empty() ? "." : folder.c_str());
+  return true;
+}
+
+int RunAction(Driver& d, const DriverSettings& s) {
+  switch (s.action) {
+    case kActionCompile:
+    case kActionListing:
+    case kActionPreprocess: {
+      TokenList objects;
+      return CompileFile(d, s.fileArguments[0], objects, false, s.action);
+    }
+    case kActionBuild: return Build(d, true);
+    case kActionRebuild: return Build(d, false);
+    case kActionDisassemble: return DisassembleOutput(d);
+    case kActionExecuteScript: return ExecuteScript(d.console, GetExecuteScript(d), d.project.outputFile);
+    case kActionStartOutput: return StartOutput(d.console, d.project.outputFile);
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+int RunDriver(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out) {
+  Console con(out);
+  DriverSettings s;
+  if (!ParseArguments(con, args, programFolder, s)) return 1;
+  if (s.echo) EchoCommandLine(con, args);
+  con.PrintTimeBanner();
+  if (!ChangeToProjectDirectory(con, s.projectFile)) return -1;
+  con.LogMessage(2, "Process %s\n", s.systemConfigFile.c_str());
+  if (s.systemConfigFile.empty()) {
+    con.LogMessage(3, "ERROR : No system configuration file given; name it with the /sysconfig: option.\n");
+    return 1;
+  }
+  Driver d(con);
+  if (ReadSystemConfig(d, s.systemConfigFile) != 0) {
+    con.LogMessage(3, "ERROR: Parsing configuration file '%s'.\n", s.systemConfigFile.c_str());
+    return 1;
+  }
+  d.project.projectFile = s.projectFile;
+  ReadSlickProject(d, s.configurationName);
+  // SetOutputDirectory: the folder given, else one named after the
+  // configuration; with neither, the project folder itself rather than the
+  // root of the file system.
+  d.project.outputFolder = !s.outputPath.empty() ? s.outputPath : s.configurationName;
+  if (d.project.outputFolder.empty()) d.project.outputFolder = ".";
+  bool compileType = s.action == kActionCompile || s.action == kActionListing || s.action == kActionPreprocess;
+  if (compileType && s.fileArguments.Count() == 0) {
+    con.LogMessage(3, "ERROR : No files specified to compile\n");
+    return -1;
+  }
+  int result = RunAction(d, s);
+  con.PrintTimeBanner();
+  return result;
+}
+
+}  // namespace vx::slick

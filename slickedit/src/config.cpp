@@ -1,0 +1,435 @@
+// Reading the system configuration file (target, source trees, tools,
+// include and library folders, execute script) and the SlickEdit project
+// file (files, include folders and the tool-chain settings of one
+// configuration).
+//
+// Both are read line by line with a bounded line length; a longer line is
+// handled as several lines, as the formats have always been read.
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <istream>
+
+#include "driver.h"
+#include "vx/paths.h"
+
+namespace vx::slick {
+
+namespace {
+
+constexpr size_t kConfigLine = 299;
+constexpr size_t kCleanLimit = 300;
+constexpr size_t kTreeNameLimit = 255;
+constexpr size_t kProjectLine = 1023;
+constexpr size_t kAssociationsLimit = 300;
+
+// Reads at most `limit` characters, up to and including a line break.
+// `hitEnd` is set when the read ran into the end of the file.
+struct LineReader {
+  std::istream& in;
+  size_t limit;
+  int line = 1;       // physical line the next chunk starts on
+  int chunkLine = 1;  // physical line of the chunk last read
+  bool hitEnd = false;
+
+  bool Read(std::string& out) {
+    out.clear();
+    chunkLine = line;
+    while (out.size() < limit) {
+      int c = in.get();
+      if (c == EOF) {
+        hitEnd = true;
+        break;
+      }
+      out += static_cast<char>(c);
+      if (c == '\n') {
+        ++line;
+        break;
+      }
+    }
+    return !out.empty();
+  }
+};
+
+// Removes the line break (and the carriage return of a file written on
+// Windows).
+void DropLineBreak(std::string& s) {
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  if (!s.empty() && s.back() == '\r') s.pop_back();
+}
+
+// Splits at any of `delimiters`, skipping empty pieces.
+std::vector<std::string> SplitPieces(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string> pieces;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t start = text.find_first_not_of(delimiters, i);
+    if (start == std::string_view::npos) break;
+    size_t end = text.find_first_of(delimiters, start);
+    if (end == std::string_view::npos) end = text.size();
+    pieces.emplace_back(text.substr(start, end - start));
+    i = end;
+  }
+  return pieces;
+}
+
+std::string StripBlanksOutsideQuotes(std::string_view line) {
+  std::string out;
+  bool inside = false;
+  size_t n = std::min(line.size(), kCleanLimit);
+  for (size_t i = 0; i < n;) {
+    char c = line[i];
+    if (c == '"') {
+      inside = !inside;
+      if (i + 1 >= n) break;
+      out += line[i + 1];
+      i += 2;
+      continue;
+    }
+    if (!inside && std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+enum class Section { kNone, kTarget, kTrees, kTool, kSystemIncludes, kLibPath, kExecuteScript };
+
+struct ConfigReader {
+  Driver& d;
+  const std::string& file;
+  LineReader reader;
+  Section state = Section::kNone;
+  std::string targetName;
+
+  Console& con() { return d.console; }
+
+  // The formats' own messages do not say where the fault is; this line does.
+  void Where() { con().LogMessage(3, "  in %s, line %d\n", file.c_str(), reader.chunkLine); }
+
+  int AddSourceTree(const std::string& line) {
+    con().LogMessage(2, "Add source tree %s\n", line.c_str());
+    if (d.config.trees.size() >= kMaxSourceTrees) {
+      con().Print("ERROR : number of source trees exceeded, ignoring this one:\n  %s\n", line.c_str());
+      Where();
+      return 1;
+    }
+    std::string cut = line.substr(0, kTreeNameLimit);
+    size_t eq = cut.find('=');
+    if (eq == std::string::npos) {
+      if (line.empty()) return 0;  // blank lines between trees
+      con().LogMessage(3, "ERROR : source tree without '=': %s\n", line.c_str());
+      Where();
+      return 1;
+    }
+    d.config.trees.push_back({cut.substr(0, eq), line.substr(eq + 1)});
+    return 0;
+  }
+
+  // Cuts an SDK folder variable's value at its "bin" folder.
+  static std::string CutAtBin(std::string value) {
+    size_t cut = value.find("\\bin");
+    size_t slash = value.find("/bin");
+    if (slash < cut) cut = slash;
+    if (cut != std::string::npos) value.resize(cut);
+    return value;
+  }
+
+  int AddGameCubeTrees() {
+    switch (d.targetKind) {
+      case kTargetPs2:
+      case kTargetX86:
+        return 0;
+      case kTargetGameCube: {
+        int result = 1;
+        if (const char* v = std::getenv("DOLPHIN_ROOT")) result = AddSourceTree(std::string("DOLPHINROOT=") + v);
+        if (const char* v = std::getenv("AMCDDKBIN")) result = AddSourceTree("GAMEOPTIX=" + CutAtBin(v));
+        if (const char* v = std::getenv("ODEMUSDKBIN")) result = AddSourceTree("GDEV=" + CutAtBin(v));
+        if (result == 1) {
+          con().LogMessage(3, "ERROR : Adding a GCN TREE\n");
+          return 1;
+        }
+        return result;
+      }
+      default:
+        con().LogMessage(3, "ERROR : No matching target in the Config File\n");
+        Where();
+        return 1;
+    }
+  }
+
+  int SetExecuteScript(const std::string& line) {
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+      con().LogMessage(3, "ERROR : execute script line without '=': %s\n", line.c_str());
+      Where();
+      return 1;
+    }
+    d.config.executeScript = line.substr(eq + 1);
+    con().LogMessage(2, "Script used to execute: %s\n", d.config.executeScript.c_str());
+    return 0;
+  }
+
+  int PlainLine(const std::string& clean) {
+    switch (state) {
+      case Section::kTarget:
+        con().LogMessage(2, "Adding target %s\n", targetName.c_str());
+        SetTargetKind(d, targetName);
+        return AddGameCubeTrees();
+      case Section::kTrees:
+        return AddSourceTree(clean);
+      case Section::kSystemIncludes:
+        con().LogMessage(2, "Add include %s\n", clean.c_str());
+        d.config.systemIncludes.Append(ExpandSourceTree(d, clean));
+        return 0;
+      case Section::kLibPath: {
+        std::string expanded = ExpandSourceTree(d, clean);
+        if (expanded.empty()) {
+          con().LogMessage(3, "ERROR : Not adding %s to the list of system libraries. \n", clean.c_str());
+          Where();
+        } else {
+          d.config.libraryFolders.Append(expanded);
+        }
+        return 0;
+      }
+      case Section::kExecuteScript:
+        return SetExecuteScript(clean);
+      default:
+        return 0;
+    }
+  }
+
+  void CreateTool(const std::string& name, const std::string& rawPath, const std::string& type,
+                  const std::string& associations) {
+    std::string path = ExpandSourceTree(d, rawPath);
+    BuildTool* tool = nullptr;
+    if (StartsWithNoCase(type, "compiler")) {
+      tool = CreateCompilerTool(d, name, path, "-i");
+    } else if (StartsWithNoCase(type, "linker")) {
+      tool = CreateLinkerTool(d, name, path);
+    } else if (StartsWithNoCase(type, "assembler")) {
+      tool = CreateCompilerTool(d, name, path, EqualsNoCase(name, "VUAssembler") ? "-I" : "-i");
+    } else {
+      con().LogMessage(3, "ERROR : Invalid tool type\n");
+      Where();
+      return;
+    }
+    if (tool) tool->SetAssociations(associations.substr(0, kAssociationsLimit));
+  }
+
+  void ReadToolSection() {
+    std::string name, path, type, associations;
+    std::string line;
+    int startLine = reader.chunkLine;
+    while (reader.Read(line)) {
+      if (line[0] == '#') continue;
+      if (StartsWithNoCase(line, "</TOOL>")) {
+        con().LogMessage(2, "End of tool section\n");
+        CreateTool(name, path, type, associations);
+        return;
+      }
+      DropLineBreak(line);
+      size_t eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      std::string value = line.substr(eq + 1);
+      if (StartsWithNoCase(line, "Name=")) name = value;
+      else if (StartsWithNoCase(line, "Path=")) path = value;
+      else if (StartsWithNoCase(line, "Type=")) type = value;
+      else if (StartsWithNoCase(line, "Associations=")) associations = value;
+      else {
+        con().LogMessage(3, "Invalid parameter for tool. Skipping '%s'.\n", value.c_str());
+        Where();
+      }
+    }
+    // Said aloud rather than dropped without a word: the tool the block
+    // began would otherwise be missing with no hint why.
+    con().LogMessage(3, "ERROR : %s ends inside the tool section that begins at line %d; no tool made\n",
+                     file.c_str(), startLine);
+  }
+
+  int Read() {
+    std::string raw;
+    while (!reader.hitEnd) {
+      if (!reader.Read(raw)) {
+        con().LogMessage(3, "Error parsing config file %s\n", file.c_str());
+        return 0;
+      }
+      if (raw[0] == '#') continue;
+      DropLineBreak(raw);
+      std::string clean = StripBlanksOutsideQuotes(raw);
+      int result = 0;
+      if (!raw.empty() && raw[0] == '<') {
+        if (clean.size() > 1 && clean[1] == '/') {
+          if (clean.find("TARGET") != std::string::npos) {
+            con().LogMessage(2, "End of target found '%s'\n", clean.c_str());
+            return 0;
+          }
+          state = Section::kNone;
+          continue;
+        }
+        size_t close = clean.find('>');
+        if (close == std::string::npos) {
+          con().LogMessage(3, "Illegal tag name. %s\n", clean.c_str());
+          Where();
+          return 0;
+        }
+        std::string tag = clean.substr(0, close);
+        if (StartsWithNoCase(tag, "<TARGET")) {
+          state = Section::kTarget;
+          if (StartsWithNoCase(tag, "<TARGETName=")) targetName = tag.substr(tag.find('=') + 1);
+        } else if (StartsWithNoCase(tag, "<TREES")) {
+          state = Section::kTrees;
+        } else if (StartsWithNoCase(tag, "<TOOL")) {
+          state = Section::kTool;
+          ReadToolSection();
+          state = Section::kNone;
+        } else if (StartsWithNoCase(tag, "<SYSTEM_INCLUDES")) {
+          state = Section::kSystemIncludes;
+        } else if (StartsWithNoCase(tag, "<LIB_PATH")) {
+          state = Section::kLibPath;
+        } else if (StartsWithNoCase(tag, "<EXECUTE_SCRIPT")) {
+          state = Section::kExecuteScript;
+          result = SetExecuteScript(tag);
+        } else {
+          result = PlainLine(clean);
+        }
+      } else {
+        result = PlainLine(clean);
+      }
+      if (result != 0) return 1;
+    }
+    return 0;
+  }
+};
+
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+void SetTargetKind(Driver& d, const std::string& targetName) {
+  if (EqualsNoCase(targetName, "PS2")) d.targetKind = kTargetPs2;
+  else if (EqualsNoCase(targetName, "GAMECUBE")) d.targetKind = kTargetGameCube;
+  else if (EqualsNoCase(targetName, "X86")) d.targetKind = kTargetX86;
+  else d.targetKind = kTargetNone;
+}
+
+int ReadSystemConfig(Driver& d, const std::string& path) {
+  std::ifstream in(paths::Native(path), std::ios::binary);
+  if (!in) {
+    d.console.LogMessage(3, "ERROR : Unable to open configuration file %s\n", path.c_str());
+    return 1;
+  }
+  ConfigReader r{.d = d, .file = path, .reader = {.in = in, .limit = kConfigLine}};
+  return r.Read();
+}
+
+std::string ExpandSourceTree(Driver& d, const std::string& text) {
+  size_t open = text.find('{');
+  if (open == std::string::npos) return text;
+  size_t close = text.find('}', open);
+  std::string name = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+  std::string rest = close == std::string::npos ? std::string() : text.substr(close + 1);
+  for (const SourceTree& t : d.config.trees)
+    if (EqualsNoCase(t.name, name)) return t.path + rest;
+  d.console.LogMessage(3, "ERROR : can't find definition of source tree {%s}. Check paths in config file.\n",
+                       name.c_str());
+  return std::string();
+}
+
+const TokenList* FindOptionSet(const Driver& d, const std::string& toolName) {
+  for (const OptionSet& s : d.project.optionSets)
+    if (EqualsNoCase(s.name, toolName)) return &s.options;
+  return nullptr;
+}
+
+int ReadSlickProject(Driver& d, const std::string& configurationName) {
+  Console& con = d.console;
+  SlickProject& p = d.project;
+  con.LogMessage(2, "Parsing Project file %s Config : %s \n", p.projectFile.c_str(), configurationName.c_str());
+  p.configurationName = configurationName;
+  std::ifstream in(paths::Native(p.projectFile), std::ios::binary);
+  if (!in) {
+    con.LogMessage(3, "Could not parse SlickEdit Project : %s", p.projectFile.c_str());
+    return -1;
+  }
+  std::string filesHeader = "[FILES." + configurationName + "]";
+  std::string compilerHeader = "[COMPILER." + configurationName + "]";
+  enum class State { kNone, kFiles, kCompiler, kOptions } state = State::kNone;
+  LineReader reader{.in = in, .limit = kProjectLine};
+  std::string line;
+  while (reader.Read(line)) {
+    DropLineBreak(line);
+    if (StartsWithNoCase(line, "[FILES]")) {
+      con.LogMessage(2, "Found files section in vpj : %s%s%s\n", "[", "FILES", "]");
+      state = State::kFiles;
+    } else if (EqualsNoCase(line, filesHeader)) {
+      con.LogMessage(2, "Found files config section in vpj : %s\n", line.c_str());
+      state = State::kFiles;
+    } else if (EqualsNoCase(line, "[COMPILER]") || EqualsNoCase(line, compilerHeader)) {
+      con.LogMessage(2, "Found compiler section in vpj : %s\n", line.c_str());
+      state = State::kCompiler;
+    } else if (StartsWithNoCase(line, "</VX_OPTIONS>")) {
+      state = State::kCompiler;
+    } else if (line.starts_with("[")) {
+      state = State::kNone;
+    } else if (state == State::kFiles) {
+      con.LogMessage(2, "Found file %s\n", line.c_str());
+      p.files.Append(line);
+    } else if (state == State::kCompiler) {
+      if (StartsWithNoCase(line, "includedirs=")) {
+        for (std::string dir : SplitPieces(std::string_view(line).substr(12), ";")) {
+          if (!dir.empty() && paths::IsSeparator(dir.back())) dir.pop_back();
+          con.LogMessage(2, "Adding user include %s\n", dir.c_str());
+          p.userIncludes.Append(dir);
+        }
+      } else if (StartsWithNoCase(line, "<VX_Options>")) {
+        state = State::kOptions;
+      }
+    } else if (state == State::kOptions) {
+      if (StartsWithNoCase(line, "Flags_")) {
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        if (p.optionSets.size() >= kMaxOptionSets) {
+          con.LogMessage(3, "ERROR : number of option sets exceeded, ignoring this one:\n  %s\n", line.c_str());
+          con.LogMessage(3, "  in %s, line %d\n", p.projectFile.c_str(), reader.chunkLine);
+          continue;
+        }
+        OptionSet set{.name = line.substr(6, eq - 6)};
+        std::vector<std::string> pieces = SplitPieces(std::string_view(line).substr(eq + 1), "-");
+        for (size_t i = 1; i < pieces.size(); ++i) {
+          std::string option = "-" + pieces[i];
+          con.LogMessage(2, "Adding project option %s\n", option.c_str());
+          set.options.Append(option);
+        }
+        p.optionSets.push_back(std::move(set));
+      } else if (StartsWithNoCase(line, "VX_OutputFile=")) {
+        p.outputFile = line.substr(14);
+      } else if (StartsWithNoCase(line, "VX_PrefixFile=")) {
+        p.prefixFile = line.substr(14);
+      } else if (StartsWithNoCase(line, "VX_LCFFile=")) {
+        p.linkerCommandFile = line.substr(11);
+      } else if (StartsWithNoCase(line, "VX_SystemLibs=")) {
+        for (const std::string& lib : SplitPieces(std::string_view(line).substr(14), " \t")) {
+          con.LogMessage(2, "Adding project option %s\n", lib.c_str());
+          p.systemLibraries.Append(lib);
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace vx::slick

@@ -1,0 +1,77 @@
+// The driver's console: one levelled log on standard output (SlickEdit shows
+// it in its build window), its banners, and the command runner that starts
+// tools, the editor and the user's scripts.
+//
+// Levels: 1 progress and 3 errors are always shown, 2 detail only with
+// verbose, 4 the echoed command line only with echo.
+#pragma once
+
+#include <cstdarg>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vx::slick {
+
+class Console {
+ public:
+  explicit Console(std::ostream& out) : out_(out) {}
+
+  bool verbose = false;
+  bool echo = false;
+  bool time = false;
+
+  void LogMessage(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
+  // Straight to standard output, whatever the level settings.
+  void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Text as it stands, straight to standard output (relayed tool lines,
+  // which may be longer than a formatted message).
+  void PrintText(const std::string& text) {
+    out_ << text;
+    out_.flush();
+  }
+  void Flush() { out_.flush(); }
+
+  void PrintBanner(const std::string& title);
+  void PrintDashLine();
+  void PrintEndLine();
+  void PrintToolBanner(const std::string& title, const std::string& text, const std::string& file);
+  void DumpTextFile(const std::string& path);
+  void PrintTimeBanner();
+
+ private:
+  void Write(const char* format, va_list args);
+  std::ostream& out_;
+};
+
+// The local time in the 24-character form "Mon Dec 14 21:31:22 2026"
+// followed by a line break.
+std::string DateText(long long seconds);
+
+// A process to start: the program and its arguments, each a single argv
+// entry (never pasted into shell text), and optionally a file that
+// receives its standard output (the compile step captures the tool's
+// messages that way). Without a folder in the program name it is looked up
+// through PATH. `display` is the command line shown in the log.
+struct Command {
+  std::vector<std::string> argv;
+  std::string stdoutFile;
+  std::string display;
+};
+
+// Starts the command, waits without a time limit, and answers its exit code;
+// -1 when it cannot be started or did not exit normally.
+int RunCommand(Console& console, const Command& command);
+
+// Makes the folder (one level) if it does not exist; a failure shows later,
+// when a file in it cannot be written.
+void EnsureDirectory(Console& console, const std::string& folder);
+
+// Opens a file in the editor through its command-line entry "vs".
+int OpenInSlickEdit(Console& console, const std::string& file);
+// Starts the built program.
+int StartOutput(Console& console, const std::string& outputFile);
+// Runs the user's execute script with the output file as its one argument.
+int ExecuteScript(Console& console, const std::string& script, const std::string& outputFile);
+
+}  // namespace vx::slick

@@ -1,0 +1,335 @@
+// Tools, registries, the compile step for one file, the dependency check
+// and the relay of a tool's captured messages.
+#include "tools.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+
+#include "driver.h"
+#include "vx/paths.h"
+
+namespace vx::slick {
+
+namespace {
+
+std::vector<std::string> SplitAt(std::string_view text, char delimiter) {
+  std::vector<std::string> pieces;
+  size_t i = 0;
+  while (i <= text.size()) {
+    size_t end = text.find(delimiter, i);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > i) pieces.emplace_back(text.substr(i, end - i));
+    i = end + 1;
+  }
+  return pieces;
+}
+
+bool IsPrecompiledHeaderSource(std::string_view file) {
+  std::string_view ext = paths::Extension(file);
+  return EqualsNoCase(ext, ".pch") || EqualsNoCase(ext, ".pch++");
+}
+
+bool IsPrecompiledHeader(std::string_view file) {
+  std::string_view ext = paths::Extension(file);
+  return EqualsNoCase(ext, ".mch") || EqualsNoCase(ext, ".mch++");
+}
+
+bool ModificationTime(const std::string& path, timespec& when) {
+  struct stat st {};
+  if (::stat(paths::Native(path).c_str(), &st) != 0) return false;
+  when = st.st_mtim;
+  return true;
+}
+
+bool Older(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Reads at most `limit` characters, up to and including a line break.
+bool ReadChunk(std::istream& in, size_t limit, std::string& out) {
+  out.clear();
+  while (out.size() < limit) {
+    int c = in.get();
+    if (c == EOF) break;
+    out += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !out.empty();
+}
+
+std::string WithoutLineBreak(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+
+}  // namespace
+
+void BuildTool::SetAssociations(const std::string& text) {
+  for (const std::string& ext : SplitAt(text, ';')) associations_.Append(ext);
+}
+
+bool BuildTool::HasAssociation(const std::string& extension) const {
+  for (const std::string& a : associations_)
+    if (EqualsNoCase(a, extension)) return true;
+  return false;
+}
+
+CompilerTool* CreateCompilerTool(Driver& d, const std::string& name, const std::string& path,
+                                 const std::string& includeSwitch) {
+  if (d.tools.compilers.size() >= kMaxToolsPerRegistry) {
+    d.console.LogMessage(3, "ERROR : Compiler limit exceeded\n");
+    return nullptr;
+  }
+  d.tools.compilers.push_back(std::make_unique<CompilerTool>(name, path, includeSwitch));
+  return d.tools.compilers.back().get();
+}
+
+LinkerTool* CreateLinkerTool(Driver& d, const std::string& name, const std::string& path) {
+  if (d.tools.linkers.size() >= kMaxToolsPerRegistry) {
+    d.console.LogMessage(3, "ERROR : Linker limit exceeded\n");
+    return nullptr;
+  }
+  d.tools.linkers.push_back(std::make_unique<LinkerTool>(name, path));
+  return d.tools.linkers.back().get();
+}
+
+CompilerTool* FindToolForFile(Driver& d, const std::string& file) {
+  std::string ext(paths::Extension(file));
+  for (auto& tool : d.tools.compilers)
+    if (tool->HasAssociation(ext)) return tool.get();
+  return nullptr;
+}
+
+LinkerTool* FindLinker(Driver& d, const std::string& file) {
+  d.console.LogMessage(2, "Finding linker for file : %s\n", file.c_str());
+  for (auto& tool : d.tools.linkers)
+    if (EqualsNoCase(tool->Name(), "LINKER")) return tool.get();
+  return nullptr;
+}
+
+LinkerTool* FindLinkerForFile(Driver& d, const std::string& file) {
+  std::string ext(paths::Extension(file));
+  for (auto& tool : d.tools.linkers)
+    if (tool->HasAssociation(ext)) return tool.get();
+  return nullptr;
+}
+
+std::string MakeObjectName(const Driver& d, const std::string& outputFolder, const std::string& source) {
+  std::string_view ext = paths::Extension(source);
+  std::string objectExt = d.targetKind == kTargetX86 ? ".obj" : ".o";
+  if (EqualsNoCase(ext, ".pch")) objectExt = ".mch";
+  else if (EqualsNoCase(ext, ".pch++")) objectExt = ".mch++";
+  return paths::Join(outputFolder, std::string(paths::Stem(source)) + objectExt);
+}
+
+namespace {
+
+// The compile response file: options, prefix file, then the user include
+// folders, the separator switch, the current folder and the system folders.
+int WriteCompileResponseFile(Driver& d, const CompilerTool& tool, const CompileJob& job) {
+  std::ofstream out(paths::Native(job.responseFile), std::ios::binary | std::ios::trunc);
+  if (!out) {
+    d.console.LogMessage(3, "ERROR : Unable to open Varnixcraft response file: %s\n", job.responseFile.c_str());
+    return 1;
+  }
+  const std::string& sw = tool.IncludeSwitch();
+  if (job.action == kActionListing) out << "-S\n";
+  if (job.action == kActionPreprocess) out << "-P\n";
+  if (job.options)
+    for (const std::string& o : *job.options) out << o << "\n";
+  if (!job.prefixFile.empty()) out << " -prefix \"" << job.prefixFile << "\"\n";
+  if (job.userIncludes)
+    for (const std::string& f : *job.userIncludes) out << " " << sw << " \"" << f << "\" \n";
+  out << " " << sw << "-\n";
+  out << " " << sw << " .\n";
+  if (job.systemIncludes)
+    for (const std::string& f : *job.systemIncludes) out << " " << sw << "  \"" << f << "\" \n";
+  out.flush();
+  return out ? 0 : 1;
+}
+
+}  // namespace
+
+int CompilerTool::Build(Driver& d, const CompileJob& job) {
+  Console& con = d.console;
+  if (job.checkDependencies && !CheckDependencies(d, job.objectFile, job.dependencyFile)) {
+    con.LogMessage(2, "File unchanged. Skip rebuild of %s \n\n", job.sourceFile.c_str());
+    return 0;
+  }
+  int result = WriteCompileResponseFile(d, *this, job);
+  // Every value is one argument of the tool; the ">" of the shown command
+  // line is carried out by capturing the tool's standard output.
+  // Paths reach the tool in this host's form; the shown line keeps them as
+  // the project wrote them.
+  using paths::Native;
+  Command c{.stdoutFile = job.errorsFile};
+  if (EqualsNoCase(Name(), "Assembler") && d.targetKind == kTargetPs2) {
+    c.argv = {Native(Path()), "-gnu", "-o", Native(job.objectFile), Native(job.sourceFile)};
+    c.display = Path() + " -gnu  -o " + job.objectFile + ">" + job.errorsFile + " " + job.sourceFile;
+  } else {
+    const std::string& out =
+        EqualsNoCase(Name(), "VUAssembler") && d.targetKind == kTargetPs2 ? job.objectFile : job.outputFolder;
+    c.argv = {Native(Path()), "@" + Native(job.responseFile), Native(job.sourceFile), "-o", Native(out)};
+    c.display = "\"" + Path() + "\" @" + job.responseFile + " " + job.sourceFile + " -o " + out + ">" + job.errorsFile;
+  }
+  con.PrintToolBanner("Varnixcraft Compile", c.display, job.responseFile);
+  con.LogMessage(1, "Compiling %s\n", job.sourceFile.c_str());
+  con.LogMessage(2, "CMDLINE : %s\n", c.display.c_str());
+  if (RunCommand(con, c) != 0) result = 1;
+  if (RelayToolErrors(d, job.errorsFile) != 0) result = 1;
+  return result;
+}
+
+int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool checkDependencies, int action) {
+  Console& con = d.console;
+  CompilerTool* tool = FindToolForFile(d, file);
+  if (!tool) {
+    con.LogMessage(2, "Warning : Could not find tool to build %s....skipping.\n", file.c_str());
+    return 0;
+  }
+  const std::string& outFolder = d.project.outputFolder;
+  EnsureDirectory(con, outFolder);
+  std::string name(paths::FileName(file));
+  std::string stem(paths::Stem(file));
+  CompileJob job{
+      .checkDependencies = checkDependencies,
+      .objectFile = MakeObjectName(d, outFolder, file),
+      .dependencyFile = paths::Join(outFolder, stem + ".d"),
+      .errorsFile = outFolder + paths::kSeparator + name + "_errors.txt",
+      .outputFolder = outFolder,
+      .sourceFile = file,
+      .responseFile = outFolder + paths::kSeparator + name + "_compile.txt",
+      .listingFile = paths::Join(outFolder, stem + ".s"),
+      .preprocessedFile = paths::Join(outFolder, stem + ".i"),
+  };
+  const std::string& prefix = d.project.prefixFile;
+  if (EqualsNoCase(tool->Name(), "VUAssembler")) {
+    // The vector-unit assembler takes no prefix file.
+  } else if (IsPrecompiledHeaderSource(file) && (action == kActionPrecompile || action == kActionCompile) &&
+             IsPrecompiledHeader(prefix)) {
+    con.LogMessage(2, "Skipping the include of the file %s in the %s file. \n\n", prefix.c_str(), file.c_str());
+  } else {
+    job.prefixFile = prefix;
+  }
+  job.systemIncludes = &d.config.systemIncludes;
+  job.userIncludes = &d.project.userIncludes;
+  job.action = action;
+  job.options = FindOptionSet(d, tool->Name());
+  if (!job.options) {
+    con.LogMessage(3, "Warning : Could not find option set associated with tool '%s'\n", tool->Name().c_str());
+    return 1;
+  }
+  if (tool->Build(d, job) != 0) return 1;
+  if (IsPrecompiledHeader(job.objectFile)) {
+    con.LogMessage(2, "Skipping include of %s in object list, .mch files are not included in the object list. \n",
+                   job.objectFile.c_str());
+  } else {
+    con.LogMessage(2, "Adding %s to the object list. \n", job.objectFile.c_str());
+    objects.Append(job.objectFile);
+  }
+  if (action == kActionListing) return OpenInSlickEdit(con, job.listingFile);
+  if (action == kActionPreprocess) return OpenInSlickEdit(con, job.preprocessedFile);
+  return 0;
+}
+
+bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile) {
+  Console& con = d.console;
+  con.LogMessage(1, "Checking dependencies on %s\n", target.c_str());
+  for (const std::string* f : {&target, &listFile}) {
+    if (::access(paths::Native(*f).c_str(), F_OK) != 0) {
+      con.LogMessage(2, "\t Rebuild : %s missing\n", f->c_str());
+      return true;
+    }
+  }
+  timespec targetTime{};
+  if (!ModificationTime(target, targetTime)) {
+    con.LogMessage(2, "Stat failure on object file %s\n", target.c_str());
+    return true;
+  }
+  std::ifstream in(paths::Native(listFile), std::ios::binary);
+  if (!in) return true;
+  std::string line;
+  while (ReadChunk(in, 1023, line)) {
+    size_t colon = line.find(": ");
+    std::string name = colon == std::string::npos ? line : line.substr(colon + 2);
+    if (!name.empty() && name[0] == '\t') name.erase(0, 1);
+    while (!name.empty() && (name.back() == '\\' || std::isspace(static_cast<unsigned char>(name.back()))))
+      name.pop_back();
+    timespec depTime{};
+    if (!ModificationTime(name, depTime)) {
+      con.LogMessage(3, "_stat of %s failed\n", name.c_str());
+      return true;
+    }
+    std::string depText = DateText(depTime.tv_sec);
+    std::string targetText = DateText(targetTime.tv_sec);
+    con.LogMessage(2, "Dependency %s \n", name.c_str());
+    con.LogMessage(2, "Dependency modified : %s", depText.c_str());
+    con.LogMessage(2, "Object modified     : %s", targetText.c_str());
+    if (Older(targetTime, depTime)) {
+      con.LogMessage(2, "Dependency on %s causing rebuild\n", name.c_str());
+      con.LogMessage(2, "Dependency modified : %s", depText.c_str());
+      con.LogMessage(2, "Object modified     : %s", targetText.c_str());
+      return true;
+    }
+  }
+  return false;
+}
+
+int RelayToolErrors(Driver& d, const std::string& errorsFile) {
+  Console& con = d.console;
+  std::ifstream in(paths::Native(errorsFile), std::ios::binary);
+  if (!in) {
+    con.LogMessage(3, "ERROR: Unable to open file for read: %s\n", errorsFile.c_str());
+    return -1;
+  }
+  std::string cwd;
+  {
+    std::vector<char> buffer(8192);
+    if (::getcwd(buffer.data(), buffer.size())) cwd = buffer.data();
+    else con.LogMessage(3, "WARNING: Unable to read current directory.\n");
+  }
+  constexpr size_t kLine = 8191;
+  static constexpr std::string_view kErrorHead = "   Error : ";
+  static constexpr std::string_view kWarningHead = " Warning : ";
+  static const std::string kContinuation(11, ' ');
+  int errors = 0;
+  std::string line;
+  while (ReadChunk(in, kLine, line)) {
+    bool isError = line.starts_with(kErrorHead);
+    if (!isError && !line.starts_with(kWarningHead)) {
+      con.PrintText(line);
+      continue;
+    }
+    if (isError) ++errors;
+    std::string block = line;  // printed unchanged if the block has no location
+    std::string message = WithoutLineBreak(line.substr(11));
+    bool located = false;
+    while (ReadChunk(in, kLine, line)) {
+      block += line;
+      if (line.starts_with(kContinuation)) {
+        message += "  " + WithoutLineBreak(line.substr(11));
+        continue;
+      }
+      if (WithoutLineBreak(line).empty()) continue;
+      size_t at = line.find(" line ");
+      if (at == std::string::npos) break;
+      std::string file = line.substr(0, at);
+      std::string rest = line.substr(at + 6);
+      size_t end = 0;
+      while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) ++end;
+      std::string where = paths::FolderPart(file).empty() && !cwd.empty() ? cwd + paths::kSeparator : "";
+      con.PrintText(where + file + "(" + rest.substr(0, end) + ") : " + (isError ? "Error" : "Warning") + " : " +
+                    message + "\n");
+      located = true;
+      break;
+    }
+    if (!located) con.PrintText(block);
+  }
+  return errors;
+}
+
+}  // namespace vx::slick

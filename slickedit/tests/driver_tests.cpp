@@ -1,0 +1,366 @@
+// The command line, response files and whole runs of the driver program
+// building a tiny project with the recording tool stand-ins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cmdline.h"
+#include "test_helpers.h"
+
+namespace vx::slick {
+namespace {
+
+using vx::testing::ReadText;
+using vx::testing::RunProgram;
+using vx::testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+struct ParseCase {
+  std::vector<std::string> args;
+  int action;
+  const char* config;
+  const char* sysconfig;
+  const char* outpath;
+  const char* project;
+  const char* files;
+  bool verbose, time;
+};
+
+const ParseCase kParseCases[] = {
+    {{"/S"}, 4, "", "", "", "", "", false, false},
+    {{"-s"}, 4, "", "", "", "", "", false, false},
+    {{"/Sources"}, 4, "", "", "", "", "", false, false},
+    {{"/sysconfig:gc.cfg"}, 0, "", "/opt/vx/gc.cfg", "", "", "", false, false},
+    {{"/sysconfig:\"/abs/gc.cfg\""}, 0, "", "/opt/vx//abs/gc.cfg", "", "", "", false, false},
+    {{"/v"}, 0, "", "", "", "", "", false, false},
+    {{"/Verbose", "/timer"}, 0, "", "", "", "", "", true, true},
+    {{"/outpath:out/"}, 0, "", "", "out", "", "", false, false},
+    {{"/outpath:out\\"}, 0, "", "", "out\\", "", "", false, false},
+    {{"/slickconfig:\"Debug \""}, 0, "Debug", "", "", "", "", false, false},
+    {{"a.vpj", "\"b c.VPJ\"", "x.c", "y.c"}, 0, "", "", "", "b c.VPJ", "x.c|y.c", false, false},
+    {{"/compile", "-b", "/unknown", "-"}, 3, "", "", "", "", "", false, false},
+    {{"/Z", "/X", "/D", "/R", "/P"}, 5, "", "", "", "", "", false, false},
+};
+
+std::string JoinList(const TokenList& l) {
+  std::string r;
+  for (const std::string& s : l) r += (r.empty() ? "" : "|") + s;
+  return r;
+}
+
+TEST(CommandLineTest, OptionsAndArguments) {
+  for (const ParseCase& c : kParseCases) {
+    std::vector<std::string> args = {"VX_VSlick_GCN"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(args[1]);
+    std::ostringstream out;
+    Console con(out);
+    DriverSettings s;
+    ASSERT_TRUE(ParseArguments(con, args, "/opt/vx", s));
+    EXPECT_EQ(s.action, c.action);
+    EXPECT_EQ(s.configurationName, c.config);
+    EXPECT_EQ(s.systemConfigFile, c.sysconfig);
+    EXPECT_EQ(s.outputPath, c.outpath);
+    EXPECT_EQ(s.projectFile, c.project);
+    EXPECT_EQ(JoinList(s.fileArguments), c.files);
+    EXPECT_EQ(s.verbose, c.verbose);
+    EXPECT_EQ(s.time, c.time);
+  }
+}
+
+TEST(CommandLineTest, AbsolutePathsAreNotOptions) {
+  struct {
+    const char* token;
+    bool option;
+  } cases[] = {{"/S", true},          {"-x/y.vpj", true},        {"/sysconfig:../a/b.cfg", true},
+               {"/outpath:C:\\o", true}, {"/srv/game.vpj", false},  {"/game.vpj", false},
+               {"C:\\g.vpj", false},  {"/", true},                 {"/a\\b", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsOption(c.token), c.option) << c.token;
+}
+
+TEST(CommandLineTest, ResponseFiles) {
+  EXPECT_EQ(TokenizeResponseLine("/b  \"my file.vpj\"\n"), (std::vector<std::string>{"/b", "my file.vpj"}));
+  EXPECT_EQ(TokenizeResponseLine("  a\"b c\"d \"\" \"x"), (std::vector<std::string>{"a\"b c\"d", "", "\"x"}));
+
+  ScratchFolder dir;
+  dir.Write("r1.txt", "/b  \"my file.vpj\"\n@inner.txt\n\n  last.c");
+  dir.Write("r2.txt", "/verbose\n");
+  std::ostringstream out;
+  Console con(out);
+  DriverSettings s;
+  ASSERT_TRUE(ParseArguments(con, {"prog", "first.c", "@" + (dir / "r1.txt"), "/S", "@" + (dir / "r2.txt")}, "", s));
+  EXPECT_EQ(s.action, 4);
+  EXPECT_EQ(s.projectFile, "my file.vpj");
+  EXPECT_EQ(JoinList(s.fileArguments), "first.c|@inner.txt|last.c");  // no nesting
+  EXPECT_TRUE(s.verbose);
+
+  // A line longer than one read is cut there, and so is the token on it.
+  dir.Write("long.txt", std::string(8188, 'a') + "bc d\n");
+  DriverSettings s2;
+  ASSERT_TRUE(ParseArguments(con, {"prog", "@" + (dir / "long.txt")}, "", s2));
+  EXPECT_EQ(JoinList(s2.fileArguments), std::string(8188, 'a') + "b|c|d");
+
+  DriverSettings s3;
+  EXPECT_FALSE(ParseArguments(con, {"prog", "@" + (dir / "missing.txt")}, "", s3));
+  EXPECT_NE(out.str().find("ERROR : Unable to open response file " + (dir / "missing.txt") + "\n"),
+            std::string::npos);
+}
+
+// A tiny project with a compiler and a linker (the recording stand-in under
+// two names), run through the driver program.
+class DriverRunTest : public ::testing::Test {
+ protected:
+  ScratchFolder dir;
+  std::string bin = dir / "bin";
+  std::string proj = dir / "proj";
+
+  void SetUp() override {
+    fs::create_directories(bin);
+    fs::create_directories(dir / "proj/inc");
+    for (const char* tool : {"cc", "cxx", "ld", "bad", "vs"}) fs::create_symlink(VX_TOOL_STANDIN, fs::path(bin) / tool);
+    ::setenv("VXSTANDIN_DIR", bin.c_str(), 1);
+    ::setenv("DOLPHIN_ROOT", (dir / "dolphin").c_str(), 1);
+    ::setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
+    WriteConfig("GAMECUBE");
+    dir.Write("proj/game.vpj",
+              "[FILES]\nmain.c\nutil.cpp\nlibextra.a\ngame.lcf\n[COMPILER.Debug]\nincludedirs=inc\n<VX_Options>\n"
+              "Flags_Compiler=x -O4 -g\nFlags_CppCompiler=x -O\nFlags_LINKER=x -map\nFlags_Bad=x -q\nVX_OutputFile=bin/game.elf\n"
+              "VX_LCFFile=game.lcf\nVX_SystemLibs=libgc.a\n</VX_OPTIONS>\n");
+    for (const char* f : {"proj/main.c", "proj/util.cpp", "proj/libextra.a", "proj/game.lcf"}) dir.Write(f, "x\n");
+    // Each compiler writes its object and dependency list; the linker
+    // writes the program.
+    dir.Write("bin/cc.script",
+              "out compiled\nwrite Debug/main.o\no\n.\nwrite Debug/main.d\nDebug/main.o: main.c \\\n\tinc/h.h\n.\n");
+    dir.Write("bin/cxx.script", "write Debug/util.o\no\n.\nwrite Debug/util.d\nDebug/util.o: util.cpp\n.\n");
+    dir.Write("proj/inc/h.h", "");
+    dir.Write("bin/ld.script", "out linked\nwrite bin/game.elf\nelf\n.\n");
+    dir.Write("bin/bad.script", "out    Error : cannot\nout b.bad line 1\nexit 1\n");
+  }
+
+  void WriteConfig(const std::string& target) {
+    dir.Write("sys.cfg", "# test configuration\n<TARGET Name=\"" + target +
+                             "\">\n\n<TREES>\nTOOLS = " + bin +
+                             "\n</TREES>\n<TOOL>\nName=Compiler\nPath={TOOLS}/cc\nType=compiler\nAssociations=.c\n"
+                             "</TOOL>\n<TOOL>\nName=CppCompiler\nPath={TOOLS}/cxx\nType=compiler\nAssociations=.cpp\n</TOOL>\n"
+                             "<TOOL>\nName=Bad\nPath={TOOLS}/bad\nType=compiler\nAssociations=.bad\n</TOOL>\n"
+                             "<TOOL>\nName=LINKER\nPath={TOOLS}/ld\nType=linker\nAssociations=.a\n</TOOL>\n"
+                             "<LIB_PATH>\n{DOLPHINROOT}/lib\n</LIB_PATH>\n<EXECUTE_SCRIPT = \"sh run.sh\">\n"
+                             "</TARGET>\n");
+  }
+
+  std::string SysconfigOption() {
+    return "/sysconfig:" + fs::relative(dir / "sys.cfg", fs::path(VX_SLICK_DRIVER).parent_path()).string();
+  }
+
+  vx::testing::ProgramResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), VX_SLICK_DRIVER);
+    return RunProgram(args, dir.path());
+  }
+
+  vx::testing::ProgramResult RunOn(const std::string& action, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", action};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Run(args);
+  }
+
+  int Runs(const std::string& tool) {
+    std::string record = ReadText(bin + "/" + tool + ".record");
+    int n = 0;
+    for (size_t at = 0; (at = record.find("run\n", at)) != std::string::npos; at += 4) ++n;
+    return n;
+  }
+};
+
+TEST_F(DriverRunTest, BuildLinksThenSkipsUnchangedThenRebuildsChanges) {
+  auto r = RunOn("/b");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(Runs("cc"), 1);
+  EXPECT_EQ(Runs("cxx"), 1);
+  EXPECT_EQ(Runs("ld"), 1);
+  EXPECT_EQ(ReadText(proj + "/bin/game.elf"), "elf\n");
+  EXPECT_EQ(ReadText(proj + "/Debug/game_link.txt"), " -o bin/game.elf\n-map\n -lcf game.lcf\n-L\"" +
+                                                          (dir / "dolphin") +
+                                                          "/lib\"\n Debug/main.o\n Debug/util.o\n libextra.a\n-llibgc.a\n");
+  EXPECT_EQ(ReadText(proj + "/Debug/game.LinkDep.txt"), "game.lcf\nDebug/main.o\nDebug/util.o\nlibextra.a\n");
+  EXPECT_NE(r.out.find("Current Directory : " + proj + "/\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Compiling main.c\n"), std::string::npos);
+  EXPECT_NE(r.out.find("compiled\n"), std::string::npos);  // the relay passes the tool's other lines
+  EXPECT_NE(r.out.find("Linking bin/game.elf\nlinked\n"), std::string::npos);
+
+  auto again = RunOn("/b");
+  EXPECT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_EQ(Runs("cc"), 1);
+  EXPECT_EQ(Runs("cxx"), 1);
+  EXPECT_EQ(Runs("ld"), 1);
+  EXPECT_NE(again.out.find("No changes : skipping link of bin/game.elf\n"), std::string::npos);
+
+  fs::last_write_time(proj + "/inc/h.h", fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  auto changed = RunOn("/b");
+  EXPECT_EQ(changed.exitCode, 0) << changed.out;
+  EXPECT_EQ(Runs("cc"), 2);  // only main.c includes the header
+  EXPECT_EQ(Runs("cxx"), 1);
+  EXPECT_EQ(Runs("ld"), 2);
+
+  auto rebuild = RunOn("-R");
+  EXPECT_EQ(rebuild.exitCode, 0);
+  EXPECT_EQ(Runs("cc"), 3);
+  EXPECT_EQ(Runs("cxx"), 2);
+  EXPECT_EQ(Runs("ld"), 3);
+  EXPECT_EQ(rebuild.out.find("Checking dependencies"), std::string::npos);
+}
+
+TEST_F(DriverRunTest, FailedCompileStopsTheLinkButNotTheOtherCompiles) {
+  dir.Write("proj/game.vpj", "[FILES]\na.c\nb.bad\nc.c\n[COMPILER]\n<VX_Options>\nFlags_Compiler=x -O\nFlags_Bad=x -q\n"
+                             "Flags_LINKER=x -m\nVX_OutputFile=game.elf\n");
+  auto r = RunOn("/b");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Runs("cc"), 2);
+  EXPECT_EQ(Runs("bad"), 1);
+  EXPECT_FALSE(fs::exists(bin + "/ld.record"));
+  EXPECT_NE(r.out.find(proj + "/b.bad(1) : Error : cannot\n"), std::string::npos) << r.out;
+}
+
+TEST_F(DriverRunTest, ProjectOfPrecompiledHeadersOnlyEndsWithOne) {
+  dir.Write("proj/game.vpj", "[FILES]\npre.pch\n[COMPILER]\n<VX_Options>\nFlags_Compiler=x -O\n");
+  WriteConfig("X86");
+  std::string cfg = ReadText(dir / "sys.cfg");
+  cfg.replace(cfg.find("Associations=.c"), 15, "Associations=.c;.pch");
+  dir.Write("sys.cfg", cfg);
+  auto r = RunOn("/b");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Runs("cc"), 1);
+  EXPECT_FALSE(fs::exists(bin + "/ld.record"));
+}
+
+TEST_F(DriverRunTest, Ps2LinkerCommandFileHasNoSwitch) {
+  WriteConfig("PS2");
+  auto r = RunOn("/b");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(ReadText(proj + "/Debug/game_link.txt").find("\n game.lcf\n"), std::string::npos);
+}
+
+TEST_F(DriverRunTest, LinkerFailureAndMissingLinkerSetTheResult) {
+  dir.Write("bin/ld.script", "exit 3\n");
+  EXPECT_EQ(RunOn("/b").exitCode, 3);
+  std::string project = ReadText(proj + "/game.vpj");
+  project.replace(project.find("Flags_LINKER"), 12, "Flags_Other");
+  dir.Write("proj/game.vpj", project);
+  auto r = RunOn("/R");
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_NE(r.out.find("Warning : Could not find option set associated with tool 'LINKER'\n"), std::string::npos);
+}
+
+TEST_F(DriverRunTest, DisassembleOpensTheListing) {
+  auto r = RunOn("/Z", {"/outpath:Out/"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(ReadText(proj + "/Out/Out_link.txt"), " -o Out\n-S\nbin/game.elf\n");
+  EXPECT_EQ(ReadText(bin + "/vs.record"), "run\narg Out/game.s\n");
+  dir.Write("bin/ld.script", "exit 1\n");
+  EXPECT_EQ(RunOn("/Z").exitCode, 1);
+  EXPECT_EQ(Runs("vs"), 1);
+}
+
+TEST_F(DriverRunTest, CompileOneFileAndItsErrors) {
+  auto r = RunOn("/c", {"main.c", "util.cpp"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(Runs("cc"), 1);
+  EXPECT_NE(ReadText(bin + "/cc.record").find("arg main.c\narg -o\narg Debug\n"), std::string::npos);
+  auto none = RunOn("/c");
+  EXPECT_EQ(none.exitCode, 255);
+  EXPECT_NE(none.out.find("ERROR : No files specified to compile\n"), std::string::npos);
+}
+
+TEST_F(DriverRunTest, ExecuteScriptAndStartOutput) {
+  dir.Write("proj/run.sh", "echo \"script got [$1]\"\n");
+  auto r = RunOn("/X");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("Command Line: sh run.sh bin/game.elf \nscript got [bin/game.elf]\n"), std::string::npos)
+      << r.out;
+  dir.Write("proj/bin/game.elf", "#!/bin/sh\necho started\n");
+  fs::permissions(proj + "/bin/game.elf", fs::perms::owner_all);
+  auto s = RunOn("/D");
+  EXPECT_EQ(s.exitCode, 0) << s.out;
+  EXPECT_NE(s.out.find("started\n"), std::string::npos);
+}
+
+TEST_F(DriverRunTest, MainFlowFailures) {
+  struct {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+  } cases[] = {
+      {{proj + "/game.vpj", "/b"}, 1, "name it with the /sysconfig: option"},
+      {{"/sysconfig:missing.cfg", proj + "/game.vpj", "/b"}, 1, "ERROR: Parsing configuration file '"},
+      {{SysconfigOption(), dir / "nowhere/game.vpj", "/b"}, 255, "ERROR : Unable to change to project directory '"},
+      {{SysconfigOption(), proj + "/game.vpj"}, 1, ""},
+      {{SysconfigOption(), proj + "/missing.vpj", "/slickconfig:Debug", "/b"}, 1, "Could not parse SlickEdit Project"},
+  };
+  for (const auto& c : cases) {
+    auto r = Run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+  EXPECT_FALSE(fs::exists(bin + "/cc.record"));
+}
+
+TEST_F(DriverRunTest, EchoWithoutVerboseShowsOnlyTheArguments) {
+  dir.Write("resp.txt", "/echo\n");
+  auto r = Run({"@" + (dir / "resp.txt"), "/time"});
+  EXPECT_NE(r.out.find("[000]  " VX_SLICK_DRIVER "\n[001]  @" + (dir / "resp.txt") + "\n[002]  /time\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("Command Line Echo"), std::string::npos);
+  EXPECT_NE(r.out.find(" >>> BEGIN "), std::string::npos);
+  auto v = Run({"@" + (dir / "resp.txt"), "/verbose"});
+  EXPECT_NE(v.out.find("Response file: " + (dir / "resp.txt")), std::string::npos);
+}
+
+// The repository's own assembler, linker and dumper as the configured
+// tools, behind two small wrappers that take the driver's argument and
+// response-file forms: the built program is then judged by GNU readelf.
+TEST_F(DriverRunTest, BuildsAndDisassemblesARealProgramWithTheRepositoryTools) {
+  std::string tools = fs::path(VX_SLICK_DRIVER).parent_path().string();
+  dir.Write("bin/asm.sh", "#!/bin/sh\nsrc=\"$2\"; b=\"${src##*/}\"\nexec \"" + tools +
+                              "/vxasm\" \"$src\" -o \"$4/${b%.*}.o\"\n");
+  dir.Write("bin/ld.sh", "#!/bin/sh\nresp=\"${1#@}\"; out=; dis=; set --\n"
+                         "while read -r first rest; do\n  case \"$first\" in\n"
+                         "    -o) out=\"$rest\" ;;\n    -lcf) set -- \"$@\" --lcf \"$rest\" ;;\n"
+                         "    -S) dis=1 ;;\n    -*|'') ;;\n    *) set -- \"$@\" \"$first\" ;;\n  esac\n"
+                         "done < \"$resp\"\n"
+                         "if [ -n \"$dis\" ]; then f=\"$1\"; b=\"${f##*/}\"; exec \"" + tools +
+                         "/vxdump\" --only code \"$f\" > \"$out/${b%.*}.s\"; fi\n"
+                         "exec \"" + tools + "/vxld\" -o \"$out\" \"$@\"\n");
+  for (const char* script : {"bin/asm.sh", "bin/ld.sh"}) fs::permissions(dir / script, fs::perms::owner_all);
+  dir.Write("sys.cfg", "<TARGET Name=\"GAMECUBE\">\n\n<TREES>\nTOOLS=" + bin +
+                           "\n</TREES>\n<TOOL>\nName=Assembler\nPath={TOOLS}/asm.sh\nType=assembler\n"
+                           "Associations=.s\n</TOOL>\n<TOOL>\nName=LINKER\nPath={TOOLS}/ld.sh\nType=linker\n</TOOL>\n"
+                           "</TARGET>\n");
+  fs::copy_file(fs::path(VX_SOURCE_DIR) / "examples/hello/hello.s", proj + "/hello.s");
+  fs::copy_file(fs::path(VX_SOURCE_DIR) / "examples/hello/hello.lcf", proj + "/hello.lcf");
+  dir.Write("proj/hello.vpj", "[FILES]\nhello.s\n[COMPILER]\n<VX_Options>\nFlags_Assembler=\nFlags_LINKER=\n"
+                              "VX_OutputFile=hello.elf\nVX_LCFFile=hello.lcf\n");
+  auto build = Run({SysconfigOption(), "/slickconfig:Release", proj + "/hello.vpj", "/b"});
+  ASSERT_EQ(build.exitCode, 0) << build.out << build.err;
+  EXPECT_TRUE(fs::exists(proj + "/Release/hello.o"));
+
+  auto header = RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-h", "-s", proj + "/hello.elf"}, dir.path());
+  ASSERT_EQ(header.exitCode, 0) << header.err;
+  EXPECT_NE(header.out.find("EXEC (Executable file)"), std::string::npos);
+  EXPECT_NE(header.out.find("PowerPC"), std::string::npos);
+  EXPECT_NE(header.out.find(" __start"), std::string::npos);
+  EXPECT_NE(header.out.find(" table"), std::string::npos);
+
+  auto again = Run({SysconfigOption(), "/slickconfig:Release", proj + "/hello.vpj", "/b"});
+  // The assembler writes no dependency list, so every build assembles again.
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_NE(again.out.find("Checking dependencies on Release/hello.o\nCompiling hello.s\n"), std::string::npos)
+      << again.out;
+
+  auto dis = Run({SysconfigOption(), "/slickconfig:Release", proj + "/hello.vpj", "/Z"});
+  EXPECT_EQ(dis.exitCode, 0) << dis.out;
+  EXPECT_EQ(ReadText(bin + "/vs.record"), "run\narg Release/hello.s\n");
+  EXPECT_NE(ReadText(proj + "/Release/hello.s").find("blr"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::slick
