@@ -13,88 +13,6 @@ using namespace vx::zentrel4;
 
 namespace {
 
-// A failing host call ends the request with its result; thrown from deep in
-// a handler and caught by the handler itself, after the guards below have
-// unlocked what was locked.
-struct HostFailure {
-  VXErr code;
-};
-
-void Check(VXErr err) {
-  if (err != kNoErr) throw HostFailure{err};
-}
-
-// A record handle locked for the life of the object.
-class LockedRecord {
- public:
-  LockedRecord(VXPluginPrivateContext* ctx, VXMemHandle handle) : ctx_(ctx), handle_(handle) {
-    int32_t size = 0;
-    Check(VXGetMemHandleSize(ctx_, handle_, &size));
-    void* p = nullptr;
-    Check(VXLockMemHandle(ctx_, handle_, 0, &p));
-    data_ = static_cast<uint8_t*>(p);
-    size_ = size > 0 ? static_cast<size_t>(size) : 0;
-  }
-  ~LockedRecord() {
-    if (data_ != nullptr) VXUnlockMemHandle(ctx_, handle_);
-  }
-  LockedRecord(const LockedRecord&) = delete;
-  LockedRecord& operator=(const LockedRecord&) = delete;
-
-  // Unlocks now, answering the host's result.
-  VXErr Unlock() {
-    data_ = nullptr;
-    return VXUnlockMemHandle(ctx_, handle_);
-  }
-
-  // A copy of the record; a record shorter than the full size (one the host
-  // made empty, or one from an older panel) reads as zero past its end.
-  std::unique_ptr<GcnClData> Copy() const {
-    auto copy = std::make_unique<GcnClData>();
-    std::memset(copy.get(), 0, sizeof *copy);
-    std::memcpy(copy.get(), data_, std::min(size_, sizeof *copy));
-    return copy;
-  }
-  // Writes a whole record back; the caller has made the handle big enough.
-  void Store(const GcnClData& record) {
-    std::memcpy(data_, &record, std::min(size_, sizeof record));
-  }
-  uint8_t* data() const { return data_; }
-  size_t size() const { return size_; }
-
- private:
-  VXPluginPrivateContext* ctx_;
-  VXMemHandle handle_;
-  uint8_t* data_ = nullptr;
-  size_t size_ = 0;
-};
-
-VXMemHandle CurrentRecord(VXPluginPrivateContext* ctx) {
-  VXMemHandle h = nullptr;
-  Check(VXPanelGetCurrentPrefs(ctx, &h));
-  return h;
-}
-
-// Makes the handle hold at least a whole record, keeping its content; done
-// while the handle is unlocked.
-void GrowToFullSize(VXPluginPrivateContext* ctx, VXMemHandle h) {
-  int32_t size = 0;
-  Check(VXGetMemHandleSize(ctx, h, &size));
-  if (size < kGcnClDataSize) Check(VXResizeMemHandle(ctx, h, kGcnClDataSize));
-}
-
-// A text field read as the C string it holds, never past the field.
-template <size_t N>
-std::string_view FieldText(const char (&field)[N]) {
-  return {field, strnlen(field, N - 1)};
-}
-
-template <size_t N>
-void SetFieldText(char (&field)[N], std::string_view text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
 struct TextItem {
   int32_t item;
   char* (*field)(GcnClData&);
@@ -114,7 +32,7 @@ const TextItem kTextItems[] = {
 
 VXErr RecordToDialog(VXPluginPrivateContext* ctx) {
   LockedRecord rec(ctx, CurrentRecord(ctx));
-  std::unique_ptr<GcnClData> r = rec.Copy();
+  std::unique_ptr<GcnClData> r = rec.Copy<GcnClData>();
   VXErr joined = 0;
   joined |= VXPanelSetItemText(ctx, kCompilerSwitchesItem,
                                std::string(FieldText(r->compilerSwitches)).c_str());
@@ -132,9 +50,9 @@ VXErr RecordToDialog(VXPluginPrivateContext* ctx) {
 VXErr DialogToRecord(VXPluginPrivateContext* ctx) {
   VXMemHandle h = CurrentRecord(ctx);
   // Writing the whole record back needs a whole record's room.
-  GrowToFullSize(ctx, h);
+  GrowToSize(ctx, h, kGcnClDataSize);
   LockedRecord rec(ctx, h);
-  std::unique_ptr<GcnClData> r = rec.Copy();
+  std::unique_ptr<GcnClData> r = rec.Copy<GcnClData>();
   r->version = kGcnClDataVersion;
   r->reserved = 0;
   VXErr joined = 0;
@@ -148,77 +66,6 @@ VXErr DialogToRecord(VXPluginPrivateContext* ctx) {
   if (joined != 0) return joined;
   rec.Store(*r);
   return kNoErr;
-}
-
-VXErr ItemHit(VXPluginPrivateContext* ctx) {
-  try {
-    DialogToRecord(ctx);
-  } catch (const HostFailure&) {
-    // The flags below still follow whatever the record now holds.
-  }
-  VXMemHandle current = CurrentRecord(ctx), original = nullptr, factory = nullptr;
-  Check(VXPanelGetOriginalPrefs(ctx, &original));
-  Check(VXPanelGetFactoryPrefs(ctx, &factory));
-  LockedRecord c(ctx, current), o(ctx, original), f(ctx, factory);
-  std::unique_ptr<GcnClData> cr = c.Copy(), orr = o.Copy(), fr = f.Copy();
-  Check(VXPanelSetRevertFlag(ctx, SameSettings(*cr, *orr) ? 0 : 1));
-  Check(VXPanelSetFactoryFlag(ctx, SameSettings(*cr, *fr) ? 0 : 1));
-  return kNoErr;
-}
-
-VXErr FactorySettings(VXPluginPrivateContext* ctx) {
-  VXMemHandle h = nullptr;
-  Check(VXPanelGetFactoryPrefs(ctx, &h));
-  Check(VXResizeMemHandle(ctx, h, kGcnClDataSize));
-  LockedRecord rec(ctx, h);
-  auto r = std::make_unique<GcnClData>();
-  FillFactorySettings(r.get());
-  rec.Store(*r);
-  return rec.Unlock();
-}
-
-// The version word of a record, or none when the record is too short to
-// hold one.
-bool ReadVersion(const LockedRecord& rec, int16_t* version) {
-  if (rec.size() < sizeof(uint16_t)) return false;
-  std::memcpy(version, rec.data(), sizeof *version);
-  return true;
-}
-
-VXErr UpdateRecord(VXPluginPrivateContext* ctx) {
-  VXMemHandle h = CurrentRecord(ctx);
-  int16_t version = 0;
-  bool known;
-  {
-    LockedRecord rec(ctx, h);
-    known = ReadVersion(rec, &version);
-    Check(rec.Unlock());
-  }
-  if (!known || version != static_cast<int16_t>(kGcnClDataVersion)) return kWrongVersion;
-  Check(VXResizeMemHandle(ctx, h, kGcnClDataSize));
-  return kNoErr;
-}
-
-VXErr Validate(VXPluginPrivateContext* ctx) {
-  LockedRecord rec(ctx, CurrentRecord(ctx));
-  int16_t version = 0;
-  if (!ReadVersion(rec, &version)) return kWrongVersion;
-  // A record written on a big-endian host arrives with its version swapped.
-  if (version >= 256) {
-    const uint16_t u = static_cast<uint16_t>(version);
-    version = static_cast<int16_t>(static_cast<uint16_t>((u >> 8) | (u << 8)));
-    std::memcpy(rec.data(), &version, sizeof version);
-  }
-  return version == static_cast<int16_t>(kGcnClDataVersion) ? VXErr{kNoErr} : kWrongVersion;
-}
-
-template <typename Handler>
-VXErr Guarded(Handler handler) {
-  try {
-    return handler();
-  } catch (const HostFailure& f) {
-    return f.code;
-  }
 }
 
 }  // namespace
@@ -271,7 +118,7 @@ VXErr ReadSettings(VXPluginPrivateContext* ctx) {
 VXErr WriteSettings(VXPluginPrivateContext* ctx) {
   return Guarded([&]() -> VXErr {
     LockedRecord rec(ctx, CurrentRecord(ctx));
-    std::unique_ptr<GcnClData> r = rec.Copy();
+    std::unique_ptr<GcnClData> r = rec.Copy<GcnClData>();
     VXErr result = kNoErr;
     auto text = [&](const char* key, std::string_view value) {
       result = VXWriteStringSetting(ctx, key, std::string(value).c_str());
@@ -292,35 +139,17 @@ VXErr WriteSettings(VXPluginPrivateContext* ctx) {
 }
 
 short PanelMain(VXPluginPrivateContext* ctx) {
-  int32_t request = 0;
-  if (VXErr err = VXGetPluginRequest(ctx, &request); err != kNoErr) return err;
-  switch (request) {
-    case kRequestInitialize:
-    case kRequestTerminate:
-    case 1:
-    case 8:
-      return kNoErr;
-    case kPanelSetUp:
-      return VXPanelAppendItems(ctx, kDialog);
-    case kPanelRecordToDialog:
-      return Guarded([&] { return RecordToDialog(ctx); });
-    case kPanelDialogToRecord:
-      return Guarded([&] { return DialogToRecord(ctx); });
-    case kPanelItemHit:
-      return Guarded([&] { return ItemHit(ctx); });
-    case kPanelFactorySettings:
-      return Guarded([&] { return FactorySettings(ctx); });
-    case kPanelUpdateRecord:
-      return Guarded([&] { return UpdateRecord(ctx); });
-    case kPanelValidate:
-      return Guarded([&] { return Validate(ctx); });
-    case kPanelReadSettings:
-      return ReadSettings(ctx);
-    case kPanelWriteSettings:
-      return WriteSettings(ctx);
-    default:
-      return kNotHandled;
-  }
+  static const PanelTraits<GcnClData> kTraits{
+      .version = kGcnClDataVersion,
+      .dialog = kDialog,
+      .fillFactorySettings = &FillFactorySettings,
+      .sameSettings = &SameSettings,
+      .recordToDialog = &RecordToDialog,
+      .dialogToRecord = &DialogToRecord,
+      .readSettings = &ReadSettings,
+      .writeSettings = &WriteSettings,
+  };
+  return PanelDispatch(ctx, kTraits);
 }
 
 }  // namespace vx::cl::panel

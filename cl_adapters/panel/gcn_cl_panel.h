@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gcn_cl_data.h"
+#include "panel_skeleton.h"
 #include "vx/plugin/records.h"
 
 namespace vx::cl::panel {
@@ -19,24 +20,6 @@ inline constexpr int32_t kAssemblerSwitchesItem = 1058;
 inline constexpr int32_t kDisassemblerSwitchesItem = 1059;
 inline constexpr int32_t kLogFileItem = 1054;
 inline constexpr int32_t kRecommendationsItem = 1055;
-
-// Requests the host sends to an option panel.
-enum : int32_t {
-  kPanelSetUp = 0,
-  kPanelRecordToDialog = 2,
-  kPanelDialogToRecord = 3,
-  kPanelItemHit = 5,
-  kPanelFactorySettings = 9,
-  kPanelUpdateRecord = 10,
-  kPanelValidate = 26,
-  kPanelReadSettings = 28,
-  kPanelWriteSettings = 29,
-};
-
-// Answer to a record of another version.
-inline constexpr VXErr kWrongVersion = 1000;
-// Answer to a request the panel does not handle.
-inline constexpr VXErr kNotHandled = 2;
 
 // The panel's request entry.
 short PanelMain(VXPluginPrivateContext* ctx);

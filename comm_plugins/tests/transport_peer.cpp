@@ -39,10 +39,10 @@ bool SameEndpoint(const sockaddr_in& a, const sockaddr_in& b) {
   return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
 }
 
-UdpEndpoint::UdpEndpoint() {
+UdpEndpoint::UdpEndpoint(uint16_t port) {
   fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd_ < 0) throw std::runtime_error("cannot make a UDP socket");
-  sockaddr_in a = Loopback(0);
+  sockaddr_in a = Loopback(port);
   if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
     throw std::runtime_error("cannot bind a UDP socket to 127.0.0.1");
   socklen_t size = sizeof a;
@@ -99,7 +99,10 @@ std::vector<uint8_t> Wire(uint32_t flags, uint32_t seq, uint32_t ack,
 }
 
 TransportPeer::TransportPeer(PeerOptions options)
-    : options_(options), nextSeq_(options.firstSequence + 1) {
+    : options_(options),
+      endpoint_(options.port),
+      nextSeq_(options.firstSequence + 1),
+      sessionFirst_(options.firstSequence) {
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -142,6 +145,21 @@ std::vector<uint8_t> TransportPeer::Stream() const {
   return stream_;
 }
 
+std::optional<std::vector<uint8_t>> TransportPeer::Take(std::size_t n, milliseconds limit,
+                                                        uint64_t session) {
+  std::unique_lock guard(lock_);
+  bool ready = changed_.wait_for(guard, limit, [&] { return session_ != session || stream_.size() >= n; });
+  if (!ready || session_ != session) return std::nullopt;
+  std::vector<uint8_t> out(stream_.begin(), stream_.begin() + static_cast<std::ptrdiff_t>(n));
+  stream_.erase(stream_.begin(), stream_.begin() + static_cast<std::ptrdiff_t>(n));
+  return out;
+}
+
+uint64_t TransportPeer::Session() const {
+  std::lock_guard guard(lock_);
+  return session_;
+}
+
 std::vector<std::string> TransportPeer::ProtocolErrors() const {
   std::lock_guard guard(lock_);
   return errors_;
@@ -173,13 +191,29 @@ void TransportPeer::Handle(const Datagram& d) {
     return;
   }
   if (p->flags & kSyn) {
-    if (!host_) host_ = d.from;
+    if (options_.newSessions && (!host_ || !SameEndpoint(*host_, d.from) || finReceived_)) {
+      // Each session numbers its packets apart from the last one's, so a
+      // late acknowledgement of the old session cannot pass for a new one.
+      ++session_;
+      host_ = d.from;
+      connected_ = false;
+      sessionFirst_ = options_.firstSequence + static_cast<uint32_t>(session_ % 1000) * 100000u;
+      nextSeq_ = sessionFirst_ + 1;
+      outgoing_.clear();
+      outstanding_.reset();
+      closeRequested_ = finSent_ = finReceived_ = finAcknowledged_ = false;
+      stream_.clear();
+    }
+    if (!host_) {
+      host_ = d.from;
+      session_ = 1;
+    }
     if (!SameEndpoint(*host_, d.from)) return;
     if (!connected_) expected_ = p->seq + 1;
     connected_ = true;
     // Answered every time: the host resends its SYN until an answer gets
     // through.
-    endpoint_.SendTo(*host_, Wire(kSyn | kAck, options_.firstSequence, p->seq + 1));
+    endpoint_.SendTo(*host_, Wire(kSyn | kAck, sessionFirst_, p->seq + 1));
     return;
   }
   if (!host_ || !SameEndpoint(*host_, d.from)) return;

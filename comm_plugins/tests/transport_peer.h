@@ -38,7 +38,8 @@ struct Datagram {
 // A UDP socket bound to 127.0.0.1 on a port the system picks.
 class UdpEndpoint {
  public:
-  UdpEndpoint();
+  // Port 0 lets the system pick one.
+  explicit UdpEndpoint(uint16_t port = 0);
   ~UdpEndpoint();
   UdpEndpoint(const UdpEndpoint&) = delete;
   UdpEndpoint& operator=(const UdpEndpoint&) = delete;
@@ -74,6 +75,11 @@ struct PeerOptions {
   milliseconds resendInterval{10};
   int maxTries = 2000;
   std::size_t maxPayload = 2048;
+  uint16_t port = 0;  // 0: a port the system picks
+  // A SYN from another endpoint, or from the same one after it closed its
+  // side, starts a new session (a simulated kit that hosts connect to again
+  // and again); otherwise the first host is the only one.
+  bool newSessions = false;
 };
 
 class TransportPeer {
@@ -96,6 +102,12 @@ class TransportPeer {
   bool WaitUntilClosed(milliseconds limit) const;  // both FINs acknowledged
 
   std::vector<uint8_t> Stream() const;  // the host's data, in order
+  // Removes and returns the first n bytes of the host's data once they have
+  // come, or null when the limit passes first or the session is no longer
+  // `session`.
+  std::optional<std::vector<uint8_t>> Take(std::size_t n, milliseconds limit, uint64_t session);
+  // Counts the sessions begun (0 until the first host connects).
+  uint64_t Session() const;
   // What the host sent that breaks the protocol; empty in a sound run.
   std::vector<std::string> ProtocolErrors() const;
   uint64_t repeatsReceived() const;
@@ -114,6 +126,8 @@ class TransportPeer {
   bool connected_ = false;
   uint32_t expected_ = 0;  // next sequence number from the host
   uint32_t nextSeq_ = 0;   // sequence number of the peer's next packet
+  uint32_t sessionFirst_ = 0;  // sequence number of this session's SYN
+  uint64_t session_ = 0;
   std::deque<std::vector<uint8_t>> outgoing_;
   std::optional<std::vector<uint8_t>> outstanding_;  // sent, not yet acknowledged
   uint32_t outstandingSeq_ = 0;

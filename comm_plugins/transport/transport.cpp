@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "transport_byte_order.h"
 
@@ -169,7 +170,9 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
       lastSend = now;
       lastSendCounted = true;
     }
+    writersWaiting_.fetch_add(1);
     std::lock_guard hold(receiveMutex_);
+    writersWaiting_.fetch_sub(1);
     // The reader may have taken our acknowledgement already.
     if (sendSequence_ > noted) return static_cast<int32_t>(total);
     last = ReadDataPacket();
@@ -399,6 +402,11 @@ int32_t CcTransport::cc_read(void* buffer, uint32_t length) {
     if (ring_.Take(out, length) == 0) return static_cast<int32_t>(length);
     int32_t r;
     {
+      // A writer waiting for the mutex goes first: the reader takes it
+      // again the moment it lets go, and would otherwise keep a writer from
+      // seeing its acknowledgement for a whole packet wait at a time.
+      while (writersWaiting_.load() > 0 && connected_)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
       std::lock_guard hold(receiveMutex_);
       if (!connected_) break;
       r = ReadDataPacket();

@@ -148,6 +148,8 @@ class CcTransport {
   // `ReceiveMutex`: held around every read of a packet from the socket and
   // its processing; re-entrant for its holder.
   std::recursive_mutex receiveMutex_;
+  // Writers waiting to take receiveMutex_; the reader lets them go first.
+  std::atomic<int> writersWaiting_{0};
   // Sends hold it shared, closing the socket exclusively, so that no send
   // ever goes to a descriptor number that has been closed and reused.
   mutable std::shared_mutex socketLock_;

@@ -1,0 +1,189 @@
+#include "assembler_tool.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "vx/paths.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::cl::assembler {
+
+using namespace vx::zentrel4;
+
+namespace {
+
+// The prefix file name: NUL-terminated at offset 4 of the assembler record,
+// read no further than the field before the colons option at 36.
+constexpr size_t kPrefixOffset = 4;
+constexpr size_t kPrefixFieldSize = 32;
+
+}  // namespace
+
+// -- Option set ---------------------------------------------------------------
+
+GCN_Assembler_Pref_Settings::GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx)
+    : Pref_Settings(ctx),
+      assembler(std::make_unique<uint8_t[]>(kAssemblerPanelSize)),
+      commandLine(std::make_unique<GcnClData>()) {
+  std::memset(commandLine.get(), 0, sizeof *commandLine);
+}
+
+GCN_Assembler_Pref_Settings::~GCN_Assembler_Pref_Settings() = default;
+
+VXErr GCN_Assembler_Pref_Settings::ReadPanels() {
+  if (VXErr err = ReadNamedPanel("PPC EABI Assembler", assembler.get(), kAssemblerPanelSize);
+      err != kNoErr)
+    return err;
+  if (VXErr err = ReadNamedPanel(kGcnClDataPanel, commandLine.get(), sizeof *commandLine);
+      err != kNoErr) {
+    ReportAdapterError(context, "Error reading GCN Options panel data");
+    return err;
+  }
+  return kNoErr;
+}
+
+VXErr GCN_Assembler_Pref_Settings::BuildSwitches(std::string& s) {
+  // Panels that cannot be read were reported and stay zero.
+  ReadPanels();
+  for (const char* word : {"-c", "-nodefaults", "-MD", "-msgstyle parseable", "-progress"})
+    AppendWord(s, word);
+  const uint8_t* a = assembler.get();
+  AddOnOffSwitch(s, a[2] != 0, "-list", "");
+  AddOnOffSwitch(s, a[36] != 0, "-colons", "-nocolons");
+  AddOnOffSwitch(s, a[38] != 0, "-space", "-nospace");
+  AddOnOffSwitch(s, a[39] != 0, "-case", "-nocase");
+  AddOnOffSwitch(s, a[37] != 0, "-period", "-noperiod");
+  AppendWord(s, "-proc gekko");
+  AppendWord(s, "-big");
+  const char* prefix = reinterpret_cast<const char*>(a + kPrefixOffset);
+  const size_t length = strnlen(prefix, kPrefixFieldSize);
+  if (length != 0) {
+    AppendWord(s, "-prefix");
+    if (VXErr err = AppendQuotedPath(context, s, std::string_view(prefix, length)); err != kNoErr)
+      return err;
+  }
+  AppendWord(s, std::string_view(commandLine->assemblerSwitches,
+                                 strnlen(commandLine->assemblerSwitches,
+                                         sizeof commandLine->assemblerSwitches - 1)));
+  return kNoErr;
+}
+
+// -- Tool ---------------------------------------------------------------------
+
+void AssemblerBuildTool::MakeFileNames(std::string_view path) {
+  const std::string stem(vx::paths::Stem(path));
+  objectFile = JoinPath(dataDir, stem + ".o");
+  depFile = JoinPath(dataDir, stem + ".d");
+  preprocessFile = JoinPath(dataDir, stem + ".i");
+  BuildTool::MakeFileNames(path);
+}
+
+VXErr AssemblerBuildTool::DeleteTempFiles() {
+  BuildTool::DeleteTempFiles();
+  for (const std::string* path : {&objectFile, &depFile})
+    if (!path->empty()) std::remove(path->c_str());
+  return kResultOk;
+}
+
+VXErr AssemblerBuildTool::Prepare() {
+  VXErr result = BuildTool::Prepare();
+  // A failed Prepare has no source to name the files after.
+  if (result == kResultOk) MakeFileNames(sourceFile);
+  return result;
+}
+
+VXErr AssemblerBuildTool::BuildSwitches() {
+  if (VXErr err = AppendQuotedPath(context, switches, sourceFile); err != kNoErr) return err;
+  if (isGeneratingDebugInfo) AppendWord(switches, "-g");
+  GCN_Assembler_Pref_Settings options(context);
+  if (VXErr err = options.BuildSwitches(switches); err != kNoErr) return err;
+  AppendWord(switches, "-o");
+  return AppendQuotedPath(context, switches, dataDir);
+}
+
+VXErr AssemblerBuildTool::PostProcess() {
+  std::FILE* f = std::fopen(depFile.c_str(), "rb");
+  if (f == nullptr) return kResultOk;
+  VXErr result = kNoErr;
+  char buffer[1024];
+  while (std::fgets(buffer, sizeof buffer, f) != nullptr) {
+    std::string line(buffer, strnlen(buffer, sizeof buffer));
+    if (line.find(": ") != std::string::npos) continue;  // the target line
+    if (line.starts_with('\t')) line.erase(0, 1);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\\' ||
+                             std::isspace(static_cast<unsigned char>(line.back()))))
+      line.pop_back();
+    std::string name;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ' ') {
+        name.push_back(' ');
+        ++i;
+      } else {
+        name.push_back(line[i]);
+      }
+    }
+    // A line with no name (a blank line) names no dependency.
+    if (name.empty()) continue;
+    FileLoadInfo4 dependency{};
+    dependency.fullSearch = 1;
+    dependency.recordDependency = 1;
+    dependency.dependencyKind = -1;
+    dependency.suppressLoad = 1;
+    result = VXFindAndLoadFile(context, name.c_str(), &dependency);
+  }
+  std::fclose(f);
+  return result;
+}
+
+VXErr AssemblerBuildTool::ParseErrorOutput(std::string_view tool) {
+  return ParseToolErrorOutput(context, tool, errorFile, runLog, &statistics);
+}
+
+VXErr AssemblerBuildTool::StoreObject() {
+  int32_t fileNumber = 0;
+  VXGetMainFileNumber(context, &fileNumber);
+  auto path = std::make_unique<PathSpec>();
+  std::memset(path.get(), 0, sizeof *path);
+  std::memcpy(path->path, objectFile.data(), std::min(objectFile.size(), sizeof path->path - 1));
+  ObjectDataRecord record{};
+  record.codeSize = statistics.codeBytes;
+  record.uninitializedDataSize = statistics.uninitializedDataBytes;
+  record.initializedDataSize = statistics.initializedDataBytes;
+  record.compiledLines = statistics.linesCompiled;
+  record.objectFile = path.get();
+  return VXStoreObjectData(context, fileNumber, &record);
+}
+
+VXErr AssemblerBuildTool::Run() {
+  if (VXErr r = Prepare()) return r;
+  if (VXErr r = BuildSwitches()) return r;
+  if (VXErr r = DeleteTempFiles()) return r;
+  if (VXErr r = WriteCommandFile()) return r;
+  if (VXErr r = WriteExecFile(kAssemblerTool)) return r;
+  if (VXErr r = SpawnTool()) return r;
+  if (VXErr r = ParseErrorOutput(kAssemblerTool)) return r;
+  if (VXErr r = PostProcess()) return r;
+  return StoreObject();
+}
+
+VXErr DoAssembleRequest(VXPluginPrivateContext* ctx) {
+  SetUpBuildLog(ctx);
+  AssemblerBuildTool tool(ctx);
+  return tool.Run();
+}
+
+VXErr AssemblerRequest(VXPluginPrivateContext* ctx, int32_t request) {
+  switch (request) {
+    case kRequestInitialize:
+    case kRequestTerminate:
+      // The build log lock is ready from the library's load on.
+      return kResultOk;
+    case 0:
+      return DoAssembleRequest(ctx);
+    default:
+      return kResultUnhandled;
+  }
+}
+
+}  // namespace vx::cl::assembler

@@ -1,0 +1,58 @@
+// The assembler adapter: turns the assembler panel and the extra assembler
+// switches into switches for the command-line assembler, runs it through a
+// batch file, reports its messages, hands its include dependencies to the
+// IDE and stores a record that names the object file it wrote.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "adapter.h"
+#include "gcn_cl_data.h"
+
+namespace vx::cl::assembler {
+
+inline constexpr char kAssemblerTool[] = "kvasmeppc.exe";
+inline constexpr size_t kAssemblerPanelSize = 3068;
+
+class GCN_Assembler_Pref_Settings : public Pref_Settings {
+ public:
+  explicit GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx);
+  ~GCN_Assembler_Pref_Settings() override;
+  VXErr BuildSwitches(std::string& switches) override;
+  VXErr ReadPanels() override;
+
+  std::unique_ptr<uint8_t[]> assembler;  // "PPC EABI Assembler"
+  std::unique_ptr<GcnClData> commandLine;
+};
+
+class AssemblerBuildTool : public BuildTool {
+ public:
+  explicit AssemblerBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx) {}
+
+  VXErr Run() override;
+  VXErr Prepare() override;
+  VXErr BuildSwitches() override;
+  VXErr PostProcess() override;
+  VXErr ParseErrorOutput(std::string_view tool) override;
+  void MakeFileNames(std::string_view path) override;
+  VXErr DeleteTempFiles() override;
+
+  VXErr StoreObject();
+
+  const std::string& ObjectFile() const { return objectFile; }
+  const std::string& DepFile() const { return depFile; }
+
+ protected:
+  std::string objectFile;
+  std::string depFile;
+  std::string preprocessFile;  // named, not used
+  Statistics statistics;
+};
+
+VXErr DoAssembleRequest(VXPluginPrivateContext* ctx);
+// The plug-in's answer to every request.
+VXErr AssemblerRequest(VXPluginPrivateContext* ctx, int32_t request);
+
+}  // namespace vx::cl::assembler

@@ -1,0 +1,133 @@
+#include "disasm_tool.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "linker_tool.h"
+#include "vx/paths.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::cl::linker {
+
+using namespace vx::zentrel4;
+
+namespace {
+
+std::string PathOf(const PathSpec& spec) {
+  return std::string(spec.path, strnlen(spec.path, sizeof spec.path)).substr(0, kMaxPath);
+}
+
+}  // namespace
+
+GCN_Disasm_Pref_Settings::GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx)
+    : Pref_Settings(ctx), commandLine(std::make_unique<GcnClData>()) {
+  std::memset(disassembler, 0, sizeof disassembler);
+  std::memset(commandLine.get(), 0, sizeof *commandLine);
+}
+
+GCN_Disasm_Pref_Settings::~GCN_Disasm_Pref_Settings() = default;
+
+VXErr GCN_Disasm_Pref_Settings::ReadPanels() {
+  if (VXErr err = ReadNamedPanel("PPC EABI Disassembler", disassembler, sizeof disassembler);
+      err != kNoErr)
+    return err;
+  return ReadNamedPanel(kGcnClDataPanel, commandLine.get(), sizeof *commandLine);
+}
+
+VXErr GCN_Disasm_Pref_Settings::BuildSwitches(std::string& switches) {
+  // Panels that cannot be read were reported and stay zero.
+  ReadPanels();
+  AddProjectTypeSwitches(switches);
+  AddDisassemblerFlagSwitches(switches);
+  AddExtraSwitches(switches);
+  return kNoErr;
+}
+
+void GCN_Disasm_Pref_Settings::AddProjectTypeSwitches(std::string& /*switches*/) {}
+
+void GCN_Disasm_Pref_Settings::AddDisassemblerFlagSwitches(std::string& s) {
+  const uint8_t* d = disassembler;
+  AddOnOffSwitch(s, d[2] != 0, "-show detail", "-show nodetail");
+  AddOnOffSwitch(s, d[3] != 0, "-show dwarf", "-show nodwarf");
+  AddOnOffSwitch(s, d[3] != 0 && d[4] != 0, "-relocate", "");
+  AddOnOffSwitch(s, d[6] != 0, "-show code", "-show nocode");
+  AddOnOffSwitch(s, d[6] != 0 && d[7] != 0, "-show extended", "-show noextended");
+  AddOnOffSwitch(s, d[6] != 0 && d[8] == 0, "-show binary", "-show nobinary");
+  AddOnOffSwitch(s, d[9] != 0, "-show data", "-show nodata");
+  AddOnOffSwitch(s, d[9] != 0 && d[10] != 0, "-show exceptions", "-show noexceptions");
+  AddOnOffSwitch(s, d[11] != 0, "-show headers", "-show noheaders");
+  AddOnOffSwitch(s, d[12] != 0, "-show tables", "-show notables");
+}
+
+void GCN_Disasm_Pref_Settings::AddExtraSwitches(std::string& switches) {
+  AppendWord(switches, std::string_view(commandLine->disassemblerSwitches,
+                                        strnlen(commandLine->disassemblerSwitches,
+                                                sizeof commandLine->disassemblerSwitches - 1)));
+}
+
+VXErr DisasmBuildTool::Prepare() {
+  if (VXErr err = BuildTool::Prepare(); err != kResultOk) return err;
+  if (VXErr err = BuildSwitches(); err != kResultOk) return err;
+  MakeFileNames(sourceFile);
+  return kResultOk;
+}
+
+VXErr DisasmBuildTool::BuildSwitches() {
+  if (VXErr err = options.BuildSwitches(switches); err != kNoErr) return err;
+  AppendWord(switches, "-o");
+  if (VXErr err = AppendQuotedPath(context, switches, dataDir); err != kNoErr) return err;
+  int32_t fileNumber = 0;
+  if (VXErr err = VXGetMainFileNumber(context, &fileNumber); err != kNoErr) return err;
+  PathSpec stored{};
+  if (VXGetStoredObjectFileSpec(context, fileNumber, &stored) == kNoErr &&
+      !PathOf(stored).empty())
+    return AppendQuotedPath(context, switches, PathOf(stored));
+  FileInfo4 info{};
+  VXErr result = VXGetFileInfo(context, fileNumber, 0, &info);
+  if (result == kNoErr && info.takenDirectly != 0)
+    return AppendQuotedPath(context, switches, PathOf(info.file));
+  // With neither an object nor a file the linker reads, the tool runs with
+  // no input and its complaint is what the user sees.
+  return result;
+}
+
+void DisasmBuildTool::MakeFileNames(std::string_view path) {
+  listingFile = JoinPath(dataDir, std::string(vx::paths::Stem(path)) + ".s");
+  BuildTool::MakeFileNames(path);
+}
+
+VXErr DisasmBuildTool::ParseErrorOutput(std::string_view /*tool*/) {
+  std::FILE* f = std::fopen(errorFile.c_str(), "rb");
+  if (f == nullptr) {
+    ReportAdapterError(context, Format("Unable to open error output file %s", errorFile.c_str()));
+    return kResultFileError;
+  }
+  bool any = false;
+  char line[1024];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    any = true;
+    VXReportMessage(context, nullptr, "Disassembly error.", line, kLevelError, 0);
+  }
+  std::fclose(f);
+  return any ? kResultFileError : kResultOk;
+}
+
+VXErr DisasmBuildTool::Run() {
+  if (VXErr r = WriteCommandFile()) return r;
+  if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
+  if (VXErr r = SpawnTool()) return r;
+  if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
+  PathSpec listing{};
+  std::memcpy(listing.path, listingFile.data(), std::min(listingFile.size(), sizeof listing.path - 1));
+  VXOpenFileInEditor(context, &listing);
+  return kResultOk;
+}
+
+VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx) {
+  SetUpBuildLog(ctx);
+  DisasmBuildTool tool(ctx);
+  if (VXErr err = tool.Prepare(); err != kResultOk) return err;
+  return tool.Run();
+}
+
+}  // namespace vx::cl::linker

@@ -1,0 +1,386 @@
+#include "linker_tool.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "vx/paths.h"
+#include "vx/plugin/description.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::cl::linker {
+
+using namespace vx::zentrel4;
+
+namespace {
+
+// The double-quoted outputs of the current link request, in link order.
+std::string gModuleOutputList;
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool IsLinkerCommandFile(std::string_view path) {
+  return EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
+}
+
+std::string PathOf(const PathSpec& spec) {
+  return std::string(spec.path, strnlen(spec.path, sizeof spec.path)).substr(0, kMaxPath);
+}
+
+void SetPathSpec(PathSpec& spec, std::string_view path) {
+  std::memset(spec.path, 0, sizeof spec.path);
+  std::memcpy(spec.path, path.data(), std::min(path.size(), sizeof spec.path - 1));
+}
+
+std::string TimeText() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
+  return text;
+}
+
+uint16_t U16(const uint8_t* record, size_t offset) {
+  uint16_t v;
+  std::memcpy(&v, record + offset, sizeof v);
+  return v;
+}
+
+// The project's output file name: a counted string in a 32-byte field at
+// offset 4 of "PPC EABI Project", trusted no further than its field.
+constexpr size_t kOutputNameOffset = 4;
+constexpr size_t kOutputNameFieldSize = 32;
+// The entry point name: 64 bytes at 0x30 of "PPC EABI Linker".
+constexpr size_t kEntryNameOffset = 0x30;
+constexpr size_t kEntryNameFieldSize = 64;
+
+}  // namespace
+
+const std::string& ModuleOutputList() { return gModuleOutputList; }
+
+// -- Option set ---------------------------------------------------------------
+
+GCN_Linker_Pref_Settings::GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx)
+    : Pref_Settings(ctx), commandLine(std::make_unique<GcnClData>()) {
+  std::memset(project, 0, sizeof project);
+  std::memset(linker, 0, sizeof linker);
+  std::memset(commandLine.get(), 0, sizeof *commandLine);
+}
+
+GCN_Linker_Pref_Settings::~GCN_Linker_Pref_Settings() = default;
+
+VXErr GCN_Linker_Pref_Settings::ReadPanels() {
+  if (VXErr err = ReadNamedPanel("PPC EABI Project", project, sizeof project); err != kNoErr)
+    return err;
+  if (VXErr err = ReadNamedPanel("PPC EABI Linker", linker, sizeof linker); err != kNoErr)
+    return err;
+  if (VXErr err = ReadNamedPanel(kGcnClDataPanel, commandLine.get(), sizeof *commandLine);
+      err != kNoErr)
+    return err;
+  const uint8_t* counted = project + kOutputNameOffset;
+  const size_t length = std::min<size_t>(counted[0], kOutputNameFieldSize - 1);
+  outputName.assign(reinterpret_cast<const char*>(counted + 1), length);
+  outputName.resize(strnlen(outputName.c_str(), outputName.size()));
+  return kNoErr;
+}
+
+VXErr GCN_Linker_Pref_Settings::BuildSwitches(std::string& switches) {
+  // Panels that cannot be read were reported and stay zero.
+  ReadPanels();
+  AddBaseSwitches(switches);
+  AddProjectTypeSwitches(switches);
+  AddLinkerFlagSwitches(switches);
+  AddExtraSwitches(switches);
+  return kNoErr;
+}
+
+void GCN_Linker_Pref_Settings::AddBaseSwitches(std::string& switches) {
+  for (const char* word : {"-nodefaults", "-msgstyle parseable", "-fp hard"})
+    AppendWord(switches, word);
+}
+
+void GCN_Linker_Pref_Settings::AddProjectTypeSwitches(std::string& switches) {
+  static const char* const kKinds[] = {"-application",   "-library",          "-partial",
+                                       "-strip_partial", "-resolved_partial", "-strip_partial"};
+  const uint16_t type = U16(project, 2);
+  if (type < std::size(kKinds)) AppendWord(switches, kKinds[type]);
+}
+
+void GCN_Linker_Pref_Settings::AddLinkerFlagSwitches(std::string& switches) {
+  if (linker[2] != 0) AppendWord(switches, "-sym on");
+  if (linker[3] != 0) AppendWord(switches, "-sym full");
+  if (linker[4] != 0) AppendWord(switches, "-map");
+  if (linker[5] != 0) AppendWord(switches, "-warn off");
+  AppendWord(switches, linker[7] != 0 ? "-mapunused" : "-nomapunused");
+  const char* entry = reinterpret_cast<const char*>(linker + kEntryNameOffset);
+  const size_t length = strnlen(entry, kEntryNameFieldSize);
+  if (length != 0) {
+    AppendWord(switches, "-main");
+    AppendWord(switches, std::string_view(entry, length));
+  }
+}
+
+void GCN_Linker_Pref_Settings::AddExtraSwitches(std::string& switches) {
+  AppendWord(switches, std::string_view(commandLine->linkerSwitches,
+                                        strnlen(commandLine->linkerSwitches,
+                                                sizeof commandLine->linkerSwitches - 1)));
+}
+
+// -- Tool ---------------------------------------------------------------------
+
+VXErr LinkerBuildTool::Prepare() {
+  if (VXErr err = BuildTool::Prepare(); err != kResultOk) return err;
+  PathSpec folder{};
+  if (VXErr err = VXGetOutputFileDirectory(context, &folder); err != kNoErr) return err;
+  if (outputFile.empty()) return kResultFileError;
+  outputFile = JoinPath(PathOf(folder), outputFile);
+  MakeFileNames(outputFile);
+  // No earlier run's log is carried along.
+  DeleteTempFiles();
+  AppendWord(switches, "-o");
+  if (VXErr err = AppendQuotedPath(context, switches, outputFile); err != kNoErr) return err;
+  WriteRunLog(runLog, "Output File   : " + outputFile + "\n");
+  WriteRunLog(runLog, "Cmd File.     : " + commandFile + "\n");
+  WriteRunLog(runLog, "Exec. File.   : " + execFile + "\n");
+  WriteRunLog(runLog, "Error File.   : " + errorFile + "\n");
+  return kResultOk;
+}
+
+VXErr LinkerBuildTool::Run() {
+  if (VXErr r = Prepare()) return r;
+  WriteRunLog(runLog, "[Begin Link]\n");
+  if (VXErr r = WriteCommandFile()) return r;
+  WriteRunLog(runLog, "\n[Linker switches]\n" + switches + "\n[End Linker Switches]\n\n");
+  if (VXErr r = WriteExecFile(kLinkerTool)) return r;
+  if (VXErr r = SpawnTool()) return r;
+  if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
+  WriteRunLog(runLog, "[End Link]\n");
+  AppendRunLogToBuildLog(runLog);
+  return kResultOk;
+}
+
+// -- Modules ------------------------------------------------------------------
+
+void GCN_Module::AddFile(std::string projectPath, std::string linkInput) {
+  projectPaths.push_back(std::move(projectPath));
+  linkInputs.push_back(std::move(linkInput));
+}
+
+void GCN_Module::AddFilesFrom(const GCN_Module& other) {
+  for (size_t i = 0; i < other.linkInputs.size(); ++i)
+    AddFile(other.projectPaths[i], other.linkInputs[i]);
+}
+
+VXErr GCN_Module::Link(const std::string& baseSwitches, const std::string* outputName) {
+  std::string text = baseSwitches;
+  for (const std::string& input : linkInputs) {
+    if (IsLinkerCommandFile(input)) AppendWord(text, "-lcf");
+    if (VXErr err = AppendQuotedPath(context, text, input); err != kNoErr) return err;
+  }
+  LinkerBuildTool tool(context);
+  tool.SetOutputName(outputName != nullptr ? *outputName : name);
+  tool.SetSwitches(text + " ");
+  VXErr result = tool.Run();
+  if (result == kResultOk) AppendQuoted(gModuleOutputList, tool.OutputFile());
+  return result;
+}
+
+VXErr GCN_Module_Parser::AddProjectFile(int32_t fileNumber, GCN_Module& module) {
+  FileInfo4 info{};
+  if (VXErr err = VXGetFileInfo(context, fileNumber, 0, &info); err != kNoErr) return err;
+  PathSpec stored{};
+  if (VXErr err = VXGetStoredObjectFileSpec(context, fileNumber, &stored);
+      err != kNoErr && err != kResultToolError)
+    return err;
+  const std::string path = PathOf(info.file);
+  const std::string object = PathOf(stored);
+  if (!object.empty())
+    module.AddFile(path, object);  // the compiled or assembled object
+  else if (info.takenDirectly != 0 || IsLinkerCommandFile(path))
+    module.AddFile(path, path);
+  // Anything else (a source with no object) is not linked.
+  return kNoErr;
+}
+
+VXErr GCN_Module_Parser::AddOverlayFiles(int32_t group, int32_t overlay, GCN_Module& module) {
+  OverlayInfo info{};
+  if (VXErr err = VXGetOverlay1Info(context, group, overlay, &info); err != kNoErr) return err;
+  module.name = std::string(info.name, strnlen(info.name, sizeof info.name));
+  for (uint32_t i = 0; i < info.fileCount; ++i) {
+    OverlayFileInfo file{};
+    if (VXErr err = VXGetOverlay1FileInfo(context, group, overlay, static_cast<int32_t>(i), &file);
+        err != kNoErr)
+      return err;
+    if (VXErr err = AddProjectFile(file.fileNumber, module); err != kNoErr) return err;
+  }
+  return kNoErr;
+}
+
+VXErr GCN_Module_Parser::Collect() {
+  gModuleOutputList.clear();
+  int32_t groups = 0;
+  if (VXErr err = VXGetOverlay1GroupsCount(context, &groups); err != kNoErr) return err;
+  std::vector<OverlayGroupInfo> infos(static_cast<size_t>(std::max(groups, 0)));
+  for (int32_t g = 0; g < groups; ++g) {
+    OverlayGroupInfo& group = infos[static_cast<size_t>(g)];
+    if (VXErr err = VXGetOverlay1GroupInfo(context, g, &group); err != kNoErr) return err;
+    if ((group.flags & 1) == 0) continue;
+    for (uint32_t o = 0; o < group.overlayCount; ++o) {
+      // The shared files keep no overlay's name.
+      GCN_Module files(context);
+      if (VXErr err = AddOverlayFiles(g, static_cast<int32_t>(o), files); err != kNoErr)
+        return err;
+      sharedFiles.AddFilesFrom(files);
+    }
+  }
+  VXErr result = kNoErr;
+  for (int32_t g = 0; g < groups; ++g) {
+    const OverlayGroupInfo& group = infos[static_cast<size_t>(g)];
+    if ((group.flags & 1) != 0) continue;
+    GCN_Module common(context);
+    int32_t commonOverlay = -1;
+    for (uint32_t o = 0; o < group.overlayCount && commonOverlay < 0; ++o) {
+      OverlayInfo info{};
+      if (VXErr err = VXGetOverlay1Info(context, g, static_cast<int32_t>(o), &info); err != kNoErr)
+        return err;
+      if (EqualsIgnoringCase(std::string_view(info.name, strnlen(info.name, sizeof info.name)),
+                             "common")) {
+        commonOverlay = static_cast<int32_t>(o);
+        result = AddOverlayFiles(g, commonOverlay, common);
+      }
+    }
+    for (uint32_t o = 0; o < group.overlayCount; ++o) {
+      if (static_cast<int32_t>(o) == commonOverlay) continue;
+      auto module = std::make_unique<GCN_Module>(context);
+      if (VXErr err = AddOverlayFiles(g, static_cast<int32_t>(o), *module); err != kNoErr)
+        return err;
+      if (g != 0) {
+        module->AddFilesFrom(common);
+        module->AddFilesFrom(sharedFiles);
+      }
+      modules.push_back(std::move(module));
+      result = kNoErr;
+    }
+  }
+  return result;
+}
+
+VXErr GCN_Module_Parser::LinkAll() {
+  // Without an unshared overlay other than "common" there is nothing to
+  // link the program from.
+  if (modules.empty()) {
+    ReportAdapterError(context, "No main program to link : the project's overlay groups hold no "
+                                "overlay besides \"common\"");
+    return kResultFileError;
+  }
+  // Building relocatable modules needs the module tool's steps, which this
+  // adapter does not take; linking the main program alone would leave the
+  // modules' references unresolved or silently out of date.
+  if (modules.size() > 1) {
+    ReportAdapterError(context, Format("Relocatable modules are not built by this adapter : the "
+                                       "project's overlays name %zu modules",
+                                       modules.size() - 1));
+    return kResultUnhandled;
+  }
+  GCN_Linker_Pref_Settings options(context);
+  std::string mainSwitches;
+  options.BuildSwitches(mainSwitches);
+  return modules.front()->Link(mainSwitches, &options.outputName);
+}
+
+// -- Requests -----------------------------------------------------------------
+
+void PrependToolsToPath(std::string_view programPath) {
+  const char* old = std::getenv("PATH");
+  if (old == nullptr) return;
+  std::string tools = JoinPath(vx::paths::FolderPart(programPath), kToolsFolder);
+  // The platform's PATH list separator.
+  std::string value = tools + ":" + old;
+  setenv("PATH", value.c_str(), 1);
+}
+
+void PrependToolsToPath() {
+  char program[1025];
+  ssize_t n = ::readlink("/proc/self/exe", program, 1024);
+  if (n <= 0) return;
+  PrependToolsToPath(std::string_view(program, static_cast<size_t>(n)));
+}
+
+VXErr LogBuildStarted(VXPluginPrivateContext* ctx) {
+  PathSpec folder{};
+  if (VXErr err = VXGetTargetDataDirectory(ctx, &folder); err != kNoErr) return err;
+  std::remove(JoinPath(PathOf(folder), "Build.log").c_str());
+  WriteBuildLog("[Build started] - " + TimeText() + "\n");
+  return kNoErr;
+}
+
+VXErr LogBuildEnded(VXPluginPrivateContext* ctx) {
+  PathSpec folder{};
+  if (VXErr err = VXGetTargetDataDirectory(ctx, &folder); err != kNoErr) return err;
+  WriteBuildLog("[Build ended] - " + TimeText() + "\n");
+  return kNoErr;
+}
+
+VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx) {
+  SetUpBuildLog(ctx);
+  auto record = std::make_unique<TargetInfo4>();
+  if (VXErr err = VXGetTargetInfo(ctx, record.get()); err != kNoErr) return err;
+  record->version = 1;
+  GCN_Linker_Pref_Settings options(ctx);
+  options.ReadPanels();
+  PathSpec folder{};
+  if (VXErr err = VXGetOutputFileDirectory(ctx, &folder); err != kNoErr) return err;
+  const std::string output = JoinPath(PathOf(folder), options.outputName);
+  for (PathSpec* field : {&record->outputFile, &record->runFile, &record->symbolFile,
+                          &record->debuggerFile})
+    SetPathSpec(*field, output);
+  record->linkType = 3;
+  record->hasSymbolics = 1;
+  record->targetCpu = vx::FourCC("ePPC");
+  record->targetOs = vx::FourCC("EABI");
+  return VXSetTargetInfo(ctx, record.get());
+}
+
+VXErr DoLinkRequest(VXPluginPrivateContext* ctx) {
+  SetUpBuildLog(ctx);
+  GCN_Module_Parser parser(ctx);
+  if (VXErr err = parser.Collect(); err != kNoErr) return err;
+  return parser.LinkAll();
+}
+
+VXErr LinkerRequest(VXPluginPrivateContext* ctx, int32_t request) {
+  switch (request) {
+    case kRequestBuildEnded:
+      return LogBuildEnded(ctx);
+    case kRequestBuildStarted:
+      return LogBuildStarted(ctx);
+    case kRequestInitialize:
+      // The build log lock is ready from the library's load on.
+      PrependToolsToPath();
+      return kResultOk;
+    case kRequestTerminate:
+      return kResultOk;
+    case 0:
+      return DoLinkRequest(ctx);
+    case 1:
+      return DoDisassembleRequest(ctx);
+    case 2:
+      return DoTargetInfoRequest(ctx);
+    default:
+      return kResultUnhandled;
+  }
+}
+
+}  // namespace vx::cl::linker

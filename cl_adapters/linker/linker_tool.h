@@ -1,0 +1,122 @@
+// The linker adapter: the IDE's linker plug-in that links, disassembles and
+// reports target information by running the command-line linker. It starts
+// and ends "Build.log" on the IDE's build notices and, once per IDE process,
+// puts the command-line tools' folder in front of PATH so that every
+// adapter finds its tool by bare name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adapter.h"
+#include "gcn_cl_data.h"
+
+namespace vx::cl::linker {
+
+inline constexpr char kLinkerTool[] = "kvldeppc.exe";
+// The tools lie beside the IDE's own folder.
+inline constexpr char kToolsFolder[] = "../PowerPC_EABI_Tools/command_line_tools";
+
+inline constexpr size_t kProjectPanelSize = 60;
+inline constexpr size_t kLinkerPanelSize = 116;
+
+// The build notices the IDE sends a linker plug-in.
+enum : int32_t { kRequestBuildStarted = -8, kRequestBuildEnded = -9 };
+
+// The main program's option set.
+class GCN_Linker_Pref_Settings : public Pref_Settings {
+ public:
+  explicit GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx);
+  ~GCN_Linker_Pref_Settings() override;
+  // Reads the panels, then the base, output kind, linker flag and extra
+  // switches in this order.
+  VXErr BuildSwitches(std::string& switches) override;
+  VXErr ReadPanels() override;
+  virtual void AddBaseSwitches(std::string& switches);
+  virtual void AddProjectTypeSwitches(std::string& switches);
+  virtual void AddLinkerFlagSwitches(std::string& switches);
+  virtual void AddExtraSwitches(std::string& switches);
+
+  std::string outputName;
+  uint8_t project[kProjectPanelSize];
+  uint8_t linker[kLinkerPanelSize];
+  std::unique_ptr<GcnClData> commandLine;
+};
+
+// One run of the linker. The caller fills the switch text (options, then the
+// inputs) and names the output; Prepare adds the output switch last.
+class LinkerBuildTool : public BuildTool {
+ public:
+  explicit LinkerBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx) {}
+  VXErr Run() override;
+  VXErr Prepare() override;
+
+  void SetOutputName(std::string_view name) { outputFile = std::string(name.substr(0, kMaxPath)); }
+  void SetSwitches(std::string text) { switches = std::move(text); }
+  const std::string& OutputFile() const { return outputFile; }
+
+ protected:
+  std::string outputFile;
+};
+
+// One program to link: the main program or a relocatable module, with its
+// inputs in link order and the project file each came from.
+class GCN_Module {
+ public:
+  explicit GCN_Module(VXPluginPrivateContext* ctx) : context(ctx) {}
+  virtual ~GCN_Module() = default;
+
+  void AddFile(std::string projectPath, std::string linkInput);
+  void AddFilesFrom(const GCN_Module& other);
+  // Links the module with the base switches and the inputs; the output is
+  // outputName when given, else the module's name, in the output folder.
+  VXErr Link(const std::string& baseSwitches, const std::string* outputName);
+
+  std::string name;
+  std::vector<std::string> linkInputs;
+  std::vector<std::string> projectPaths;
+  VXPluginPrivateContext* context;
+};
+
+// Collects the main program (and any relocatable modules) from the project's
+// overlay groups and links it.
+class GCN_Module_Parser {
+ public:
+  explicit GCN_Module_Parser(VXPluginPrivateContext* ctx) : context(ctx), sharedFiles(ctx) {}
+  virtual ~GCN_Module_Parser() = default;
+
+  VXErr Collect();
+  VXErr LinkAll();
+  const std::vector<std::unique_ptr<GCN_Module>>& Modules() const { return modules; }
+
+ private:
+  VXErr AddOverlayFiles(int32_t group, int32_t overlay, GCN_Module& module);
+  VXErr AddProjectFile(int32_t fileNumber, GCN_Module& module);
+
+  VXPluginPrivateContext* context;
+  GCN_Module sharedFiles;
+  std::vector<std::unique_ptr<GCN_Module>> modules;
+};
+
+// The output paths of this request's links, each double-quoted with a blank.
+const std::string& ModuleOutputList();
+
+// Puts the tools' folder, found from the program's own path, in front of
+// PATH; a PATH that is not set stays unset.
+void PrependToolsToPath();
+// The same with the program path given.
+void PrependToolsToPath(std::string_view programPath);
+
+VXErr LogBuildStarted(VXPluginPrivateContext* ctx);
+VXErr LogBuildEnded(VXPluginPrivateContext* ctx);
+VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx);
+VXErr DoLinkRequest(VXPluginPrivateContext* ctx);
+VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx);
+
+// The plug-in's answer to every request.
+VXErr LinkerRequest(VXPluginPrivateContext* ctx, int32_t request);
+
+}  // namespace vx::cl::linker

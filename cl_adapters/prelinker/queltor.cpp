@@ -1,0 +1,152 @@
+#include "queltor.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "vx/paths.h"
+#include "vx/plugin/zentrel.h"
+
+extern char** environ;
+
+namespace vx::cl::prelinker {
+
+using namespace vx::zentrel4;
+
+namespace {
+
+// Batch and command scripts run through the shell, the one program that
+// reads a script's own text.
+constexpr char kShell[] = "/bin/sh";
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+CQueltor::CQueltor(std::string_view scriptPath, const char* argumentText,
+                   const char* workingFolder)
+    : scriptPath_(scriptPath.substr(0, kMaxScriptPath)),
+      argumentText_(argumentText != nullptr ? argumentText : "") {
+  if (workingFolder != nullptr)
+    workingFolder_ = std::string(workingFolder).substr(0, kMaxScriptPath);
+  else
+    workingFolder_ = std::string(vx::paths::FolderPart(scriptPath_));
+}
+
+bool CQueltor::IsScript(std::string_view path) const {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view extension = path.substr(dot);
+  return EqualsIgnoringCase(extension, ".bat") || EqualsIgnoringCase(extension, ".cmd");
+}
+
+int CQueltor::Run() {
+  if (!IsScript(scriptPath_)) return kNotAScript;
+  // A script that is not there cannot be started (the system's own path
+  // service refused such a path before the script was ever run).
+  struct stat info {};
+  if (::stat(vx::paths::Native(scriptPath_).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return kNotStarted;
+  return Execute(vx::paths::Native(scriptPath_), argumentText_,
+                 vx::paths::Native(workingFolder_))
+             ? kDone
+             : kNotStarted;
+}
+
+const char* CQueltor::ErrorText(int result) const {
+  switch (result) {
+    case kNotAScript:
+      return "Script (Batch or Command) file is not specified.";
+    case kNotStarted:
+      return "An error occurred trying to execute batch file.";
+    default:
+      return nullptr;
+  }
+}
+
+bool CQueltor::Execute(const std::string& script, const std::string& arguments,
+                       const std::string& folder) {
+  // The script, then the argument text as one argument (an empty one when
+  // there is none), exactly as the script is given them on the build
+  // machine's command line.
+  std::string shell = kShell, scriptArg = script, argument = arguments;
+  std::vector<char*> argv = {shell.data(), scriptArg.data(), argument.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, shell.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  // The shell reports a folder it could not enter, or a script it could not
+  // read, as 127 after the start; the script's own status is not examined.
+  return true;
+}
+
+VXErr RunPreLinkScript(VXPluginPrivateContext* ctx) {
+  VXMemHandle handle = nullptr;
+  if (VXErr err = VXGetNamedPreferences(ctx, kPanelName, &handle); err != kNoErr) return err;
+  uint8_t record[kRecordSize] = {};
+  int32_t size = 0;
+  VXGetMemHandleSize(ctx, handle, &size);
+  void* p = nullptr;
+  VXErr err = VXLockMemHandle(ctx, handle, 0, &p);
+  if (err == kNoErr) {
+    // A record shorter than the part read leaves the rest zero.
+    std::memcpy(record, p, std::min(kRecordSize, static_cast<size_t>(std::max(size, 0))));
+    err = VXUnlockMemHandle(ctx, handle);
+  }
+  // The copy the host handed over is the plug-in's to give back.
+  VXFreeMemHandle(ctx, handle);
+  if (err != kNoErr) return err;
+
+  RelativePath relative{};
+  std::memcpy(&relative, record + 2, sizeof relative);
+  PathSpec full{};
+  // A choice that cannot be resolved leaves the path empty, which is
+  // reported as no script chosen.
+  VXResolveRelativePath(ctx, &relative, &full, 0);
+  CQueltor runner(std::string_view(full.path, strnlen(full.path, sizeof full.path)), nullptr,
+                  nullptr);
+  if (const char* text = runner.ErrorText(runner.Run()); text != nullptr)
+    VXReportMessage(ctx, nullptr, text, nullptr, kLevelError, 0);
+  return kNoErr;
+}
+
+short PreLinkerMain(VXPluginPrivateContext* ctx) {
+  int32_t request = 0;
+  if (VXGetPluginRequest(ctx, &request) != kNoErr) return 2;
+  VXErr result;
+  switch (request) {
+    case 0:
+      result = RunPreLinkScript(ctx);
+      break;
+    case 2:
+    case kRequestInitialize:
+    case kRequestTerminate:
+      result = kNoErr;
+      break;
+    default:
+      result = 2;
+      break;
+  }
+  return VXDonePluginRequest(ctx, result);
+}
+
+}  // namespace vx::cl::prelinker

@@ -1,0 +1,158 @@
+// The TDEV dev-kit plug-in: reaches the kit's debug monitor over the
+// reliable-datagram transport. A receive thread cuts the incoming stream
+// into whole debug-monitor messages and queues them; everything that reads
+// the queue or talks to the console does so under the command lock, either
+// inside a command that waits for its acknowledgement (the server's user-
+// interface thread) or in `Poll` (the kit's worker thread), so the console
+// program's file requests and notices are handled on whichever of the two
+// meets them.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "devkit_common.h"
+#include "monitor_message.h"
+#include "plugin_mutex.h"
+#include "transport.h"
+
+namespace vx::comm::tdev {
+
+using devkit::Context;
+using devkit::Word;
+
+// The waits of the plug-in. The defaults are the product's; tests shorten
+// them.
+struct TDevTimings {
+  uint32_t commandWait = 4000;  // for a command's acknowledgement, ms
+  uint32_t lockWait = 2000;     // queue and command locks, ms
+  uint32_t pollLockWait = 1000;  // the command lock in Poll and the disconnect, ms
+  uint32_t scriptStep = 500;    // between progress calls while the load script runs, ms
+};
+
+// Results of a transaction or a wait.
+enum TransactResult : uint32_t {
+  kTransactOk = 0,
+  kTransactQueueLock = 1,
+  kTransactLost = 2,
+  kTransactEmpty = 13,
+  kTransactSend = 16,
+  // A command lock that timed out: the code Windows gives a timed-out wait
+  // (the thread's own error code is not set by a time-out, and 0 would
+  // read as success).
+  kTransactLockTimedOut = 0x102,
+};
+
+// The file record of the load-script expansion: the file text and, 1024
+// bytes after its start, the parameter text.
+struct ScriptFileRecord {
+  std::string file;
+  std::string parameter = "-T";
+};
+
+// The load-script template with $F (file text in double quotes), $I (the
+// target's address) and $P (the parameter) substituted, as the command line
+// the kit's tools expect. `shellText` receives the same command for
+// /bin/sh with each substituted value as a positional parameter ("$1" the
+// file, "$2" the address, "$3" the parameter), so that no value is ever
+// read as shell text. False when the expansion fails; the outputs then hold
+// what was built up to the failure.
+bool ExpandScriptCommand(const char* templ, const ScriptFileRecord& record, std::string_view ip,
+                         std::string* output, std::size_t limit, std::string* shellText = nullptr);
+
+// Register set 2 in the host's order and back.
+void SpecialToHostLayout(const uint32_t set2[97], uint32_t host[70]);
+void SpecialToTargetLayout(const uint32_t host[70], uint32_t set2[97]);
+// The set-2 register that a kind-2 write of host register i writes, or -1.
+int32_t Kind2WriteRegister(uint32_t i);
+
+class KVCPTDev final : public devkit::DevKitCommon {
+ public:
+  explicit KVCPTDev(CcTransport& transport, TDevTimings timings = {});
+  ~KVCPTDev();
+
+  bool SetPreferences(const void* block, uint32_t size) override;
+  uint32_t Poll(Context ctx) override;
+  bool Initialise(Context ctx) override;
+  bool Disconnect(Context ctx) override;
+  bool Reset(Context ctx) override;
+  bool LoadWithScript(Context ctx, uint32_t processor, const char* path, uint32_t* r1, uint32_t* r2,
+                      uint32_t* r3, uint32_t* r4) override;
+  bool Stop(Context ctx, uint32_t processor) override;
+  bool Run(Context ctx, uint32_t processor) override;
+  bool WriteMemory(Context ctx, uint32_t processor, uint32_t address, const void* data,
+                   int32_t length) override;
+  bool ReadMemory(Context ctx, uint32_t processor, uint32_t address, void** destination,
+                  int32_t length) override;
+  bool ReadRegisters(Context ctx, uint32_t processor, void* buffer, uint32_t first, uint32_t last,
+                     uint32_t kind) override;
+  bool WriteRegisters(Context ctx, uint32_t processor, void* buffer, uint32_t first, uint32_t last,
+                      uint32_t kind) override;
+  bool RunScript(Context ctx, uint32_t processor) override;
+  bool SetRequestCallback(devkit::RequestCallback callback) override;
+  bool GetState(Context ctx, uint32_t query) override;
+
+  // Slots the plug-in adds after the interface's; only it calls them.
+  virtual bool ConnectTarget(Word unused);
+  virtual bool DisconnectTarget(Word unused);
+
+  // One command and, with `wait`, its acknowledgement (handed to `reply`
+  // when asked for).
+  uint32_t Transact(const QdxMessage& message, std::optional<QdxMessage>* reply, bool wait,
+                    uint32_t timeoutMs);
+
+  bool IsConnected() const { return connected_.load(); }
+  bool IsLost() const { return lostConnection_.load(); }
+  // The last messages the receive thread refused, for diagnostics.
+  std::vector<std::string> Problems() const;
+
+ private:
+  uint32_t WaitForMessage(std::optional<QdxMessage>* out, uint32_t timeoutMs);
+  uint32_t ProcessReceived(std::optional<QdxMessage>* out);
+  void HandleTargetRequest(const QdxMessage& message);
+  void SendAnswer(const QdxMessage& answer);
+  void RaiseEvent(uint32_t event, const devkit::EventWord* record);
+  void ReceiveThread();
+  bool ReceiveOne();
+  void Problem(std::string text);
+  bool ReadRegisterBlock(void* buffer, uint8_t set, uint32_t first, uint32_t last);
+  bool WriteRegisterBlock(const void* data, std::size_t size, uint8_t set, uint32_t first,
+                          uint32_t last);
+  bool WriteOneSet2(const uint32_t set2[97], uint32_t reg);
+
+  CcTransport& transport_;
+  TDevTimings timings_;
+
+  std::atomic<bool> lostConnection_{false};
+  std::atomic<bool> threadRunning_{false};  // the receive thread's identifier is set
+  std::atomic<bool> connected_{false};
+  std::atomic<bool> receiving_{false};
+  std::atomic<bool> reading_{false};
+  bool minimiseScriptWindow_ = true;  // the load script starts minimised (no window here)
+  std::thread receiveThread_;
+
+  PluginMutex queueLock_;
+  PluginMutex secondLock_;  // made with the others; the TDEV plug-in never takes it
+  PluginMutex commandLock_;
+  std::deque<QdxMessage> receivedQueue_;
+  // Wakes a wait for the queue when a message is appended, so that the wait
+  // needs no busy loop.
+  std::mutex queueSignalLock_;
+  std::condition_variable queueSignal_;
+
+  mutable std::mutex problemsLock_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace vx::comm::tdev

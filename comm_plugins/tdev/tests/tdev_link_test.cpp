@@ -1,0 +1,455 @@
+// The TDEV plug-in's engine against the simulated kit, in this process:
+// connection, commands, memory and registers, the console program's own
+// traffic, a lossy link, a silent kit and malformed messages from the kit.
+// The transport and the plug-in run with short waits, so that failures
+// come quickly; every wait is bounded by them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "sim_kit.h"
+#include "tdev.h"
+#include "tdev_test_host.h"
+#include "transport_byte_order.h"
+#include "transport_relay.h"
+#include "vx/testing/test_support.h"
+
+namespace vx::comm::tdev {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HostSide;
+using vx::simkit::SimKit;
+
+CcSettings FastLink() {
+  CcSettings s;
+  s.resendInterval = 10ms;
+  s.packetWait = 10ms;
+  s.dataTries = 300;
+  s.handshakeTries = 300;
+  s.closeAttempts = 20;
+  return s;
+}
+
+TDevTimings FastTimings() {
+  TDevTimings t;
+  t.commandWait = 1000;
+  t.scriptStep = 50;
+  return t;
+}
+
+class TDevLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    devkit::AttachModule("tdev_link_test");
+    HostSide::Get().Reset();
+  }
+  void TearDown() override {
+    if (plugin_) plugin_->Disconnect(nullptr);
+    plugin_.reset();
+    transport_.reset();
+  }
+  // Connects the plug-in to `port` as the server would, without a script.
+  void Connect(uint16_t port, bool startupOption = false) {
+    transport_ = std::make_unique<CcTransport>(FastLink());
+    plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+    plugin_->SetEventCallback(&HostSide::OnEvent);
+    plugin_->SetRequestCallback(&HostSide::OnRequest);
+    devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", port, scratch_.path().string(), "", startupOption);
+    ASSERT_TRUE(plugin_->SetPreferences(prefs.data(), prefs.size()));
+    ASSERT_TRUE(plugin_->Initialise(ctx_));
+    ASSERT_TRUE(plugin_->ConnectTarget(0));
+  }
+
+  vx::testing::ScratchFolder scratch_;
+  // The kit (and a relay in front of it) outlive the plug-in, so that its
+  // disconnect finds them.
+  std::unique_ptr<SimKit> kit_ = std::make_unique<SimKit>();
+  std::unique_ptr<comm::testing::LossyRelay> relay_;
+  std::unique_ptr<CcTransport> transport_;
+  std::unique_ptr<KVCPTDev> plugin_;
+  devkit::Context ctx_ = reinterpret_cast<devkit::Context>(0xC0FFEE);
+};
+
+TEST_F(TDevLink, ConnectsAndStartsTheMonitor) {
+  SimKit& kit = *kit_;
+  Connect(kit.port(), /*startupOption=*/true);
+  EXPECT_EQ(kit.ReadMemory(0x40, 8), (std::vector<uint8_t>{0, 0, 0, 1, 0, 0, 4, 0x44}));
+  EXPECT_TRUE(plugin_->GetState(ctx_, 0));
+  EXPECT_TRUE(plugin_->GetState(ctx_, 2));
+  EXPECT_FALSE(plugin_->GetState(ctx_, 1));
+  EXPECT_EQ(devkit::LastErrorNumber(), 1u);
+  // A second connect sends nothing.
+  size_t before = kit.Commands().size();
+  EXPECT_TRUE(plugin_->ConnectTarget(0));
+  EXPECT_TRUE(plugin_->Reset(ctx_));
+  EXPECT_TRUE(plugin_->Run(ctx_, 0));
+  EXPECT_TRUE(plugin_->Stop(ctx_, 0));
+  std::vector<uint8_t> commands = kit.Commands();
+  EXPECT_EQ(std::vector<uint8_t>(commands.begin(), commands.begin() + 4),
+            (std::vector<uint8_t>{kQdxConnect, kQdxWriteMemory, kQdxWriteMemory, kQdxStartupOption}));
+  EXPECT_EQ(std::vector<uint8_t>(commands.begin() + static_cast<std::ptrdiff_t>(before), commands.end()),
+            (std::vector<uint8_t>{kQdxReset, kQdxRun, kQdxStop}));
+  plugin_->Disconnect(ctx_);
+  EXPECT_FALSE(plugin_->IsConnected());
+  EXPECT_FALSE(transport_->IsOpen());
+  EXPECT_EQ(kit.Commands().back(), kQdxStop);  // the disconnect stops the target first
+  EXPECT_TRUE(kit.Problems().empty());
+}
+
+TEST_F(TDevLink, ConnectsAgainAfterADisconnect) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  const uint8_t bytes[3] = {7, 8, 9};
+  ASSERT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x500, bytes, 3));
+  ASSERT_TRUE(plugin_->Disconnect(ctx_));
+  plugin_->SetRequestCallback(&HostSide::OnRequest);
+  ASSERT_TRUE(plugin_->ConnectTarget(0));
+  std::vector<uint8_t> back(3);
+  void* to = back.data();
+  ASSERT_TRUE(plugin_->ReadMemory(ctx_, 0, 0x500, &to, 3));
+  EXPECT_EQ(back, std::vector<uint8_t>({7, 8, 9}));
+  EXPECT_EQ(kit.Sessions(), 2u);
+}
+
+TEST(SimKitProgram, RefusesLinesItCannotRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jump 0x100", "program line 1: unknown step jump"},
+      {"print a\nload x", "program line 2: load NAME ADDRESS"},
+      {"exception 0x10 0x10000", "program line 1: exception ADDRESS NUMBER"},
+      {"memory 0x10 ABC", "program line 1: odd number of hex digits"},
+      {"memory 0x10 ZZ", "program line 1: bad hex digits ZZ"},
+      {"save", "program line 1: save needs a file name"},
+  };
+  SimKit kit;
+  for (const auto& [text, problem] : cases) {
+    std::string seen;
+    EXPECT_FALSE(kit.LoadProgram(text, &seen)) << text;
+    EXPECT_EQ(seen, problem);
+  }
+  // ELF files whose headers point outside them are refused, not read past.
+  std::string elf(52, '\0');
+  elf.replace(0, 6, "\x7f" "ELF\x01\x02");
+  elf[28] = 0x7F;  // program headers far past the end
+  elf[44] = 0;
+  elf[45] = 1;
+  elf[43] = 32;
+  std::string seen;
+  EXPECT_FALSE(kit.LoadElf(elf, &seen));
+  EXPECT_EQ(seen, "program headers lie outside the file");
+  EXPECT_FALSE(kit.LoadElf(elf.substr(0, 40), &seen));
+  elf[28] = 0;
+  elf[31] = 52 - 32;  // one header over the ELF header's tail: a segment past the end
+  elf.replace(20, 4, std::string("\0\0\0\x01", 4));  // p_type 1
+  elf.replace(24, 4, std::string("\0\0\x10\0", 4));  // p_offset 4096
+  EXPECT_FALSE(kit.LoadElf(elf, &seen));
+  EXPECT_EQ(seen, "segment 0 lies outside the file");
+  EXPECT_TRUE(kit.LoadProgram("# a comment\n\nmemory 0x10 0102\nend\n"));
+  EXPECT_EQ(kit.ReadMemory(0x10, 2), std::vector<uint8_t>({1, 2}));
+}
+
+TEST_F(TDevLink, MemoryInChunks) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  std::vector<uint8_t> data(5000);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7 + 3);
+  ASSERT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x80003000, data.data(), 5000));
+  EXPECT_EQ(kit.ReadMemory(0x80003000, 5000), data);
+  std::vector<uint8_t> back(3000, 0xEE);
+  void* to = back.data();
+  ASSERT_TRUE(plugin_->ReadMemory(ctx_, 0, 0x80003000 + 100, &to, 3000));
+  EXPECT_EQ(back, std::vector<uint8_t>(data.begin() + 100, data.begin() + 3100));
+  // Zero bytes send nothing; negative lengths and missing buffers fail.
+  size_t before = kit.Commands().size();
+  EXPECT_TRUE(plugin_->WriteMemory(ctx_, 0, 0, data.data(), 0));
+  EXPECT_EQ(kit.Commands().size(), before);
+  EXPECT_FALSE(plugin_->WriteMemory(ctx_, 0, 0, data.data(), -1));
+  EXPECT_EQ(devkit::LastErrorNumber(), 3u);
+  EXPECT_FALSE(plugin_->ReadMemory(ctx_, 0, 0, nullptr, 4));
+}
+
+uint32_t Word(const std::array<uint8_t, simkit::kRegisterBytes>& r, size_t ackOffset) {
+  return LoadBe32(r.data() + ackOffset - kQdxHeaderSize);
+}
+
+TEST_F(TDevLink, RegistersOfEveryKind) {
+  SimKit& kit = *kit_;
+  std::array<uint8_t, simkit::kRegisterBytes> regs{};
+  for (size_t i = 0; i < regs.size(); ++i) regs[i] = static_cast<uint8_t>(i * 13 + 1);
+  kit.SetRegisters(regs);
+  Connect(kit.port());
+
+  uint32_t words[80] = {};
+  ASSERT_TRUE(plugin_->ReadRegisters(ctx_, 0, words, 3, 3, 1));
+  for (uint32_t i = 0; i < 37; ++i) EXPECT_EQ(words[i], Word(regs, qdx::kRegisterSet0 + 4 * i)) << i;
+  ASSERT_TRUE(plugin_->ReadRegisters(ctx_, 0, words, 0, 69, 2));
+  EXPECT_EQ(words[0], Word(regs, qdx::kRegisterSet2 + 4 * 55));
+  EXPECT_EQ(words[42], Word(regs, qdx::kRegisterSet2));
+  ASSERT_TRUE(plugin_->ReadRegisters(ctx_, 0, words, 0, 40, 3));
+  EXPECT_EQ(words[31], Word(regs, qdx::kRegisterSet3 + 8 * 31));
+  EXPECT_EQ(words[63], Word(regs, qdx::kRegisterSet3 + 8 * 31 + 4));
+  ASSERT_TRUE(plugin_->ReadRegisters(ctx_, 0, words, 0, 11, 4));
+  uint32_t raw;  // the last values of set 2 pass on as they come
+  std::memcpy(&raw, regs.data() + qdx::kRegisterSet2 - kQdxHeaderSize + 4 * 96, 4);
+  EXPECT_EQ(words[11], raw);
+  EXPECT_EQ(words[0], Word(regs, qdx::kRegisterSet2 + 4 * 85));
+  uint8_t fp[264] = {};
+  ASSERT_TRUE(plugin_->ReadRegisters(ctx_, 0, fp, 0, 32, 5));
+  uint64_t f1;
+  std::memcpy(&f1, fp + 8, 8);
+  EXPECT_EQ(f1, uint64_t{Word(regs, qdx::kRegisterSet1 + 8)} << 32 | Word(regs, qdx::kRegisterSet1 + 12));
+
+  // Writes land in the kit's sets, big-endian.
+  uint32_t gpr[37] = {};
+  gpr[5] = 0x12345678;
+  gpr[6] = 0x9ABCDEF0;
+  ASSERT_TRUE(plugin_->WriteRegisters(ctx_, 0, gpr, 5, 6, 1));
+  EXPECT_EQ(Word(kit.Registers(), qdx::kRegisterSet0 + 20), 0x12345678u);
+  EXPECT_EQ(Word(kit.Registers(), qdx::kRegisterSet0 + 24), 0x9ABCDEF0u);
+  uint32_t pairs[64] = {};
+  pairs[33] = 0xCAFEF00D;
+  ASSERT_TRUE(plugin_->WriteRegisters(ctx_, 0, pairs, 33, 33, 3));  // the second value of pair 1
+  EXPECT_EQ(Word(kit.Registers(), qdx::kRegisterSet3 + 12), 0xCAFEF00Du);
+  EXPECT_EQ(Word(kit.Registers(), qdx::kRegisterSet3 + 8), Word(regs, qdx::kRegisterSet3 + 8));
+  uint8_t fpw[264] = {};
+  uint64_t value = 0x0102030405060708ull;
+  std::memcpy(fpw + 16, &value, 8);
+  ASSERT_TRUE(plugin_->WriteRegisters(ctx_, 0, fpw, 2, 2, 5));
+  EXPECT_EQ(Word(kit.Registers(), qdx::kRegisterSet1 + 16), 0x01020304u);
+  uint32_t special[70] = {};
+  special[0] = 0xABCD0001;  // host value 0 is set-2 register 55
+  ASSERT_TRUE(plugin_->WriteRegisters(ctx_, 0, special, 0, 0, 2));
+  EXPECT_EQ(Word(kit.Registers(), qdx::kRegisterSet2 + 4 * 55), 0xABCD0001u);
+
+  // Kinds out of range and register numbers past a kind's buffer send
+  // nothing.
+  size_t before = kit.Commands().size();
+  EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 6));
+  EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 37, 1));
+  EXPECT_FALSE(plugin_->WriteRegisters(ctx_, 0, words, 0, 12, 4));
+  EXPECT_FALSE(plugin_->WriteRegisters(ctx_, 0, fpw, 0, 33, 5));
+  EXPECT_EQ(kit.Commands().size(), before);
+  EXPECT_TRUE(kit.Problems().empty());
+}
+
+TEST_F(TDevLink, ConsoleProgramTrafficBecomesEventsAndHostFiles) {
+  SimKit& kit = *kit_;
+  scratch_.Write("input.bin", "0123456789");
+  std::string problem;
+  ASSERT_TRUE(kit.LoadProgram(
+      "print hello\n"
+      "save out.txt some saved text\n"
+      "load input.bin 0x80001000\n"
+      "load missing.bin 0x80002000\n"
+      "seek input.bin 4 0\n"
+      "notify\n"
+      "exception 0x80004321 0x0700\n"
+      "end\n",
+      &problem)) << problem;
+  Connect(kit.port());
+  testing::Poller poller(plugin_.get());
+  ASSERT_TRUE(plugin_->Run(ctx_, 0));
+  ASSERT_TRUE(HostSide::Get().WaitForEvent(devkit::kEventProgramEnded, 10s));
+  ASSERT_TRUE(kit.WaitForLog("done end", 10s));
+
+  EXPECT_EQ(HostSide::Get().ConsoleText(), "hello\r\n");
+  EXPECT_EQ(vx::testing::ReadText(scratch_ / "out.txt"), "some saved text");
+  EXPECT_EQ(kit.ReadMemory(0x80001000, 10), std::vector<uint8_t>({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+  std::vector<std::string> log = kit.Log();
+  auto has = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+  EXPECT_TRUE(has("save out.txt 15"));
+  EXPECT_TRUE(has("load input.bin 10 status 0"));
+  EXPECT_TRUE(has("load missing.bin failed"));
+  EXPECT_TRUE(has("seek input.bin status 0 position 4"));
+  std::vector<testing::Event> events = HostSide::Get().Events();
+  std::vector<std::pair<uintptr_t, uintptr_t>> exceptions;
+  for (const testing::Event& e : events)
+    if (e.number == devkit::kEventException) exceptions.emplace_back(e.address, e.exception);
+  EXPECT_EQ(exceptions, (std::vector<std::pair<uintptr_t, uintptr_t>>{{0x11223344, 0}, {0x80004321, 0x0700}}));
+  EXPECT_EQ(events.back().number, devkit::kEventProgramEnded);
+  EXPECT_EQ(HostSide::Get().OpenFiles(), 0u);
+  EXPECT_TRUE(kit.Problems().empty());
+}
+
+TEST_F(TDevLink, ConsoleTextEndsEachLineWithCrLf) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  testing::Poller poller(plugin_.get());
+  struct Case {
+    uint32_t handle;
+    std::string body;  // as the console sends it, terminator included
+    std::string seen;
+  };
+  const Case cases[] = {
+      {1, std::string("abc\n", 5), "abc\r\n"},
+      {2, std::string("a\nb", 4), "a\r\nb\r\n"},  // the last byte is the terminator, whatever it holds
+      {0, std::string("x\r\n", 4), "x\r\r\n"},  // every LF is expanded, even one after a CR
+      {1, std::string("", 1), "\r\n"},
+  };
+  std::string expected;
+  for (const Case& c : cases) {
+    QdxMessage m = QdxMessage::WithBody(kQdxFileWrite, c.body.size());
+    m.SetU32(qdx::kHandle, c.handle);
+    m.SetU16(qdx::kFileCount, static_cast<uint16_t>(c.body.size()));
+    std::copy(c.body.begin(), c.body.end(), m.body().begin());
+    kit.SendRaw(m.bytes());
+    expected += c.seen;
+  }
+  // A read from the console gets no answer at all; the end notice after it
+  // still comes through.
+  QdxMessage read = QdxMessage::HeaderOnly(kQdxFileRead);
+  read.SetU16(qdx::kFileCount, 8);
+  kit.SendRaw(read.bytes());
+  QdxMessage ended = QdxMessage::HeaderOnly(kQdxStopped);
+  ended.SetU8(6, 'E');
+  ended.SetU8(7, 'N');
+  ended.SetU8(8, 'D');
+  kit.SendRaw(ended.bytes());
+  ASSERT_TRUE(HostSide::Get().WaitForEvent(devkit::kEventProgramEnded, 10s));
+  EXPECT_EQ(HostSide::Get().ConsoleText(), expected);
+  EXPECT_TRUE(HostSide::Get().RequestTypes().empty());
+}
+
+TEST_F(TDevLink, ACancelledScriptIsReportedAndTheLoadGoesOn) {
+  SimKit& kit = *kit_;
+  transport_ = std::make_unique<CcTransport>(FastLink());
+  plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+  plugin_->SetEventCallback(&HostSide::OnEvent);
+  plugin_->SetProgressCallback(&HostSide::OnProgress);
+  plugin_->SetRequestCallback(&HostSide::OnRequest);
+  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", kit.port(), "", "exec sleep 30");
+  plugin_->SetPreferences(prefs.data(), prefs.size());
+  ASSERT_TRUE(plugin_->Initialise(ctx_));
+  HostSide::Get().SetCancel(true);
+  uint32_t unused = 0;
+  bool loaded = plugin_->LoadWithScript(ctx_, 0, "p.elf", &unused, &unused, &unused, &unused);
+  HostSide::Get().SetCancel(false);
+  EXPECT_TRUE(loaded);
+  EXPECT_NE(HostSide::Get().ConsoleText().find("[015] Operation has been canceled by user\r\n"),
+            std::string::npos);
+  EXPECT_EQ(kit.Commands().back(), kQdxReset);
+}
+
+TEST_F(TDevLink, KitMessagesThatDoNotHoldTogetherAreRefused) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  testing::Poller poller(plugin_.get());
+  // A header whose length is below the header's own, a file write naming
+  // more bytes than it carries, a read request past the transfer limit and
+  // an open whose name has no end: none may reach past the message, and
+  // each request still gets an answer.
+  QdxMessage shortLength = MakeStop();
+  shortLength.SetU32(0, 10);
+  kit.SendRaw(shortLength.bytes());
+  QdxMessage write = QdxMessage::WithBody(kQdxFileWrite, 4);
+  write.SetU32(qdx::kHandle, 1);
+  write.SetU16(qdx::kFileCount, 2000);
+  kit.SendRaw(write.bytes());
+  QdxMessage read = QdxMessage::HeaderOnly(kQdxFileRead);
+  read.SetU32(qdx::kHandle, 7);
+  read.SetU16(qdx::kFileCount, 4000);
+  kit.SendRaw(read.bytes());
+  QdxMessage open = QdxMessage::WithBody(kQdxFileOpen, 3);
+  open.body()[0] = 'a';
+  open.body()[1] = 'b';
+  open.body()[2] = 'c';
+  kit.SendRaw(open.bytes());
+  // Then a sound notice, which must still get through.
+  QdxMessage ended = QdxMessage::HeaderOnly(kQdxStopped);
+  ended.SetU8(6, 'E');
+  ended.SetU8(7, 'N');
+  ended.SetU8(8, 'D');
+  kit.SendRaw(ended.bytes());
+  ASSERT_TRUE(HostSide::Get().WaitForEvent(devkit::kEventProgramEnded, 10s));
+  EXPECT_GE(plugin_->Problems().size(), 4u);
+  EXPECT_TRUE(HostSide::Get().RequestTypes().empty());  // nothing reached the host files
+  EXPECT_TRUE(plugin_->Reset(ctx_));  // and the link still works
+}
+
+TEST_F(TDevLink, DatagramsFromAnotherPeerAreIgnored) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  // A stranger sends an acknowledgement-shaped datagram and a whole
+  // message-shaped one at the plug-in's port while a command waits.
+  comm::testing::UdpEndpoint stranger;
+  sockaddr_in to = comm::testing::Loopback(transport_->LocalPort());
+  QdxMessage fake = MakeAck();
+  std::vector<uint8_t> dataPacket = comm::testing::Wire(kCcSeq, 100001, 0, fake.bytes());
+  for (int i = 0; i < 20; ++i) {
+    stranger.SendTo(to, dataPacket);
+    stranger.SendTo(to, comm::testing::Wire(kCcAck, 0, 12));
+  }
+  std::vector<uint8_t> data(64, 0x5A);
+  ASSERT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x100, data.data(), 64));
+  EXPECT_EQ(kit.ReadMemory(0x100, 64), data);
+  void* to2 = data.data();
+  std::fill(data.begin(), data.end(), 0);
+  ASSERT_TRUE(plugin_->ReadMemory(ctx_, 0, 0x100, &to2, 64));
+  EXPECT_EQ(data, std::vector<uint8_t>(64, 0x5A));
+}
+
+TEST_F(TDevLink, OverALossyLink) {
+  SimKit& kit = *kit_;
+  relay_ = std::make_unique<comm::testing::LossyRelay>(kit.port(), comm::testing::RelayOptions{.seed = 7});
+  comm::testing::LossyRelay& relay = *relay_;
+  scratch_.Write("input.bin", "lossy!");
+  ASSERT_TRUE(kit.LoadProgram("print over the relay\nload input.bin 0x2000\nsave copy.txt copied\nend\n"));
+  Connect(relay.port());
+  std::vector<uint8_t> data(4000);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i ^ (i >> 8));
+  ASSERT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x10000, data.data(), 4000));
+  std::vector<uint8_t> back(4000);
+  void* to = back.data();
+  ASSERT_TRUE(plugin_->ReadMemory(ctx_, 0, 0x10000, &to, 4000));
+  EXPECT_EQ(back, data);
+  {
+    testing::Poller poller(plugin_.get());
+    ASSERT_TRUE(plugin_->Run(ctx_, 0));
+    ASSERT_TRUE(HostSide::Get().WaitForEvent(devkit::kEventProgramEnded, 20s));
+  }
+  EXPECT_EQ(HostSide::Get().ConsoleText(), "over the relay\r\n");
+  EXPECT_EQ(kit.ReadMemory(0x2000, 6), std::vector<uint8_t>({'l', 'o', 's', 's', 'y', '!'}));
+  EXPECT_EQ(vx::testing::ReadText(scratch_ / "copy.txt"), "copied");
+  EXPECT_GT(relay.counts().dropped, 0u);
+  EXPECT_TRUE(kit.Problems().empty());
+}
+
+TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  kit.SetSilent(true);
+  EXPECT_FALSE(plugin_->Reset(ctx_));
+  EXPECT_EQ(devkit::LastErrorNumber(), 3u);
+  EXPECT_TRUE(plugin_->IsLost());
+  kit.SetSilent(false);
+  // Every later command fails at once, without a message sent.
+  size_t before = kit.Commands().size();
+  EXPECT_FALSE(plugin_->Run(ctx_, 0));
+  EXPECT_EQ(devkit::LastErrorNumber(), 16u);
+  uint32_t words[37];
+  EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 1));
+  EXPECT_EQ(devkit::LastErrorNumber(), 3u);
+  EXPECT_EQ(kit.Commands().size(), before);
+  EXPECT_TRUE(plugin_->Disconnect(ctx_));
+}
+
+TEST_F(TDevLink, NoKitNoConnection) {
+  // A port nobody answers on: the handshake gives up and nothing is
+  // reported.
+  comm::testing::UdpEndpoint nobody;
+  transport_ = std::make_unique<CcTransport>([] {
+    CcSettings s = FastLink();
+    s.handshakeTries = 5;
+    return s;
+  }());
+  plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", nobody.port(), "", "");
+  plugin_->SetPreferences(prefs.data(), prefs.size());
+  ASSERT_TRUE(plugin_->Initialise(ctx_));
+  EXPECT_FALSE(plugin_->ConnectTarget(0));
+  EXPECT_EQ(devkit::LastErrorNumber(), 0u);
+}
+
+}  // namespace
+}  // namespace vx::comm::tdev

@@ -1,0 +1,243 @@
+// KVCPTDev as the server uses it: loaded with dlopen, reached only through
+// GetDevKitInterface, driven in the server's order against the simulated
+// kit running as its own process, with a load script run as a real
+// process.
+#include <dlfcn.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tdev_test_host.h"
+#include "vx/testing/test_support.h"
+
+extern char** environ;
+
+namespace vx::comm::tdev {
+namespace {
+
+using namespace std::chrono_literals;
+using devkit::IKVCPCommIntf;
+using testing::HostSide;
+
+// vxsimkit as a child process; its port comes from its first line.
+class KitProcess {
+ public:
+  KitProcess(const vx::testing::ScratchFolder& scratch, const std::string& loadFile) {
+    out_ = scratch / "kit.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> args = {SIM_KIT_PATH, "--load-file", loadFile};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    // Its first line says it is ready; bounded like every wait here.
+    for (int i = 0; i < 1000 && pid_ > 0 && port_ == 0; ++i) {
+      std::istringstream first(vx::testing::ReadText(out_));
+      std::string word1, word2;
+      unsigned port = 0;
+      if (first >> word1 >> word2 >> port && word2 == "port") port_ = static_cast<uint16_t>(port);
+      else std::this_thread::sleep_for(10ms);
+    }
+  }
+  ~KitProcess() { Stop(); }
+  uint16_t port() const { return port_; }
+  // Ends the kit and returns what it printed.
+  std::string Stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      pid_ = -1;
+    }
+    return vx::testing::ReadText(out_);
+  }
+
+ private:
+  std::string out_;
+  pid_t pid_ = -1;
+  uint16_t port_ = 0;
+};
+
+class TDevPlugin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HostSide::Get().Reset();
+    library_ = dlopen(TDEV_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library_, nullptr) << dlerror();
+    auto get = reinterpret_cast<devkit::GetDevKitInterfaceFunction>(dlsym(library_, devkit::kGetDevKitInterfaceName));
+    ASSERT_NE(get, nullptr);
+    IKVCPCommIntf* out = nullptr;
+    kit_ = get(&out);
+    ASSERT_NE(kit_, nullptr);
+    ASSERT_EQ(out, kit_);
+  }
+  void TearDown() override {
+    if (library_ != nullptr) dlclose(library_);
+  }
+  // The server's order up to the command.
+  void Prepare(uint16_t port, const std::string& loadScript) {
+    kit_->SetProgressCallback(&HostSide::OnProgress);
+    uint32_t version = 0;
+    ASSERT_TRUE(kit_->GetInterfaceVersion(&version, 0));
+    ASSERT_EQ(version, devkit::kInterfaceVersion);
+    kit_->SetEventCallback(&HostSide::OnEvent);
+    kit_->SetRequestCallback(&HostSide::OnRequest);
+    devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", port, scratch_.path().string(), loadScript);
+    ASSERT_TRUE(kit_->SetPreferences(prefs.data(), prefs.size()));
+    ASSERT_TRUE(kit_->Initialise(ctx_));
+    ASSERT_TRUE(kit_->ConnectStep(ctx_));
+  }
+  // A load script that records its arguments, one a line, and leaves the
+  // program where the kit reads it at reset.
+  std::string WriteScript(const std::string& loadFile, int exitCode = 0) {
+    std::string path = scratch_ / "load script.sh";
+    scratch_.Write("load script.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                                         (scratch_ / "args.txt") + "'\ncp \"$1\" '" + loadFile + "'\nexit " +
+                                         std::to_string(exitCode) + "\n");
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+  std::string LastErrorText() {
+    uint32_t number = 0;
+    char text[256];
+    kit_->GetLastErrorText(ctx_, &number, text);
+    return text;
+  }
+
+  vx::testing::ScratchFolder scratch_;
+  void* library_ = nullptr;
+  IKVCPCommIntf* kit_ = nullptr;
+  devkit::Context ctx_ = reinterpret_cast<devkit::Context>(0xABC);
+};
+
+TEST_F(TDevPlugin, LoadsThroughTheScriptRunsAndServesTheProgram) {
+  std::string loadFile = scratch_ / "kit-program.txt";
+  KitProcess kitProcess(scratch_, loadFile);
+  ASSERT_NE(kitProcess.port(), 0);
+  scratch_.Write("a program.txt", "memory 0x80000100 DEADBEEF\nprint started\nsave result.txt 42\nend\n");
+  std::string script = WriteScript(loadFile);
+  Prepare(kitProcess.port(), "'" + script + "' $F $I $P");
+
+  uint32_t unused[4] = {};
+  ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "a program.txt").c_str(), &unused[0], &unused[1],
+                                   &unused[2], &unused[3]))
+      << LastErrorText();
+  // Each substituted value reached the script as one argument.
+  EXPECT_EQ(vx::testing::ReadText(scratch_ / "args.txt"), scratch_ / "a program.txt" + "\n127.0.0.1\n-T\n");
+  EXPECT_TRUE(kit_->GetState(ctx_, 0));
+  EXPECT_EQ(LastErrorText(), "Last Operation Successful\n");
+
+  std::vector<uint8_t> memory(4);
+  void* to = memory.data();
+  ASSERT_TRUE(kit_->ReadMemory(ctx_, 0, 0x80000100, &to, 4));
+  EXPECT_EQ(memory, (std::vector<uint8_t>{0xDE, 0xAD, 0xBE, 0xEF}));
+  uint32_t gpr[37] = {};
+  gpr[3] = 0x80000100;
+  ASSERT_TRUE(kit_->WriteRegisters(ctx_, 0, gpr, 3, 3, 1));
+  uint32_t back[37] = {};
+  ASSERT_TRUE(kit_->ReadRegisters(ctx_, 0, back, 3, 3, 1));
+  EXPECT_EQ(back[3], 0x80000100u);
+
+  {
+    std::atomic<bool> stop{false};
+    std::thread worker([&] {
+      while (!stop) kit_->Poll(ctx_);
+    });
+    EXPECT_TRUE(kit_->Run(ctx_, 0));
+    EXPECT_TRUE(HostSide::Get().WaitForEvent(devkit::kEventProgramEnded, 20s));
+    stop = true;
+    worker.join();
+  }
+  EXPECT_EQ(HostSide::Get().ConsoleText(), "started\r\n");
+  EXPECT_EQ(vx::testing::ReadText(scratch_ / "result.txt"), "42");
+  EXPECT_TRUE(kit_->Disconnect(ctx_));
+  EXPECT_FALSE(kit_->GetState(ctx_, 0));
+  std::string printed = kitProcess.Stop();
+  EXPECT_NE(printed.find("loaded " + loadFile), std::string::npos) << printed;
+  EXPECT_NE(printed.find("save result.txt 2"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("problem"), std::string::npos) << printed;
+}
+
+TEST_F(TDevPlugin, LoadsAPowerPcExecutableBuiltByGnuBinutils) {
+  std::string loadFile = scratch_ / "kit-program.elf";
+  KitProcess kitProcess(scratch_, loadFile);
+  ASSERT_NE(kitProcess.port(), 0);
+  scratch_.Write("p.s", ".text\n.globl _start\n_start: li 3,42\n lis 4,0x8000\n blr\n"
+                        ".data\n.long 0x11223344, 0x55667788\n");
+  auto run = [&](std::vector<std::string> args) {
+    vx::testing::ProgramResult r = vx::testing::RunProgram(args, scratch_.path());
+    EXPECT_EQ(r.exitCode, 0) << args[0] << ": " << r.err;
+  };
+  run({"/usr/bin/powerpc-linux-gnu-as", "-o", scratch_ / "p.o", scratch_ / "p.s"});
+  run({"/usr/bin/powerpc-linux-gnu-ld", "-Ttext=0x80003100", "-Tdata=0x80004000", "-e", "_start", "-o",
+       scratch_ / "p.elf", scratch_ / "p.o"});
+  run({"/usr/bin/powerpc-linux-gnu-objcopy", "-O", "binary", "-j", ".text", scratch_ / "p.elf", scratch_ / "text.bin"});
+  run({"/usr/bin/powerpc-linux-gnu-objcopy", "-O", "binary", "-j", ".data", scratch_ / "p.elf", scratch_ / "data.bin"});
+  Prepare(kitProcess.port(), "cp $F '" + loadFile + "'");
+  uint32_t unused = 0;
+  ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "p.elf").c_str(), &unused, &unused, &unused, &unused))
+      << LastErrorText();
+  for (const char* part : {"text.bin", "data.bin"}) {
+    std::string expected = vx::testing::ReadText(scratch_ / part);
+    ASSERT_FALSE(expected.empty());
+    std::string memory(expected.size(), '\0');
+    void* to = memory.data();
+    uint32_t address = std::string(part) == "text.bin" ? 0x80003100 : 0x80004000;
+    ASSERT_TRUE(kit_->ReadMemory(ctx_, 0, address, &to, static_cast<int32_t>(memory.size())));
+    EXPECT_EQ(memory, expected) << part;
+  }
+  uint32_t set0[37] = {};
+  ASSERT_TRUE(kit_->ReadRegisters(ctx_, 0, set0, 36, 36, 1));
+  EXPECT_EQ(set0[36], 0x80003100u);  // the entry point
+  EXPECT_TRUE(kit_->Disconnect(ctx_));
+  EXPECT_EQ(kitProcess.Stop().find("problem"), std::string::npos);
+}
+
+TEST(TDevPluginLibrary, ExportsOnlyTheDevKitInterface) {
+  vx::testing::ScratchFolder scratch;
+  EXPECT_EQ(vx::testing::ExportedNames(TDEV_PLUGIN_PATH, scratch.path()), std::vector<std::string>{"GetDevKitInterface"});
+}
+
+TEST_F(TDevPlugin, ScriptFailuresAreReported) {
+  std::string loadFile = scratch_ / "kit-program.txt";
+  struct Case {
+    std::string templ;
+    bool cancel;
+    uint32_t error;
+  };
+  std::string failing = WriteScript(loadFile, 3);
+  scratch_.Write("prog.elf", "program");
+  const Case cases[] = {
+      {"'" + failing + "' $F", false, devkit::kErrorLaunch},
+      {"", false, devkit::kErrorScriptCreate},
+      // The shell starts, but the script is not there.
+      {"/nonexistent/load-script $F", false, devkit::kErrorLaunch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templ);
+    Prepare(1, c.templ);
+    uint32_t unused = 0;
+    EXPECT_FALSE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "prog.elf").c_str(), &unused, &unused, &unused, &unused));
+    uint32_t number = 0;
+    char text[256];
+    kit_->GetLastErrorText(ctx_, &number, text);
+    EXPECT_EQ(number, c.error);
+    kit_->Disconnect(ctx_);
+  }
+  // Reserved slots answer "unimplemented".
+  EXPECT_FALSE(kit_->Reserved0(0));
+  EXPECT_EQ(LastErrorText(), "[001] Unimplemented function");
+}
+
+}  // namespace
+}  // namespace vx::comm::tdev

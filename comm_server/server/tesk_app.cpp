@@ -1,0 +1,430 @@
+// The application thread, the command handlers and the dev-kit callbacks.
+#include "tesk_app.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace vx::tesk {
+
+using comm::devkit::IKVCPCommIntf;
+
+TeskApplication::TeskApplication(std::string programFolder, Notes notes)
+    : programFolder_(std::move(programFolder)), notes_(std::move(notes)) {
+  if (!notes_) notes_ = [](const std::string&) {};
+  applicationThread_ = std::thread([this] { ApplicationLoop(); });
+}
+
+TeskApplication::~TeskApplication() {
+  // Sessions end first: their destruction disconnects kits and may wait for
+  // a command that the application thread is running.
+  server_.StopServer();
+  {
+    std::lock_guard lock(queueLock_);
+    quit_ = true;
+    queueChanged_.notify_all();
+  }
+  applicationThread_.join();
+}
+
+void TeskApplication::ScanPrefMgrPlugins() {
+  vx::tesk::ScanPrefMgrPlugins(programFolder_, menuBuilder_, prefMgrs_, notes_);
+}
+
+std::string TeskApplication::TipText(uint16_t port) {
+  if (port == 0) return "Communication Pref Server [Inactive]";
+  return "Communication Pref Server [Active - Port:" + std::to_string(port) + "]";
+}
+
+bool TeskApplication::StartServer(const char* address, uint16_t port) {
+  bool ok = server_.StartServer(address, port);
+  notes_(TipText(ok ? server_.Port() : 0));
+  return ok;
+}
+
+bool TeskApplication::StartServerOnAnyPort(const char* address) {
+  bool ok = server_.StartServerOnAnyPort(address);
+  notes_(TipText(ok ? server_.Port() : 0));
+  return ok;
+}
+
+void TeskApplication::StopServer() { server_.StopServer(); }
+
+// ---- Application thread --------------------------------------------------------------
+
+void TeskApplication::Post(uint32_t message, CClientSession* session, Bytes copy) {
+  std::lock_guard lock(queueLock_);
+  queue_.push_back({message, session, std::move(copy)});
+  queueChanged_.notify_all();
+}
+
+void TeskApplication::Forget(CClientSession* session) {
+  std::unique_lock lock(queueLock_);
+  std::erase_if(queue_, [session](const Posted& p) { return p.session == session; });
+  queueChanged_.wait(lock, [&] { return current_ != session; });
+}
+
+void TeskApplication::ApplicationLoop() {
+  std::unique_lock lock(queueLock_);
+  for (;;) {
+    queueChanged_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+    if (quit_) return;
+    Posted posted = std::move(queue_.front());
+    queue_.pop_front();
+    current_ = posted.session;
+    lock.unlock();
+    Handle(posted);
+    lock.lock();
+    current_ = nullptr;
+    queueChanged_.notify_all();
+  }
+}
+
+void TeskApplication::Handle(const Posted& posted) {
+  CClientSession& session = *posted.session;
+  switch (posted.message) {
+    case kMsgSetTarget: SetTarget(session, posted.copy); break;
+    case kMsgConnect: ConnectDevKit(session, posted.copy); break;
+    case kMsgDisconnect: DisconnectDevKit(session); break;
+    case kMsgRun: RunProgram(session); break;
+    case kMsgStop: StopProgram(session); break;
+    case kMsgReadMemory: ReadTargetMemory(session, posted.copy); break;
+    case kMsgWriteMemory: WriteTargetMemory(session, posted.copy); break;
+    case kMsgListModules: ListIopModules(session); break;
+    // Data-file downloads and core files are not carried out by this server
+    // yet: the commands are taken and ignored, as unknown commands are.
+    default: break;
+  }
+}
+
+// ---- Set target ------------------------------------------------------------------------
+
+void TeskApplication::SetTarget(CClientSession& session, const Bytes& message) {
+  ClientMessage decoded = DecodeClientMessage(message);
+  const auto* request = std::get_if<SetTargetRequest>(&decoded);
+  if (request == nullptr) return;
+  bool quiet = false;
+  // No manager for the kind: the GameCube defaults, PlayStation 2 numbers 0.
+  IPrefMgr* manager = FindPrefMgr(prefMgrs_, request->kind);
+  auto record = std::make_unique<TargetRecord>(
+      BuildTargetRecord(request->kind, request->block, manager, &quiet));
+  session.quiet = quiet;
+  // A record left by an earlier set-target that no connect used is replaced.
+  session.targetRecord = std::move(record);
+}
+
+// ---- Connect -------------------------------------------------------------------------------
+
+namespace {
+
+// Where the connection alternatives and the preference block lie in a record.
+struct RecordLayout {
+  size_t alternatives;
+  size_t blockSize;
+};
+RecordLayout LayoutOf(uint32_t kind) {
+  if (kind == kTargetPlayStation2) return {kPs2Alternatives, kPs2BlockSize};
+  return {kGcBlockOffset, kGcBlockSize};
+}
+
+std::vector<std::string> SplitAlternatives(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find(';', start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return parts;
+}
+
+CClientSession* SessionOf(comm::devkit::Context context) {
+  return static_cast<CClientSession*>(context);
+}
+
+}  // namespace
+
+void TeskApplication::ReleaseDevKit(CClientSession& session) {
+  session.devKit = nullptr;
+  if (session.library != nullptr) ::dlclose(session.library);
+  session.library = nullptr;
+}
+
+bool TeskApplication::BindDevKit(CClientSession& session, const TargetRecord& record) {
+  CommPluginChoice choice = ChooseCommPlugin(record);
+  // Only the table's fixed names are loaded, and only from the plug-in folder.
+  void* library = choice.library != nullptr ? LoadCommPlugin(programFolder_, choice.library) : nullptr;
+  if (library == nullptr) {
+    session.SendText(kTextCannotLoad);
+    return false;
+  }
+  session.library = library;
+  auto get = reinterpret_cast<comm::devkit::GetDevKitInterfaceFunction>(
+      ::dlsym(library, comm::devkit::kGetDevKitInterfaceName));
+  if (get == nullptr) {
+    session.SendText(kTextMissingEntry);
+    ReleaseDevKit(session);
+    return false;
+  }
+  IKVCPCommIntf* kit = nullptr;
+  get(&kit);
+  if (kit == nullptr) {
+    // A library that could not make its object cannot be used either.
+    session.SendText(kTextCannotLoad);
+    ReleaseDevKit(session);
+    return false;
+  }
+  kit->SetProgressCallback(OnDevKitProgress);
+  uint32_t version = 0;
+  kit->GetInterfaceVersion(&version, 0);
+  if (version != choice.version) {
+    session.SendText(InterfaceVersionText(version, choice.library));
+    ReleaseDevKit(session);
+    return false;
+  }
+  kit->SetEventCallback(OnDevKitEvent);
+  session.devKit = kit;
+  return true;
+}
+
+void TeskApplication::ConnectDevKit(CClientSession& session, const Bytes& message) {
+  ClientMessage decoded = DecodeClientMessage(message);
+  const auto* request = std::get_if<ConnectRequest>(&decoded);
+  if (request == nullptr || session.targetRecord == nullptr) return;
+  if (session.connected) DisconnectDevKit(session);
+  std::lock_guard device(session.deviceLock);
+  TargetRecord& record = *session.targetRecord;
+  session.targetKind = RecordKind(record);
+  if (request->mode == 1) session.SendText("Reseting development kit...\r\n");
+  session.SendText("Connecting to development kit...\r\n");
+
+  std::string succeeded;
+  bool success = false;
+  if (BindDevKit(session, record)) {
+    IKVCPCommIntf* kit = session.devKit;
+    RecordLayout layout = LayoutOf(session.targetKind);
+    for (const std::string& alternative :
+         SplitAlternatives(RecordText(record, layout.alternatives, kAlternativesField))) {
+      kit->SetRequestCallback(OnDevKitRequest);
+      // The alternative fits its field: it came from the same field.
+      std::memset(record.data() + layout.alternatives, 0, kAlternativesField);
+      std::memcpy(record.data() + layout.alternatives, alternative.data(),
+                  std::min(alternative.size(), kAlternativesField - 1));
+      if (session.targetKind == kTargetPlayStation2 && request->ioProcessor) {
+        uint16_t priority = 255;
+        std::memcpy(record.data() + kPs2Priority, &priority, sizeof priority);
+      }
+      kit->SetPreferences(record.data() + 4, static_cast<uint32_t>(layout.blockSize));
+      bool ok = kit->Initialise(&session);
+      if (ok) {
+        if (request->mode == 1) {
+          ok = kit->Reset(&session);
+        } else {
+          ok = kit->ConnectStep(&session);
+          if (ok && request->mode == 2) ok = kit->Reset(nullptr);
+        }
+      }
+      if (ok) {
+        succeeded = alternative;
+        success = true;
+        break;
+      }
+      uint32_t number = 0;
+      char text[257] = {};  // the plug-in writes at most 256 bytes
+      kit->GetLastErrorText(nullptr, &number, text);
+      text[255] = 0;
+      session.SendText(std::string(text) + "\r\n");
+    }
+    if (!success) ReleaseDevKit(session);
+  }
+  FinishConnect(session, success, *request, succeeded);
+}
+
+void TeskApplication::FinishConnect(CClientSession& session, bool success,
+                                    const ConnectRequest& request, const std::string& alternative) {
+  session.Send(EncodeConnectResult(success, request.mode == 1, success ? alternative : "0.0.0.0"));
+  if (!success) {
+    session.Send(EncodeResult(kCmdDownloadResult, false));
+    session.connected = false;
+  } else {
+    session.connected = true;
+    session.StartDevKitWorker();
+    server_.UpdateRegistry(&session, -1);
+    if (request.mode == 1) {
+      DisconnectDevKit(session);
+    } else {
+      DownloadProgram(session, request);
+    }
+  }
+  session.targetRecord.reset();
+}
+
+void TeskApplication::DownloadProgram(CClientSession& session, const ConnectRequest& request) {
+  if (request.path.empty()) return;
+  // Program downloads are not carried out by this server yet; the client
+  // learns that this one did not happen.
+  session.Send(EncodeDownloadResult(false, request.path));
+}
+
+// ---- Disconnect, run, stop --------------------------------------------------------------
+
+void TeskApplication::DisconnectDevKit(CClientSession& session) {
+  if (!session.connected) {
+    session.SendText("DevKit is currently not connected\r\n");
+    return;
+  }
+  std::lock_guard device(session.deviceLock);
+  session.SendText("Disconnecting from development kit...\r\n");
+  IKVCPCommIntf* kit = session.devKit;
+  bool result = kit != nullptr;
+  if (result && session.running) result = kit->RunScript(&session, session.processor);
+  if (result) result = kit->Disconnect(nullptr);
+  if (result) {
+    session.StopDevKitWorker();
+    kit->SetEventCallback(nullptr);
+    ReleaseDevKit(session);
+  }
+  session.Send(EncodeResult(kCmdDisconnectResult, result));
+  session.loaded = false;
+  if (result) {
+    session.running = false;
+    session.connected = false;
+    server_.UpdateRegistry(&session, -1);
+  }
+  session.stopped.Reset();
+  session.stopping.Reset();
+}
+
+void TeskApplication::RunProgram(CClientSession& session) {
+  if (!session.loaded) {
+    session.SendText("No program to run\r\n");
+    return;
+  }
+  std::lock_guard device(session.deviceLock);
+  IKVCPCommIntf* kit = session.devKit;
+  bool result = kit != nullptr && kit->GetState(&session, 2) && kit->Run(&session, session.processor);
+  session.Send(EncodeResult(kCmdRunResult, result));
+  session.running = result;
+  if (result) server_.UpdateRegistry(&session, -1);
+}
+
+void TeskApplication::StopProgram(CClientSession& session) {
+  if (!session.running) {
+    session.SendText("No running program to be stopped\r\n");
+    return;
+  }
+  std::lock_guard device(session.deviceLock);
+  IKVCPCommIntf* kit = session.devKit;
+  bool result = kit != nullptr && kit->GetState(&session, 0) && kit->Stop(&session, session.processor);
+  session.Send(EncodeResult(kCmdStopResult, result));
+  if (result) session.running = false;
+}
+
+// ---- Memory --------------------------------------------------------------------------------
+
+void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& message) {
+  ClientMessage decoded = DecodeClientMessage(message);
+  const auto* request = std::get_if<ReadMemoryRequest>(&decoded);
+  if (request == nullptr) return;
+  if (!session.connected || !session.loaded) {
+    session.SendText("Program has not been loaded yet\r\n");
+    return;
+  }
+  std::lock_guard device(session.deviceLock);
+  uint32_t count = std::min(request->count, kMaxReadMemory);
+  void* destination = session.readBuffer.data();
+  IKVCPCommIntf* kit = session.devKit;
+  bool result = kit != nullptr && kit->ReadMemory(&session, session.processor, request->address,
+                                                  &destination, static_cast<int32_t>(count));
+  session.Send(EncodeReadMemoryResult(result, std::span(session.readBuffer.data(), count)));
+}
+
+void TeskApplication::WriteTargetMemory(CClientSession& session, const Bytes& message) {
+  ClientMessage decoded = DecodeClientMessage(message);
+  const auto* request = std::get_if<WriteMemoryRequest>(&decoded);
+  if (request == nullptr) return;
+  if (!session.connected || !session.loaded) {
+    session.SendText("Program has not been loaded yet\r\n");
+    return;
+  }
+  std::lock_guard device(session.deviceLock);
+  IKVCPCommIntf* kit = session.devKit;
+  bool result = kit != nullptr &&
+                kit->WriteMemory(&session, session.processor, request->address, request->data.data(),
+                                 static_cast<int32_t>(request->data.size()));
+  session.Send(EncodeResult(kCmdWriteMemoryResult, result));
+}
+
+// ---- Module list ---------------------------------------------------------------------------
+
+void TeskApplication::ListIopModules(CClientSession& session) {
+  if (!session.connected || session.devKit == nullptr) {
+    session.SendText("Connection required for IOP module list", kTextKindStatus, kTextCodeModules);
+    return;
+  }
+  IKVCPCommIntf* kit = session.devKit;
+  uint32_t identifiers[100] = {};
+  kit->Reserved20(&session, identifiers, sizeof identifiers);
+  char line[512];
+  std::snprintf(line, sizeof line, "%2s  %6s  %5s  %s  %s\r\n", "Id", "Begin", " Size", "Vers", "Name");
+  session.SendText(line, kTextKindStatus, kTextCodeModules);
+  for (uint32_t k = 1; k <= 100 && identifiers[k - 1] == k; ++k) {
+    comm::devkit::ModuleInfo info{};
+    kit->Reserved21(&session, k, &info);
+    info.name[sizeof info.name - 1] = 0;
+    char version[16];
+    std::snprintf(version, sizeof version, "%d.%d", info.majorVersion, info.minorVersion);
+    std::snprintf(line, sizeof line, "%2u  %6x  %5x  %4s  %s\r\n", k, info.start,
+                  info.sizes[0] + info.sizes[1] + info.sizes[2], version, info.name);
+    session.SendText(line, kTextKindStatus, kTextCodeModules);
+  }
+}
+
+// ---- Dev-kit callbacks -----------------------------------------------------------------------
+
+void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
+                   const comm::devkit::EventWord* record) {
+  CClientSession* session = SessionOf(context);
+  if (session == nullptr || event < 1 || event > 8) return;
+  switch (event) {
+    case 1: session->SendText("breakpoint hit\r\n", 1); break;
+    case 2: {
+      if (record == nullptr || record[1] == 0) return;
+      const char* text = reinterpret_cast<const char*>(record[1]);
+      size_t length = strnlen(text, record[2]);
+      session->SendText(std::string_view(text, length), kTextKindStatus,
+                        static_cast<uint32_t>(record[3]));
+      break;
+    }
+    case 3: {
+      char text[64];
+      std::snprintf(text, sizeof text, "Machine Exception at 0x%lx\r\n",
+                    record != nullptr ? static_cast<unsigned long>(record[1]) : 0ul);
+      session->SendText(text, 3);
+      break;
+    }
+    case 4: session->SendText("watchpoint hit\r\n", 4); break;
+    case 6: session->SendText("non recoverable error!\r\n", 6); break;
+    case 7: session->SendText("program exit normally\r\n", 7); break;
+    case 8: session->SendText("PS2 has been reset\r\n", 8); break;
+    default: break;
+  }
+}
+
+int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32_t value,
+                         uint32_t) {
+  CClientSession* session = SessionOf(context);
+  if (session == nullptr || session->Socket() == nullptr) return 0;
+  SendProgressToClient(*session->Socket(), text != nullptr ? text : "", value);
+  return 0;
+}
+
+int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
+  CClientSession* session = SessionOf(context);
+  if (session == nullptr) return -1;
+  return session->ForwardAndWait(request);
+}
+
+}  // namespace vx::tesk

@@ -1,0 +1,98 @@
+// The server application: the application thread that runs the client
+// commands of every session one at a time, the command handlers, the
+// callbacks a dev-kit plug-in calls, the preference managers and the
+// listening server. The program `Tesk` runs one, headless; the tests run
+// one in-process over a scratch program folder.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "tesk_prefs.h"
+#include "tesk_server.h"
+
+namespace vx::tesk {
+
+class TeskApplication final : public ISessionOwner {
+ public:
+  using Notes = std::function<void(const std::string&)>;
+
+  // `programFolder` is the folder of the server program, under which the
+  // plug-in folders lie. Starts the application thread.
+  explicit TeskApplication(std::string programFolder, Notes notes = {});
+  ~TeskApplication();
+  TeskApplication(const TeskApplication&) = delete;
+  TeskApplication& operator=(const TeskApplication&) = delete;
+
+  // Loads the preference managers of the program folder.
+  void ScanPrefMgrPlugins();
+  // A manager that lives in the process (tests); asked after those loaded.
+  void AddPrefMgr(IPrefMgr* manager) { prefMgrs_.Add({nullptr, manager}); }
+  CPrefMenuBuilder& MenuBuilder() { return menuBuilder_; }
+
+  // Starts listening and reports the tray tip through the notes.
+  bool StartServer(const char* address, uint16_t port);
+  bool StartServerOnAnyPort(const char* address);
+  void StopServer();
+  CCommServer& Server() { return server_; }
+  const std::string& ProgramFolder() const { return programFolder_; }
+
+  // ISessionOwner
+  void Post(uint32_t message, CClientSession* session, Bytes copy) override;
+  void Forget(CClientSession* session) override;
+  void DisconnectDevKit(CClientSession& session) override;
+
+  // The tray tip for a port (0: not listening).
+  static std::string TipText(uint16_t port);
+
+ private:
+  struct Posted {
+    uint32_t message;
+    CClientSession* session;
+    Bytes copy;
+  };
+  void ApplicationLoop();
+  void Handle(const Posted& posted);
+
+  // Command handlers.
+  void SetTarget(CClientSession& session, const Bytes& message);
+  void ConnectDevKit(CClientSession& session, const Bytes& message);
+  bool BindDevKit(CClientSession& session, const TargetRecord& record);
+  void ReleaseDevKit(CClientSession& session);
+  void FinishConnect(CClientSession& session, bool success, const ConnectRequest& request,
+                     const std::string& alternative);
+  void DownloadProgram(CClientSession& session, const ConnectRequest& request);
+  void RunProgram(CClientSession& session);
+  void StopProgram(CClientSession& session);
+  void ReadTargetMemory(CClientSession& session, const Bytes& message);
+  void WriteTargetMemory(CClientSession& session, const Bytes& message);
+  void ListIopModules(CClientSession& session);
+
+  std::string programFolder_;
+  Notes notes_;
+  PrefMgrList prefMgrs_;
+  CPrefMenuBuilder menuBuilder_;
+
+  std::mutex queueLock_;
+  std::condition_variable queueChanged_;
+  std::deque<Posted> queue_;
+  CClientSession* current_ = nullptr;
+  bool quit_ = false;
+  std::thread applicationThread_;
+
+  // Last: its sessions end before the rest of the application.
+  CCommServer server_{*this};
+};
+
+// The callbacks a bound dev-kit plug-in is given; the context is the session.
+void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
+                   const comm::devkit::EventWord* record);
+int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32_t value,
+                         uint32_t unused);
+int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request);
+
+}  // namespace vx::tesk

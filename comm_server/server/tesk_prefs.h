@@ -1,0 +1,198 @@
+// Target preferences and the dev-kit plug-ins: the preference-manager
+// plug-ins the server loads from its "Plugins/Support/Games/Common" folder,
+// the target record a set-target command builds from the client's block and
+// a manager's values, and the choice, loading and binding of the dev-kit
+// interface plug-in from the "plugins/support/comm" folder.
+//
+// Plug-in libraries are only ever loaded from those two folders of the
+// server program's own folder, and a dev-kit library only under one of the
+// fixed names of the plug-in table: nothing a client sends can name a file
+// to load.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "devkit_interface.h"
+
+namespace vx::tesk {
+
+// ---- Preference managers -----------------------------------------------------
+
+// The object a preference manager hands out through `GetPrefMgr`. The slot
+// order is the interface; slot 3 is the command of a menu item the manager
+// added through the menu builder.
+class IPrefMgr {
+ public:
+  virtual bool GetNumber(const char* key, uint32_t* value) = 0;                  // 0
+  virtual bool GetBoolean(const char* key, uint8_t* value) = 0;                  // 1
+  // `size` holds the buffer's size (the server passes 64); the value is
+  // stored zero-ended.
+  virtual bool GetText(const char* key, char* buffer, uint32_t* size) = 0;       // 2
+  virtual void MenuCommand(uint32_t identifier) = 0;                             // 3
+  virtual bool AcceptsTargetKind(uint32_t kind) = 0;                             // 4
+
+ protected:
+  ~IPrefMgr() = default;
+};
+
+// What a preference manager may put into the tray menu: submenus of its own
+// with items, their enabled and checked states. Kept here as a model of the
+// menu, so the headless server and the tests see what a tray menu would show.
+class IPrefMenuBuilder {
+ public:
+  virtual bool AddSubmenu(const char* name, uint32_t owner, const char* caption,
+                          IPrefMgr* callback) = 0;                               // 0
+  virtual bool AddItem(uint32_t kind, uint32_t identifier, const char* caption, uint32_t owner,
+                       const char* submenu) = 0;                                 // 1
+  virtual bool SetItemState(const char* submenu, uint32_t owner, uint32_t identifier,
+                            int32_t enabled, int32_t checked) = 0;               // 2
+  virtual ~IPrefMenuBuilder() = default;                                         // 3
+};
+
+class CPrefMenuBuilder final : public IPrefMenuBuilder {
+ public:
+  struct Item {
+    uint32_t identifier = 0;  // the manager's own; 0 for a submenu
+    std::string caption;      // at most 63 characters kept
+    uint32_t owner = 0;
+    std::string submenu;      // at most 63 characters kept
+    IPrefMgr* callback = nullptr;
+    uint32_t command = 0;
+    bool isSubmenu = false;
+    bool separator = false;
+    bool enabled = true;
+    bool checked = false;
+  };
+
+  bool AddSubmenu(const char* name, uint32_t owner, const char* caption,
+                  IPrefMgr* callback) override;
+  bool AddItem(uint32_t kind, uint32_t identifier, const char* caption, uint32_t owner,
+               const char* submenu) override;
+  bool SetItemState(const char* submenu, uint32_t owner, uint32_t identifier, int32_t enabled,
+                    int32_t checked) override;
+
+  // Runs the command of the item with that command identifier; false when
+  // none has it.
+  bool Dispatch(uint32_t command);
+  const std::vector<Item>& Items() const { return items_; }
+
+ private:
+  Item* FindSubmenu(const char* name, uint32_t owner);
+  std::vector<Item> items_;
+};
+
+// The export of a preference-manager library.
+using GetPrefMgrFunction = void (*)(IPrefMgr** manager, IPrefMenuBuilder* builder);
+inline constexpr const char* kGetPrefMgrName = "GetPrefMgr";
+
+struct PrefMgrEntry {
+  void* library = nullptr;  // null for a manager that lives in the process
+  IPrefMgr* manager = nullptr;
+};
+
+// The loaded preference managers, in load order; frees their libraries.
+class PrefMgrList {
+ public:
+  PrefMgrList() = default;
+  ~PrefMgrList();
+  PrefMgrList(const PrefMgrList&) = delete;
+  PrefMgrList& operator=(const PrefMgrList&) = delete;
+
+  void Add(PrefMgrEntry entry) { entries_.push_back(entry); }
+  const std::vector<PrefMgrEntry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<PrefMgrEntry> entries_;
+};
+
+inline constexpr const char* kPrefMgrFolder = "Plugins/Support/Games/Common";
+inline constexpr const char* kCommPluginFolder = "plugins/support/comm";
+
+// Loads every "*.so" of the preference-manager folder of `programFolder`, in
+// ascending byte order of the names. A library that does not load, or that
+// does not export `GetPrefMgr`, is released and passed over with a note on
+// `notes`; one whose `GetPrefMgr` stores no manager is released too.
+void ScanPrefMgrPlugins(const std::string& programFolder, CPrefMenuBuilder& builder,
+                        PrefMgrList& list, const std::function<void(const std::string&)>& notes);
+
+// The first manager in load order that keeps preferences for `kind`.
+IPrefMgr* FindPrefMgr(const PrefMgrList& list, uint32_t kind);
+
+// ---- The target record -------------------------------------------------------
+
+inline constexpr size_t kTargetRecordSize = 1356;
+using TargetRecord = std::array<uint8_t, kTargetRecordSize>;
+
+// GameCube: the preference block (record bytes 4 to 879) and its fields.
+inline constexpr size_t kGcBlockOffset = 4;
+inline constexpr size_t kGcBlockSize = 876;
+inline constexpr size_t kGcProtocol = 680;
+inline constexpr size_t kGcUseScript = 744;
+inline constexpr size_t kGcLoadScript = 746;
+inline constexpr size_t kGcStopScript = 810;
+inline constexpr size_t kGcTextField = 64;
+inline constexpr size_t kAlternativesField = 255;
+
+// PlayStation 2: record offsets.
+inline constexpr size_t kPs2Version = 4;
+inline constexpr size_t kPs2Protocol = 6;
+inline constexpr size_t kPs2Complete = 9;
+inline constexpr size_t kPs2Timeout = 12;
+inline constexpr size_t kPs2Port = 16;
+inline constexpr size_t kPs2Alternatives = 48;
+inline constexpr size_t kPs2Priority = 304;
+inline constexpr size_t kPs2EeBoot = 308;
+inline constexpr size_t kPs2IopBoot = 316;
+inline constexpr size_t kPs2Quiet = 324;
+inline constexpr size_t kPs2HostIoRoot = 328;
+inline constexpr size_t kPs2EeFolder = 840;
+inline constexpr size_t kPs2IopFolder = 1095;
+inline constexpr size_t kPs2Drive = 1350;
+inline constexpr size_t kPs2BlockSize = 324;      // record bytes 4 to 327
+inline constexpr size_t kPs2HostIoSize = 1025;    // record bytes 328 to 1352
+
+inline constexpr const char* kDefaultProtocol = "VorenQDX - GDEV";
+inline constexpr const char* kDefaultLoadScript = "odrun.bat $F $P";
+inline constexpr const char* kDefaultStopScript = "odstop.bat $F $P";
+
+uint32_t RecordKind(const TargetRecord& record);
+// The zero-ended text at `offset`, at most `width` bytes.
+std::string RecordText(const TargetRecord& record, size_t offset, size_t width);
+
+// Builds the record of a set-target command from the client's block (the
+// bytes after the kind; a block shorter than the kind's counts its missing
+// bytes as zero) and the manager's values (none: the defaults). `quiet`
+// receives the session's quiet flag.
+TargetRecord BuildTargetRecord(uint32_t kind, std::span<const uint8_t> block, IPrefMgr* manager,
+                               bool* quiet);
+
+// ---- Dev-kit plug-ins ----------------------------------------------------------
+
+struct CommPluginChoice {
+  const char* library = nullptr;  // null: the record names no library
+  uint32_t version = 0;           // the interface version required
+};
+CommPluginChoice ChooseCommPlugin(const TargetRecord& record);
+
+// The file a plug-in table name stands for: its stem with ".so", looked up
+// in `programFolder`/plugins/support/comm without regard to letter case, as
+// the names were written for a file system that ignores it. Empty when no
+// such file is there.
+std::string FindCommPluginFile(const std::string& programFolder, const std::string& library);
+
+// dlopen of that file (RTLD_NOW | RTLD_LOCAL); null when it is not there or
+// does not load.
+void* LoadCommPlugin(const std::string& programFolder, const std::string& library);
+
+// The binding's failures, as the client reads them.
+inline constexpr const char* kTextCannotLoad = "Could not initialize communications dll\r\n";
+inline constexpr const char* kTextMissingEntry = "Missing entry point in communications dll\r\n";
+std::string InterfaceVersionText(uint32_t version, const std::string& library);
+
+}  // namespace vx::tesk

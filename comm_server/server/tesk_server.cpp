@@ -1,0 +1,301 @@
+// The listening server, its sessions and their threads.
+#include "tesk_server.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vx::tesk {
+
+// ---- Events -----------------------------------------------------------------------
+
+void ManualResetEvent::Set() {
+  std::lock_guard lock(mutex_);
+  signalled_ = true;
+  changed_.notify_all();
+}
+
+void ManualResetEvent::Reset() {
+  std::lock_guard lock(mutex_);
+  signalled_ = false;
+}
+
+bool ManualResetEvent::IsSet() {
+  std::lock_guard lock(mutex_);
+  return signalled_;
+}
+
+void ManualResetEvent::Wait() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return signalled_; });
+}
+
+// ---- Peer names -------------------------------------------------------------------
+
+std::string GetPeerHostName(const comm::CKVSocket& socket) {
+  const sockaddr_in& address = socket.Address();
+  char host[NI_MAXHOST] = {};
+  // NI_NAMEREQD: a failed look-up is an error rather than the dotted form,
+  // so that the dotted form below is the one fallback.
+  if (::getnameinfo(reinterpret_cast<const sockaddr*>(&address), sizeof address, host, sizeof host,
+                    nullptr, 0, NI_NAMEREQD) == 0) {
+    return host;
+  }
+  char dotted[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &address.sin_addr, dotted, sizeof dotted);
+  return dotted;
+}
+
+PostedCommand FrameMessageFor(uint32_t command) {
+  switch (command) {
+    case kCmdConnect: return {kMsgConnect, true};
+    case kCmdDisconnect: return {kMsgDisconnect, false};
+    case kCmdRun: return {kMsgRun, false};
+    case kCmdStop: return {kMsgStop, false};
+    case kCmdDataFile: return {kMsgDataFile, true};
+    case kCmdWriteMemory: return {kMsgWriteMemory, true};
+    case kCmdReadMemory: return {kMsgReadMemory, true};
+    case kCmdSetTarget: return {kMsgSetTarget, true};
+    case kCmdCoreFile: return {kMsgCoreFile, true};
+    case kCmdListModules: return {kMsgListModules, false};
+    default: return {};
+  }
+}
+
+// ---- Sessions -----------------------------------------------------------------------
+
+CClientSession::CClientSession(CCommServer& server, ISessionOwner& owner,
+                               std::unique_ptr<comm::CKVSocket> socket)
+    : server_(server), owner_(owner), socket_(std::move(socket)) {}
+
+CClientSession::~CClientSession() {
+  owner_.DisconnectDevKit(*this);
+  // A worker left running by a failed disconnect ends before the session.
+  StopDevKitWorker();
+  if (socket_ != nullptr) socket_->Close();
+}
+
+void CClientSession::SendHello() { Send(EncodeHello()); }
+
+void CClientSession::Send(const Bytes& message) {
+  if (socket_ != nullptr) SendMessage(*socket_, message);
+}
+
+void CClientSession::SendText(std::string_view text, uint32_t kind, uint32_t code) {
+  if (socket_ != nullptr) SendTextToClient(*socket_, quiet, kind, code, text);
+}
+
+void CClientSession::ClientReceiveLoop() {
+  for (;;) {
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    if (socket_->ReceiveMessage(&buffer, &length, 0) == 0) break;
+    std::unique_ptr<uint8_t[]> owned(buffer);
+    std::span<const uint8_t> message(buffer, length);
+    // The decoder checks every length against the message; a command too
+    // short for its layout is ignored like an unknown one.
+    ClientMessage decoded = DecodeClientMessage(message);
+    if (const auto* reply = std::get_if<ClientReply>(&decoded)) {
+      OnClientReply(*reply);
+      continue;
+    }
+    if (std::holds_alternative<MalformedMessage>(decoded) ||
+        std::holds_alternative<UnknownCommand>(decoded)) {
+      continue;
+    }
+    uint32_t command;
+    std::memcpy(&command, buffer + 4, sizeof command);
+    PostedCommand posted = FrameMessageFor(command);
+    if (posted.message == 0) continue;
+    owner_.Post(posted.message, this, posted.withCopy ? Bytes(message.begin(), message.end()) : Bytes{});
+  }
+  EndForwardedRequests();
+  owner_.Forget(this);
+  // A command still holding the device lock finishes before the session
+  // goes; no command of the session runs after Forget, so the lock is not
+  // held across the destruction (a lock may not be destroyed while held).
+  { std::lock_guard device(deviceLock); }
+  server_.UpdateRegistry(this, 1);
+}
+
+void CClientSession::EndForwardedRequests() {
+  std::lock_guard lock(replyLock_);
+  closed_ = true;
+  if (awaitingReply_) {
+    awaitingReply_ = false;
+    replyStatus_ = static_cast<uint32_t>(-1);
+    serverReply_.Set();
+  }
+}
+
+int32_t CClientSession::ForwardAndWait(uint8_t* request) {
+  {
+    std::lock_guard lock(replyLock_);
+    if (closed_ || socket_ == nullptr) return -1;
+    pending_ = PendingFor(request);
+    if (!ForwardRequest(*socket_, request)) return -1;
+    awaitingReply_ = true;
+    serverReply_.Reset();
+  }
+  serverReply_.Wait();
+  std::lock_guard lock(replyLock_);
+  return static_cast<int32_t>(replyStatus_);
+}
+
+void CClientSession::OnClientReply(const ClientReply& reply) {
+  std::lock_guard lock(replyLock_);
+  // Only the request being waited on takes a reply: a second reply to a
+  // request already answered would write into a buffer the plug-in has
+  // moved on from.
+  if (!awaitingReply_) return;
+  uint32_t status = 0;
+  if (!ApplyClientReply(pending_, reply, &status)) return;
+  replyStatus_ = status;
+  awaitingReply_ = false;
+  serverReply_.Set();
+}
+
+void CClientSession::StartDevKitWorker() {
+  if (worker_.joinable()) return;
+  stopping.Reset();
+  stopped.Reset();
+  worker_ = std::thread([this] {
+    while (comm::devkit::IKVCPCommIntf* kit = devKit.load()) {
+      if (stopping.IsSet()) break;
+      if (running) {
+        kit->Poll(this);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    stopped.Set();
+  });
+}
+
+void CClientSession::StopDevKitWorker() {
+  if (!worker_.joinable()) return;
+  stopping.Set();
+  stopped.Wait();
+  worker_.join();
+}
+
+// ---- The listening server -------------------------------------------------------------
+
+bool CCommServer::StartServer(const char* address, uint16_t port) {
+  return Listen(address, port, false);
+}
+
+bool CCommServer::StartServerOnAnyPort(const char* address) { return Listen(address, 0, true); }
+
+bool CCommServer::Listen(const char* address, uint16_t port, bool anyPort) {
+  if (started_) return false;
+  started_ = true;
+  listener_ = std::make_unique<comm::CKVSocket>();
+  if (!listener_->Create(0, 0, 0)) return false;
+  bool bound = listener_->Bind(port, address);
+  if (!bound && !(anyPort && listener_->LocalPort() != 0)) return false;
+  if (!listener_->Listen(5)) return false;
+  port_ = listener_->LocalPort();
+  accepting_ = true;
+  acceptThread_ = std::thread([this] { AcceptLoop(); });
+  return true;
+}
+
+void CCommServer::AcceptLoop() {
+  while (accepting_) {
+    auto target = std::make_unique<comm::CKVSocket>();
+    if (!listener_->Accept(target.get())) {
+      // Closing the listener is what ends the loop; another failure (a
+      // connection reset before it was taken) does not.
+      if (listener_->Handle() < 0) break;
+      continue;
+    }
+    ReapReceiveThreads();
+    auto* session = new CClientSession(*this, owner_, std::move(target));
+    // The hello goes out before the session can receive anything.
+    session->SendHello();
+    UpdateRegistry(session, 0);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(threadsLock_);
+    receiveThreads_.push_back({std::thread([session, done] {
+                                 session->ClientReceiveLoop();
+                                 *done = true;
+                               }),
+                               done});
+  }
+  accepting_ = false;
+}
+
+void CCommServer::ReapReceiveThreads() {
+  std::lock_guard lock(threadsLock_);
+  for (auto it = receiveThreads_.begin(); it != receiveThreads_.end();) {
+    if (*it->done) {
+      it->thread.join();
+      it = receiveThreads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void CCommServer::StopServer() {
+  if (!started_) return;
+  accepting_ = false;
+  if (listener_ != nullptr) listener_->Close();
+  if (acceptThread_.joinable()) acceptThread_.join();
+  listener_.reset();
+  started_ = false;
+  port_ = 0;
+  {
+    std::lock_guard lock(sessionsLock_);
+    for (CClientSession* session : sessions_) session->Socket()->Close();
+  }
+  {
+    std::unique_lock lock(sessionsLock_);
+    sessionsChanged_.wait(lock, [this] { return sessions_.empty(); });
+  }
+  std::lock_guard lock(threadsLock_);
+  for (ReceiveThread& entry : receiveThreads_) entry.thread.join();
+  receiveThreads_.clear();
+}
+
+void CCommServer::UpdateRegistry(CClientSession* session, int operation) {
+  // A refresh alone changes nothing and takes no lock: the handlers refresh
+  // while they hold a session's device lock, and a session's destruction
+  // takes its device lock under the list lock.
+  if (operation != 0 && operation != 1) {
+    if (refresh_) refresh_();
+    return;
+  }
+  {
+    std::lock_guard lock(sessionsLock_);
+    if (operation == 0) {
+      sessions_.push_back(session);
+    } else if (operation == 1) {
+      auto it = std::find(sessions_.begin(), sessions_.end(), session);
+      if (it != sessions_.end()) sessions_.erase(it);
+      delete session;
+    }
+    sessionsChanged_.notify_all();
+  }
+  if (refresh_) refresh_();
+}
+
+void CCommServer::ForEachSession(const std::function<void(CClientSession&)>& visit) {
+  std::lock_guard lock(sessionsLock_);
+  for (CClientSession* session : sessions_) visit(*session);
+}
+
+size_t CCommServer::SessionCount() {
+  std::lock_guard lock(sessionsLock_);
+  return sessions_.size();
+}
+
+std::string CCommServer::GetClientName(const CClientSession& session) {
+  if (session.Socket() == nullptr) return {};
+  return GetPeerHostName(*session.Socket());
+}
+
+}  // namespace vx::tesk

@@ -1,0 +1,215 @@
+// The communication server: the listening server with its accept thread,
+// one session per connected client with its receive thread, the application
+// thread that runs every client command one at a time, and the dev-kit
+// worker of a connected kit.
+//
+// A session's receive thread reads whole messages and hands each command, as
+// a private copy, to the application thread (replies to forwarded requests
+// it handles itself, under the session's reply lock); when the connection
+// ends it takes the session out of the list and destroys it, which
+// disconnects the kit. Before that it wakes a forwarded request still
+// waiting for this client (with the failure status -1) and drops the
+// commands of the session that still wait for the application thread, and
+// waits until a command of the session that is running has finished, so no
+// command ever runs on a destroyed session.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devkit_interface.h"
+#include "kv_socket.h"
+#include "tesk_prefs.h"
+#include "tesk_protocol.h"
+
+namespace vx::tesk {
+
+// A manual-reset event: stays signalled until reset.
+class ManualResetEvent {
+ public:
+  void Set();
+  void Reset();
+  bool IsSet();
+  void Wait();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool signalled_ = false;
+};
+
+// The peer's host name (by reverse look-up), or its address in dotted form
+// when the look-up finds none.
+std::string GetPeerHostName(const comm::CKVSocket& socket);
+
+// Messages posted to the application thread for a session's commands.
+enum FrameMessage : uint32_t {
+  kMsgConnect = 0x402,
+  kMsgRun = 0x403,
+  kMsgDisconnect = 0x404,
+  kMsgStop = 0x405,
+  kMsgDataFile = 0x406,
+  kMsgReadMemory = 0x408,
+  kMsgWriteMemory = 0x409,
+  kMsgSetTarget = 0x412,
+  kMsgCoreFile = 0x416,
+  kMsgListModules = 0x417,
+};
+
+// The frame message of a client command and whether it carries the copy;
+// 0 for a command that is not posted.
+struct PostedCommand {
+  uint32_t message = 0;
+  bool withCopy = false;
+};
+PostedCommand FrameMessageFor(uint32_t command);
+
+class CClientSession;
+
+// What sessions need of the application around them.
+class ISessionOwner {
+ public:
+  virtual void Post(uint32_t message, CClientSession* session, Bytes copy) = 0;
+  // Drops every posted message of the session and waits until no handler
+  // runs for it.
+  virtual void Forget(CClientSession* session) = 0;
+  // The disconnect a session's destruction runs.
+  virtual void DisconnectDevKit(CClientSession& session) = 0;
+
+ protected:
+  ~ISessionOwner() = default;
+};
+
+class CCommServer;
+
+class CClientSession {
+ public:
+  CClientSession(CCommServer& server, ISessionOwner& owner, std::unique_ptr<comm::CKVSocket> socket);
+  ~CClientSession();
+  CClientSession(const CClientSession&) = delete;
+  CClientSession& operator=(const CClientSession&) = delete;
+
+  // Sends the hello; the receive loop is run by the server's thread.
+  void SendHello();
+  void ClientReceiveLoop();
+
+  // Command-10 texts of kind 2 and code 26 unless given (nothing while quiet).
+  void SendText(std::string_view text, uint32_t kind = kTextKindStatus,
+                uint32_t code = kTextCodeStatus);
+  void Send(const Bytes& message);
+
+  // Forwards a dev-kit plug-in's request to the client and waits for its
+  // reply; the reply's status, or -1 when the request cannot be sent or the
+  // connection ends first.
+  int32_t ForwardAndWait(uint8_t* request);
+  // A command-25 message from the client.
+  void OnClientReply(const ClientReply& reply);
+
+  // The dev-kit worker: polls the kit while a program runs.
+  void StartDevKitWorker();
+  // Signals the worker to stop and waits until it has.
+  void StopDevKitWorker();
+
+  comm::CKVSocket* Socket() const { return socket_.get(); }
+  CCommServer& Server() const { return server_; }
+
+  std::atomic<bool> running{false};
+  std::atomic<bool> connected{false};
+  std::atomic<bool> loaded{false};
+  std::atomic<bool> quiet{false};
+  ManualResetEvent stopping;
+  ManualResetEvent stopped;
+  std::atomic<comm::devkit::IKVCPCommIntf*> devKit{nullptr};
+  void* library = nullptr;
+  uint32_t targetKind = 0;
+  uint32_t processor = 1;
+  std::string savedClientPath;
+  std::array<uint8_t, kMaxReadMemory> readBuffer{};
+  std::unique_ptr<TargetRecord> targetRecord;
+  std::array<uint32_t, 4> loadResults{};
+  // Held around the command handlers' dev-kit operations; handlers call one
+  // another under it.
+  std::recursive_mutex deviceLock;
+
+ private:
+  void EndForwardedRequests();
+
+  CCommServer& server_;
+  ISessionOwner& owner_;
+  std::unique_ptr<comm::CKVSocket> socket_;
+
+  std::mutex replyLock_;
+  ManualResetEvent serverReply_;
+  PendingRequest pending_;
+  bool awaitingReply_ = false;
+  bool closed_ = false;
+  uint32_t replyStatus_ = 0;
+
+  std::thread worker_;
+};
+
+class CCommServer {
+ public:
+  explicit CCommServer(ISessionOwner& owner) : owner_(owner) {}
+  ~CCommServer() { StopServer(); }
+  CCommServer(const CCommServer&) = delete;
+  CCommServer& operator=(const CCommServer&) = delete;
+
+  // Listens on `address` (null or empty: 127.0.0.1) and `port` (0 fails).
+  bool StartServer(const char* address, uint16_t port);
+  // The same on a port the system picks (for tests); Port() names it.
+  bool StartServerOnAnyPort(const char* address);
+  // Stops listening, closes every client connection and waits until every
+  // session has ended.
+  void StopServer();
+  bool Started() const { return started_; }
+  uint16_t Port() const { return port_; }
+
+  // 0 adds the session, 1 removes and destroys it (destroyed even when not
+  // found), -1 changes nothing; then the clients list is refreshed.
+  void UpdateRegistry(CClientSession* session, int operation);
+  // Runs `visit` on every session under the list lock.
+  void ForEachSession(const std::function<void(CClientSession&)>& visit);
+  size_t SessionCount();
+  // The peer host name of the session's socket, empty without one.
+  static std::string GetClientName(const CClientSession& session);
+
+  // Called after every change of the session list (the Clients window).
+  void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+
+ private:
+  bool Listen(const char* address, uint16_t port, bool anyPort);
+  void AcceptLoop();
+  void ReapReceiveThreads();
+
+  ISessionOwner& owner_;
+  std::unique_ptr<comm::CKVSocket> listener_;
+  std::atomic<bool> accepting_{false};
+  bool started_ = false;
+  uint16_t port_ = 0;
+  std::thread acceptThread_;
+
+  // Re-entrant: destroying a session disconnects its kit, which refreshes
+  // the clients list under the same lock.
+  std::recursive_mutex sessionsLock_;
+  std::condition_variable_any sessionsChanged_;
+  std::vector<CClientSession*> sessions_;
+  struct ReceiveThread {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::mutex threadsLock_;
+  std::vector<ReceiveThread> receiveThreads_;
+  std::function<void()> refresh_;
+};
+
+}  // namespace vx::tesk

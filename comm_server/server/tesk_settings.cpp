@@ -1,0 +1,45 @@
+// The settings file reader.
+#include "tesk_settings.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace vx::tesk {
+
+std::optional<std::string> ReadSettingText(const std::string& file, const std::string& section,
+                                           const std::string& key) {
+  std::string content;
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::ofstream create(file, std::ios::binary | std::ios::app);
+      return std::nullopt;
+    }
+    content.resize(1024);
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<size_t>(in.gcount()));
+  }
+  size_t header = content.find("[" + section + "]");
+  if (header == std::string::npos) return std::nullopt;
+  size_t body = header + section.size() + 2;
+  size_t end = content.find('[', body);
+  if (end == std::string::npos) end = content.size();
+  std::string wanted = key + "=";
+  for (size_t at = content.find(wanted, body); at != std::string::npos && at < end;
+       at = content.find(wanted, at + 1)) {
+    if (content[at - 1] != '\n' && content[at - 1] != '\r' && content[at - 1] != ']') continue;
+    size_t value = at + wanted.size();
+    size_t stop = content.find_first_of("\r\n", value);
+    return content.substr(value, stop == std::string::npos ? std::string::npos : stop - value);
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> ReadSettingNumber(const std::string& file, const std::string& section,
+                                         const std::string& key) {
+  std::optional<std::string> text = ReadSettingText(file, section, key);
+  if (!text || text->empty()) return std::nullopt;
+  return static_cast<int32_t>(std::strtol(text->c_str(), nullptr, 10));
+}
+
+}  // namespace vx::tesk

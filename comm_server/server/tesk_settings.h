@@ -1,0 +1,26 @@
+// Reading the server's settings file "SrvrPrefs.txt": sections named in
+// square brackets, below them lines of key=value, lines ended by CR LF; only
+// the first 1024 bytes of the file are ever read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vx::tesk {
+
+inline constexpr const char* kSettingsFileName = "SrvrPrefs.txt";
+inline constexpr const char* kServerSection = "Server_Settings";
+inline constexpr uint16_t kDefaultPort = 6600;
+
+// The value of `key` in `section` (up to the first CR or line end), or none.
+// A file that is missing is created empty, as the server's first run leaves
+// it; a key counts only at the start of a line, so that "sport=" is not
+// taken for "port=".
+std::optional<std::string> ReadSettingText(const std::string& file, const std::string& section,
+                                           const std::string& key);
+// A decimal number; none when the key is missing or its value is empty.
+std::optional<int32_t> ReadSettingNumber(const std::string& file, const std::string& section,
+                                         const std::string& key);
+
+}  // namespace vx::tesk

@@ -1,0 +1,143 @@
+// Tesk: the communication preference server, run headless. It loads the
+// preference managers beside it, listens on the port of its settings file
+// (6600 when it names none) at 127.0.0.1 unless the file names another
+// address, prints its tray tip and notes on standard output, and shuts down
+// cleanly on SIGINT or SIGTERM: every client connection is closed, every
+// kit disconnected, every plug-in released.
+//
+// One copy runs at a time: the first holds a lock on "TESK.lock" in the
+// instance folder ($TESK_INSTANCE_DIR, else $XDG_RUNTIME_DIR, else /tmp),
+// which also names its process. A second copy starts no server: it writes
+// its quit flag (1 when its one parameter is "QUIT") into the first byte of
+// the 1024-byte file "TeskAppWndClass" there, signals the first copy with
+// SIGUSR1 and exits; the first copy reads the byte and, when it is not 0,
+// shuts down as on SIGTERM.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "tesk_app.h"
+#include "tesk_settings.h"
+
+namespace {
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return self.parent_path().string();
+}
+
+void Say(const std::string& line) {
+  std::cout << line << std::endl;
+}
+
+std::string InstanceFolder() {
+  for (const char* name : {"TESK_INSTANCE_DIR", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != 0) return value;
+  }
+  return "/tmp";
+}
+
+// The hand-over file: 1024 bytes, the quit flag first.
+std::string HandOverFile() { return InstanceFolder() + "/TeskAppWndClass"; }
+
+// Holds the instance lock for the life of the process; -1 when another
+// copy holds it.
+int TakeInstanceLock(pid_t* holder) {
+  std::string path = InstanceFolder() + "/TESK.lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -2;  // no folder to lock in: run without the rule
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    char text[32] = {};
+    ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    *holder = n > 0 ? static_cast<pid_t>(std::atoi(text)) : 0;
+    ::close(fd);
+    return -1;
+  }
+  std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // The lock holds all the same; a second copy then finds no process to tell.
+  }
+  return fd;
+}
+
+bool WriteQuitFlag(bool quit) {
+  int fd = ::open(HandOverFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  char block[1024] = {};
+  block[0] = quit ? 1 : 0;
+  bool ok = ::pwrite(fd, block, sizeof block, 0) == static_cast<ssize_t>(sizeof block);
+  ::close(fd);
+  return ok;
+}
+
+bool ReadQuitFlag() {
+  int fd = ::open(HandOverFile().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char flag = 0;
+  bool quit = ::pread(fd, &flag, 1, 0) == 1 && flag != 0;
+  ::close(fd);
+  return quit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every thread the server starts inherits this mask, so the signals reach
+  // only the sigwait below and the shutdown runs on this thread.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  bool quit = false;
+  for (int i = 1; i < argc; ++i) quit = quit || std::strcmp(argv[i], "QUIT") == 0;
+  pid_t first = 0;
+  if (TakeInstanceLock(&first) == -1) {
+    if (first > 0 && WriteQuitFlag(quit)) ::kill(first, SIGUSR1);
+    Say(std::string("Tesk: already running") + (quit ? "; asked it to quit" : ""));
+    return 0;
+  }
+
+  std::string folder = ProgramFolder();
+  std::string settings = (std::filesystem::path(folder) / vx::tesk::kSettingsFileName).string();
+  {
+    vx::tesk::TeskApplication app(folder, [](const std::string& note) { Say(note); });
+    app.ScanPrefMgrPlugins();
+
+    int32_t port = vx::tesk::ReadSettingNumber(settings, vx::tesk::kServerSection, "port")
+                       .value_or(vx::tesk::kDefaultPort);
+    std::string address =
+        vx::tesk::ReadSettingText(settings, vx::tesk::kServerSection, "address").value_or("");
+    if (port <= 0 || port > 65535) {
+      Say(settings + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
+      Say(vx::tesk::TeskApplication::TipText(0));
+    } else {
+      app.StartServer(address.c_str(), static_cast<uint16_t>(port));
+    }
+
+    int signal = 0;
+    while (sigwait(&stopSignals, &signal) == 0 && signal == SIGUSR1 && !ReadQuitFlag()) {
+    }
+    if (signal == SIGUSR1) {
+      Say("Tesk: shutting down as a second copy asked");
+    } else {
+      Say(std::string("Tesk: shutting down on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+    }
+  }
+  Say("Tesk: stopped");
+  return 0;
+}

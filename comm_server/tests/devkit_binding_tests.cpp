@@ -1,0 +1,212 @@
+// Setting a target and connecting a kit over real loopback TCP: the dev-kit
+// plug-in chosen by the target's protocol and loaded from the plug-in
+// folder, the refusals of a library that is missing, lacks its entry point
+// or reports another interface version, connection alternatives, reset-only
+// connects, and a plug-in's host file requests forwarded to the client.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "devkit_common.h"
+#include "tesk_test_support.h"
+
+namespace vx::tesk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Received;
+
+using testing::GameCubeBlock;
+using testing::RunningServer;
+using testing::TestClient;
+using testing::WaitUntil;
+
+void SetGameCubeTarget(TestClient& client, const std::string& alternatives) {
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock(alternatives)));
+}
+
+TEST(DevKitBinding, TheTargetsProtocolChoosesThePluginAndTheKitConnects) {
+  RunningServer server;
+  server.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+  server.folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
+  server.Start();
+  auto client = server.Client();
+  SetGameCubeTarget(*client, "10.0.0.1");
+  client->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  ConnectResult result = client->Next().As<ConnectResult>();
+  EXPECT_TRUE(result.success);
+  EXPECT_FALSE(result.resetOnly);
+  EXPECT_EQ(result.alternative, "10.0.0.1");
+  // The record went with the connect: another connect needs another target.
+  client->Send(EncodeConnect("", false, false, 0));
+  client->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(client->NextText(), "Disconnecting from development kit...\r\n");
+  EXPECT_EQ(client->Next().As<CommandResult>().command, kCmdDisconnectResult);
+  client->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(client->NextText(), "DevKit is currently not connected\r\n");
+}
+
+TEST(DevKitBinding, LibrariesThatCannotServeAreRefusedWithTheirReason) {
+  struct Case {
+    const char* library;  // installed as kvcpdolphin.so; null: none
+    std::string text;
+  };
+  const Case cases[] = {
+      {nullptr, "Could not initialize communications dll\r\n"},
+      {NO_ENTRY_PATH, "Missing entry point in communications dll\r\n"},
+      {SCRIPTED_KIT_102, "Server Error: interface version 102 of kvcpdolphin.dll is not supported\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunningServer server;
+    // The GameCube default protocol names the GDEV/DDH library; the TDEV
+    // one beside it is not taken.
+    server.folder.InstallCommPlugin(TEST_DEVKIT_PATH, "kvcptdev.so");
+    if (c.library != nullptr) server.folder.InstallCommPlugin(c.library, "kvcpdolphin.so");
+    server.Start();
+    auto client = server.Client();
+    SetGameCubeTarget(*client, "10.0.0.1");
+    client->Send(EncodeConnect("/tmp/program.elf", true, false, 0));
+    EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+    EXPECT_EQ(client->NextText(), c.text);
+    ConnectResult result = client->Next().As<ConnectResult>();
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.alternative, "0.0.0.0");
+    CommandResult download = client->Next().As<CommandResult>();
+    EXPECT_EQ(download.command, kCmdDownloadResult);
+    EXPECT_FALSE(download.success);
+    client->Send(EncodeBareCommand(kCmdDisconnect));
+    EXPECT_EQ(client->NextText(), "DevKit is currently not connected\r\n");
+  }
+}
+
+TEST(DevKitBinding, AlternativesAreTriedInTurnWithTheKitsErrorForEachFailure) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  auto client = server.Client();
+  SetGameCubeTarget(*client, "dead-kit;10.0.0.2");
+  client->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  std::string error = client->NextText();
+  EXPECT_EQ(error, comm::devkit::ErrorText(comm::devkit::kErrorConnect) + "\r\n");
+  ConnectResult result = client->Next().As<ConnectResult>();
+  EXPECT_TRUE(result.success);
+  EXPECT_EQ(result.alternative, "10.0.0.2");
+}
+
+TEST(DevKitBinding, AResetOnlyConnectDisconnectsAgainAtOnce) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  auto client = server.Client();
+  SetGameCubeTarget(*client, "10.0.0.3");
+  client->Send(EncodeConnect("/never/downloaded.elf", true, false, 1));
+  EXPECT_EQ(client->NextText(), "Reseting development kit...\r\n");
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  ConnectResult result = client->Next().As<ConnectResult>();
+  EXPECT_TRUE(result.success);
+  EXPECT_TRUE(result.resetOnly);
+  EXPECT_EQ(client->NextText(), "Disconnecting from development kit...\r\n");
+  CommandResult disconnect = client->Next().As<CommandResult>();
+  EXPECT_EQ(disconnect.command, kCmdDisconnectResult);
+  EXPECT_TRUE(disconnect.success);
+}
+
+// Answers the forwarded requests of the "hostio" alternative: open, a
+// 100-byte read, close.
+void AnswerHostRequests(TestClient& client, const Bytes& content) {
+  ForwardedRequest open = client.Next().As<ForwardedRequest>();
+  ASSERT_EQ(open.type, comm::devkit::kHostOpen);
+  client.Send(EncodeReply(comm::devkit::kHostOpen, 3, {}));
+  Received read = client.Next();
+  ASSERT_EQ(read.As<ForwardedRequest>().type, comm::devkit::kHostRead);
+  client.Send(EncodeReply(comm::devkit::kHostRead, 100, content));
+  ASSERT_EQ(client.Next().As<ForwardedRequest>().type, comm::devkit::kHostClose);
+  client.Send(EncodeReply(comm::devkit::kHostClose, 0, {}));
+}
+
+TEST(ForwardedRequests, TheClientAnswersThePluginsHostFileRequests) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  auto client = server.Client();
+  SetGameCubeTarget(*client, "hostio");
+  client->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  Bytes content(100);
+  for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>('a' + i % 26);
+  AnswerHostRequests(*client, content);
+  TextNotice console = client->Next().As<TextNotice>();
+  EXPECT_EQ(console.text, std::string(content.begin(), content.end()) + "\r\n");
+  EXPECT_EQ(console.code, 26u);
+  EXPECT_TRUE(client->Next().As<ConnectResult>().success);
+}
+
+TEST(ForwardedRequests, RepliesOfAnotherTypeOrFromAnotherClientAreDropped) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  auto asking = server.Client();
+  auto other = server.Client();
+  SetGameCubeTarget(*asking, "hostio");
+  asking->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(asking->NextText(), "Connecting to development kit...\r\n");
+  ASSERT_EQ(asking->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  // A reply from the other client, then one of the wrong type: neither
+  // answers the open, which still waits for its own.
+  other->Send(EncodeReply(comm::devkit::kHostOpen, 3, {}));
+  asking->Send(EncodeReply(comm::devkit::kHostWrite, 3, {}));
+  asking->Send(EncodeReply(comm::devkit::kHostOpen, 3, {}));
+  ASSERT_EQ(asking->Next().As<ForwardedRequest>().type, comm::devkit::kHostRead);
+  Bytes content(100, 'z');
+  asking->Send(EncodeReply(comm::devkit::kHostRead, 100, content));
+  // A second reply to the read, already answered, is dropped too.
+  asking->Send(EncodeReply(comm::devkit::kHostRead, 100, Bytes(100, 'y')));
+  ASSERT_EQ(asking->Next().As<ForwardedRequest>().type, comm::devkit::kHostClose);
+  asking->Send(EncodeReply(comm::devkit::kHostClose, 0, {}));
+  EXPECT_EQ(asking->NextText(), std::string(100, 'z') + "\r\n");
+  EXPECT_TRUE(asking->Next().As<ConnectResult>().success);
+}
+
+TEST(ForwardedRequests, AClientThatLeavesWhileARequestWaitsEndsOnlyItsSession) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  auto leaving = server.Client();
+  auto staying = server.Client();
+  SetGameCubeTarget(*leaving, "hostio");
+  leaving->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(leaving->NextText(), "Connecting to development kit...\r\n");
+  ASSERT_EQ(leaving->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  leaving->Close();
+  EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+  // The commands of other clients run again.
+  SetGameCubeTarget(*staying, "10.0.0.4");
+  staying->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(staying->NextText(), "Connecting to development kit...\r\n");
+  EXPECT_TRUE(staying->Next().As<ConnectResult>().success);
+}
+
+TEST(DevKitBinding, AClientThatLeavesWithItsKitConnectedHasItDisconnected) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  for (int round = 0; round < 2; ++round) {
+    auto client = server.Client();
+    SetGameCubeTarget(*client, "10.0.0.5");
+    client->Send(EncodeConnect("", false, false, 0));
+    EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+    EXPECT_TRUE(client->Next().As<ConnectResult>().success);
+    ASSERT_TRUE(WaitUntil([&] {
+      bool connected = false;
+      server.app->Server().ForEachSession([&](CClientSession& s) { connected = s.connected; });
+      return connected;
+    }));
+    client->Close();
+    EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 0; }));
+  }
+}
+
+}  // namespace
+}  // namespace vx::tesk

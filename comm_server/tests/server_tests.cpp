@@ -1,0 +1,137 @@
+// The server over real loopback TCP clients: the hello, several sessions at
+// once, commands that find nothing to act on, messages the server ignores
+// or refuses, and sessions ending with their connections or the server.
+#include <gtest/gtest.h>
+
+#include "tesk_test_support.h"
+
+namespace vx::tesk {
+namespace {
+
+using testing::RunningServer;
+using testing::TestClient;
+using testing::WaitUntil;
+
+TEST(TeskSessions, EveryClientIsGreetedAndServedOnItsOwn) {
+  RunningServer server;
+  server.Start();
+  auto first = server.Client();
+  auto second = server.Client();
+  auto third = server.Client();
+  EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 3; }));
+  // Each answer goes to the client that asked, in the order asked.
+  second->Send(EncodeBareCommand(kCmdDisconnect));
+  first->Send(EncodeRun(""));
+  EXPECT_EQ(second->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(first->NextText(), "No program to run\r\n");
+  third->Close();
+  EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 2; }));
+  first->Send(EncodeBareCommand(kCmdStop));
+  EXPECT_EQ(first->NextText(), "No running program to be stopped\r\n");
+}
+
+TEST(TeskSessions, CommandsThatFindNothingToActOnAnswerWithText) {
+  struct Case {
+    Bytes command;
+    std::string text;
+    uint32_t code;
+  };
+  const uint8_t data[4] = {1, 2, 3, 4};
+  const Case cases[] = {
+      {EncodeBareCommand(kCmdDisconnect), "DevKit is currently not connected\r\n", 26},
+      {EncodeRun("args"), "No program to run\r\n", 26},
+      {EncodeBareCommand(kCmdStop), "No running program to be stopped\r\n", 26},
+      {EncodeReadMemory(1, 16, 0x80003000), "Program has not been loaded yet\r\n", 26},
+      {EncodeWriteMemory(1, 0x80003000, data), "Program has not been loaded yet\r\n", 26},
+      {EncodeBareCommand(kCmdListModules), "Connection required for IOP module list", 27},
+  };
+  RunningServer server;
+  server.Start();
+  auto client = server.Client();
+  for (const Case& c : cases) {
+    client->Send(c.command);
+    TextNotice text = client->Next().As<TextNotice>();
+    EXPECT_EQ(text.text, c.text);
+    EXPECT_EQ(text.kind, 2u);
+    EXPECT_EQ(text.code, c.code);
+  }
+}
+
+TEST(TeskSessions, UnknownAndShortCommandsAreIgnoredAndTheSessionStays) {
+  RunningServer server;
+  server.Start();
+  auto client = server.Client();
+  client->Send(EncodeBareCommand(42));
+  client->Send(EncodeBareCommand(kCmdHello));  // a server message sent back
+  // A read-memory command cut after its count: too short for its layout.
+  Bytes shortRead = EncodeReadMemory(1, 4, 0);
+  shortRead.resize(16);
+  shortRead[0] = 16;
+  client->Send(shortRead);
+  // A connect without a target set first is ignored too.
+  client->Send(EncodeConnect("", false, false, 0));
+  client->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(client->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(server.app->Server().SessionCount(), 1u);
+}
+
+TEST(TeskSessions, ALengthThatCannotBeAMessageEndsOnlyThatSession) {
+  RunningServer server;
+  server.Start();
+  auto bad = server.Client();
+  auto good = server.Client();
+  const uint32_t header[2] = {0x7fffffff, kCmdSetTarget};
+  comm::testing::RawSend(bad->Socket().Handle(), header, sizeof header);
+  // The session ends as a closed connection: its destruction's disconnect
+  // has no kit to disconnect, and the server closes the connection.
+  EXPECT_EQ(bad->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_TRUE(bad->Next().bytes.empty());
+  EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+  good->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(good->NextText(), "DevKit is currently not connected\r\n");
+}
+
+TEST(TeskSessions, StoppingTheServerClosesEveryClientAndItCanListenAgain) {
+  RunningServer server;
+  server.Start();
+  auto first = server.Client();
+  auto second = server.Client();
+  server.app->StopServer();
+  EXPECT_EQ(server.app->Server().SessionCount(), 0u);
+  EXPECT_TRUE(first->Next().bytes.empty());
+  EXPECT_TRUE(second->Next().bytes.empty());
+  ASSERT_TRUE(server.app->StartServerOnAnyPort(nullptr));
+  auto again = server.Client();
+  EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+}
+
+TEST(TeskSessions, ListensOnLoopbackByDefaultAndNamesItsClients) {
+  RunningServer server;
+  server.Start();
+  auto client = server.Client();
+  ASSERT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+  std::string name;
+  server.app->Server().ForEachSession(
+      [&](CClientSession& session) { name = CCommServer::GetClientName(session); });
+  // The reverse look-up of 127.0.0.1, or the dotted form when there is none.
+  EXPECT_FALSE(name.empty());
+  // Nobody reaches the server through another address of the machine.
+  comm::CKVSocket other;
+  ASSERT_TRUE(other.Create(0, 0, 0));
+  EXPECT_FALSE(other.Connect("127.0.0.2", server.Port()));
+}
+
+TEST(TeskSessions, APortInUseLeavesTheServerInactive) {
+  RunningServer server;
+  server.Start();
+  TeskApplication second(server.folder.Path());
+  EXPECT_FALSE(second.StartServer(nullptr, server.Port()));
+  second.StopServer();
+  EXPECT_FALSE(second.StartServer(nullptr, 0));
+  second.StopServer();
+  EXPECT_EQ(TeskApplication::TipText(0), "Communication Pref Server [Inactive]");
+  EXPECT_EQ(TeskApplication::TipText(6600), "Communication Pref Server [Active - Port:6600]");
+}
+
+}  // namespace
+}  // namespace vx::tesk

@@ -1,0 +1,161 @@
+// The real Tesk program: started in a scratch program folder with its
+// plug-ins and its settings file, greeted, asked to connect a kit, and
+// stopped with SIGTERM, after which it must have exited cleanly.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <vector>
+
+#include "tesk_settings.h"
+#include "tesk_test_support.h"
+
+namespace vx::tesk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Received;
+
+using testing::GameCubeBlock;
+using testing::ProgramFolder;
+using testing::TestClient;
+using testing::WaitUntil;
+
+// A port that was free a moment ago.
+uint16_t FreePort() {
+  comm::CKVSocket probe;
+  uint16_t port = comm::testing::ListenOnFreePort(probe);
+  probe.Close();
+  return port;
+}
+
+class TeskProcess {
+ public:
+  // Runs the Tesk of `folder` with its instance lock in that folder too.
+  explicit TeskProcess(const ProgramFolder& folder, const std::string& parameter = "",
+                       const std::string& output = "tesk.out")
+      : output_(folder.scratch / output) {
+    std::string program = folder.scratch / "Tesk";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, output_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    std::vector<char*> argv = {program.data()};
+    std::string word = parameter;
+    if (!word.empty()) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables = {"TESK_INSTANCE_DIR=" + folder.Path()};
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (std::strncmp(*e, "TESK_INSTANCE_DIR=", 18) != 0) variables.push_back(*e);
+    }
+    std::vector<char*> env;
+    for (std::string& v : variables) env.push_back(v.data());
+    env.push_back(nullptr);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~TeskProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::string Output() const { return vx::testing::ReadText(output_); }
+  // Sends the signal and waits (at most five seconds) for the exit status;
+  // -1 when the program did not end.
+  int Stop(int signal) {
+    if (signal != 0) ::kill(pid_, signal);
+    int status = 0;
+    if (!WaitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  bool Started() const { return pid_ > 0; }
+
+ private:
+  std::string output_;
+  pid_t pid_ = -1;
+};
+
+// A Tesk in a scratch program folder with the test dev-kit as its TDEV
+// plug-in and a preference manager that chooses it, listening on a port of
+// its settings file.
+struct TeskInstall {
+  ProgramFolder folder;
+  std::unique_ptr<TeskProcess> tesk;
+  uint16_t port = 0;
+
+  void Start() {
+    folder.Install(TESK_PROGRAM, "", "Tesk");
+    fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
+    folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
+    folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    // Another program may take the free port first, so a few are tried.
+    for (int attempt = 0; attempt < 5 && tesk == nullptr; ++attempt) {
+      port = FreePort();
+      folder.scratch.Write(kSettingsFileName,
+                           "[Server_Settings]\r\nport=" + std::to_string(port) + "\r\n");
+      auto started = std::make_unique<TeskProcess>(folder);
+      ASSERT_TRUE(started->Started());
+      std::string active = TeskApplication::TipText(port);
+      ASSERT_TRUE(WaitUntil([&] {
+        std::string out = started->Output();
+        return out.find(active) != std::string::npos || out.find("[Inactive]") != std::string::npos;
+      })) << started->Output();
+      if (started->Output().find(active) != std::string::npos) {
+        tesk = std::move(started);
+      } else {
+        EXPECT_EQ(started->Stop(SIGTERM), 0);
+      }
+    }
+    ASSERT_NE(tesk, nullptr);
+  }
+};
+
+TEST(TeskProgram, ServesAClientAndShutsDownCleanlyOnSigterm) {
+  TeskInstall install;
+  install.Start();
+  ASSERT_NE(install.tesk, nullptr);
+  TeskProcess* tesk = install.tesk.get();
+  TestClient client(install.port);
+  client.ExpectHello();
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client.NextText(), "Connecting to development kit...\r\n");
+  ConnectResult result = client.Next().As<ConnectResult>();
+  EXPECT_TRUE(result.success);
+  EXPECT_EQ(result.alternative, "10.0.0.9");
+
+  EXPECT_EQ(tesk->Stop(SIGTERM), 0) << tesk->Output();
+  // The server closed the connection before it ended.
+  EXPECT_TRUE(client.Next().bytes.empty());
+  std::string out = tesk->Output();
+  EXPECT_NE(out.find("Tesk: shutting down on SIGTERM"), std::string::npos) << out;
+  EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+}
+
+TEST(TeskProgram, ASecondCopyHandsOverItsQuitFlagAndExits) {
+  TeskInstall install;
+  install.Start();
+  ASSERT_NE(install.tesk, nullptr);
+  // Without parameters: the second copy exits and the first keeps serving.
+  TeskProcess second(install.folder, "", "second.out");
+  EXPECT_EQ(second.Stop(0), 0);
+  EXPECT_NE(second.Output().find("Tesk: already running"), std::string::npos) << second.Output();
+  TestClient client(install.port);
+  client.ExpectHello();
+  // With QUIT: the first copy ends.
+  TeskProcess quitting(install.folder, "QUIT", "quit.out");
+  EXPECT_EQ(quitting.Stop(0), 0);
+  EXPECT_EQ(install.tesk->Stop(0), 0) << install.tesk->Output();
+  EXPECT_NE(install.tesk->Output().find("Tesk: shutting down as a second copy asked"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::tesk

@@ -1,0 +1,58 @@
+// vxsimkit: the simulated TDEV kit as a program, for the tests of the
+// communication server and anyone who wants a kit to talk to.
+//
+//   vxsimkit [--port N] [--load-file PATH]
+//
+// Listens on 127.0.0.1 (port N, or one the system picks), prints
+// "vxsimkit port N" on standard output once it is ready, and runs until
+// SIGINT or SIGTERM; then it prints what its program did and every message
+// it refused, and ends.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "sim_kit.h"
+
+int main(int argc, char** argv) {
+  vx::simkit::SimKitOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--port" && i + 1 < argc) {
+      char* end = nullptr;
+      unsigned long port = std::strtoul(argv[++i], &end, 10);
+      if (*end != '\0' || port > 65535) {
+        std::cerr << "vxsimkit: bad port " << argv[i] << "\n";
+        return 2;
+      }
+      options.port = static_cast<uint16_t>(port);
+    } else if (a == "--load-file" && i + 1 < argc) {
+      options.loadFile = argv[++i];
+    } else {
+      std::cerr << "usage: vxsimkit [--port N] [--load-file PATH]\n";
+      return 2;
+    }
+  }
+  // The signals are taken by sigwait below, never by a handler, so every
+  // thread the kit starts must have them blocked.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  try {
+    vx::simkit::SimKit kit(options);
+    std::cout << "vxsimkit port " << kit.port() << std::endl;
+    int signal = 0;
+    sigwait(&signals, &signal);
+    for (const std::string& line : kit.Log()) std::cout << line << "\n";
+    for (const std::string& line : kit.Problems()) std::cout << "problem: " << line << "\n";
+    std::cout.flush();
+  } catch (const std::exception& e) {
+    std::cerr << "vxsimkit: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,68 @@
+// The running-instance folder: how the build driver, started as a separate
+// process by a build, finds the Visual Studio that started it. Each running
+// instance is one file in the folder named by VX_VS_INSTANCES, holding its
+// solution, projects, configurations, files, Globals and Output panes. A
+// lock file in the folder serialises every read-modify-write, so the
+// instance's own process and the driver see each other's Global writes.
+//
+// Instance file: UTF-8 text lines of tab-separated fields, "\\", "\t",
+// "\n" and "\r" escaped. The first line is "vs-instance 1".
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vx/vs/model.h"
+
+namespace vx::vs {
+
+inline constexpr const char* kInstanceFolderVariable = "VX_VS_INSTANCES";
+
+// Raised for an instance file that cannot be read or is malformed; names
+// the file and what is wrong.
+class InstanceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string FormatInstance(const SolutionData& solution);
+// Throws InstanceError naming `fileName` and the line at fault.
+SolutionData ParseInstance(const std::string& text, const std::string& fileName);
+
+class InstanceFolder {
+ public:
+  explicit InstanceFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // The folder named by VX_VS_INSTANCES, when it is set and not empty.
+  static std::optional<InstanceFolder> FromEnvironment();
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // Registers a running instance; answers its file.
+  std::filesystem::path Register(const SolutionData& solution) const;
+  void Unregister(const std::filesystem::path& instance) const;
+  // Every instance file, in name order.
+  std::vector<std::filesystem::path> Instances() const;
+  SolutionData Read(const std::filesystem::path& instance) const;
+  // Reads, lets `change` act, writes back when it answered true; all under the lock.
+  bool Update(const std::filesystem::path& instance,
+              const std::function<bool(SolutionData&)>& change) const;
+  // The automation project for a project of a registered instance.
+  std::unique_ptr<Project> OpenProject(const std::filesystem::path& instance,
+                                       const std::wstring& projectFullName) const;
+  // A pane of the instance's Output window; null when it has none of that
+  // name and `add` is false, or when the instance cannot be read.
+  std::unique_ptr<OutputPane> OpenPane(const std::filesystem::path& instance, const std::wstring& name,
+                                       bool add) const;
+  // Opens a file in an editor window of the instance.
+  bool OpenDocument(const std::filesystem::path& instance, const std::wstring& path,
+                    const std::wstring& viewKind) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace vx::vs

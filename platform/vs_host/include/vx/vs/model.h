@@ -1,0 +1,114 @@
+// The stand-in for a running Visual Studio: a solution with its projects,
+// their configurations, files and Globals, as plain data, and the
+// automation objects over it. The data lives either in memory (unit tests)
+// or in an instance file of the running-instance folder, which another
+// process (the build driver) opens while Visual Studio "waits" for it.
+//
+// Globals follow Visual Studio's persistence rule: Save copies the Globals
+// marked persistent into the project file (storedGlobals), and Reopen
+// starts again from the project file, so tests can see what survives.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "vx/vs/automation.h"
+
+namespace vx::vs {
+
+struct GlobalValue {
+  Variant value;
+  bool persists = false;
+  bool operator==(const GlobalValue&) const = default;
+};
+
+struct ProjectFile {
+  std::wstring path;
+  std::vector<std::wstring> excludedIn;  // file configurations, "Debug|Win32"
+  bool operator==(const ProjectFile&) const = default;
+};
+
+// Calls a test makes fail, by Global name or by operation.
+struct ProjectFaults {
+  std::set<std::wstring> exists, read, write, persist;
+  bool saveByName = false;
+  bool vcSave = false;
+  bool operator==(const ProjectFaults&) const = default;
+};
+
+struct ProjectData {
+  std::wstring name, fullName, uniqueName;
+  bool hasGlobals = true;
+  bool hasConfigurationManager = true;
+  bool hasVcProject = true;
+  std::vector<std::wstring> configurations;  // configuration manager's row names
+  std::wstring activeConfiguration;
+  std::map<std::wstring, GlobalValue> globals;
+  std::map<std::wstring, GlobalValue> storedGlobals;  // what the project file holds
+  std::vector<ProjectFile> files;
+  bool saved = true;
+  std::wstring savedAs;  // last save: the file name, or "VCProject"
+  ProjectFaults faults;
+  // VariableValue reads per name, so a test can tell a read from an existence test.
+  std::map<std::wstring, int32_t> valueReads;
+
+  // Close and open again: only what the project file holds remains.
+  void Reopen();
+  // Text of a Global, or nullptr when absent or not text.
+  const std::wstring* Text(const std::wstring& global) const;
+  bool operator==(const ProjectData&) const = default;
+};
+
+// A Task List item as a build adds it through the Build pane.
+struct TaskItem {
+  std::wstring text;  // the line shown in the pane
+  int32_t priority = 0;
+  std::wstring subcategory;
+  int32_t icon = 0;
+  std::wstring file;
+  int32_t line = 0;
+  std::wstring description;
+  bool operator==(const TaskItem&) const = default;
+};
+
+struct SolutionData {
+  std::wstring fullName;
+  std::vector<ProjectData> projects;
+  std::map<std::wstring, std::wstring> panes;  // Output window panes and their text
+  std::wstring activePane;
+  std::vector<TaskItem> tasks;
+  // Files opened in an editor window: the path, then the view kind.
+  std::vector<std::pair<std::wstring, std::wstring>> documents;
+  ProjectData* Find(std::wstring_view projectFullName);
+  bool operator==(const SolutionData&) const = default;
+};
+
+// Where a project's data is kept. Access runs `use` on the current data and
+// keeps what it changed; the answer is `use`'s.
+class ProjectStore {
+ public:
+  virtual ~ProjectStore() = default;
+  virtual bool Access(const std::function<bool(ProjectData&)>& use) = 0;
+};
+
+// The automation objects over a store: one implementation for memory and
+// for the running-instance folder, so both behave alike.
+std::unique_ptr<Project> MakeProject(std::shared_ptr<ProjectStore> store);
+
+// A project held in memory.
+class MemoryProjectStore : public ProjectStore {
+ public:
+  explicit MemoryProjectStore(ProjectData data) : data_(std::move(data)) {}
+  bool Access(const std::function<bool(ProjectData&)>& use) override { return use(data_); }
+  ProjectData& data() { return data_; }
+
+ private:
+  ProjectData data_;
+};
+
+}  // namespace vx::vs

@@ -1,0 +1,446 @@
+// The running-instance folder: instance files, their text form and the
+// lock that keeps the processes sharing one instance from losing writes.
+#include "vx/vs/instance_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "vx/vs/text.h"
+
+namespace vx::vs {
+
+namespace {
+
+std::string Escape(std::wstring_view wide) {
+  std::string out;
+  for (char c : Narrow(wide)) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// Answers false for an escape the writer never makes.
+bool Unescape(std::string_view field, std::wstring& out) {
+  std::string bytes;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\') {
+      bytes += field[i];
+      continue;
+    }
+    if (++i == field.size()) return false;
+    switch (field[i]) {
+      case '\\': bytes += '\\'; break;
+      case 't': bytes += '\t'; break;
+      case 'n': bytes += '\n'; break;
+      case 'r': bytes += '\r'; break;
+      default: return false;
+    }
+  }
+  out = Widen(bytes);
+  return true;
+}
+
+std::string Line(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& f : fields) {
+    if (!line.empty()) line += '\t';
+    line += f;
+  }
+  return line + "\n";
+}
+
+std::string ValueFields(const GlobalValue& g) {
+  std::string kind = "e", value;
+  if (const auto* text = std::get_if<std::wstring>(&g.value)) {
+    kind = "s";
+    value = Escape(*text);
+  } else if (const auto* number = std::get_if<int32_t>(&g.value)) {
+    kind = "i";
+    value = std::to_string(*number);
+  }
+  return kind + "\t" + value + "\t" + (g.persists ? "1" : "0");
+}
+
+// A lock on the folder's lock file, held for one read-modify-write.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder) {
+    fd_ = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw InstanceError(file.string() + ": cannot read the instance file");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Written beside the file and renamed over it, so a reader never sees half a file.
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw InstanceError(file.string() + ": cannot write the instance file");
+  }
+  std::filesystem::rename(temp, file);
+}
+
+class FolderProjectStore : public ProjectStore {
+ public:
+  FolderProjectStore(InstanceFolder folder, std::filesystem::path instance, std::wstring project)
+      : folder_(std::move(folder)), instance_(std::move(instance)), project_(std::move(project)) {}
+
+  // A project that vanished, or an instance that can no longer be read,
+  // answers every call as failed, as a disconnected automation object does.
+  bool Access(const std::function<bool(ProjectData&)>& use) override {
+    bool answer = false;
+    try {
+      folder_.Update(instance_, [&](SolutionData& s) {
+        ProjectData* p = s.Find(project_);
+        if (p == nullptr) return false;
+        ProjectData before = *p;
+        answer = use(*p);
+        return !(before == *p);
+      });
+    } catch (const std::exception&) {
+      return false;
+    }
+    return answer;
+  }
+
+ private:
+  InstanceFolder folder_;
+  std::filesystem::path instance_;
+  std::wstring project_;
+};
+
+class FolderPane : public OutputPane {
+ public:
+  FolderPane(InstanceFolder folder, std::filesystem::path instance, std::wstring name)
+      : folder_(std::move(folder)), instance_(std::move(instance)), name_(std::move(name)) {}
+
+  bool OutputString(std::wstring_view text) override {
+    return Change([&](SolutionData& s) { s.panes[name_] += text; });
+  }
+  bool OutputTaskItemString(std::wstring_view text, int32_t priority, std::wstring_view subcategory, int32_t icon,
+                            std::wstring_view file, int32_t line, std::wstring_view description, bool) override {
+    return Change([&](SolutionData& s) {
+      s.panes[name_] += text;
+      s.tasks.push_back({std::wstring(text), priority, std::wstring(subcategory), icon, std::wstring(file), line,
+                         std::wstring(description)});
+    });
+  }
+  bool Activate() override {
+    return Change([&](SolutionData& s) { s.activePane = name_; });
+  }
+  bool ForceItemsToTaskList() override {
+    return Change([](SolutionData&) {});
+  }
+
+ private:
+  bool Change(const std::function<void(SolutionData&)>& change) {
+    try {
+      return folder_.Update(instance_, [&](SolutionData& s) {
+        if (!s.panes.count(name_)) return false;  // the pane has gone
+        change(s);
+        return true;
+      });
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  InstanceFolder folder_;
+  std::filesystem::path instance_;
+  std::wstring name_;
+};
+
+}  // namespace
+
+std::string FormatInstance(const SolutionData& s) {
+  std::string out = "vs-instance 1\n";
+  out += Line({"solution", Escape(s.fullName)});
+  for (const auto& [name, text] : s.panes) out += Line({"pane", Escape(name), Escape(text)});
+  if (!s.activePane.empty()) out += Line({"active-pane", Escape(s.activePane)});
+  for (const TaskItem& t : s.tasks)
+    out += Line({"task", Escape(t.text), std::to_string(t.priority), Escape(t.subcategory), std::to_string(t.icon),
+                 Escape(t.file), std::to_string(t.line), Escape(t.description)});
+  for (const auto& [path, view] : s.documents) out += Line({"document", Escape(path), Escape(view)});
+  for (const ProjectData& p : s.projects) {
+    out += Line({"project", Escape(p.fullName)});
+    out += Line({"name", Escape(p.name)});
+    out += Line({"unique", Escape(p.uniqueName)});
+    out += Line({"flags", p.hasGlobals ? "1" : "0", p.hasConfigurationManager ? "1" : "0",
+                 p.hasVcProject ? "1" : "0", p.saved ? "1" : "0"});
+    for (const std::wstring& c : p.configurations) out += Line({"config", Escape(c)});
+    out += Line({"active", Escape(p.activeConfiguration)});
+    for (const auto& [name, g] : p.globals) out += Line({"global", Escape(name), ValueFields(g)});
+    for (const auto& [name, g] : p.storedGlobals) out += Line({"stored", Escape(name), ValueFields(g)});
+    for (const ProjectFile& f : p.files) {
+      std::string line = "file\t" + Escape(f.path);
+      for (const std::wstring& e : f.excludedIn) line += "\t" + Escape(e);
+      out += line + "\n";
+    }
+    out += Line({"saved-as", Escape(p.savedAs)});
+    auto faults = [&](const char* kind, const std::set<std::wstring>& names) {
+      for (const std::wstring& n : names) out += Line({"fault", kind, Escape(n)});
+    };
+    faults("exists", p.faults.exists);
+    faults("read", p.faults.read);
+    faults("write", p.faults.write);
+    faults("persist", p.faults.persist);
+    if (p.faults.saveByName) out += Line({"fault", "save-by-name"});
+    if (p.faults.vcSave) out += Line({"fault", "vc-save"});
+    for (const auto& [name, count] : p.valueReads)
+      out += Line({"reads", Escape(name), std::to_string(count)});
+  }
+  return out;
+}
+
+SolutionData ParseInstance(const std::string& text, const std::string& fileName) {
+  SolutionData s;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& what) {
+    throw InstanceError(fileName + ":" + std::to_string(number) + ": " + what);
+  };
+  if (!std::getline(lines, line) || line != "vs-instance 1") {
+    number = 1;
+    fail("not an instance file (the first line must be \"vs-instance 1\")");
+  }
+  number = 1;
+  ProjectData* project = nullptr;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (line.empty()) continue;
+    std::vector<std::wstring> f;
+    size_t start = 0;
+    for (;;) {
+      size_t tab = line.find('\t', start);
+      std::wstring field;
+      if (!Unescape(std::string_view(line).substr(start, tab == std::string::npos ? std::string::npos : tab - start), field))
+        fail("bad escape in \"" + line + "\"");
+      f.push_back(std::move(field));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    const std::wstring& key = f[0];
+    auto need = [&](size_t count) {
+      if (f.size() < count) fail("too few fields in \"" + line + "\"");
+    };
+    auto flag = [&](const std::wstring& v) {
+      if (v != L"0" && v != L"1") fail("a flag must be 0 or 1 in \"" + line + "\"");
+      return v == L"1";
+    };
+    auto number32 = [&](const std::wstring& text) {
+      std::string digits = Narrow(text);
+      char* end = nullptr;
+      errno = 0;
+      long n = std::strtol(digits.c_str(), &end, 10);
+      if (digits.empty() || *end != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX)
+        fail("bad number in \"" + line + "\"");
+      return static_cast<int32_t>(n);
+    };
+    auto value = [&](size_t at) {
+      need(at + 3);
+      GlobalValue g;
+      if (f[at] == L"s") {
+        g.value = f[at + 1];
+      } else if (f[at] == L"i") {
+        g.value = number32(f[at + 1]);
+      } else if (f[at] != L"e") {
+        fail("unknown value kind in \"" + line + "\"");
+      }
+      g.persists = flag(f[at + 2]);
+      return g;
+    };
+    if (key == L"solution") {
+      need(2);
+      s.fullName = f[1];
+    } else if (key == L"pane") {
+      need(3);
+      s.panes[f[1]] = f[2];
+    } else if (key == L"active-pane") {
+      need(2);
+      s.activePane = f[1];
+    } else if (key == L"task") {
+      need(8);
+      s.tasks.push_back({f[1], number32(f[2]), f[3], number32(f[4]), f[5], number32(f[6]), f[7]});
+    } else if (key == L"document") {
+      need(3);
+      s.documents.emplace_back(f[1], f[2]);
+    } else if (key == L"project") {
+      need(2);
+      s.projects.emplace_back().fullName = f[1];
+      project = &s.projects.back();
+    } else if (project == nullptr) {
+      static const std::set<std::wstring> kProjectLines = {
+          L"name", L"unique", L"flags", L"config", L"active", L"global",
+          L"stored", L"file", L"saved-as", L"fault", L"reads"};
+      if (kProjectLines.count(key)) fail("\"" + Narrow(key) + "\" before the first project");
+      fail("unknown line \"" + line + "\"");
+    } else if (key == L"name") {
+      need(2);
+      project->name = f[1];
+    } else if (key == L"unique") {
+      need(2);
+      project->uniqueName = f[1];
+    } else if (key == L"flags") {
+      need(5);
+      project->hasGlobals = flag(f[1]);
+      project->hasConfigurationManager = flag(f[2]);
+      project->hasVcProject = flag(f[3]);
+      project->saved = flag(f[4]);
+    } else if (key == L"config") {
+      need(2);
+      project->configurations.push_back(f[1]);
+    } else if (key == L"active") {
+      need(2);
+      project->activeConfiguration = f[1];
+    } else if (key == L"global") {
+      need(2);
+      project->globals[f[1]] = value(2);
+    } else if (key == L"stored") {
+      need(2);
+      project->storedGlobals[f[1]] = value(2);
+    } else if (key == L"file") {
+      need(2);
+      project->files.push_back({f[1], {f.begin() + 2, f.end()}});
+    } else if (key == L"saved-as") {
+      need(2);
+      project->savedAs = f[1];
+    } else if (key == L"fault") {
+      need(2);
+      if (f[1] == L"save-by-name") {
+        project->faults.saveByName = true;
+      } else if (f[1] == L"vc-save") {
+        project->faults.vcSave = true;
+      } else {
+        need(3);
+        std::set<std::wstring>* names = f[1] == L"exists"    ? &project->faults.exists
+                                        : f[1] == L"read"    ? &project->faults.read
+                                        : f[1] == L"write"   ? &project->faults.write
+                                        : f[1] == L"persist" ? &project->faults.persist
+                                                             : nullptr;
+        if (names == nullptr) fail("unknown fault in \"" + line + "\"");
+        names->insert(f[2]);
+      }
+    } else if (key == L"reads") {
+      need(3);
+      project->valueReads[f[1]] = number32(f[2]);
+    } else {
+      fail("unknown line \"" + line + "\"");
+    }
+  }
+  return s;
+}
+
+std::optional<InstanceFolder> InstanceFolder::FromEnvironment() {
+  const char* folder = std::getenv(kInstanceFolderVariable);
+  if (folder == nullptr || *folder == '\0') return std::nullopt;
+  return InstanceFolder(folder);
+}
+
+std::filesystem::path InstanceFolder::Register(const SolutionData& solution) const {
+  static std::atomic<int> counter{0};
+  std::filesystem::create_directories(folder_);
+  std::filesystem::path file =
+      folder_ / (std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".vsinstance");
+  FolderLock lock(folder_);
+  WriteFile(file, FormatInstance(solution));
+  return file;
+}
+
+void InstanceFolder::Unregister(const std::filesystem::path& instance) const {
+  FolderLock lock(folder_);
+  std::error_code ec;
+  std::filesystem::remove(instance, ec);
+}
+
+std::vector<std::filesystem::path> InstanceFolder::Instances() const {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+    if (entry.path().extension() == ".vsinstance") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+SolutionData InstanceFolder::Read(const std::filesystem::path& instance) const {
+  FolderLock lock(folder_);
+  return ParseInstance(ReadFile(instance), instance.string());
+}
+
+bool InstanceFolder::Update(const std::filesystem::path& instance,
+                            const std::function<bool(SolutionData&)>& change) const {
+  FolderLock lock(folder_);
+  SolutionData s = ParseInstance(ReadFile(instance), instance.string());
+  if (!change(s)) return false;
+  WriteFile(instance, FormatInstance(s));
+  return true;
+}
+
+std::unique_ptr<OutputPane> InstanceFolder::OpenPane(const std::filesystem::path& instance, const std::wstring& name,
+                                                     bool add) const {
+  try {
+    bool present = false;
+    Update(instance, [&](SolutionData& s) {
+      present = s.panes.count(name) != 0;
+      if (present || !add) return false;
+      s.panes[name];
+      present = true;
+      return true;
+    });
+    if (!present) return nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  return std::make_unique<FolderPane>(*this, instance, name);
+}
+
+bool InstanceFolder::OpenDocument(const std::filesystem::path& instance, const std::wstring& path,
+                                  const std::wstring& viewKind) const {
+  try {
+    return Update(instance, [&](SolutionData& s) {
+      s.documents.emplace_back(path, viewKind);
+      return true;
+    });
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::unique_ptr<Project> InstanceFolder::OpenProject(const std::filesystem::path& instance,
+                                                     const std::wstring& projectFullName) const {
+  return MakeProject(std::make_shared<FolderProjectStore>(*this, instance, projectFullName));
+}
+
+}  // namespace vx::vs

@@ -1,0 +1,158 @@
+// The running-instance folder: instance files round trip, malformed files
+// are refused with the file and line named, and a project opened through
+// the folder sees and keeps Global writes.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "vx/testing/test_support.h"
+#include "vx/vs/instance_folder.h"
+
+namespace vx::vs {
+namespace {
+
+SolutionData Sample() {
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  s.panes[L"Build"] = L"line 1\nline\t2\\";
+  s.activePane = L"Build";
+  s.tasks.push_back({L"a.c(12) : Compiler Error : bad\n", 3, L"Compiler", 1, L"a.c", 12, L"Compiler Error : bad\n"});
+  s.documents.emplace_back(L"C:\\p\\Debug\\a.i", L"{7651A701-06E5-11D1-8EBD-00A0C90F26EA}");
+  ProjectData& p = s.projects.emplace_back();
+  p.name = L"game";
+  p.fullName = L"C:\\p\\game.vcproj";
+  p.uniqueName = L"game.vcproj";
+  p.configurations = {L"Debug", L"Release"};
+  p.activeConfiguration = L"Debug";
+  p.globals[L"Varnixcraft Project"] = {std::wstring(L"1.2"), true};
+  p.globals[L"number"] = {int32_t{-7}, false};
+  p.globals[L"empty"] = {Variant{}, false};
+  p.globals[L"caf\u00e9"] = {std::wstring(L"\u20ac;x=y"), true};
+  p.storedGlobals[L"Varnixcraft Project"] = {std::wstring(L"1.1"), true};
+  p.files = {{L"C:\\p\\a.c", {L"Release|Win32"}}, {L"C:\\p\\b.s", {}}};
+  p.saved = false;
+  p.savedAs = L"VCProject";
+  p.faults.read = {L"bad"};
+  p.faults.vcSave = true;
+  p.valueReads[L"x"] = 3;
+  s.projects.push_back(p);
+  s.projects.back().fullName = L"C:\\q\\other.vcproj";
+  s.projects.back().hasGlobals = false;
+  return s;
+}
+
+TEST(VsInstance, TextFormRoundTrips) {
+  SolutionData s = Sample();
+  EXPECT_EQ(ParseInstance(FormatInstance(s), "x"), s);
+}
+
+TEST(VsInstance, MalformedFilesNameFileAndLine) {
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {"", "f:1: not an instance file"},
+      {"vs-instance 2\n", "f:1: not an instance file"},
+      {"vs-instance 1\nname\tx\n", "f:2: \"name\" before the first project"},
+      {"vs-instance 1\nproject\tp\nflags\t1\t1\n", "f:3: too few fields"},
+      {"vs-instance 1\nproject\tp\nflags\t1\t1\t2\t1\n", "f:3: a flag must be 0 or 1"},
+      {"vs-instance 1\nproject\tp\nglobal\tg\tq\tv\t1\n", "f:3: unknown value kind"},
+      {"vs-instance 1\nproject\tp\nglobal\tg\ti\t12z\t1\n", "f:3: bad number"},
+      {"vs-instance 1\nproject\tp\nglobal\tg\ti\t99999999999\t1\n", "f:3: bad number"},
+      {"vs-instance 1\nproject\tp\nreads\tg\tmany\n", "f:3: bad number"},
+      {"vs-instance 1\nsolution\ta\\qb\n", "f:2: bad escape"},
+      {"vs-instance 1\nwhat\n", "f:2: unknown line"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseInstance(c.text, "f");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const InstanceError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+    }
+  }
+}
+
+TEST(VsInstance, BuildPaneThroughTheFolder) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  std::filesystem::path file = folder.Register(s);
+  EXPECT_EQ(folder.OpenPane(file, L"Build", false), nullptr);
+  std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(folder.OpenPane(file, L"Build", false), nullptr);  // reused, not added twice
+  ASSERT_TRUE(pane->Activate());
+  ASSERT_TRUE(pane->OutputString(L"100% done\n"));
+  ASSERT_TRUE(pane->OutputTaskItemString(L"a.c(12) : Compiler Error : bad\n", 3, L"Compiler", 1, L"a.c", 12,
+                                         L"Compiler Error : bad\n", true));
+  ASSERT_TRUE(pane->ForceItemsToTaskList());
+  ASSERT_TRUE(folder.OpenDocument(file, L"out.i", L"{code}"));
+  SolutionData after = folder.Read(file);
+  EXPECT_EQ(after.panes[L"Build"], L"100% done\na.c(12) : Compiler Error : bad\n");
+  EXPECT_EQ(after.activePane, L"Build");
+  ASSERT_EQ(after.tasks.size(), 1u);
+  EXPECT_EQ(after.tasks[0].priority, 3);
+  EXPECT_EQ(after.tasks[0].file, L"a.c");
+  EXPECT_EQ(after.documents.size(), 1u);
+  folder.Unregister(file);
+  EXPECT_FALSE(pane->OutputString(L"gone"));
+}
+
+TEST(VsInstance, ProjectThroughTheFolderKeepsWrites) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path() / "instances");
+  std::filesystem::path file = folder.Register(Sample());
+  EXPECT_EQ(folder.Instances(), std::vector<std::filesystem::path>{file});
+
+  std::unique_ptr<Project> project = folder.OpenProject(file, L"C:\\p\\game.vcproj");
+  Globals* g = project->GetGlobals();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->SetVariableValue(L"VX PostBuild Event", std::wstring(L"RUN")));
+  ASSERT_TRUE(g->SetVariablePersists(L"VX PostBuild Event", false));
+  SolutionData after = folder.Read(file);
+  ASSERT_NE(after.Find(L"C:\\p\\game.vcproj")->Text(L"VX PostBuild Event"), nullptr);
+  EXPECT_EQ(*after.Find(L"C:\\p\\game.vcproj")->Text(L"VX PostBuild Event"), L"RUN");
+
+  // A project without Globals, and one the instance does not hold.
+  EXPECT_EQ(folder.OpenProject(file, L"C:\\q\\other.vcproj")->GetGlobals(), nullptr);
+  std::wstring name;
+  EXPECT_FALSE(folder.OpenProject(file, L"C:\\none.vcproj")->FullName(name));
+
+  folder.Unregister(file);
+  EXPECT_TRUE(folder.Instances().empty());
+  EXPECT_FALSE(project->FullName(name));  // the instance has gone away
+}
+
+// Processes writing the same instance at once lose none of each other's writes.
+TEST(VsInstance, ConcurrentWritersLoseNothing) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  std::filesystem::path file = folder.Register(Sample());
+  constexpr int kWriters = 4, kEach = 25;
+  std::vector<pid_t> pids;
+  for (int w = 0; w < kWriters; ++w) {
+    std::vector<std::string> args = {VS_INSTANCE_WRITER, file.string(), "C:\\p\\game.vcproj",
+                                     "w" + std::to_string(w) + "-", std::to_string(kEach)};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    pids.push_back(pid);
+  }
+  for (pid_t pid : pids) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  SolutionData after = folder.Read(file);
+  const ProjectData* p = after.Find(L"C:\\p\\game.vcproj");
+  ASSERT_NE(p, nullptr);
+  for (int w = 0; w < kWriters; ++w)
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_NE(p->Text(L"w" + std::to_wstring(w) + L"-" + std::to_wstring(i)), nullptr) << w << " " << i;
+}
+
+}  // namespace
+}  // namespace vx::vs

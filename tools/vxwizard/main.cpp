@@ -1,0 +1,89 @@
+// vxwizard: runs a project wizard library without its dialogs and writes
+// the new project.
+//
+//   vxwizard WIZARD-LIBRARY PROJECT-NAME FOLDER [--config NAME]... [--overwrite]
+//
+// The wizard library is a path, or a name looked for in the plug-in folder
+// beside this program's own folder. FOLDER becomes the project folder.
+// --config replaces the default platform configurations ("Win32 Debug",
+// "Win32 Release"); --overwrite ticks the confirmation's box that lets the
+// wizard replace files of the same names already in FOLDER.
+// Exit status: 0 written, 1 refused or failed, 2 bad usage.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "vx/wizard/wizard_host.h"
+
+namespace {
+
+int Usage(const std::string& why) {
+  std::cerr << "vxwizard: " << why << "\n"
+            << "usage: vxwizard WIZARD-LIBRARY PROJECT-NAME FOLDER [--config NAME]... "
+               "[--overwrite]\n";
+  return 2;
+}
+
+std::string FindLibrary(const std::string& given) {
+  if (given.find('/') != std::string::npos) return given;
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::string file = given.ends_with(".so") ? given : given + ".so";
+  if (!ec) {
+    std::filesystem::path candidate = self.parent_path().parent_path() / "plugins" / file;
+    if (std::filesystem::exists(candidate, ec)) return candidate.string();
+  }
+  return given;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> positional;
+  vx::wizard::NewProjectChoices choices;
+  std::vector<std::string> configs;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--overwrite") {
+      choices.overwrite = true;
+    } else if (a == "--config") {
+      if (i + 1 >= argc) return Usage("--config needs a configuration name");
+      configs.push_back(argv[++i]);
+    } else if (a.starts_with("--")) {
+      return Usage("unknown option " + a);
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() != 3) return Usage("give a wizard library, a project name and a folder");
+  if (!configs.empty()) choices.platformConfigurations = configs;
+  choices.name = positional[1];
+  choices.folder = positional[2];
+
+  try {
+    vx::wizard::WizardLibrary library(FindLibrary(positional[0]));
+    vx::wizard::WizardRun run(library, choices);
+    run.Start();
+    run.Prepare();
+    const vx::wizard::DialogModel& confirm = run.ConfirmDialog();
+    // The template's CR LF line ends are for the dialog; a terminal gets LF.
+    std::string text = confirm.Item(vx::wizard::kIdcConfirmText).text;
+    std::erase(text, '\r');
+    std::cout << text << (text.ends_with("\n") ? "" : "\n");
+    std::cout << confirm.Item(vx::wizard::kIdcProjectFolder).text << "\n";
+    if (!confirm.Item(vx::wizard::kIdOk).enabled) {
+      std::cerr << "vxwizard: " << confirm.Item(vx::wizard::kIdcOverwriteWarning).text
+                << "; nothing written (--overwrite replaces them)\n";
+      return 1;
+    }
+    for (const std::string& name : run.Finish())
+      std::cout << "wrote " << (std::filesystem::path(choices.folder) / name).string() << "\n";
+  } catch (const vx::wizard::WizardError& e) {
+    std::cerr << "vxwizard: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
