@@ -1,7 +1,5 @@
 #include "assembler_tool.h"
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 
 #include "vx/paths.h"
@@ -79,13 +77,6 @@ void AssemblerBuildTool::MakeFileNames(std::string_view path) {
   BuildTool::MakeFileNames(path);
 }
 
-VXErr AssemblerBuildTool::DeleteTempFiles() {
-  BuildTool::DeleteTempFiles();
-  for (const std::string* path : {&objectFile, &depFile})
-    if (!path->empty()) std::remove(path->c_str());
-  return kResultOk;
-}
-
 VXErr AssemblerBuildTool::Prepare() {
   VXErr result = BuildTool::Prepare();
   // A failed Prepare has no source to name the files after.
@@ -102,40 +93,6 @@ VXErr AssemblerBuildTool::BuildSwitches() {
   return AppendQuotedPath(context, switches, dataDir);
 }
 
-VXErr AssemblerBuildTool::PostProcess() {
-  std::FILE* f = std::fopen(depFile.c_str(), "rb");
-  if (f == nullptr) return kResultOk;
-  VXErr result = kNoErr;
-  char buffer[1024];
-  while (std::fgets(buffer, sizeof buffer, f) != nullptr) {
-    std::string line(buffer, strnlen(buffer, sizeof buffer));
-    if (line.find(": ") != std::string::npos) continue;  // the target line
-    if (line.starts_with('\t')) line.erase(0, 1);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\\' ||
-                             std::isspace(static_cast<unsigned char>(line.back()))))
-      line.pop_back();
-    std::string name;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ' ') {
-        name.push_back(' ');
-        ++i;
-      } else {
-        name.push_back(line[i]);
-      }
-    }
-    // A line with no name (a blank line) names no dependency.
-    if (name.empty()) continue;
-    FileLoadInfo4 dependency{};
-    dependency.fullSearch = 1;
-    dependency.recordDependency = 1;
-    dependency.dependencyKind = -1;
-    dependency.suppressLoad = 1;
-    result = VXFindAndLoadFile(context, name.c_str(), &dependency);
-  }
-  std::fclose(f);
-  return result;
-}
-
 VXErr AssemblerBuildTool::ParseErrorOutput(std::string_view tool) {
   return ParseToolErrorOutput(context, tool, errorFile, runLog, &statistics);
 }
@@ -144,14 +101,7 @@ VXErr AssemblerBuildTool::StoreObject() {
   int32_t fileNumber = 0;
   VXGetMainFileNumber(context, &fileNumber);
   auto path = std::make_unique<PathSpec>();
-  std::memset(path.get(), 0, sizeof *path);
-  std::memcpy(path->path, objectFile.data(), std::min(objectFile.size(), sizeof path->path - 1));
-  ObjectDataRecord record{};
-  record.codeSize = statistics.codeBytes;
-  record.uninitializedDataSize = statistics.uninitializedDataBytes;
-  record.initializedDataSize = statistics.initializedDataBytes;
-  record.compiledLines = statistics.linesCompiled;
-  record.objectFile = path.get();
+  ObjectDataRecord record = MakeObjectRecord(*path);
   return VXStoreObjectData(context, fileNumber, &record);
 }
 

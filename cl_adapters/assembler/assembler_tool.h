@@ -27,28 +27,19 @@ class GCN_Assembler_Pref_Settings : public Pref_Settings {
   std::unique_ptr<GcnClData> commandLine;
 };
 
-class AssemblerBuildTool : public BuildTool {
+// Names a preprocess file as the compiler does, but never uses it.
+class AssemblerBuildTool : public ObjectBuildTool {
  public:
-  explicit AssemblerBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx) {}
+  // The assembler's dependency lines are read 1023 characters at a time.
+  explicit AssemblerBuildTool(VXPluginPrivateContext* ctx) : ObjectBuildTool(ctx, 1024) {}
 
   VXErr Run() override;
   VXErr Prepare() override;
   VXErr BuildSwitches() override;
-  VXErr PostProcess() override;
   VXErr ParseErrorOutput(std::string_view tool) override;
   void MakeFileNames(std::string_view path) override;
-  VXErr DeleteTempFiles() override;
 
   VXErr StoreObject();
-
-  const std::string& ObjectFile() const { return objectFile; }
-  const std::string& DepFile() const { return depFile; }
-
- protected:
-  std::string objectFile;
-  std::string depFile;
-  std::string preprocessFile;  // named, not used
-  Statistics statistics;
 };
 
 VXErr DoAssembleRequest(VXPluginPrivateContext* ctx);

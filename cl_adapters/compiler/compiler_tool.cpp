@@ -1,11 +1,10 @@
 #include "compiler_tool.h"
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 
 #include "browse_data.h"
+#include "text_compare.h"
 #include "vx/plugin/zentrel.h"
 
 namespace vx::cl::compiler {
@@ -16,15 +15,6 @@ namespace {
 
 // At most one browse-data generation runs at a time in this plug-in.
 std::mutex gBrowseDataLock;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 std::string_view ExtensionOf(std::string_view path) {
   std::string_view name = FileNameOf(path);
@@ -241,13 +231,6 @@ void CompilerBuildTool::MakeFileNames(std::string_view path) {
   BuildTool::MakeFileNames(path);
 }
 
-VXErr CompilerBuildTool::DeleteTempFiles() {
-  BuildTool::DeleteTempFiles();
-  for (const std::string* path : {&objectFile, &depFile})
-    if (!path->empty()) std::remove(path->c_str());
-  return kResultOk;
-}
-
 VXErr CompilerBuildTool::Prepare() {
   if (VXErr err = BuildTool::Prepare(); err != kResultOk) return err;
   MakeFileNames(sourceFile);
@@ -301,40 +284,6 @@ bool CompilerBuildTool::IsMainModuleFile(const std::string& path, int32_t group,
   return false;
 }
 
-VXErr CompilerBuildTool::PostProcess() {
-  std::FILE* f = std::fopen(depFile.c_str(), "rb");
-  if (f == nullptr) return kResultOk;
-  VXErr result = kNoErr;
-  char buffer[2048];
-  while (std::fgets(buffer, sizeof buffer, f) != nullptr) {
-    std::string line(buffer, strnlen(buffer, sizeof buffer));
-    if (line.find(": ") != std::string::npos) continue;  // the target line
-    if (line.starts_with('\t')) line.erase(0, 1);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\\' ||
-                             std::isspace(static_cast<unsigned char>(line.back()))))
-      line.pop_back();
-    std::string name;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ' ') {
-        name.push_back(' ');
-        ++i;
-      } else {
-        name.push_back(line[i]);
-      }
-    }
-    // A line with no name (a blank line) names no dependency.
-    if (name.empty()) continue;
-    FileLoadInfo4 dependency{};
-    dependency.fullSearch = 1;
-    dependency.recordDependency = 1;
-    dependency.dependencyKind = -1;
-    dependency.suppressLoad = 1;
-    result = VXFindAndLoadFile(context, name.c_str(), &dependency);
-  }
-  std::fclose(f);
-  return result;
-}
-
 VXErr CompilerBuildTool::ParseErrorOutput(std::string_view tool) {
   WriteRunLog(runLog, "[Error Output]\n");
   VXErr result = ParseToolErrorOutput(context, tool, errorFile, runLog, &statistics);
@@ -348,15 +297,7 @@ VXErr CompilerBuildTool::StoreCompiledObject() {
   int32_t fileNumber = 0;
   VXGetMainFileNumber(context, &fileNumber);
   auto path = std::make_unique<PathSpec>();
-  std::memset(path.get(), 0, sizeof *path);
-  std::memcpy(path->path, objectFile.data(), std::min(objectFile.size(), sizeof path->path - 1));
-
-  ObjectDataRecord record{};
-  record.codeSize = statistics.codeBytes;
-  record.uninitializedDataSize = statistics.uninitializedDataBytes;
-  record.initializedDataSize = statistics.initializedDataBytes;
-  record.compiledLines = statistics.linesCompiled;
-  record.objectFile = path.get();
+  ObjectDataRecord record = MakeObjectRecord(*path);
 
   const bool cpp = options.isCpp || EqualsIgnoringCase(ext, ".cpp");
   {

@@ -52,34 +52,28 @@ class GCN_Compiler_Pref_Settings : public Pref_Settings {
   void AddOptimizerSwitches(std::string& switches);
 };
 
-class CompilerBuildTool : public BuildTool {
+class CompilerBuildTool : public ObjectBuildTool {
  public:
-  explicit CompilerBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx), options(ctx) {}
+  // The compiler's dependency lines are read 2047 characters at a time.
+  explicit CompilerBuildTool(VXPluginPrivateContext* ctx)
+      : ObjectBuildTool(ctx, 2048), options(ctx) {}
 
   VXErr Run() override;
   VXErr Prepare() override;
   VXErr BuildSwitches() override;
-  VXErr PostProcess() override;
   VXErr ParseErrorOutput(std::string_view tool) override;
   void MakeFileNames(std::string_view path) override;
-  VXErr DeleteTempFiles() override;
 
   VXErr StoreCompiledObject();
   // Whether path is built into the main program rather than a relocatable
   // module.
   bool IsMainModuleFile(const std::string& path, int32_t group, int32_t overlay);
 
-  const std::string& ObjectFile() const { return objectFile; }
-  const std::string& DepFile() const { return depFile; }
   const std::string& PreprocessFile() const { return preprocessFile; }
   const Statistics& Stats() const { return statistics; }
 
  protected:
-  std::string objectFile;
-  std::string depFile;
-  std::string preprocessFile;
   GCN_Compiler_Pref_Settings options;
-  Statistics statistics;
 };
 
 // The compile request: the build log set up, one tool run.

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -390,6 +392,62 @@ VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
   VXErr result = ParseToolErrorOutput(context, tool, errorFile, runLog, nullptr);
   WriteRunLog(runLog, "[End Error Output]\n");
   return result;
+}
+
+// -- Object tool runs ---------------------------------------------------------
+
+VXErr ObjectBuildTool::DeleteTempFiles() {
+  BuildTool::DeleteTempFiles();
+  for (const std::string* path : {&objectFile, &depFile})
+    if (!path->empty()) std::remove(path->c_str());
+  return kResultOk;
+}
+
+VXErr ObjectBuildTool::PostProcess() {
+  std::FILE* f = std::fopen(depFile.c_str(), "rb");
+  if (f == nullptr) return kResultOk;
+  VXErr result = kNoErr;
+  std::vector<char> buffer(depLineSize_);
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), f) != nullptr) {
+    std::string line(buffer.data(), strnlen(buffer.data(), buffer.size()));
+    if (line.find(": ") != std::string::npos) continue;  // the target line
+    if (line.starts_with('\t')) line.erase(0, 1);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\\' ||
+                             std::isspace(static_cast<unsigned char>(line.back()))))
+      line.pop_back();
+    std::string name;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ' ') {
+        name.push_back(' ');
+        ++i;
+      } else {
+        name.push_back(line[i]);
+      }
+    }
+    // A line with no name (a blank line) names no dependency.
+    if (name.empty()) continue;
+    FileLoadInfo4 dependency{};
+    dependency.fullSearch = 1;
+    dependency.recordDependency = 1;
+    dependency.dependencyKind = -1;
+    dependency.suppressLoad = 1;
+    result = VXFindAndLoadFile(context, name.c_str(), &dependency);
+  }
+  std::fclose(f);
+  return result;
+}
+
+ObjectDataRecord ObjectBuildTool::MakeObjectRecord(PathSpec& objectPath) const {
+  std::memset(&objectPath, 0, sizeof objectPath);
+  std::memcpy(objectPath.path, objectFile.data(),
+              std::min(objectFile.size(), sizeof objectPath.path - 1));
+  ObjectDataRecord record{};
+  record.codeSize = statistics.codeBytes;
+  record.uninitializedDataSize = statistics.uninitializedDataBytes;
+  record.initializedDataSize = statistics.initializedDataBytes;
+  record.compiledLines = statistics.linesCompiled;
+  record.objectFile = &objectPath;
+  return record;
 }
 
 }  // namespace vx::cl

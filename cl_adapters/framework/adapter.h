@@ -182,6 +182,38 @@ class BuildTool {
   std::string runLog;
 };
 
+// A tool run that writes an object file and a make-style dependency file
+// beside it in the target data folder: the compiler's and the assembler's.
+class ObjectBuildTool : public BuildTool {
+ public:
+  // The dependency file is read in lines of at most depLineSize - 1
+  // characters; a longer line is taken in pieces of that size.
+  ObjectBuildTool(VXPluginPrivateContext* ctx, size_t depLineSize)
+      : BuildTool(ctx), depLineSize_(depLineSize) {}
+
+  // Hands every file the dependency file names to the IDE as a dependency of
+  // the main file; no dependency file is no dependency.
+  VXErr PostProcess() override;
+  // Removes the object and dependency files of an earlier run too.
+  VXErr DeleteTempFiles() override;
+
+  const std::string& ObjectFile() const { return objectFile; }
+  const std::string& DepFile() const { return depFile; }
+
+ protected:
+  // The record to store for the object file: objectPath is filled with the
+  // object file's path (cut to the field) and must outlive the record.
+  ObjectDataRecord MakeObjectRecord(PathSpec& objectPath) const;
+
+  std::string objectFile;
+  std::string depFile;
+  std::string preprocessFile;
+  Statistics statistics;
+
+ private:
+  size_t depLineSize_;
+};
+
 // The program that runs the batch files the adapters write.
 inline constexpr char kBatchRunner[] = "vxbatch";
 

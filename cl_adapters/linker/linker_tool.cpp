@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "text_compare.h"
 #include "vx/paths.h"
 #include "vx/plugin/description.h"
 #include "vx/plugin/zentrel.h"
@@ -20,15 +20,6 @@ namespace {
 
 // The double-quoted outputs of the current link request, in link order.
 std::string gModuleOutputList;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 bool IsLinkerCommandFile(std::string_view path) {
   return EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");

@@ -91,27 +91,17 @@ VXErr ReadSettings(VXPluginPrivateContext* ctx) {
     LockedRecord rec(ctx, h);
     auto r = std::make_unique<GcnClData>();
     FillFactorySettings(r.get());
-    VXErr result = kNoErr;
     // Fields are read in this order and the first failure ends the reading,
     // so those not reached keep their factory values.
-    auto readText = [&](const char* key, auto& field) {
-      const char* text = nullptr;
-      result = VXReadStringSetting(ctx, key, &text);
-      if (result == kNoErr && text != nullptr) SetFieldText(field, text);
-      return result == kNoErr;
-    };
-    auto readFlag = [&](const char* key, uint8_t* byte) {
-      result = VXReadBooleanSetting(ctx, key, byte);
-      return result == kNoErr;
-    };
-    (void)(readText("CompilerSwitches", r->compilerSwitches) &&
-           readText("LinkerSwitches", r->linkerSwitches) &&
-           readText("AssemblerSwitches", r->assemblerSwitches) &&
-           readText("DisassemblerSwitches", r->disassemblerSwitches) &&
-           readFlag("MakeSettingsRecommendations", &r->makeSettingsRecommendations) &&
-           readFlag("GenerateLogFile", &r->generateLogFile));
+    SettingsReader read(ctx);
+    (void)(read.Text("CompilerSwitches", r->compilerSwitches) &&
+           read.Text("LinkerSwitches", r->linkerSwitches) &&
+           read.Text("AssemblerSwitches", r->assemblerSwitches) &&
+           read.Text("DisassemblerSwitches", r->disassemblerSwitches) &&
+           read.Flag("MakeSettingsRecommendations", &r->makeSettingsRecommendations) &&
+           read.Flag("GenerateLogFile", &r->generateLogFile));
     rec.Store(*r);
-    return result;
+    return read.Result();
   });
 }
 
@@ -119,22 +109,14 @@ VXErr WriteSettings(VXPluginPrivateContext* ctx) {
   return Guarded([&]() -> VXErr {
     LockedRecord rec(ctx, CurrentRecord(ctx));
     std::unique_ptr<GcnClData> r = rec.Copy<GcnClData>();
-    VXErr result = kNoErr;
-    auto text = [&](const char* key, std::string_view value) {
-      result = VXWriteStringSetting(ctx, key, std::string(value).c_str());
-      return result == kNoErr;
-    };
-    auto flag = [&](const char* key, uint8_t value) {
-      result = VXWriteBooleanSetting(ctx, key, value);
-      return result == kNoErr;
-    };
-    (void)(text("CompilerSwitches", FieldText(r->compilerSwitches)) &&
-           text("LinkerSwitches", FieldText(r->linkerSwitches)) &&
-           text("AssemblerSwitches", FieldText(r->assemblerSwitches)) &&
-           text("DisassemblerSwitches", FieldText(r->disassemblerSwitches)) &&
-           flag("MakeSettingsRecommendations", r->makeSettingsRecommendations) &&
-           flag("GenerateLogFile", r->generateLogFile));
-    return result;
+    SettingsWriter write(ctx);
+    (void)(write.Text("CompilerSwitches", FieldText(r->compilerSwitches)) &&
+           write.Text("LinkerSwitches", FieldText(r->linkerSwitches)) &&
+           write.Text("AssemblerSwitches", FieldText(r->assemblerSwitches)) &&
+           write.Text("DisassemblerSwitches", FieldText(r->disassemblerSwitches)) &&
+           write.Flag("MakeSettingsRecommendations", r->makeSettingsRecommendations) &&
+           write.Flag("GenerateLogFile", r->generateLogFile));
+    return write.Result();
   });
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "vx/plugin/records.h"
@@ -129,6 +130,53 @@ void SetFieldText(char (&field)[N], std::string_view text) {
   std::memset(field, 0, N);
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
+
+// Reads the named settings of a record one after another. Each read answers
+// whether to go on: the first failure ends the reading (chained with &&),
+// so the fields not reached keep what they held. A missing text leaves its
+// field as it is.
+class SettingsReader {
+ public:
+  explicit SettingsReader(VXPluginPrivateContext* ctx) : ctx_(ctx) {}
+
+  template <size_t N>
+  bool Text(const char* key, char (&field)[N]) {
+    const char* text = nullptr;
+    result_ = VXReadStringSetting(ctx_, key, &text);
+    if (result_ == kNoErr && text != nullptr) SetFieldText(field, text);
+    return result_ == kNoErr;
+  }
+  bool Flag(const char* key, uint8_t* byte) {
+    result_ = VXReadBooleanSetting(ctx_, key, byte);
+    return result_ == kNoErr;
+  }
+  VXErr Result() const { return result_; }
+
+ private:
+  VXPluginPrivateContext* ctx_;
+  VXErr result_ = kNoErr;
+};
+
+// Writes named settings one after another, the first failure ending the
+// writing in the same way.
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(VXPluginPrivateContext* ctx) : ctx_(ctx) {}
+
+  bool Text(const char* key, std::string_view value) {
+    result_ = VXWriteStringSetting(ctx_, key, std::string(value).c_str());
+    return result_ == kNoErr;
+  }
+  bool Flag(const char* key, uint8_t value) {
+    result_ = VXWriteBooleanSetting(ctx_, key, value);
+    return result_ == kNoErr;
+  }
+  VXErr Result() const { return result_; }
+
+ private:
+  VXPluginPrivateContext* ctx_;
+  VXErr result_ = kNoErr;
+};
 
 // The version word of a record, or none when the record is too short to
 // hold one.

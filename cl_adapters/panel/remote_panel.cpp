@@ -53,18 +53,12 @@ VXErr RemoteReadSettings(VXPluginPrivateContext* ctx) {
     LockedRecord rec(ctx, h);
     auto r = std::make_unique<RemotePrefs>();
     FillRemoteFactorySettings(r.get());
-    VXErr result = kNoErr;
     // The first failure ends the reading; what was not reached keeps its
     // factory value.
-    auto readText = [&](const char* key, auto& field) {
-      const char* text = nullptr;
-      result = VXReadStringSetting(ctx, key, &text);
-      if (result == kNoErr && text != nullptr) SetFieldText(field, text);
-      return result == kNoErr;
-    };
-    (void)(readText("IPAddress", r->ipAddress) && readText("Remote_Port", r->remotePort));
+    SettingsReader read(ctx);
+    (void)(read.Text("IPAddress", r->ipAddress) && read.Text("Remote_Port", r->remotePort));
     rec.Store(*r);
-    return result;
+    return read.Result();
   });
 }
 
@@ -72,10 +66,10 @@ VXErr RemoteWriteSettings(VXPluginPrivateContext* ctx) {
   return Guarded([&]() -> VXErr {
     LockedRecord rec(ctx, CurrentRecord(ctx));
     auto r = rec.Copy<RemotePrefs>();
-    VXErr result = VXWriteStringSetting(ctx, "IPAddress", std::string(FieldText(r->ipAddress)).c_str());
-    if (result == kNoErr)
-      result = VXWriteStringSetting(ctx, "Remote_Port", std::string(FieldText(r->remotePort)).c_str());
-    return result;
+    SettingsWriter write(ctx);
+    (void)(write.Text("IPAddress", FieldText(r->ipAddress)) &&
+           write.Text("Remote_Port", FieldText(r->remotePort)));
+    return write.Result();
   });
 }
 

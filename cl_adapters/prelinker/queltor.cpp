@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "../framework/text_compare.h"
 #include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
 
@@ -23,15 +23,6 @@ namespace {
 // Batch and command scripts run through the shell, the one program that
 // reads a script's own text.
 constexpr char kShell[] = "/bin/sh";
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 }  // namespace
 
