@@ -311,10 +311,10 @@ VXErr BuildTool::WriteCommandFile() {
   return kResultOk;
 }
 
-VXErr BuildTool::WriteExecFile(std::string_view tool) {
-  // The runner takes the line apart at its quotes; a path holding a quote or
-  // a line break would say something else than what was meant.
-  if (Unquotable(tool) || Unquotable(commandFile) || Unquotable(errorFile)) {
+VXErr BuildTool::WriteBatchLine(const std::string& line,
+                                std::initializer_list<std::string_view> paths) {
+  for (std::string_view p : paths) {
+    if (!Unquotable(p)) continue;
     ReportAdapterError(context,
                        Format("Error opening execute file : %s (a path holds a double quote or a "
                               "line break)",
@@ -326,10 +326,30 @@ VXErr BuildTool::WriteExecFile(std::string_view tool) {
     ReportAdapterError(context, Format("Error opening execute file : %s", execFile.c_str()));
     return kResultFileError;
   }
-  std::string line = std::string(tool) + " @\"" + commandFile + "\" > \"" + errorFile + "\"\n";
   std::fwrite(line.data(), 1, line.size(), f);
   std::fclose(f);
   return kResultOk;
+}
+
+VXErr BuildTool::WriteExecFile(std::string_view tool) {
+  return WriteBatchLine(std::string(tool) + " @\"" + commandFile + "\" > \"" + errorFile + "\"\n",
+                        {tool, commandFile, errorFile});
+}
+
+VXErr BuildTool::ReportErrorLines(const char* title) {
+  std::FILE* f = std::fopen(errorFile.c_str(), "rb");
+  if (f == nullptr) {
+    ReportAdapterError(context, Format("Unable to open error output file %s", errorFile.c_str()));
+    return kResultFileError;
+  }
+  bool any = false;
+  char line[1024];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    any = true;
+    VXReportMessage(context, nullptr, title, line, kLevelError, 0);
+  }
+  std::fclose(f);
+  return any ? kResultFileError : kResultOk;
 }
 
 VXErr BuildTool::SpawnTool() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -158,6 +159,13 @@ class BuildTool {
   virtual VXErr ParseErrorOutput(std::string_view tool);
   virtual void MakeFileNames(std::string_view path);
   virtual VXErr DeleteTempFiles();
+  // Writes line as the batch file; a path holding a quote or a line break
+  // would make the runner read another line than the one meant, so such a
+  // path is refused before anything is written.
+  VXErr WriteBatchLine(const std::string& line, std::initializer_list<std::string_view> paths);
+  // Reports every line of the error file as an error titled title; answers
+  // a file error when there was any.
+  VXErr ReportErrorLines(const char* title);
 
   const std::string& DataDir() const { return dataDir; }
   const std::string& CommandFile() const { return commandFile; }

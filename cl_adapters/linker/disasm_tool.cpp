@@ -97,19 +97,7 @@ void DisasmBuildTool::MakeFileNames(std::string_view path) {
 }
 
 VXErr DisasmBuildTool::ParseErrorOutput(std::string_view /*tool*/) {
-  std::FILE* f = std::fopen(errorFile.c_str(), "rb");
-  if (f == nullptr) {
-    ReportAdapterError(context, Format("Unable to open error output file %s", errorFile.c_str()));
-    return kResultFileError;
-  }
-  bool any = false;
-  char line[1024];
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    any = true;
-    VXReportMessage(context, nullptr, "Disassembly error.", line, kLevelError, 0);
-  }
-  std::fclose(f);
-  return any ? kResultFileError : kResultOk;
+  return ReportErrorLines("Disassembly error.");
 }
 
 VXErr DisasmBuildTool::Run() {

@@ -174,11 +174,19 @@ void GCN_Module::AddFilesFrom(const GCN_Module& other) {
     AddFile(other.projectPaths[i], other.linkInputs[i]);
 }
 
-VXErr GCN_Module::Link(const std::string& baseSwitches, const std::string* outputName) {
+VXErr GCN_Module::Link(const std::string& baseSwitches, const std::string* outputName,
+                       const std::string* importText) {
   std::string text = baseSwitches;
   for (const std::string& input : linkInputs) {
-    if (IsLinkerCommandFile(input)) AppendWord(text, "-lcf");
-    if (VXErr err = AppendQuotedPath(context, text, input); err != kNoErr) return err;
+    const std::string* path = &input;
+    if (IsLinkerCommandFile(input)) {
+      AppendWord(text, "-lcf");
+      if (importText != nullptr && !importText->empty()) {
+        if (VXErr err = MakeForcedCopy(input, *importText); err != kNoErr) return err;
+        if (!forcedLcfFile.empty()) path = &forcedLcfFile;
+      }
+    }
+    if (VXErr err = AppendQuotedPath(context, text, *path); err != kNoErr) return err;
   }
   LinkerBuildTool tool(context);
   tool.SetOutputName(outputName != nullptr ? *outputName : name);
@@ -276,19 +284,24 @@ VXErr GCN_Module_Parser::LinkAll() {
                                 "overlay besides \"common\"");
     return kResultFileError;
   }
-  // Building relocatable modules needs the module tool's steps, which this
-  // adapter does not take; linking the main program alone would leave the
-  // modules' references unresolved or silently out of date.
+  // The modules first: the module tool reads their outputs to learn what
+  // the main program must keep for them.
   if (modules.size() > 1) {
-    ReportAdapterError(context, Format("Relocatable modules are not built by this adapter : the "
-                                       "project's overlays name %zu modules",
-                                       modules.size() - 1));
-    return kResultUnhandled;
+    GCN_Module_Pref_Settings moduleOptions(context);
+    std::string moduleSwitches;
+    moduleOptions.BuildSwitches(moduleSwitches);
+    for (size_t i = 1; i < modules.size(); ++i)
+      if (VXErr err = modules[i]->Link(moduleSwitches, nullptr); err != kResultOk) return err;
   }
+  std::string importText;
+  if (modules.size() > 1) RunMakerelImport(importText);
   GCN_Linker_Pref_Settings options(context);
   std::string mainSwitches;
   options.BuildSwitches(mainSwitches);
-  return modules.front()->Link(mainSwitches, &options.outputName);
+  if (VXErr err = modules.front()->Link(mainSwitches, &options.outputName, &importText);
+      err != kResultOk)
+    return err;
+  return modules.size() > 1 ? RunMakerelBuildRels() : VXErr{kResultOk};
 }
 
 // -- Requests -----------------------------------------------------------------

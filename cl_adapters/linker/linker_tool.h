@@ -46,6 +46,42 @@ class GCN_Linker_Pref_Settings : public Pref_Settings {
   std::unique_ptr<GcnClData> commandLine;
 };
 
+// The option set of a relocatable module's partial link: the same base and
+// extra switches, a partial link entered at "_prolog", and every linker flag
+// said both ways.
+class GCN_Module_Pref_Settings : public GCN_Linker_Pref_Settings {
+ public:
+  explicit GCN_Module_Pref_Settings(VXPluginPrivateContext* ctx) : GCN_Linker_Pref_Settings(ctx) {}
+  void AddProjectTypeSwitches(std::string& switches) override;
+  void AddLinkerFlagSwitches(std::string& switches) override;
+};
+
+// One run of the module tool in the target data folder, which it runs in:
+// "import.lst" lists the main program's symbols the modules import,
+// "BuildRels" builds the modules from the linked outputs. The switch text is
+// the quoted outputs; the tool's standard error holds only errors.
+inline constexpr char kModuleTool[] = "makereld.exe";
+
+class MakerelBuildTool : public BuildTool {
+ public:
+  explicit MakerelBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx) {}
+  ~MakerelBuildTool() override = default;
+  VXErr Run() override;
+  VXErr WriteExecFile(std::string_view tool) override;
+  VXErr Prepare() override;
+  VXErr ParseErrorOutput(std::string_view tool) override;
+
+  void SetArgument(std::string_view name) { argument = std::string(name.substr(0, kMaxPath)); }
+  void SetSwitches(std::string text) { switches = std::move(text); }
+  // Appends the import list's lines, line feeds kept, to text.
+  VXErr ReadImportList(std::string& text);
+  const std::string& Argument() const { return argument; }
+
+ private:
+  std::string argument;
+  std::string savedDirectory;
+};
+
 // One run of the linker. The caller fills the switch text (options, then the
 // inputs) and names the output; Prepare adds the output switch last.
 class LinkerBuildTool : public BuildTool {
@@ -73,16 +109,23 @@ class GCN_Module {
   void AddFilesFrom(const GCN_Module& other);
   // Links the module with the base switches and the inputs; the output is
   // outputName when given, else the module's name, in the output folder.
-  VXErr Link(const std::string& baseSwitches, const std::string* outputName);
+  // With an import text that is not empty, each linker command file is
+  // replaced by a copy that forces the imported symbols to be kept.
+  VXErr Link(const std::string& baseSwitches, const std::string* outputName,
+             const std::string* importText = nullptr);
 
   std::string name;
   std::vector<std::string> linkInputs;
   std::vector<std::string> projectPaths;
   VXPluginPrivateContext* context;
+  std::string forcedLcfFile;
+
+ private:
+  VXErr MakeForcedCopy(const std::string& lcf, const std::string& importText);
 };
 
 // Collects the main program (and any relocatable modules) from the project's
-// overlay groups and links it.
+// overlay groups and links them: the modules, then the main program.
 class GCN_Module_Parser {
  public:
   explicit GCN_Module_Parser(VXPluginPrivateContext* ctx) : context(ctx), sharedFiles(ctx) {}
@@ -95,6 +138,8 @@ class GCN_Module_Parser {
  private:
   VXErr AddOverlayFiles(int32_t group, int32_t overlay, GCN_Module& module);
   VXErr AddProjectFile(int32_t fileNumber, GCN_Module& module);
+  VXErr RunMakerelImport(std::string& importText);
+  VXErr RunMakerelBuildRels();
 
   VXPluginPrivateContext* context;
   GCN_Module sharedFiles;

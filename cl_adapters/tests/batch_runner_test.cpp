@@ -80,6 +80,42 @@ TEST_F(BatchRunnerTest, AToolThatCannotStartAnswers127) {
   EXPECT_NE(r.err.find("cannot start 'no-such-tool.exe'"), std::string::npos) << r.err;
 }
 
+TEST_F(BatchRunnerTest, RunsTheModuleToolOnQuotedArgumentsWithItsErrorStreamCaptured) {
+  scratch_.Write("standin/kvldeppc.exe.script", "out progress\nerr undefined: _x\nexit 3\n");
+  const std::string err = scratch_ / "e.txt";
+  auto r = RunBatch(tool_ + " \"/out/stage 1\" \"a&b %P%\"   2> \"" + err + "\"\n");
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_EQ(ReadText(err), "undefined: _x\n");
+  EXPECT_EQ(r.out, "progress\n") << "standard output is not redirected";
+  // Each quoted text is one argument, taken literally.
+  EXPECT_EQ(Record(), "run\narg /out/stage 1\narg a&b %P%\n");
+  // No arguments at all is the same form.
+  r = RunBatch(tool_ + " 2> \"" + err + "\"\n");
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+}
+
+TEST_F(BatchRunnerTest, RefusesOtherFormsOfTheErrorStreamLine) {
+  const std::string err = scratch_ / "e.txt";
+  const std::string tail = " 2> \"" + err + "\"";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"a bare argument", tool_ + " stage1" + tail + "\n"},
+      {"an unclosed quote", tool_ + " \"stage1" + tail + "\n"},
+      {"text glued to a quote", tool_ + " \"a\"b" + tail + "\n"},
+      {"a command separator", tool_ + " & \"a\"" + tail + "\n"},
+      {"text after the error file", tool_ + tail + " x\n"},
+      {"an empty error file", tool_ + " 2> \"\"\n"},
+      {"no tool", tail + "\n"},
+      {"CR LF", tool_ + tail + "\r\n"},
+  };
+  for (const auto& [what, line] : cases) {
+    auto r = RunBatch(line);
+    EXPECT_EQ(r.exitCode, 126) << what;
+    EXPECT_NE(r.err.find("not a batch line this runner accepts"), std::string::npos) << what;
+    EXPECT_FALSE(fs::exists(scratch_ / "standin/kvldeppc.exe.record")) << what;
+    EXPECT_FALSE(fs::exists(err)) << what;
+  }
+}
+
 TEST_F(BatchRunnerTest, AMissingBatchFileAnswers126) {
   auto r = RunProgram({VXBATCH_PROGRAM, scratch_ / "none.bat"}, scratch_.path());
   EXPECT_EQ(r.exitCode, 126);

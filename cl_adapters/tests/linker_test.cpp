@@ -2,6 +2,7 @@
 // and the batch runner, its switches, the collection of its inputs from the
 // overlay groups, target information, the build notices and the PATH prefix.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -200,7 +201,7 @@ TEST_F(LinkerTest, OverlayGroupsGiveTheMainProgramsInputs) {
       << ReadText(DataDir() + "/p.elf.txt");
 }
 
-TEST_F(LinkerTest, ProjectsThatLinkNoSingleProgramAreRefused) {
+TEST_F(LinkerTest, ProjectsWithoutAMainProgramAreRefused) {
   Install(LinkPanels("p.elf"));
   int32_t a = AddCompiled("a.c", "/objs/a.o");
   int32_t b = AddCompiled("b.c", "/objs/b.o");
@@ -218,9 +219,9 @@ TEST_F(LinkerTest, ProjectsThatLinkNoSingleProgramAreRefused) {
       {"only common", {{"g", false, {{"COMMON", {a}}}}}, 10,
        "No main program to link : the project's overlay groups hold no overlay besides "
        "\"common\""},
-      {"modules", {{"g", false, {{"main", {a}}}}, {"m", false, {{"stage1", {b}}, {"stage2", {b}}}}},
-       2, "Relocatable modules are not built by this adapter : the project's overlays name 2 "
-          "modules"},
+      {"only shared groups", {{"g", true, {{"main", {a}}, {"stage1", {b}}}}}, 10,
+       "No main program to link : the project's overlay groups hold no overlay besides "
+       "\"common\""},
   };
   for (const Case& c : cases) {
     host_.project().overlayGroups = c.groups;
@@ -449,6 +450,242 @@ TEST_F(LinkerTest, LinksUnderTheRunner) {
   EXPECT_TRUE(log.starts_with("[Build started] - ")) << log;
   EXPECT_NE(log.find("[End Link]\n[Build ended] - "), std::string::npos) << log;
 }
+
+// -- Relocatable modules --------------------------------------------------------
+
+class ModuleTest : public LinkerTest {
+ protected:
+  ModuleTest() {
+    fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_.path() / "tools/makereld.exe");
+    Install(LinkPanels("game.elf"));
+    mainO_ = AddCompiled("main.c", "/objs/main.o");
+    lcf_ = AddLcf("game.lcf");
+    s1_ = AddCompiled("s1.c", "/objs/s1.o");
+    s2_ = AddCompiled("s2.c", "/objs/s2.o");
+    common_ = AddCompiled("c.c", "/objs/c.o");
+    shared_ = AddCompiled("sh.c", "/objs/sh.o");
+    host_.project().overlayGroups = {
+        {"main", false, {{"program", {mainO_, lcf_}}}},
+        {"rels", false, {{"stage1", {s1_}}, {"COMMON", {common_}}, {"stage2", {s2_}}}},
+        {"everywhere", true, {{"x", {shared_}}}}};
+  }
+
+  void MakerelScript(const std::string& text) {
+    scratch_.Write("standin/makereld.exe.script", text);
+  }
+  std::string MakerelRecord() const { return ReadText(scratch_ / "standin/makereld.exe.record"); }
+  std::vector<std::string> MakerelErrors() const {
+    std::vector<std::string> out;
+    for (const Message& m : Messages())
+      if (m.text1 == "Makerel error generating relocatable modules.") {
+        EXPECT_EQ(m.level, 2);
+        out.push_back(m.text2);
+      }
+    return out;
+  }
+  std::string ModuleSwitches() {
+    std::string out;
+    Request([&](VXPluginPrivateContext* ctx) {
+      linker::GCN_Module_Pref_Settings options(ctx);
+      return options.BuildSwitches(out);
+    });
+    return out;
+  }
+  // The quoted output of a link in the output folder, with its blank.
+  std::string Q(const std::string& name) const { return "\"" + Out(name) + "\" "; }
+
+  int32_t mainO_, lcf_, s1_, s2_, common_, shared_;
+};
+
+TEST_F(ModuleTest, ModuleLinksArePartialLinksEnteredAtProlog) {
+  struct Case {
+    const char* what;
+    uint16_t type;
+    std::vector<size_t> linkerBytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no flags", 0, {}, "-sym off -warn on -nomapunused  "},
+      {"every flag", 1, {2, 3, 4, 5, 7}, "-sym on -sym full -map -warn off -mapunused  "},
+  };
+  for (const Case& c : cases) {
+    LinkPanels p("a.elf", c.type);
+    for (size_t b : c.linkerBytes) p.linker[b] = 1;
+    p.SetEntry("__start");  // the panel's entry is the main program's only
+    Install(p);
+    EXPECT_EQ(ModuleSwitches(), std::string(kBaseSwitches) +
+                                    "-opt_partial -strip_partial -main _prolog " + c.expected)
+        << c.what;
+  }
+}
+
+TEST_F(ModuleTest, ModulesAreLinkedAndBuiltAroundTheMainProgram) {
+  Script("");
+  MakerelScript("write import.lst\n_main_table\n_helper\n.\n");
+  const std::string data = DataDir();
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  EXPECT_EQ(Send(0), 0);
+  char after[4096];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_STREQ(after, before) << "the request leaves the current folder as it found it";
+
+  // Each module of a later group gets the group's common files, then the
+  // shared ones, and is written under its overlay's name.
+  const std::string moduleSwitches =
+      std::string(kBaseSwitches) + "-opt_partial -strip_partial -main _prolog -sym off -warn on "
+      "-nomapunused  ";
+  EXPECT_EQ(ReadText(data + "/stage1.txt"),
+            moduleSwitches + "\"/objs/s1.o\" \"/objs/c.o\" \"/objs/sh.o\"  -o " + Q("stage1"));
+  EXPECT_EQ(ReadText(data + "/stage2.txt"),
+            moduleSwitches + "\"/objs/s2.o\" \"/objs/c.o\" \"/objs/sh.o\"  -o " + Q("stage2"));
+  // The main link takes the forced copy of its command file.
+  EXPECT_EQ(ReadText(data + "/game.elf.txt"),
+            std::string(kBaseSwitches) + "-application -nomapunused  \"/objs/main.o\" -lcf \"" +
+                data + "/ForcedLCFFile.lcf\"  -o " + Q("game.elf"));
+  EXPECT_EQ(ReadText(data + "/ForcedLCFFile.lcf"),
+            "SECTIONS {}\nFORCEACTIVE\n{\n_main_table\n_helper\n}");
+  EXPECT_EQ(ReadText(Src("game.lcf")), "SECTIONS {}\n") << "the project's own file is kept";
+
+  EXPECT_EQ(ReadText(data + "/import.lst.bat"), "makereld.exe " + Q("stage1") + Q("stage2") +
+                                                    "  2> \"" + data + "/import.lst.err.txt\"\n");
+  EXPECT_EQ(ReadText(data + "/BuildRels.bat"), "makereld.exe " + Q("stage1") + Q("stage2") +
+                                                   Q("game.elf") + "  2> \"" + data +
+                                                   "/BuildRels.err.txt\"\n");
+  EXPECT_EQ(MakerelRecord(), "run\narg " + Out("stage1") + "\narg " + Out("stage2") +
+                                 "\nrun\narg " + Out("stage1") + "\narg " + Out("stage2") +
+                                 "\narg " + Out("game.elf") + "\n");
+  // The modules are linked before the main program.
+  const std::string linked = Record();
+  EXPECT_LT(linked.find("stage1.txt"), linked.find("stage2.txt"));
+  EXPECT_LT(linked.find("stage2.txt"), linked.find("game.elf.txt"));
+  EXPECT_EQ(MakerelErrors(), std::vector<std::string>{});
+  EXPECT_EQ(AdapterTexts(), std::vector<std::string>{});
+}
+
+TEST_F(ModuleTest, OneProgramWithoutModulesNeverRunsTheModuleTool) {
+  Script("");
+  MakerelScript("");
+  host_.project().overlayGroups = {{"main", false, {{"Common", {s1_}}, {"program", {mainO_, lcf_}}}},
+                                   {"everywhere", true, {{"x", {shared_}}}}};
+  EXPECT_EQ(Send(0), 0);
+  EXPECT_EQ(MakerelRecord(), "");
+  EXPECT_NE(ReadText(DataDir() + "/game.elf.txt").find("-lcf \"" + Src("game.lcf") + "\""),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(DataDir() + "/ForcedLCFFile.lcf"));
+}
+
+TEST_F(ModuleTest, ModulesAreBuiltUnderTheRunner) {
+  scratch_.Write("p.mcp", "");
+  scratch_.Write("src/a.o", "object");
+  scratch_.Write("src/m.o", "object");
+  scratch_.Write("src/p.lcf", "SECTIONS {}\n");
+  Script("");
+  MakerelScript("write import.lst\n_shared_table\n.\nerr rel failed\n");
+  scratch_.Write("p.vxp",
+                 "plugin ld ClLinkBridge.so\n"
+                 "project p.mcp\n"
+                 "data-folder data\n"
+                 "output-folder out\n"
+                 "file src/a.o kind=object\n"
+                 "file src/p.lcf kind=lcf\n"
+                 "file src/m.o kind=object\n"
+                 "overlay-group main\n"
+                 "overlay program 0 1\n"
+                 "overlay-group rels\n"
+                 "overlay stage1 2\n"
+                 "panel \"PPC EABI Project\" 60\n"
+                 "pstr 4 32 game.elf\n"
+                 "panel \"PPC EABI Linker\" 116\n"
+                 "panel \"GCN CL Data\" 32772\n"
+                 "u16 0 3\n"
+                 "request ld 0 main=0\n");
+  vx::testing::ProgramResult r = vx::testing::RunProgram(
+      {"/usr/bin/env", "PATH=" + std::string(std::getenv("PATH")),
+       "VXSTANDIN_DIR=" + (scratch_ / "standin"), VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR,
+       scratch_ / "p.vxp"},
+      scratch_.path());
+  // Every line on the module tool's error stream is an error of the request.
+  EXPECT_NE(r.out.find("  answer 10, done 10\n"), std::string::npos) << r.out;
+  // The tool's line keeps its line feed.
+  EXPECT_NE(r.out.find("  error 0: Makerel error generating relocatable modules.\n"
+                       "    | rel failed\\n\n"),
+            std::string::npos)
+      << r.out << r.err;
+  EXPECT_EQ(ReadText(DataDir() + "/ForcedLCFFile.lcf"),
+            "SECTIONS {}\nFORCEACTIVE\n{\n_shared_table\n}");
+  EXPECT_EQ(MakerelRecord(), "run\narg " + Out("stage1") + "\nrun\narg " + Out("stage1") +
+                                 "\narg " + Out("game.elf") + "\n");
+}
+
+TEST_F(ModuleTest, FailuresOfTheModuleSteps) {
+  const std::string data = DataDir();
+  const std::string linkerError = "out kvldeppc.exe|Linker|Error\nout (" + Src("s1.c") +
+                                  "|1)\nout =undefined: foo\n";
+  const std::string importList = "write import.lst\n_main_table\n.\n";
+  struct Case {
+    const char* what;
+    std::string linkerScript;
+    std::string makerelScript;
+    bool removeMakerel;
+    std::string outputName;
+    VXErr answer;
+    bool mainLinked;
+    bool forced;  // the main link took the forced copy
+    std::string makerelRuns;
+    std::vector<std::string> makerelErrors;
+    std::vector<std::string> adapterTexts;
+  };
+  const std::string runImport = "run\narg " + Out("stage1") + "\narg " + Out("stage2") + "\n";
+  const std::string runBuild = runImport + "arg " + Out("game.elf") + "\n";
+  const Case cases[] = {
+      {"a module link fails", linkerError, importList, false, "game.elf", 0x203, false, false, "",
+       {}, {}},
+      {"the main link fails", "", importList, false, "x\" y.elf", 10, false, false, runImport, {},
+       {"Path cannot be quoted in a command file : " + Out("x\" y.elf")}},
+      {"the module tool reports errors", "", importList + "err undefined: _gone\nerr second\n",
+       false, "game.elf", 10, true, true, runImport + runBuild,
+       {"undefined: _gone\n", "second\n", "undefined: _gone\n", "second\n"}, {}},
+      {"no import list", "", "", false, "game.elf", 0, true, false, runImport + runBuild, {},
+       {"Unable to open import file :  " + data + "/import.lst"}},
+      {"no module tool", "", "", true, "game.elf", 10, true, false, "", {},
+       {"Error spawning process : \"" + data + "/import.lst.bat\"",
+        "Unable to open import file :  " + data + "/import.lst",
+        "Error spawning process : \"" + data + "/BuildRels.bat\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* f : {"standin/kvldeppc.exe.record", "standin/makereld.exe.record"})
+      fs::remove(scratch_.path() / f);
+    fs::remove(data + "/game.elf.txt");
+    fs::remove(data + "/ForcedLCFFile.lcf");
+    // An earlier build's list is never taken for this one's.
+    scratch_.Write("data/import.lst", "_stale\n");
+    Install(LinkPanels(c.outputName));
+    Script(c.linkerScript);
+    MakerelScript(c.makerelScript);
+    if (c.removeMakerel) fs::remove(scratch_.path() / "tools/makereld.exe");
+    EXPECT_EQ(Send(0), c.answer);
+    EXPECT_EQ(MakerelRecord(), c.makerelRuns);
+    EXPECT_EQ(MakerelErrors(), c.makerelErrors);
+    EXPECT_EQ(AdapterTexts(), c.adapterTexts);
+    const std::string mainSwitches = ReadText(data + "/game.elf.txt");
+    EXPECT_EQ(!mainSwitches.empty(), c.mainLinked);
+    if (c.mainLinked) {
+      EXPECT_EQ(mainSwitches.find("ForcedLCFFile.lcf") != std::string::npos, c.forced);
+      EXPECT_EQ(mainSwitches.find("-lcf \"" + Src("game.lcf") + "\"") != std::string::npos,
+                !c.forced);
+    }
+    if (c.forced) {
+      EXPECT_EQ(ReadText(data + "/ForcedLCFFile.lcf"),
+                "SECTIONS {}\nFORCEACTIVE\n{\n_main_table\n}");
+    }
+    if (c.removeMakerel) {
+      fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_.path() / "tools/makereld.exe");
+    }
+  }
+}
+
 
 }  // namespace
 }  // namespace vx::cl::testing

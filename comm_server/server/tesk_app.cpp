@@ -92,8 +92,9 @@ void TeskApplication::Handle(const Posted& posted) {
     case kMsgReadMemory: ReadTargetMemory(session, posted.copy); break;
     case kMsgWriteMemory: WriteTargetMemory(session, posted.copy); break;
     case kMsgListModules: ListIopModules(session); break;
-    // Data-file downloads and core files are not carried out by this server
-    // yet: the commands are taken and ignored, as unknown commands are.
+    case kMsgDataFile: DownloadDataFile(session, posted.copy); break;
+    // Core files are not written by this server yet: the command is taken
+    // and ignored, as unknown commands are.
     default: break;
   }
 }
@@ -194,10 +195,18 @@ void TeskApplication::ConnectDevKit(CClientSession& session, const Bytes& messag
   const auto* request = std::get_if<ConnectRequest>(&decoded);
   if (request == nullptr || session.targetRecord == nullptr) return;
   if (session.connected) DisconnectDevKit(session);
+  // The download runs after the device lock is left: its check of the other
+  // sessions visits the session list, which is never taken under a device
+  // lock.
+  if (ConnectUnderDeviceLock(session, *request)) DownloadProgram(session, *request);
+  session.targetRecord.reset();
+}
+
+bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const ConnectRequest& request) {
   std::lock_guard device(session.deviceLock);
   TargetRecord& record = *session.targetRecord;
   session.targetKind = RecordKind(record);
-  if (request->mode == 1) session.SendText("Reseting development kit...\r\n");
+  if (request.mode == 1) session.SendText("Reseting development kit...\r\n");
   session.SendText("Connecting to development kit...\r\n");
 
   std::string succeeded;
@@ -212,18 +221,18 @@ void TeskApplication::ConnectDevKit(CClientSession& session, const Bytes& messag
       std::memset(record.data() + layout.alternatives, 0, kAlternativesField);
       std::memcpy(record.data() + layout.alternatives, alternative.data(),
                   std::min(alternative.size(), kAlternativesField - 1));
-      if (session.targetKind == kTargetPlayStation2 && request->ioProcessor) {
+      if (session.targetKind == kTargetPlayStation2 && request.ioProcessor) {
         uint16_t priority = 255;
         std::memcpy(record.data() + kPs2Priority, &priority, sizeof priority);
       }
       kit->SetPreferences(record.data() + 4, static_cast<uint32_t>(layout.blockSize));
       bool ok = kit->Initialise(&session);
       if (ok) {
-        if (request->mode == 1) {
+        if (request.mode == 1) {
           ok = kit->Reset(&session);
         } else {
           ok = kit->ConnectStep(&session);
-          if (ok && request->mode == 2) ok = kit->Reset(nullptr);
+          if (ok && request.mode == 2) ok = kit->Reset(nullptr);
         }
       }
       if (ok) {
@@ -239,33 +248,25 @@ void TeskApplication::ConnectDevKit(CClientSession& session, const Bytes& messag
     }
     if (!success) ReleaseDevKit(session);
   }
-  FinishConnect(session, success, *request, succeeded);
+  return FinishConnect(session, success, request, succeeded);
 }
 
-void TeskApplication::FinishConnect(CClientSession& session, bool success,
+bool TeskApplication::FinishConnect(CClientSession& session, bool success,
                                     const ConnectRequest& request, const std::string& alternative) {
   session.Send(EncodeConnectResult(success, request.mode == 1, success ? alternative : "0.0.0.0"));
   if (!success) {
     session.Send(EncodeResult(kCmdDownloadResult, false));
     session.connected = false;
-  } else {
-    session.connected = true;
-    session.StartDevKitWorker();
-    server_.UpdateRegistry(&session, -1);
-    if (request.mode == 1) {
-      DisconnectDevKit(session);
-    } else {
-      DownloadProgram(session, request);
-    }
+    return false;
   }
-  session.targetRecord.reset();
-}
-
-void TeskApplication::DownloadProgram(CClientSession& session, const ConnectRequest& request) {
-  if (request.path.empty()) return;
-  // Program downloads are not carried out by this server yet; the client
-  // learns that this one did not happen.
-  session.Send(EncodeDownloadResult(false, request.path));
+  session.connected = true;
+  session.StartDevKitWorker();
+  server_.UpdateRegistry(&session, -1);
+  if (request.mode == 1) {
+    DisconnectDevKit(session);
+    return false;
+  }
+  return true;
 }
 
 // ---- Disconnect, run, stop --------------------------------------------------------------
@@ -283,6 +284,7 @@ void TeskApplication::DisconnectDevKit(CClientSession& session) {
   if (result) result = kit->Disconnect(nullptr);
   if (result) {
     session.StopDevKitWorker();
+    session.loadedElf.reset();
     kit->SetEventCallback(nullptr);
     ReleaseDevKit(session);
   }

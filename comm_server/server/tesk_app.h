@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -17,8 +18,23 @@
 
 namespace vx::tesk {
 
+// One line of a download script.
+struct LoadScriptEntry {
+  // -1 no action, 0 load to the main processor, 1 load to the I/O
+  // processor, 2 download and run.
+  int32_t kind = -1;
+  std::string path;
+  std::string arguments;
+  uint32_t address = 0;
+};
+
 class TeskApplication final : public ISessionOwner {
  public:
+  // A download script's line, reported to the session when it is wrong;
+  // no entry for a line that is not one.
+  static std::optional<LoadScriptEntry> ParseLoadScriptLine(CClientSession& session,
+                                                            const std::string& line);
+
   using Notes = std::function<void(const std::string&)>;
 
   // `programFolder` is the folder of the server program, under which the
@@ -61,11 +77,18 @@ class TeskApplication final : public ISessionOwner {
   // Command handlers.
   void SetTarget(CClientSession& session, const Bytes& message);
   void ConnectDevKit(CClientSession& session, const Bytes& message);
+  // Binds and connects the kit; true when the program download follows.
+  bool ConnectUnderDeviceLock(CClientSession& session, const ConnectRequest& request);
   bool BindDevKit(CClientSession& session, const TargetRecord& record);
   void ReleaseDevKit(CClientSession& session);
-  void FinishConnect(CClientSession& session, bool success, const ConnectRequest& request,
+  // True when the connect goes on with the program download.
+  bool FinishConnect(CClientSession& session, bool success, const ConnectRequest& request,
                      const std::string& alternative);
   void DownloadProgram(CClientSession& session, const ConnectRequest& request);
+  bool DownloadElf(CClientSession& session, const std::string& path, bool run, bool ioProcessor);
+  void RunLoadScript(CClientSession& session, const std::string& script);
+  bool DownloadDataFile(CClientSession& session, const std::string& path, uint32_t address);
+  void DownloadDataFile(CClientSession& session, const Bytes& message);
   void RunProgram(CClientSession& session);
   void StopProgram(CClientSession& session);
   void ReadTargetMemory(CClientSession& session, const Bytes& message);

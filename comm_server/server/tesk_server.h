@@ -28,6 +28,7 @@
 
 #include "devkit_interface.h"
 #include "kv_socket.h"
+#include "tesk_elf.h"
 #include "tesk_prefs.h"
 #include "tesk_protocol.h"
 
@@ -136,6 +137,7 @@ class CClientSession {
   std::array<uint8_t, kMaxReadMemory> readBuffer{};
   std::unique_ptr<TargetRecord> targetRecord;
   std::array<uint32_t, 4> loadResults{};
+  std::unique_ptr<ElfFile> loadedElf;
   // Held around the command handlers' dev-kit operations; handlers call one
   // another under it.
   std::recursive_mutex deviceLock;

@@ -6,9 +6,12 @@
 // to a shell:
 //
 //   TOOL [SWITCH...] @"COMMAND-FILE" > "ERROR-FILE"\n
+//   TOOL ["ARGUMENT"...] 2> "ERROR-FILE"\n
 //
-// TOOL is found through PATH and started with its own switches and
-// "@COMMAND-FILE" as arguments, its standard output going to ERROR-FILE.
+// TOOL is found through PATH. In the first form it is started with its own
+// switches and "@COMMAND-FILE" as arguments, its standard output going to
+// ERROR-FILE; in the second (the module tool's) with each double-quoted text
+// as one argument, its standard error going to ERROR-FILE.
 // The exit status is the tool's; 126 when the file is not in that form or
 // cannot be read, 127 when the tool cannot be started.
 #include <fcntl.h>
@@ -34,8 +37,9 @@ constexpr int kCannotStart = 127;
 
 struct BatchLine {
   std::vector<std::string> tool;  // the program, then its own switches
-  std::string commandFile;
+  std::string commandFile;        // empty in the second form
   std::string errorFile;
+  bool errorStream = false;       // the tool's standard error is redirected
 };
 
 // Characters a tool word may not hold: they would mean something to the
@@ -44,6 +48,46 @@ bool PlainWord(const std::string& word) {
   if (word.empty()) return false;
   for (unsigned char c : word)
     if (c < 0x21 || c == 0x7F || std::strchr("\"<>|&^%!()", c) != nullptr) return false;
+  return true;
+}
+
+// TOOL ["ARGUMENT"...] 2> "ERROR-FILE": blanks between the words, every
+// argument in double quotes with none inside.
+bool ParseErrorStreamForm(const std::string& line, BatchLine* out, std::string* why) {
+  const std::string redirect = " 2> \"";
+  size_t at = line.rfind(redirect);
+  if (at == std::string::npos || line.back() != '"' || line.size() <= at + redirect.size() + 1) {
+    *why = "no redirection into an error file";
+    return false;
+  }
+  out->errorFile = line.substr(at + redirect.size(), line.size() - 1 - at - redirect.size());
+  if (out->errorFile.find('"') != std::string::npos) {
+    *why = "a file name is empty or holds a double quote";
+    return false;
+  }
+  const std::string words = line.substr(0, at);
+  size_t i = words.find(' ');
+  std::string tool = words.substr(0, i);
+  if (!PlainWord(tool)) {
+    *why = tool.empty() ? "no tool named" : "the tool text holds '" + tool + "'";
+    return false;
+  }
+  out->tool.push_back(tool);
+  while (i != std::string::npos && i < words.size()) {
+    if (words[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t close = words[i] == '"' ? words.find('"', i + 1) : std::string::npos;
+    if (close == std::string::npos ||
+        (close + 1 < words.size() && words[close + 1] != ' ')) {
+      *why = "an argument is not a double-quoted text";
+      return false;
+    }
+    out->tool.push_back(words.substr(i + 1, close - i - 1));
+    i = close + 1;
+  }
+  out->errorStream = true;
   return true;
 }
 
@@ -62,6 +106,7 @@ bool Parse(const std::string& text, BatchLine* out, std::string* why) {
   const std::string middle = "\" > \"";
   size_t at = line.find(open);
   if (at == std::string::npos) {
+    if (line.find(" 2> \"") != std::string::npos) return ParseErrorStreamForm(line, out, why);
     *why = "no command file after an at sign";
     return false;
   }
@@ -123,10 +168,11 @@ int main(int argc, char** argv) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, line.errorFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions,
+                                   line.errorStream ? STDERR_FILENO : STDOUT_FILENO,
+                                   line.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> args = line.tool;
-  args.push_back("@" + line.commandFile);
+  if (!line.errorStream) args.push_back("@" + line.commandFile);
   std::vector<char*> cargs;
   for (std::string& a : args) cargs.push_back(a.data());
   cargs.push_back(nullptr);

@@ -6,7 +6,14 @@
 //               reads 100 bytes from it through the server, then raises
 //               them as console text; it succeeds when 100 bytes came back;
 //   anything else connects.
+// The kit keeps the memory written to it and answers reads from it (zero
+// where nothing was written); a download puts the loadable segments of a
+// big-endian 32-bit ELF program into that memory.
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -66,14 +73,42 @@ class ScriptedKit final : public DevKitCommon {
     return true;
   }
   bool Reset(Context ctx) override { return Ok(ctx); }
-  bool LoadWithScript(Context ctx, uint32_t, const char*, uint32_t*, uint32_t*, uint32_t*,
+  bool LoadWithScript(Context ctx, uint32_t, const char* path, uint32_t*, uint32_t*, uint32_t*,
                       uint32_t*) override {
-    return Ok(ctx);
+    Ok(ctx);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> elf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto word = [&](size_t at) -> uint32_t {
+      if (at + 4 > elf.size()) return 0;
+      return uint32_t(elf[at]) << 24 | uint32_t(elf[at + 1]) << 16 | uint32_t(elf[at + 2]) << 8 | elf[at + 3];
+    };
+    auto half = [&](size_t at) -> uint32_t { return word(at) >> 16; };
+    if (elf.size() < 52 || elf[5] != 2) return false;
+    uint32_t phoff = word(28), phentsize = half(42), phnum = half(44);
+    for (uint32_t i = 0; i < phnum; ++i) {
+      size_t ph = phoff + size_t(i) * phentsize;
+      if (word(ph) != 1) continue;  // PT_LOAD
+      uint32_t offset = word(ph + 4), address = word(ph + 8), size = word(ph + 16);
+      if (size_t(offset) + size > elf.size()) return false;
+      for (uint32_t k = 0; k < size; ++k) memory_[address + k] = elf[offset + k];
+    }
+    return true;
   }
   bool Stop(Context ctx, uint32_t) override { return Ok(ctx); }
   bool Run(Context ctx, uint32_t) override { return Ok(ctx); }
-  bool WriteMemory(Context ctx, uint32_t, uint32_t, const void*, int32_t) override { return Ok(ctx); }
-  bool ReadMemory(Context ctx, uint32_t, uint32_t, void**, int32_t) override { return Ok(ctx); }
+  bool WriteMemory(Context ctx, uint32_t, uint32_t address, const void* data, int32_t count) override {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (int32_t k = 0; k < count; ++k) memory_[address + uint32_t(k)] = bytes[k];
+    return Ok(ctx);
+  }
+  bool ReadMemory(Context ctx, uint32_t, uint32_t address, void** destination, int32_t count) override {
+    auto* bytes = static_cast<uint8_t*>(*destination);
+    for (int32_t k = 0; k < count; ++k) {
+      auto it = memory_.find(address + uint32_t(k));
+      bytes[k] = it == memory_.end() ? 0 : it->second;
+    }
+    return Ok(ctx);
+  }
   bool ReadRegisters(Context ctx, uint32_t, void*, uint32_t, uint32_t, uint32_t) override {
     return Ok(ctx);
   }
@@ -90,6 +125,7 @@ class ScriptedKit final : public DevKitCommon {
     return true;
   }
   std::string Alternative() const { return PrefsText(Prefs(), 0); }
+  std::map<uint32_t, uint8_t> memory_;
 };
 
 struct Module {

@@ -1,0 +1,253 @@
+// Program downloads, download scripts of "bload" and "run" lines, and
+// data-file downloads.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "tesk_app.h"
+#include "tesk_elf.h"
+
+namespace vx::tesk {
+
+using comm::devkit::IKVCPCommIntf;
+
+namespace {
+
+// A file specification is made only for an existing regular file whose path
+// fits 256 characters; a client names these files, so a folder or a device
+// is never opened as one.
+enum class FileCheck { kMissing, kNotRegular, kRegular };
+FileCheck CheckFile(const std::string& path) {
+  struct stat status{};
+  if (path.empty() || path.size() > 256 || ::stat(path.c_str(), &status) != 0) return FileCheck::kMissing;
+  return S_ISREG(status.st_mode) ? FileCheck::kRegular : FileCheck::kNotRegular;
+}
+
+std::string NotRegularText(const std::string& path) {
+  return path + " is not a regular file\r\n";
+}
+
+}  // namespace
+
+void TeskApplication::DownloadProgram(CClientSession& session, const ConnectRequest& request) {
+  std::string path = request.path;
+  if (request.ioProcessor) {
+    // The I/O processor boots the server's own flash image; the client's
+    // path goes to the host I/O root when the program is checked.
+    session.savedClientPath = request.path;
+    path = programFolder_ + "/romflash";
+  }
+  if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".bat") == 0) {
+    RunLoadScript(session, path);
+    return;
+  }
+  switch (CheckFile(path)) {
+    case FileCheck::kRegular: DownloadElf(session, path, request.runAfterDownload, request.ioProcessor); break;
+    case FileCheck::kNotRegular: session.SendText(NotRegularText(path)); break;
+    case FileCheck::kMissing:
+      if (!path.empty()) session.SendText("Can't find " + path + " to execute\r\n");
+      break;
+  }
+}
+
+bool TeskApplication::DownloadElf(CClientSession& session, const std::string& path, bool run,
+                                  bool ioProcessor) {
+  // The list is visited before this session's device lock is taken: a
+  // session's destruction takes its device lock under the list lock.
+  if (session.targetKind == kTargetGameCube) {
+    bool busy = false;
+    std::string client;
+    server_.ForEachSession([&](CClientSession& other) {
+      if (busy || other.targetKind != kTargetGameCube || !other.running) return;
+      busy = true;
+      client = CCommServer::GetClientName(other);
+    });
+    if (busy) {
+      std::lock_guard device(session.deviceLock);
+      session.SendText("Download error! " + client + " is currently running a program\r\n");
+      session.Send(EncodeDownloadResult(false, ""));
+      return false;
+    }
+  }
+  std::lock_guard device(session.deviceLock);
+  IKVCPCommIntf* kit = session.devKit;
+  if (kit == nullptr) return false;
+  uint32_t processor = 6;
+  if (!ioProcessor) {
+    session.loadedElf = std::make_unique<ElfFile>(path);
+    if (!session.loadedElf->IsValid()) {
+      session.SendText("This Elf file is invalid\r\n");
+      return false;
+    }
+    bool iopModule = session.loadedElf->Machine() == 8 && session.loadedElf->Type() == 0xFF80;
+    processor = iopModule ? 6 : 1;
+  }
+  session.processor = processor;
+  if (session.targetRecord != nullptr) {
+    TargetRecord& record = *session.targetRecord;
+    if (session.targetKind == kTargetPlayStation2) {
+      if (ioProcessor) {
+        constexpr size_t width = kPs2EeFolder - kPs2HostIoRoot;
+        std::memset(record.data() + kPs2HostIoRoot, 0, width);
+        std::memcpy(record.data() + kPs2HostIoRoot, session.savedClientPath.data(),
+                    std::min(session.savedClientPath.size(), width - 1));
+      }
+      kit->CheckPreferences(record.data() + kPs2HostIoRoot, static_cast<uint32_t>(kPs2HostIoSize));
+    } else {
+      kit->CheckPreferences(record.data() + kGcBlockOffset, static_cast<uint32_t>(kGcBlockSize));
+    }
+  }
+  auto& r = session.loadResults;
+  bool result = kit->LoadWithScript(&session, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]);
+  session.Send(EncodeDownloadResult(result, path));
+  if (result) {
+    session.loaded = true;
+    kit->SetProgressCallback(nullptr);
+  }
+  if (run) RunProgram(session);
+  return result;
+}
+
+bool TeskApplication::DownloadDataFile(CClientSession& session, const std::string& path,
+                                       uint32_t address) {
+  std::lock_guard device(session.deviceLock);
+  session.SendText("Downloading " + path + " \r\n");
+  bool ok = false;
+  FileCheck check = CheckFile(path);
+  std::ifstream file;
+  if (check == FileCheck::kRegular) file.open(path, std::ios::binary);
+  struct stat status{};
+  if (!file.is_open()) {
+    notes_("Could not open data file " + path);
+    if (check == FileCheck::kNotRegular) session.SendText(NotRegularText(path));
+  } else if (::stat(path.c_str(), &status) != 0) {
+    notes_("Could not find the size of the file " + path);
+  } else if (IKVCPCommIntf* kit = session.devKit; kit == nullptr) {
+    // Without a kit nothing can be written; the client hears it failed.
+    session.SendText("DevKit is currently not connected\r\n");
+  } else {
+    ok = true;
+    char piece[1024];
+    for (;;) {
+      file.read(piece, sizeof piece);
+      std::streamsize got = file.gcount();
+      if (got > 0) {
+        kit->WriteMemory(&session, session.processor, address, piece, static_cast<int32_t>(got));
+        address += static_cast<uint32_t>(got);
+      }
+      if (!file) {
+        // Only the end of the file ends the download well; a read error
+        // would leave part of it unwritten.
+        ok = file.eof();
+        break;
+      }
+    }
+  }
+  session.Send(EncodeResult(kCmdDataFileResult, ok));
+  session.SendText(ok ? "Download was successful\r\n" : "Download failed\r\n");
+  return ok;
+}
+
+void TeskApplication::DownloadDataFile(CClientSession& session, const Bytes& message) {
+  ClientMessage decoded = DecodeClientMessage(message);
+  const auto* request = std::get_if<DataFileRequest>(&decoded);
+  if (request == nullptr) return;
+  DownloadDataFile(session, request->path, request->loadAddress);
+}
+
+std::optional<LoadScriptEntry> TeskApplication::ParseLoadScriptLine(CClientSession& session,
+                                                                   const std::string& line) {
+  auto word = [&](size_t& at) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    size_t start = at;
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+    return line.substr(start, std::min<size_t>(at - start, 11));
+  };
+  size_t at = 0;
+  std::string command = word(at);
+  std::string processorWord = word(at);
+  size_t open = line.find('"');
+  size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+  if (close == std::string::npos) {
+    session.SendText("Wrong syntax is detected on this line\r\n");
+    session.SendText(line);
+    session.SendText("\r\n");
+    return std::nullopt;
+  }
+  LoadScriptEntry entry;
+  entry.path = line.substr(open + 1, std::min<size_t>(close - open - 1, 127));
+  size_t rest = line.find_first_not_of(" \t", close + 1);
+  std::string arguments = rest == std::string::npos ? "" : line.substr(rest);
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  command = lower(command);
+  processorWord = lower(processorWord);
+  if (command == "run" && (processorWord == "ee" || processorWord == "iop")) {
+    entry.kind = 2;
+    entry.arguments = arguments.substr(0, 127);
+  } else if (command == "bload") {
+    entry.address = arguments.size() > 2
+                        ? static_cast<uint32_t>(std::strtoul(arguments.c_str() + 2, nullptr, 16))
+                        : 0;
+    entry.kind = processorWord == "ee" ? 0 : processorWord == "iop" ? 1 : -1;
+  }
+  return entry;
+}
+
+void TeskApplication::RunLoadScript(CClientSession& session, const std::string& script) {
+  if (CheckFile(script) != FileCheck::kRegular) {
+    session.SendText("Can't read the download script " + script + "\r\n");
+    return;
+  }
+  char drive = 0;
+  if (session.targetKind == kTargetPlayStation2 && session.targetRecord != nullptr) {
+    drive = static_cast<char>((*session.targetRecord)[kPs2Drive]);
+  }
+  std::vector<LoadScriptEntry> entries;
+  std::ifstream file(script, std::ios::binary);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 127) break;
+    if (std::optional<LoadScriptEntry> entry = ParseLoadScriptLine(session, line)) {
+      entries.push_back(std::move(*entry));
+    }
+  }
+  for (LoadScriptEntry& entry : entries) {
+    std::string& path = entry.path;
+    if (drive != 0) {
+      // A kit with a host drive letter takes the script's paths in its own
+      // form: back-slashes, the letter in front of a rooted path.
+      std::replace(path.begin(), path.end(), '/', '\\');
+      if (!path.empty() && path[0] == '\\') path = std::string(1, drive) + ":" + path;
+    } else if (!path.empty() && path[0] == '\\') {
+      session.SendText(path + " was not found\r\nPlease specify drive letter in the preference settings\r\n");
+      continue;
+    }
+    if (entry.kind < 0) continue;
+    FileCheck check = CheckFile(path);
+    if (check != FileCheck::kRegular) {
+      session.SendText(check == FileCheck::kMissing ? path + " was not found\r\n" : NotRegularText(path));
+      continue;
+    }
+    if (entry.kind == 0 || entry.kind == 1) {
+      // The data-file handler writes through the session's processor, as a
+      // client's own data-file command does.
+      bool ok = DownloadDataFile(session, path, entry.address);
+      session.SendText(path + (ok ? " has been downloaded\r\n" : " has failed to be downloaded\r\n"));
+    } else {
+      bool ok = DownloadElf(session, path, true, false);
+      session.SendText(path + (ok ? " has been downloaded and run\r\n"
+                                  : " has failed to be downloaded and run\r\n"));
+    }
+  }
+}
+
+}  // namespace vx::tesk

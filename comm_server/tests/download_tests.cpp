@@ -1,0 +1,176 @@
+// Program downloads, download scripts and data-file downloads over real
+// loopback TCP, against the scripted kit, which keeps the memory written to
+// it: a PowerPC program built by GNU as and ld is downloaded and its code
+// read back from the kit's memory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tesk_test_support.h"
+
+namespace vx::tesk {
+namespace {
+
+using testing::Received;
+using testing::RunningServer;
+using testing::TestClient;
+
+constexpr uint32_t kTextAddress = 0x80003100;
+// The program's first words, as its source writes them.
+const std::vector<uint8_t> kProgramWords = {0x38, 0x60, 0x00, 0x2a, 0x4e, 0x80, 0x00, 0x20,
+                                            0x11, 0x22, 0x33, 0x44};
+
+struct Fixture {
+  RunningServer server;
+  vx::testing::ScratchFolder files;
+  std::string program;
+
+  Fixture() {
+    server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+    server.Start();
+    files.Write("prog.s",
+                ".globl _start\n.text\n_start:\n li 3,42\n blr\n .long 0x11223344\n");
+    program = files / "prog.elf";
+    auto as = vx::testing::RunProgram(
+        {"/usr/bin/powerpc-linux-gnu-as", "-o", files / "prog.o", files / "prog.s"}, files.path());
+    EXPECT_EQ(as.exitCode, 0) << as.err;
+    auto ld = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-ld", "-Ttext=0x80003100", "-o",
+                                       program, files / "prog.o"},
+                                      files.path());
+    EXPECT_EQ(ld.exitCode, 0) << ld.err;
+  }
+
+  // Sets a GameCube target and connects; the texts and the connect result
+  // are taken.
+  std::unique_ptr<TestClient> Connected(const std::string& path, bool run) {
+    auto client = server.Client();
+    client->Send(EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.1")));
+    client->Send(EncodeConnect(path.c_str(), run, false, 0));
+    EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+    EXPECT_TRUE(client->Next().As<ConnectResult>().success);
+    return client;
+  }
+  static std::vector<uint8_t> Read(TestClient& client, uint32_t address, uint32_t count) {
+    client.Send(EncodeReadMemory(0, count, address));
+    Received got = client.Next();
+    ReadMemoryResult result = got.As<ReadMemoryResult>();
+    EXPECT_TRUE(result.success);
+    return {result.bytes.begin(), result.bytes.end()};
+  }
+};
+
+TEST(TeskDownload, AProgramIsDownloadedIntoTheKitAndRun) {
+  Fixture f;
+  auto client = f.Connected(f.program, true);
+  DownloadResult download = client->Next().As<DownloadResult>();
+  EXPECT_TRUE(download.success);
+  EXPECT_EQ(download.path, f.program);
+  CommandResult run = client->Next().As<CommandResult>();
+  EXPECT_EQ(run.command, kCmdRunResult);
+  EXPECT_TRUE(run.success);
+  EXPECT_EQ(Fixture::Read(*client, kTextAddress, 12), kProgramWords);
+
+  // Another client's GameCube program may not be replaced while it runs.
+  auto other = f.Connected(f.program, false);
+  std::string text = other->NextText();
+  EXPECT_TRUE(text.starts_with("Download error! ")) << text;
+  EXPECT_TRUE(text.ends_with(" is currently running a program\r\n")) << text;
+  EXPECT_GT(text.size(), std::string("Download error!  is currently running a program\r\n").size());
+  DownloadResult refused = other->Next().As<DownloadResult>();
+  EXPECT_FALSE(refused.success);
+  EXPECT_EQ(refused.path, "");
+  other->Send(EncodeReadMemory(0, 4, kTextAddress));
+  EXPECT_EQ(other->NextText(), "Program has not been loaded yet\r\n");
+}
+
+TEST(TeskDownload, ProgramsThatCannotBeDownloadedAreNamed) {
+  Fixture f;
+  f.files.Write("notelf", "just text\n");
+  f.files.Write("PROG.BAT", "bload ee \"x\" 0x0\n");
+  std::filesystem::create_directories(f.files / "folder");
+  struct Case {
+    std::string path;
+    std::string text;
+  };
+  const Case cases[] = {
+      {f.files / "missing.elf", "Can't find " + f.files / "missing.elf" + " to execute\r\n"},
+      {f.files / "folder", f.files / "folder" + " is not a regular file\r\n"},
+      {f.files / "notelf", "This Elf file is invalid\r\n"},
+      // Only a lower-case ".bat" is a script; this one is read as a program.
+      {f.files / "PROG.BAT", "This Elf file is invalid\r\n"},
+      {f.files / "missing.bat", "Can't read the download script " + f.files / "missing.bat" + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto client = f.Connected(c.path, true);
+    EXPECT_EQ(client->NextText(), c.text);
+    // Nothing was loaded: there is nothing to run or read.
+    client->Send(EncodeRun(""));
+    EXPECT_EQ(client->NextText(), "No program to run\r\n");
+  }
+}
+
+TEST(TeskDownload, ADataFileIsWrittenInPiecesAtItsAddress) {
+  Fixture f;
+  std::string data(1500, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 + 1);
+  f.files.Write("data.bin", data);
+  auto client = f.Connected(f.program, false);
+  EXPECT_TRUE(client->Next().As<DownloadResult>().success);
+  client->Send(EncodeDataFile(1, f.files / "data.bin", 0x81000000));
+  EXPECT_EQ(client->NextText(), "Downloading " + f.files / "data.bin" + " \r\n");
+  CommandResult result = client->Next().As<CommandResult>();
+  EXPECT_EQ(result.command, kCmdDataFileResult);
+  EXPECT_TRUE(result.success);
+  EXPECT_EQ(client->NextText(), "Download was successful\r\n");
+  std::vector<uint8_t> first = Fixture::Read(*client, 0x81000000, 1024);
+  std::vector<uint8_t> rest = Fixture::Read(*client, 0x81000000 + 1024, 477);
+  first.insert(first.end(), rest.begin(), rest.end());
+  std::vector<uint8_t> expected(data.begin(), data.end());
+  expected.push_back(0);  // nothing past the file was written
+  EXPECT_EQ(first, expected);
+
+  // A file that is missing or not a regular file fails, naming it.
+  for (const std::string& path : {f.files / "nothing.bin", f.files.path().string()}) {
+    client->Send(EncodeDataFile(1, path, 0x81000000));
+    EXPECT_EQ(client->NextText(), "Downloading " + path + " \r\n");
+    if (path == f.files.path().string()) {
+      EXPECT_EQ(client->NextText(), path + " is not a regular file\r\n");
+    }
+    EXPECT_FALSE(client->Next().As<CommandResult>().success);
+    EXPECT_EQ(client->NextText(), "Download failed\r\n");
+  }
+}
+
+TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {
+  Fixture f;
+  f.files.Write("a.bin", "ABCD");
+  std::string script = f.files / "load.bat";
+  f.files.Write("load.bat", "bload ee \"" + f.files / "a.bin" + "\" 0x81000010\r\n" +
+                                "bload ee no quotes here\n" +
+                                "bload ee \"" + f.files / "gone.bin" + "\" 0x0\n" +
+                                "bload ee \"\\rooted\\b.bin\" 0x0\n" +
+                                "echo ee \"" + f.files / "a.bin" + "\"\n" +
+                                "run ee \"" + f.program + "\" -x\n");
+  auto client = f.Connected(script, false);
+  EXPECT_EQ(client->NextText(), "Wrong syntax is detected on this line\r\n");
+  EXPECT_EQ(client->NextText(), "bload ee no quotes here");
+  EXPECT_EQ(client->NextText(), "\r\n");
+  EXPECT_EQ(client->NextText(), "Downloading " + f.files / "a.bin" + " \r\n");
+  EXPECT_TRUE(client->Next().As<CommandResult>().success);
+  EXPECT_EQ(client->NextText(), "Download was successful\r\n");
+  EXPECT_EQ(client->NextText(), f.files / "a.bin" + " has been downloaded\r\n");
+  EXPECT_EQ(client->NextText(), f.files / "gone.bin" + " was not found\r\n");
+  EXPECT_EQ(client->NextText(),
+            "\\rooted\\b.bin was not found\r\nPlease specify drive letter in the preference settings\r\n");
+  EXPECT_TRUE(client->Next().As<DownloadResult>().success);
+  EXPECT_TRUE(client->Next().As<CommandResult>().success);  // the run
+  EXPECT_EQ(client->NextText(), f.program + " has been downloaded and run\r\n");
+  EXPECT_EQ(Fixture::Read(*client, 0x81000010, 4), (std::vector<uint8_t>{'A', 'B', 'C', 'D'}));
+  EXPECT_EQ(Fixture::Read(*client, kTextAddress, 12), kProgramWords);
+}
+
+}  // namespace
+}  // namespace vx::tesk

@@ -1,0 +1,95 @@
+// Stand-in for the hardware vendor's EXI2 communication library: the same
+// four entry points, reaching the simulated kit's debug monitor over the
+// reliable-datagram link on loopback instead of the EXI2 cable. The kit's
+// UDP port is read from VX_EXI2_KIT_PORT when the link opens.
+//
+//   Open ()                        0 when the link to the kit is up
+//   Close ()                       ends the link; 0
+//   Read (buffer, count, 0, got)   waits for at least one byte, stores up to
+//                                  count bytes and their number; 0, or
+//                                  negative when the link is gone
+//   Write (buffer, count)          0 when the kit took all the bytes
+//
+// A read hands over whatever has arrived (at least one byte), so a caller
+// sees its request met in parts, as the cable's library may do.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "transport.h"
+
+#define VX_EXI2_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+using vx::comm::CcTransport;
+
+// The transport lives as long as the library: a reader may still be inside
+// Read when another thread closes the link.
+CcTransport& Link() {
+  // Short waits on loopback: an Open with no kit listening gives up after
+  // about two seconds, and a Close lets a waiting reader go within a tenth.
+  static CcTransport link([] {
+    vx::comm::CcSettings settings;
+    settings.resendInterval = std::chrono::milliseconds(100);
+    settings.packetWait = std::chrono::milliseconds(100);
+    settings.handshakeTries = 20;
+    return settings;
+  }());
+  return link;
+}
+std::mutex openLock;
+
+}  // namespace
+
+VX_EXI2_EXPORT int32_t Open() {
+  std::lock_guard hold(openLock);
+  const char* port = std::getenv("VX_EXI2_KIT_PORT");
+  if (port == nullptr) return -1;
+  char* end = nullptr;
+  long value = std::strtol(port, &end, 10);
+  if (end == port || *end != '\0' || value <= 0 || value > 65535) return -1;
+  CcTransport& link = Link();
+  if (link.IsOpen()) link.cc_close();
+  link.cc_init(0);
+  link.SetTarget("127.0.0.1", static_cast<uint16_t>(value));
+  return link.cc_open() < 0 ? -1 : 0;
+}
+
+VX_EXI2_EXPORT int32_t Close() {
+  std::lock_guard hold(openLock);
+  CcTransport& link = Link();
+  if (link.IsOpen()) link.cc_close();
+  link.cc_term();
+  return 0;
+}
+
+VX_EXI2_EXPORT int32_t Read(void* buffer, int32_t count, int32_t /*reserved*/, int32_t* got) {
+  if (got != nullptr) *got = 0;
+  if (buffer == nullptr || got == nullptr || count < 0) return -1;
+  if (count == 0) return 0;
+  CcTransport& link = Link();
+  const std::size_t waiting = link.BufferedBytes();
+  const auto take = static_cast<uint32_t>(std::min<std::size_t>(
+      static_cast<std::size_t>(count), std::min<std::size_t>(std::max<std::size_t>(waiting, 1), 2048)));
+  int32_t r = link.cc_read(buffer, take);
+  if (r < 0) return -1;
+  *got = r;
+  return 0;
+}
+
+VX_EXI2_EXPORT int32_t Write(const void* buffer, int32_t count) {
+  if (buffer == nullptr || count < 0) return -1;
+  // The link carries at most 2048 bytes a packet; a whole message (header
+  // and body) can be longer.
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  for (int32_t done = 0; done < count;) {
+    const int32_t part = std::min<int32_t>(count - done, 2048);
+    if (Link().cc_write(bytes + done, static_cast<uint32_t>(part)) != part) return -1;
+    done += part;
+  }
+  return 0;
+}

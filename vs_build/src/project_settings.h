@@ -1,0 +1,43 @@
+// Reading a project's settings Globals for one configuration and target
+// into the build state, and the one-time conversion of the older layout
+// (one configuration list and one applications value per project) into the
+// per-target layout.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build_state.h"
+#include "vx/vs/automation.h"
+
+namespace vx::vsb {
+
+inline constexpr char kGcnDefaultMappings[] =
+    "Compiler=.c;.cp;.cpp;.cc;.cxx;.i;.ii;.pch;.pch++|Linker=.lib;.a;.obj;.o|Assembler=.s|"
+    "Preprocess=.c;.cp;.cpp;.cc;.cxx;.i;.ii;.pch;.pch++;.h;.hpp|"
+    "Disassembler=.c;.cp;.cpp;.cc;.cxx;.i;.ii;.lib;.a;.obj;.o;.elf;.plf|Ignored=.h;.hpp;.txt";
+inline constexpr char kOtherDefaultMappings[] =
+    "Compiler=.c;.c++;.cc;.cp;.cpp;.pch;.pch++|Linker=.a;.lib;.o;.obj|Assembler=.asm;.src;.s|"
+    "VUAssembler=.dsm;.vcl;.vsm|Preprocess=.c;.c++;.cc;.cp;.cpp;.pch;.pch++;.h;.h++;.hpp|"
+    "Disassembler=.c;.c++;.cc;.cp;.cpp;.a;.lib;.o;.obj|Ignored=.h;.h++;.hpp;.txt";
+
+// The non-empty runs of text between separators.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
+// An entry's name (before the first blank, tab or "=") and value (after the
+// first "=", leading blanks and tabs removed).
+struct Entry {
+  std::string name;
+  std::string value;
+};
+Entry SplitEntry(std::string_view entry);
+// Options cut at every "-", each given its "-" back.
+std::vector<std::string> SplitOptions(std::string_view text);
+
+// False, with the build state unchanged, when the project carries no usable
+// settings for this configuration and target.
+bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
+                        BuildState& state = TheBuildState());
+void UpgradeProjectGlobals(vs::Project* project);
+
+}  // namespace vx::vsb

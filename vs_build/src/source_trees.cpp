@@ -1,0 +1,93 @@
+#include "source_trees.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vx::vsb {
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& Table() {
+  static std::vector<std::pair<std::string, std::string>> table;
+  return table;
+}
+
+std::string WithoutTrailingSeparator(std::string folder) {
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder;
+}
+
+// A value that refers to itself, directly or through other trees, would
+// be expanded for ever; after this many replacements the rest of the path
+// is left as it stands.
+constexpr int kMaxReplacements = 256;
+
+bool Expand(std::string& path, int& replacements) {
+  size_t open = path.find('{');
+  size_t close = path.find('}');
+  if (open == std::string::npos || close == std::string::npos) return true;
+  // A "}" before the first "{" encloses no name: nothing this path refers
+  // to can be resolved.
+  if (close < open) return false;
+  std::string name = path.substr(open + 1, close - open - 1);
+  std::string value;
+  if (const char* env = std::getenv(name.c_str()); env != nullptr && !name.empty()) {
+    value = env;
+  } else {
+    const std::string* folder = nullptr;
+    for (const auto& tree : Table())
+      if (tree.first == name) {
+        folder = &tree.second;
+        break;
+      }
+    if (folder == nullptr) return false;
+    value = *folder;
+  }
+  path.replace(open, close - open + 1, value);
+  if (++replacements < kMaxReplacements) Expand(path, replacements);
+  return true;
+}
+
+}  // namespace
+
+void AddSourceTree(const std::string& name, const std::string& folder) {
+  auto& table = Table();
+  for (auto& tree : table)
+    if (tree.first == name) {
+      tree.second = WithoutTrailingSeparator(folder);
+      return;
+    }
+  if (table.size() < kMaxSourceTrees) {
+    table.emplace_back(name, WithoutTrailingSeparator(folder));
+    return;
+  }
+  std::printf("ERROR: number of source trees exceeded, ignoring this one:\n  %s = %s\n", name.c_str(),
+              folder.c_str());
+  std::fflush(stdout);
+}
+
+void SetSourceTrees(const std::string& projectFolder, const std::string& projectName,
+                    const std::string& configuration) {
+  AddSourceTree("ProjectName", projectName);
+  AddSourceTree("ProjectFolder", projectFolder);
+  AddSourceTree("OutputFolder", projectFolder + configuration);
+}
+
+bool ExpandSourceTrees(std::string& path) {
+  int replacements = 0;
+  return Expand(path, replacements);
+}
+
+char* ExpandPathOption(char* text, size_t capacity) {
+  if (text == nullptr || capacity == 0) return text;
+  std::string copy(text, strnlen(text, capacity));
+  // An expansion that no longer fits the field leaves the option as it was
+  // rather than cutting a path short.
+  if (ExpandSourceTrees(copy) && copy.size() < capacity) std::memcpy(text, copy.c_str(), copy.size() + 1);
+  return text;
+}
+
+const std::vector<std::pair<std::string, std::string>>& SourceTrees() { return Table(); }
+void ClearSourceTrees() { Table().clear(); }
+
+}  // namespace vx::vsb
