@@ -18,7 +18,7 @@ using comm::devkit::IKVCPCommIntf;
 
 namespace {
 
-// A file specification is made only for an existing regular file whose path
+// A file reference is made only for an existing regular file whose path
 // fits 256 characters; a client names these files, so a folder or a device
 // is never opened as one.
 enum class FileCheck { kMissing, kNotRegular, kRegular };
