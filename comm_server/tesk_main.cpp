@@ -27,6 +27,7 @@
 
 #include "tesk_app.h"
 #include "tesk_settings.h"
+#include "tesk_ui.h"
 
 namespace {
 
@@ -118,16 +119,17 @@ int main(int argc, char** argv) {
     vx::tesk::TeskApplication app(folder, [](const std::string& note) { Say(note); });
     app.ScanPrefMgrPlugins();
 
-    int32_t port = vx::tesk::ReadSettingNumber(settings, vx::tesk::kServerSection, "port")
-                       .value_or(vx::tesk::kDefaultPort);
     std::string address =
         vx::tesk::ReadSettingText(settings, vx::tesk::kServerSection, "address").value_or("");
-    if (port <= 0 || port > 65535) {
-      Say(settings + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
-      Say(vx::tesk::TeskApplication::TipText(0));
-    } else {
-      app.StartServer(address.c_str(), static_cast<uint16_t>(port));
+    // The tray's model without an icon: the same menu, settings and
+    // listener set-up; the menu is printed so a user sees what it offers.
+    vx::tesk::TeskUi ui(app, settings, [](const std::string& note) { Say(note); });
+    ui.Start(address.c_str());
+    std::string menu = "Tesk menu:";
+    for (const vx::tesk::TrayMenuEntry& entry : ui.TrayMenu()) {
+      menu += entry.separator ? std::string(" |") : " [" + entry.caption + "]";
     }
+    Say(menu);
 
     int signal = 0;
     while (sigwait(&stopSignals, &signal) == 0 && signal == SIGUSR1 && !ReadQuitFlag()) {

@@ -16,7 +16,10 @@ constexpr std::size_t kMaxProblems = 64;
 }
 
 KVCPTDev::KVCPTDev(CcTransport& transport, TDevTimings timings)
-    : transport_(transport), timings_(timings) {}
+    : KVCPTDev(std::make_unique<CcLink>(transport), timings) {}
+
+KVCPTDev::KVCPTDev(std::unique_ptr<MonitorLink> link, TDevTimings timings)
+    : link_(std::move(link)), transport_(*link_), timings_(timings) {}
 
 KVCPTDev::~KVCPTDev() {
   lostConnection_ = true;
@@ -104,9 +107,13 @@ bool KVCPTDev::DisconnectTarget(Word) {
   commandLock_.Unlock();
   // Its read failed with the link closed; wait for it so that a later
   // connect starts a fresh one.
+  JoinReceiveThread();
+  return true;
+}
+
+void KVCPTDev::JoinReceiveThread() {
   threadRunning_ = false;
   if (receiveThread_.joinable()) receiveThread_.join();
-  return true;
 }
 
 bool KVCPTDev::Disconnect(Context ctx) {
@@ -135,7 +142,7 @@ bool KVCPTDev::SetRequestCallback(RequestCallback callback) {
 
 void KVCPTDev::ReceiveThread() {
   while (connected_ && receiving_ && threadRunning_) {
-    if (!ReceiveOne()) {
+    if (!ReceiveOne() || restAfterEveryRead_) {
       // A failed read (the link closing under it) must not turn the loop
       // into a busy spin until the flags are cleared.
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -177,6 +184,7 @@ bool KVCPTDev::ReceiveOne() {
 
 uint32_t KVCPTDev::ProcessReceived(std::optional<QdxMessage>* out) {
   if (out != nullptr) out->reset();
+  if (queueOnlyWhileReceiving_ && !(connected_ && receiving_)) return kTransactEmpty;
   if (queueLock_.Lock(__LINE__, timings_.lockWait) == PluginMutex::kTimedOut) return kTransactQueueLock;
   if (receivedQueue_.empty()) {
     queueLock_.Unlock();

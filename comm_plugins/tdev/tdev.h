@@ -77,10 +77,43 @@ void SpecialToTargetLayout(const uint32_t host[70], uint32_t set2[97]);
 // The set-2 register that a kind-2 write of host register i writes, or -1.
 int32_t Kind2WriteRegister(uint32_t i);
 
-class KVCPTDev final : public devkit::DevKitCommon {
+// The link under the engine: the six transport operations, so that the
+// same engine drives the kit over whichever transport its plug-in carries.
+class MonitorLink {
+ public:
+  virtual ~MonitorLink() = default;
+  virtual void SetTarget(std::string_view address, uint16_t port) = 0;
+  virtual int32_t cc_init(int32_t mode) = 0;
+  virtual int32_t cc_term() = 0;
+  virtual int32_t cc_open() = 0;
+  virtual int32_t cc_close() = 0;
+  virtual int32_t cc_write(const void* data, uint32_t length) = 0;
+  virtual int32_t cc_read(void* buffer, uint32_t length) = 0;
+  virtual bool IsOpen() const = 0;
+};
+
+// The datagram transport as a link.
+class CcLink final : public MonitorLink {
+ public:
+  explicit CcLink(CcTransport& transport) : transport_(transport) {}
+  void SetTarget(std::string_view address, uint16_t port) override { transport_.SetTarget(address, port); }
+  int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
+  int32_t cc_term() override { return transport_.cc_term(); }
+  int32_t cc_open() override { return transport_.cc_open(); }
+  int32_t cc_close() override { return transport_.cc_close(); }
+  int32_t cc_write(const void* data, uint32_t length) override { return transport_.cc_write(data, length); }
+  int32_t cc_read(void* buffer, uint32_t length) override { return transport_.cc_read(buffer, length); }
+  bool IsOpen() const override { return transport_.IsOpen(); }
+
+ private:
+  CcTransport& transport_;
+};
+
+class KVCPTDev : public devkit::DevKitCommon {
  public:
   explicit KVCPTDev(CcTransport& transport, TDevTimings timings = {});
-  ~KVCPTDev();
+  // The engine over another link (the GDEV/DDH plug-in's).
+  explicit KVCPTDev(std::unique_ptr<MonitorLink> link, TDevTimings timings = {});
 
   bool SetPreferences(const void* block, uint32_t size) override;
   uint32_t Poll(Context ctx) override;
@@ -106,6 +139,8 @@ class KVCPTDev final : public devkit::DevKitCommon {
   // Slots the plug-in adds after the interface's; only it calls them.
   virtual bool ConnectTarget(Word unused);
   virtual bool DisconnectTarget(Word unused);
+  // Declared after the two slots above so that they keep their places.
+  virtual ~KVCPTDev();
 
   // One command and, with `wait`, its acknowledgement (handed to `reply`
   // when asked for).
@@ -116,6 +151,20 @@ class KVCPTDev final : public devkit::DevKitCommon {
   bool IsLost() const { return lostConnection_.load(); }
   // The last messages the receive thread refused, for diagnostics.
   std::vector<std::string> Problems() const;
+
+ protected:
+  // The load script as the TDEV plug-in runs it, with `ip` for $I (an empty
+  // address drops $I); false, with the error reported, when the operation
+  // must end there.
+  bool RunLoadScript(const char* path, std::string_view ip);
+  // Ends the receive thread once the link is closed and the flags cleared.
+  void JoinReceiveThread();
+
+  // Differences of the GDEV/DDH plug-in: the receive thread rests after
+  // every step, and the queue is not looked into unless connected and
+  // receiving.
+  bool restAfterEveryRead_ = false;
+  bool queueOnlyWhileReceiving_ = false;
 
  private:
   uint32_t WaitForMessage(std::optional<QdxMessage>* out, uint32_t timeoutMs);
@@ -131,7 +180,10 @@ class KVCPTDev final : public devkit::DevKitCommon {
                           uint32_t last);
   bool WriteOneSet2(const uint32_t set2[97], uint32_t reg);
 
-  CcTransport& transport_;
+  std::unique_ptr<MonitorLink> link_;
+
+ protected:
+  MonitorLink& transport_;
   TDevTimings timings_;
 
   std::atomic<bool> lostConnection_{false};
@@ -143,9 +195,11 @@ class KVCPTDev final : public devkit::DevKitCommon {
   std::thread receiveThread_;
 
   PluginMutex queueLock_;
-  PluginMutex secondLock_;  // made with the others; the TDEV plug-in never takes it
+  PluginMutex secondLock_;  // the disconnect lock; the TDEV plug-in never takes it
   PluginMutex commandLock_;
   std::deque<QdxMessage> receivedQueue_;
+
+ private:
   // Wakes a wait for the queue when a message is appended, so that the wait
   // needs no busy loop.
   std::mutex queueSignalLock_;

@@ -128,12 +128,18 @@ bool KVCPTDev::LoadWithScript(Context ctx, uint32_t, const char* path, uint32_t*
                               uint32_t*, uint32_t*) {
   SetCallbackContext(ctx);
   ClearError();
+  if (!RunLoadScript(path, PrefsText(Prefs(), kPrefsIpAddress))) return false;
+  if (!ConnectTarget(0)) return false;
+  return Reset(ctx);
+}
+
+bool KVCPTDev::RunLoadScript(const char* path, std::string_view address) {
   // Linux has no short path names: the path is used as it is, as when
   // Windows returns none.
   ScriptFileRecord record;
   record.file = path != nullptr ? path : "";
   if (record.file.size() >= kScriptTextSize) record.file.resize(kScriptTextSize - 1);
-  std::string ip = PrefsText(Prefs(), kPrefsIpAddress);
+  std::string ip(address);
   std::string templ = PrefsText(Prefs(), kPrefsLoadScript);
   std::string commandLine, shell;
   ExpandScriptCommand(templ.c_str(), record, ip, &commandLine, kScriptTextSize, &shell);
@@ -186,8 +192,7 @@ bool KVCPTDev::LoadWithScript(Context ctx, uint32_t, const char* path, uint32_t*
     ReportError(kErrorLaunch, GetEventCallback());
     return false;
   }
-  if (!ConnectTarget(0)) return false;
-  return Reset(ctx);
+  return true;
 }
 
 // ---- Simple commands ---------------------------------------------------------------

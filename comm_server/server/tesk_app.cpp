@@ -1,10 +1,13 @@
 // The application thread, the command handlers and the dev-kit callbacks.
 #include "tesk_app.h"
+#include "tesk_core.h"
 
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace vx::tesk {
 
@@ -93,8 +96,7 @@ void TeskApplication::Handle(const Posted& posted) {
     case kMsgWriteMemory: WriteTargetMemory(session, posted.copy); break;
     case kMsgListModules: ListIopModules(session); break;
     case kMsgDataFile: DownloadDataFile(session, posted.copy); break;
-    // Core files are not written by this server yet: the command is taken
-    // and ignored, as unknown commands are.
+    case kMsgCoreFile: WriteCore(session, posted.copy); break;
     default: break;
   }
 }
@@ -427,6 +429,82 @@ int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
   CClientSession* session = SessionOf(context);
   if (session == nullptr) return -1;
   return session->ForwardAndWait(request);
+}
+
+}  // namespace vx::tesk
+
+// ---- Core file -------------------------------------------------------------------------
+
+namespace vx::tesk {
+
+namespace {
+
+constexpr uint32_t kGeneralGroup = 17;
+constexpr uint32_t kControlGroup = 19;
+constexpr size_t kGeneralBufferSize = 552 + 4 * 32;   // registers 0-68, packed
+constexpr size_t kControlBufferSize = 4 * 63;         // registers 80-142
+// No range the kit can hold is longer than the main processor's memory.
+constexpr uint32_t kMainMemoryTop = 0x8000000;
+constexpr uint32_t kIopMemoryTop = 0x7FFEF0;
+
+size_t GeneralOffset(uint32_t r) {
+  if (r < 32) return 16 * r;
+  if (r < 37) return 512 + 8 * (r - 32);
+  return 552 + 4 * (r - 37);
+}
+uint32_t GeneralSize(uint32_t r, uint32_t processor) {
+  if (processor != 1) return 4;
+  return r < 32 ? 16 : r < 37 ? 8 : 4;
+}
+
+}  // namespace
+
+void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
+  ClientMessage decoded = DecodeClientMessage(message);
+  const auto* request = std::get_if<CoreFileRequest>(&decoded);
+  IKVCPCommIntf* kit = session.devKit;
+  if (request != nullptr && kit != nullptr) {
+    CoreFile core(request->path, true);
+    if (!core.Open()) {
+      notes_(core.Error());
+    } else {
+      core.WriteLocation(session.loadResults);
+      uint32_t processor = session.processor;
+      std::array<uint8_t, kGeneralBufferSize> general{};
+      bool haveGeneral = kit->ReadRegisters(&session, processor, general.data(), 0, 68, kGeneralGroup);
+      uint32_t gp = 0, sp = 0;
+      if (haveGeneral) {
+        for (uint32_t r = 0; r <= 68; ++r)
+          if (!core.WriteRegister(r, &general[GeneralOffset(r)], GeneralSize(r, processor))) break;
+        std::memcpy(&gp, &general[GeneralOffset(28)], 4);
+        std::memcpy(&sp, &general[GeneralOffset(29)], 4);
+      }
+      std::array<uint8_t, kControlBufferSize> control{};
+      if (kit->ReadRegisters(&session, 1, control.data(), 80, 142, kControlGroup)) {
+        for (uint32_t r = 80; r <= 142; ++r)
+          if (!core.WriteRegister(r, &control[4 * (r - 80)], 4)) break;
+      }
+      // Without gp and sp the ranges have no bounds, so no memory is saved;
+      // a range that ends below its start, or is longer than the memory, is
+      // left out.
+      auto saveRange = [&](uint32_t start, uint32_t end) {
+        if (end <= start || end - start > kMainMemoryTop) return;
+        std::vector<uint8_t> block(end - start);
+        void* destination = block.data();
+        if (kit->ReadMemory(&session, processor, start, &destination, static_cast<int32_t>(block.size())))
+          core.WriteMemory(start, std::make_unique<ReadOnlyMemoryStream>(std::move(block)));
+      };
+      if (haveGeneral) {
+        uint32_t start = processor == 1 ? (session.loadedElf ? session.loadedElf->Entry() : 0)
+                                        : session.loadResults[0];
+        saveRange(start, gp);
+        saveRange(sp, processor == 1 ? kMainMemoryTop : kIopMemoryTop);
+      }
+      if (!core.WriteCoreFile()) notes_(core.Error());
+      core.Close();
+    }
+  }
+  session.Send(EncodeResult(kCmdCoreFileResult, false));
 }
 
 }  // namespace vx::tesk

@@ -94,6 +94,7 @@ class TeskApplication final : public ISessionOwner {
   void ReadTargetMemory(CClientSession& session, const Bytes& message);
   void WriteTargetMemory(CClientSession& session, const Bytes& message);
   void ListIopModules(CClientSession& session);
+  void WriteCore(CClientSession& session, const Bytes& message);
 
   std::string programFolder_;
   Notes notes_;

@@ -9,6 +9,11 @@
 // The kit keeps the memory written to it and answers reads from it (zero
 // where nothing was written); a download puts the loadable segments of a
 // big-endian 32-bit ELF program into that memory.
+// It keeps registers too, as the register groups deliver them: group 17
+// packed 0-68 (16, 8 and 4 bytes), group 19 80-142 (4 bytes). Register r's
+// bytes are r, r+1, ... except gp (28), which a download sets to the entry
+// address plus 12, and sp (29), 0x7FFFFF0; register 80+n of group 19 holds
+// 0x1000 + 80 + n. All values lie in the buffers in little-endian order.
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -84,6 +89,7 @@ class ScriptedKit final : public DevKitCommon {
     };
     auto half = [&](size_t at) -> uint32_t { return word(at) >> 16; };
     if (elf.size() < 52 || elf[5] != 2) return false;
+    SetGeneral(28, word(24) + 12);
     uint32_t phoff = word(28), phentsize = half(42), phnum = half(44);
     for (uint32_t i = 0; i < phnum; ++i) {
       size_t ph = phoff + size_t(i) * phentsize;
@@ -109,7 +115,10 @@ class ScriptedKit final : public DevKitCommon {
     }
     return Ok(ctx);
   }
-  bool ReadRegisters(Context ctx, uint32_t, void*, uint32_t, uint32_t, uint32_t) override {
+  bool ReadRegisters(Context ctx, uint32_t, void* buffer, uint32_t, uint32_t, uint32_t group) override {
+    if (group == 17) std::memcpy(buffer, general_.data(), general_.size());
+    else if (group == 19) std::memcpy(buffer, control_.data(), control_.size());
+    else return false;
     return Ok(ctx);
   }
   bool WriteRegisters(Context ctx, uint32_t, void*, uint32_t, uint32_t, uint32_t) override {
@@ -125,7 +134,29 @@ class ScriptedKit final : public DevKitCommon {
     return true;
   }
   std::string Alternative() const { return PrefsText(Prefs(), 0); }
+  static size_t GeneralOffset(uint32_t r) { return r < 32 ? 16 * r : r < 37 ? 512 + 8 * (r - 32) : 552 + 4 * (r - 37); }
+  void SetGeneral(uint32_t r, uint32_t value) { std::memcpy(&general_[GeneralOffset(r)], &value, 4); }
+  static std::vector<uint8_t> InitialGeneral() {
+    std::vector<uint8_t> bytes(552 + 4 * 32);
+    for (uint32_t r = 0; r <= 68; ++r) {
+      size_t size = r < 32 ? 16 : r < 37 ? 8 : 4;
+      for (size_t k = 0; k < size; ++k) bytes[GeneralOffset(r) + k] = uint8_t(r + k);
+    }
+    uint32_t sp = 0x7FFFFF0;
+    std::memcpy(&bytes[GeneralOffset(29)], &sp, 4);
+    return bytes;
+  }
+  static std::vector<uint8_t> InitialControl() {
+    std::vector<uint8_t> bytes(4 * 63);
+    for (uint32_t r = 80; r <= 142; ++r) {
+      uint32_t value = 0x1000 + r;
+      std::memcpy(&bytes[4 * (r - 80)], &value, 4);
+    }
+    return bytes;
+  }
   std::map<uint32_t, uint8_t> memory_;
+  std::vector<uint8_t> general_ = InitialGeneral();
+  std::vector<uint8_t> control_ = InitialControl();
 };
 
 struct Module {

@@ -1,0 +1,93 @@
+#include "dolphin_script.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+extern char** environ;
+
+namespace vx::comm::dolphin {
+
+int32_t Exi2ModeForProtocol(std::string_view protocol, int32_t current) {
+  if (protocol == kProtocolGdev) return 1;
+  if (protocol == kProtocolDdh) return 0;
+  return current;
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '\\' && i + 1 < line.size() && line[i + 1] == '"') {
+      word += '"';
+      inWord = true;
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
+                               const std::function<int32_t()>& progress) {
+  std::vector<std::string> words = SplitCommandLine(commandLine);
+  if (words.empty()) return StopScriptResult::kCreateFailed;
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    return StopScriptResult::kCreateFailed;
+
+  StopScriptResult result = StopScriptResult::kEnded;
+  bool done = false;
+  while (!done) {
+    auto stepEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(stepMs);
+    for (;;) {
+      int status = 0;
+      pid_t r = waitpid(pid, &status, WNOHANG);
+      if (r == pid) {
+        done = true;
+        break;
+      }
+      if (r < 0 && errno != EINTR) {
+        // The child cannot be waited for any more; nothing is left to reap.
+        result = StopScriptResult::kWaitFailed;
+        done = true;
+        pid = -1;
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= stepEnd) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (progress && progress() == 1) {
+      if (!done) {
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+      }
+      // Even a script that ended in the same step counts as cancelled, as
+      // the callback's answer is what the user asked for.
+      return StopScriptResult::kCancelled;
+    }
+  }
+  return result;
+}
+
+}  // namespace vx::comm::dolphin

@@ -1,0 +1,43 @@
+// The pieces of the GDEV/DDH dev-kit plug-in that differ from the TDEV
+// plug-in's and stand on their own: the choice of where the vendor's EXI2
+// library is looked up, and the stop script that the server's disconnect
+// runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::comm::dolphin {
+
+inline constexpr const char* kProtocolGdev = "VorenQDX - GDEV";
+inline constexpr const char* kProtocolDdh = "VorenQDX - DDH";
+
+// The EXI2 location mode for a protocol name: the GDEV hardware finds the
+// library through the environment (1), the DDH hardware through the
+// registry (0); any other name keeps `current`. Exact and case-sensitive.
+int32_t Exi2ModeForProtocol(std::string_view protocol, int32_t current);
+
+// A command line cut into words as a Windows program's start-up code cuts
+// it: blanks and tabs separate, double quotes group, a backslash escapes a
+// quote only. Nothing else is touched, so "$F" stays "$F".
+std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// How a stop script ended.
+enum class StopScriptResult {
+  kEnded,          // it ended by itself (its exit code is not looked at)
+  kCreateFailed,   // no process could be started
+  kWaitFailed,     // waiting for it failed
+  kCancelled,      // the progress callback answered 1; it was killed
+};
+
+// Starts the stop script's command line, unchanged, as a process of its
+// own without a shell (the first word is the program, found through PATH,
+// the rest its arguments), then waits for it `stepMs` at a time, asking
+// `progress` after every wait; an answer of 1 kills it.
+StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
+                               const std::function<int32_t()>& progress);
+
+}  // namespace vx::comm::dolphin

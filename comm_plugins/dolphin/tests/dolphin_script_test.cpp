@@ -1,0 +1,103 @@
+#include "dolphin_script.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace vx::comm::dolphin;
+namespace fs = std::filesystem;
+
+TEST(DolphinProtocol, ModeFollowsTheHardwareName) {
+  struct Case {
+    const char* protocol;
+    int32_t current;
+    int32_t expected;
+  } cases[] = {
+      {"VorenQDX - GDEV", 0, 1},  {"VorenQDX - DDH", 1, 0},   {"VorenQDX - TDEV", 0, 0},
+      {"VorenQDX - TDEV", 1, 1},  {"vorenqdx - gdev", 0, 0},  {"VorenQDX - GDEV ", 0, 0},
+      {"", 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Exi2ModeForProtocol(c.protocol, c.current), c.expected) << '"' << c.protocol << '"';
+}
+
+TEST(DolphinCommandLine, WordsAreCutWithoutInterpretingDollars) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"odstop.bat $F $P", {"odstop.bat", "$F", "$P"}},
+      {"  a\t b  ", {"a", "b"}},
+      {"\"C:/Program Files/x.bat\" \"two words\" $i", {"C:/Program Files/x.bat", "two words", "$i"}},
+      {"say \\\"hi\\\" ;rm -rf", {"say", "\"hi\"", ";rm", "-rf"}},
+      {"\"\"", {""}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.words) << c.line;
+}
+
+class StopScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dolphin-stop-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A script that writes each of its arguments on a line of its own.
+  fs::path ArgumentRecorder() {
+    fs::path script = dir_ / "odstop.bat";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
+                          << (dir_ / "args").string() << "\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    return script;
+  }
+  std::string Recorded() {
+    std::ifstream in(dir_ / "args");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(StopScript, RunsTheCommandLineUnchanged) {
+  fs::path script = ArgumentRecorder();
+  int calls = 0;
+  StopScriptResult r = RunStopScript(script.string() + " $F $P '$(touch x)'", 50, [&] {
+    ++calls;
+    return 0;
+  });
+  EXPECT_EQ(r, StopScriptResult::kEnded);
+  EXPECT_EQ(Recorded(), "$F\n$P\n'$(touch\nx)'\n");
+  EXPECT_GE(calls, 1);
+  EXPECT_FALSE(fs::exists(fs::current_path() / "x"));
+}
+
+TEST_F(StopScript, ExitCodeIsNotExamined) {
+  EXPECT_EQ(RunStopScript("/bin/false", 50, nullptr), StopScriptResult::kEnded);
+}
+
+TEST_F(StopScript, MissingProgramCannotBeCreated) {
+  EXPECT_EQ(RunStopScript((dir_ / "missing.bat").string(), 50, nullptr),
+            StopScriptResult::kCreateFailed);
+  EXPECT_EQ(RunStopScript("   ", 50, nullptr), StopScriptResult::kCreateFailed);
+}
+
+TEST_F(StopScript, CancelKillsARunningScript) {
+  // The script would outlive the test by far: the call comes back only
+  // because the cancel killed and reaped it.
+  int calls = 0;
+  EXPECT_EQ(RunStopScript("/bin/sleep 600", 20, [&] { return ++calls == 2 ? 1 : 0; }),
+            StopScriptResult::kCancelled);
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "tesk_core.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+namespace vx::tesk {
+
+static_assert(std::endian::native == std::endian::little, "core files are written in host order");
+
+int64_t Stream::Seek(int64_t offset, int origin) {
+  int64_t target = position_;
+  if (origin == kSeekStart) target = offset;
+  else if (origin == kSeekEnd) target = length_ - offset;
+  else if (origin == kSeekCurrent) target = position_ + offset;
+  position_ = std::clamp<int64_t>(target, 0, length_);
+  return position_;
+}
+
+int32_t Stream::Write(const void*, int32_t) { return kStreamWriteRefused; }
+int32_t Stream::Read(void*, int32_t) { return kStreamReadRefused; }
+
+int32_t MemoryBufferStream::Write(const void* data, int32_t count) {
+  int32_t moved = static_cast<int32_t>(std::clamp<int64_t>(length_ - position_, 0, std::max(count, 0)));
+  if (moved > 0) std::memcpy(area_ + position_, data, static_cast<size_t>(moved));
+  position_ += moved;
+  return moved;
+}
+
+int32_t MemoryBufferStream::Read(void* data, int32_t count) {
+  int32_t moved = static_cast<int32_t>(std::clamp<int64_t>(length_ - position_, 0, std::max(count, 0)));
+  if (moved > 0) std::memcpy(data, area_ + position_, static_cast<size_t>(moved));
+  position_ += moved;
+  return moved;
+}
+
+int32_t ReadOnlyMemoryStream::Read(void* data, int32_t count) {
+  int32_t moved = static_cast<int32_t>(std::clamp<int64_t>(length_ - position_, 0, std::max(count, 0)));
+  if (moved > 0) std::memcpy(data, block_.data() + position_, static_cast<size_t>(moved));
+  position_ += moved;
+  return moved;
+}
+
+FileStream::FileStream(const std::string& path, int mode) {
+  int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  if (mode == kFileRead) flags |= O_RDONLY;
+  else if (mode == kFileWrite) flags |= O_WRONLY;
+  else flags |= O_RDWR;
+  if (mode == kFileCreate) flags |= O_CREAT;
+  fd_ = ::open(path.c_str(), flags, 0644);
+  if (fd_ < 0) {
+    int error = errno;
+    throw StreamError(kStreamFileError, "Can't open '" + path + "': " +
+                                            (error == ELOOP ? "it is a symbolic link"
+                                                            : std::strerror(error)));
+  }
+  // Opened without blocking so a pipe or device cannot hold the server; such
+  // a name is refused before anything is written to it.
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw StreamError(kStreamFileError, "Can't open '" + path + "': it is not a regular file");
+  }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  length_ = status.st_size;
+}
+
+FileStream::~FileStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FileStream::SetLength(int64_t length) {
+  if (::ftruncate(fd_, length) != 0) {
+    failed_ = true;
+    return;
+  }
+  length_ = length;
+  position_ = std::min(position_, length_);
+}
+
+int32_t FileStream::Write(const void* data, int32_t count) {
+  if (count <= 0) return 0;
+  ssize_t done = ::pwrite(fd_, data, static_cast<size_t>(count), position_);
+  if (done != count) {
+    failed_ = true;
+    return done < 0 ? kStreamFileError : static_cast<int32_t>(done);
+  }
+  position_ += done;
+  length_ = std::max(length_, position_);
+  return count;
+}
+
+int32_t FileStream::Read(void* data, int32_t count) {
+  if (count <= 0) return 0;
+  ssize_t done = ::pread(fd_, data, static_cast<size_t>(count), position_);
+  if (done < 0) return kStreamFileError;
+  position_ += done;
+  return static_cast<int32_t>(done);
+}
+
+// ---- ELF writer ------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kElfHeaderSize = 52;
+constexpr uint32_t kSectionHeaderSize = 40;
+
+void Put32(uint8_t* at, uint32_t value) { std::memcpy(at, &value, 4); }
+void Put16(uint8_t* at, uint16_t value) { std::memcpy(at, &value, 2); }
+
+std::array<uint8_t, kSectionHeaderSize> Encode(const SectionHeader& h) {
+  std::array<uint8_t, kSectionHeaderSize> bytes{};
+  const uint32_t fields[] = {h.name, h.type, h.flags, h.address, h.offset,
+                             h.size, h.link, h.info, h.alignment, h.entrySize};
+  for (size_t k = 0; k < 10; ++k) Put32(bytes.data() + 4 * k, fields[k]);
+  return bytes;
+}
+
+}  // namespace
+
+ElfData::ElfData(FileStream* file) : file_(file) {
+  sections_.push_back({SectionHeader{}, std::string(), nullptr});
+  SectionHeader names;
+  names.type = 3;
+  names.alignment = 1;
+  names.entrySize = 1;
+  sections_.push_back({names, ".shstrtab", nullptr});
+}
+
+bool ElfData::AddSection(const SectionHeader& header, std::string name, Stream* data) {
+  if (written_) return false;
+  sections_.push_back({header, std::move(name), data});
+  return true;
+}
+
+bool ElfData::Write() {
+  if (written_ || file_ == nullptr) return false;
+  written_ = true;
+  uint32_t count = static_cast<uint32_t>(sections_.size());
+  // Names start at offset 1 of the table, after its leading zero byte.
+  std::string table(1, '\0');
+  for (Entry& entry : sections_) {
+    if (entry.name.empty()) continue;
+    entry.header.name = static_cast<uint32_t>(table.size());
+    table += entry.name;
+    table += '\0';
+  }
+  uint32_t tableOffset = kElfHeaderSize + kSectionHeaderSize * count;
+  sections_[nameTableIndex_].header.offset = tableOffset;
+  sections_[nameTableIndex_].header.size = static_cast<uint32_t>(table.size());
+  // The data follows the name table back to back; each header gets its
+  // offset before the headers are written.
+  uint32_t at = tableOffset + static_cast<uint32_t>(table.size());
+  for (Entry& entry : sections_) {
+    if (entry.data == nullptr) continue;
+    entry.header.offset = at;
+    at += static_cast<uint32_t>(entry.data->GetLength());
+  }
+  bool ok = true;
+  file_->Seek(kElfHeaderSize, kSeekStart);
+  for (const Entry& entry : sections_) {
+    auto bytes = Encode(entry.header);
+    ok &= file_->Write(bytes.data(), kSectionHeaderSize) == int32_t(kSectionHeaderSize);
+  }
+  ok &= file_->Write(table.data(), static_cast<int32_t>(table.size())) == int32_t(table.size());
+  std::vector<uint8_t> piece(4096);
+  for (const Entry& entry : sections_) {
+    if (entry.data == nullptr) continue;
+    entry.data->Seek(0, kSeekStart);
+    for (;;) {
+      int32_t got = entry.data->Read(piece.data(), static_cast<int32_t>(piece.size()));
+      if (got <= 0) break;
+      ok &= file_->Write(piece.data(), got) == got;
+    }
+  }
+  sections_.clear();
+  // A longer file left at this path by an earlier core is cut here.
+  file_->SetLength(file_->Tell());
+  std::array<uint8_t, kElfHeaderSize> header{};
+  header[0] = 0x7F;
+  header[1] = 'E';
+  header[2] = 'L';
+  header[3] = 'F';
+  header[4] = 1;  // 32-bit
+  header[5] = 1;  // little-endian
+  header[6] = 1;
+  Put16(&header[16], 4);  // core
+  Put16(&header[18], 8);  // MIPS
+  Put32(&header[20], 1);
+  Put32(&header[32], kElfHeaderSize);
+  Put16(&header[40], kElfHeaderSize);
+  Put16(&header[46], kSectionHeaderSize);
+  Put16(&header[48], static_cast<uint16_t>(count));
+  Put16(&header[50], static_cast<uint16_t>(nameTableIndex_));
+  file_->Seek(0, kSeekStart);
+  ok &= file_->Write(header.data(), kElfHeaderSize) == int32_t(kElfHeaderSize);
+  return ok && !file_->Failed();
+}
+
+// ---- Core file -------------------------------------------------------------------------
+
+bool CoreFile::Open() {
+  if (opened_ || writable_ != 1) return false;
+  // A file specification holds at most 256 characters.
+  if (path_.empty() || path_.size() > 256) {
+    error_ = "Can't open '" + path_ + "': the name is empty or longer than 256 characters";
+    return false;
+  }
+  try {
+    file_ = std::make_unique<FileStream>(path_, kFileCreate);
+  } catch (const StreamError& error) {
+    error_ = error.what();
+    return false;
+  }
+  elf_ = std::make_unique<ElfData>(file_.get());
+  opened_ = true;
+  return true;
+}
+
+bool CoreFile::WriteLocation(const std::array<uint32_t, 4>& values) {
+  if (!opened_ || writable_ != 1) return false;
+  location_.Seek(0, kSeekStart);
+  for (uint32_t value : values) location_.Write(&value, 4);
+  return true;
+}
+
+bool CoreFile::WriteRegister(uint32_t number, const void* value, uint32_t size) {
+  if (!opened_ || writable_ != 1) return false;
+  // A record that would not fit whole is refused rather than cut.
+  if (registers_.GetLength() - registers_.Tell() < int64_t(8) + size) return false;
+  registers_.Write(&number, 4);
+  registers_.Write(&size, 4);
+  registers_.Write(value, static_cast<int32_t>(size));
+  registersWritten_ = true;
+  return true;
+}
+
+bool CoreFile::WriteMemory(uint32_t address, std::unique_ptr<Stream> stream) {
+  if (!opened_ || writable_ != 1 || stream == nullptr) return false;
+  SectionHeader header;
+  header.type = 1;
+  header.address = address;
+  header.size = static_cast<uint32_t>(stream->GetLength());
+  if (!elf_->AddSection(header, "KVDump.Memory", stream.get())) return false;
+  memory_.push_back(std::move(stream));
+  return true;
+}
+
+bool CoreFile::WriteCoreFile() {
+  if (!opened_ || writable_ != 1) return false;
+  if (registersWritten_) {
+    SectionHeader location;
+    location.type = 0x80000000;
+    location.size = 16;
+    elf_->AddSection(location, "KVDump.ModuleLocation", &location_);
+    SectionHeader registers;
+    registers.type = 0x80000000;
+    registers.entrySize = 12;
+    registers.size = kRegisterAreaSize;
+    elf_->AddSection(registers, "KVDump.Registers", &registers_);
+    noteArea_.fill(0);
+    std::memcpy(noteArea_.data(), "kvmemcore", 9);
+    std::memcpy(noteArea_.data() + 16, "kelvarro", 8);
+    SectionHeader note;
+    note.type = 7;
+    note.size = kNoteSize;
+    elf_->AddSection(note, ".note", &note_);
+  }
+  if (!elf_->Write()) {
+    error_ = "Can't write core file '" + path_ + "'";
+    return false;
+  }
+  return true;
+}
+
+void CoreFile::Close() {
+  elf_.reset();
+  file_.reset();
+  memory_.clear();
+  opened_ = false;
+}
+
+}  // namespace vx::tesk

@@ -1,0 +1,156 @@
+// Core files: the state of a program on the target saved as a little-endian
+// ELF core file (two memory ranges, the registers, the load location), and
+// the small stream family and ELF writer it is built on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vx::tesk {
+
+constexpr int32_t kStreamReadRefused = -19;
+constexpr int32_t kStreamWriteRefused = -20;
+constexpr int32_t kStreamFileError = -43;
+
+// A file stream that cannot open its file; the text names the file and what
+// went wrong.
+class StreamError : public std::runtime_error {
+ public:
+  StreamError(int32_t code, const std::string& text) : std::runtime_error(text), code_(code) {}
+  int32_t Code() const { return code_; }
+
+ private:
+  int32_t code_;
+};
+
+enum SeekOrigin : int { kSeekStart = 1, kSeekEnd = 2, kSeekCurrent = 3 };
+
+// The base stream keeps a position and a length and refuses to move bytes.
+class Stream {
+ public:
+  virtual ~Stream() = default;
+  // The new position, clamped to 0..length.
+  int64_t Seek(int64_t offset, int origin);
+  int64_t Tell() const { return position_; }
+  virtual void SetLength(int64_t length) { length_ = length; }
+  int64_t GetLength() const { return length_; }
+  // The number of bytes moved, or a negative error.
+  virtual int32_t Write(const void* data, int32_t count);
+  virtual int32_t Read(void* data, int32_t count);
+
+ protected:
+  int64_t position_ = 0;
+  int64_t length_ = 0;
+};
+
+// Over a caller's area of fixed capacity; its length is the capacity.
+class MemoryBufferStream : public Stream {
+ public:
+  MemoryBufferStream(uint8_t* area, int64_t capacity) : area_(area) { length_ = capacity; }
+  void SetLength(int64_t) override {}
+  int32_t Write(const void* data, int32_t count) override;
+  int32_t Read(void* data, int32_t count) override;
+
+ private:
+  uint8_t* area_;
+};
+
+// Over its own copy of a block; writes are refused.
+class ReadOnlyMemoryStream : public Stream {
+ public:
+  explicit ReadOnlyMemoryStream(std::vector<uint8_t> block) : block_(std::move(block)) {
+    length_ = static_cast<int64_t>(block_.size());
+  }
+  void SetLength(int64_t) override {}
+  int32_t Read(void* data, int32_t count) override;
+
+ private:
+  std::vector<uint8_t> block_;
+};
+
+enum FileMode : int { kFileRead = 0, kFileWrite = 1, kFileReadWrite = 2, kFileCreate = 3 };
+
+// Over a file. A name that exists as anything but a regular file (a folder,
+// a device, a symbolic link) is never opened or written through.
+class FileStream : public Stream {
+ public:
+  // Throws StreamError (-43) naming the file when it cannot be opened.
+  FileStream(const std::string& path, int mode);
+  ~FileStream() override;
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+  void SetLength(int64_t length) override;
+  int32_t Write(const void* data, int32_t count) override;
+  int32_t Read(void* data, int32_t count) override;
+  bool Failed() const { return failed_; }
+
+ private:
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+// The 40-byte section header, in the standard field order.
+struct SectionHeader {
+  uint32_t name = 0, type = 0, flags = 0, address = 0, offset = 0, size = 0;
+  uint32_t link = 0, info = 0, alignment = 0, entrySize = 0;
+};
+
+// Writes a little-endian 32-bit ELF core file: headers, name table, then the
+// data of each section back to back.
+class ElfData {
+ public:
+  explicit ElfData(FileStream* file);
+  // False once the file has been written.
+  bool AddSection(const SectionHeader& header, std::string name, Stream* data);
+  bool Write();
+
+ private:
+  struct Entry {
+    SectionHeader header;
+    std::string name;
+    Stream* data;
+  };
+  std::vector<Entry> sections_;
+  uint32_t nameTableIndex_ = 1;
+  bool written_ = false;
+  FileStream* file_;
+};
+
+class CoreFile {
+ public:
+  static constexpr uint32_t kRegisterAreaSize = 2880;
+  static constexpr uint32_t kNoteSize = 27;
+
+  CoreFile(std::string path, bool writable) : path_(std::move(path)), writable_(writable ? 1 : 0) {}
+  // Creates the file when missing; false (with Error() naming the file) when
+  // it cannot be created or opened.
+  bool Open();
+  bool WriteLocation(const std::array<uint32_t, 4>& values);
+  bool WriteRegister(uint32_t number, const void* value, uint32_t size);
+  bool WriteMemory(uint32_t address, std::unique_ptr<Stream> stream);
+  bool WriteCoreFile();
+  void Close();
+  const std::string& Error() const { return error_; }
+
+ private:
+  std::array<uint8_t, kRegisterAreaSize> registerArea_{};
+  std::array<uint8_t, 16> locationArea_{};
+  MemoryBufferStream registers_{registerArea_.data(), kRegisterAreaSize};
+  MemoryBufferStream note_{noteArea_.data(), kNoteSize};
+  MemoryBufferStream location_{locationArea_.data(), 16};
+  std::unique_ptr<ElfData> elf_;
+  std::unique_ptr<FileStream> file_;
+  std::string path_;
+  bool opened_ = false;
+  bool registersWritten_ = false;
+  uint32_t writable_;
+  std::array<uint8_t, kNoteSize> noteArea_{};
+  std::vector<std::unique_ptr<Stream>> memory_;
+  std::string error_;
+};
+
+}  // namespace vx::tesk

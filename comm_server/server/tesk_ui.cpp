@@ -1,0 +1,239 @@
+// The tray menu, the dialogs and the settings file writer.
+#include "tesk_ui.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace vx::tesk {
+
+namespace {
+
+// The whole file; none when it cannot be read. A file longer than the part
+// the reader sees keeps its tail.
+std::optional<std::string> ReadWhole(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    // Missing: created empty, as reading does; a folder that refuses it
+    // leaves nothing to write to either.
+    std::ofstream create(file, std::ios::binary | std::ios::app);
+    if (!create) return std::nullopt;
+    return std::string();
+  }
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+// Where the key's line starts in the section body [body, end); npos when
+// absent. A key counts only at a line start, as the reader takes it.
+size_t FindKey(const std::string& content, size_t body, size_t end, const std::string& key) {
+  std::string wanted = key + "=";
+  for (size_t at = content.find(wanted, body); at != std::string::npos && at < end;
+       at = content.find(wanted, at + 1)) {
+    char before = content[at - 1];
+    if (before == '\n' || before == '\r' || before == ']') return at;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+bool WriteSettingText(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value) {
+  std::optional<std::string> old = ReadWhole(file);
+  if (!old) return false;
+  const std::string& content = *old;
+  std::string line = key + "=" + value;
+  std::string header = "[" + section + "]";
+  std::string result;
+  size_t at = content.find(header);
+  if (at == std::string::npos) {
+    result = content + (content.empty() ? "" : "\r\n") + header + "\r\n" + line;
+  } else {
+    size_t body = at + header.size();
+    size_t next = content.find('[', body);
+    size_t end = next == std::string::npos ? content.size() : next;
+    size_t keyAt = FindKey(content, body, end, key);
+    if (keyAt != std::string::npos) {
+      size_t lineEnd = content.find('\n', keyAt);
+      bool endedByFeed = lineEnd != std::string::npos;
+      size_t after = endedByFeed ? lineEnd + 1 : content.size();
+      result = content.substr(0, keyAt) + line + (endedByFeed ? "\r\n" : "") + content.substr(after);
+    } else if (next != std::string::npos) {
+      result = content.substr(0, next) + line + "\r\n" + content.substr(next);
+    } else {
+      result = content + "\r\n" + line;
+    }
+  }
+  // A line the reader would not find, past the first 1024 bytes, is not
+  // written: the write would report a setting that never takes effect.
+  std::string head = result.substr(0, kSettingsReadLimit);
+  size_t headerAt = head.find(header);
+  if (headerAt == std::string::npos) return false;
+  size_t headEnd = head.find('[', headerAt + header.size());
+  size_t found = FindKey(head, headerAt + header.size(),
+                         headEnd == std::string::npos ? head.size() : headEnd, key);
+  if (found == std::string::npos || head.compare(found, line.size(), line) != 0) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(result.data(), static_cast<std::streamsize>(result.size()));
+  return static_cast<bool>(out.flush());
+}
+
+bool WriteSettingNumber(const std::string& file, const std::string& section, const std::string& key,
+                        int32_t value) {
+  return WriteSettingText(file, section, key, std::to_string(value));
+}
+
+// ---- Dialog models ----------------------------------------------------------------
+
+void ServerSettingsDialog::Type(const std::string& text) {
+  for (char c : text) {
+    if (portText.size() >= kPortLimit) break;
+    portText.push_back(c);
+  }
+}
+
+std::optional<uint32_t> ServerSettingsDialog::Port() const {
+  if (portText.empty()) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : portText) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return value;
+}
+
+// ---- The frame ---------------------------------------------------------------------
+
+TeskUi::TeskUi(TeskApplication& app, std::string settingsFile, TeskApplication::Notes notes)
+    : app_(app), settingsFile_(std::move(settingsFile)), notes_(std::move(notes)) {
+  if (!notes_) notes_ = [](const std::string&) {};
+  app_.Server().SetRefresh([this] { RefreshClients(); });
+}
+
+TeskUi::~TeskUi() {
+  // Every session ends before the refresh that reaches this object is let go.
+  app_.StopServer();
+  app_.Server().SetRefresh({});
+}
+
+int64_t TeskUi::FilePort() const {
+  return ReadSettingNumber(settingsFile_, kServerSection, "port").value_or(kDefaultPort);
+}
+
+void TeskUi::Start(const char* address) {
+  address_ = address != nullptr ? address : "";
+  int64_t port = FilePort();
+  if (port <= 0 || port > 65535) {
+    notes_(settingsFile_ + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
+    notes_(TeskApplication::TipText(0));
+    port_ = 0;
+    serverActive_ = false;
+    return;
+  }
+  port_ = static_cast<uint16_t>(port);
+  serverActive_ = app_.StartServer(address_.c_str(), port_);
+}
+
+void TeskUi::Restart(uint16_t port) {
+  app_.StopServer();
+  serverActive_ = app_.StartServer(address_.c_str(), port);
+}
+
+std::vector<TrayMenuEntry> TeskUi::TrayMenu() const {
+  std::vector<TrayMenuEntry> menu;
+  for (const CPrefMenuBuilder::Item& item : app_.MenuBuilder().Items()) {
+    if (item.isSubmenu) menu.push_back({item.caption, item.command, false, topLevelEnabled_});
+  }
+  menu.push_back({"", 0, true, topLevelEnabled_});
+  menu.push_back({"Server Settings...", kCmdServerSettings, false,
+                  topLevelEnabled_ && settingsEnabled_});
+  menu.push_back({"Quit", kCmdQuit, false, topLevelEnabled_});
+  return menu;
+}
+
+bool TeskUi::OnCommand(uint32_t command) {
+  if (command == 0) return true;  // the menu was dismissed
+  if (command == kCmdQuit) return false;
+  if (command == kCmdAbout) {
+    about_ = AboutBox{};
+    return true;
+  }
+  topLevelEnabled_ = false;
+  if (command == kCmdServerSettings) {
+    RunSettingsDialog();
+  } else {
+    app_.MenuBuilder().Dispatch(command);
+  }
+  topLevelEnabled_ = true;
+  return true;
+}
+
+void TeskUi::RunSettingsDialog() {
+  int64_t filePort = FilePort();
+  ServerSettingsDialog dialog;
+  dialog.portText = std::to_string(filePort);
+  settingsEnabled_ = false;
+  uint32_t answer = runner_ ? runner_(dialog) : kIdCancel;
+  std::optional<uint32_t> port = dialog.Port();
+  // A field that is not a number keeps the dialog's answer from taking
+  // effect, as the number exchange refuses it.
+  if (answer == kIdOk && port && *port <= 65535) {
+    // The new port is used even when it cannot be kept; the note says so.
+    if (!WriteSettingNumber(settingsFile_, kServerSection, "port", static_cast<int32_t>(*port))) {
+      notes_(settingsFile_ + ": the port could not be written");
+    }
+    port_ = static_cast<uint16_t>(*port);
+    if (*port != filePort) Restart(port_);
+  }
+  settingsEnabled_ = true;
+}
+
+// ---- Clients window ----------------------------------------------------------------
+
+ClientRow TeskUi::RowOf(const std::string& user, uint32_t targetKind, bool connected, bool running) {
+  ClientRow row;
+  row.user = user;
+  if (!connected) {
+    row.target = "Unknown";
+  } else {
+    row.target = targetKind == kTargetPlayStation2 ? "PS2" : targetKind == kTargetGameCube ? "GC" : "Unknown";
+  }
+  row.status = connected ? "Connected to devkit" : "Connected to host";
+  if (running) row.status = "Running program";
+  return row;
+}
+
+void TeskUi::ShowClients() {
+  {
+    std::lock_guard lock(clientsLock_);
+    clients_.created = true;
+    clients_.visible = true;
+  }
+  RefreshClients();
+}
+
+void TeskUi::RefreshClients() {
+  {
+    std::lock_guard lock(clientsLock_);
+    if (!clients_.created) return;
+  }
+  // The rows are gathered before the window's lock is taken: the server
+  // calls this under its session lock.
+  std::vector<ClientRow> rows;
+  app_.Server().ForEachSession([&rows](CClientSession& session) {
+    std::string name = CCommServer::GetClientName(session);
+    if (name.empty()) return;
+    rows.push_back(RowOf(name, session.targetKind, session.connected, session.running));
+  });
+  std::lock_guard lock(clientsLock_);
+  clients_.rows = std::move(rows);
+}
+
+ClientsWindow TeskUi::Clients() {
+  std::lock_guard lock(clientsLock_);
+  return clients_;
+}
+
+}  // namespace vx::tesk
