@@ -207,7 +207,7 @@ bool ElfData::Write() {
 
 bool CoreFile::Open() {
   if (opened_ || writable_ != 1) return false;
-  // A file specification holds at most 256 characters.
+  // A file name holds at most 256 characters.
   if (path_.empty() || path_.size() > 256) {
     error_ = "Can't open '" + path_ + "': the name is empty or longer than 256 characters";
     return false;

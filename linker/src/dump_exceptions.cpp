@@ -39,7 +39,7 @@ constexpr ActionLayout kActions[17] = {
     {12, {{4, 4}, {8, 2}, {10, 2}}},                      // CATCHBLOCK (Small)
     {4, {{2, 2}}},                                        // ACTIVECATCHBLOCK
     {2, {}},                                              // TERMINATE
-    {12, {{2, 2}, {4, 4}, {8, 4}}},                       // SPECIFICATION
+    {12, {{2, 2}, {4, 4}, {8, 4}}},                       // the thrown-types action
     {16, {{4, 4}, {8, 4}, {12, 4}}},                      // CATCHBLOCK (Large)
 };
 

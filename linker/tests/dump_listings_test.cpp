@@ -60,7 +60,7 @@ table2: .2byte  (1 << 3)                               # large frame only
         .4byte  0
         .byte   0x00, 0x00                             # NULL
         .byte   0x0e, 0x00                             # TERMINATE
-        .byte   0x8f, 0x00                             # SPECIFICATION
+        .byte   0x8f, 0x00                             # the thrown-types action
         .2byte  2
         .4byte  0x44, 24
         .4byte  0x5000, 0x6000
