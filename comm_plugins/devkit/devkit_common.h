@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -205,3 +206,25 @@ class DevKitCommon : public IKVCPCommIntf {
 };
 
 }  // namespace vx::comm::devkit
+
+// Defines a dev-kit plug-in library's one object: a KIT_TYPE made from the
+// arguments when the library is loaded (after the module state named NAME,
+// so the object's locks outlive nothing they guard) and destroyed when it is
+// unloaded, and the library's export that hands it to the server.
+#define VX_DEFINE_DEVKIT_LIBRARY(NAME, KIT_TYPE, ...)                                  \
+  namespace {                                                                          \
+  struct DevKitModule {                                                                \
+    DevKitModule() {                                                                   \
+      ::vx::comm::devkit::AttachModule(NAME);                                          \
+      kit.reset(new (std::nothrow) KIT_TYPE(__VA_ARGS__));                             \
+    }                                                                                  \
+    std::unique_ptr<KIT_TYPE> kit;                                                     \
+  };                                                                                   \
+  DevKitModule devKitModule;                                                           \
+  }                                                                                    \
+  extern "C" __attribute__((visibility("default"))) ::vx::comm::devkit::IKVCPCommIntf* \
+  GetDevKitInterface(::vx::comm::devkit::IKVCPCommIntf** object) {                     \
+    ::vx::comm::devkit::IKVCPCommIntf* kit = devKitModule.kit.get();                   \
+    if (object != nullptr) *object = kit;                                              \
+    return kit;                                                                        \
+  }

@@ -123,21 +123,8 @@ class TestKit final : public DevKitCommon {
   std::vector<uint8_t> memory_ = std::vector<uint8_t>(0x10000);
 };
 
-// The library's one object: made when the library is loaded, after the
-// module state, and destroyed when it is unloaded.
-struct Module {
-  Module() {
-    AttachModule("TestDevKit");
-    kit.reset(new (std::nothrow) TestKit);
-  }
-  std::unique_ptr<TestKit> kit;
-};
-Module module;
-
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) IKVCPCommIntf* GetDevKitInterface(IKVCPCommIntf** object) {
-  IKVCPCommIntf* kit = module.kit.get();
-  if (object != nullptr) *object = kit;
-  return kit;
-}
+// The library's one object: made when the library is loaded, after the
+// module state, and destroyed when it is unloaded.
+VX_DEFINE_DEVKIT_LIBRARY("TestDevKit", TestKit)

@@ -159,19 +159,6 @@ class ScriptedKit final : public DevKitCommon {
   std::vector<uint8_t> control_ = InitialControl();
 };
 
-struct Module {
-  Module() {
-    AttachModule("ScriptedKit");
-    kit.reset(new (std::nothrow) ScriptedKit);
-  }
-  std::unique_ptr<ScriptedKit> kit;
-};
-Module module;
-
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) IKVCPCommIntf* GetDevKitInterface(IKVCPCommIntf** object) {
-  IKVCPCommIntf* kit = module.kit.get();
-  if (object != nullptr) *object = kit;
-  return kit;
-}
+VX_DEFINE_DEVKIT_LIBRARY("ScriptedKit", ScriptedKit)
