@@ -63,5 +63,5 @@ function(vx_add_plugin_tests name)
     VXHOST_PROGRAM="$<TARGET_FILE:vxhost>"
     ${T_DEFINES})
   add_dependencies(${name} vxhost ${T_DEPENDS})
-  gtest_discover_tests(${name})
+  vx_add_gtests(${name})
 endfunction()
