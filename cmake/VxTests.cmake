@@ -3,22 +3,40 @@
 # on.
 #
 # vx_add_gtests(<target> [TIMEOUT <seconds>] [TEST_PREFIX <prefix>])
-#   registers the GoogleTest cases of <target>. TIMEOUT raises the limit
-#   for a program whose cases need longer than the default.
+#   registers the GoogleTest cases of <target>, one CTest test per suite.
+#   TIMEOUT raises the limit for a program whose suites need longer than
+#   the default.
 #
 # vx_add_test(NAME <name> COMMAND <command...> [TIMEOUT <seconds>])
 #   a plain test program with the same default limit.
-set(VX_TEST_TIMEOUT 120 CACHE STRING "Default time limit of one test, in seconds")
+set(VX_TEST_TIMEOUT 300 CACHE STRING "Default time limit of one test, in seconds")
+set(VX_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VxGtestSuites.cmake)
 
 function(vx_add_gtests target)
   cmake_parse_arguments(T "" "TIMEOUT;TEST_PREFIX" "" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT ${VX_TEST_TIMEOUT})
   endif()
-  gtest_discover_tests(${target}
-    TEST_PREFIX "${T_TEST_PREFIX}"
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # One CTest test per suite, listed from the program once it is built.
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      -D PROGRAM=$<TARGET_FILE:${target}>
+      -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+      -D PREFIX=${T_TEST_PREFIX}
+      -D TIMEOUT=${T_TIMEOUT}
+      -D OUT=${tests_file}
+      -P ${VX_GTEST_SUITES_SCRIPT}
+    BYPRODUCTS ${tests_file}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${tests_file}\")\n"
+    "  include(\"${tests_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 function(vx_add_test)
