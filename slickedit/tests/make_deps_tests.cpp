@@ -1,0 +1,113 @@
+// The dependency-file reader against GNU make: for each file in the table,
+// the names the reader gives are the ones make sees. Make is asked (-q) on
+// the same file with real file times: with every listed file older than the
+// target it must find the target up to date (so it sees no name the reader
+// missed), and with any one listed file newer it must find it out of date
+// (so every name the reader gives is one make sees).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "vx/make_deps.h"
+#include "vx/testing/test_support.h"
+
+namespace vx::make_deps {
+namespace {
+
+using vx::testing::RunProgram;
+using vx::testing::ScratchFolder;
+
+constexpr const char* kMake = "/usr/bin/make";
+
+void SetAge(const std::string& path, int secondsFromNow) {
+  static const auto base = std::filesystem::file_time_type::clock::now();
+  if (!std::filesystem::exists(path)) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).flush();
+  }
+  std::filesystem::last_write_time(path, base + std::chrono::seconds(secondsFromNow));
+}
+
+// make -q: 0 when the target is up to date, 1 when it is not, 2 on error.
+int MakeQuestion(const ScratchFolder& dir, const std::string& target) {
+  return RunProgram({kMake, "-q", "-C", dir.path().string(), "-f", "judge.mk", target}, dir.path()).exitCode;
+}
+
+struct ReadCase {
+  const char* what;
+  const char* text;
+  std::vector<MakeRule> rules;
+};
+
+const ReadCase kReadCases[] = {
+    {"one name a line, continued", "main.o: main.c \\\n  inc/a.h \\\n  inc/b.h\n",
+     {{{"main.o"}, {"main.c", "inc/a.h", "inc/b.h"}}}},
+    {"several names on one line", "main.o: main.c inc/a.h inc/b.h\n", {{{"main.o"}, {"main.c", "inc/a.h", "inc/b.h"}}}},
+    {"escaped blank inside a name", "main.o: main.c my\\ dir/a.h\n", {{{"main.o"}, {"main.c", "my dir/a.h"}}}},
+    {"trailing empty lines", "main.o: main.c\n\n\n", {{{"main.o"}, {"main.c"}}}},
+    {"no line end at the end", "main.o: main.c inc/a.h", {{{"main.o"}, {"main.c", "inc/a.h"}}}},
+    {"continuation without a blank before it", "main.o: main.c\\\ninc/a.h\n", {{{"main.o"}, {"main.c", "inc/a.h"}}}},
+    {"empty continued lines", "main.o: \\\n \\\n\tmain.c\n", {{{"main.o"}, {"main.c"}}}},
+    {"comments and a doubled dollar", "# written by the compiler\nmain.o: main.c cost$$.h # the end\n",
+     {{{"main.o"}, {"main.c", "cost$.h"}}}},
+    {"comment continued by a backslash", "# note \\\nmain.o: gone.h\nmain.o: main.c\n", {{{"main.o"}, {"main.c"}}}},
+    {"escaped hash", "main.o: main.c a\\#b.h\n", {{{"main.o"}, {"main.c", "a#b.h"}}}},
+    {"backslash inside a name", "main.o: main.c dir\\file.h\n", {{{"main.o"}, {"main.c", "dir\\file.h"}}}},
+    {"several rules, empty header rules", "main.o: main.c \\\n inc/a.h\n\ninc/a.h:\n",
+     {{{"main.o"}, {"main.c", "inc/a.h"}}, {{"inc/a.h"}, {}}}},
+    {"two targets, recipe after a semicolon", "main.o main.x: main.c ; echo hi\n",
+     {{{"main.o", "main.x"}, {"main.c"}}}},
+    {"carriage returns before line ends", "main.o: main.c \\\r\n inc/a.h\r\n", {{{"main.o"}, {"main.c", "inc/a.h"}}}},
+};
+
+TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
+  for (const ReadCase& c : kReadCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<MakeRule> rules = ParseMakeRules(c.text);
+    ASSERT_EQ(rules.size(), c.rules.size());
+    for (size_t i = 0; i < rules.size(); ++i) {
+      EXPECT_EQ(rules[i].targets, c.rules[i].targets);
+      EXPECT_EQ(rules[i].prerequisites, c.rules[i].prerequisites);
+    }
+    // Make on Linux keeps a carriage return in the name; the reader drops
+    // it for files written on Windows hosts, so make judges only the rest.
+    if (std::string_view(c.text).find('\r') != std::string_view::npos) continue;
+    ScratchFolder dir;
+    dir.Write("deps.d", c.text);
+    dir.Write("judge.mk", "include deps.d\nmain.o: ; @:\n");
+    std::vector<std::string> names;
+    for (const MakeRule& rule : rules)
+      for (const std::string& name : rule.prerequisites) {
+        SetAge(dir / name, -100);
+        names.push_back(name);
+      }
+    SetAge(dir / "main.o", -50);
+    EXPECT_EQ(MakeQuestion(dir, "main.o"), 0) << "make sees a name the reader missed";
+    for (const std::string& name : names) {
+      SetAge(dir / name, -10);
+      EXPECT_EQ(MakeQuestion(dir, "main.o"), 1) << "make does not see " << name;
+      SetAge(dir / name, -100);
+    }
+  }
+}
+
+TEST(ParseMakeRulesTest, OddInputGivesNoRuleAndNoFault) {
+  const char* texts[] = {"",          "\\",       "\n\n",     ":",        ": a.c\n", "X = a:b\n",
+                         "X := y\n",  "a: X = y\n", "$(\n",   "a: $(\n",  "\tb c\n", "a: b\\",
+                         "a\\:b: c\n"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    for (const MakeRule& rule : ParseMakeRules(text)) {
+      EXPECT_FALSE(rule.targets.empty());
+      for (const std::string& name : rule.prerequisites) EXPECT_FALSE(name.empty());
+    }
+  }
+  EXPECT_TRUE(ParseMakeRules("a: X = y\n").at(0).prerequisites.empty());
+  EXPECT_EQ(ParseMakeRules("a\\:b: c\n").at(0).targets, std::vector<std::string>{"a:b"});
+}
+
+}  // namespace
+}  // namespace vx::make_deps
