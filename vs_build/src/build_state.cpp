@@ -80,7 +80,7 @@ void BuildState::AddLinkerOption(std::string_view text) {
     // A "-o " without a file after it names no output; the default stays.
     std::string word = WordAfter(text, at + 2);
     if (!word.empty()) {
-      ExpandSourceTrees(word);
+      trees_->Expand(word);
       outputFile = FullPath(word);
     }
     return;
@@ -95,7 +95,7 @@ void BuildState::AddCompilerOption(std::string_view text) {
   if (size_t at = text.find("-prefix"); at != std::string_view::npos) {
     std::string word = WordAfter(text, at + 7);
     if (!word.empty()) {
-      ExpandSourceTrees(word);
+      trees_->Expand(word);
       prefixFile = word;
     }
     return;
@@ -114,7 +114,7 @@ void BuildState::SetApplication(int index, std::string_view path) {
   if (index < 0 || index >= kAppCount) return;
   appPaths[static_cast<size_t>(index)] = std::string(path);
   std::string copy(path);
-  VerbosePrintf("Set Application %d <%s> to '%s'\n", index, kApplicationNames[static_cast<size_t>(index)],
+  output_->VerbosePrintf("Set Application %d <%s> to '%s'\n", index, kApplicationNames[static_cast<size_t>(index)],
                 copy.c_str());
 }
 
@@ -143,7 +143,7 @@ void BuildState::AddFileMapping(std::string_view kindName, std::string_view exte
     if (kindName == kFileKindNames[static_cast<size_t>(i)]) {
       extensionSets[static_cast<size_t>(i)].insert(std::string(extension));
       std::string copy(extension);
-      VerbosePrintf("Add file mapping '%s' to %d <%s> to \n", copy.c_str(), i,
+      output_->VerbosePrintf("Add file mapping '%s' to %d <%s> to \n", copy.c_str(), i,
                     kFileKindNames[static_cast<size_t>(i)]);
       return;
     }
@@ -215,11 +215,6 @@ void BuildState::AppendLcfOption(std::string& out) const {
   if (lcfFile.empty()) return;
   if (target == kTargetGcn) out += "-lcf ";
   Quoted(out, lcfFile);
-}
-
-BuildState& TheBuildState() {
-  static BuildState state;
-  return state;
 }
 
 }  // namespace vx::vsb

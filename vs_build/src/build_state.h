@@ -1,7 +1,7 @@
 // The build's processed settings: target, output kind and files, tool
 // applications, file-extension mappings and the token lists the tools'
-// command lines and response files are made from. One process-wide
-// instance, reached through TheBuildState().
+// command lines and response files are made from. It belongs to one run of
+// the driver and reports through that run's output and source trees.
 #pragma once
 
 #include <array>
@@ -44,8 +44,15 @@ enum ProjectType : int32_t { kApplicationProject = 0, kLibraryProject = 1 };
 
 inline constexpr char kRecursiveItem[] = "Recursive";
 
+class Output;
+class SourceTrees;
+
 class BuildState {
  public:
+  BuildState(Output& output, SourceTrees& trees) : output_(&output), trees_(&trees) {}
+  Output& output() const { return *output_; }
+  SourceTrees& trees() const { return *trees_; }
+
   TokenList defines, systemIncludes, userIncludes, libraryPaths, cppSources, asmSources, vuSources,
       objects, libraries, ldFlags, ccFlags, asmFlags, vuFlags;
   int32_t target = kTargetNone;
@@ -103,8 +110,10 @@ class BuildState {
   void AppendPrefixOption(std::string& out) const;
   void AppendOutputFolderOption(std::string& out) const;
   void AppendLcfOption(std::string& out) const;
-};
 
-BuildState& TheBuildState();
+ private:
+  Output* output_;
+  SourceTrees* trees_;
+};
 
 }  // namespace vx::vsb

@@ -2,26 +2,22 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
+#include <ctime>
 #include <string>
 
+#include "build_state.h"
 #include "vx/vs/text.h"
 
 namespace vx::vsb {
 namespace {
 
-struct OutputState {
-  std::FILE* log = nullptr;
-  vs::OutputPane* pane = nullptr;
-  bool verbose = false;
-};
-
-OutputState& State() {
-  static OutputState state;
-  return state;
-}
-
-// Formatted texts longer than this are cut to fit.
+// The driver's format and message buffers; formatted texts longer than
+// this are cut to fit.
 constexpr size_t kFormatBufferSize = 16384;
+// Lines of echoed files are read in pieces of this size.
+constexpr int kEchoLineSize = 8192;
+constexpr size_t kBoxWidth = 75;
 
 std::string Format(const char* format, va_list args) {
   char buffer[kFormatBufferSize];
@@ -30,35 +26,50 @@ std::string Format(const char* format, va_list args) {
   return std::string(buffer, std::min(static_cast<size_t>(n), sizeof buffer - 1));
 }
 
-void ToLog(std::string_view text) {
-  if (State().log) {
-    std::fwrite(text.data(), 1, text.size(), State().log);
-    std::fflush(State().log);
+const std::string kAsterisks(kBoxWidth, '*');
+const std::string kEquals(kBoxWidth, '=');
+const std::string kHyphens(kBoxWidth, '-');
+
+const char* ApplicationName(int application) {
+  return application >= 0 && application < kAppCount ? kApplicationNames[static_cast<size_t>(application)] : "";
+}
+
+const MessageKindRow& Kind(int kind) {
+  return kMessageKinds[static_cast<size_t>(kind >= 0 && kind < kMessageKindCount ? kind : kNote)];
+}
+
+}  // namespace
+
+std::string FormatBounded(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Format(format, args);
+  va_end(args);
+  return text;
+}
+
+void Output::ToLog(std::string_view text) {
+  if (log_) {
+    std::fwrite(text.data(), 1, text.size(), log_);
+    std::fflush(log_);
   }
 }
 
-void ToPaneOrConsole(std::string_view text) {
-  if (State().pane) {
-    State().pane->OutputString(vs::Widen(text));
+void Output::ToPaneOrConsole(std::string_view text) {
+  if (pane_) {
+    pane_->OutputString(vs::Widen(text));
   } else {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   }
 }
 
-const std::string kAsterisks(75, '*');
-
-}  // namespace
-
-void SetLogFile(std::FILE* log) { State().log = log; }
-void SetBuildPane(vs::OutputPane* pane) { State().pane = pane; }
-
-void OutputText(std::string_view text) {
+void Output::OutputText(std::string_view text) {
   ToLog(text);
   ToPaneOrConsole(text);
 }
 
-void OutputPrintf(const char* format, ...) {
+void Output::OutputPrintf(const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string text = Format(format, args);
@@ -66,12 +77,12 @@ void OutputPrintf(const char* format, ...) {
   OutputText(text);
 }
 
-void VerboseOutput(std::string_view text) {
+void Output::VerboseOutput(std::string_view text) {
   ToLog(text);
-  if (State().verbose) ToPaneOrConsole(text);
+  if (verbose_) ToPaneOrConsole(text);
 }
 
-void VerbosePrintf(const char* format, ...) {
+void Output::VerbosePrintf(const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string text = Format(format, args);
@@ -79,12 +90,19 @@ void VerbosePrintf(const char* format, ...) {
   VerboseOutput(text);
 }
 
-bool IsVerbose() { return State().verbose; }
+void Output::VerbosePrintfIf(bool on, const char* format, ...) {
+  if (!on) return;
+  va_list args;
+  va_start(args, format);
+  std::string text = Format(format, args);
+  va_end(args);
+  VerboseOutput(text);
+}
 
-bool SetVerbose(bool on) {
-  bool previous = State().verbose;
+bool Output::SetVerbose(bool on) {
+  bool previous = verbose_;
   if (previous == on) return previous;
-  State().verbose = on;
+  verbose_ = on;
   if (on) {
     OutputText(kAsterisks + "\n");
     OutputText("VxclTool -- Verbose Mode Activated\n");
@@ -98,6 +116,105 @@ bool SetVerbose(bool on) {
     OutputText("\n.\n");
   }
   return previous;
+}
+
+void Output::OutputBanner(std::string_view text) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char when[64];
+  std::strftime(when, sizeof when, "%a %b %d %H:%M:%S %Y", &local);
+  std::string copy(text);
+  OutputPrintf("------ %s : %s ------\n", copy.c_str(), when);
+}
+
+void Output::VerboseBanner(std::string_view title) {
+  size_t n = title.size() > 70 ? 68 : title.size();
+  VerboseOutput(".\n");
+  VerboseOutput("   " + std::string(n + 8, '_') + "\n");
+  std::string tail = "  \\" + std::string(n < 67 ? 67 - n : 0, '_');
+  tail.resize(std::min(tail.size(), n <= 70 ? 70 - n : 0));
+  VerboseOutput("__/  " + std::string(title) + tail + "\n");
+  VerboseOutput(kEquals + "\n");
+  std::fflush(stdout);
+}
+
+void Output::VerboseSeparator() {
+  VerboseOutput(kHyphens + "\n");
+  std::fflush(stdout);
+}
+
+void Output::VerboseClose() {
+  VerboseOutput(kEquals + "\n");
+  VerboseOutput(".\n");
+  std::fflush(stdout);
+}
+
+void Output::EchoCommandLine(int count, const char* const* arguments) {
+  if (!verbose_) return;
+  VerboseBanner("Command Line Echo");
+  for (int i = 0; i < count; ++i) VerbosePrintf("[%03d]\t%s\n", i, arguments[i]);
+  VerboseClose();
+}
+
+namespace {
+
+std::FILE* OpenToEcho(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "r");
+  if (in == nullptr) {
+    std::printf("<<<\tFailed to open file\t'%s' for read. >>>\n", path.c_str());
+    std::fflush(stdout);
+  }
+  return in;
+}
+
+}  // namespace
+
+// Copies the file's lines out through `write`; a last line without its
+// line break gets one.
+void Output::EchoLines(std::FILE* in, bool verbose) {
+  char line[kEchoLineSize];
+  bool endedLine = true;
+  while (std::fgets(line, sizeof line, in) != nullptr) {
+    if (verbose) VerbosePrintf("%s", line);
+    else OutputPrintf("%s", line);
+    size_t length = std::strlen(line);
+    endedLine = length > 0 && line[length - 1] == '\n';
+  }
+  if (!endedLine) {
+    if (verbose) VerboseOutput("\n");
+    else OutputText("\n");
+  }
+  std::fclose(in);
+}
+
+void Output::EchoFile(const std::string& path) {
+  if (std::FILE* in = OpenToEcho(path)) EchoLines(in, false);
+}
+
+void Output::EchoFileBoxed(const std::string& path, std::string_view title) {
+  std::FILE* in = OpenToEcho(path);
+  if (in == nullptr) return;
+  if (!title.empty()) VerboseBanner(title);
+  EchoLines(in, true);
+  if (!title.empty()) VerboseClose();
+}
+
+void Output::ReportMessage(int application, int kind, const char* file, int line, const char* text,
+                           const char* taskText) {
+  const char* app = ApplicationName(application);
+  const MessageKindRow& row = Kind(kind);
+  std::string head = text != nullptr ? FormatBounded("%s %s : %s", app, row.name, text)
+                                     : FormatBounded("%s %s", app, row.name);
+  std::string shown = file != nullptr && *file != '\0' ? FormatBounded("%s(%d) : %s\n", file, line, head.c_str())
+                                                       : head;
+  const char* described = taskText != nullptr ? taskText : text;
+  std::string description = described != nullptr ? FormatBounded("%s %s : %s\n", app, row.name, described)
+                                                 : FormatBounded("%s %s\n", app, row.name);
+  if (pane_)
+    pane_->OutputTaskItemString(vs::Widen(shown), row.priority, vs::Widen(app), row.icon,
+                                vs::Widen(file != nullptr ? file : ""), line, vs::Widen(description), true);
+  ToLog(shown);
 }
 
 }  // namespace vx::vsb

@@ -1,25 +1,78 @@
 // Where everything the driver says goes: its log file (always, when open),
 // then Visual Studio's "Build" pane when it was found, otherwise standard
 // output. Verbose text reaches the pane or console only in verbose mode.
+// Tool messages also become Task List items through the pane.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "vx/vs/automation.h"
 
 namespace vx::vsb {
 
-void SetLogFile(std::FILE* log);        // null: no log; not owned
-void SetBuildPane(vs::OutputPane* pane);  // null: no pane; not owned
+// Message kinds with their Task List priority and icon.
+enum MessageKind : int { kNote, kWarning, kError, kAlert, kStatus, kMessageKindCount };
+struct MessageKindRow {
+  const char* name;
+  int32_t priority;
+  int32_t icon;
+};
+inline constexpr std::array<MessageKindRow, kMessageKindCount> kMessageKinds = {{
+    {"Note", 1, 3},
+    {"Warning", 2, 1},
+    {"Error", 3, 1},
+    {"Alert", 2, 1},
+    {"Status", 1, 3},
+}};
 
-void OutputText(std::string_view text);
-void OutputPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void VerboseOutput(std::string_view text);
-void VerbosePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+class Output {
+ public:
+  void SetLogFile(std::FILE* log) { log_ = log; }  // null: no log; not owned
+  std::FILE* LogFile() const { return log_; }
+  void SetBuildPane(vs::OutputPane* pane) { pane_ = pane; }  // null: no pane; not owned
+  vs::OutputPane* BuildPane() const { return pane_; }
 
-bool IsVerbose();
-// Gives the previous setting; a change writes the mode's notice lines.
-bool SetVerbose(bool on);
+  void OutputText(std::string_view text);
+  void OutputPrintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void VerboseOutput(std::string_view text);
+  void VerbosePrintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // As VerbosePrintf when `on`, otherwise nothing at all, not even the log.
+  void VerbosePrintfIf(bool on, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+  bool IsVerbose() const { return verbose_; }
+  // Gives the previous setting; a change writes the mode's notice lines.
+  bool SetVerbose(bool on);
+
+  // "------ TEXT : <local time> ------".
+  void OutputBanner(std::string_view text);
+  void VerboseBanner(std::string_view title);
+  void VerboseSeparator();
+  void VerboseClose();
+  void EchoCommandLine(int count, const char* const* arguments);
+  void EchoFile(const std::string& path);
+  // The verbose echo of a tool's output file, boxed under `title` when one is given.
+  void EchoFileBoxed(const std::string& path, std::string_view title);
+  // One tool message: a pane line "FILE(LINE) : HEAD", a Task List item and a log line.
+  // `file` and `text` may be null; a null `taskText` means `text`.
+  void ReportMessage(int application, int kind, const char* file, int line, const char* text,
+                     const char* taskText);
+
+ private:
+  void ToLog(std::string_view text);
+  void ToPaneOrConsole(std::string_view text);
+  void EchoLines(std::FILE* in, bool verbose);
+
+  std::FILE* log_ = nullptr;
+  vs::OutputPane* pane_ = nullptr;
+  bool verbose_ = false;
+};
+
+// Formats as vsnprintf into a buffer of the driver's fixed size; longer
+// results are cut to fit.
+std::string FormatBounded(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace vx::vsb

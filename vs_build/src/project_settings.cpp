@@ -20,21 +20,21 @@ bool ReadText(vs::Globals* globals, const std::string& key, std::string& value) 
 // The marker's number, read as a decimal from its start; 0 without one.
 double MarkerNumber(const std::string& marker) { return std::strtod(marker.c_str(), nullptr); }
 
-void ReadTrees(const std::string& value) {
+void ReadTrees(const std::string& value, SourceTrees& trees) {
   for (const std::string& piece : SplitAt(value, ';')) {
     Entry entry = SplitEntry(piece);
-    AddSourceTree(entry.name, entry.value);
+    trees.Add(entry.name, entry.value);
   }
 }
 
 void ReadApps(const std::string& value, BuildState& state) {
   for (const std::string& piece : SplitAt(value, ';')) {
     if (piece == "Verbose") {
-      SetVerbose(true);
+      state.output().SetVerbose(true);
       continue;
     }
     Entry entry = SplitEntry(piece);
-    if (ExpandSourceTrees(entry.value)) state.SetApplicationByName(entry.name, entry.value);
+    if (state.trees().Expand(entry.value)) state.SetApplicationByName(entry.name, entry.value);
   }
 }
 
@@ -52,7 +52,7 @@ void ReadIncludes(const std::string& value, BuildState& state, bool user) {
       recursive = true;
       continue;
     }
-    if (ExpandSourceTrees(piece)) {
+    if (state.trees().Expand(piece)) {
       if (user) state.AddUserInclude(piece, recursive);
       else state.AddSystemInclude(piece, recursive);
     }
@@ -128,7 +128,7 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
   if (!listed) return false;
 
   std::string value;
-  if (ReadText(globals, "VX:TREES", value)) ReadTrees(value);
+  if (ReadText(globals, "VX:TREES", value)) ReadTrees(value, state.trees());
   if (ReadText(globals, "VX:APPS:" + target, value)) ReadApps(value, state);
   if (ReadText(globals, "VX:MAPPINGS:" + target, value)) ReadMappings(value, state);
   if (ReadText(globals, "VX:DEFINES:" + configuration, value))

@@ -37,7 +37,7 @@ std::vector<std::string> SplitOptions(std::string_view text);
 // False, with the build state unchanged, when the project carries no usable
 // settings for this configuration and target.
 bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
-                        BuildState& state = TheBuildState());
+                        BuildState& state);
 void UpgradeProjectGlobals(vs::Project* project);
 
 }  // namespace vx::vsb

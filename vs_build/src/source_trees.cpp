@@ -7,11 +7,6 @@
 namespace vx::vsb {
 namespace {
 
-std::vector<std::pair<std::string, std::string>>& Table() {
-  static std::vector<std::pair<std::string, std::string>> table;
-  return table;
-}
-
 std::string WithoutTrailingSeparator(std::string folder) {
   if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
   return folder;
@@ -22,7 +17,9 @@ std::string WithoutTrailingSeparator(std::string folder) {
 // is left as it stands.
 constexpr int kMaxReplacements = 256;
 
-bool Expand(std::string& path, int& replacements) {
+}  // namespace
+
+bool SourceTrees::Expand(std::string& path, int& replacements) const {
   size_t open = path.find('{');
   size_t close = path.find('}');
   if (open == std::string::npos || close == std::string::npos) return true;
@@ -35,7 +32,7 @@ bool Expand(std::string& path, int& replacements) {
     value = env;
   } else {
     const std::string* folder = nullptr;
-    for (const auto& tree : Table())
+    for (const auto& tree : table_)
       if (tree.first == name) {
         folder = &tree.second;
         break;
@@ -48,10 +45,8 @@ bool Expand(std::string& path, int& replacements) {
   return true;
 }
 
-}  // namespace
-
-void AddSourceTree(const std::string& name, const std::string& folder) {
-  auto& table = Table();
+void SourceTrees::Add(const std::string& name, const std::string& folder) {
+  auto& table = table_;
   for (auto& tree : table)
     if (tree.first == name) {
       tree.second = WithoutTrailingSeparator(folder);
@@ -66,28 +61,25 @@ void AddSourceTree(const std::string& name, const std::string& folder) {
   std::fflush(stdout);
 }
 
-void SetSourceTrees(const std::string& projectFolder, const std::string& projectName,
-                    const std::string& configuration) {
-  AddSourceTree("ProjectName", projectName);
-  AddSourceTree("ProjectFolder", projectFolder);
-  AddSourceTree("OutputFolder", projectFolder + configuration);
+void SourceTrees::Set(const std::string& projectFolder, const std::string& projectName,
+                      const std::string& configuration) {
+  Add("ProjectName", projectName);
+  Add("ProjectFolder", projectFolder);
+  Add("OutputFolder", projectFolder + configuration);
 }
 
-bool ExpandSourceTrees(std::string& path) {
+bool SourceTrees::Expand(std::string& path) const {
   int replacements = 0;
   return Expand(path, replacements);
 }
 
-char* ExpandPathOption(char* text, size_t capacity) {
+char* SourceTrees::ExpandPathOption(char* text, size_t capacity) const {
   if (text == nullptr || capacity == 0) return text;
   std::string copy(text, strnlen(text, capacity));
   // An expansion that no longer fits the field leaves the option as it was
   // rather than cutting a path short.
-  if (ExpandSourceTrees(copy) && copy.size() < capacity) std::memcpy(text, copy.c_str(), copy.size() + 1);
+  if (Expand(copy) && copy.size() < capacity) std::memcpy(text, copy.c_str(), copy.size() + 1);
   return text;
 }
-
-const std::vector<std::pair<std::string, std::string>>& SourceTrees() { return Table(); }
-void ClearSourceTrees() { Table().clear(); }
 
 }  // namespace vx::vsb

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "build_state.h"
+#include "driver.h"
 #include "source_trees.h"
 #include "vx/testing/test_support.h"
 
@@ -33,7 +34,8 @@ TEST(TokenList, CleansQuotesAndTrailingSeparators) {
 }
 
 TEST(BuildState, StartsEmpty) {
-  BuildState s;
+  Driver d;
+  BuildState& s = d.state;
   EXPECT_EQ(s.target, kTargetNone);
   EXPECT_EQ(s.GetProjectType(), kApplicationProject);
   EXPECT_EQ(s.linkAfterBuild, 1);
@@ -53,7 +55,8 @@ TEST(BuildState, Targets) {
   } cases[] = {{"PS2", kTargetPs2}, {"GCN", kTargetGcn}, {"GameCube", kTargetGcn}, {"Xbox", kTargetXbox},
                {"PC", kTargetPc},   {"Win32", kTargetPc}, {"gcn", kTargetXbox}, {"", kTargetXbox}};
   for (const Case& c : cases) {
-    BuildState s;
+    Driver d;
+  BuildState& s = d.state;
     s.SetTarget("Xbox");  // a name that matches none leaves this
     s.SetTarget(c.name);
     EXPECT_EQ(s.target, c.target) << c.name;
@@ -64,9 +67,9 @@ TEST(BuildState, LinkerOptions) {
   vx::testing::ScratchFolder dir;
   std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
-  ClearSourceTrees();
-  AddSourceTree("Out", "/built");
-  BuildState s;
+  Driver d;
+  d.trees.Add("Out", "/built");
+  BuildState& s = d.state;
   s.AddLinkerOption("-library ");
   s.AddLinkerOption("-map ");
   s.AddLinkerOption("-o out.a ");
@@ -84,11 +87,11 @@ TEST(BuildState, LinkerOptions) {
   s.AppendLinkerFlagOptions(out);
   EXPECT_EQ(out, "-library  -map  -application  -library -application ");
   std::filesystem::current_path(old);
-  ClearSourceTrees();
 }
 
 TEST(BuildState, CompilerOptions) {
-  BuildState s;
+  Driver d;
+  BuildState& s = d.state;
   s.AddCompilerOption("-lcf x.lcf -O4");
   s.AddCompilerOption("-prefix  p.h ");
   s.AddCompilerOption("-O4 ");
@@ -100,7 +103,8 @@ TEST(BuildState, CompilerOptions) {
 }
 
 TEST(BuildState, IncludeModes) {
-  BuildState s;
+  Driver d;
+  BuildState& s = d.state;
   s.AddUserInclude("A\\", true);
   s.AddUserInclude("B", false);
   s.AddSystemInclude("S", true);
@@ -113,7 +117,8 @@ TEST(BuildState, IncludeModes) {
 }
 
 TEST(BuildState, ObjectsLibrariesDefinesAndCommandFile) {
-  BuildState s;
+  Driver d;
+  BuildState& s = d.state;
   s.AddDefine("NDEBUG");
   s.AddObject("Debug/a.o");
   s.AddLibrary("C:\\lib\\gx.a");
@@ -137,7 +142,8 @@ TEST(BuildState, ApplicationsAndMappings) {
   vx::testing::ScratchFolder dir;
   std::string tool = (dir.path() / "cc").string();
   dir.Write("cc", "");
-  BuildState s;
+  Driver d;
+  BuildState& s = d.state;
   s.SetApplicationByName("Compiler", tool);
   s.SetApplicationByName("compiler", "/x");
   s.SetApplicationByName("Linker", (dir.path() / "missing").string());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "driver.h"
 #include "output.h"
 #include "project_settings.h"
 #include "projectprefs.h"
@@ -36,13 +37,11 @@ vs::ProjectData Project12(std::map<std::wstring, std::wstring> globals) {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearSourceTrees();
-    SetSourceTrees("C:\\p\\", "game", "Debug");
+    driver.trees.Set("C:\\p\\", "game", "Debug");
   }
   void TearDown() override {
-    ClearSourceTrees();
     ::testing::internal::CaptureStdout();
-    SetVerbose(false);
+    driver.output.SetVerbose(false);
     ::testing::internal::GetCapturedStdout();
   }
   void Use(vs::ProjectData data) {
@@ -61,7 +60,8 @@ class SettingsTest : public ::testing::Test {
   }
   std::shared_ptr<vs::MemoryProjectStore> store;
   std::unique_ptr<vs::Project> project;
-  BuildState state;
+  Driver driver;
+  BuildState& state = driver.state;
   std::string said;
 };
 
@@ -167,7 +167,7 @@ TEST_F(SettingsTest, RefusedProjectsLeaveTheStateAlone) {
     vs::ProjectData d = Project12(c.globals);
     d.globals[L"VX:DEFINES:Debug"] = {std::wstring(L"X"), true};
     Use(d);
-    state = BuildState();
+    state = BuildState(driver.output, driver.trees);
     EXPECT_FALSE(Read(c.config)) << c.what;
     EXPECT_EQ(state.defines.Count(), 0) << c.what;
   }
@@ -202,7 +202,7 @@ TEST_F(SettingsTest, ValuesOfEachKey) {
       {L"VX:VUFLAGS:Debug", L"fast"},
   }));
   ASSERT_TRUE(Read());
-  EXPECT_TRUE(IsVerbose());
+  EXPECT_TRUE(driver.output.IsVerbose());
   EXPECT_NE(said.find("VxclTool -- Verbose Mode Activated\n"), std::string::npos);
   EXPECT_NE(said.find("Set Application 0 <Compiler> to 'C:\\tools\\cc.exe'\n"), std::string::npos);
   EXPECT_EQ(state.GetApplication(kAppDebug), nullptr);

@@ -10,18 +10,15 @@ namespace {
 
 class SourceTreesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClearSourceTrees(); }
-  void TearDown() override {
-    ClearSourceTrees();
-    unsetenv("VXSB_TREE");
-  }
+  void TearDown() override { unsetenv("VXSB_TREE"); }
+  SourceTrees trees;
 };
 
 TEST_F(SourceTreesTest, Expansion) {
-  SetSourceTrees("C:\\work\\game\\", "game", "Debug");
-  AddSourceTree("A", "/a/");
-  AddSourceTree("Nested", "{A}/n");
-  AddSourceTree("Empty", "");
+  trees.Set("C:\\work\\game\\", "game", "Debug");
+  trees.Add("A", "/a/");
+  trees.Add("Nested", "{A}/n");
+  trees.Add("Empty", "");
   struct Case {
     const char* in;
     bool ok;
@@ -43,34 +40,34 @@ TEST_F(SourceTreesTest, Expansion) {
   };
   for (const Case& c : cases) {
     std::string path = c.in;
-    EXPECT_EQ(ExpandSourceTrees(path), c.ok) << c.in;
+    EXPECT_EQ(trees.Expand(path), c.ok) << c.in;
     EXPECT_EQ(path, c.out) << c.in;
   }
 }
 
 TEST_F(SourceTreesTest, EnvironmentWinsOverTheTable) {
-  AddSourceTree("VXSB_TREE", "/table");
+  trees.Add("VXSB_TREE", "/table");
   setenv("VXSB_TREE", "/env", 1);
   std::string path = "{VXSB_TREE}/f";
-  EXPECT_TRUE(ExpandSourceTrees(path));
+  EXPECT_TRUE(trees.Expand(path));
   EXPECT_EQ(path, "/env/f");
 }
 
 TEST_F(SourceTreesTest, SelfReferenceEnds) {
-  AddSourceTree("Loop", "x{Loop}");
-  AddSourceTree("P", "{Q}");
-  AddSourceTree("Q", "{P}");
+  trees.Add("Loop", "x{Loop}");
+  trees.Add("P", "{Q}");
+  trees.Add("Q", "{P}");
   for (const char* in : {"{Loop}", "{P}"}) {
     std::string path = in;
-    EXPECT_TRUE(ExpandSourceTrees(path));
+    EXPECT_TRUE(trees.Expand(path));
   }
 }
 
 TEST_F(SourceTreesTest, StoredFoldersLoseOneTrailingSeparator) {
-  AddSourceTree("Drive", "C:\\");
-  AddSourceTree("Root", "/");
-  AddSourceTree("Two", "a//");
-  const auto& t = SourceTrees();
+  trees.Add("Drive", "C:\\");
+  trees.Add("Root", "/");
+  trees.Add("Two", "a//");
+  const auto& t = trees.Table();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[0].second, "C:");
   EXPECT_EQ(t[1].second, "");
@@ -78,29 +75,29 @@ TEST_F(SourceTreesTest, StoredFoldersLoseOneTrailingSeparator) {
 }
 
 TEST_F(SourceTreesTest, TableHoldsTwentyAndStillReplaces) {
-  for (int i = 0; i < 20; ++i) AddSourceTree("T" + std::to_string(i), "/f" + std::to_string(i));
-  AddSourceTree("T3", "/again");  // replaced, no new entry
+  for (int i = 0; i < 20; ++i) trees.Add("T" + std::to_string(i), "/f" + std::to_string(i));
+  trees.Add("T3", "/again");  // replaced, no new entry
   ::testing::internal::CaptureStdout();
-  AddSourceTree("Extra", "/x");
+  trees.Add("Extra", "/x");
   std::string said = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(said, "ERROR: number of source trees exceeded, ignoring this one:\n  Extra = /x\n");
-  AddSourceTree("T19", "/last/");
-  ASSERT_EQ(SourceTrees().size(), 20u);
-  EXPECT_EQ(SourceTrees()[3].second, "/again");
-  EXPECT_EQ(SourceTrees()[19].second, "/last");
+  trees.Add("T19", "/last/");
+  ASSERT_EQ(trees.Table().size(), 20u);
+  EXPECT_EQ(trees.Table()[3].second, "/again");
+  EXPECT_EQ(trees.Table()[19].second, "/last");
   std::string path = "{Extra}";
-  EXPECT_FALSE(ExpandSourceTrees(path));
+  EXPECT_FALSE(trees.Expand(path));
 }
 
 TEST_F(SourceTreesTest, PathOptionIsReplacedOnlyWhenExpandedAndFitting) {
-  AddSourceTree("R", "/root");
-  AddSourceTree("Long", std::string(300, 'x'));
+  trees.Add("R", "/root");
+  trees.Add("Long", std::string(300, 'x'));
   char text[16] = "{R}/p.h";
-  EXPECT_STREQ(ExpandPathOption(text, sizeof text), "/root/p.h");
+  EXPECT_STREQ(trees.ExpandPathOption(text, sizeof text), "/root/p.h");
   char unresolved[16] = "{U}/p.h";
-  EXPECT_STREQ(ExpandPathOption(unresolved, sizeof unresolved), "{U}/p.h");
+  EXPECT_STREQ(trees.ExpandPathOption(unresolved, sizeof unresolved), "{U}/p.h");
   char tooLong[16] = "{Long}";
-  EXPECT_STREQ(ExpandPathOption(tooLong, sizeof tooLong), "{Long}");
+  EXPECT_STREQ(trees.ExpandPathOption(tooLong, sizeof tooLong), "{Long}");
 }
 
 }  // namespace

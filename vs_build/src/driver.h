@@ -1,0 +1,31 @@
+// One run of the build driver: its output, source trees and processed
+// settings, and the Visual Studio objects it attached to. Everything the
+// driver's steps need is reached through the one object of the run, which
+// they take by reference.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "build_state.h"
+#include "output.h"
+#include "source_trees.h"
+#include "vx/vs/automation.h"
+
+namespace vx::vsb {
+
+struct Driver {
+  Driver() = default;
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  Output output;
+  SourceTrees trees;
+  BuildState state{output, trees};
+  // Off for rebuilds and for builds of listed files: every source is built
+  // and the output linked without a look at file times.
+  bool checkDependencies = true;
+};
+
+}  // namespace vx::vsb
