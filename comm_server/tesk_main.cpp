@@ -1,7 +1,6 @@
 // Tesk: the communication preference server, run headless. It loads the
 // preference managers beside it, listens on the port of its settings file
-// (6600 when it names none) at 127.0.0.1 unless the file names another
-// address, prints its tray tip and notes on standard output, and shuts down
+// (6600 when it names none) at 127.0.0.1 only, prints its tray tip and notes on standard output, and shuts down
 // cleanly on SIGINT or SIGTERM: every client connection is closed, every
 // kit disconnected, every plug-in released.
 //
@@ -119,12 +118,10 @@ int main(int argc, char** argv) {
     vx::tesk::TeskApplication app(folder, [](const std::string& note) { Say(note); });
     app.ScanPrefMgrPlugins();
 
-    std::string address =
-        vx::tesk::ReadSettingText(settings, vx::tesk::kServerSection, "address").value_or("");
     // The tray's model without an icon: the same menu, settings and
     // listener set-up; the menu is printed so a user sees what it offers.
     vx::tesk::TeskUi ui(app, settings, [](const std::string& note) { Say(note); });
-    ui.Start(address.c_str());
+    ui.Start();
     std::string menu = "Tesk menu:";
     for (const vx::tesk::TrayMenuEntry& entry : ui.TrayMenu()) {
       menu += entry.separator ? std::string(" |") : " [" + entry.caption + "]";

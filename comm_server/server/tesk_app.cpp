@@ -40,14 +40,14 @@ std::string TeskApplication::TipText(uint16_t port) {
   return "Communication Pref Server [Active - Port:" + std::to_string(port) + "]";
 }
 
-bool TeskApplication::StartServer(const char* address, uint16_t port) {
-  bool ok = server_.StartServer(address, port);
+bool TeskApplication::StartServer(uint16_t port) {
+  bool ok = server_.StartServer(port);
   notes_(TipText(ok ? server_.Port() : 0));
   return ok;
 }
 
-bool TeskApplication::StartServerOnAnyPort(const char* address) {
-  bool ok = server_.StartServerOnAnyPort(address);
+bool TeskApplication::StartServerOnAnyPort() {
+  bool ok = server_.StartServerOnAnyPort();
   notes_(TipText(ok ? server_.Port() : 0));
   return ok;
 }
@@ -219,10 +219,13 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     for (const std::string& alternative :
          SplitAlternatives(RecordText(record, layout.alternatives, kAlternativesField))) {
       kit->SetRequestCallback(OnDevKitRequest);
-      // The alternative fits its field: it came from the same field.
-      std::memset(record.data() + layout.alternatives, 0, kAlternativesField);
-      std::memcpy(record.data() + layout.alternatives, alternative.data(),
-                  std::min(alternative.size(), kAlternativesField - 1));
+      // Only the alternative and its terminating zero are written: the
+      // block's bytes past them are the plug-in's (a GameCube kit keeps its
+      // host-I/O base folder there) and must reach it as the client sent
+      // them. The alternative fits its field: it came from the same field.
+      size_t length = std::min(alternative.size(), kAlternativesField - 1);
+      std::memcpy(record.data() + layout.alternatives, alternative.data(), length);
+      record[layout.alternatives + length] = 0;
       if (session.targetKind == kTargetPlayStation2 && request.ioProcessor) {
         uint16_t priority = 255;
         std::memcpy(record.data() + kPs2Priority, &priority, sizeof priority);

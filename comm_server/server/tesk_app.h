@@ -51,8 +51,8 @@ class TeskApplication final : public ISessionOwner {
   CPrefMenuBuilder& MenuBuilder() { return menuBuilder_; }
 
   // Starts listening and reports the tray tip through the notes.
-  bool StartServer(const char* address, uint16_t port);
-  bool StartServerOnAnyPort(const char* address);
+  bool StartServer(uint16_t port);
+  bool StartServerOnAnyPort();
   void StopServer();
   CCommServer& Server() { return server_; }
   const std::string& ProgramFolder() const { return programFolder_; }

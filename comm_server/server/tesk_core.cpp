@@ -13,12 +13,19 @@ namespace vx::tesk {
 
 static_assert(std::endian::native == std::endian::little, "core files are written in host order");
 
+namespace {
+
+int64_t SeekTarget(int64_t position, int64_t length, int64_t offset, int origin) {
+  if (origin == kSeekStart) return offset;
+  if (origin == kSeekEnd) return length - offset;
+  if (origin == kSeekCurrent) return position + offset;
+  return position;
+}
+
+}  // namespace
+
 int64_t Stream::Seek(int64_t offset, int origin) {
-  int64_t target = position_;
-  if (origin == kSeekStart) target = offset;
-  else if (origin == kSeekEnd) target = length_ - offset;
-  else if (origin == kSeekCurrent) target = position_ + offset;
-  position_ = std::clamp<int64_t>(target, 0, length_);
+  position_ = std::clamp<int64_t>(SeekTarget(position_, length_, offset, origin), 0, length_);
   return position_;
 }
 
@@ -73,6 +80,13 @@ FileStream::FileStream(const std::string& path, int mode) {
 
 FileStream::~FileStream() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+int64_t FileStream::Seek(int64_t offset, int origin) {
+  int64_t target = std::max<int64_t>(SeekTarget(position_, length_, offset, origin), 0);
+  if (target > length_) SetLength(target);
+  position_ = std::min(target, length_);
+  return position_;
 }
 
 void FileStream::SetLength(int64_t length) {

@@ -34,7 +34,7 @@ class Stream {
  public:
   virtual ~Stream() = default;
   // The new position, clamped to 0..length.
-  int64_t Seek(int64_t offset, int origin);
+  virtual int64_t Seek(int64_t offset, int origin);
   int64_t Tell() const { return position_; }
   virtual void SetLength(int64_t length) { length_ = length; }
   int64_t GetLength() const { return length_; }
@@ -83,6 +83,9 @@ class FileStream : public Stream {
   ~FileStream() override;
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;
+  // A position past the end extends the file to it (zero bytes), so that a
+  // writer may put its headers behind a part it writes last.
+  int64_t Seek(int64_t offset, int origin) override;
   void SetLength(int64_t length) override;
   int32_t Write(const void* data, int32_t count) override;
   int32_t Read(void* data, int32_t count) override;

@@ -136,10 +136,14 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
     for (;;) {
       file.read(piece, sizeof piece);
       std::streamsize got = file.gcount();
-      if (got > 0) {
-        kit->WriteMemory(&session, session.processor, address, piece, static_cast<int32_t>(got));
-        address += static_cast<uint32_t>(got);
+      // A piece the kit refuses fails the download: the rest would land
+      // after a hole, and the client must not hear it succeeded.
+      if (got > 0 &&
+          !kit->WriteMemory(&session, session.processor, address, piece, static_cast<int32_t>(got))) {
+        ok = false;
+        break;
       }
+      address += static_cast<uint32_t>(got);
       if (!file) {
         // Only the end of the file ends the download well; a read error
         // would leave part of it unwritten.

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -30,6 +31,11 @@ bool ManualResetEvent::IsSet() {
 void ManualResetEvent::Wait() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return signalled_; });
+}
+
+bool ManualResetEvent::WaitFor(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [this] { return signalled_; });
 }
 
 // ---- Peer names -------------------------------------------------------------------
@@ -139,8 +145,14 @@ int32_t CClientSession::ForwardAndWait(uint8_t* request) {
     awaitingReply_ = true;
     serverReply_.Reset();
   }
-  serverReply_.Wait();
+  bool answered = serverReply_.WaitFor(server_.ReplyWait());
   std::lock_guard lock(replyLock_);
+  if (!answered && awaitingReply_) {
+    // Nothing more is taken for this request: a reply that comes later
+    // finds no request waiting and is dropped.
+    awaitingReply_ = false;
+    return -1;
+  }
   return static_cast<int32_t>(replyStatus_);
 }
 
@@ -183,20 +195,20 @@ void CClientSession::StopDevKitWorker() {
 
 // ---- The listening server -------------------------------------------------------------
 
-bool CCommServer::StartServer(const char* address, uint16_t port) {
-  return Listen(address, port, false);
-}
+bool CCommServer::StartServer(uint16_t port) { return Listen(port, false); }
 
-bool CCommServer::StartServerOnAnyPort(const char* address) { return Listen(address, 0, true); }
+bool CCommServer::StartServerOnAnyPort() { return Listen(0, true); }
 
-bool CCommServer::Listen(const char* address, uint16_t port, bool anyPort) {
+bool CCommServer::Listen(uint16_t port, bool anyPort) {
   if (started_) return false;
   started_ = true;
   listener_ = std::make_unique<comm::CKVSocket>();
   if (!listener_->Create(0, 0, 0)) return false;
-  bool bound = listener_->Bind(port, address);
+  bool bound = listener_->Bind(port, "127.0.0.1");
   if (!bound && !(anyPort && listener_->LocalPort() != 0)) return false;
-  if (!listener_->Listen(5)) return false;
+  // Clients that connect at the same moment wait in the system's queue
+  // until the accept thread takes them; a short queue drops some of them.
+  if (!listener_->Listen(SOMAXCONN)) return false;
   port_ = listener_->LocalPort();
   accepting_ = true;
   acceptThread_ = std::thread([this] { AcceptLoop(); });

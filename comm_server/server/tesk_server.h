@@ -12,10 +12,18 @@
 // commands of the session that still wait for the application thread, and
 // waits until a command of the session that is running has finished, so no
 // command ever runs on a destroyed session.
+//
+// A forwarded request waits for its reply only as long as the server's reply
+// wait: the thread that waits (the application thread during a connect or
+// download, the kit's worker while a program runs) holds the kit, and every
+// other client's commands wait behind it. A client that does not answer in
+// time gets the request ended with the failure status -1, which the console
+// program sees as a failed file operation.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,6 +49,8 @@ class ManualResetEvent {
   void Reset();
   bool IsSet();
   void Wait();
+  // False when the wait ran out before the event was set.
+  bool WaitFor(std::chrono::milliseconds limit);
 
  private:
   std::mutex mutex_;
@@ -76,6 +86,12 @@ PostedCommand FrameMessageFor(uint32_t command);
 
 class CClientSession;
 
+// How long a forwarded request waits for its client's reply unless the
+// settings file says otherwise: far beyond what a client on the same
+// machine needs for a file operation, short enough that a client that will
+// never answer holds up the others only briefly.
+inline constexpr std::chrono::milliseconds kDefaultReplyWait{30000};
+
 // What sessions need of the application around them.
 class ISessionOwner {
  public:
@@ -109,8 +125,9 @@ class CClientSession {
   void Send(const Bytes& message);
 
   // Forwards a dev-kit plug-in's request to the client and waits for its
-  // reply; the reply's status, or -1 when the request cannot be sent or the
-  // connection ends first.
+  // reply; the reply's status, or -1 when the request cannot be sent, the
+  // connection ends first or the server's reply wait runs out (a late reply
+  // is then dropped).
   int32_t ForwardAndWait(uint8_t* request);
   // A command-25 message from the client.
   void OnClientReply(const ClientReply& reply);
@@ -166,15 +183,21 @@ class CCommServer {
   CCommServer(const CCommServer&) = delete;
   CCommServer& operator=(const CCommServer&) = delete;
 
-  // Listens on `address` (null or empty: 127.0.0.1) and `port` (0 fails).
-  bool StartServer(const char* address, uint16_t port);
+  // Listens on 127.0.0.1 at `port` (0 fails). The server reads and writes
+  // host files for its clients without asking who they are, so it never
+  // listens where another machine could reach it.
+  bool StartServer(uint16_t port);
   // The same on a port the system picks (for tests); Port() names it.
-  bool StartServerOnAnyPort(const char* address);
+  bool StartServerOnAnyPort();
   // Stops listening, closes every client connection and waits until every
   // session has ended.
   void StopServer();
   bool Started() const { return started_; }
   uint16_t Port() const { return port_; }
+
+  // How long a forwarded request waits for its client's reply.
+  void SetReplyWait(std::chrono::milliseconds wait) { replyWait_ = wait; }
+  std::chrono::milliseconds ReplyWait() const { return replyWait_.load(); }
 
   // 0 adds the session, 1 removes and destroys it (destroyed even when not
   // found), -1 changes nothing; then the clients list is refreshed.
@@ -189,7 +212,7 @@ class CCommServer {
   void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
 
  private:
-  bool Listen(const char* address, uint16_t port, bool anyPort);
+  bool Listen(uint16_t port, bool anyPort);
   void AcceptLoop();
   void ReapReceiveThreads();
 
@@ -198,6 +221,7 @@ class CCommServer {
   std::atomic<bool> accepting_{false};
   bool started_ = false;
   uint16_t port_ = 0;
+  std::atomic<std::chrono::milliseconds> replyWait_{kDefaultReplyWait};
   std::thread acceptThread_;
 
   // Re-entrant: destroying a session disconnects its kit, which refreshes

@@ -122,8 +122,18 @@ int64_t TeskUi::FilePort() const {
   return ReadSettingNumber(settingsFile_, kServerSection, "port").value_or(kDefaultPort);
 }
 
-void TeskUi::Start(const char* address) {
-  address_ = address != nullptr ? address : "";
+void TeskUi::Start() {
+  // "reply_wait": the seconds a forwarded host-file request waits for its
+  // client before the console program is told it failed.
+  if (std::optional<int32_t> wait = ReadSettingNumber(settingsFile_, kServerSection, kReplyWaitKey)) {
+    if (*wait > 0) {
+      app_.Server().SetReplyWait(std::chrono::seconds(*wait));
+    } else {
+      notes_(settingsFile_ + ": " + kReplyWaitKey + " " + std::to_string(*wait) +
+             " is not a number of seconds; the server waits " +
+             std::to_string(kDefaultReplyWait.count() / 1000) + " seconds for a reply");
+    }
+  }
   int64_t port = FilePort();
   if (port <= 0 || port > 65535) {
     notes_(settingsFile_ + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
@@ -133,12 +143,12 @@ void TeskUi::Start(const char* address) {
     return;
   }
   port_ = static_cast<uint16_t>(port);
-  serverActive_ = app_.StartServer(address_.c_str(), port_);
+  serverActive_ = app_.StartServer(port_);
 }
 
 void TeskUi::Restart(uint16_t port) {
   app_.StopServer();
-  serverActive_ = app_.StartServer(address_.c_str(), port);
+  serverActive_ = app_.StartServer(port);
 }
 
 std::vector<TrayMenuEntry> TeskUi::TrayMenu() const {

@@ -96,7 +96,7 @@ class TeskUi {
   // file (6600 when it names none) and the listener. A number no TCP port
   // can have is reported and leaves the server inactive rather than
   // listening on a port nobody asked for.
-  void Start(const char* address = nullptr);
+  void Start();
 
   // The top-level entries: each manager's submenu, a separator,
   // "Server Settings..." and "Quit".
@@ -128,7 +128,6 @@ class TeskUi {
   TeskApplication& app_;
   std::string settingsFile_;
   TeskApplication::Notes notes_;
-  std::string address_;
   uint16_t port_ = kDefaultPort;
   bool serverActive_ = false;
   bool topLevelEnabled_ = true;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ struct Fixture {
       notes.push_back(note);
     });
     app->ScanPrefMgrPlugins();
-    EXPECT_TRUE(app->StartServerOnAnyPort(nullptr));
+    EXPECT_TRUE(app->StartServerOnAnyPort());
     files.Write("prog.s", ".globl _start\n.text\n_start:\n li 3,42\n blr\n .long 0x11223344\n");
     std::string program = files / "prog.elf";
     auto as = vx::testing::RunProgram(
@@ -104,22 +105,12 @@ struct Fixture {
   }
 };
 
-TEST(TeskCoreFile, HoldsTheKitsRegistersAndMemoryAndReadsCleanly) {
-  Fixture f;
-  std::vector<uint8_t> stack(16);
-  for (size_t k = 0; k < stack.size(); ++k) stack[k] = uint8_t(0xA0 + k);
-  f.client->Send(EncodeWriteMemory(0, kStack, stack));
-  EXPECT_TRUE(f.client->Next().As<CommandResult>().success);
-
-  std::string path = f.files / "dump.core";
-  // A longer file already at the path is replaced and cut at the new end.
-  f.files.Write("dump.core", std::string(20000, 'x'));
-  size_t notesBefore = f.Notes().size();
-  f.Core(path);
-  EXPECT_EQ(f.Notes().size(), notesBefore);
-
+// What GNU readelf and a plain reading of the file must find in a core
+// file of the fixture's program, whose stack holds `stack`.
+void ExpectCoreOfTheKit(const std::string& path, const std::vector<uint8_t>& stack,
+                        const std::filesystem::path& folder) {
   auto readelf = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-a", "-W", path},
-                                         f.files.path());
+                                         folder);
   EXPECT_EQ(readelf.exitCode, 0);
   EXPECT_EQ(readelf.err, "");
   EXPECT_EQ(readelf.out.find("arning"), std::string::npos) << readelf.out;
@@ -167,6 +158,34 @@ TEST(TeskCoreFile, HoldsTheKitsRegistersAndMemoryAndReadsCleanly) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(note.bytes.data() + 16)), "kelvarro");
   // Nothing of the old content is left past the last section.
   EXPECT_EQ(std::filesystem::file_size(path), note.offset + 27u);
+}
+
+TEST(TeskCoreFile, HoldsTheKitsRegistersAndMemoryAndReadsCleanly) {
+  Fixture f;
+  std::vector<uint8_t> stack(16);
+  for (size_t k = 0; k < stack.size(); ++k) stack[k] = uint8_t(0xA0 + k);
+  f.client->Send(EncodeWriteMemory(0, kStack, stack));
+  EXPECT_TRUE(f.client->Next().As<CommandResult>().success);
+
+  // A new file, a longer one to be replaced and cut at the new end, and a
+  // shorter one; the writer puts the headers in place last, behind data it
+  // has not written yet.
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+  };
+  const Case cases[] = {{"new.core", std::nullopt},
+                        {"longer.core", std::string(20000, 'x')},
+                        {"shorter.core", std::string(10, 'x')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = f.files / c.name;
+    if (c.before) f.files.Write(c.name, *c.before);
+    size_t notesBefore = f.Notes().size();
+    f.Core(path);
+    EXPECT_EQ(f.Notes().size(), notesBefore);
+    ExpectCoreOfTheKit(path, stack, f.files.path());
+  }
 }
 
 TEST(TeskCoreFile, NamesThatAreNotRegularFilesAreNeverWrittenThrough) {

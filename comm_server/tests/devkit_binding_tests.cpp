@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "devkit_common.h"
 #include "tesk_test_support.h"
 
@@ -186,6 +188,71 @@ TEST(ForwardedRequests, AClientThatLeavesWhileARequestWaitsEndsOnlyItsSession) {
   staying->Send(EncodeConnect("", false, false, 0));
   EXPECT_EQ(staying->NextText(), "Connecting to development kit...\r\n");
   EXPECT_TRUE(staying->Next().As<ConnectResult>().success);
+}
+
+TEST(ForwardedRequests, AFileTheConsoleProgramSavesLandsUnderTheBaseFolder) {
+  RunningServer server;
+  // The test kit's download saves the program's path as "save.bin" through
+  // the host-file requests.
+  server.folder.InstallCommPlugin(TEST_DEVKIT_PATH, "kvcpdolphin.so");
+  server.Start();
+  vx::testing::ScratchFolder files;
+  fs::create_directory(files.path() / "base");
+  std::string base = (files.path() / "base").string() + "/";
+  // A program file needs no more than an ELF header to be downloaded.
+  std::string header(52, '\0');
+  header.replace(0, 6, "\x7f" "ELF\x01\x02");
+  files.Write("prog.elf", header);
+  std::string program = files / "prog.elf";
+
+  auto client = server.Client();
+  Bytes block = GameCubeBlock("10.0.0.7");
+  std::copy(base.begin(), base.end(), block.begin() + comm::devkit::kPrefsBaseFolder);
+  client->Send(EncodeSetTarget(kTargetGameCube, block));
+  client->Send(EncodeConnect(program.c_str(), false, false, 0));
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  EXPECT_TRUE(client->Next().As<ConnectResult>().success);
+  testing::HostFiles host;
+  std::string console;
+  std::optional<DownloadResult> download;
+  for (int k = 0; k < 20 && !download; ++k) {
+    Received got = client->Next();
+    ServerMessage m = got.Decode();
+    if (auto* request = std::get_if<ForwardedRequest>(&m)) host.Answer(*client, *request);
+    else if (auto* text = std::get_if<TextNotice>(&m)) console += text->text;
+    else if (std::holds_alternative<DownloadResult>(m)) download = got.As<DownloadResult>();
+    else ADD_FAILURE() << "unexpected message of " << got.bytes.size() << " bytes";
+  }
+  ASSERT_TRUE(download.has_value());
+  EXPECT_TRUE(download->success);
+  EXPECT_EQ(console, "saved\r\n");
+  EXPECT_EQ(host.Opened(), std::vector<std::string>{base + "save.bin"});
+  EXPECT_EQ(vx::testing::ReadText((files.path() / "base" / "save.bin").string()), program);
+}
+
+TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheReplyWait) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  server.app->Server().SetReplyWait(std::chrono::milliseconds(200));
+  auto silent = server.Client();
+  auto other = server.Client();
+  SetGameCubeTarget(*silent, "hostio");
+  silent->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(silent->NextText(), "Connecting to development kit...\r\n");
+  ASSERT_EQ(silent->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  // The open is never answered. The other client's command waits behind
+  // it on the application thread, and is served once the wait runs out.
+  other->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
+  // The console program heard that its open failed.
+  EXPECT_EQ(silent->NextText(), comm::devkit::ErrorText(comm::devkit::kErrorConnect) + "\r\n");
+  EXPECT_FALSE(silent->Next().As<ConnectResult>().success);
+  // A reply that comes too late answers nothing.
+  silent->Send(EncodeReply(comm::devkit::kHostOpen, 3, {}));
+  silent->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(silent->Next().As<CommandResult>().command, kCmdDownloadResult);
+  EXPECT_EQ(silent->NextText(), "DevKit is currently not connected\r\n");
 }
 
 TEST(DevKitBinding, AClientThatLeavesWithItsKitConnectedHasItDisconnected) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,86 @@ TEST(TeskDownload, ADataFileIsWrittenInPiecesAtItsAddress) {
     EXPECT_FALSE(client->Next().As<CommandResult>().success);
     EXPECT_EQ(client->NextText(), "Download failed\r\n");
   }
+}
+
+// What a data-file download told the client: the result and the texts up
+// to the last one (the kit's own error texts among them).
+struct DataFileAnswer {
+  std::optional<bool> success;
+  std::vector<std::string> texts;
+};
+DataFileAnswer TakeDataFileAnswer(TestClient& client, const std::string& lastText) {
+  DataFileAnswer answer;
+  for (int k = 0; k < 20; ++k) {
+    Received got = client.Next();
+    ServerMessage m = got.Decode();
+    if (std::holds_alternative<CommandResult>(m)) {
+      CommandResult result = got.As<CommandResult>();
+      EXPECT_EQ(result.command, kCmdDataFileResult);
+      answer.success = result.success;
+    } else if (std::holds_alternative<TextNotice>(m)) {
+      answer.texts.push_back(got.As<TextNotice>().text);
+      if (answer.texts.back() == lastText) break;
+    } else {
+      ADD_FAILURE() << "unexpected message of " << got.bytes.size() << " bytes";
+      break;
+    }
+  }
+  return answer;
+}
+
+TEST(TeskDownload, DataFileWritesTheKitRefusesAreFailures) {
+  // The test kit keeps 64 KB of memory and refuses writes past it.
+  RunningServer server;
+  server.folder.InstallCommPlugin(TEST_DEVKIT_PATH, "kvcpdolphin.so");
+  server.Start();
+  vx::testing::ScratchFolder files;
+  struct Case {
+    const char* name;
+    size_t size;
+    uint32_t address;
+    bool success;
+  };
+  const Case cases[] = {
+      {"fits.bin", 1000, 0x100, true},
+      {"ends-at-the-top.bin", 0x10000 - 0x8000, 0x8000, true},
+      {"crosses-the-top.bin", 70000, 0, false},
+      {"beyond.bin", 100, 0x20000, false},
+  };
+  auto client = server.Client();
+  client->Send(EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.8")));
+  client->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  EXPECT_TRUE(client->Next().As<ConnectResult>().success);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.Write(c.name, std::string(c.size, 'd'));
+    std::string path = files / c.name;
+    client->Send(EncodeDataFile(1, path, c.address));
+    EXPECT_EQ(client->NextText(), "Downloading " + path + " \r\n");
+    std::string last = c.success ? "Download was successful\r\n" : "Download failed\r\n";
+    DataFileAnswer answer = TakeDataFileAnswer(*client, last);
+    EXPECT_EQ(answer.success, std::optional<bool>(c.success));
+    ASSERT_FALSE(answer.texts.empty());
+    EXPECT_EQ(answer.texts.back(), last);
+  }
+
+  // A download script's data file whose writes all fail is reported as not
+  // downloaded, and nothing claims success.
+  files.Write("beyond.bin", std::string(100, 'd'));
+  files.Write("load.bat", "bload ee \"" + files / "beyond.bin" + "\" 0x20000\r\n");
+  client->Send(EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.8")));
+  client->Send(EncodeConnect((files / "load.bat").c_str(), false, false, 0));
+  EXPECT_EQ(client->NextText(), "Disconnecting from development kit...\r\n");
+  EXPECT_EQ(client->Next().As<CommandResult>().command, kCmdDisconnectResult);
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  EXPECT_TRUE(client->Next().As<ConnectResult>().success);
+  EXPECT_EQ(client->NextText(), "Downloading " + files / "beyond.bin" + " \r\n");
+  DataFileAnswer answer = TakeDataFileAnswer(*client, files / "beyond.bin" + " has failed to be downloaded\r\n");
+  EXPECT_EQ(answer.success, std::optional<bool>(false));
+  for (const std::string& text : answer.texts) EXPECT_EQ(text.find("successful"), std::string::npos) << text;
+  ASSERT_GE(answer.texts.size(), 2u);
+  EXPECT_EQ(answer.texts[answer.texts.size() - 2], "Download failed\r\n");
 }
 
 TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {

@@ -2,6 +2,12 @@
 // once, commands that find nothing to act on, messages the server ignores
 // or refuses, and sessions ending with their connections or the server.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "tesk_test_support.h"
 
@@ -100,7 +106,7 @@ TEST(TeskSessions, StoppingTheServerClosesEveryClientAndItCanListenAgain) {
   EXPECT_EQ(server.app->Server().SessionCount(), 0u);
   EXPECT_TRUE(first->Next().bytes.empty());
   EXPECT_TRUE(second->Next().bytes.empty());
-  ASSERT_TRUE(server.app->StartServerOnAnyPort(nullptr));
+  ASSERT_TRUE(server.app->StartServerOnAnyPort());
   auto again = server.Client();
   EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
 }
@@ -121,13 +127,49 @@ TEST(TeskSessions, ListensOnLoopbackByDefaultAndNamesItsClients) {
   EXPECT_FALSE(other.Connect("127.0.0.2", server.Port()));
 }
 
+TEST(TeskSessions, ManyClientsConnectingAtOnceAreAllGreeted) {
+  // Each client connects from its own thread at the same moment and waits
+  // for the hello; none may be turned away by a full listen queue.
+  constexpr int kClients = 64;
+  RunningServer server;
+  server.Start();
+  std::vector<std::unique_ptr<comm::CKVSocket>> sockets(kClients);
+  std::vector<char> greeted(kClients, 0);
+  std::atomic<int> ready{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int k = 0; k < kClients; ++k) {
+    threads.emplace_back([&, k] {
+      auto socket = std::make_unique<comm::CKVSocket>();
+      socket->Create(0, 0, 0);
+      ++ready;
+      while (!go) std::this_thread::yield();
+      if (!socket->Connect("127.0.0.1", server.Port())) return;
+      timeval limit{60, 0};
+      ::setsockopt(socket->Handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+      uint8_t* buffer = nullptr;
+      uint32_t length = 0;
+      if (socket->ReceiveMessage(&buffer, &length, 0) != 0) {
+        greeted[k] = std::holds_alternative<HelloNotice>(
+            DecodeServerMessage(std::span<const uint8_t>(buffer, length)));
+      }
+      delete[] buffer;
+      sockets[k] = std::move(socket);
+    });
+  }
+  while (ready < kClients) std::this_thread::yield();
+  go = true;
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(std::count(greeted.begin(), greeted.end(), 1), kClients);
+}
+
 TEST(TeskSessions, APortInUseLeavesTheServerInactive) {
   RunningServer server;
   server.Start();
   TeskApplication second(server.folder.Path());
-  EXPECT_FALSE(second.StartServer(nullptr, server.Port()));
+  EXPECT_FALSE(second.StartServer(server.Port()));
   second.StopServer();
-  EXPECT_FALSE(second.StartServer(nullptr, 0));
+  EXPECT_FALSE(second.StartServer(0));
   second.StopServer();
   EXPECT_EQ(TeskApplication::TipText(0), "Communication Pref Server [Inactive]");
   EXPECT_EQ(TeskApplication::TipText(6600), "Communication Pref Server [Active - Port:6600]");

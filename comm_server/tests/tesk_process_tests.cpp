@@ -90,7 +90,8 @@ struct TeskInstall {
   std::unique_ptr<TeskProcess> tesk;
   uint16_t port = 0;
 
-  void Start() {
+  // `settings` are further lines of the settings file's server section.
+  void Start(const std::string& settings = "") {
     folder.Install(TESK_PROGRAM, "", "Tesk");
     fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
     folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
@@ -99,7 +100,7 @@ struct TeskInstall {
     for (int attempt = 0; attempt < 5 && tesk == nullptr; ++attempt) {
       port = FreePort();
       folder.scratch.Write(kSettingsFileName,
-                           "[Server_Settings]\r\nport=" + std::to_string(port) + "\r\n");
+                           "[Server_Settings]\r\nport=" + std::to_string(port) + "\r\n" + settings);
       auto started = std::make_unique<TeskProcess>(folder);
       ASSERT_TRUE(started->Started());
       std::string active = TeskApplication::TipText(port);
@@ -137,6 +138,20 @@ TEST(TeskProgram, ServesAClientAndShutsDownCleanlyOnSigterm) {
   std::string out = tesk->Output();
   EXPECT_NE(out.find("Tesk: shutting down on SIGTERM"), std::string::npos) << out;
   EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+}
+
+TEST(TeskProgram, ListensOnLoopbackOnlyWhateverTheSettingsFileSays) {
+  // The server reads and writes host files for whoever connects: no line of
+  // the settings file opens it to other addresses.
+  TeskInstall install;
+  install.Start("address=0.0.0.0\r\n");
+  ASSERT_NE(install.tesk, nullptr);
+  TestClient client(install.port);
+  client.ExpectHello();
+  comm::CKVSocket other;
+  ASSERT_TRUE(other.Create(0, 0, 0));
+  EXPECT_FALSE(other.Connect("127.0.0.2", install.port));
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
 TEST(TeskProgram, ASecondCopyHandsOverItsQuitFlagAndExits) {

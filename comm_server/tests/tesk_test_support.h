@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "loopback_sockets.h"
 #include "tesk_app.h"
@@ -96,6 +100,84 @@ class TestClient {
   bool connected_ = false;
 };
 
+// Carries out a dev-kit plug-in's forwarded host-file requests on this
+// machine's files and answers them, as the communication utility does for
+// the console program. Handles count from 3; a failed open answers 0.
+class HostFiles {
+ public:
+  HostFiles() = default;
+  HostFiles(const HostFiles&) = delete;
+  HostFiles& operator=(const HostFiles&) = delete;
+  ~HostFiles() {
+    for (auto& [handle, file] : files_) std::fclose(file);
+  }
+
+  // The paths the console program opened, in order.
+  const std::vector<std::string>& Opened() const { return opened_; }
+
+  void Answer(TestClient& client, const ForwardedRequest& request) {
+    namespace dk = comm::devkit;
+    Bytes m(request.message.begin(), request.message.end());
+    m.resize(dk::kHostIoRequestBufferSize, 0);
+    auto u32 = [&](size_t at) {
+      uint32_t v;
+      std::memcpy(&v, &m[at], 4);
+      return v;
+    };
+    auto text = [&](size_t at, size_t width) {
+      const char* p = reinterpret_cast<const char*>(&m[at]);
+      return std::string(p, strnlen(p, width));
+    };
+    FILE* file = nullptr;
+    if (request.type != dk::kHostOpen) {
+      auto it = files_.find(u32(12));
+      if (it != files_.end()) file = it->second;
+    }
+    switch (request.type) {
+      case dk::kHostOpen: {
+        std::string path = text(offsetof(dk::HostIoOpenRequest, path), 255);
+        opened_.push_back(path);
+        FILE* opened = std::fopen(path.c_str(), text(offsetof(dk::HostIoOpenRequest, mode), 32).c_str());
+        uint32_t handle = 0;
+        if (opened != nullptr) files_[handle = next_++] = opened;
+        client.Send(EncodeReply(request.type, handle, {}));
+        break;
+      }
+      case dk::kHostClose:
+        if (file != nullptr) std::fclose(file);
+        files_.erase(u32(12));
+        client.Send(EncodeReply(request.type, 0, {}));
+        break;
+      case dk::kHostWrite: {
+        uint32_t count = std::min(u32(16), dk::kHostIoMaxData);
+        size_t done = file != nullptr ? std::fwrite(&m[dk::kHostIoDataOffset], 1, count, file) : 0;
+        client.Send(EncodeReply(request.type, static_cast<uint32_t>(done), {}));
+        break;
+      }
+      case dk::kHostRead: {
+        Bytes data(std::min(u32(16), dk::kHostIoMaxData));
+        size_t done = file != nullptr ? std::fread(data.data(), 1, data.size(), file) : 0;
+        data.resize(done);
+        client.Send(EncodeReply(request.type, static_cast<uint32_t>(done), data));
+        break;
+      }
+      case dk::kHostSeek: {
+        int32_t offset;
+        std::memcpy(&offset, &m[16], 4);
+        int result = file != nullptr ? std::fseek(file, offset, static_cast<int>(u32(20))) : -1;
+        client.Send(EncodeReply(request.type, static_cast<uint32_t>(result), {}));
+        break;
+      }
+      default: break;
+    }
+  }
+
+ private:
+  std::map<uint32_t, FILE*> files_;
+  uint32_t next_ = 3;
+  std::vector<std::string> opened_;
+};
+
 // An application over a scratch program folder, listening on a free port.
 struct RunningServer {
   ProgramFolder folder;
@@ -104,7 +186,7 @@ struct RunningServer {
   void Start() {
     app = std::make_unique<TeskApplication>(folder.Path());
     app->ScanPrefMgrPlugins();
-    ASSERT_TRUE(app->StartServerOnAnyPort(nullptr));
+    ASSERT_TRUE(app->StartServerOnAnyPort());
   }
   uint16_t Port() const { return app->Server().Port(); }
   std::unique_ptr<TestClient> Client() {

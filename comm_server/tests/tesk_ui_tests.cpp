@@ -36,7 +36,7 @@ uint16_t FourDigitPort(uint16_t after = 0) {
   if (after == 0) after = static_cast<uint16_t>(2000 + getpid() % 7000);
   for (uint16_t port = static_cast<uint16_t>(after + 1); port <= 9999; ++port) {
     TeskApplication probe(".");
-    if (probe.StartServer(nullptr, port)) return port;
+    if (probe.StartServer(port)) return port;
   }
   ADD_FAILURE() << "no free four-digit port";
   return 0;
@@ -45,7 +45,7 @@ uint16_t FourDigitPort(uint16_t after = 0) {
 // A port nobody listens on right now.
 uint16_t FreePort() {
   TeskApplication probe(".");
-  EXPECT_TRUE(probe.StartServerOnAnyPort(nullptr));
+  EXPECT_TRUE(probe.StartServerOnAnyPort());
   uint16_t port = probe.Server().Port();
   probe.StopServer();
   return port;
@@ -254,10 +254,31 @@ TEST(TeskTray, TheSettingsDialogRewritesThePortAndMovesTheListener) {
   }
 }
 
+TEST(TeskTray, TheReplyWaitComesFromTheSettingsFile) {
+  struct Case {
+    const char* line;
+    std::chrono::milliseconds wait;
+  };
+  const Case cases[] = {
+      {"", kDefaultReplyWait},
+      {"reply_wait=7\r\n", std::chrono::milliseconds(7000)},
+      // A wait that is no wait at all keeps the default.
+      {"reply_wait=0\r\n", kDefaultReplyWait},
+      {"reply_wait=-3\r\n", kDefaultReplyWait},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Ui ui;
+    Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(FreePort()) + "\r\n" + c.line);
+    ui.Start();
+    EXPECT_EQ(ui.app->Server().ReplyWait(), c.wait);
+  }
+}
+
 TEST(TeskTray, APortInUseLeavesTheServerInactiveUntilAnotherIsChosen) {
   uint16_t taken = FourDigitPort();
   TeskApplication holder(".");
-  ASSERT_TRUE(holder.StartServer(nullptr, taken));
+  ASSERT_TRUE(holder.StartServer(taken));
   Ui ui;
   Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(taken) + "\r\n");
   ui.Start();
