@@ -320,7 +320,7 @@ TEST_F(PanelTest, AFailingHostCallEndsTheRequestWithItsCodeAndNothingLocked) {
   SetRecord(*Factory());
   host_.faults().resize = {.at = 1};
   EXPECT_EQ(Run(kPanelFactorySettings), kMemFull);
-  host_.faults().resize = {.at = 2};
+  host_.faults().resize = {.at = 1};  // counts afresh from here
   EXPECT_EQ(Run(kPanelReadSettings), kMemFull);
   host::Panel* p = host_.project().FindPanel(kGcnClDataPanel);
   for (host::Block* b : {p->current, p->original, p->factory}) EXPECT_EQ(b->lockCount, 0);

@@ -189,7 +189,7 @@ TEST_F(RemotePanelTest, AFailingHostCallEndsTheRequestWithNothingLocked) {
   SetRecord(Prefs());
   host_.faults().resize = {.at = 1};
   EXPECT_EQ(Run(kPanelFactorySettings), kMemFull);
-  host_.faults().resize = {.at = 2};
+  host_.faults().resize = {.at = 1};  // counts afresh from here
   EXPECT_EQ(Run(kPanelReadSettings), kMemFull);
   host::Panel* p = host_.project().FindPanel(kRemotePanel);
   for (host::Block* b : {p->current, p->original, p->factory}) EXPECT_EQ(b->lockCount, 0);

@@ -183,7 +183,7 @@ TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
               {"a_member_with_a_long_name.o", " .data\n .globl two\ntwo: .long 2\n", true}},
              false);
   {
-    host_.faults().fileWrite = {.at = host_.counters().fileWrites + 1};
+    host_.faults().fileWrite = {.at = 1};
     EXPECT_NE(Build(false), 0);
     host_.faults() = {};
     ASSERT_FALSE(Lines().empty());
@@ -191,7 +191,7 @@ TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
     EXPECT_FALSE(fs::exists(Out("libparts.a")));
   }
   {
-    host_.faults().userBreak = {.at = host_.counters().breakPolls + 1, .onward = true};
+    host_.faults().userBreak = {.at = 1, .onward = true};
     EXPECT_EQ(Build(false), kAbortUserBreak);
     host_.faults() = {};
     EXPECT_EQ(Lines(), std::vector<std::string>{});
@@ -200,9 +200,7 @@ TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
   for (int n = 1; n <= 12; ++n) {
     for (bool write : {false, true}) {
       SCOPED_TRACE((write ? "write " : "allocation ") + std::to_string(n));
-      vx::host::FaultPoint point{.at = host_.counters().allocations + n, .onward = true};
-      if (write) point.at = host_.counters().fileWrites + n;
-      (write ? host_.faults().fileWrite : host_.faults().allocation) = point;
+      (write ? host_.faults().fileWrite : host_.faults().allocation) = {.at = uint64_t(n), .onward = true};
       int32_t result = Build(false);
       host_.faults() = {};
       if (result != 0) {

@@ -129,9 +129,7 @@ TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
   for (int n = 1; n <= 6; ++n) {
     for (bool write : {false, true}) {
       SCOPED_TRACE((write ? "write " : "allocation ") + std::to_string(n));
-      vx::host::FaultPoint point{.at = host_.counters().allocations + n, .onward = true};
-      if (write) point.at = host_.counters().fileWrites + n;
-      (write ? host_.faults().fileWrite : host_.faults().allocation) = point;
+      (write ? host_.faults().fileWrite : host_.faults().allocation) = {.at = uint64_t(n), .onward = true};
       const auto& r = Link([](LinkPhases& p) {
         p.readObjectFiles = [](Linker& l) {
           for (int i = 0; i < 4; ++i) ArenaAlloc(l, 0x10000);

@@ -360,7 +360,7 @@ TEST(MemoryOutOfMemory, TheArenaHandlerDecidesHowTheRequestEnds) {
     bool startedOk = false;
     auto abort = r.Run([&](Linker& lk) {
       startedOk = InitLinkPools(lk, c.handler) == 0;
-      host.faults().allocation = {.at = host.counters().allocations + 1, .onward = true};
+      host.faults().allocation = {.at = 1, .onward = true};
       for (int i = 0; i < 100; ++i) ASSERT_NE(ArenaAlloc(lk, 100000), nullptr);
     });
     EXPECT_TRUE(startedOk) << c.name;
@@ -419,7 +419,7 @@ TEST(MemoryOutOfMemory, ABufferHandlerThatMakesRoomLetsTheAppendGoOn) {
       spilled.append(*buffer->handle, static_cast<size_t>(buffer->used));
       buffer->used = 0;
     };
-    host.faults().resize = {.at = host.counters().resizes + 1, .onward = true};
+    host.faults().resize = {.at = 1, .onward = true};
     for (int i = 0; i < 50; ++i) {
       std::string piece = "piece " + std::to_string(i) + ";";
       GrowBufferAppend(lk, grown, piece.data(), static_cast<int32_t>(piece.size()));
@@ -456,7 +456,7 @@ TEST(MemoryOutOfMemory, ABufferHandlerThatLeavesNoRoomEndsTheRequest) {
         lk.run.outOfMemoryHandler = c.handler;
         GrowBufferAppend(lk, buffer, "12345678", 8);
         usedBefore = buffer.used;
-        host.faults().resize = {.at = host.counters().resizes + 1};
+        host.faults().resize = {.at = 1};
         if (oneByte)
           GrowBufferAppendByte(lk, buffer, '9');
         else

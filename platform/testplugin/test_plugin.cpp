@@ -56,6 +56,19 @@ class Tour {
   void Run();
 
  private:
+  // Copies bytes into a handle's block only when the block holds them: a
+  // description may make the host refuse any allocation or resize, and the
+  // tour then reports what happened without writing past a block.
+  bool CopyInto(VXMemHandle h, const void* bytes, int32_t n, uint8_t moveHigh) {
+    int32_t size = 0;
+    if (h == nullptr || z::VXGetMemHandleSize(ctx_, h, &size) != kNoErr || size < n) return false;
+    void* p = nullptr;
+    if (z::VXLockMemHandle(ctx_, h, moveHigh, &p) != kNoErr || p == nullptr) return false;
+    std::memcpy(p, bytes, static_cast<size_t>(n));
+    z::VXUnlockMemHandle(ctx_, h);
+    return true;
+  }
+
   void Requests();
   void Memory();
   void ObjectData();
@@ -92,14 +105,16 @@ void Tour::Memory() {
   NOTE("VXAllocMemHandle", z::VXAllocMemHandle(ctx_, 16, 0, &h));
   void* p = nullptr;
   NOTE("VXLockMemHandle", z::VXLockMemHandle(ctx_, h, 1, &p));
-  std::memcpy(p, "0123456789abcdef", 16);
+  if (p != nullptr) std::memcpy(p, "0123456789abcdef", 16);
   NOTE("VXUnlockMemHandle", z::VXUnlockMemHandle(ctx_, h));
   NOTE("VXResizeMemHandle", z::VXResizeMemHandle(ctx_, h, 32));
   int32_t size = 0;
   NOTE("VXGetMemHandleSize", z::VXGetMemHandleSize(ctx_, h, &size), std::to_string(size));
   Handle native = nullptr;
   NOTE("VXGetNativeHandle", z::VXGetNativeHandle(ctx_, h, &native),
-       std::string(*native, 16));
+       native != nullptr && *native != nullptr && ob::GetHandleSize(native) >= 16
+           ? std::string(*native, 16)
+           : "no block");
   VXMemHandle wrapped = nullptr;
   NOTE("VXWrapNativeHandle", z::VXWrapNativeHandle(ctx_, native, &wrapped),
        wrapped == h ? "same block" : "another block");
@@ -113,17 +128,20 @@ void Tour::Memory() {
 
   Handle record = nullptr;
   NOTE("VXGetNamedPrefsHandle", z::VXGetNamedPrefsHandle(ctx_, "PPC EABI Project", &record),
-       record != nullptr ? "version " + std::to_string(*reinterpret_cast<uint16_t*>(*record)) : "none");
+       record != nullptr && ob::GetHandleSize(record) >= 2
+           ? "version " + std::to_string(*reinterpret_cast<uint16_t*>(*record))
+           : "none");
   VXMemHandle copy = nullptr;
   NOTE("VXGetNamedPreferences", z::VXGetNamedPreferences(ctx_, "PPC EABI Linker", &copy));
   if (copy != nullptr) {
     void* q = nullptr;
-    z::VXLockMemHandle(ctx_, copy, 1, &q);
     int32_t n = 0;
     z::VXGetMemHandleSize(ctx_, copy, &n);
-    NOTE("(linker record)", 0, std::to_string(n) + " bytes, byte 4 = " +
-                                   std::to_string(static_cast<uint8_t*>(q)[4]));
-    z::VXUnlockMemHandle(ctx_, copy);
+    if (n > 4 && z::VXLockMemHandle(ctx_, copy, 1, &q) == kNoErr && q != nullptr) {
+      NOTE("(linker record)", 0, std::to_string(n) + " bytes, byte 4 = " +
+                                     std::to_string(static_cast<uint8_t*>(q)[4]));
+      z::VXUnlockMemHandle(ctx_, copy);
+    }
   }
   NOTE("VXGetNamedPrefsHandle", z::VXGetNamedPrefsHandle(ctx_, "No Such Panel", &record));
 }
@@ -141,10 +159,7 @@ void Tour::ObjectData() {
 
   VXMemHandle object = nullptr;
   z::VXAllocMemHandle(ctx_, 4, 0, &object);
-  void* p = nullptr;
-  z::VXLockMemHandle(ctx_, object, 1, &p);
-  std::memcpy(p, "\x7F" "ELF", 4);
-  z::VXUnlockMemHandle(ctx_, object);
+  CopyInto(object, "\x7F" "ELF", 4, 1);
   PathSpec objectFile{};
   std::snprintf(objectFile.path, sizeof objectFile.path, "%s", "/tmp/not/a/real/main.o");
   ObjectDataRecord rec{};
@@ -167,10 +182,7 @@ void Tour::Texts() {
   const char doc[] = "first line\r\nsecond line\r\n";
   VXMemHandle h = nullptr;
   z::VXAllocMemHandle(ctx_, sizeof doc, 0, &h);
-  void* p = nullptr;
-  z::VXLockMemHandle(ctx_, h, 1, &p);
-  std::memcpy(p, doc, sizeof doc);
-  z::VXUnlockMemHandle(ctx_, h);
+  CopyInto(h, doc, sizeof doc, 1);
   TextDocumentRecord rec{0, h, 0};
   NOTE("VXCreateNewTextDocument", z::VXCreateNewTextDocument(ctx_, &rec));
 }
@@ -277,11 +289,9 @@ void Tour::Panels() {
   NOTE("VXPanelGetOriginalPrefs", z4::VXPanelGetOriginalPrefs(ctx_, &original));
   NOTE("VXPanelGetFactoryPrefs", z4::VXPanelGetFactoryPrefs(ctx_, &factory));
   // The panel's record grows to its full size and takes a text.
-  z::VXResizeMemHandle(ctx_, current, 8);
-  void* p = nullptr;
-  z::VXLockMemHandle(ctx_, current, 0, &p);
-  std::memcpy(p, "\x03\x00panel", 8);
-  z::VXUnlockMemHandle(ctx_, current);
+  if (current != nullptr && z::VXResizeMemHandle(ctx_, current, 8) == kNoErr) {
+    CopyInto(current, "\x03\x00panel", 8, 0);
+  }
   NOTE("VXPanelSetItemText", z4::VXPanelSetItemText(ctx_, 1053, "-O4 -inline auto"));
   char buffer[8];
   NOTE("VXPanelGetItemText", z4::VXPanelGetItemText(ctx_, 1053, buffer, sizeof buffer), buffer);
@@ -477,12 +487,19 @@ void PollUntilBreak(VXPluginPrivateContext* ctx) {
 // Request 6: a growing buffer, re-read through its handle after every resize.
 void GrowAndReread(VXPluginPrivateContext* ctx) {
   Handle h = ob::NewHandle(4);
+  if (h == nullptr) {
+    z3::VXReportMessage(ctx, nullptr, "no block", nullptr, kLevelNote, 0);
+    return;
+  }
   std::memcpy(*h, "abcd", 4);
-  for (int32_t size = 8; size <= 64; size *= 2) {
-    ob::SetHandleSize(h, size);
+  int32_t size = 4;
+  for (int32_t want = 8; want <= 64; want *= 2) {
+    ob::SetHandleSize(h, want);
+    if (ob::LastMemoryError() != kNoErr) break;  // the block stays as it was
+    size = want;
     (*h)[size - 1] = 'z';
   }
-  std::string detail = std::string(*h, 4) + " .. " + (*h)[63];
+  std::string detail = std::string(*h, 4) + " .. " + (*h)[size - 1];
   ob::DisposeHandle(h);
   z3::VXReportMessage(ctx, nullptr, detail.c_str(), nullptr, kLevelNote, 0);
 }

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
       std::ofstream out(rest, std::ios::binary);
       for (std::string body; std::getline(script, body) && body != ".";) out << body << "\n";
     } else if (word == "hang") {
+      // Waits to be ended; the alarm ends it anyway if the caller never
+      // does, so a fault in a test can never leave it running for ever.
+      ::alarm(300);
       for (;;) ::pause();
     } else if (word == "exit") {
       return std::atoi(rest.c_str());

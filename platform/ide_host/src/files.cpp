@@ -234,8 +234,8 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
   if (f == nullptr) return kBadRefNum;
   if (*count < 0) return kParamErr;
   if (f->permission == 1) return kWritePermission;
-  uint64_t n = ++host_.counters().fileWrites;
-  if (host_.faults().fileWrite.Hit(n)) {
+  ++host_.counters().fileWrites;
+  if (host_.faults().fileWrite.Hit()) {
     *count = 0;
     return kDiskFull;
   }

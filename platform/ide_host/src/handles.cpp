@@ -35,7 +35,7 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
     *err = kParamErr;
     return nullptr;
   }
-  if (counted && host_.faults().allocation.Hit(++host_.counters().allocations)) {
+  if (counted && (++host_.counters().allocations, host_.faults().allocation.Hit())) {
     *err = kMemFull;
     return nullptr;
   }
@@ -66,8 +66,8 @@ Block* HandleHeap::AllocateCopy(std::span<const uint8_t> bytes, Owner owner, con
 
 VXErr HandleHeap::Resize(Block* b, int32_t size) {
   if (size < 0) return kParamErr;
-  uint64_t n = ++host_.counters().resizes;
-  if (host_.faults().resize.Hit(n)) return kMemFull;
+  ++host_.counters().resizes;
+  if (host_.faults().resize.Hit()) return kMemFull;
   if (b->lockCount > 0 && (size != b->size || host_.faults().moveOnResize)) {
     host_.Problem("resize of a locked block #" + std::to_string(b->serial) + " (" + b->origin + ")");
     return kMemLocked;

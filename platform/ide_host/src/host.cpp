@@ -224,7 +224,10 @@ std::vector<Event> Host::EventsOf(EventKind kind, int request) const {
   return out;
 }
 
-bool Host::PollUserBreak() { return faults_.userBreak.Hit(++counters_.breakPolls); }
+bool Host::PollUserBreak() {
+  ++counters_.breakPolls;
+  return faults_.userBreak.Hit();
+}
 
 void Host::AddDocument(std::string text) {
   documents_.push_back({currentRequest_, std::move(text)});

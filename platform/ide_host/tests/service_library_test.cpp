@@ -826,7 +826,7 @@ TEST_F(ServiceLibrary, TheFaultPlanFailsExactlyTheCountedOperations) {
                                   : c.what == What::Resize   ? plan.resize
                                                              : plan.fileWrite;
     const uint64_t before = *counter;
-    point = {before + c.nth, c.onward};
+    point = {c.nth, c.onward};  // counts from here, whatever ran before
 
     std::string expectedOnDisk;
     int32_t size = 2;

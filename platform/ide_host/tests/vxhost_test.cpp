@@ -31,6 +31,37 @@ TEST(Runner, TourMatchesItsReferenceReport) {
   EXPECT_EQ(r.out, ReadText(std::string(VX_SOURCE_DIR) + "/examples/host-tour/tour.report"));
 }
 
+// Whatever a description makes the host refuse, the tour plug-in only
+// reports it: no run may end in a crash or a sanitizer report.
+TEST(Runner, TheTourStaysSoundWhateverTheHostRefuses) {
+  struct Case {
+    const char* name;
+    const char* from;  // a line of tour.vxp
+    const char* to;    // what it becomes
+  };
+  const Case cases[] = {
+      {"panel name that matches no panel", "panel=\"Test Panel\"", "panel=\"Other Panel\""},
+      {"every allocation refused", "plugin TestPlugin", "fail alloc 1+\nplugin TestPlugin"},
+      {"every resize refused", "plugin TestPlugin", "fail resize 1+\nplugin TestPlugin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch;
+    fs::copy(fs::path(VX_SOURCE_DIR) / "examples/host-tour", scratch.path() / "tour",
+             fs::copy_options::recursive);
+    std::string text = ReadText(scratch / "tour/tour.vxp");
+    size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    scratch.Write("tour/tour.vxp", text);
+    ProgramResult r = RunHost(scratch, scratch / "tour/tour.vxp");
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << "\n" << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("VXPanelGetCurrentPrefs"), std::string::npos) << r.out;
+  }
+}
+
 TEST(Runner, LeaksAndProblemsMakeTheRunFail) {
   ScratchFolder scratch;
   scratch.Write("main.s", "nop\n");

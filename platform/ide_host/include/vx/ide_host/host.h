@@ -250,10 +250,17 @@ struct Project {
 // ---------------------------------------------------------------------------
 // Test knobs
 
+// A fault point counts the events it sees from when it is armed (assigned),
+// so "at 1" always means the next event, whatever ran earlier in the same
+// process; the host's Counters keep the totals for the report.
 struct FaultPoint {
   uint64_t at = 0;       // 0: never
   bool onward = false;   // also every later one
-  bool Hit(uint64_t n) const { return at != 0 && (onward ? n >= at : n == at); }
+  uint64_t seen = 0;     // events counted since this point was armed
+  bool Hit() {
+    ++seen;
+    return at != 0 && (onward ? seen >= at : seen == at);
+  }
 };
 
 struct FaultPlan {
