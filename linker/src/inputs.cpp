@@ -143,6 +143,13 @@ void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
     const Elf32Sym& s = syms[i];
     if (s.st_name != 0 && s.st_name >= strings) ReportCorruptInput(lk, name);
     if (s.st_shndx >= o.sectionCount && s.st_shndx < kShnLoReserve) ReportCorruptInput(lk, name);
+    // A symbol's range is what dead-stripping keeps and the writer copies,
+    // so it must lie inside its section, whose bytes lie inside the file.
+    // Only a zero-fill section of size 0 may take its size from a symbol.
+    if (s.st_shndx == kShnUndef || s.st_shndx >= o.sectionCount) continue;
+    const Elf32Shdr* sh = o.sections[s.st_shndx].header;
+    if (sh == nullptr || (sh->sh_type == kShtNobits && sh->sh_size == 0)) continue;
+    if (uint64_t{s.st_value} + s.st_size > sh->sh_size) ReportCorruptInput(lk, name);
   }
 }
 

@@ -227,6 +227,23 @@ struct Image {
       if (Get32(Section(i) + 4) == type) return i;
     return -1;
   }
+  // The file offset of the symbol for section `index`, or of the last
+  // symbol of that section when `sectionSymbol` is false.
+  size_t SymbolOf(int index, bool sectionSymbol) const {
+    size_t table = Section(FirstOfType(2));
+    size_t found = 0;
+    for (uint32_t k = 1; k < Get32(table + 20) / 16; ++k) {
+      size_t at = Get32(table + 16) + 16 * k;
+      if (Get16(at + 14) == index && ((b[at + 12] & 0xF) == 3) == sectionSymbol) found = at;
+    }
+    return found;
+  }
+  // The first section of type PROGBITS with the given size test.
+  int Progbits(bool empty) const {
+    for (int i = 1; i < Get16(48); ++i)
+      if (Get32(Section(i) + 4) == 1 && (Get32(Section(i) + 20) == 0) == empty) return i;
+    return -1;
+  }
 };
 
 TEST_F(Inputs, DamagedObjectsAreRefusedByName) {
@@ -236,6 +253,7 @@ TEST_F(Inputs, DamagedObjectsAreRefusedByName) {
 f:      bl g
         .data
         .long f
+        .section .rodata,"a"
 )";
   const struct {
     const char* what;
@@ -280,6 +298,17 @@ f:      bl g
          size_t s = m.Section(m.FirstOfType(2));
          m.Put32(s + 16, m.Get32(32));
          m.Put32(s + 20, 16);
+       }},
+      // A symbol's range is copied from its section: one byte of its size
+      // must not turn other memory into output bytes.
+      {"section symbol larger than its section", [](Image& m) {
+         m.Put32(m.SymbolOf(m.Progbits(false), true) + 8, 0x1000);
+       }},
+      {"empty section whose symbol claims bytes", [](Image& m) {
+         m.Put32(m.SymbolOf(m.Progbits(true), true) + 8, 0x200);
+       }},
+      {"symbol running past its section", [](Image& m) {
+         m.Put32(m.SymbolOf(m.Progbits(false), false) + 8, 0x41);
        }},
       {"string table without its end", [](Image& m) {
          size_t s = m.Section(m.FirstOfType(3));
