@@ -20,8 +20,6 @@ bool operator==(const KvGuid& a, const KvGuid& b) {
 
 namespace {
 
-constexpr char kCommunicationType[] = "TDEV_COMMS";
-
 class KVEXI2Comm;
 
 // Module-wide state: one link per library, as there is one transport.
@@ -105,24 +103,24 @@ class KVEXI2Comm final : public IKVCommunication {
   int32_t RegisterPlugin(uint32_t registration) override {
     if (host_ == nullptr) return -1;
     void* a = host_->MakeEntry("Plugin", "Communication", 0);
-    void* b = host_->MakeEntry("CommunicationType", kCommunicationType, registration);
+    void* b = host_->MakeEntry("CommunicationType", ModuleLink().CommunicationType(), registration);
     host_->LinkEntries(a, b);
     return 0;
   }
 
   int32_t OpenConnection(int32_t* status, const ConnRecord* record, IKVProgress* progress) override {
     if (open_.load() || record == nullptr) return -1;
-    CcTransport& link = CcModuleTransport();
+    DebuggerLink& link = ModuleLink();
     link.SetTarget(std::string_view(record->address, strnlen(record->address, sizeof record->address)),
                    record->port);
-    int32_t r = link.cc_init(static_cast<int32_t>(record->mode));
+    int32_t r = link.Init(static_cast<int32_t>(record->mode));
     if (r < 0) {
       std::printf("Failed to init cc communications\n");
       std::fflush(stdout);
       return r;
     }
     M().progress.store(progress);
-    r = link.cc_open(ProgressCancel);
+    r = link.Open(ProgressCancel);
     M().progress.store(nullptr);
     if (r < 0) {
       std::printf("Failed to open cc communications\n");
@@ -138,19 +136,19 @@ class KVEXI2Comm final : public IKVCommunication {
 
   int32_t CloseConnection(uint32_t) override {
     if (open_.load()) {
-      CcTransport& link = CcModuleTransport();
-      link.cc_close();
+      DebuggerLink& link = ModuleLink();
+      link.Close();
       connected_.store(false);
       open_.store(false);
-      // The receive loop may still be inside the transport: the socket
-      // layer stops only after it has let go.
+      // The receive loop may still be inside the transport: the transport
+      // stops (and a vendor library is unloaded) only after it has let go.
       for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ModuleLock hold(__LINE__);
         if (!hold.ok()) return kLockTimedOut;
         if (!M().receiving) break;
       }
-      link.cc_term();
+      link.Term();
     }
     ModuleLock hold(__LINE__);
     if (!hold.ok()) return kLockTimedOut;
@@ -162,7 +160,7 @@ class KVEXI2Comm final : public IKVCommunication {
 
   int32_t WriteMessage(uint32_t, const void* message, uint32_t length) override {
     if (message == nullptr) return kCommFailed;
-    int32_t r = CcModuleTransport().cc_write(message, length);
+    int32_t r = ModuleLink().Write(message, length);
     return r >= 0 && static_cast<uint32_t>(r) == length ? 0 : kCommFailed;
   }
 
@@ -196,7 +194,7 @@ class KVEXI2Comm final : public IKVCommunication {
     // The header's length field is checked before anything is allocated:
     // a header below 64 bytes or above the largest message is dropped.
     QdxReadResult got = ReadQdxMessage(
-        [](uint8_t* buffer, uint32_t n) { return CcModuleTransport().cc_read(buffer, n); });
+        [](uint8_t* buffer, uint32_t n) { return ModuleLink().Read(buffer, n); });
     ModuleLock hold(__LINE__);
     if (!hold.ok()) return kLockTimedOut;
     if (got.message) {
@@ -212,7 +210,7 @@ class KVEXI2Comm final : public IKVCommunication {
 
   int32_t IsConnected(uint32_t) override { return open_.load() && connected_.load() ? 1 : 0; }
 
-  const char* GetCommunicationType(uint32_t) override { return kCommunicationType; }
+  const char* GetCommunicationType(uint32_t) override { return ModuleLink().CommunicationType(); }
 
   int32_t StartReceiveThread(uint32_t mustBeZero, uint32_t kept) override {
     if (mustBeZero != 0 || host_ == nullptr) return -1;
@@ -251,9 +249,9 @@ class KVEXI2Comm final : public IKVCommunication {
     while (self->IsConnected(0) != 0 && self->Thread().load() != 0) {
       uint32_t length = 0;
       int32_t r = self->ReceiveMessage(0, &length);
-      // A link the console has closed gives nothing more: leave instead of
-      // asking the closed transport again and again.
-      if (r < 0 && !CcModuleTransport().IsOpen()) break;
+      // A link that can give nothing more: leave instead of asking it again
+      // and again.
+      if (r < 0 && ModuleLink().Gone(r)) break;
     }
     self->Thread().store(0);
     delete argument;

@@ -8,13 +8,18 @@
 //
 // The interfaces below are laid out slot by slot as the debugger calls
 // them; the object is the implicit first argument of every slot.
+//
+// The framework carries no link of its own: each plug-in library built from
+// it defines `ModuleLink`, the transport it carries and the communication
+// type it registers under (KVBBAWin32 the datagram transport and
+// "TDEV_COMMS", KVComm_GDEV_Win32 the EXI2 transport and "EXI2_COMMS").
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-
-#include "transport.h"
+#include <functional>
+#include <string_view>
 
 namespace vx::comm::debugger {
 
@@ -136,6 +141,36 @@ class IKVCommunication : public IKVDebuggerPlugin {
  protected:
   ~IKVCommunication() = default;
 };
+
+// The link under the framework: the six transport operations of the
+// library's one transport, and what the library is called to the debugger.
+class DebuggerLink {
+ public:
+  // Asked with (0, 0, 0) while the link opens; a negative answer cancels.
+  using Cancel = std::function<int32_t(int32_t, int32_t, int32_t)>;
+
+  // The communication type text; the same whether or not a link is open.
+  virtual const char* CommunicationType() const = 0;
+  // The address and port of the connection record (a link that reaches its
+  // target otherwise ignores them).
+  virtual void SetTarget(std::string_view address, uint16_t port) = 0;
+  virtual int32_t Init(int32_t mode) = 0;
+  virtual int32_t Term() = 0;
+  virtual int32_t Open(Cancel cancel) = 0;
+  virtual int32_t Close() = 0;
+  // The byte count moved, or a negative result of the transport.
+  virtual int32_t Read(void* buffer, uint32_t count) = 0;
+  virtual int32_t Write(const void* data, uint32_t count) = 0;
+  // After a read that failed with `result`: true when the link can give
+  // nothing more, so the receive loop leaves instead of asking again.
+  virtual bool Gone(int32_t result) const = 0;
+
+ protected:
+  ~DebuggerLink() = default;
+};
+
+// Defined by each plug-in library: its one link.
+DebuggerLink& ModuleLink();
 
 class IKVClassFactory : public IKVUnknown {
  public:

@@ -1,5 +1,5 @@
-// KVBBAWin32: the broadband-adapter communication plug-in that a debugger
-// loads, carrying the datagram transport.
+// The three exports of a debugger communication plug-in library; built into
+// KVBBAWin32 and KVComm_GDEV_Win32, each with the link it carries.
 #include "debugger_comm.h"
 
 using namespace vx::comm::debugger;

@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "debugger_comm.h"
+#include "debugger_test_support.h"
 #include "monitor_message.h"
 #include "sim_kit.h"
+#include "transport.h"
 #include "transport_peer.h"
 
 namespace vx::comm::debugger {
@@ -28,92 +30,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using CreatePlugin5Fn = int32_t (*)(const KvGuid*, void**, IKVDebuggerHost*, uint32_t, uint32_t,
-                                    const char*);
-using DllGetClassObjectFn = HResult (*)(const KvGuid*, const KvGuid*, void**);
-using DllCanUnloadNowFn = HResult (*)();
-
-struct Library {
-  Library() {
-    handle = dlopen(BBA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return;
-    create = reinterpret_cast<CreatePlugin5Fn>(dlsym(handle, "CreatePlugin5"));
-    getClass = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-    canUnload = reinterpret_cast<DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"));
-  }
-  // Never unloaded: the single object of CreatePlugin5 lives as long as the
-  // process, as it does in the debugger.
-  void* handle = nullptr;
-  CreatePlugin5Fn create = nullptr;
-  DllGetClassObjectFn getClass = nullptr;
-  DllCanUnloadNowFn canUnload = nullptr;
-};
+using namespace testing;
 
 Library& Lib() {
-  static Library library;
+  static Library library(BBA_PLUGIN_PATH);
   return library;
 }
-
-// The debugger's host: records registry entries and runs threads.
-class TestHost final : public IKVDebuggerHost {
- public:
-  ~TestHost() { JoinAll(); }
-  HResult QueryInterface(const KvGuid&, void** object) override {
-    *object = nullptr;
-    return kENoInterface;
-  }
-  uint32_t AddRef() override { return 1; }
-  uint32_t Release() override { return 1; }
-  void* MakeEntry(const char* key, const char* value, uint32_t registration) override {
-    std::lock_guard hold(lock_);
-    entries.push_back(std::string(key) + "=" + value + "/" + std::to_string(registration));
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(entries.size()));
-  }
-  void LinkEntries(void* a, void* b) override {
-    std::lock_guard hold(lock_);
-    links.emplace_back(a, b);
-  }
-  int32_t StartThread(ThreadRoutine routine, void* argument, uint32_t* thread, uint32_t) override {
-    if (refuseThreads) return -1;
-    std::lock_guard hold(lock_);
-    *thread = static_cast<uint32_t>(threads_.size() + 1);
-    threads_.emplace_back([routine, argument] { routine(argument); });
-    return 0;
-  }
-  void JoinAll() {
-    std::vector<std::thread> threads;
-    {
-      std::lock_guard hold(lock_);
-      threads.swap(threads_);
-    }
-    for (std::thread& t : threads) t.join();
-  }
-  std::vector<std::string> entries;
-  std::vector<std::pair<void*, void*>> links;
-  bool refuseThreads = false;
-
- private:
-  std::mutex lock_;
-  std::vector<std::thread> threads_;
-};
-
-class TestProgress final : public IKVProgress {
- public:
-  HResult QueryInterface(const KvGuid&, void** object) override {
-    *object = nullptr;
-    return kENoInterface;
-  }
-  uint32_t AddRef() override { return 1; }
-  uint32_t Release() override { return 1; }
-  int32_t AskCancel(int32_t, int32_t, int32_t) override {
-    ++asked;
-    return cancel ? 1 : 0;
-  }
-  void ShowText(const char* text) override { texts.emplace_back(text); }
-  std::atomic<int> asked{0};
-  bool cancel = false;
-  std::vector<std::string> texts;
-};
 
 // The host given to the process's single object, which keeps it for good.
 TestHost& ProcessHost() {
@@ -143,28 +65,6 @@ uint16_t PluginPort(const std::vector<uint16_t>& others) {
     if (port != 0 && std::find(others.begin(), others.end(), port) == others.end()) return port;
   }
   return 0;
-}
-
-// The debugger's side of one exchange: waits (bounded) for the next queued
-// message, learning its size first as the debugger does.
-std::optional<QdxMessage> NextMessage(IKVCommunication* comm) {
-  for (int i = 0; i < 2000; ++i) {
-    uint32_t length = 0;
-    if (comm->ReadMessage(0, 0, nullptr, &length) != 0) return std::nullopt;
-    if (length != 0) {
-      std::vector<uint8_t> bytes(length);
-      uint32_t got = 0;
-      if (comm->ReadMessage(0, 0, bytes.data(), &got) != 0 || got != length) return std::nullopt;
-      std::string problem;
-      return QdxMessage::FromBytes(std::move(bytes), &problem);
-    }
-    std::this_thread::sleep_for(5ms);
-  }
-  return std::nullopt;
-}
-
-int32_t Send(IKVCommunication* comm, const QdxMessage& m) {
-  return comm->WriteMessage(0, m.bytes().data(), m.length());
 }
 
 TEST(BbaPlugin, ExportsAndClassFactory) {
