@@ -189,6 +189,7 @@ struct PendingStatement {
   int32_t lineNumber;
   int32_t statementCount;
   size_t fileIndex;       // into Assembler::files
+  int scope;              // the label scope its "@" names belong to
   uint32_t options;
   uint32_t processorMask;
   bool bigEndian;

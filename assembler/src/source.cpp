@@ -544,7 +544,7 @@ void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instru
   as.pendingText += st.text;
   as.pending.push_back({offset, st.text.size(), as.statementOptions, DefinesSymbol(st), as.section, start,
                         as.location - start, as.lineNumber, as.statementCount, as.fileIndex,
-                        as.options, as.processorMask, as.bigEndian, instruction, std::string::npos});
+                        as.scope, as.options, as.processorMask, as.bigEndian, instruction, std::string::npos});
 }
 
 void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
@@ -770,6 +770,7 @@ void ResolvePending(Assembler& as) {
   std::vector<bool> done(as.pending.size(), false);
   Section* current = as.section;
   uint32_t location = as.location;
+  int scope = as.scope;
   size_t last = as.pending.size();
   Statement st;
   auto cut = [&](const PendingStatement& p, Statement* out) {
@@ -785,6 +786,9 @@ void ResolvePending(Assembler& as) {
     as.lineNumber = p.lineNumber;
     as.statementCount = p.statementCount;
     as.fileIndex = p.fileIndex;
+    // An "@" name means the label of the statement's own scope, not of the
+    // last one the source opened.
+    as.scope = p.scope;
     as.options = p.options;
     as.processorMask = p.processorMask;
     as.bigEndian = p.bigEndian;
@@ -856,6 +860,7 @@ void ResolvePending(Assembler& as) {
   if (last < as.pending.size()) cut(as.pending[last], &as.statement);
   as.section = current;
   as.location = location;
+  as.scope = scope;
 }
 
 }  // namespace vx::assembler

@@ -95,6 +95,22 @@ TEST_F(SourceTest, LabelsEquatesAndSetVersions) {
   EXPECT_EQ(Data("r3 equ 1\n"), "Illegal redeclaration of r3");
 }
 
+// A forward "@" name is resolved when every label is known: in the scope
+// of the statement that names it, not of the last ordinary label.
+TEST_F(SourceTest, ForwardLocalLabelsStayInTheirOwnScope) {
+  EXPECT_EQ(Data(" .data\na: .long @x-a\n@x: .long 5\nb: .long @x-b\n .long 0\n@x: .long 6\n"),
+            "00000004" "00000005" "00000008" "00000000" "00000006");
+  Assembly a = Assemble(" .text\nf: b @done\n nop\n@done: blr\ng: b @done\n@done: blr\n");
+  ASSERT_TRUE(a.messages.empty()) << a.messages[0].text;
+  auto f = ElfFile::Read(a.object);
+  ASSERT_TRUE(f);
+  const ElfSection* text = f->Section(".text");
+  ASSERT_NE(text, nullptr);
+  // b +8, nop, blr, b +4, blr
+  EXPECT_EQ(text->bytes, (std::vector<uint8_t>{0x48, 0, 0, 8, 0x60, 0, 0, 0, 0x4E, 0x80, 0, 0x20,
+                                               0x48, 0, 0, 4, 0x4E, 0x80, 0, 0x20}));
+}
+
 TEST_F(SourceTest, DataDirectivesCheckTheirValues) {
   struct Case {
     const char* source;
