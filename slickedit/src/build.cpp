@@ -3,7 +3,6 @@
 // its inputs, which the next build's dependency check reads.
 #include "build.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "vx/paths.h"
@@ -31,9 +30,18 @@ LinkJob MakeLinkJob(Driver& d, const std::string& outputFile, bool checkDependen
 
 }  // namespace
 
+bool RequireOutputFile(Driver& d) {
+  if (!d.project.outputFile.empty()) return true;
+  // Without it the link would write a program with an empty name.
+  d.console.LogMessage(3, "ERROR : The project %s names no output file (VX_OutputFile=) for the configuration '%s'\n",
+                       d.project.projectFile.c_str(), d.project.configurationName.c_str());
+  return false;
+}
+
 int LinkerTool::Build(Driver& d, const LinkJob& job) {
   Console& con = d.console;
-  if (job.checkDependencies && !CheckDependencies(d, job.outputFile, job.inputListFile)) {
+  if (job.checkDependencies &&
+      !CheckDependencies(d, job.outputFile, job.inputListFile, DependencyList::kOneNameALine)) {
     con.Print("No changes : skipping link of %s\n", job.outputFile.c_str());
     return 0;
   }
@@ -78,7 +86,7 @@ void PrecompileHeaders(Driver& d, bool checkDependencies) {
 
 int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
   Console& con = d.console;
-  EnsureDirectory(con, d.project.outputFolder);
+  if (!RequireOutputFile(d) || !EnsureDirectory(con, d.project.outputFolder)) return 1;
   LinkJob job = MakeLinkJob(d, d.project.outputFile, checkDependencies);
   job.linkerCommandFile = d.project.linkerCommandFile;
   job.libraryFolders = d.config.libraryFolders;
@@ -107,29 +115,35 @@ int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
 
 int Build(Driver& d, bool checkDependencies) {
   Console& con = d.console;
-  EnsureDirectory(con, d.project.outputFolder);
+  if (!EnsureDirectory(con, d.project.outputFolder)) return 1;
   std::string outputFolders(paths::FolderPart(d.project.outputFile));
-  if (!outputFolders.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(paths::Native(outputFolders), ec);
-  }
+  if (!outputFolders.empty() && !EnsureDirectory(con, outputFolders)) return 1;
   PrecompileHeaders(d, checkDependencies);
   TokenList objects;
   bool anySource = false;
+  bool anyTaken = false;
   bool failed = false;
   for (const std::string& file : d.project.files.Items()) {
     if (IsPrecompiledHeaderSource(file)) continue;
     anySource = true;
+    // Headers and notes in a project are skipped one by one; files that the
+    // linker takes (libraries, prebuilt objects) count as work too.
+    if (FindToolForFile(d, file) || FindLinkerForFile(d, file)) anyTaken = true;
     if (CompileFile(d, file, objects, checkDependencies, kActionCompile) != 0) failed = true;
   }
   if (!anySource || failed) return 1;
+  if (!anyTaken) {
+    con.LogMessage(3, "ERROR : No tool of the system configuration builds any file of the project %s\n",
+                   d.project.projectFile.c_str());
+    return 1;
+  }
   return LinkProject(d, objects, checkDependencies);
 }
 
 int DisassembleOutput(Driver& d) {
   Console& con = d.console;
   const std::string& out = d.project.outputFolder;
-  EnsureDirectory(con, out);
+  if (!RequireOutputFile(d) || !EnsureDirectory(con, out)) return 1;
   LinkJob job = MakeLinkJob(d, out, false);
   LinkerTool* linker = FindLinker(d, d.project.outputFile);
   if (!linker) {

@@ -6,6 +6,8 @@
 
 namespace vx::slick {
 
+// True when the project names its output file; otherwise says so.
+bool RequireOutputFile(Driver& d);
 int Build(Driver& d, bool checkDependencies);
 void PrecompileHeaders(Driver& d, bool checkDependencies);
 int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "build.h"
 #include "driver.h"
@@ -210,6 +211,13 @@ int RunAction(Driver& d, const DriverSettings& s) {
     case kActionCompile:
     case kActionListing:
     case kActionPreprocess: {
+      // Within a build a file no tool takes is skipped with a note; asked
+      // for by name, it is a failure the user must see.
+      if (!FindToolForFile(d, s.fileArguments[0])) {
+        d.console.LogMessage(3, "ERROR : No tool of the system configuration builds %s\n",
+                             s.fileArguments[0].c_str());
+        return 1;
+      }
       TokenList objects;
       return CompileFile(d, s.fileArguments[0], objects, false, s.action);
     }
@@ -217,7 +225,9 @@ int RunAction(Driver& d, const DriverSettings& s) {
     case kActionRebuild: return Build(d, false);
     case kActionDisassemble: return DisassembleOutput(d);
     case kActionExecuteScript: return ExecuteScript(d.console, GetExecuteScript(d), d.project.outputFile);
-    case kActionStartOutput: return StartOutput(d.console, d.project.outputFile);
+    case kActionStartOutput:
+      if (!RequireOutputFile(d)) return 1;
+      return StartOutput(d.console, d.project.outputFile);
     default: return 1;
   }
 }
@@ -230,6 +240,15 @@ int RunDriver(const std::vector<std::string>& args, const std::string& programFo
   if (!ParseArguments(con, args, programFolder, s)) return 1;
   if (s.echo) EchoCommandLine(con, args);
   con.PrintTimeBanner();
+  // The project is opened by the path the user gave, which is relative to
+  // the folder the driver started in, not to the project's own folder.
+  std::string projectFile = s.projectFile;
+  if (!projectFile.empty() && paths::DriveLength(projectFile) == 0 &&
+      !std::filesystem::path(paths::Native(projectFile)).is_absolute()) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(paths::Native(projectFile), ec);
+    if (!ec) projectFile = absolute.string();
+  }
   if (!ChangeToProjectDirectory(con, s.projectFile)) return -1;
   con.LogMessage(2, "Process %s\n", s.systemConfigFile.c_str());
   if (s.systemConfigFile.empty()) {
@@ -241,7 +260,7 @@ int RunDriver(const std::vector<std::string>& args, const std::string& programFo
     con.LogMessage(3, "ERROR: Parsing configuration file '%s'.\n", s.systemConfigFile.c_str());
     return 1;
   }
-  d.project.projectFile = s.projectFile;
+  d.project.projectFile = projectFile;
   ReadSlickProject(d, s.configurationName);
   // SetOutputDirectory: the folder given, else one named after the
   // configuration; with neither, the project folder itself rather than the

@@ -220,7 +220,8 @@ struct ConfigReader {
     if (tool) tool->SetAssociations(associations.substr(0, kAssociationsLimit));
   }
 
-  void ReadToolSection() {
+  // False when the block has no end tag.
+  bool ReadToolSection() {
     std::string name, path, type, associations;
     std::string line;
     int startLine = reader.chunkLine;
@@ -229,9 +230,17 @@ struct ConfigReader {
       if (StartsWithNoCase(line, "</TOOL>")) {
         con().LogMessage(2, "End of tool section\n");
         CreateTool(name, path, type, associations);
-        return;
+        return true;
       }
       DropLineBreak(line);
+      // A tag inside the block (the next <TOOL>, or </TARGET>) means its end
+      // tag is missing: reading on would merge two tools into one.
+      if (line.starts_with("<")) {
+        con().LogMessage(3, "ERROR : the tool section that begins at line %d has no </TOOL> before '%s'\n", startLine,
+                         line.c_str());
+        Where();
+        return false;
+      }
       size_t eq = line.find('=');
       if (eq == std::string::npos) continue;
       std::string value = line.substr(eq + 1);
@@ -244,19 +253,25 @@ struct ConfigReader {
         Where();
       }
     }
-    // Said aloud rather than dropped without a word: the tool the block
-    // began would otherwise be missing with no hint why.
+    // The tool the block began would otherwise be missing from the build
+    // with no hint why.
     con().LogMessage(3, "ERROR : %s ends inside the tool section that begins at line %d; no tool made\n",
                      file.c_str(), startLine);
+    return false;
   }
 
   int Read() {
     std::string raw;
-    while (!reader.hitEnd) {
-      if (!reader.Read(raw)) {
+    int lastLine = 0;
+    for (;;) {
+      // The target's end tag closes the file; a file that ends before it
+      // may have lost its tail, so what was read is not built on.
+      if (reader.hitEnd || !reader.Read(raw)) {
         con().LogMessage(3, "Error parsing config file %s\n", file.c_str());
-        return 0;
+        con().LogMessage(3, "  in %s, line %d: the file ends without </TARGET>\n", file.c_str(), lastLine);
+        return 1;
       }
+      lastLine = reader.chunkLine;
       if (raw[0] == '#') continue;
       DropLineBreak(raw);
       std::string clean = StripBlanksOutsideQuotes(raw);
@@ -272,9 +287,11 @@ struct ConfigReader {
         }
         size_t close = clean.find('>');
         if (close == std::string::npos) {
+          // The rest of the file cannot be read with certainty; building on
+          // without it would drop tools and folders without a word.
           con().LogMessage(3, "Illegal tag name. %s\n", clean.c_str());
           Where();
-          return 0;
+          return 1;
         }
         std::string tag = clean.substr(0, close);
         if (StartsWithNoCase(tag, "<TARGET")) {
@@ -284,7 +301,7 @@ struct ConfigReader {
           state = Section::kTrees;
         } else if (StartsWithNoCase(tag, "<TOOL")) {
           state = Section::kTool;
-          ReadToolSection();
+          if (!ReadToolSection()) return 1;
           state = Section::kNone;
         } else if (StartsWithNoCase(tag, "<SYSTEM_INCLUDES")) {
           state = Section::kSystemIncludes;
@@ -301,7 +318,6 @@ struct ConfigReader {
       }
       if (result != 0) return 1;
     }
-    return 0;
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "vx/paths.h"
@@ -136,12 +137,22 @@ int RunCommand(Console& console, const Command& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void EnsureDirectory(Console& console, const std::string& folder) {
+bool EnsureDirectory(Console& console, const std::string& folder) {
   std::string native = paths::Native(folder);
   struct stat st {};
-  if (::stat(native.c_str(), &st) == 0) return;
+  if (::stat(native.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    console.LogMessage(3, "ERROR : Unable to create directory %s: a file of that name exists\n", folder.c_str());
+    return false;
+  }
   console.LogMessage(2, "Create directory %s\n", folder.c_str());
-  ::mkdir(native.c_str(), 0777);
+  std::error_code ec;
+  std::filesystem::create_directories(native, ec);
+  if (ec) {
+    console.LogMessage(3, "ERROR : Unable to create directory %s: %s\n", folder.c_str(), ec.message().c_str());
+    return false;
+  }
+  return true;
 }
 
 int OpenInSlickEdit(Console& console, const std::string& file) {
@@ -174,6 +185,13 @@ int StartOutput(Console& console, const std::string& outputFile) {
 }
 
 int ExecuteScript(Console& console, const std::string& script, const std::string& outputFile) {
+  // Without a script there is nothing to run; running the output file
+  // through the shell in its place would be a guess.
+  if (script.empty()) {
+    console.LogMessage(3, "ERROR : No execute script is set: the system configuration file has no "
+                          "<EXECUTE_SCRIPT=...> entry\n");
+    return 1;
+  }
   // The script is the user's own command and runs through the shell; the
   // output file reaches it as one argument, never as shell text.
   return RunAndReport(console, Command{.argv = {"/bin/sh", "-c", script + " \"$1\"", "sh", paths::Native(outputFile)},

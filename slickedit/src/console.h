@@ -63,15 +63,17 @@ struct Command {
 // -1 when it cannot be started or did not exit normally.
 int RunCommand(Console& console, const Command& command);
 
-// Makes the folder (one level) if it does not exist; a failure shows later,
-// when a file in it cannot be written.
-void EnsureDirectory(Console& console, const std::string& folder);
+// Makes the folder, with every missing folder above it, if it does not
+// exist; false (with a message naming the folder) when it cannot be made,
+// so that the step stops at once instead of failing on every file in it.
+bool EnsureDirectory(Console& console, const std::string& folder);
 
 // Opens a file in the editor through its command-line entry "vs".
 int OpenInSlickEdit(Console& console, const std::string& file);
 // Starts the built program.
 int StartOutput(Console& console, const std::string& outputFile);
-// Runs the user's execute script with the output file as its one argument.
+// Runs the user's execute script with the output file as its one argument;
+// 1 with a message when the configuration sets no script.
 int ExecuteScript(Console& console, const std::string& script, const std::string& outputFile);
 
 }  // namespace vx::slick

@@ -7,8 +7,10 @@
 
 #include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "driver.h"
+#include "vx/make_deps.h"
 #include "vx/paths.h"
 
 namespace vx::slick {
@@ -236,7 +238,29 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
   return 0;
 }
 
-bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile) {
+namespace {
+
+// The names a dependency list gives: the prerequisites of every rule of a
+// compiler's list in make's form, or one name a line for the link step's
+// own list of inputs.
+std::vector<std::string> ListedNames(const std::string& text, DependencyList form) {
+  std::vector<std::string> names;
+  if (form == DependencyList::kMakeRules) {
+    for (make_deps::MakeRule& rule : make_deps::ParseMakeRules(text))
+      for (std::string& name : rule.prerequisites) names.push_back(std::move(name));
+    return names;
+  }
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    line = WithoutLineBreak(line);
+    if (!line.empty()) names.push_back(line);
+  }
+  return names;
+}
+
+}  // namespace
+
+bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile, DependencyList form) {
   Console& con = d.console;
   con.LogMessage(1, "Checking dependencies on %s\n", target.c_str());
   for (const std::string* f : {&target, &listFile}) {
@@ -252,13 +276,9 @@ bool CheckDependencies(Driver& d, const std::string& target, const std::string& 
   }
   std::ifstream in(paths::Native(listFile), std::ios::binary);
   if (!in) return true;
-  std::string line;
-  while (ReadChunk(in, 1023, line)) {
-    size_t colon = line.find(": ");
-    std::string name = colon == std::string::npos ? line : line.substr(colon + 2);
-    if (!name.empty() && name[0] == '\t') name.erase(0, 1);
-    while (!name.empty() && (name.back() == '\\' || std::isspace(static_cast<unsigned char>(name.back()))))
-      name.pop_back();
+  std::ostringstream text;
+  text << in.rdbuf();
+  for (const std::string& name : ListedNames(text.str(), form)) {
     timespec depTime{};
     if (!ModificationTime(name, depTime)) {
       con.LogMessage(3, "_stat of %s failed\n", name.c_str());

@@ -110,7 +110,11 @@ std::string MakeObjectName(const Driver& d, const std::string& outputFolder,
 
 int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool checkDependencies,
                 int action);
-bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile);
+// How a dependency list is written: a compiler's list in make's form, or the
+// link step's list of its inputs, one name a line.
+enum class DependencyList { kMakeRules, kOneNameALine };
+bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile,
+                       DependencyList form = DependencyList::kMakeRules);
 int RelayToolErrors(Driver& d, const std::string& errorsFile);
 
 // Compares without regard to case; `StartsWithNoCase` over the prefix's length.

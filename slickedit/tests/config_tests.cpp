@@ -77,13 +77,16 @@ const ConfigCase kConfigCases[] = {
      "second.sh", "", "Script used to execute: run one.sh\n"},
     {"execute script line without = fails",
      "<EXECUTE_SCRIPT=a.sh>\nnoequals\n</TARGET>\n", 1, 0, "", "", "", "a.sh", "", "in CFG, line 2"},
-    {"tag without > ends the reading",
-     "<TREES\nA=/a\n</TARGET>\n", 0, 0, "", "", "", "", "", "Illegal tag name. <TREES\n  in CFG, line 1\n"},
+    {"tag without > stops the reading with a failure",
+     "<TREES\nA=/a\n</TARGET>\n", 1, 0, "", "", "", "", "", "Illegal tag name. <TREES\n  in CFG, line 1\n"},
     {"tree line without = is an error naming the line", "<TREES>\n\nbroken\n", 1, 0, "", "", "", "", "",
      "ERROR : source tree without '=': broken\n  in CFG, line 3\n"},
-    {"comments are skipped; file ending with a line break and no end tag",
-     "# a comment\n<TREES>\n#A=/a\nB=/b\n", 0, 0, "B=/b", "", "", "", "", "Error parsing config file CFG\n"},
-    {"file without a final line break ends quietly", "<TREES>\nB=/b", 0, 0, "B=/b", "", "", "", "", ""},
+    {"comments are skipped; file ending with a line break and no end tag fails",
+     "# a comment\n<TREES>\n#A=/a\nB=/b\n", 1, 0, "B=/b", "", "", "", "",
+     "Error parsing config file CFG\n  in CFG, line 4: the file ends without </TARGET>\n"},
+    {"file without a final line break and no end tag fails", "<TREES>\nB=/b", 1, 0, "B=/b", "", "", "", "",
+     "  in CFG, line 2: the file ends without </TARGET>\n"},
+    {"end tag on a last line without a line break", "<TREES>\nB=/b\n</TARGET>", 0, 0, "B=/b", "", "", "", "", ""},
     {"tools of each type, keys without regard to case, unknown key and type",
      "<TREES>\nBIN=/tools\n</TREES>\n<TOOL>\nname=Compiler\nPATH={BIN}/cc\nType=COMPILER\nAssociations=.c;.cpp;;.cc\n"
      "</tool>\n<TOOL>\nName=VUAssembler\nPath=/vu\nType=assembler\nColour=red\n Name=x\n</TOOL>\n"
@@ -95,8 +98,11 @@ const ConfigCase kConfigCases[] = {
      "Skipping 'red'.\n  in CFG, line 14\nInvalid parameter for tool. Skipping 'x'.\n"},
     {"unknown tool type makes no tool", "<TOOL>\nName=Odd\nType=editor\n</TOOL>\n</TARGET>\n", 0, 0, "", "", "", "",
      "", "ERROR : Invalid tool type\n  in CFG, line 4\n"},
-    {"file ending inside a tool block makes no tool and says so", "<TOOL>\nName=Compiler\nPath=/cc\nType=compiler\n", 0,
+    {"file ending inside a tool block makes no tool and fails", "<TOOL>\nName=Compiler\nPath=/cc\nType=compiler\n", 1,
      0, "", "", "", "", "", "ERROR : CFG ends inside the tool section that begins at line 1; no tool made\n"},
+    {"tool block that runs into the next tag fails instead of merging two tools",
+     "<TOOL>\nName=Compiler\nPath=/cc\n<TOOL>\nName=Other\nPath=/o\nType=compiler\n</TOOL>\n</TARGET>\n", 1, 0, "", "",
+     "", "", "", "ERROR : the tool section that begins at line 1 has no </TOOL> before '<TOOL>'\n  in CFG, line 4\n"},
 };
 
 TEST(SystemConfigTest, SnippetsFillTheRecordOrFailWithTheirLine) {

@@ -150,15 +150,28 @@ TEST(RunCommandTest, OpenInSlickEditRunsVsFromThePath) {
   ::setenv("PATH", oldPath.c_str(), 1);
 }
 
-TEST(EnsureDirectoryTest, MakesOneLevel) {
+TEST(EnsureDirectoryTest, MakesEveryMissingLevelOrFailsNamingTheFolder) {
   ScratchFolder dir;
-  CapturedDriver cd;
-  EnsureDirectory(cd.console, dir / "Debug");
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "Debug"));
-  EnsureDirectory(cd.console, dir / "Debug");
-  EnsureDirectory(cd.console, dir / "a/b");
-  EXPECT_FALSE(std::filesystem::exists(dir / "a"));
-  EXPECT_EQ(cd.Text(), "Create directory " + (dir / "Debug") + "\nCreate directory " + (dir / "a/b") + "\n");
+  dir.Write("file", "x");
+  struct {
+    std::string folder;
+    bool made;
+    std::string message;
+  } cases[] = {
+      {dir / "Debug", true, "Create directory " + (dir / "Debug") + "\n"},
+      {dir / "Debug", true, ""},  // already there: quiet
+      {dir / "a/b/c", true, "Create directory " + (dir / "a/b/c") + "\n"},
+      {dir / "file/sub", false, "ERROR : Unable to create directory " + (dir / "file/sub") + ": "},
+      {dir / "file", false, "ERROR : Unable to create directory " + (dir / "file") + ": a file of that name exists\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    CapturedDriver cd;
+    EXPECT_EQ(EnsureDirectory(cd.console, c.folder), c.made);
+    EXPECT_EQ(std::filesystem::is_directory(c.folder), c.made);
+    if (c.message.empty()) EXPECT_EQ(cd.Text(), "");
+    else EXPECT_NE(cd.Text().find(c.message), std::string::npos) << cd.Text();
+  }
 }
 
 TEST(TokenListTest, AppendCopiesAndClearEmpties) {

@@ -315,6 +315,112 @@ TEST_F(DriverRunTest, EchoWithoutVerboseShowsOnlyTheArguments) {
   EXPECT_NE(v.out.find("Response file: " + (dir / "resp.txt")), std::string::npos);
 }
 
+// Runs that once ended with success, or a wrong result, where the user
+// needs a failure or the right result: each case sets up the fault, runs
+// the driver and checks the status, the message and what must not happen.
+TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
+  std::string vpj = ReadText(proj + "/game.vpj");
+  std::string cfg = ReadText(dir / "sys.cfg");
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string vpj, cfg;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;
+    int compiles;       // runs of the C compiler the case allows
+    std::string where;  // the file and line the message names, if any
+  };
+  const Case cases[] = {
+      {"no VX_OutputFile", replaced(vpj, "VX_OutputFile=bin/game.elf\n", ""), cfg, {"/b"}, 1,
+       "ERROR : The project " + proj + "/game.vpj names no output file (VX_OutputFile=) for the configuration 'Debug'\n",
+       1},
+      {"no VX_OutputFile, disassembly", replaced(vpj, "VX_OutputFile=bin/game.elf\n", ""), cfg, {"/Z"}, 1,
+       "names no output file (VX_OutputFile=)", 0},
+      {"configuration tag cut short", vpj, replaced(cfg, "<TOOL>\nName=CppCompiler", "<TOOL\nName=CppCompiler"), {"/b"}, 1,
+       "Illegal tag name. <TOOL\n  in ", 0, "sys.cfg, line 13\n"},
+      {"tool block without its end", vpj, replaced(cfg, "Associations=.c\n</TOOL>\n", "Associations=.c\n"), {"/b"}, 1,
+       "the tool section that begins at line 7 has no </TOOL> before '<TOOL>'\n  in ", 0, "sys.cfg, line 12\n"},
+      {"configuration without </TARGET>", vpj, replaced(cfg, "</TARGET>\n", ""), {"/b"}, 1,
+       "the file ends without </TARGET>\n", 0, "sys.cfg, line 34: "},
+      {"compiling a file no tool takes", vpj, cfg, {"/c", "notes.txt"}, 1,
+       "ERROR : No tool of the system configuration builds notes.txt\n", 0},
+      {"a project whose files no tool takes", "[FILES]\nnotes.txt\nREADME\n[COMPILER]\n<VX_Options>\nFlags_LINKER=x\n"
+       "VX_OutputFile=game.elf\n", cfg, {"/b"}, 1,
+       "ERROR : No tool of the system configuration builds any file of the project " + proj + "/game.vpj\n", 0},
+      {"execute without a script", vpj, replaced(cfg, "<EXECUTE_SCRIPT = \"sh run.sh\">\n", ""),
+       {"/X"}, 1, "ERROR : No execute script is set", 0},
+      {"output folder under a file", vpj, cfg, {"/b", "/outpath:game.lcf/out"}, 1,
+       "ERROR : Unable to create directory game.lcf/out: ", 0},
+  };
+  // The built program, if it were run in place of the missing script,
+  // would leave this mark.
+  dir.Write("proj/bin/game.elf", "#!/bin/sh\necho ran > ran.txt\n");
+  fs::permissions(proj + "/bin/game.elf", fs::perms::owner_all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("proj/game.vpj", c.vpj);
+    dir.Write("sys.cfg", c.cfg);
+    fs::remove(bin + "/cc.record");
+    fs::remove(bin + "/ld.record");
+    auto r = RunOn(c.args[0], std::vector<std::string>(c.args.begin() + 1, c.args.end()));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.where), std::string::npos) << r.out;
+    EXPECT_LE(Runs("cc"), c.compiles);
+    EXPECT_EQ(Runs("ld"), 0) << "nothing may be linked";
+    EXPECT_FALSE(fs::exists(proj + "/Debug/_link.txt"));
+    EXPECT_FALSE(fs::exists(proj + "/Debug/.LinkDep.txt"));
+    EXPECT_FALSE(fs::exists(proj + "/ran.txt"));
+  }
+}
+
+// A project named relative to the folder the driver starts in is opened
+// there, not relative to the project's own folder.
+TEST_F(DriverRunTest, ProjectPathRelativeToTheStartingFolder) {
+  auto r = RunProgram({"/usr/bin/env", "-C", dir.path().string(), VX_SLICK_DRIVER, SysconfigOption(),
+                       "/slickconfig:Debug", "proj/game.vpj", "/b"},
+                      dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("Could not parse SlickEdit Project"), std::string::npos) << r.out;
+  EXPECT_EQ(Runs("ld"), 1);
+  EXPECT_EQ(ReadText(proj + "/bin/game.elf"), "elf\n");
+}
+
+// An output folder several levels deep is made whole before the compiles.
+TEST_F(DriverRunTest, OutputPathOfSeveralMissingLevels) {
+  dir.Write("bin/cc.script", "write deep/er/out/main.o\no\n.\n");
+  dir.Write("bin/cxx.script", "write deep/er/out/util.o\no\n.\n");
+  auto r = RunOn("/b", {"/outpath:deep/er/out"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(r.out.find("Unable to open"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::exists(proj + "/deep/er/out/game_link.txt"));
+  EXPECT_EQ(Runs("ld"), 1);
+}
+
+// Dependency lists as compilers write them in make's form (continued lines,
+// several names a line, an escaped blank, a trailing empty line): a second
+// build finds everything up to date and compiles nothing.
+TEST_F(DriverRunTest, DependencyListsInMakesFormKeepUnchangedObjects) {
+  dir.Write("proj/inc/my h.h", "");
+  dir.Write("proj/inc/h2.h", "");
+  dir.Write("bin/cc.script", "write Debug/main.o\no\n.\nwrite Debug/main.d\n"
+                             "Debug/main.o: main.c inc/h.h \\\n  inc/my\\ h.h\\\ninc/h2.h\n\ninc/h.h:\n\n.\n");
+  auto first = RunOn("/b");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  auto again = RunOn("/b", {"/verbose"});
+  EXPECT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_EQ(Runs("cc"), 1) << again.out;
+  EXPECT_EQ(again.out.find("_stat of"), std::string::npos) << again.out;
+  EXPECT_NE(again.out.find("Dependency inc/my h.h \n"), std::string::npos) << again.out;
+  fs::last_write_time(proj + "/inc/my h.h", fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  EXPECT_EQ(RunOn("/b").exitCode, 0);
+  EXPECT_EQ(Runs("cc"), 2);
+}
+
 // The repository's own assembler, linker and dumper as the configured
 // tools, behind two small wrappers that take the driver's argument and
 // response-file forms: the built program is then judged by GNU readelf.

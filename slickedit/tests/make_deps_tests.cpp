@@ -3,14 +3,18 @@
 // the same file with real file times: with every listed file older than the
 // target it must find the target up to date (so it sees no name the reader
 // missed), and with any one listed file newer it must find it out of date
-// (so every name the reader gives is one make sees).
+// (so every name the reader gives is one make sees). The driver's
+// dependency check is held to the same judge: on every state of the files
+// it rebuilds exactly when make finds the target out of date.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "test_helpers.h"
 #include "vx/make_deps.h"
 #include "vx/testing/test_support.h"
 
@@ -34,6 +38,17 @@ void SetAge(const std::string& path, int secondsFromNow) {
 // make -q: 0 when the target is up to date, 1 when it is not, 2 on error.
 int MakeQuestion(const ScratchFolder& dir, const std::string& target) {
   return RunProgram({kMake, "-q", "-C", dir.path().string(), "-f", "judge.mk", target}, dir.path()).exitCode;
+}
+
+// The driver's dependency check of main.o against deps.d, run in the
+// folder the names are relative to, as the driver runs in the project's.
+bool DriverRebuilds(const ScratchFolder& dir) {
+  std::string previous = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir.path());
+  vx::slick::testing::CapturedDriver cd;
+  bool rebuild = vx::slick::CheckDependencies(cd.driver, "main.o", "deps.d");
+  std::filesystem::current_path(previous);
+  return rebuild;
 }
 
 struct ReadCase {
@@ -85,10 +100,28 @@ TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
         names.push_back(name);
       }
     SetAge(dir / "main.o", -50);
+    // The driver reads "\\" in a name as the folder separator of the hosts
+    // the tools were written for; make on this host keeps it as a letter.
+    bool judgeDriver = true;
+    for (const std::string& name : names) judgeDriver = judgeDriver && name.find('\\') == std::string::npos;
     EXPECT_EQ(MakeQuestion(dir, "main.o"), 0) << "make sees a name the reader missed";
+    if (judgeDriver) {
+      EXPECT_FALSE(DriverRebuilds(dir)) << "the driver rebuilds an up-to-date object";
+    }
     for (const std::string& name : names) {
       SetAge(dir / name, -10);
       EXPECT_EQ(MakeQuestion(dir, "main.o"), 1) << "make does not see " << name;
+      if (judgeDriver) {
+      EXPECT_TRUE(DriverRebuilds(dir)) << "the driver does not see " << name;
+    }
+      SetAge(dir / name, -100);
+    }
+    for (const std::string& name : names) {
+      std::filesystem::remove(dir / name);
+      EXPECT_NE(MakeQuestion(dir, "main.o"), 0) << "make does not miss " << name;
+      if (judgeDriver) {
+      EXPECT_TRUE(DriverRebuilds(dir)) << "the driver does not miss " << name;
+    }
       SetAge(dir / name, -100);
     }
   }
