@@ -75,15 +75,7 @@ struct Fixture {
     });
     app->ScanPrefMgrPlugins();
     EXPECT_TRUE(app->StartServerOnAnyPort());
-    files.Write("prog.s", ".globl _start\n.text\n_start:\n li 3,42\n blr\n .long 0x11223344\n");
-    std::string program = files / "prog.elf";
-    auto as = vx::testing::RunProgram(
-        {"/usr/bin/powerpc-linux-gnu-as", "-o", files / "prog.o", files / "prog.s"}, files.path());
-    EXPECT_EQ(as.exitCode, 0) << as.err;
-    auto ld = vx::testing::RunProgram(
-        {"/usr/bin/powerpc-linux-gnu-ld", "-Ttext=0x80003100", "-o", program, files / "prog.o"},
-        files.path());
-    EXPECT_EQ(ld.exitCode, 0) << ld.err;
+    std::string program = testing::BuildProgram(files);
     client = std::make_unique<TestClient>(app->Server().Port());
     client->ExpectHello();
     client->Send(EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.1")));

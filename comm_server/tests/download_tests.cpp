@@ -31,16 +31,7 @@ struct Fixture {
   Fixture() {
     server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
     server.Start();
-    files.Write("prog.s",
-                ".globl _start\n.text\n_start:\n li 3,42\n blr\n .long 0x11223344\n");
-    program = files / "prog.elf";
-    auto as = vx::testing::RunProgram(
-        {"/usr/bin/powerpc-linux-gnu-as", "-o", files / "prog.o", files / "prog.s"}, files.path());
-    EXPECT_EQ(as.exitCode, 0) << as.err;
-    auto ld = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-ld", "-Ttext=0x80003100", "-o",
-                                       program, files / "prog.o"},
-                                      files.path());
-    EXPECT_EQ(ld.exitCode, 0) << ld.err;
+    program = testing::BuildProgram(files);
   }
 
   // Sets a GameCube target and connects; the texts and the connect result

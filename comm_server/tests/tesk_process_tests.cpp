@@ -9,9 +9,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "sim_kit.h"
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
 
@@ -91,11 +93,19 @@ struct TeskInstall {
   uint16_t port = 0;
 
   // `settings` are further lines of the settings file's server section.
-  void Start(const std::string& settings = "") {
+  // Without `testPlugins` the dev-kit plug-ins are those the build laid out
+  // beside its Tesk, and there is no preference manager.
+  void Start(const std::string& settings = "", bool testPlugins = true) {
     folder.Install(TESK_PROGRAM, "", "Tesk");
     fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
-    folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
-    folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    if (testPlugins) {
+      folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
+      folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    } else {
+      fs::path built = fs::path(TESK_PROGRAM).parent_path() / kCommPluginFolder;
+      for (const fs::directory_entry& entry : fs::directory_iterator(built))
+        folder.InstallCommPlugin(entry.path().string(), entry.path().filename().string());
+    }
     // Another program may take the free port first, so a few are tried.
     for (int attempt = 0; attempt < 5 && tesk == nullptr; ++attempt) {
       port = FreePort();
@@ -151,6 +161,58 @@ TEST(TeskProgram, ListensOnLoopbackOnlyWhateverTheSettingsFileSays) {
   comm::CKVSocket other;
   ASSERT_TRUE(other.Create(0, 0, 0));
   EXPECT_FALSE(other.Connect("127.0.0.2", install.port));
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+TEST(TeskProgram, TheBuildLaysOutThePluginFoldersBesideIt) {
+  std::string programFolder = fs::path(TESK_PROGRAM).parent_path().string();
+  for (const char* library : {"kvcptdev.dll", "kvcpdolphin.dll"}) {
+    SCOPED_TRACE(library);
+    std::string found = FindCommPluginFile(programFolder, library);
+    ASSERT_FALSE(found.empty());
+    void* handle = ::dlopen(found.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << ::dlerror();
+    EXPECT_NE(::dlsym(handle, comm::devkit::kGetDevKitInterfaceName), nullptr);
+    ::dlclose(handle);
+  }
+  EXPECT_TRUE(fs::is_directory(fs::path(programFolder) / kPrefMgrFolder));
+}
+
+TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
+  // The kit: the simulated monitor behind the EXI2 stand-in, loading at
+  // each reset what the load script leaves for it. With no preference
+  // manager a GameCube target takes the defaults: KVCPDolphin, the vendor
+  // library through ODEMUSDKBIN, and the load script "odrun.bat $F $P".
+  vx::testing::ScratchFolder files;
+  std::string loadFile = files / "kit.load";
+  simkit::SimKitOptions options;
+  options.loadFile = loadFile;
+  simkit::SimKit kit(options);
+  fs::create_directory(files.path() / "bin");
+  files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
+  fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
+  setenv("PATH", (files / "bin" + ":" + std::getenv("PATH")).c_str(), 1);
+  setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
+  setenv("VX_EXI2_KIT_PORT", std::to_string(kit.port()).c_str(), 1);
+
+  std::string program = testing::BuildProgram(files);
+
+  TeskInstall install;
+  install.Start("", false);
+  ASSERT_NE(install.tesk, nullptr);
+  auto session = vx::testing::RunProgram({VXCOMM_PROGRAM, "--port", std::to_string(install.port), "--client",
+                                          KVCPCLIENT_PATH, program, "0x80003100", "12"},
+                                         files.path());
+  EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
+  EXPECT_EQ(session.out,
+            "server: hello, protocol version 100\n"
+            "tesk: Connecting to development kit...\n"
+            "connect: ok\n"
+            "download: ok " + program + "\n"
+            "read 0x80003100: 38 60 00 2a 4e 80 00 20 11 22 33 44\n"
+            "tesk: Disconnecting from development kit...\n"
+            "disconnect: ok\n");
+  EXPECT_EQ(kit.ReadMemory(0x80003100, 4), (std::vector<uint8_t>{0x38, 0x60, 0x00, 0x2a}));
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 

@@ -100,6 +100,21 @@ class TestClient {
   bool connected_ = false;
 };
 
+// A small PowerPC program built by GNU as and ld in `files` ("prog.elf"),
+// whose code at 0x80003100 is li 3,42; blr; .long 0x11223344.
+inline std::string BuildProgram(const vx::testing::ScratchFolder& files) {
+  files.Write("prog.s", ".globl _start\n.text\n_start:\n li 3,42\n blr\n .long 0x11223344\n");
+  std::string program = files / "prog.elf";
+  auto as = vx::testing::RunProgram(
+      {"/usr/bin/powerpc-linux-gnu-as", "-o", files / "prog.o", files / "prog.s"}, files.path());
+  EXPECT_EQ(as.exitCode, 0) << as.err;
+  auto ld = vx::testing::RunProgram(
+      {"/usr/bin/powerpc-linux-gnu-ld", "-Ttext=0x80003100", "-o", program, files / "prog.o"},
+      files.path());
+  EXPECT_EQ(ld.exitCode, 0) << ld.err;
+  return program;
+}
+
 // Carries out a dev-kit plug-in's forwarded host-file requests on this
 // machine's files and answers them, as the communication utility does for
 // the console program. Handles count from 3; a failed open answers 0.

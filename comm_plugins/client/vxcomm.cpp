@@ -1,0 +1,254 @@
+// vxcomm: one session with the communication server through the client
+// plug-in, as the communication utility would hold it, from a shell:
+//
+//   vxcomm [--port N] [--client LIBRARY] PROGRAM [ADDRESS COUNT]...
+//
+// It loads KVCPClient (by default from the "plugins" folder beside its own
+// "bin" folder), connects to the server on 127.0.0.1 (port 6600 unless
+// given), sets a GameCube target with the server's defaults, connects the
+// kit and downloads PROGRAM, reads COUNT bytes at each ADDRESS and prints
+// them in hexadecimal, then disconnects the kit. Every text the server
+// sends is printed as it comes, after "tesk: ". Host-file requests of the
+// console program are refused (this is no file server). The exit status is
+// 0 when every step succeeded.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "comm_client.h"
+#include "tesk_protocol.h"
+
+namespace {
+
+using vx::comm::client::ICommClientMgr;
+using vx::tesk::Bytes;
+
+// Messages from the plug-in's receive thread, in order.
+struct Inbox {
+  std::mutex lock;
+  std::condition_variable arrived;
+  std::deque<Bytes> messages;
+};
+Inbox inbox;
+
+void Collect(const uint8_t* message, uint32_t length) {
+  std::lock_guard hold(inbox.lock);
+  inbox.messages.emplace_back(message, message + length);
+  inbox.arrived.notify_all();
+}
+
+// How long one answer of the server may take: a download through a load
+// script, or a console program's request that nobody answers, can be slow.
+constexpr auto kAnswerWait = std::chrono::seconds(90);
+
+std::optional<Bytes> NextMessage() {
+  std::unique_lock hold(inbox.lock);
+  if (!inbox.arrived.wait_for(hold, kAnswerWait, [] { return !inbox.messages.empty(); }))
+    return std::nullopt;
+  Bytes m = std::move(inbox.messages.front());
+  inbox.messages.pop_front();
+  return m;
+}
+
+std::string WithoutLineEnds(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+class Session {
+ public:
+  explicit Session(ICommClientMgr& client) : client_(client) {}
+
+  // Takes messages until one that `wanted` accepts; texts are printed and
+  // the console program's host-file requests refused on the way. False
+  // when the server stops answering or the connection is lost.
+  template <typename Wanted>
+  bool Await(Wanted wanted) {
+    for (;;) {
+      std::optional<Bytes> m = NextMessage();
+      if (!m) {
+        std::fprintf(stderr, "vxcomm: no answer from the server\n");
+        return false;
+      }
+      // The plug-in's own notice of a lost connection: command 12, a code,
+      // then the text.
+      if (m->size() > 12 && (*m)[4] == vx::comm::client::kLocalTextCommand) {
+        std::string text(reinterpret_cast<const char*>(m->data() + 12), m->size() - 12);
+        std::fprintf(stderr, "vxcomm: %s\n", WithoutLineEnds(text.c_str()).c_str());
+        return false;
+      }
+      vx::tesk::ServerMessage decoded = vx::tesk::DecodeServerMessage(*m);
+      if (const auto* text = std::get_if<vx::tesk::TextNotice>(&decoded)) {
+        std::printf("tesk: %s\n", WithoutLineEnds(text->text).c_str());
+        std::fflush(stdout);
+        continue;
+      }
+      if (const auto* request = std::get_if<vx::tesk::ForwardedRequest>(&decoded)) {
+        std::printf("vxcomm: refused a host-file request of the console program\n");
+        // An open fails with handle 0, every other request with -1.
+        const uint32_t reply[2] = {request->type == 0 ? 0u : static_cast<uint32_t>(-1), 0};
+        client_.SendReply(request->type, reply);
+        continue;
+      }
+      if (wanted(decoded)) return true;
+    }
+  }
+
+ private:
+  ICommClientMgr& client_;
+};
+
+std::string DefaultClientLibrary(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = argv0;
+  return (self.parent_path().parent_path() / "plugins" / "KVCPClient.so").string();
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: vxcomm [--port N] [--client LIBRARY] PROGRAM [ADDRESS COUNT]...\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned long port = vx::comm::client::kDefaultServerPort;
+  std::string library = DefaultClientLibrary(argv[0]);
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--port" && i + 1 < argc) {
+      char* end = nullptr;
+      port = std::strtoul(argv[++i], &end, 10);
+      if (*end != 0 || port == 0 || port > 65535) return Usage();
+    } else if (a == "--client" && i + 1 < argc) {
+      library = argv[++i];
+    } else {
+      words.push_back(a);
+    }
+  }
+  if (words.empty() || words.size() % 2 != 1) return Usage();
+  std::string program = words[0];
+  struct Read {
+    uint32_t address;
+    uint32_t count;
+  };
+  std::vector<Read> reads;
+  for (size_t k = 1; k < words.size(); k += 2) {
+    char* end1 = nullptr;
+    char* end2 = nullptr;
+    unsigned long address = std::strtoul(words[k].c_str(), &end1, 0);
+    unsigned long count = std::strtoul(words[k + 1].c_str(), &end2, 0);
+    if (*end1 != 0 || *end2 != 0 || address > 0xFFFFFFFFul || count == 0 ||
+        count > vx::tesk::kMaxReadMemory) {
+      std::fprintf(stderr, "vxcomm: '%s %s' is no address and count (1 to %u bytes)\n",
+                   words[k].c_str(), words[k + 1].c_str(), vx::tesk::kMaxReadMemory);
+      return 2;
+    }
+    reads.push_back({static_cast<uint32_t>(address), static_cast<uint32_t>(count)});
+  }
+
+  void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    std::fprintf(stderr, "vxcomm: cannot load the client plug-in %s: %s\n", library.c_str(), ::dlerror());
+    return 1;
+  }
+  auto get = reinterpret_cast<vx::comm::client::GetCommClientMgrFunction>(
+      ::dlsym(handle, vx::comm::client::kGetCommClientMgrName));
+  ICommClientMgr* client = get != nullptr ? get(nullptr) : nullptr;
+  if (client == nullptr) {
+    std::fprintf(stderr, "vxcomm: %s has no %s\n", library.c_str(), vx::comm::client::kGetCommClientMgrName);
+    return 1;
+  }
+  if (client->ConnectServer("127.0.0.1", static_cast<uint32_t>(port), Collect) != 0) {
+    std::fprintf(stderr, "vxcomm: cannot reach the server on 127.0.0.1 port %lu\n", port);
+    return 1;
+  }
+  Session session(*client);
+  int status = 0;
+  auto step = [&](bool ok) {
+    if (!ok) status = 1;
+    return ok;
+  };
+  [&] {
+    if (!step(session.Await([](const vx::tesk::ServerMessage& m) {
+          if (const auto* hello = std::get_if<vx::tesk::HelloNotice>(&m)) {
+            std::printf("server: hello, protocol version %u\n", static_cast<unsigned>(hello->version));
+            return true;
+          }
+          return false;
+        })))
+      return;
+    // A GameCube target whose block names no connection alternative: the
+    // server's defaults (or its preference manager) choose the kit.
+    Bytes block(vx::tesk::kGameCubeBlockSize, 0);
+    client->RequestSetTarget(vx::tesk::kTargetGameCube, block.data(), static_cast<uint32_t>(block.size()));
+    client->RequestConnect(program.c_str(), 0, 0, 0);
+    bool connected = false;
+    if (!step(session.Await([&](const vx::tesk::ServerMessage& m) {
+          if (const auto* r = std::get_if<vx::tesk::ConnectResult>(&m)) {
+            connected = r->success;
+            std::printf("connect: %s\n", r->success ? "ok" : "failed");
+            return true;
+          }
+          return false;
+        })) ||
+        !step(connected))
+      return;
+    bool downloaded = false;
+    if (!step(session.Await([&](const vx::tesk::ServerMessage& m) {
+          if (const auto* r = std::get_if<vx::tesk::DownloadResult>(&m)) {
+            downloaded = r->success;
+            std::printf("download: %s %s\n", r->success ? "ok" : "failed", r->path.c_str());
+            return true;
+          }
+          // A download that never started answers with the plain result.
+          if (const auto* r = std::get_if<vx::tesk::CommandResult>(&m)) {
+            if (r->command != vx::tesk::kCmdDownloadResult) return false;
+            std::printf("download: failed\n");
+            return true;
+          }
+          return false;
+        })))
+      return;
+    if (step(downloaded)) {
+      for (const Read& read : reads) {
+        client->RequestReadMemory(0, read.count, read.address);
+        session.Await([&](const vx::tesk::ServerMessage& m) {
+          const auto* r = std::get_if<vx::tesk::ReadMemoryResult>(&m);
+          if (r == nullptr) return false;
+          std::printf("read 0x%08x:", read.address);
+          if (step(r->success)) {
+            for (uint8_t byte : r->bytes) std::printf(" %02x", byte);
+            std::printf("\n");
+          } else {
+            std::printf(" failed\n");
+          }
+          return true;
+        });
+      }
+    }
+    client->RequestDisconnect();
+    step(session.Await([&](const vx::tesk::ServerMessage& m) {
+      const auto* r = std::get_if<vx::tesk::CommandResult>(&m);
+      if (r == nullptr || r->command != vx::tesk::kCmdDisconnectResult) return false;
+      std::printf("disconnect: %s\n", r->success ? "ok" : "failed");
+      return step(r->success) || true;
+    }));
+  }();
+  std::fflush(stdout);
+  client->DisconnectServer();
+  return status;
+}
