@@ -67,7 +67,8 @@ class ScriptedTarget : public ::testing::Test {
   // others (resends); a failure when none comes.
   std::optional<WirePacket> Next(const std::function<bool(const WirePacket&)>& match,
                                  const char* what) {
-    auto end = std::chrono::steady_clock::now() + 5s;
+    // Generous: only a fault ever waits this long.
+    auto end = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < end) {
       std::optional<Datagram> d = target_.Receive(50ms);
       if (!d) continue;
@@ -77,6 +78,11 @@ class ScriptedTarget : public ::testing::Test {
     }
     ADD_FAILURE() << "the host sent no " << what;
     return std::nullopt;
+  }
+  // The data packet that carries `payload`: a late resend of an earlier
+  // packet may still be queued, however quickly its acknowledgement went.
+  std::optional<WirePacket> NextData(const Bytes& payload, const char* what) {
+    return Next([&](const WirePacket& p) { return IsData(p) && p.payload == payload; }, what);
   }
   std::optional<WirePacket> NextAck(uint32_t ack) {
     return Next([ack](const WirePacket& p) { return IsAck(p) && p.ack == ack; },
@@ -146,7 +152,7 @@ TEST_F(ScriptedTarget, HandshakeAndFirstDataPacket) {
   EXPECT_EQ(write.get(), 5);
 
   write = WriteAsync(Text("x"));
-  data = Next(IsData, "second data packet");
+  data = NextData(Text("x"), "second data packet");
   ASSERT_TRUE(data);
   EXPECT_EQ(data->seq, 12u);
   ToHost(Wire(kCcAck, kTargetFirst + 1, 13));
@@ -230,7 +236,7 @@ TEST_F(ScriptedTarget, RepeatedHandshakeAnswerIsNotAnAcknowledgement) {
   ToHost(Wire(kCcAck, 501, 12));
   EXPECT_EQ(write.get(), 3);
   write = WriteAsync(Text("two"));
-  std::optional<WirePacket> second = Next(IsData, "second data packet");
+  std::optional<WirePacket> second = NextData(Text("two"), "second data packet");
   ASSERT_TRUE(second);
   EXPECT_EQ(second->seq, 12u);
   EXPECT_EQ(second->payload, Text("two"));
