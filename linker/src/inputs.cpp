@@ -206,6 +206,37 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
   ++lk.run.objectCount;
 }
 
+// Dead-stripping keeps constructor and destructor entries through the
+// symbols of their sections, and an object need not give such a section a
+// symbol of its own (a stripped object has none): one is made here, so the
+// entries of a live object are kept however the object names them.
+void GiveTablesSectionSymbols(Linker& lk, int32_t index) {
+  ObjectFileEntry& o = lk.run.objects[index];
+  for (uint32_t k = 1; k < o.sectionCount; ++k) {
+    InputSection& sec = o.sections[k];
+    if (sec.header == nullptr || sec.header->sh_type == kShtNobits || sec.header->sh_size == 0 ||
+        sec.name == nullptr)
+      continue;
+    if (std::strcmp(sec.name, ".ctors") != 0 && std::strcmp(sec.name, ".dtors") != 0 &&
+        std::strcmp(sec.name, "sinit") != 0)
+      continue;
+    bool named = false;
+    for (LinkSymbol* y = sec.firstSymbol; y != nullptr && !named; y = y->nextByAddress)
+      named = SymType(*y->elfSymbol) == kSttSection;
+    if (named) continue;
+    auto* sym = NewRecords<Elf32Sym>(lk);
+    sym->st_info = kSttSection;  // local section symbol at the section's start
+    sym->st_shndx = static_cast<uint16_t>(k);
+    LinkSymbol* ls = InsertSymbol(lk, sec.name);
+    ls->scope = index;
+    ls->elfSymbol = sym;
+    std::memset(ls->compilerData, 0xFF, 4);
+    ls->compilerData[5] = 1;
+    sym->st_name = ls->index;
+    FileSymbolInSection(sec, *ls);
+  }
+}
+
 void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libraryMode) {
   if (lk.run.objectCount >= lk.run.objectCapacity) InternalError(lk, "ELF_Input", __LINE__);
   int32_t index = lk.run.objectCount;
@@ -290,6 +321,7 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
       }
       EnterObjectSymbol(lk, index, i);
     }
+    GiveTablesSectionSymbols(lk, index);
   }
   ++lk.run.objectCount;
 }

@@ -11,10 +11,9 @@
 namespace vx::linker {
 namespace {
 
-using testing::LinkInputs;
 using testing::RunTool;
 
-constexpr char kObjdump[] = "/usr/bin/powerpc-linux-gnu-objdump";
+using testing::kGnuObjdump;
 
 constexpr char kMain[] =
     " .text\n .globl __start\n .type __start,@function\n"
@@ -33,42 +32,7 @@ constexpr char kMain[] =
 constexpr char kHelper[] =
     " .text\n .globl helper\n .type helper,@function\nhelper: blr\n .size helper,4\n";
 
-class CommandFileLinks : public LinkInputs {
- protected:
-  void AddCommandFile(const std::string& text) {
-    scratch_.Write("app.lcf", text);
-    host_.AddFile({.path = scratch_ / "app.lcf", .kind = "lcf", .fileType = 0x54455854});
-    panels_.linker.useCommandFile = 1;
-  }
-  // Links with every phase; the request's answer.
-  int32_t LinkAll() {
-    Install(panels_);
-    firstEvent_ = host_.events().size();
-    return Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult;
-  }
-  std::string Tool(std::vector<std::string> args) {
-    args.push_back(Out("app.elf"));
-    auto r = RunTool(scratch_, args);
-    EXPECT_EQ(r.err, "");
-    return r.out;
-  }
-  // "name addr size" of every section readelf lists, from its -S table.
-  std::vector<std::string> SectionRows() {
-    std::vector<std::string> out;
-    std::regex row(R"(\]\s+(\S+)\s+\S+\s+([0-9a-f]{8})\s+[0-9a-f]+\s+([0-9a-f]+))");
-    std::string text = Tool({testing::kGnuReadelf, "-S", "-W"});
-    for (std::sregex_iterator i(text.begin(), text.end(), row), end; i != end; ++i)
-      out.push_back((*i)[1].str() + " " + (*i)[2].str() + " " + (*i)[3].str());
-    return out;
-  }
-  // The value readelf gives a symbol.
-  std::string SymbolValue(const std::string& name) {
-    std::regex row("\\d+: ([0-9a-f]{8})\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s+" + name + "\n");
-    std::string text = Tool({testing::kGnuReadelf, "-s", "-W"});
-    std::smatch m;
-    return std::regex_search(text, m, row) ? m[1].str() : "missing";
-  }
-};
+using CommandFileLinks = testing::WholeLinks;
 
 TEST_F(CommandFileLinks, RegionsGroupsAlignmentFillAndRomImageLandWhereAsked) {
   AddStub(Asm("main", kMain));
@@ -119,7 +83,7 @@ FORCEACTIVE { init_fn, _text_size _code_free _data_end }
   EXPECT_EQ(row(".bss"), ".bss 80100440 000040");
 
   // The gap is filled with the group's fill value, low byte first.
-  std::string data = Tool({kObjdump, "-s", "-j", ".data"});
+  std::string data = Tool({kGnuObjdump, "-s", "-j", ".data"});
   EXPECT_NE(data.find("80100400 80003014 00000001 00000002 5aa55aa5"), std::string::npos) << data;
   EXPECT_NE(data.find("80100410 5aa5"), std::string::npos) << data;
 
@@ -143,7 +107,7 @@ FORCEACTIVE { init_fn, _text_size _code_free _data_end }
   EXPECT_EQ(SymbolValue("_text_size"), "00000018");  // code and the start-up tables
   EXPECT_EQ(SymbolValue("_code_free"), "0000ffe8");
 
-  std::string code = Tool({kObjdump, "-d", "-j", ".text"});
+  std::string code = Tool({kGnuObjdump, "-d", "-j", ".text"});
   EXPECT_NE(code.find("bl      80003014 <helper>"), std::string::npos) << code;
   EXPECT_NE(code.find("lis     r3,-32752"), std::string::npos) << code;  // 0x8010
   EXPECT_NE(code.find("addi    r3,r3,1024"), std::string::npos) << code;  // 0x0400
@@ -173,7 +137,7 @@ TEST_F(CommandFileLinks, CommandFileSymbolsTakeTheirValues) {
   // by 0x20; .data is bound to the next 0x80 boundary after it.
   EXPECT_NE(std::find(rows.begin(), rows.end(), ".data 00010080 000010"), rows.end())
       << ::testing::PrintToString(rows);
-  std::string data = Tool({kObjdump, "-s", "-j", ".data"});
+  std::string data = Tool({kGnuObjdump, "-s", "-j", ".data"});
   EXPECT_NE(data.find("10080 00000004 00000009 00010100 00012000"), std::string::npos) << data;
 }
 
@@ -299,7 +263,7 @@ TEST_F(CommandFileLinks, CommandFileAndAutomaticDefinitionsOfTheSameName) {
                          "Auto-generated linker defined symbol '_SDA_BASE_' has also been "
                          "explicitly defined in the linker command file.\rThe linker command "
                          "file version will be used."}));
-  std::string data = Tool({kObjdump, "-s", "-j", ".data"});
+  std::string data = Tool({kGnuObjdump, "-s", "-j", ".data"});
   EXPECT_NE(data.find(" 00001234 00002000"), std::string::npos) << data;
 }
 
@@ -332,7 +296,7 @@ TEST_F(CommandFileLinks, TheBundledExampleLinksUnderItsOwnCommandFile) {
       << sections.out;
   EXPECT_TRUE(std::regex_search(sections.out, std::regex(R"(\.data\s+PROGBITS\s+80400000 )")))
       << sections.out;
-  auto code = RunTool(scratch_, {kObjdump, "-d", out});
+  auto code = RunTool(scratch_, {kGnuObjdump, "-d", out});
   EXPECT_NE(code.out.find("bl      80003108 <main>"), std::string::npos) << code.out;
   EXPECT_NE(code.out.find("lis     r3,-32704"), std::string::npos) << code.out;  // 0x8040
 }

@@ -18,8 +18,6 @@
 
 namespace vx::linker::testing {
 
-inline constexpr char kGnuObjdump[] = "/usr/bin/powerpc-linux-gnu-objdump";
-
 struct DumpFlags {
   bool detail = false, dwarf = false, relocate = false, code = false, extended = true,
        noBytes = false, data = false, exceptions = false, headers = false, tables = false;

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,59 @@ class LinkInputs : public LinkerHost {
   size_t firstEvent_ = 0;  // the events of the last link start here
   static inline std::function<void(Linker&)> inspect_;
   static inline bool inspected_ = false;
+};
+
+// Whole links, output written, read back with GNU readelf and objdump.
+class WholeLinks : public LinkInputs {
+ protected:
+  void AddCommandFile(const std::string& text) {
+    scratch_.Write("app.lcf", text);
+    host_.AddFile({.path = scratch_ / "app.lcf", .kind = "lcf", .fileType = 0x54455854});
+    panels_.linker.useCommandFile = 1;
+  }
+  // Links with every phase; the request's answer.
+  int32_t LinkAll() {
+    Install(panels_);
+    firstEvent_ = host_.events().size();
+    return Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult;
+  }
+  // A GNU tool's output on the linked program.
+  std::string Tool(std::vector<std::string> args) {
+    args.push_back(Out("app.elf"));
+    auto r = RunTool(scratch_, args);
+    EXPECT_EQ(r.err, "");
+    return r.out;
+  }
+  // "name addr size" of every section readelf lists, from its -S table.
+  std::vector<std::string> SectionRows() {
+    std::vector<std::string> out;
+    std::regex row(R"(\]\s+(\S+)\s+\S+\s+([0-9a-f]{8})\s+[0-9a-f]+\s+([0-9a-f]+))");
+    std::string text = Tool({kGnuReadelf, "-S", "-W"});
+    for (std::sregex_iterator i(text.begin(), text.end(), row), end; i != end; ++i)
+      out.push_back((*i)[1].str() + " " + (*i)[2].str() + " " + (*i)[3].str());
+    return out;
+  }
+  // The value readelf gives a symbol.
+  std::string SymbolValue(const std::string& name) {
+    std::regex row("\\d+: ([0-9a-f]{8})\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s+" + name + "\n");
+    std::string text = Tool({kGnuReadelf, "-s", "-W"});
+    std::smatch m;
+    return std::regex_search(text, m, row) ? m[1].str() : "missing";
+  }
+  // The words of a section's contents, from objdump's -s dump.
+  std::vector<uint32_t> SectionWords(const std::string& name) {
+    std::vector<uint32_t> out;
+    std::regex row(R"(^ [0-9a-f]+ ((?:[0-9a-f]{8} ?){1,4}))");
+    std::string text = Tool({kGnuObjdump, "-s", "-j", name});
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+      std::smatch m;
+      if (!std::regex_search(l, m, row)) continue;
+      std::istringstream words(m[1].str());
+      for (std::string w; words >> w;) out.push_back(static_cast<uint32_t>(std::stoul(w, nullptr, 16)));
+    }
+    return out;
+  }
 };
 
 // The compiler's header: magic, version, tool version, producer, float
