@@ -42,4 +42,12 @@ std::optional<int32_t> ReadSettingNumber(const std::string& file, const std::str
   return static_cast<int32_t>(std::strtol(text->c_str(), nullptr, 10));
 }
 
+std::optional<bool> ReadSettingBoolean(const std::string& file, const std::string& section,
+                                       const std::string& key) {
+  std::optional<std::string> text = ReadSettingText(file, section, key);
+  if (!text) return std::nullopt;
+  // The text ends at the line's CR, so an empty text is also a CR.
+  return !text->empty() && (*text)[0] != '0';
+}
+
 }  // namespace vx::tesk

@@ -23,5 +23,9 @@ std::optional<std::string> ReadSettingText(const std::string& file, const std::s
 // A decimal number; none when the key is missing or its value is empty.
 std::optional<int32_t> ReadSettingNumber(const std::string& file, const std::string& section,
                                          const std::string& key);
+// False when the value is empty or starts with '0', else true; none when
+// the key is missing.
+std::optional<bool> ReadSettingBoolean(const std::string& file, const std::string& section,
+                                       const std::string& key);
 
 }  // namespace vx::tesk

@@ -85,6 +85,45 @@ bool WriteSettingNumber(const std::string& file, const std::string& section, con
   return WriteSettingText(file, section, key, std::to_string(value));
 }
 
+bool WriteSettingBoolean(const std::string& file, const std::string& section, const std::string& key,
+                         bool value) {
+  return WriteSettingText(file, section, key, value ? "1" : "0");
+}
+
+bool CServerPrefsFile::GetText(const std::string& key, const std::string& section,
+                               std::string* value) const {
+  std::optional<std::string> text = ReadSettingText(path_, section, key);
+  if (text && value != nullptr) *value = *text;
+  return text.has_value();
+}
+
+bool CServerPrefsFile::GetNumber(const std::string& key, const std::string& section,
+                                 int32_t* value) const {
+  std::optional<int32_t> number = ReadSettingNumber(path_, section, key);
+  if (number && value != nullptr) *value = *number;
+  return number.has_value();
+}
+
+bool CServerPrefsFile::GetBoolean(const std::string& key, const std::string& section,
+                                  uint8_t* value) const {
+  std::optional<bool> flag = ReadSettingBoolean(path_, section, key);
+  if (flag && value != nullptr) *value = *flag ? 1 : 0;
+  return flag.has_value();
+}
+
+bool CServerPrefsFile::SetText(const std::string& key, const std::string& section,
+                               const std::string& value) const {
+  return WriteSettingText(path_, section, key, value);
+}
+
+bool CServerPrefsFile::SetNumber(const std::string& key, const std::string& section, int32_t value) const {
+  return WriteSettingNumber(path_, section, key, value);
+}
+
+bool CServerPrefsFile::SetBoolean(const std::string& key, const std::string& section, bool value) const {
+  return WriteSettingBoolean(path_, section, key, value);
+}
+
 // ---- Dialog models ----------------------------------------------------------------
 
 void ServerSettingsDialog::Type(const std::string& text) {
@@ -107,7 +146,7 @@ std::optional<uint32_t> ServerSettingsDialog::Port() const {
 // ---- The frame ---------------------------------------------------------------------
 
 TeskUi::TeskUi(TeskApplication& app, std::string settingsFile, TeskApplication::Notes notes)
-    : app_(app), settingsFile_(std::move(settingsFile)), notes_(std::move(notes)) {
+    : app_(app), prefs_(std::move(settingsFile)), notes_(std::move(notes)) {
   if (!notes_) notes_ = [](const std::string&) {};
   app_.Server().SetRefresh([this] { RefreshClients(); });
 }
@@ -119,24 +158,26 @@ TeskUi::~TeskUi() {
 }
 
 int64_t TeskUi::FilePort() const {
-  return ReadSettingNumber(settingsFile_, kServerSection, "port").value_or(kDefaultPort);
+  int32_t port = kDefaultPort;
+  prefs_.GetNumber("port", kServerSection, &port);
+  return port;
 }
 
 void TeskUi::Start() {
   // "reply_wait": the seconds a forwarded host-file request waits for its
   // client before the console program is told it failed.
-  if (std::optional<int32_t> wait = ReadSettingNumber(settingsFile_, kServerSection, kReplyWaitKey)) {
-    if (*wait > 0) {
-      app_.Server().SetReplyWait(std::chrono::seconds(*wait));
+  if (int32_t wait = 0; prefs_.GetNumber(kReplyWaitKey, kServerSection, &wait)) {
+    if (wait > 0) {
+      app_.Server().SetReplyWait(std::chrono::seconds(wait));
     } else {
-      notes_(settingsFile_ + ": " + kReplyWaitKey + " " + std::to_string(*wait) +
+      notes_(prefs_.Path() + ": " + kReplyWaitKey + " " + std::to_string(wait) +
              " is not a number of seconds; the server waits " +
              std::to_string(kDefaultReplyWait.count() / 1000) + " seconds for a reply");
     }
   }
   int64_t port = FilePort();
   if (port <= 0 || port > 65535) {
-    notes_(settingsFile_ + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
+    notes_(prefs_.Path() + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
     notes_(TeskApplication::TipText(0));
     port_ = 0;
     serverActive_ = false;
@@ -180,6 +221,21 @@ bool TeskUi::OnCommand(uint32_t command) {
   return true;
 }
 
+bool TeskUi::OnTrayNotification(uint32_t mouseMessage, const MenuTracker& track) {
+  if (mouseMessage == kLeftButtonDown) {
+    ShowClients();
+    return true;
+  }
+  if (mouseMessage != kRightButtonDown) return true;
+  uint32_t command = track ? track(TrayMenu()) : 0;
+  return OnCommand(command);
+}
+
+void TeskUi::SetDesktop(const DesktopArea& area) {
+  std::lock_guard lock(clientsLock_);
+  desktop_ = area;
+}
+
 void TeskUi::RunSettingsDialog() {
   int64_t filePort = FilePort();
   ServerSettingsDialog dialog;
@@ -191,8 +247,8 @@ void TeskUi::RunSettingsDialog() {
   // effect, as the number exchange refuses it.
   if (answer == kIdOk && port && *port <= 65535) {
     // The new port is used even when it cannot be kept; the note says so.
-    if (!WriteSettingNumber(settingsFile_, kServerSection, "port", static_cast<int32_t>(*port))) {
-      notes_(settingsFile_ + ": the port could not be written");
+    if (!prefs_.SetNumber("port", kServerSection, static_cast<int32_t>(*port))) {
+      notes_(prefs_.Path() + ": the port could not be written");
     }
     port_ = static_cast<uint16_t>(*port);
     if (*port != filePort) Restart(port_);
@@ -220,6 +276,10 @@ void TeskUi::ShowClients() {
     std::lock_guard lock(clientsLock_);
     clients_.created = true;
     clients_.visible = true;
+    // Whenever shown it goes to the desktop's lower right corner: its right
+    // edge on the desktop's, its bottom 25 pixels above the desktop's.
+    clients_.left = desktop_.right - clients_.width;
+    clients_.top = desktop_.bottom - 25 - clients_.height;
   }
   RefreshClients();
 }

@@ -24,6 +24,10 @@ inline constexpr uint32_t kDlgServerSettings = 142;
 inline constexpr uint32_t kDlgClients = 145;
 inline constexpr uint32_t kCtlPort = 1004;
 inline constexpr uint32_t kCtlClientList = 1007;
+inline constexpr uint32_t kTrayNotification = 0x401;
+// The mouse messages a tray notification carries.
+inline constexpr uint32_t kLeftButtonDown = 0x201;
+inline constexpr uint32_t kRightButtonDown = 0x204;
 inline constexpr uint32_t kIdOk = 1;
 inline constexpr uint32_t kIdCancel = 2;
 inline constexpr size_t kSettingsReadLimit = 1024;
@@ -35,6 +39,28 @@ bool WriteSettingText(const std::string& file, const std::string& section, const
                       const std::string& value);
 bool WriteSettingNumber(const std::string& file, const std::string& section, const std::string& key,
                         int32_t value);
+// A boolean is written as one character, "1" or "0".
+bool WriteSettingBoolean(const std::string& file, const std::string& section, const std::string& key,
+                         bool value);
+
+// "SrvrPrefs.txt" as the server's frame holds it: the file's path and the
+// reads and writes of its keys. A get answers whether the key was found
+// (and sets the value only then); a set answers whether it was written.
+class CServerPrefsFile {
+ public:
+  explicit CServerPrefsFile(std::string path) : path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+  bool GetText(const std::string& key, const std::string& section, std::string* value) const;
+  bool GetNumber(const std::string& key, const std::string& section, int32_t* value) const;
+  bool GetBoolean(const std::string& key, const std::string& section, uint8_t* value) const;
+  bool SetText(const std::string& key, const std::string& section, const std::string& value) const;
+  bool SetNumber(const std::string& key, const std::string& section, int32_t value) const;
+  bool SetBoolean(const std::string& key, const std::string& section, bool value) const;
+
+ private:
+  std::string path_;
+};
 
 // One top-level entry of the tray menu.
 struct TrayMenuEntry {
@@ -62,8 +88,21 @@ struct ClientRow {
   std::string status;
 };
 
+// The desktop's work area, in pixels.
+struct DesktopArea {
+  int left = 0;
+  int top = 0;
+  int right = 1024;
+  int bottom = 768;
+};
+
 struct ClientsWindow {
   static constexpr uint32_t kId = kDlgClients;
+  // Where it stands, in pixels; its size never changes.
+  int left = 0;
+  int top = 0;
+  int width = 390;
+  int height = 170;
   struct Column {
     std::string title;
     int width;
@@ -103,6 +142,16 @@ class TeskUi {
   std::vector<TrayMenuEntry> TrayMenu() const;
   // A command chosen from the tray menu; false for "Quit".
   bool OnCommand(uint32_t command);
+  // What tracking the tray menu at the cursor gives: the command chosen,
+  // 0 when the menu is dismissed.
+  using MenuTracker = std::function<uint32_t(const std::vector<TrayMenuEntry>&)>;
+  // The tray icon's notification (0x401) with its mouse message: the left
+  // button shows the Clients window, the right one opens the tray menu and
+  // runs the command chosen; other messages do nothing. False when "Quit"
+  // was chosen.
+  bool OnTrayNotification(uint32_t mouseMessage, const MenuTracker& track);
+  // The desktop the Clients window is placed on.
+  void SetDesktop(const DesktopArea& area);
   void SetSettingsRunner(SettingsRunner runner) { runner_ = std::move(runner); }
   // Opened by the About command.
   const std::optional<AboutBox>& About() const { return about_; }
@@ -126,13 +175,14 @@ class TeskUi {
   int64_t FilePort() const;
 
   TeskApplication& app_;
-  std::string settingsFile_;
+  CServerPrefsFile prefs_;
   TeskApplication::Notes notes_;
   uint16_t port_ = kDefaultPort;
   bool serverActive_ = false;
   bool topLevelEnabled_ = true;
   bool settingsEnabled_ = true;
   SettingsRunner runner_;
+  DesktopArea desktop_;
   std::optional<AboutBox> about_;
   std::mutex clientsLock_;
   ClientsWindow clients_;

@@ -132,6 +132,89 @@ TEST(TeskSettingsFile, BadFilesReadAsMissingAndNeverCrash) {
   EXPECT_FALSE(WriteSettingNumber(nowhere, kServerSection, "port", 1));
 }
 
+TEST(TeskSettingsFile, BooleansReadAsTheFirstCharacterSaysAndWriteAsOne) {
+  struct Case {
+    const char* line;
+    bool found;
+    uint8_t value;
+  };
+  const Case cases[] = {
+      {"quiet=1\r\n", true, 1},
+      {"quiet=yes\r\n", true, 1},
+      {"quiet=0\r\n", true, 0},
+      {"quiet=01\r\n", true, 0},
+      {"quiet=\r\n", true, 0},
+      {"quiet=", true, 0},
+      {"", false, 7},
+  };
+  ProgramFolder folder;
+  CServerPrefsFile prefs(folder.Path() + "/SrvrPrefs.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Spit(prefs.Path(), std::string("[Server_Settings]\r\nport=7000\r\n") + c.line);
+    uint8_t value = 7;
+    EXPECT_EQ(prefs.GetBoolean("quiet", kServerSection, &value), c.found);
+    EXPECT_EQ(value, c.value);
+  }
+  Spit(prefs.Path(), "[Server_Settings]\r\nquiet=yes\r\nport=7000\r\n");
+  ASSERT_TRUE(prefs.SetBoolean("quiet", kServerSection, false));
+  EXPECT_EQ(Slurp(prefs.Path()), "[Server_Settings]\r\nquiet=0\r\nport=7000\r\n");
+  ASSERT_TRUE(prefs.SetBoolean("quiet", kServerSection, true));
+  EXPECT_EQ(Slurp(prefs.Path()), "[Server_Settings]\r\nquiet=1\r\nport=7000\r\n");
+  int32_t port = 0;
+  EXPECT_TRUE(prefs.GetNumber("port", kServerSection, &port));
+  EXPECT_EQ(port, 7000);
+}
+
+TEST(TeskTray, TheLeftButtonShowsTheClientsAtTheLowerRightAndTheRightOneTheMenu) {
+  Ui ui;
+  Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(FreePort()) + "\r\n");
+  ui.Start();
+  int tracked = 0;
+  std::vector<TrayMenuEntry> shown;
+  auto choose = [&](uint32_t command) {
+    return [&, command](const std::vector<TrayMenuEntry>& menu) {
+      ++tracked;
+      shown = menu;
+      return command;
+    };
+  };
+  // A mouse move, or the left button, opens no menu.
+  EXPECT_TRUE(ui.ui->OnTrayNotification(0x200, choose(kCmdQuit)));
+  EXPECT_FALSE(ui.ui->Clients().created);
+  ui.ui->SetDesktop({0, 0, 1280, 1000});
+  EXPECT_TRUE(ui.ui->OnTrayNotification(kLeftButtonDown, choose(kCmdQuit)));
+  EXPECT_EQ(tracked, 0);
+  ClientsWindow window = ui.ui->Clients();
+  EXPECT_TRUE(window.visible);
+  EXPECT_EQ(window.left + window.width, 1280);
+  EXPECT_EQ(window.top + window.height, 1000 - 25);
+  // Shown again on another desktop: moved there, its size unchanged.
+  ui.ui->SetDesktop({0, 0, 800, 600});
+  EXPECT_TRUE(ui.ui->OnTrayNotification(kLeftButtonDown, nullptr));
+  ClientsWindow moved = ui.ui->Clients();
+  EXPECT_EQ(moved.width, window.width);
+  EXPECT_EQ(moved.height, window.height);
+  EXPECT_EQ(moved.left + moved.width, 800);
+  EXPECT_EQ(moved.top + moved.height, 575);
+
+  // The right button: the tray menu, and the command chosen runs.
+  bool dialogRan = false;
+  ui.ui->SetSettingsRunner([&](ServerSettingsDialog&) {
+    dialogRan = true;
+    return kIdCancel;
+  });
+  EXPECT_TRUE(ui.ui->OnTrayNotification(kRightButtonDown, choose(0)));  // dismissed
+  EXPECT_EQ(tracked, 1);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().caption, "Quit");
+  EXPECT_FALSE(dialogRan);
+  EXPECT_TRUE(ui.ui->OnTrayNotification(kRightButtonDown, choose(kCmdServerSettings)));
+  EXPECT_TRUE(dialogRan);
+  EXPECT_FALSE(ui.ui->OnTrayNotification(kRightButtonDown, choose(kCmdQuit)));
+  EXPECT_EQ(tracked, 3);
+}
+
 TEST(TeskTray, MenuHoldsTheManagersSubmenusThenTheServerItems) {
   Ui ui;
   ui.folder.InstallPrefMgr(PREFMGR_GDEV_PATH, "b.so");
