@@ -159,6 +159,23 @@ LinkSymbol* NameRecord(Linker& lk, const char* name) {
   return s;
 }
 
+// A local section symbol at the start of a section that its file gave none,
+// entered and filed like one read from an object without compiler data.
+LinkSymbol* MakeSectionSymbol(Linker& lk, InputSection& s, uint32_t size) {
+  auto* sym = NewRecords<Elf32Sym>(lk);
+  sym->st_size = size;
+  sym->st_info = kSttSection;
+  sym->st_shndx = static_cast<uint16_t>(s.sectionIndex);
+  LinkSymbol* ls = InsertSymbol(lk, s.name);
+  ls->scope = s.objectIndex;
+  ls->elfSymbol = sym;
+  std::memset(ls->compilerData, 0xFF, 4);
+  ls->compilerData[5] = 1;
+  sym->st_name = ls->index;
+  FileSymbolInSection(s, *ls);
+  return ls;
+}
+
 void ReadBinaryFile(Linker& lk, InputFile& f) {
   int32_t index = lk.run.objectCount;
   ObjectFileEntry& o = lk.run.objects[index];
@@ -181,17 +198,7 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
   s.contents = o.image;
   s.objectIndex = index;
   s.sectionIndex = 1;
-  auto* sym = NewRecords<Elf32Sym>(lk);
-  sym->st_size = size;
-  sym->st_info = kSttSection;  // local section symbol
-  sym->st_shndx = 1;
-  LinkSymbol* ls = InsertSymbol(lk, ".BINARY");
-  ls->scope = index;
-  ls->elfSymbol = sym;
-  std::memset(ls->compilerData, 0xFF, 4);
-  ls->compilerData[5] = 1;
-  sym->st_name = ls->index;
-  FileSymbolInSection(s, *ls);
+  LinkSymbol* ls = MakeSectionSymbol(lk, s, size);
   auto* block = NewRecords<SymbolBlock>(lk);
   block->firstSymbol = ls;
   block->size = size;
@@ -224,16 +231,7 @@ void GiveTablesSectionSymbols(Linker& lk, int32_t index) {
     for (LinkSymbol* y = sec.firstSymbol; y != nullptr && !named; y = y->nextByAddress)
       named = SymType(*y->elfSymbol) == kSttSection;
     if (named) continue;
-    auto* sym = NewRecords<Elf32Sym>(lk);
-    sym->st_info = kSttSection;  // local section symbol at the section's start
-    sym->st_shndx = static_cast<uint16_t>(k);
-    LinkSymbol* ls = InsertSymbol(lk, sec.name);
-    ls->scope = index;
-    ls->elfSymbol = sym;
-    std::memset(ls->compilerData, 0xFF, 4);
-    ls->compilerData[5] = 1;
-    sym->st_name = ls->index;
-    FileSymbolInSection(sec, *ls);
+    MakeSectionSymbol(lk, sec, 0);
   }
 }
 
