@@ -11,6 +11,14 @@
 //       write PATH      writes the lines that follow, up to a line ".", to PATH
 //       hang            waits until it is killed
 //       exit N          ends with status N
+//       version TEXT    a version query (no argument, or only "-version" or
+//                       "--version"): prints TEXT and ends with status 0
+//       product EXT     writes, in the current folder, the file named after
+//                       the last argument's name without its extension,
+//                       with EXT appended: the lines up to "." with $SOURCE
+//                       replaced by the last argument
+//       output          writes the lines up to "." to the file named after
+//                       "-o" in the arguments or a response file
 // NAME is the file name it was started under. Without VXSTANDIN_DIR it only
 // exits with status 0.
 #include <unistd.h>
@@ -22,6 +30,32 @@
 #include <string>
 
 namespace {
+
+// The name after "-o" in `text`, its double quotes removed.
+std::string OutputNamed(const std::string& text) {
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (word != "-o") continue;
+    std::string name;
+    words >> std::ws;
+    if (words.peek() == '"') {
+      words.get();
+      std::getline(words, name, '"');
+    } else {
+      words >> name;
+    }
+    return name;
+  }
+  return {};
+}
+
+void WriteBody(std::istream& script, const std::string& path, const std::string& source) {
+  std::ofstream out(path, std::ios::binary);
+  for (std::string body; std::getline(script, body) && body != ".";) {
+    for (size_t at; (at = body.find("$SOURCE")) != std::string::npos;) body.replace(at, 7, source);
+    out << body << "\n";
+  }
+}
 
 std::string ReadAll(const std::string& path, bool* ok) {
   std::ifstream in(path, std::ios::binary);
@@ -54,6 +88,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::string arguments;  // every argument and response file, for "output"
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool ok = false;
+    arguments += " " + (arg.starts_with('@') ? ReadAll(arg.substr(1), &ok) : arg);
+    if (arg == "-o" && i + 1 < argc) arguments += " \"" + std::string(argv[++i]) + "\"";
+  }
+  const std::string last = argc > 1 ? argv[argc - 1] : "";
+  const bool versionQuery = argc == 1 || (argc == 2 && (last == "-version" || last == "--version"));
+
   std::ifstream script(base + ".script");
   for (std::string line; std::getline(script, line);) {
     std::string word = line.substr(0, line.find(' '));
@@ -70,6 +114,17 @@ int main(int argc, char** argv) {
       // does, so a fault in a test can never leave it running for ever.
       ::alarm(300);
       for (;;) ::pause();
+    } else if (word == "version") {
+      if (versionQuery) {
+        std::cout << rest << "\n" << std::flush;
+        return 0;
+      }
+    } else if (word == "product") {
+      std::string stem = last.substr(last.find_last_of("/\\") + 1);
+      if (size_t dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
+      WriteBody(script, stem + rest, last);
+    } else if (word == "output") {
+      WriteBody(script, OutputNamed(arguments), last);
     } else if (word == "exit") {
       return std::atoi(rest.c_str());
     }

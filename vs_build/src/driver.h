@@ -12,6 +12,7 @@
 #include "output.h"
 #include "source_trees.h"
 #include "vx/vs/automation.h"
+#include "vx/vs/instance_folder.h"
 
 namespace vx::vsb {
 
@@ -26,6 +27,15 @@ struct Driver {
   // Off for rebuilds and for builds of listed files: every source is built
   // and the output linked without a look at file times.
   bool checkDependencies = true;
+
+  // The running Visual Studio the driver attached to: the instance folder,
+  // the instance (empty when none was found), whether it holds the
+  // solution, the project of the command line and the "Build" pane.
+  std::optional<vs::InstanceFolder> vsFolder;
+  std::filesystem::path dte;
+  bool solutionFound = false;
+  std::unique_ptr<vs::Project> project;
+  std::unique_ptr<vs::OutputPane> buildPane;
 };
 
 }  // namespace vx::vsb

@@ -203,6 +203,7 @@ std::string FormatInstance(const SolutionData& s) {
     out += Line({"active", Escape(p.activeConfiguration)});
     for (const auto& [name, g] : p.globals) out += Line({"global", Escape(name), ValueFields(g)});
     for (const auto& [name, g] : p.storedGlobals) out += Line({"stored", Escape(name), ValueFields(g)});
+    for (const auto& [action, line] : p.nmake) out += Line({"nmake", Escape(action), Escape(line)});
     for (const ProjectFile& f : p.files) {
       std::string line = "file\t" + Escape(f.path);
       for (const std::wstring& e : f.excludedIn) line += "\t" + Escape(e);
@@ -218,6 +219,7 @@ std::string FormatInstance(const SolutionData& s) {
     faults("persist", p.faults.persist);
     if (p.faults.saveByName) out += Line({"fault", "save-by-name"});
     if (p.faults.vcSave) out += Line({"fault", "vc-save"});
+    faults("engine", p.faults.engine);
     for (const auto& [name, count] : p.valueReads)
       out += Line({"reads", Escape(name), std::to_string(count)});
   }
@@ -304,7 +306,7 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
     } else if (project == nullptr) {
       static const std::set<std::wstring> kProjectLines = {
           L"name", L"unique", L"flags", L"config", L"active", L"global",
-          L"stored", L"file", L"saved-as", L"fault", L"reads"};
+          L"stored", L"file", L"saved-as", L"fault", L"reads", L"nmake"};
       if (kProjectLines.count(key)) fail("\"" + Narrow(key) + "\" before the first project");
       fail("unknown line \"" + line + "\"");
     } else if (key == L"name") {
@@ -334,6 +336,9 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
     } else if (key == L"file") {
       need(2);
       project->files.push_back({f[1], {f.begin() + 2, f.end()}});
+    } else if (key == L"nmake") {
+      need(3);
+      project->nmake[f[1]] = f[2];
     } else if (key == L"saved-as") {
       need(2);
       project->savedAs = f[1];
@@ -349,6 +354,7 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
                                         : f[1] == L"read"    ? &project->faults.read
                                         : f[1] == L"write"   ? &project->faults.write
                                         : f[1] == L"persist" ? &project->faults.persist
+                                        : f[1] == L"engine"  ? &project->faults.engine
                                                              : nullptr;
         if (names == nullptr) fail("unknown fault in \"" + line + "\"");
         names->insert(f[2]);
@@ -376,6 +382,22 @@ std::filesystem::path InstanceFolder::Register(const SolutionData& solution) con
       folder_ / (std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".vsinstance");
   FolderLock lock(folder_);
   WriteFile(file, FormatInstance(solution));
+  return file;
+}
+
+void InstanceFolder::SetActive(const std::filesystem::path& instance) const {
+  FolderLock lock(folder_);
+  WriteFile(folder_ / ".active", instance.filename().string());
+}
+
+std::optional<std::filesystem::path> InstanceFolder::Active() const {
+  FolderLock lock(folder_);
+  std::ifstream in(folder_ / ".active", std::ios::binary);
+  std::string name;
+  if (!in || !std::getline(in, name) || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  std::filesystem::path file = folder_ / name;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   return file;
 }
 

@@ -85,14 +85,25 @@ class ModelFile : public VcFile {
   ModelFile(ProjectStore& store, size_t index) : store_(store), index_(index) {}
   bool FullPath(std::wstring& path) override {
     return store_.Access([&](ProjectData& d) {
-      if (index_ >= d.files.size()) return false;
+      if (index_ >= d.files.size() || d.faults.engine.count(L"name")) return false;
       path = d.files[index_].path;
       return true;
     });
   }
-  bool ExcludedFromBuild(std::wstring_view fileConfiguration, bool& excluded) override {
+  bool FileConfigurations() override {
+    return store_.Access([&](ProjectData& d) { return index_ < d.files.size() && !d.faults.engine.count(L"configurations"); });
+  }
+  bool FileConfiguration(std::wstring_view fileConfiguration) override {
     return store_.Access([&](ProjectData& d) {
       if (index_ >= d.files.size()) return false;
+      for (const std::wstring& c : d.configurations)
+        if (c + L"|Win32" == fileConfiguration) return true;
+      return false;
+    });
+  }
+  bool ExcludedFromBuild(std::wstring_view fileConfiguration, bool& excluded) override {
+    return store_.Access([&](ProjectData& d) {
+      if (index_ >= d.files.size() || d.faults.engine.count(L"excluded")) return false;
       // A file configuration exists for each configuration of the project
       // on the one platform the stand-in knows.
       bool known = false;
@@ -121,8 +132,12 @@ class ModelVcProject : public VcProject {
       return true;
     });
   }
+  bool Files() override {
+    return store_.Access([&](ProjectData& d) { return !d.faults.engine.count(L"files"); });
+  }
   bool FileCount(int32_t& count) override {
     return store_.Access([&](ProjectData& d) {
+      if (d.faults.engine.count(L"count")) return false;
       count = static_cast<int32_t>(d.files.size());
       return true;
     });
@@ -130,6 +145,7 @@ class ModelVcProject : public VcProject {
   VcFile* FileAt(int32_t index) override {
     int32_t count = 0;
     if (!FileCount(count) || index < 1 || index > count) return nullptr;
+    if (store_.Access([](ProjectData& d) { return d.faults.engine.count(L"item") != 0; })) return nullptr;
     return File(static_cast<size_t>(index - 1));
   }
   VcFile* FileNamed(std::wstring_view name) override {

@@ -35,6 +35,10 @@ class VcFile {
  public:
   virtual ~VcFile() = default;
   virtual bool FullPath(std::wstring& path) = 0;
+  // False when the file's configuration collection cannot be had.
+  virtual bool FileConfigurations() = 0;
+  // False when the file has no configuration of this name.
+  virtual bool FileConfiguration(std::wstring_view fileConfiguration) = 0;
   // False when the project has no such file configuration.
   virtual bool ExcludedFromBuild(std::wstring_view fileConfiguration, bool& excluded) = 0;
 };
@@ -44,6 +48,8 @@ class VcProject {
  public:
   virtual ~VcProject() = default;
   virtual bool Save() = 0;
+  // False when the project's Files collection cannot be had.
+  virtual bool Files() = 0;
   virtual bool FileCount(int32_t& count) = 0;
   // Files by 1-based index, or by name (the path as the project lists it).
   virtual VcFile* FileAt(int32_t index) = 0;

@@ -44,6 +44,10 @@ class InstanceFolder {
   // Registers a running instance; answers its file.
   std::filesystem::path Register(const SolutionData& solution) const;
   void Unregister(const std::filesystem::path& instance) const;
+  // The Visual Studio that is active (the one in front), for a caller whose
+  // solution no instance holds; none until one is made active.
+  void SetActive(const std::filesystem::path& instance) const;
+  std::optional<std::filesystem::path> Active() const;
   // Every instance file, in name order.
   std::vector<std::filesystem::path> Instances() const;
   SolutionData Read(const std::filesystem::path& instance) const;

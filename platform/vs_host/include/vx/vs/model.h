@@ -38,6 +38,10 @@ struct ProjectFaults {
   std::set<std::wstring> exists, read, write, persist;
   bool saveByName = false;
   bool vcSave = false;
+  // Calls of the C++ project engine's file walk that fail: "files" (the
+  // Files collection), "count", "item", "configurations" (a file's
+  // configuration collection), "excluded", "name".
+  std::set<std::wstring> engine;
   bool operator==(const ProjectFaults&) const = default;
 };
 
@@ -51,6 +55,9 @@ struct ProjectData {
   std::map<std::wstring, GlobalValue> globals;
   std::map<std::wstring, GlobalValue> storedGlobals;  // what the project file holds
   std::vector<ProjectFile> files;
+  // The NMake command lines by action ("build", "rebuild", "clean"), with
+  // Visual Studio's macros unexpanded.
+  std::map<std::wstring, std::wstring> nmake;
   bool saved = true;
   std::wstring savedAs;  // last save: the file name, or "VCProject"
   ProjectFaults faults;

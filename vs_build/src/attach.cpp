@@ -1,0 +1,58 @@
+#include "attach.h"
+
+#include "vx/vs/text.h"
+
+namespace vx::vsb {
+
+void FindVisualStudio(Driver& d, const std::string& solutionPath, const std::string& projectPath) {
+  d.vsFolder = vs::InstanceFolder::FromEnvironment();
+  if (!d.vsFolder) return;
+  std::wstring solution = vs::Widen(solutionPath), projectName = vs::Widen(projectPath);
+  vs::SolutionData data;
+  for (const auto& instance : d.vsFolder->Instances()) {
+    try {
+      data = d.vsFolder->Read(instance);
+    } catch (const vs::InstanceError&) {
+      continue;  // an instance that cannot be read holds no solution we can use
+    }
+    if (data.fullName != solution) continue;
+    d.dte = instance;
+    d.solutionFound = true;
+    d.output.VerbosePrintf("Found the build solution and dte objects.\n");
+    break;
+  }
+  if (!d.solutionFound) {
+    d.output.VerbosePrintf("Did not find the build solution referenceing unknown dte object (Must be debugging).\n");
+    if (auto active = d.vsFolder->Active()) d.dte = *active;
+    return;
+  }
+  for (const vs::ProjectData& p : data.projects)
+    if (p.fullName == projectName) {
+      d.output.VerbosePrintf("Found build project object.\n");
+      d.project = d.vsFolder->OpenProject(d.dte, p.fullName);
+      break;
+    }
+}
+
+void GetBuildPane(Driver& d) {
+  if (!d.vsFolder || d.dte.empty()) return;
+  d.buildPane = d.vsFolder->OpenPane(d.dte, L"Build", true);
+  if (!d.buildPane) return;
+  d.buildPane->Activate();
+  d.output.SetBuildPane(d.buildPane.get());
+}
+
+void ReleaseBuildPane(Driver& d) {
+  if (!d.buildPane) return;
+  d.buildPane->ForceItemsToTaskList();
+  d.output.SetBuildPane(nullptr);
+  d.buildPane.reset();
+}
+
+void ReleaseVisualStudio(Driver& d) {
+  d.project.reset();
+  d.solutionFound = false;
+  d.dte.clear();
+}
+
+}  // namespace vx::vsb

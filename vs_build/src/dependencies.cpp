@@ -1,0 +1,208 @@
+#include "dependencies.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "vx/make_deps.h"
+#include "vx/paths.h"
+
+namespace vx::vsb {
+namespace {
+
+// The first line of a dependency file is read into a buffer of this size.
+constexpr size_t kFirstLineSize = 16384;
+
+bool ModifiedTime(const std::string& path, time_t& when) {
+  struct stat st {};
+  if (::stat(paths::Native(path).c_str(), &st) != 0) return false;
+  when = st.st_mtime;
+  return true;
+}
+
+bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
+bool Readable(const std::string& path) { return ::access(paths::Native(path).c_str(), R_OK) == 0; }
+
+std::string TimeText(time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y\n", &local);
+  return text;
+}
+
+// Prints a file's name and time, detail that exists only in verbose mode.
+void ShowTime(Driver& d, const char* label, const std::string& path, time_t when) {
+  bool on = d.output.IsVerbose();
+  d.output.VerbosePrintfIf(on, "%s: %s\n", label, path.c_str());
+  d.output.VerbosePrintfIf(on, "\tmodified: %s\n", TimeText(when).c_str());
+}
+
+std::string InOutputFolder(const Driver& d, const std::string& path) {
+  if (path.empty() || paths::IsSeparator(path[0]) || paths::DriveLength(path) != 0) return path;
+  return paths::Join(d.state.GetOutputFolder(), path);
+}
+
+std::string NameWithoutExtension(const std::string& source) {
+  return std::string(paths::Stem(source));
+}
+
+}  // namespace
+
+std::vector<std::string> DependencyFileNames(std::string_view text) {
+  size_t firstLineEnd = text.find('\n');
+  if (firstLineEnd == std::string_view::npos) return {};
+  // What follows the target line continues its rule: read it as make reads
+  // the names of a rule.
+  std::string rest = "target: " + std::string(text.substr(firstLineEnd + 1));
+  std::vector<std::string> names;
+  for (const make_deps::MakeRule& rule : make_deps::ParseMakeRules(rest))
+    names.insert(names.end(), rule.prerequisites.begin(), rule.prerequisites.end());
+  return names;
+}
+
+DependencyRecord DeriveObjectNames(const Driver& driver, const std::string& source) {
+  DependencyRecord r{source, {}, {}};
+  if (source.find_first_of("/\\.") == std::string::npos) return r;
+  std::string name = NameWithoutExtension(source);
+  r.object = paths::Join(driver.state.GetOutputFolder(), name + ".o");
+  r.dependencyFile = paths::Join(driver.state.GetOutputFolder(), name + ".d");
+  return r;
+}
+
+DependencyRecord FindPrecompileTarget(const Driver& driver, const std::string& pchFile) {
+  std::string name = NameWithoutExtension(pchFile);
+  DependencyRecord r{pchFile, std::string(paths::FolderPart(pchFile)) + name + ".mch",
+                     paths::Join(driver.state.GetOutputFolder(), name + ".d")};
+  if (!Readable(r.object) && Readable(r.dependencyFile)) {
+    std::ifstream in(paths::Native(r.dependencyFile));
+    std::string line;
+    std::getline(in, line);
+    if (line.size() > kFirstLineSize - 1) line.resize(kFirstLineSize - 1);
+    std::istringstream pieces(line);
+    for (std::string piece; std::getline(pieces, piece, ':');)
+      if (!piece.empty()) {
+        r.object = piece;
+        break;
+      }
+  }
+  return r;
+}
+
+bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expectsDependencyFile) {
+  Output& out = d.output;
+  bool on = out.IsVerbose();
+  out.VerbosePrintf("Checking dependencies on %s\n", r.source.c_str());
+  time_t objectTime = 0, sourceTime = 0, dependencyTime = 0;
+  if (!Exists(r.object)) {
+    out.VerbosePrintfIf(on, "Rebuild: missing object file %s\n", r.object.c_str());
+    return true;
+  }
+  if (!ModifiedTime(r.object, objectTime)) {
+    out.VerbosePrintf("Rebuild: Stat failure on object file %s\n", r.object.c_str());
+    return true;
+  }
+  ShowTime(d, "Object file", r.object, objectTime);
+  if (!ModifiedTime(r.source, sourceTime)) {
+    out.VerbosePrintf("Rebuild: Stat failure on source file %s\n", r.source.c_str());
+    return true;
+  }
+  ShowTime(d, "Source file", r.source, sourceTime);
+  if (sourceTime > objectTime) {
+    out.VerbosePrintf("Rebuild: Dependency on source file %s\n", r.source.c_str());
+    return true;
+  }
+  if (!Readable(r.dependencyFile)) {
+    // The dependency file is what tells which headers the object was made
+    // from; without it a changed header would go unnoticed.
+    if (expectsDependencyFile) {
+      out.VerbosePrintf("Rebuild: missing dependency file %s\n", r.dependencyFile.c_str());
+      return true;
+    }
+    out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str());
+    return false;
+  }
+  std::ifstream in(paths::Native(r.dependencyFile), std::ios::binary);
+  if (!in) {
+    out.VerbosePrintf("Rebuild: Failed to open the dependency file %s\n", r.dependencyFile.c_str());
+    return true;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string bytes = text.str();
+  if (bytes.empty()) {
+    out.VerbosePrintf("Rebuild: Failed to reading the dependency file %s\n", r.dependencyFile.c_str());
+    return true;
+  }
+  for (const std::string& name : DependencyFileNames(bytes)) {
+    std::string path = InOutputFolder(d, name);
+    if (!ModifiedTime(path, dependencyTime)) {
+      out.VerbosePrintfIf(on, "Dependency file: %s\n", path.c_str());
+      out.VerbosePrintf("Rebuild: Stat failure on dependency file %s\n", path.c_str());
+      return true;
+    }
+    ShowTime(d, "Dependency file", path, dependencyTime);
+    if (dependencyTime > objectTime) {
+      out.VerbosePrintf("Rebuild: Dependency on file %s\n", path.c_str());
+      return true;
+    }
+  }
+  out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str());
+  return false;
+}
+
+bool NeedsBuild(Driver& d, const std::string& source, bool expectsDependencyFile) {
+  if (!d.checkDependencies) return true;
+  return CheckCompileDependencies(d, DeriveObjectNames(d, source), expectsDependencyFile);
+}
+
+bool NeedsPrecompile(Driver& d, const std::string& pchFile) {
+  if (!d.checkDependencies) return true;
+  return CheckCompileDependencies(d, FindPrecompileTarget(d, pchFile), true);
+}
+
+bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
+  if (!d.checkDependencies) return true;
+  Output& out = d.output;
+  out.VerbosePrintf("Checking linker dependencies on %s\n", outputFile.c_str());
+  time_t outputTime = 0, when = 0;
+  if (!Exists(outputFile)) {
+    out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str());
+    return true;
+  }
+  if (!ModifiedTime(outputFile, outputTime)) {
+    out.VerbosePrintf("Link: Stat failure on linked file %s\n", outputFile.c_str());
+    return true;
+  }
+  ShowTime(d, "Linked file", outputFile, outputTime);
+  struct Inputs {
+    const TokenList& list;
+    const char* label;
+    const char* statFailure;
+    const char* newer;
+  };
+  for (const Inputs& inputs : {Inputs{d.state.objects, "object file", "Link: Stat failure on object file %s\n",
+                                      "Link: Dependency on object file %s\n"},
+                               Inputs{d.state.libraries, "Library file", "Link: Stat failure on library file %s\n",
+                                      "Link: Dependency on library file %s\n"}}) {
+    for (int32_t i = 0; i < inputs.list.Count(); ++i) {
+      std::string path = InOutputFolder(d, inputs.list.Item(i));
+      if (!ModifiedTime(path, when)) {
+        out.VerbosePrintf(inputs.statFailure, path.c_str());
+        return true;
+      }
+      ShowTime(d, inputs.label, path, when);
+      if (when > outputTime) {
+        out.VerbosePrintf(inputs.newer, path.c_str());
+        return true;
+      }
+    }
+  }
+  out.VerbosePrintf("No Link: file %s\n", outputFile.c_str());
+  return false;
+}
+
+}  // namespace vx::vsb

@@ -1,0 +1,108 @@
+// Tool runners: one small class per command-line tool of the tool chain
+// (compiler, assembler, VU assembler, linker). Each asks its tool for its
+// version, writes the response file the tool reads its options from (the
+// compiler and the linker), runs the tool over its files with standard
+// output captured in a file of the output folder, and turns the captured
+// output into messages through the tool's output parser.
+//
+// Tools are started as a program with its arguments, never through a
+// shell: the command text that the log shows is the command as it reads,
+// and the argument list holds the same words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace vx::vsb {
+
+// Starts `args` (the program first) in the current folder with standard
+// output written to `captureFile`; answers the exit status, -1 when the
+// program could not be started or did not end normally.
+int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile);
+
+class ToolApp {
+ public:
+  ToolApp(Driver& driver, int application) : driver_(driver), application_(application) {}
+  virtual ~ToolApp() = default;
+  virtual bool Run() = 0;
+
+  std::string command;      // the command as shown
+  std::string captureFile;  // receives the tool's standard output
+
+ protected:
+  // Runs `args` as `command` shows it; the version query and the tool runs.
+  int Execute(const std::vector<std::string>& args);
+  // The compiler, assembler and VU assembler: their files one by one.
+  bool RunOverSources(int application, const TokenList& sources, bool precompileFirst);
+  virtual void QueryVersion() = 0;
+  // Builds `command`, `args_` and `captureFile` for one source; false when
+  // the source must not be run.
+  virtual bool BuildCommand(const std::string& source) = 0;
+  // The application index names the tool in its messages.
+  int ReportIndex() const { return application_; }
+  // The captured output through the tool's parser.
+  void Parse(int32_t& errors, int32_t& warnings);
+  // The compiler and the VU assembler write a dependency file beside each object.
+  bool ExpectsDependencyFile() const { return application_ == kAppCompiler || application_ == kAppVuAssembler; }
+  virtual void AfterFile(const std::string&, int) {}
+  // Compiler only: the precompiled header, then the response file of the sources.
+  virtual bool BeforeSources(bool& result, int32_t& errors, int32_t& warnings);
+  void BuildOneFile(const std::string& path, bool& result, int32_t& errors, int32_t& warnings);
+
+  Driver& driver_;
+  int application_;
+  std::vector<std::string> args_;
+};
+
+class CompilerApp : public ToolApp {
+ public:
+  explicit CompilerApp(Driver& driver) : ToolApp(driver, kAppCompiler) {}
+  bool Run() override;
+  // False when the file cannot be written.
+  bool WriteResponseFile(bool forPch);
+  std::string responseFile;
+
+ protected:
+  void QueryVersion() override;
+  bool BuildCommand(const std::string& source) override;
+  void AfterFile(const std::string& path, int rc) override;
+  bool BeforeSources(bool& result, int32_t& errors, int32_t& warnings) override;
+};
+
+class AssemblerApp : public ToolApp {
+ public:
+  explicit AssemblerApp(Driver& driver) : ToolApp(driver, kAppAssembler) {}
+  bool Run() override;
+
+ protected:
+  void QueryVersion() override;
+  bool BuildCommand(const std::string& source) override;
+};
+
+class VUAssemblerApp : public ToolApp {
+ public:
+  explicit VUAssemblerApp(Driver& driver) : ToolApp(driver, kAppVuAssembler) {}
+  bool Run() override;
+
+ protected:
+  void QueryVersion() override;
+  bool BuildCommand(const std::string& source) override;
+};
+
+class LinkerApp : public ToolApp {
+ public:
+  explicit LinkerApp(Driver& driver) : ToolApp(driver, kAppLinker) {}
+  bool Run() override;
+
+ protected:
+  void QueryVersion() override;
+  bool BuildCommand(const std::string& source) override;
+};
+
+bool RunBuildTools(Driver& driver);
+// 0 when the tools succeeded, 1 otherwise.
+int BuildAll(Driver& driver);
+
+}  // namespace vx::vsb

@@ -1,0 +1,258 @@
+// The driver's steps in the order they run: check the command line, derive
+// the project's folders, open the build log, attach to Visual Studio, print
+// the banners, prepare the build state, read the settings and the one-shot
+// event Globals, load the file list, build or clean, and leave the launch
+// command line of a Run or Debug request in the post-build mailbox.
+#include "vxcl.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "attach.h"
+#include "clean.h"
+#include "driver.h"
+#include "dte_globals.h"
+#include "project_files.h"
+#include "project_settings.h"
+#include "tools.h"
+#include "version_info.h"
+#include "vx/paths.h"
+#include "vx/vs/text.h"
+
+namespace vx::vsb {
+namespace {
+
+constexpr wchar_t kPostBuildEvent[] = L"VX PostBuild Event";
+
+enum class BuildType { kBuild, kClean, kRebuild, kRun, kDebug };
+
+BuildType Classify(const char* text) {
+  if (::strcasecmp(text, "-clean") == 0) return BuildType::kClean;
+  if (::strcasecmp(text, "-rebuild") == 0) return BuildType::kRebuild;
+  if (::strcasecmp(text, "-run") == 0) return BuildType::kRun;
+  if (::strcasecmp(text, "-debug") == 0) return BuildType::kDebug;
+  return BuildType::kBuild;
+}
+
+bool EndsWithSeparator(const char* path) {
+  size_t n = std::strlen(path);
+  return n > 0 && paths::IsSeparator(path[n - 1]);
+}
+
+void CommandLineError(Output& out, int argc, const char* const* argv) {
+  out.OutputText("Error in command line: \n");
+  if (argc < 7) {
+    std::printf("    -Require 7 parameters but got %d.\n", argc);
+  } else {
+    std::printf("    -No longer support seperate project directory and project name arguments.\n");
+    std::printf("     Now require full project path in single argument.\n");
+  }
+  std::printf("   \n");
+  std::printf("Usage: VxclTool, build type, solution path, project path, configuration, platform, target\n");
+  std::printf("Command line given...\n");
+  for (long i = 0; i < argc; ++i) std::printf("    arg[%ld] -> %s\n", i, argv[i]);
+  std::printf("   \n");
+  std::printf("To change the NMake command-line properties, do the following...\n");
+  std::printf("    1) Open the project properties dialog.\n");
+  std::printf("    2) Select the NMake properties tab.\n");
+  const char* steps[] = {"    3) Change the build command line to...\n", "    4) Change the rebuild command line to...\n",
+                         "    5) Change the clean command line to...\n"};
+  const char* types[] = {"-build", "-rebuild", "-clean"};
+  for (int i = 0; i < 3; ++i) {
+    std::printf("%s", steps[i]);
+    std::printf("        \"$(VX_NET_INTEGRATION)\\VxclTool.exe\" %s \"$(SolutionPath)\" \"$(ProjectPath)\" "
+                "$(ConfigurationName) $(PlatformName) PS2\n",
+                types[i]);
+  }
+  std::printf("    6) Repeat steps 3,4 and 5 for each configuration.\n");
+  std::fflush(stdout);
+}
+
+// Reads an event Global and empties it when it exists; answers its text.
+std::wstring TakeEvent(vs::Globals* globals, const std::wstring& name) {
+  std::wstring value;
+  bool exists = false;
+  if (!dte::GetGlobalString(globals, name, value)) value.clear();
+  if (globals->VariableExists(name, exists) && exists) dte::SetGlobalValue(globals, name, L"", false);
+  return value;
+}
+
+// Returns the printable (narrow) form of a wide Global value.
+std::string Shown(const std::wstring& value) { return vs::Narrow(value); }
+
+struct Requests {
+  bool clean = false, rebuild = false, run = false, debug = false;
+};
+
+void ReadEventGlobals(Driver& d, Requests& requests, std::vector<std::wstring>& fileList,
+                      const std::string& configuration) {
+  vs::Globals* globals = d.project->GetGlobals();
+  if (globals == nullptr) return;
+  std::wstring mailbox = TakeEvent(globals, kPostBuildEvent);
+  if (mailbox == L"RUN" || mailbox == L"DEBUG") {
+    (mailbox == L"RUN" ? requests.run : requests.debug) = true;
+    d.output.VerbosePrintf("Recieved VX PostBuild Event global (%s).\n", Shown(mailbox).c_str());
+  }
+  struct ListEvent {
+    const wchar_t* name;
+    const char* message;
+    uint8_t BuildState::*mode;
+  };
+  const ListEvent events[] = {
+      {L"VX Compile Event", "Recieved VX Compile Event global with file list (%s).\n", nullptr},
+      {L"VX Preprocess Event", "Recieved VX Preprocess Event global with file list (%s).\n", &BuildState::preprocessOnly},
+      {L"VX Disassemble Event", "Recieved VX Disassemble Event global with file list (%s).\n",
+       &BuildState::disassembleOnly},
+  };
+  for (const ListEvent& e : events) {
+    std::wstring value = TakeEvent(globals, e.name);
+    if (value.empty()) continue;
+    d.output.VerbosePrintf(e.message, Shown(value).c_str());
+    if (e.mode != nullptr) d.state.*(e.mode) = 1;
+    d.state.linkAfterBuild = 0;
+    for (std::wstring& file : SplitFileList(value)) fileList.push_back(std::move(file));
+  }
+  if (!fileList.empty()) return;
+  std::wstring build = TakeEvent(globals, vs::Widen("VX:Build:" + configuration));
+  if (build == L"REBUILD") {
+    requests.rebuild = true;
+    d.output.VerbosePrintf("Recieved VX Build Event global (%s).\n", Shown(build).c_str());
+  }
+}
+
+// Leaves the command line that starts `application` on the output in the mailbox.
+int HandOver(Driver& d, int application, const char* missing) {
+  const char* path = d.state.GetApplication(application);
+  std::string shown = path != nullptr ? path : "";
+  if (!d.state.ApplicationExists(application)) {
+    d.output.OutputPrintf(missing, shown.c_str());
+    return 1;
+  }
+  std::string value = "\"" + shown + "\" \"" + d.state.GetOutputFile() + "\"";
+  if (vs::Globals* globals = d.project->GetGlobals())
+    dte::SetGlobalValue(globals, kPostBuildEvent, vs::Widen(value), false);
+  d.output.VerbosePrintf("Resetting Build Event global (%s).\n", value.c_str());
+  return 0;
+}
+
+void OpenBuildLog(Driver& d, const std::string& outputFolder, const std::string& projectFileName) {
+  std::string path = paths::Join(outputFolder, projectFileName + ".dump");
+  d.output.SetLogFile(std::fopen(paths::Native(path).c_str(), "w"));
+}
+
+void CloseBuildLog(Driver& d) {
+  if (std::FILE* log = d.output.LogFile()) std::fclose(log);
+  d.output.SetLogFile(nullptr);
+}
+
+void PrintVersionBanner(Output& out) {
+  VersionInfo info;
+  out.OutputPrintf("\n%s, version %s\n", info.OriginalFileName().c_str(), info.FileVersion().c_str());
+  out.OutputPrintf("%s\n", info.FileDescription().c_str());
+  out.OutputPrintf("Copyright %s\n\n", info.LegalCopyright().c_str());
+}
+
+}  // namespace
+
+int RunVxclTool(int argc, const char* const* argv) {
+  Driver d;
+  // 1. The command line.
+  if (argc < 7 || EndsWithSeparator(argv[2]) || EndsWithSeparator(argv[3])) {
+    CommandLineError(d.output, argc, argv);
+    return 1;
+  }
+  // 2. Requests and derived names.
+  Requests requests;
+  BuildType type = Classify(argv[1]);
+  requests.clean = type == BuildType::kClean;
+  requests.rebuild = type == BuildType::kRebuild;
+  requests.run = type == BuildType::kRun;
+  requests.debug = type == BuildType::kDebug;
+  const std::string solutionPath = argv[2], projectPath = argv[3], configuration = argv[4], platform = argv[5],
+                    target = argv[6];
+  const std::string projectDirectory(paths::FolderPart(projectPath));
+  const std::string projectFileName(paths::FileName(projectPath));
+  const std::string projectName(paths::Stem(projectPath));
+  const std::string outputFolder = projectDirectory + configuration;
+  std::error_code ec;
+  std::filesystem::create_directories(paths::Native(outputFolder), ec);
+
+  // 4. The build log (a clean keeps none).
+  if (!requests.clean) OpenBuildLog(d, outputFolder, projectFileName);
+  // 5. Visual Studio and its Build pane.
+  FindVisualStudio(d, solutionPath, projectPath);
+  GetBuildPane(d);
+  // 6, 7. Banners.
+  PrintVersionBanner(d.output);
+  d.output.SetVerbose(false);
+  d.output.OutputBanner("Build Started: Project: " + projectFileName);
+  d.output.EchoCommandLine(argc, argv);
+  // 8. The build state.
+  d.state.SetOutputFolder(outputFolder);
+  d.trees.Set(projectDirectory, projectName, configuration);
+  d.state.AddUserInclude(projectDirectory, true);
+  d.state.SetTarget(target);
+
+  int exitCode = 0;
+  std::vector<std::wstring> fileList;
+  if (!d.project || !ReadProjectGlobals(d.project.get(), configuration, target, d.state)) {
+    // 9. No settings to build with.
+    d.output.OutputText("Warning: Project preferences are not set. Must be a pre-release project.\n");
+    d.output.OutputText("It is recomended that you...\n");
+    d.output.OutputText("\t1. Recreate this project via the project wizard, or...\n");
+    d.output.OutputText("\t2. Configure the project in the Varnixcraft project preferences dialog.\n");
+    exitCode = 1;
+  } else {
+    // 10. The default output file.
+    if (d.state.GetOutputFile().empty()) {
+      const char* extension = d.state.GetProjectType() == kApplicationProject ? ".elf"
+                              : target == "GCN"                               ? ".a"
+                                                                              : ".lib";
+      d.state.SetOutputFile(paths::Join(outputFolder, projectName + extension));
+    }
+    if (requests.clean) {
+      // 11.
+      exitCode = CleanBuild(d);
+    } else {
+      // 12, 13. The one-shot requests, then the file list.
+      ReadEventGlobals(d, requests, fileList, configuration);
+      bool loaded;
+      if (fileList.empty()) {
+        d.checkDependencies = !requests.rebuild;
+        loaded = LoadProjectFiles(d, configuration, platform);
+      } else {
+        d.checkDependencies = false;  // listed files are always built
+        loaded = LoadListedProjectFiles(d, fileList, configuration, platform);
+      }
+      exitCode = loaded ? 0 : 1;
+      // 14. Build (applications and libraries alike), then the hand-over.
+      if (loaded) exitCode = BuildAll(d);
+      bool application = d.state.GetProjectType() == kApplicationProject;
+      if (exitCode == 0 && application && !d.state.GetOutputFile().empty()) {
+        if (requests.run &&
+            HandOver(d, kAppComUtil,
+                     "\nNeed to execute the run util but the run util is undefined or does not exist...\n\t%s\n\n"))
+          exitCode = 1;
+        if (requests.debug &&
+            HandOver(d, kAppDebug,
+                     "\nNeed to run the debugger but the debugger app is undefined or does not exist...\n\t%s\n\n"))
+          exitCode = 1;
+      }
+      // 15.
+      fileList.clear();
+    }
+  }
+  // 16.
+  d.output.OutputBanner("Build Finished: Project: " + projectFileName);
+  ReleaseBuildPane(d);
+  ReleaseVisualStudio(d);
+  CloseBuildLog(d);
+  return exitCode;
+}
+
+}  // namespace vx::vsb

@@ -1,0 +1,149 @@
+// Dependency checks against file times, each decision compared with GNU
+// make's on the same dependency file and the same times.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "dependencies.h"
+#include "vx/testing/test_support.h"
+
+namespace vx::vsb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+  const char* what;
+  // The dependency file with @ standing for the scratch folder; null: none.
+  const char* depFile;
+  // Files and their times in seconds after a base time; the object is "obj.o" at 0.
+  std::vector<std::pair<const char*, int>> files;
+  bool rebuild;
+  bool askMake = true;
+};
+
+void SetTime(const fs::path& path, fs::file_time_type when) { fs::last_write_time(path, when); }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// GNU make's answer: must the object be made again?
+bool MakeSaysRebuild(const vx::testing::ScratchFolder& scratch, const std::string& depText) {
+  fs::path makefile = scratch.path() / "check.mk";
+  std::ofstream(makefile, std::ios::binary) << depText << "\n\t@true\n";
+  vx::testing::ProgramResult r = vx::testing::RunProgram(
+      {"/usr/bin/make", "-q", "-r", "-C", scratch.path().string(), "-f", makefile.string(),
+       (scratch.path() / "obj.o").string()},
+      scratch.path());
+  return r.exitCode != 0;
+}
+
+TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
+  const Case cases[] = {
+      {"all older", "@/obj.o: @/src.c \\\n\t@/a.h @/b.h\n", {{"src.c", -50}, {"a.h", -50}, {"b.h", -50}}, false},
+      {"newer header on a continuation line", "@/obj.o: @/src.c \\\n\t@/a.h \\\n\t@/b.h\n",
+       {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true},
+      {"several names a line, the last newer", "@/obj.o: @/src.c \\\n @/a.h @/b.h @/c.h\n",
+       {{"src.c", -50}, {"a.h", -50}, {"b.h", -50}, {"c.h", 50}}, true},
+      {"escaped blank keeps one name", "@/obj.o: @/src.c \\\n\t@/my\\ file.h \\\n\n",
+       {{"src.c", -50}, {"my file.h", -50}}, false},
+      {"escaped blank name newer", "@/obj.o: @/src.c \\\n\t@/my\\ file.h\n", {{"src.c", -50}, {"my file.h", 50}},
+       true},
+      {"a header that no longer exists", "@/obj.o: @/src.c \\\n\t@/gone.h\n", {{"src.c", -50}}, true},
+      {"source newer", "@/obj.o: @/src.c\n", {{"src.c", 50}}, true},
+      {"same second", "@/obj.o: @/src.c \\\n\t@/a.h\n", {{"src.c", 0}, {"a.h", 0}}, false},
+      {"only the target line", "@/obj.o: @/src.c\n", {{"src.c", -50}}, false},
+      {"empty dependency file", "", {{"src.c", -50}}, true},
+      {"no dependency file", nullptr, {{"src.c", -50}}, true, false},
+  };
+  for (const Case& c : cases) {
+    vx::testing::ScratchFolder scratch;
+    const std::string root = scratch.path().string();
+    auto base = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    base = std::chrono::floor<std::chrono::seconds>(base);
+    std::ofstream(scratch.path() / "obj.o") << "o";
+    SetTime(scratch.path() / "obj.o", base);
+    for (const auto& [name, offset] : c.files) {
+      std::ofstream(scratch.path() / name) << name;
+      SetTime(scratch.path() / name, base + std::chrono::seconds(offset));
+    }
+    std::string depText = c.depFile ? Replace(c.depFile, "@", root) : "";
+    if (c.depFile) std::ofstream(scratch.path() / "obj.d", std::ios::binary) << depText;
+
+    Driver d;
+    d.state.SetOutputFolder(root);
+    DependencyRecord record{root + "/src.c", root + "/obj.o", root + "/obj.d"};
+    ::testing::internal::CaptureStdout();
+    bool rebuild = CheckCompileDependencies(d, record, true);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rebuild, c.rebuild) << c.what;
+    if (c.askMake) {
+      EXPECT_EQ(MakeSaysRebuild(scratch, depText), c.rebuild) << c.what << " (GNU make)";
+    }
+  }
+}
+
+TEST(DependencyChecks, NamesAndMessages) {
+  Driver d;
+  d.state.SetOutputFolder("/out");
+  struct Names {
+    const char* source;
+    const char* object;
+    const char* dependencyFile;
+  } names[] = {
+      {"/src/main.c", "/out/main.o", "/out/main.d"},
+      {"/src/main", "/out/main.o", "/out/main.d"},
+      {"C:\\src\\a.b.cpp", "/out/a.b.o", "/out/a.b.d"},
+      {"plain", "", ""},
+  };
+  for (const Names& n : names) {
+    DependencyRecord r = DeriveObjectNames(d, n.source);
+    EXPECT_EQ(r.object, n.object) << n.source;
+    EXPECT_EQ(r.dependencyFile, n.dependencyFile) << n.source;
+  }
+  // Rebuilds and listed builds check nothing and say nothing.
+  d.checkDependencies = false;
+  vx::testing::ScratchFolder scratch;
+  std::FILE* log = std::fopen((scratch.path() / "log").c_str(), "w");
+  d.output.SetLogFile(log);
+  EXPECT_TRUE(NeedsBuild(d, "/src/main.c", true));
+  EXPECT_TRUE(CheckLinkDependencies(d, "/out/game.elf"));
+  std::fclose(log);
+  EXPECT_EQ(vx::testing::ReadText((scratch.path() / "log").string()), "");
+}
+
+TEST(DependencyChecks, LinkIsNeededOnlyForANewerObjectOrLibrary) {
+  vx::testing::ScratchFolder scratch;
+  auto base = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const char* name : {"game.elf", "a.o", "lib.a"}) std::ofstream(scratch.path() / name) << name;
+  struct Case {
+    int object, library;
+    bool link;
+  } cases[] = {{-5, -5, false}, {5, -5, true}, {-5, 5, true}, {0, 0, false}};
+  for (const Case& c : cases) {
+    fs::last_write_time(scratch.path() / "game.elf", base);
+    fs::last_write_time(scratch.path() / "a.o", base + std::chrono::seconds(c.object));
+    fs::last_write_time(scratch.path() / "lib.a", base + std::chrono::seconds(c.library));
+    Driver d;
+    d.state.SetOutputFolder(scratch.path().string());
+    d.state.AddObject("a.o");
+    d.state.AddLibrary((scratch.path() / "lib.a").string());
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(CheckLinkDependencies(d, (scratch.path() / "game.elf").string()), c.link);
+    ::testing::internal::GetCapturedStdout();
+  }
+  Driver d;
+  d.state.AddObject((scratch.path() / "missing.o").string());
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(CheckLinkDependencies(d, (scratch.path() / "game.elf").string()));
+  EXPECT_TRUE(CheckLinkDependencies(d, (scratch.path() / "none.elf").string()));
+  ::testing::internal::GetCapturedStdout();
+}
+
+}  // namespace
+}  // namespace vx::vsb
