@@ -1,7 +1,9 @@
 // The add-in object; see connect.h.
 #include "connect.h"
 
+#include <cerrno>
 #include <spawn.h>
+#include <sys/wait.h>
 
 #include "dte_globals.h"
 #include "projectprefs.h"
@@ -93,6 +95,7 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 CConnect::CConnect(ui::ModalUi* ui, std::ostream* out) : mUi(ui), mOut(out), mSink(std::make_unique<BuildEventSink>(*this)) {}
 
 CConnect::~CConnect() {
+  ReapLaunched();
   if (m_BuildEvents && m_pDTE != nullptr) m_pDTE->Unadvise(mSink.get());
 }
 
@@ -112,6 +115,7 @@ void CConnect::ConnectCommon(vs::Dte* application, AddIn* addIn) {
 }
 
 HResult CConnect::OnDisconnection(int) {
+  ReapLaunched();
   if (m_BuildEvents && m_pDTE != nullptr) m_pDTE->Unadvise(mSink.get());
   m_BuildEvents = false;
   m_pProject = nullptr;
@@ -184,6 +188,7 @@ bool CConnect::GetActiveVxProject() {
 }
 
 HResult CConnect::QueryStatus(std::wstring_view commandName, int neededText, int& statusOption) {
+  ReapLaunched();
   if (neededText == kNeededTextNone && GetActiveVxProject() &&
       (commandName.find(L"Varnixcraft_Preferences") != std::wstring_view::npos ||
        commandName.find(L"Varnixcraft_Run") != std::wstring_view::npos ||
@@ -194,6 +199,7 @@ HResult CConnect::QueryStatus(std::wstring_view commandName, int neededText, int
 
 HResult CConnect::Exec(std::wstring_view commandName, int executeOption, bool& handled) {
   handled = false;
+  ReapLaunched();
   if (executeOption != kExecDefault || !GetActiveVxProject()) return kS_OK;
   if (commandName.find(L"Varnixcraft_Preferences") != std::wstring_view::npos) {
     VarnixcraftOptionsDlg dialog(m_pProject, mUi, mOut);
@@ -228,6 +234,7 @@ void CConnect::BuildForRun(int doRun) {
 }
 
 void CConnect::LaunchPostBuildCommand() {
+  ReapLaunched();
   vs::Project* project = mBuiltProject != nullptr ? mBuiltProject : m_pProject;
   if (project == nullptr) return;
   vs::Globals* globals = project->GetGlobals();
@@ -251,7 +258,16 @@ pid_t CConnect::RunCommandLine(const std::string& commandLine) {
   // Started in the add-in's own environment and folder, and not waited for.
   if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
   mLastLaunched = pid;
+  mLaunched.push_back(pid);
   return pid;
+}
+
+void CConnect::ReapLaunched() {
+  std::erase_if(mLaunched, [](pid_t pid) {
+    int status = 0;
+    pid_t done = ::waitpid(pid, &status, WNOHANG);
+    return done == pid || (done < 0 && errno == ECHILD);
+  });
 }
 
 }  // namespace vx::addin

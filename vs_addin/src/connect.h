@@ -81,6 +81,9 @@ class CConnect {
   void BuildForRun(int doRun);
   void LaunchPostBuildCommand();
   pid_t RunCommandLine(const std::string& commandLine);
+  // Collects the exit status of launched processes that have ended, so
+  // none is left behind as a zombie; those still running are kept.
+  void ReapLaunched();
 
   ui::ModalUi* mUi;
   std::ostream* mOut;
@@ -93,6 +96,7 @@ class CConnect {
   // during the build does not lose the launch.
   vs::Project* mBuiltProject = nullptr;
   pid_t mLastLaunched = 0;
+  std::vector<pid_t> mLaunched;
 };
 
 }  // namespace vx::addin

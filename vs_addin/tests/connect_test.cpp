@@ -11,6 +11,8 @@
 #include "addin_fixture.h"
 #include "vx/testing/test_support.h"
 #include "vx/vs/instance_folder.h"
+#include "vx/vs/nmake.h"
+#include "vxcl_fixture.h"
 #include "vx/vs/text.h"
 
 namespace vx::addin {
@@ -134,70 +136,95 @@ TEST(AddinCommands, CommandLinesSplitLikeWindows) {
   for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
 }
 
-// Visual Studio with one project kept in the running-instance folder; its
-// build runs the driver's side of the hand-over as a separate process.
+// Visual Studio with the game project kept in the running-instance folder;
+// its builds run the project's NMake line, so VxclTool builds the project
+// as a process of its own with the tool stand-in.
 struct RoundTrip {
-  RoundTrip() : folder(scratch.path() / "instances") {
-    ::setenv(vs::kInstanceFolderVariable, folder.folder().c_str(), 1);
-    vs::SolutionData solution;
-    solution.fullName = L"C:\\p\\game.sln";
-    solution.projects.push_back(MarkedProject());
-    instance = folder.Register(solution);
-    dte.solutionFullName = solution.fullName;
-    dte.projects.push_back(folder.OpenProject(instance, L"C:\\p\\game.vcproj"));
+  RoundTrip() {
+    dte.solutionFullName = vs::Widen(game.solutionPath());
+    dte.projects.push_back(game.folder.OpenProject(game.instance, vs::Widen(game.projectPath())));
     dte.selected = {dte.projects[0].get()};
-    dte.builder = [this](const std::wstring&, const std::wstring&) {
-      std::vector<std::string> args = {VS_MAILBOX_DRIVER, "C:\\p\\game.sln", "C:\\p\\game.vcproj", VS_MAILBOX_DRIVER,
-                                       scratch / "launched.txt"};
-      if (failBuild) args.push_back("fail");
-      return vx::testing::RunProgram(args, scratch.path()).exitCode == 0;
-    };
+    dte.builder = vs::NMakeBuilder(game.folder, game.instance);
     connect.OnConnection(&dte, 1, &addIn);
   }
-  ~RoundTrip() { ::unsetenv(vs::kInstanceFolderVariable); }
-  std::wstring Mailbox() {
-    vs::SolutionData now = folder.Read(instance);
-    const std::wstring* text = now.projects[0].Text(L"VX PostBuild Event");
-    return text ? *text : L"<absent>";
-  }
+  std::wstring Mailbox() { return game.Global(L"VX PostBuild Event"); }
   // Waits for the launched process to end, then reads what it recorded.
-  std::string Launched() {
+  std::string Launched(const std::string& tool) {
     if (pid_t pid = connect.lastLaunched(); pid > 0) {
       int status = 0;
       ::waitpid(pid, &status, 0);
     }
-    return vx::testing::ReadText(scratch / "launched.txt");
+    return game.Record(tool);
   }
+  std::string Elf() const { return game.Out("game.elf").string(); }
 
-  vx::testing::ScratchFolder scratch;
-  vs::InstanceFolder folder;
-  std::filesystem::path instance;
+  vx::vsb::testing::GameProject game;
   vs::MemoryDte dte;
   AddIn addIn;
   ScriptedUi ui;
   CConnect connect{&ui};
-  bool failBuild = false;
 };
 
 TEST(RunDebugHandOver, SuccessfulBuildStartsTheMailboxCommandOnce) {
-  for (const char* command : {"Varnixcraft_Run", "Varnixcraft_Debugger_Tool"}) {
+  struct Case {
+    const wchar_t* command;
+    std::wstring request;
+    std::string tool;
+  } cases[] = {{L"Varnixcraft_Run", L"RUN", "runutil"}, {L"Varnixcraft_Debugger_Tool", L"DEBUG", "debugger"}};
+  for (const Case& c : cases) {
     RoundTrip t;
     bool handled = false;
-    t.connect.Exec(Full(vs::Widen(command).c_str()), kExecDefault, handled);
+    t.connect.Exec(Full(c.command), kExecDefault, handled);
     ASSERT_TRUE(handled);
-    std::wstring request = std::string(command).find("Run") != std::string::npos ? L"RUN" : L"DEBUG";
-    EXPECT_EQ(t.Mailbox(), request);
+    EXPECT_EQ(t.Mailbox(), c.request);
     EXPECT_EQ(t.dte.buildRequests, std::vector<std::wstring>{L"project Debug game.vcproj"});
     t.dte.RunPendingBuilds();
-    EXPECT_EQ(t.Launched(), "launched\n");
+    EXPECT_EQ(t.Launched(c.tool), "run\narg " + t.Elf() + "\n") << t.game.Pane();
     EXPECT_EQ(t.Mailbox(), L"");
+    EXPECT_TRUE(std::filesystem::exists(t.game.Out("main.o")));
     // A build nobody asked to run launches nothing more.
     pid_t first = t.connect.lastLaunched();
     t.dte.GetSolutionBuild()->Build(false);
     t.dte.RunPendingBuilds();
     EXPECT_EQ(t.connect.lastLaunched(), first);
-    EXPECT_EQ(t.Launched(), "launched\n");
+    EXPECT_EQ(t.Launched(c.tool), "run\narg " + t.Elf() + "\n");
   }
+}
+
+TEST(RunDebugHandOver, RebuildAndCleanRunTheProjectsNMakeLines) {
+  RoundTrip t;
+  std::wstring project = vs::Widen(t.game.projectPath());
+  ASSERT_EQ(vs::RunNMake(t.game.folder, t.game.instance, project, L"Debug", L"build"), 0) << t.game.Pane();
+  t.game.ClearRecords();
+  EXPECT_EQ(vs::RunNMake(t.game.folder, t.game.instance, project, L"Debug", L"rebuild"), 0);
+  EXPECT_NE(t.game.Record("cc").find("arg " + (t.game.projectDir / "main.c").string()), std::string::npos);
+  EXPECT_EQ(vs::RunNMake(t.game.folder, t.game.instance, project, L"Debug", L"clean"), 0);
+  EXPECT_FALSE(std::filesystem::exists(t.Elf()));
+  EXPECT_FALSE(std::filesystem::exists(t.game.Out("main.o")));
+  EXPECT_EQ(vs::RunNMake(t.game.folder, t.game.instance, project, L"Debug", L"deploy"), -1);
+}
+
+TEST(RunDebugHandOver, LaunchedProcessesAreReaped) {
+  RoundTrip t;
+  bool handled = false;
+  t.connect.Exec(Full(L"Varnixcraft_Run"), kExecDefault, handled);
+  t.dte.RunPendingBuilds();
+  pid_t pid = t.connect.lastLaunched();
+  ASSERT_GT(pid, 0);
+  // Wait (bounded) until the run utility has ended and waits to be reaped.
+  std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+  bool zombie = false;
+  for (int i = 0; i < 6000 && !zombie; ++i) {
+    std::string text = vx::testing::ReadText(stat);
+    size_t close = text.rfind(')');
+    zombie = close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+    if (!zombie) ::usleep(10000);
+  }
+  ASSERT_TRUE(zombie);
+  int status = 0;
+  t.connect.QueryStatus(Full(L"Varnixcraft_Run"), kNeededTextNone, status);
+  EXPECT_FALSE(std::filesystem::exists(stat));
+  EXPECT_EQ(::waitpid(pid, &status, WNOHANG), -1);  // already collected
 }
 
 TEST(RunDebugHandOver, ASelectionChangeDuringTheBuildKeepsTheLaunch) {
@@ -209,18 +236,19 @@ TEST(RunDebugHandOver, ASelectionChangeDuringTheBuildKeepsTheLaunch) {
   t.connect.QueryStatus(Full(L"Varnixcraft_Run"), kNeededTextNone, status);
   EXPECT_EQ(status, 0);
   t.dte.RunPendingBuilds();
-  EXPECT_EQ(t.Launched(), "launched\n");
+  EXPECT_EQ(t.Launched("runutil"), "run\narg " + t.Elf() + "\n");
   EXPECT_EQ(t.Mailbox(), L"");
 }
 
 TEST(RunDebugHandOver, FailedBuildStartsNothing) {
   RoundTrip t;
-  t.failBuild = true;
+  t.game.Script("cc", "version C 1\nexit 1\n");
   bool handled = false;
   t.connect.Exec(Full(L"Varnixcraft_Debugger"), kExecDefault, handled);
   t.dte.RunPendingBuilds();
   EXPECT_EQ(t.connect.lastLaunched(), 0);
   EXPECT_EQ(t.Mailbox(), L"");  // the driver emptied it; nothing was started
+  EXPECT_EQ(t.game.Record("debugger"), "");
 }
 
 TEST(RunDebugHandOver, BuildWithoutTheDriverLeavesTheRequestUnstarted) {
