@@ -30,15 +30,10 @@ GCN_Assembler_Pref_Settings::GCN_Assembler_Pref_Settings(VXPluginPrivateContext*
 GCN_Assembler_Pref_Settings::~GCN_Assembler_Pref_Settings() = default;
 
 VXErr GCN_Assembler_Pref_Settings::ReadPanels() {
-  if (VXErr err = ReadNamedPanel("PPC EABI Assembler", assembler.get(), kAssemblerPanelSize);
-      err != kNoErr)
-    return err;
-  if (VXErr err = ReadNamedPanel(kGcnClDataPanel, commandLine.get(), sizeof *commandLine);
-      err != kNoErr) {
-    ReportAdapterError(context, "Error reading GCN Options panel data");
-    return err;
-  }
-  return kNoErr;
+  return ReadPanelList({
+      {"PPC EABI Assembler", assembler.get(), kAssemblerPanelSize, nullptr},
+      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine, "Error reading GCN Options panel data"},
+  });
 }
 
 VXErr GCN_Assembler_Pref_Settings::BuildSwitches(std::string& s) {
@@ -113,6 +108,7 @@ VXErr AssemblerBuildTool::Run() {
   if (VXErr r = WriteExecFile(kAssemblerTool)) return r;
   if (VXErr r = SpawnTool()) return r;
   if (VXErr r = ParseErrorOutput(kAssemblerTool)) return r;
+  if (VXErr r = CheckToolOutcome(kAssemblerTool, {objectFile})) return r;
   if (VXErr r = PostProcess()) return r;
   return StoreObject();
 }

@@ -56,13 +56,7 @@ GCN_Compiler_Pref_Settings::GCN_Compiler_Pref_Settings(VXPluginPrivateContext* c
 GCN_Compiler_Pref_Settings::~GCN_Compiler_Pref_Settings() = default;
 
 VXErr GCN_Compiler_Pref_Settings::ReadPanels() {
-  struct PanelRead {
-    const char* panel;
-    void* buffer;
-    size_t size;
-    const char* failure;
-  };
-  const PanelRead reads[] = {
+  return ReadPanelList({
       {"EPPC Global Optimizer", optimizer, sizeof optimizer,
        "Error reading Global Options panel data"},
       {"PPC EABI CodeGen", codeGen, sizeof codeGen, "Error reading Backend Codegen panel data"},
@@ -72,14 +66,7 @@ VXErr GCN_Compiler_Pref_Settings::ReadPanels() {
        "Error reading C/C++ Warnings Codegen panel data"},
       {kGcnClDataPanel, commandLine.get(), sizeof *commandLine,
        "Error reading GCN Options panel data"},
-  };
-  for (const PanelRead& r : reads) {
-    if (VXErr err = ReadNamedPanel(r.panel, r.buffer, r.size); err != kNoErr) {
-      ReportAdapterError(context, r.failure);
-      return err;
-    }
-  }
-  return kNoErr;
+  });
 }
 
 void GCN_Compiler_Pref_Settings::Recommend(bool setting, const char* text) {
@@ -326,6 +313,13 @@ VXErr CompilerBuildTool::Run() {
   if (VXErr r = WriteExecFile(kCompilerTool)) return r;
   if (VXErr r = SpawnTool()) return r;
   if (VXErr r = ParseErrorOutput(kCompilerTool)) return r;
+  // A precompiled header goes where its source says; only the object or
+  // the preprocessed text has a name known here.
+  const std::string_view ext = ExtensionOf(sourceFile);
+  const bool precompiledHeader = EqualsIgnoringCase(ext, ".pch") || EqualsIgnoringCase(ext, ".pch++");
+  const std::string_view expected =
+      isPreprocessing ? std::string_view(preprocessFile) : precompiledHeader ? std::string_view() : objectFile;
+  if (VXErr r = CheckToolOutcome(kCompilerTool, {expected})) return r;
   if (VXErr r = PostProcess()) return r;
   if (isPreprocessing) {
     PathSpec spec{};

@@ -387,6 +387,7 @@ VXErr BuildTool::SpawnTool() {
           ReportAdapterError(context, Format("Error spawning process : \"%s\"", execFile.c_str()));
           return kResultFileError;
         }
+        toolStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return lastPoll;
       }
       if (r < 0 && errno != EINTR) {
@@ -405,6 +406,39 @@ VXErr BuildTool::SpawnTool() {
       return kResultUserBreak;
     }
   }
+}
+
+VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
+  VXErr first = kNoErr;
+  for (const PanelRead& r : reads) {
+    VXErr err = ReadNamedPanel(r.panel, r.buffer, r.size);
+    if (err == kNoErr) continue;
+    if (r.failure != nullptr) ReportAdapterError(context, r.failure);
+    if (first == kNoErr) first = err;
+  }
+  return first;
+}
+
+VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs) {
+  const std::string name(tool.substr(0, tool.find(' ')));
+  if (toolStatus != 0) {
+    // The runner answers 128 + N for a tool ended by signal N, as shells do.
+    std::string how = toolStatus > 128 && toolStatus < 128 + 65
+                          ? Format(" (ended by signal %d)", toolStatus - 128)
+                          : std::string();
+    ReportAdapterError(context, Format("%s ended with status %d%s and reported no error", name.c_str(),
+                                       toolStatus, how.c_str()));
+    return kResultToolError;
+  }
+  for (std::string_view output : outputs) {
+    if (output.empty()) continue;
+    struct stat st {};
+    if (::stat(std::string(output).c_str(), &st) == 0) continue;
+    ReportAdapterError(context, Format("%s reported no error but did not write %.*s", name.c_str(),
+                                       static_cast<int>(output.size()), output.data()));
+    return kResultToolError;
+  }
+  return kResultOk;
 }
 
 VXErr BuildTool::ParseErrorOutput(std::string_view tool) {

@@ -118,6 +118,18 @@ class Pref_Settings {
   // Copies a panel record into buffer (zeroed first; a longer record is cut).
   VXErr ReadNamedPanel(const char* panelName, void* buffer, size_t size);
 
+  struct PanelRead {
+    const char* panel;
+    void* buffer;
+    size_t size;
+    const char* failure;  // reported besides the read's own message, or null
+  };
+  // Reads every panel of the list: one that cannot be read is reported and
+  // stays zero, and the others are read all the same, so that the user's
+  // own switches of one panel never drop out for want of another. Answers
+  // the first failure.
+  VXErr ReadPanelList(std::initializer_list<PanelRead> reads);
+
  protected:
   VXPluginPrivateContext* context;
 };
@@ -166,6 +178,11 @@ class BuildTool {
   // Reports every line of the error file as an error titled title; answers
   // a file error when there was any.
   VXErr ReportErrorLines(const char* title);
+  // After a run whose messages held no error: a tool that ended with a
+  // non-zero status (or was killed), or that left one of the files it was
+  // to write missing, did not succeed, and its silence must not pass for
+  // success. Reports it naming the tool and answers kResultToolError.
+  VXErr CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs);
 
   const std::string& DataDir() const { return dataDir; }
   const std::string& CommandFile() const { return commandFile; }
@@ -188,6 +205,9 @@ class BuildTool {
   bool isAutoPrecompiling = false;
   bool isPrecompiling = false;
   std::string runLog;
+  // The batch runner's exit status of the last SpawnTool: the tool's own,
+  // or 128 + N when the tool was ended by signal N.
+  int toolStatus = 0;
 };
 
 // A tool run that writes an object file and a make-style dependency file

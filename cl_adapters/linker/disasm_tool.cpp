@@ -28,10 +28,10 @@ GCN_Disasm_Pref_Settings::GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx)
 GCN_Disasm_Pref_Settings::~GCN_Disasm_Pref_Settings() = default;
 
 VXErr GCN_Disasm_Pref_Settings::ReadPanels() {
-  if (VXErr err = ReadNamedPanel("PPC EABI Disassembler", disassembler, sizeof disassembler);
-      err != kNoErr)
-    return err;
-  return ReadNamedPanel(kGcnClDataPanel, commandLine.get(), sizeof *commandLine);
+  return ReadPanelList({
+      {"PPC EABI Disassembler", disassembler, sizeof disassembler, nullptr},
+      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine, nullptr},
+  });
 }
 
 VXErr GCN_Disasm_Pref_Settings::BuildSwitches(std::string& switches) {
@@ -105,6 +105,7 @@ VXErr DisasmBuildTool::Run() {
   if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
   if (VXErr r = SpawnTool()) return r;
   if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
+  if (VXErr r = CheckToolOutcome(kLinkerTool, {listingFile})) return r;
   PathSpec listing{};
   std::memcpy(listing.path, listingFile.data(), std::min(listingFile.size(), sizeof listing.path - 1));
   VXOpenFileInEditor(context, &listing);

@@ -73,18 +73,17 @@ GCN_Linker_Pref_Settings::GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx)
 GCN_Linker_Pref_Settings::~GCN_Linker_Pref_Settings() = default;
 
 VXErr GCN_Linker_Pref_Settings::ReadPanels() {
-  if (VXErr err = ReadNamedPanel("PPC EABI Project", project, sizeof project); err != kNoErr)
-    return err;
-  if (VXErr err = ReadNamedPanel("PPC EABI Linker", linker, sizeof linker); err != kNoErr)
-    return err;
-  if (VXErr err = ReadNamedPanel(kGcnClDataPanel, commandLine.get(), sizeof *commandLine);
-      err != kNoErr)
-    return err;
+  VXErr result = ReadPanelList({
+      {"PPC EABI Project", project, sizeof project, nullptr},
+      {"PPC EABI Linker", linker, sizeof linker, nullptr},
+      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine, nullptr},
+  });
+  // A project panel that could not be read is zero: no output name.
   const uint8_t* counted = project + kOutputNameOffset;
   const size_t length = std::min<size_t>(counted[0], kOutputNameFieldSize - 1);
   outputName.assign(reinterpret_cast<const char*>(counted + 1), length);
   outputName.resize(strnlen(outputName.c_str(), outputName.size()));
-  return kNoErr;
+  return result;
 }
 
 VXErr GCN_Linker_Pref_Settings::BuildSwitches(std::string& switches) {
@@ -157,6 +156,7 @@ VXErr LinkerBuildTool::Run() {
   if (VXErr r = WriteExecFile(kLinkerTool)) return r;
   if (VXErr r = SpawnTool()) return r;
   if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
+  if (VXErr r = CheckToolOutcome(kLinkerTool, {outputFile})) return r;
   WriteRunLog(runLog, "[End Link]\n");
   AppendRunLogToBuildLog(runLog);
   return kResultOk;

@@ -89,6 +89,7 @@ VXErr MakerelBuildTool::Run() {
   VXErr result = WriteExecFile(kModuleTool);
   if (result == kResultOk) result = SpawnTool();
   if (result == kResultOk) result = ParseErrorOutput(kModuleTool);
+  if (result == kResultOk) result = CheckToolOutcome(kModuleTool, {});
   if (::chdir(savedDirectory.c_str()) != 0)
     ReportAdapterError(context, Format("Unable to make the folder current again : %s",
                                        savedDirectory.c_str()));

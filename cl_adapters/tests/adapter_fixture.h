@@ -115,6 +115,20 @@ class ToolRunTest : public AdapterTest {
     unsetenv("VXSTANDIN_DIR");
   }
 
+  // Puts a tool that ends itself by a signal in the stand-in's place, and
+  // the stand-in back.
+  void UseSelfKillingTool() {
+    namespace fs = std::filesystem;
+    fs::remove(scratch_.path() / "tools" / tool_);
+    scratch_.Write("tools/" + tool_, "#!/bin/sh\nkill -KILL $$\n");
+    fs::permissions(scratch_.path() / "tools" / tool_, fs::perms::owner_all);
+  }
+  void RestoreStandInTool() {
+    namespace fs = std::filesystem;
+    fs::remove(scratch_.path() / "tools" / tool_);
+    fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_.path() / "tools" / tool_);
+  }
+
   void Script(const std::string& text) { scratch_.Write("standin/" + tool_ + ".script", text); }
   std::string Record() const {
     return vx::testing::ReadText(scratch_ / ("standin/" + tool_ + ".record"));

@@ -95,7 +95,7 @@ TEST_F(AssemblerTest, PanelSettingsBecomeSwitches) {
       {"case", 39, " -nocolons -nospace -case -noperiod "},
   };
   int32_t file = AddAsm("a.s");
-  Script("");
+  Script("write " + DataDir() + "/a.o\nELF\n.\n");
   for (const Case& c : cases) {
     std::vector<uint8_t> p = Panel();
     p[c.byte] = 1;
@@ -130,8 +130,10 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
     bool noGcnData;
     VXErr answer;
     std::vector<std::string> adapterTexts;
+    bool killed = false;  // the tool ends itself by a signal
   };
   const std::string bat = DataDir() + "/f.s.bat";
+  const std::string object = "write " + DataDir() + "/f.o\nELF\n.\n";
   const Case cases[] = {
       {"tool error", "write " + DataDir() + "/f.d\nf.o: f.s\n\t" + Src("f.s") + "\n.\n" +
                          "out kvasmeppc.exe|Assembler|Error\nout (" + Src("f.s") +
@@ -139,10 +141,18 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
        false, false, false, 0x203, {}},
       {"tool missing", "", true, false, false, 10, {"Error spawning process : \"" + bat + "\""}},
       {"user break", "hang\n", false, true, false, 1, {}},
-      {"unreadable options", "", false, false, true, 0,
+      {"unreadable options", object, false, false, true, 0,
        // The build log's set-up reads the record first.
        {"Unable to read preferences for panel GCN CL Data",
         "Unable to read preferences for panel GCN CL Data", "Error reading GCN Options panel data"}},
+      // A tool's silence is no success when it failed otherwise.
+      {"non-zero status without a message", object + "exit 3\n", false, false, false, 0x203,
+       {"kvasmeppc.exe ended with status 3 and reported no error"}},
+      {"killed", "", false, false, false, 0x203,
+       {"kvasmeppc.exe ended with status 137 (ended by signal 9) and reported no error"}, true},
+      {"no object written", "", false, false, false, 0x203,
+       {"kvasmeppc.exe reported no error but did not write " + DataDir() + "/f.o"}},
+      {"clean run", object, false, false, false, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,6 +161,7 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
     else host_.SetPanel("PPC EABI Assembler", Panel());
     Script(c.script);
     if (c.removeTool) fs::remove(scratch_.path() / "tools" / tool_);
+    if (c.killed) UseSelfKillingTool();
     host_.faults().userBreak = {.at = c.userBreak ? 1u : 0u};
     EXPECT_EQ(Assemble(file), c.answer);
     std::vector<std::string> texts;
@@ -161,7 +172,9 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
       EXPECT_FALSE(host_.project().File(file)->stored.has_value());
       EXPECT_TRUE(host_.EventsOf(host::EventKind::Dependency).empty());
     }
-    if (c.removeTool) fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_.path() / "tools" / tool_);
+    fs::remove(DataDir() + "/f.o");
+    host_.project().File(file)->stored.reset();
+    if (c.removeTool || c.killed) RestoreStandInTool();
   }
 }
 

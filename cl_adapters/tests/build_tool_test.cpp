@@ -31,6 +31,7 @@ class SampleTool : public BuildTool {
     if (VXErr r = WriteExecFile(kTool)) return r;
     if (VXErr r = SpawnTool()) return r;
     if (VXErr r = ParseErrorOutput(kTool)) return r;
+    if (VXErr r = CheckToolOutcome(kTool, {})) return r;
     WriteRunLog(runLog, "[End]\n");
     AppendRunLogToBuildLog(runLog);
     return kResultOk;
@@ -121,9 +122,17 @@ TEST_F(BuildToolTest, AToolErrorAnswers0x203AndTheRunLogStaysOutOfTheBuildLog) {
   EXPECT_FALSE(fs::exists(DataDir() + "/Build.log"));
 }
 
-TEST_F(BuildToolTest, TheToolsExitStatusPlaysNoPart) {
+// The tool's status counts only when its messages held no error: an
+// error already fails the run, and a non-zero status without one must too.
+TEST_F(BuildToolTest, ANonZeroStatusWithoutAnErrorMessageIsAFailure) {
+  SetClData(false);
   int32_t file = AddSource("ok.c");
   Script("exit 3\n");
+  EXPECT_EQ(Compile(file), 0x203);
+  EXPECT_EQ(Messages(), (std::vector<Message>{{1, "Command Line Adapter",
+                                               "kvcceppc.exe ended with status 3 and reported no error",
+                                               true, "", 0}}));
+  Script("out kvcceppc.exe|Compiler|Warning\nout (ok.c|1)\nout =note\n");
   EXPECT_EQ(Compile(file), 0);
 }
 

@@ -319,6 +319,34 @@ TEST_F(CompilerTest, UnreadablePanelsAreReportedAndReadAsZero) {
   EXPECT_EQ(texts[1], "Error reading Global Options panel data");
 }
 
+// One host panel that is not there must not take the others with it: the
+// user's own switches of "GCN CL Data", read last, still reach the tool.
+TEST_F(CompilerTest, AMissingPanelLeavesTheOthersRead) {
+  int32_t file = AddSource("m.c");
+  struct Case {
+    const char* panel;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"EPPC Global Optimizer", "Error reading Global Options panel data"},
+      {"PPC EABI CodeGen", "Error reading Backend Codegen panel data"},
+      {"C/C++ Compiler", "Error reading C/C++ Language panel data"},
+      {"PPC EABI Project", "Error reading GCN Project panel data"},
+      {"C/C++ Warnings", "Error reading C/C++ Warnings Codegen panel data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Panels p;
+    Install(p, false, false, "-DUSER_SWITCH");
+    std::erase_if(host_.project().panels, [&](const host::Panel& e) { return e.name == c.panel; });
+    const std::string s = Switches(file);
+    EXPECT_TRUE(s.ends_with(" -DUSER_SWITCH -o \"" + DataDir() + "\" ")) << s;
+    EXPECT_EQ(AdapterTexts(), (std::vector<std::string>{
+                                  std::string("Unable to read preferences for panel ") + c.panel,
+                                  c.failure}));
+  }
+}
+
 TEST_F(CompilerTest, APathThatWouldChangeTheSwitchesIsRefusedBeforeTheToolRuns) {
   Install(Panels{});
   Script("");
@@ -352,7 +380,7 @@ TEST_F(CompilerTest, AToolErrorStoresNothingAndHandsOverNoDependencies) {
 TEST_F(CompilerTest, AMissingLastDependencyEndsTheCompileBeforeTheObjectIsStored) {
   Install(Panels{});
   int32_t file = AddSource("d.c");
-  Script("write " + DataDir() + "/d.d\nd.o: d.c \\\n\t/no/such/header.h\n\n.\n");
+  Script("write " + DataDir() + "/d.o\nELF\n.\nwrite " + DataDir() + "/d.d\nd.o: d.c \\\n\t/no/such/header.h\n\n.\n");
   EXPECT_EQ(Compile(file), kFileNotFound);
   EXPECT_FALSE(host_.project().File(file)->stored.has_value());
 }
@@ -381,7 +409,7 @@ TEST_F(CompilerTest, APreprocessRequestOpensTheResultAndStoresNothing) {
 TEST_F(CompilerTest, ABrowseDataFailureIsReportedAndTheObjectStoredWithout) {
   Install(Panels{});
   int32_t file = AddSource("b.cpp");
-  Script("");
+  Script("write " + DataDir() + "/b.o\nELF\n.\n");
   setenv("VXBROWSE_FAIL", "1", 1);
   EXPECT_EQ(Compile(file), 0);
   unsetenv("VXBROWSE_FAIL");
@@ -396,7 +424,7 @@ TEST_F(CompilerTest, ACppSourceGetsCppBrowseDataWithItsPrefix) {
   p.SetPrefix("pre.h", 5);
   Install(p);
   int32_t file = AddSource("b.CPP");
-  Script("");
+  Script("write " + DataDir() + "/b.o\nELF\n.\n");
   EXPECT_EQ(Compile(file), 0);
   const auto& browse = host_.project().File(file)->stored->browseData;
   EXPECT_EQ(std::string(browse.begin(), browse.end()), "C++ browse data; prefix 'pre.h'; options ''");
@@ -417,9 +445,49 @@ TEST_F(CompilerTest, ThePreviousRunsObjectAndDependenciesAreRemovedFirst) {
   scratch_.Write("data/old.o", "stale");
   scratch_.Write("data/old.d", "old.o: old.c\n\t/no/such.h\n");
   Script("");
-  EXPECT_EQ(Compile(file), 0);
+  // A tool that writes nothing this time does not pass off the stale
+  // object as its own.
+  EXPECT_EQ(Compile(file), 0x203);
   EXPECT_FALSE(fs::exists(DataDir() + "/old.o"));
   EXPECT_FALSE(fs::exists(DataDir() + "/old.d"));
+  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+}
+
+// A compiler that fails without a word: killed, ended with a non-zero
+// status and no message, or gone without writing its object. None of them
+// may store an object record naming a file that does not exist.
+TEST_F(CompilerTest, ASilentFailureOfTheToolStoresNoObject) {
+  Install(Panels{});
+  int32_t file = AddSource("s.c");
+  const std::string object = "write " + DataDir() + "/s.o\nELF\n.\n";
+  struct Case {
+    const char* what;
+    std::string script;  // empty with killed
+    bool killed;
+    VXErr answer;
+    std::vector<std::string> adapterTexts;
+  };
+  const Case cases[] = {
+      {"killed by a signal", "", true, 0x203,
+       {"kvcceppc.exe ended with status 137 (ended by signal 9) and reported no error"}},
+      {"non-zero status, no message", object + "exit 1\n", false, 0x203,
+       {"kvcceppc.exe ended with status 1 and reported no error"}},
+      {"no object written", "", false, 0x203,
+       {"kvcceppc.exe reported no error but did not write " + DataDir() + "/s.o"}},
+      {"a reported error keeps its own answer", "out kvcceppc.exe|Compiler|Error\nout (" + Src("s.c") +
+           "|1)\nout =bad\nexit 1\n", false, 0x203, {}},
+      {"clean run", object, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().File(file)->stored.reset();
+    Script(c.script);
+    if (c.killed) UseSelfKillingTool();
+    EXPECT_EQ(Compile(file), c.answer);
+    EXPECT_EQ(AdapterTexts(), c.adapterTexts);
+    EXPECT_EQ(host_.project().File(file)->stored.has_value(), c.answer == 0);
+    if (c.killed) RestoreStandInTool();
+  }
 }
 
 TEST_F(CompilerTest, TheModuleDescribesItselfAndCompiles) {

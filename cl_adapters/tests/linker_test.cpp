@@ -176,12 +176,26 @@ TEST_F(LinkerTest, PanelSettingsBecomeSwitches) {
                                   std::string(64, 'e') + " -x ");
 }
 
+// A missing project or linker panel is reported, and the user's own
+// switches of "GCN CL Data" still reach the linker.
+TEST_F(LinkerTest, AMissingPanelLeavesTheOthersRead) {
+  for (const char* panel : {"PPC EABI Project", "PPC EABI Linker"}) {
+    SCOPED_TRACE(panel);
+    Install(LinkPanels("p.elf"), false, "-user");
+    std::erase_if(host_.project().panels, [&](const host::Panel& e) { return e.name == panel; });
+    const std::string s = OptionSwitches();
+    EXPECT_TRUE(s.ends_with(" -user ")) << s;
+    EXPECT_EQ(AdapterTexts(),
+              std::vector<std::string>{std::string("Unable to read preferences for panel ") + panel});
+  }
+}
+
 TEST_F(LinkerTest, OverlayGroupsGiveTheMainProgramsInputs) {
   Install(LinkPanels("p.elf"));
   int32_t a = AddCompiled("a.c", "/objs/a.o");
   int32_t common = AddCompiled("common.c", "/objs/common.o");
   int32_t shared = AddCompiled("shared.c", "/objs/shared.o");
-  Script("");
+  Script("write " + Out("p.elf") + "\nELF\n.\n");
   // The "Common" overlay is no program of its own; the first group's
   // programs get neither its files nor the shared ones.
   host_.project().overlayGroups = {{"main", false, {{"Common", {common}}, {"prog", {a}}}},
@@ -295,7 +309,7 @@ TEST_F(LinkerTest, ALinkLeavesOnlyItsOwnRunLog) {
   Install(LinkPanels("twice.elf"));
   int32_t a = AddCompiled("a.c", DataDir() + "/a.o");
   host_.project().overlayGroups = {{"g", false, {{"main", {a}}}}};
-  Script("");
+  Script("write " + Out("twice.elf") + "\nELF\n.\n");
   EXPECT_EQ(Send(0), 0);
   EXPECT_EQ(Send(0), 0);
   const std::string runLog = ReadText(DataDir() + "/twice.log");
@@ -491,6 +505,13 @@ class ModuleTest : public LinkerTest {
     });
     return out;
   }
+  // A linker script that writes every program and module these tests link,
+  // whichever of them the run is asked for.
+  std::string LinkOutputs() const {
+    std::string script;
+    for (const char* name : {"stage1", "stage2", "game.elf"}) script += "write " + Out(name) + "\nELF\n.\n";
+    return script;
+  }
   // The quoted output of a link in the output folder, with its blank.
   std::string Q(const std::string& name) const { return "\"" + Out(name) + "\" "; }
 
@@ -520,7 +541,7 @@ TEST_F(ModuleTest, ModuleLinksArePartialLinksEnteredAtProlog) {
 }
 
 TEST_F(ModuleTest, ModulesAreLinkedAndBuiltAroundTheMainProgram) {
-  Script("");
+  Script(LinkOutputs());
   MakerelScript("write import.lst\n_main_table\n_helper\n.\n");
   const std::string data = DataDir();
   char before[4096];
@@ -564,7 +585,7 @@ TEST_F(ModuleTest, ModulesAreLinkedAndBuiltAroundTheMainProgram) {
 }
 
 TEST_F(ModuleTest, OneProgramWithoutModulesNeverRunsTheModuleTool) {
-  Script("");
+  Script(LinkOutputs());
   MakerelScript("");
   host_.project().overlayGroups = {{"main", false, {{"Common", {s1_}}, {"program", {mainO_, lcf_}}}},
                                    {"everywhere", true, {{"x", {shared_}}}}};
@@ -580,7 +601,7 @@ TEST_F(ModuleTest, ModulesAreBuiltUnderTheRunner) {
   scratch_.Write("src/a.o", "object");
   scratch_.Write("src/m.o", "object");
   scratch_.Write("src/p.lcf", "SECTIONS {}\n");
-  Script("");
+  Script(LinkOutputs());
   MakerelScript("write import.lst\n_shared_table\n.\nerr rel failed\n");
   scratch_.Write("p.vxp",
                  "plugin ld ClLinkBridge.so\n"
@@ -641,14 +662,14 @@ TEST_F(ModuleTest, FailuresOfTheModuleSteps) {
   const Case cases[] = {
       {"a module link fails", linkerError, importList, false, "game.elf", 0x203, false, false, "",
        {}, {}},
-      {"the main link fails", "", importList, false, "x\" y.elf", 10, false, false, runImport, {},
+      {"the main link fails", LinkOutputs(), importList, false, "x\" y.elf", 10, false, false, runImport, {},
        {"Path cannot be quoted in a command file : " + Out("x\" y.elf")}},
-      {"the module tool reports errors", "", importList + "err undefined: _gone\nerr second\n",
+      {"the module tool reports errors", LinkOutputs(), importList + "err undefined: _gone\nerr second\n",
        false, "game.elf", 10, true, true, runImport + runBuild,
        {"undefined: _gone\n", "second\n", "undefined: _gone\n", "second\n"}, {}},
-      {"no import list", "", "", false, "game.elf", 0, true, false, runImport + runBuild, {},
+      {"no import list", LinkOutputs(), "", false, "game.elf", 0, true, false, runImport + runBuild, {},
        {"Unable to open import file :  " + data + "/import.lst"}},
-      {"no module tool", "", "", true, "game.elf", 10, true, false, "", {},
+      {"no module tool", LinkOutputs(), "", true, "game.elf", 10, true, false, "", {},
        {"Error spawning process : \"" + data + "/import.lst.bat\"",
         "Unable to open import file :  " + data + "/import.lst",
         "Error spawning process : \"" + data + "/BuildRels.bat\""}},
