@@ -139,24 +139,24 @@ std::array<uint8_t, kSectionHeaderSize> Encode(const SectionHeader& h) {
 }  // namespace
 
 ElfData::ElfData(FileStream* file) : file_(file) {
-  sections_.push_back({SectionHeader{}, std::string(), nullptr});
+  sections_.Insert(1, ValueList<Entry>::kAppend, {SectionHeader{}, std::string(), nullptr});
   SectionHeader names;
   names.type = 3;
   names.alignment = 1;
   names.entrySize = 1;
-  sections_.push_back({names, ".shstrtab", nullptr});
+  sections_.Insert(1, ValueList<Entry>::kAppend, {names, ".shstrtab", nullptr});
 }
 
 bool ElfData::AddSection(const SectionHeader& header, std::string name, Stream* data) {
   if (written_) return false;
-  sections_.push_back({header, std::move(name), data});
+  sections_.Insert(1, ValueList<Entry>::kAppend, {header, std::move(name), data});
   return true;
 }
 
 bool ElfData::Write() {
   if (written_ || file_ == nullptr) return false;
   written_ = true;
-  uint32_t count = static_cast<uint32_t>(sections_.size());
+  uint32_t count = sections_.Count();
   // Names start at offset 1 of the table, after its leading zero byte.
   std::string table(1, '\0');
   for (Entry& entry : sections_) {
@@ -166,8 +166,10 @@ bool ElfData::Write() {
     table += '\0';
   }
   uint32_t tableOffset = kElfHeaderSize + kSectionHeaderSize * count;
-  sections_[nameTableIndex_].header.offset = tableOffset;
-  sections_[nameTableIndex_].header.size = static_cast<uint32_t>(table.size());
+  // The list counts from 1; the section index from 0.
+  Entry& names = *sections_.Get(nameTableIndex_ + 1);
+  names.header.offset = tableOffset;
+  names.header.size = static_cast<uint32_t>(table.size());
   // The data follows the name table back to back; each header gets its
   // offset before the headers are written.
   uint32_t at = tableOffset + static_cast<uint32_t>(table.size());
@@ -184,16 +186,22 @@ bool ElfData::Write() {
   }
   ok &= file_->Write(table.data(), static_cast<int32_t>(table.size())) == int32_t(table.size());
   std::vector<uint8_t> piece(4096);
+  uint32_t done = 0;
   for (const Entry& entry : sections_) {
-    if (entry.data == nullptr) continue;
-    entry.data->Seek(0, kSeekStart);
-    for (;;) {
-      int32_t got = entry.data->Read(piece.data(), static_cast<int32_t>(piece.size()));
-      if (got <= 0) break;
-      ok &= file_->Write(piece.data(), got) == got;
+    if (entry.data != nullptr) {
+      entry.data->Seek(0, kSeekStart);
+      for (;;) {
+        int32_t got = entry.data->Read(piece.data(), static_cast<int32_t>(piece.size()));
+        if (got <= 0) break;
+        ok &= file_->Write(piece.data(), got) == got;
+      }
+    }
+    if (progress_.SectionWritten(++done, count)) {
+      ok = false;
+      break;
     }
   }
-  sections_.clear();
+  sections_.Remove(sections_.Count(), 1);
   // A longer file left at this path by an earlier core is cut here.
   file_->SetLength(file_->Tell());
   std::array<uint8_t, kElfHeaderSize> header{};

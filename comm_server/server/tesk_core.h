@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tesk_elf.h"
+
 namespace vx::tesk {
 
 constexpr int32_t kStreamReadRefused = -19;
@@ -96,10 +98,90 @@ class FileStream : public Stream {
   bool failed_ = false;
 };
 
-// The 40-byte section header, in the standard field order.
-struct SectionHeader {
-  uint32_t name = 0, type = 0, flags = 0, address = 0, offset = 0, size = 0;
-  uint32_t link = 0, info = 0, alignment = 0, entrySize = 0;
+// The server's list container: singly linked values at positions counted
+// from 1. A position past the end (kAppend is past any) appends.
+template <typename T>
+class ValueList {
+  struct Node {
+    T value;
+    std::unique_ptr<Node> next;
+  };
+
+ public:
+  static constexpr uint32_t kAppend = 32000;
+
+  ValueList() = default;
+  ValueList(const ValueList&) = delete;
+  ValueList& operator=(const ValueList&) = delete;
+  ~ValueList() { Remove(count_, 1); }
+
+  // Puts `count` copies of `value` before the value at `position` (0 and 1
+  // both mean the front).
+  void Insert(uint32_t count, uint32_t position, const T& value) {
+    std::unique_ptr<Node>* link = LinkAt(position);
+    for (uint32_t k = 0; k < count; ++k) {
+      auto node = std::make_unique<Node>(Node{value, std::move(*link)});
+      *link = std::move(node);
+      link = &(*link)->next;
+      ++count_;
+    }
+  }
+  // The value at `position`; null when there is none.
+  T* Get(uint32_t position) {
+    if (position == 0 || position > count_) return nullptr;
+    return &(*LinkAt(position))->value;
+  }
+  // Removes up to `count` values from `position` on; the number removed.
+  uint32_t Remove(uint32_t count, uint32_t position) {
+    if (position == 0) return 0;
+    std::unique_ptr<Node>* link = LinkAt(position);
+    uint32_t removed = 0;
+    // One node at a time, so a long list is not freed by deep recursion.
+    while (removed < count && *link != nullptr) {
+      std::unique_ptr<Node> gone = std::move(*link);
+      *link = std::move(gone->next);
+      ++removed;
+    }
+    count_ -= removed;
+    return removed;
+  }
+  uint32_t Count() const { return count_; }
+
+  class Iterator {
+   public:
+    explicit Iterator(Node* node) : node_(node) {}
+    T& operator*() const { return node_->value; }
+    Iterator& operator++() {
+      node_ = node_->next.get();
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return node_ != other.node_; }
+
+   private:
+    Node* node_;
+  };
+  Iterator begin() { return Iterator(head_.get()); }
+  Iterator end() { return Iterator(nullptr); }
+
+ private:
+  // The link that holds the value at `position` (or the end's link).
+  std::unique_ptr<Node>* LinkAt(uint32_t position) {
+    std::unique_ptr<Node>* link = &head_;
+    for (uint32_t k = 1; k < position && *link != nullptr; ++k) link = &(*link)->next;
+    return link;
+  }
+
+  std::unique_ptr<Node> head_;
+  uint32_t count_ = 0;
+};
+
+// The ELF writer's progress observer: told of each section written; it
+// never asks the writer to stop.
+class DwarfData {
+ public:
+  virtual ~DwarfData() = default;
+  // True would cancel the write.
+  virtual bool SectionWritten(uint32_t /*done*/, uint32_t /*total*/) { return false; }
 };
 
 // Writes a little-endian 32-bit ELF core file: headers, name table, then the
@@ -117,7 +199,8 @@ class ElfData {
     std::string name;
     Stream* data;
   };
-  std::vector<Entry> sections_;
+  ValueList<Entry> sections_;
+  DwarfData progress_;
   uint32_t nameTableIndex_ = 1;
   bool written_ = false;
   FileStream* file_;

@@ -1,28 +1,123 @@
 #include "tesk_elf.h"
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace vx::tesk {
 
-ElfFile::ElfFile(std::string path) : path_(std::move(path)) {
+namespace {
+
+// Reads the fields of one record in order, in the file's byte order.
+class FieldReader {
+ public:
+  FieldReader(const std::vector<uint8_t>& bytes, size_t at, bool big) : bytes_(bytes), at_(at), big_(big) {}
+  uint16_t Half() {
+    uint16_t v = big_ ? static_cast<uint16_t>(bytes_[at_] << 8 | bytes_[at_ + 1])
+                      : static_cast<uint16_t>(bytes_[at_] | bytes_[at_ + 1] << 8);
+    at_ += 2;
+    return v;
+  }
+  uint32_t Word() {
+    uint32_t high = Half(), low = Half();
+    return big_ ? high << 16 | low : low << 16 | high;
+  }
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+  size_t at_;
+  bool big_;
+};
+
+constexpr size_t kHeaderSize = 52;
+constexpr size_t kSectionHeaderSize = 40;
+constexpr size_t kProgramHeaderSize = 32;
+
+}  // namespace
+
+ElfFile::ElfFile(std::string path) : path_(std::move(path)) { valid_ = Load(); }
+
+bool ElfFile::Fail(std::string problem) {
+  problem_ = path_ + ": " + std::move(problem);
+  return false;
+}
+
+bool ElfFile::Load() {
+  if (path_.empty() || path_.size() > kMaxPath) return Fail("the name is empty or too long");
   std::ifstream file(path_, std::ios::binary);
-  unsigned char header[52] = {};
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return;
-  if (header[0] != 0x7F || header[1] != 'E' || header[2] != 'L' || header[3] != 'F') return;
+  if (!file) return Fail("cannot be opened");
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (bytes.size() < kHeaderSize) return Fail("shorter than an ELF header");
+  if (bytes[0] != 0x7F || bytes[1] != 'E' || bytes[2] != 'L' || bytes[3] != 'F')
+    return Fail("not an ELF file");
   // Identification byte 5 is 2 for a big-endian file, as the console's are.
-  bool big = header[5] == 2;
-  auto half = [&](int at) {
-    return static_cast<uint16_t>(big ? (header[at] << 8) | header[at + 1]
-                                     : header[at] | (header[at + 1] << 8));
-  };
-  auto word = [&](int at) {
-    return big ? (static_cast<uint32_t>(half(at)) << 16) | half(at + 2)
-               : (static_cast<uint32_t>(half(at + 2)) << 16) | half(at);
-  };
-  type_ = half(16);
-  machine_ = half(18);
-  entry_ = word(24);
-  valid_ = true;
+  byteSwapped_ = bytes[5] == 2;
+  std::memcpy(header_.identification.data(), bytes.data(), 16);
+  FieldReader h(bytes, 16, byteSwapped_);
+  header_.type = h.Half();
+  header_.machine = h.Half();
+  header_.version = h.Word();
+  header_.entry = h.Word();
+  header_.programHeaderOffset = h.Word();
+  header_.sectionHeaderOffset = h.Word();
+  header_.flags = h.Word();
+  header_.headerSize = h.Half();
+  header_.programHeaderSize = h.Half();
+  header_.programHeaderCount = h.Half();
+  header_.sectionHeaderSize = h.Half();
+  header_.sectionHeaderCount = h.Half();
+  header_.nameTableIndex = h.Half();
+
+  auto inside = [&](uint64_t offset, uint64_t size) { return offset <= bytes.size() && size <= bytes.size() - offset; };
+  if (header_.sectionHeaderOffset != 0) {
+    uint64_t size = uint64_t(header_.sectionHeaderCount) * kSectionHeaderSize;
+    if (!inside(header_.sectionHeaderOffset, size)) return Fail("its section headers lie past its end");
+    for (size_t k = 0; k < header_.sectionHeaderCount; ++k) {
+      FieldReader r(bytes, header_.sectionHeaderOffset + k * kSectionHeaderSize, byteSwapped_);
+      SectionHeader s;
+      s.name = r.Word();
+      s.type = r.Word();
+      s.flags = r.Word();
+      s.address = r.Word();
+      s.offset = r.Word();
+      s.size = r.Word();
+      s.link = r.Word();
+      s.info = r.Word();
+      s.alignment = r.Word();
+      s.entrySize = r.Word();
+      sections_.push_back(s);
+    }
+  }
+  if (header_.programHeaderOffset != 0) {
+    uint64_t size = uint64_t(header_.programHeaderCount) * kProgramHeaderSize;
+    if (!inside(header_.programHeaderOffset, size)) return Fail("its program headers lie past its end");
+    for (size_t k = 0; k < header_.programHeaderCount; ++k) {
+      FieldReader r(bytes, header_.programHeaderOffset + k * kProgramHeaderSize, byteSwapped_);
+      ProgramHeader p;
+      p.type = r.Word();
+      p.offset = r.Word();
+      p.virtualAddress = r.Word();
+      p.physicalAddress = r.Word();
+      p.fileSize = r.Word();
+      p.memorySize = r.Word();
+      p.flags = r.Word();
+      p.alignment = r.Word();
+      programs_.push_back(p);
+    }
+  }
+  if (!sections_.empty() && header_.nameTableIndex != 0) {
+    if (header_.nameTableIndex >= sections_.size()) return Fail("its name table index names no section");
+    const SectionHeader& names = sections_[header_.nameTableIndex];
+    if (!inside(names.offset, names.size)) return Fail("its section-name table lies past its end");
+    nameTable_.assign(bytes.begin() + names.offset, bytes.begin() + names.offset + names.size);
+  }
+  return true;
+}
+
+std::string ElfFile::SectionName(size_t index) const {
+  if (index >= sections_.size() || sections_[index].name >= nameTable_.size()) return {};
+  const char* start = nameTable_.data() + sections_[index].name;
+  return std::string(start, strnlen(start, nameTable_.size() - sections_[index].name));
 }
 
 }  // namespace vx::tesk

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tesk_core.h"
+#include "tesk_elf.h"
 #include "tesk_test_support.h"
 
 namespace vx::tesk {
@@ -178,6 +181,145 @@ TEST(TeskCoreFile, HoldsTheKitsRegistersAndMemoryAndReadsCleanly) {
     EXPECT_EQ(f.Notes().size(), notesBefore);
     ExpectCoreOfTheKit(path, stack, f.files.path());
   }
+}
+
+// What the reader takes from a file must be what GNU readelf shows of it.
+void ExpectReadAsReadelfDoes(const std::string& path, const std::filesystem::path& folder) {
+  ElfFile elf(path);
+  ASSERT_TRUE(elf.IsValid()) << elf.Problem();
+  auto sections = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-S", "-W", path}, folder);
+  ASSERT_EQ(sections.exitCode, 0) << sections.err;
+  EXPECT_NE(sections.out.find("There are " + std::to_string(elf.Sections().size()) + " section headers"),
+            std::string::npos)
+      << sections.out;
+  for (size_t k = 1; k < elf.Sections().size(); ++k) {
+    char row[64];
+    std::snprintf(row, sizeof row, "[%2zu] %s ", k, elf.SectionName(k).c_str());
+    EXPECT_NE(sections.out.find(row), std::string::npos) << row << "\n" << sections.out;
+  }
+  auto programs = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-l", "-W", path}, folder);
+  ASSERT_EQ(programs.exitCode, 0) << programs.err;
+  if (elf.Programs().empty()) {
+    EXPECT_NE(programs.out.find("There are no program headers"), std::string::npos) << programs.out;
+  } else {
+    size_t n = elf.Programs().size();
+    std::string count = n == 1 ? "There is 1 program header," : "There are " + std::to_string(n) + " program headers,";
+    EXPECT_NE(programs.out.find(count), std::string::npos) << programs.out;
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "Entry point 0x%x", elf.Entry());
+    EXPECT_NE(programs.out.find(entry), std::string::npos) << programs.out;
+    char load[64];
+    std::snprintf(load, sizeof load, "0x%06x 0x%08x", elf.Programs()[0].offset,
+                  elf.Programs()[0].virtualAddress);
+    EXPECT_NE(programs.out.find(load), std::string::npos) << load << "\n" << programs.out;
+  }
+}
+
+TEST(TeskElfFile, ReadsProgramsAndCoreFilesWholeAsReadelfDoes) {
+  Fixture f;
+  // A big-endian program from GNU ld, and a little-endian core file.
+  std::string program = f.files / "prog.elf";
+  ElfFile elf(program);
+  ASSERT_TRUE(elf.IsValid()) << elf.Problem();
+  EXPECT_TRUE(elf.ByteSwapped());
+  EXPECT_EQ(elf.Entry(), kEntry);
+  EXPECT_EQ(elf.Machine(), 20);  // PowerPC
+  ExpectReadAsReadelfDoes(program, f.files.path());
+
+  std::string core = f.files / "dump.core";
+  f.Core(core);
+  ElfFile coreFile(core);
+  ASSERT_TRUE(coreFile.IsValid()) << coreFile.Problem();
+  EXPECT_FALSE(coreFile.ByteSwapped());
+  ASSERT_EQ(coreFile.Sections().size(), 7u);
+  EXPECT_EQ(coreFile.SectionName(1), ".shstrtab");
+  EXPECT_EQ(coreFile.SectionName(3), "KVDump.Memory");
+  EXPECT_EQ(coreFile.SectionName(6), ".note");
+  ExpectReadAsReadelfDoes(core, f.files.path());
+}
+
+TEST(TeskElfFile, FilesWhoseTablesLieOutsideThemAreNotValid) {
+  vx::testing::ScratchFolder files;
+  std::string program = testing::BuildProgram(files);
+  std::ifstream in(program, std::ios::binary);
+  std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(good.size(), 52u);
+  auto put32 = [](std::string bytes, size_t at, uint32_t v) {  // big-endian, as the file is
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (24 - 8 * i));
+    return bytes;
+  };
+  auto put16 = [](std::string bytes, size_t at, uint16_t v) {
+    bytes[at] = static_cast<char>(v >> 8);
+    bytes[at + 1] = static_cast<char>(v);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string problem;  // empty: valid
+  };
+  const Case cases[] = {
+      {"whole", good, ""},
+      {"short", good.substr(0, 51), "shorter than an ELF header"},
+      {"not ELF", "\x7f" "ELG" + good.substr(4), "not an ELF file"},
+      {"cut", good.substr(0, good.size() - 10), "its section headers lie past its end"},
+      {"programs past the end", put32(good, 28, 0xFFFFFFF0u), "its program headers lie past its end"},
+      {"no such name table", put16(good, 50, 0x7FFF), "its name table index names no section"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.Write("case.elf", c.bytes);
+    ElfFile elf(files / "case.elf");
+    EXPECT_EQ(elf.IsValid(), c.problem.empty());
+    if (!c.problem.empty()) {
+      EXPECT_EQ(elf.Problem(), files / "case.elf" + ": " + c.problem);
+    }
+  }
+}
+
+TEST(TeskValueList, PositionsCountFromOneAndPastTheEndAppends) {
+  // Each step: insert (count, position, value) or remove (count, position),
+  // then the whole list.
+  struct Step {
+    bool insert;
+    uint32_t count;
+    uint32_t position;
+    int value;
+    std::vector<int> after;
+    uint32_t removed = 0;
+  };
+  const Step steps[] = {
+      {true, 2, ValueList<int>::kAppend, 7, {7, 7}},
+      {true, 1, 1, 1, {1, 7, 7}},
+      {true, 1, 3, 3, {1, 7, 3, 7}},
+      {true, 1, 5, 9, {1, 7, 3, 7, 9}},  // one past the last: appends
+      {true, 1, 0, 0, {0, 1, 7, 3, 7, 9}},
+      {false, 2, 2, 0, {0, 3, 7, 9}, 2},
+      {false, 5, 3, 0, {0, 3}, 2},       // only what is there goes
+      {false, 1, 0, 0, {0, 3}, 0},       // no position 0
+      {false, 1, 3, 0, {0, 3}, 0},
+  };
+  ValueList<int> list;
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    SCOPED_TRACE(k);
+    const Step& step = steps[k];
+    if (step.insert) {
+      list.Insert(step.count, step.position, step.value);
+    } else {
+      EXPECT_EQ(list.Remove(step.count, step.position), step.removed);
+    }
+    std::vector<int> values;
+    for (int v : list) values.push_back(v);
+    EXPECT_EQ(values, step.after);
+    ASSERT_EQ(list.Count(), step.after.size());
+    for (uint32_t p = 1; p <= list.Count(); ++p) EXPECT_EQ(*list.Get(p), step.after[p - 1]);
+    EXPECT_EQ(list.Get(0), nullptr);
+    EXPECT_EQ(list.Get(list.Count() + 1), nullptr);
+  }
+  // A long list goes without deep recursion.
+  ValueList<int> many;
+  many.Insert(1000000, ValueList<int>::kAppend, 5);
+  EXPECT_EQ(many.Count(), 1000000u);
 }
 
 TEST(TeskCoreFile, NamesThatAreNotRegularFilesAreNeverWrittenThrough) {
