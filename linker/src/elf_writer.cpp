@@ -100,6 +100,19 @@ const uint8_t* InputBytes(Linker& lk, const InputSection& m, uint32_t offset, ui
   return m.contents + offset;
 }
 
+// Writes `count` bytes at `offset` of an input section. Zero-fill input that
+// a file entry put into a section with contents (an object's ".bss" beside
+// its code) is written as the zero bytes it stands for.
+void OutInput(Linker& lk, const InputSection& m, uint32_t offset, uint32_t count) {
+  if (m.header != nullptr && m.header->sh_type == kShtNobits &&
+      uint64_t{offset} + count <= m.header->sh_size) {
+    std::vector<uint8_t> zeros(count, 0);
+    if (count != 0) Out(lk, zeros.data(), count);
+    return;
+  }
+  Out(lk, InputBytes(lk, m, offset, count), count);
+}
+
 // The kept index entries in their sorted order, then "_eti_init_info".
 template <class PadTo>
 void WriteExceptionIndex(Linker& lk, PadTo padTo) {
@@ -173,7 +186,7 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
         padTo(SymbolAlignment(lk, first.scope, *first.elfSymbol));
         if (b->keepTogether != 0) {
           SRecordStartRange(lk, x.ramBufferAddress + size());
-          Out(lk, InputBytes(lk, *m, inInput, b->size), b->size);
+          OutInput(lk, *m, inInput, b->size);
           SRecordFlushLine(lk);
           continue;
         }
@@ -183,7 +196,7 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
           if (std::strncmp(s->name, "__tv$", 5) == 0) continue;
           padTo(SymbolAlignment(lk, s->scope, e));
           SRecordStartRange(lk, x.ramBufferAddress + size());
-          Out(lk, InputBytes(lk, *m, e.st_value, e.st_size), e.st_size);
+          OutInput(lk, *m, e.st_value, e.st_size);
           SRecordFlushLine(lk);
         }
       }

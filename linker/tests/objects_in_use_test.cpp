@@ -35,5 +35,31 @@ TEST_F(ObjectsInUse, ConstructorEntriesOfALiveObjectAreKeptHoweverItNamesThem) {
   }
 }
 
+// A file entry in a code section takes every section of the object: its
+// data turns the section mixed, and its zero-fill data lands there as zeros.
+TEST_F(ObjectsInUse, AFileEntryInACodeSectionWritesTheObjectsZeroFillAsZeros) {
+  AddStub(Asm("t1", " .text\n .globl __start\n__start: bl callee\n lis r3,val@ha\n lwz r3,val@l(r3)\n blr\n"));
+  AddStub(Asm("t2", " .text\n .globl callee\ncallee: blr\n .data\n .globl val\nval: .long 5\n"
+                    " .bss\n .globl z\nz: .space 8\n"));
+  AddCommandFile(R"(
+MEMORY { code : origin = 0x80003000, length = 0x10000 }
+SECTIONS {
+  GROUP : {
+    .text : { t1.o t2.o }
+    .data : {}
+    .bss : {}
+  } > code
+}
+)");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  EXPECT_EQ(SymbolValue("callee"), "80003010");
+  EXPECT_EQ(SymbolValue("val"), "80003014");
+  EXPECT_EQ(SymbolValue("z"), "80003018");
+  std::vector<uint32_t> text = SectionWords(".text");
+  ASSERT_EQ(text.size(), 8u);
+  EXPECT_EQ(std::vector<uint32_t>(text.begin() + 4, text.end()),
+            (std::vector<uint32_t>{0x4E80'0020, 5, 0, 0}));
+}
+
 }  // namespace
 }  // namespace vx::linker
