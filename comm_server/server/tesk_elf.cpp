@@ -1,6 +1,9 @@
 #include "tesk_elf.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
+#include <type_traits>
 #include <fstream>
 #include <iterator>
 
@@ -30,8 +33,8 @@ class FieldReader {
 };
 
 constexpr size_t kHeaderSize = 52;
-constexpr size_t kSectionHeaderSize = 40;
-constexpr size_t kProgramHeaderSize = 32;
+// Both header kinds are records of 32-bit fields in the file's order.
+static_assert(sizeof(SectionHeader) == 40 && sizeof(ProgramHeader) == 32);
 
 }  // namespace
 
@@ -69,42 +72,25 @@ bool ElfFile::Load() {
   header_.nameTableIndex = h.Half();
 
   auto inside = [&](uint64_t offset, uint64_t size) { return offset <= bytes.size() && size <= bytes.size() - offset; };
-  if (header_.sectionHeaderOffset != 0) {
-    uint64_t size = uint64_t(header_.sectionHeaderCount) * kSectionHeaderSize;
-    if (!inside(header_.sectionHeaderOffset, size)) return Fail("its section headers lie past its end");
-    for (size_t k = 0; k < header_.sectionHeaderCount; ++k) {
-      FieldReader r(bytes, header_.sectionHeaderOffset + k * kSectionHeaderSize, byteSwapped_);
-      SectionHeader s;
-      s.name = r.Word();
-      s.type = r.Word();
-      s.flags = r.Word();
-      s.address = r.Word();
-      s.offset = r.Word();
-      s.size = r.Word();
-      s.link = r.Word();
-      s.info = r.Word();
-      s.alignment = r.Word();
-      s.entrySize = r.Word();
-      sections_.push_back(s);
+  // A table of records of 32-bit fields, each record read field by field.
+  auto readTable = [&](uint32_t offset, uint16_t count, auto& table) {
+    using Record = typename std::remove_reference_t<decltype(table)>::value_type;
+    constexpr size_t kWords = sizeof(Record) / 4;
+    if (!inside(offset, uint64_t(count) * sizeof(Record))) return false;
+    for (size_t k = 0; k < count; ++k) {
+      FieldReader r(bytes, offset + k * sizeof(Record), byteSwapped_);
+      std::array<uint32_t, kWords> words;
+      for (uint32_t& word : words) word = r.Word();
+      table.push_back(std::bit_cast<Record>(words));
     }
-  }
-  if (header_.programHeaderOffset != 0) {
-    uint64_t size = uint64_t(header_.programHeaderCount) * kProgramHeaderSize;
-    if (!inside(header_.programHeaderOffset, size)) return Fail("its program headers lie past its end");
-    for (size_t k = 0; k < header_.programHeaderCount; ++k) {
-      FieldReader r(bytes, header_.programHeaderOffset + k * kProgramHeaderSize, byteSwapped_);
-      ProgramHeader p;
-      p.type = r.Word();
-      p.offset = r.Word();
-      p.virtualAddress = r.Word();
-      p.physicalAddress = r.Word();
-      p.fileSize = r.Word();
-      p.memorySize = r.Word();
-      p.flags = r.Word();
-      p.alignment = r.Word();
-      programs_.push_back(p);
-    }
-  }
+    return true;
+  };
+  if (header_.sectionHeaderOffset != 0 &&
+      !readTable(header_.sectionHeaderOffset, header_.sectionHeaderCount, sections_))
+    return Fail("its section headers lie past its end");
+  if (header_.programHeaderOffset != 0 &&
+      !readTable(header_.programHeaderOffset, header_.programHeaderCount, programs_))
+    return Fail("its program headers lie past its end");
   if (!sections_.empty() && header_.nameTableIndex != 0) {
     if (header_.nameTableIndex >= sections_.size()) return Fail("its name table index names no section");
     const SectionHeader& names = sections_[header_.nameTableIndex];
