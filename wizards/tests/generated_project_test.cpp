@@ -128,6 +128,23 @@ TEST(Vxwizard, RunsFromAShell) {
        "wrote ",
        ""},
       {"by name", {"GcnDdhAppWizard", "App", s / "App"}, 0, "/App.vxwproj\n", ""},
+      // A configuration name becomes a section header of the project file:
+      // names that would open or break sections are refused before anything
+      // is written, with the project name's rules.
+      {"configuration with a line end",
+       {GCN_LIBRARY_WIZARD, "Bad", s / "Bad", "--config", "Debug]\n[Injected"},
+       1,
+       "",
+       "the configuration name \"Debug]\n[Injected\" holds a control character; nothing written"},
+      {"configuration with a bracket",
+       {GCN_LIBRARY_WIZARD, "Bad", s / "Bad", "--config", "Win32 Debug", "--config", "Debug]"},
+       1,
+       "",
+       "the configuration name \"Debug]\" holds ']', which a section name cannot hold"},
+      {"empty configuration", {GCN_LIBRARY_WIZARD, "Bad", s / "Bad", "--config", ""}, 1, "",
+       "the configuration name is empty"},
+      {"configuration with a separator", {GCN_LIBRARY_WIZARD, "Bad", s / "Bad", "--config", "a/b"}, 1,
+       "", "the configuration name \"a/b\" holds a path separator ('/')"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,6 +157,7 @@ TEST(Vxwizard, RunsFromAShell) {
   }
   EXPECT_FALSE(fs::exists(s.path() / "Foo"));
   EXPECT_EQ(vx::testing::ReadText(s / "Taken/main.c"), "mine");
+  EXPECT_FALSE(fs::exists(s.path() / "Bad"));
   EXPECT_EQ(vx::testing::ReadText(s / "Lib/Lib.vxwproj").find("[Lib - Win32 Release]"),
             std::string::npos);
   EXPECT_TRUE(fs::exists(s.path() / "App/main.c"));
