@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gcn_cl_data.h"
+#include "panel_dialog.h"
 #include "panel_skeleton.h"
 #include "vx/plugin/records.h"
 
@@ -20,6 +21,20 @@ inline constexpr int32_t kAssemblerSwitchesItem = 1058;
 inline constexpr int32_t kDisassemblerSwitchesItem = 1059;
 inline constexpr int32_t kLogFileItem = 1054;
 inline constexpr int32_t kRecommendationsItem = 1055;
+
+inline constexpr DialogItemResource kDialogItems[] = {
+    {kUnreachedLabel, DialogItemKind::kLabel, 7, 30, 110, 8, "Additional Compiler Switches : "},
+    {kCompilerSwitchesItem, DialogItemKind::kMultiLineEdit, 5, 40, 280, 20, "", true},
+    {kUnreachedLabel, DialogItemKind::kLabel, 7, 67, 110, 8, "Additional Linker Switches : "},
+    {kLinkerSwitchesItem, DialogItemKind::kMultiLineEdit, 5, 77, 280, 20, ""},
+    {kUnreachedLabel, DialogItemKind::kLabel, 7, 104, 110, 8, "Additional Assembler Switches :"},
+    {kAssemblerSwitchesItem, DialogItemKind::kMultiLineEdit, 5, 114, 280, 20, ""},
+    {kUnreachedLabel, DialogItemKind::kLabel, 7, 141, 110, 8, "Additional Disassembler Switches : "},
+    {kDisassemblerSwitchesItem, DialogItemKind::kMultiLineEdit, 5, 151, 280, 20, ""},
+    {kLogFileItem, DialogItemKind::kCheckBox, 9, 7, 72, 10, "Generate Log File"},
+    {kRecommendationsItem, DialogItemKind::kCheckBox, 9, 18, 118, 10, "Generate CL Adapter Warnings"},
+};
+inline constexpr DialogResource kDialogResource = {kDialog, 292, 183, "MS Sans Serif", 8, kDialogItems};
 
 // The panel's request entry.
 short PanelMain(VXPluginPrivateContext* ctx);

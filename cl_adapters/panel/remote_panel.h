@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "panel_dialog.h"
 #include "panel_skeleton.h"
 #include "vx/plugin/records.h"
 
@@ -34,6 +35,16 @@ inline constexpr int32_t kRemotePrefsSize = static_cast<int32_t>(sizeof(RemotePr
 inline constexpr int16_t kRemoteDialog = 1000;
 inline constexpr int32_t kIpAddressItem = 1053;
 inline constexpr int32_t kRemotePortItem = 2015;
+inline constexpr int32_t kRemotePortLabel = 1052;
+
+inline constexpr DialogItemResource kRemoteDialogItems[] = {
+    {kUnreachedLabel, DialogItemKind::kLabel, 5, 8, 43, 8, "IP Address : "},
+    {kIpAddressItem, DialogItemKind::kSingleLineEdit, 55, 5, 100, 12, ""},
+    {kRemotePortLabel, DialogItemKind::kLabel, 5, 28, 43, 8, "Remote Port : "},
+    {kRemotePortItem, DialogItemKind::kSingleLineEdit, 55, 25, 100, 12, ""},
+};
+inline constexpr DialogResource kRemoteDialogResource = {kRemoteDialog, 292, 183, "MS Sans Serif", 8,
+                                                         kRemoteDialogItems};
 
 short RemotePanelMain(VXPluginPrivateContext* ctx);
 VXErr RemoteReadSettings(VXPluginPrivateContext* ctx);

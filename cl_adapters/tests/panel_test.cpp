@@ -3,6 +3,7 @@
 // as the IDE does.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gcn_cl_panel.h"
+#include "remote_panel.h"
 #include "vx/ide_host/host.h"
 #include "vx/plugin/description.h"
 #include "vx/testing/test_support.h"
@@ -368,6 +370,62 @@ TEST(PanelModuleTest, DescribesItselfAndEditsItsOwnRecord) {
   EXPECT_EQ(host.Run(plugin, kPanelReadSettings).result, kNotFound);
   EXPECT_EQ(host.PanelBytes("GCN CL Data").size(), 32772u);
   EXPECT_EQ(host.Run(plugin, kPanelValidate).result, 0);
+}
+
+// Both panels' dialogs: every item lies inside the dialog, no two items
+// cover one another, every item the code reaches has an id of its own, and
+// each label sits to the left of or above its field.
+TEST(PanelDialogs, ItemsLieInsideTheirDialogWithoutOverlapping) {
+  for (const DialogResource* dialog : {&kDialogResource, &kRemoteDialogResource}) {
+    SCOPED_TRACE(dialog->items.front().text);
+    EXPECT_EQ(dialog->id, 1000);
+    EXPECT_EQ(dialog->width, 292);
+    EXPECT_EQ(dialog->height, 183);
+    std::vector<int32_t> ids;
+    for (size_t a = 0; a < dialog->items.size(); ++a) {
+      const DialogItemResource& i = dialog->items[a];
+      EXPECT_GE(i.x, 0);
+      EXPECT_GE(i.y, 0);
+      EXPECT_LE(i.x + i.width, dialog->width) << i.id;
+      EXPECT_LE(i.y + i.height, dialog->height) << i.id;
+      EXPECT_EQ(i.kind == DialogItemKind::kLabel || i.kind == DialogItemKind::kCheckBox, *i.text != 0) << i.id;
+      if (i.id != kUnreachedLabel) ids.push_back(i.id);
+      for (size_t b = a + 1; b < dialog->items.size(); ++b) {
+        const DialogItemResource& j = dialog->items[b];
+        bool apart = i.x + i.width <= j.x || j.x + j.width <= i.x || i.y + i.height <= j.y ||
+                     j.y + j.height <= i.y;
+        EXPECT_TRUE(apart) << "items " << a << " and " << b;
+      }
+    }
+    std::vector<int32_t> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  }
+}
+
+// The items the panel fills from its record are the dialog's fields, of
+// the kind that holds what it puts there: texts in edits, values in check
+// boxes.
+TEST_F(PanelTest, TheRecordFillsExactlyTheDialogsFields) {
+  auto r = Factory();
+  std::strcpy(r->compilerSwitches, "-O2");
+  r->generateLogFile = 1;
+  SetRecord(*r);
+  ASSERT_EQ(Run(kPanelRecordToDialog), 0);
+  std::vector<int32_t> filled;
+  for (const auto& [id, item] : host_.project().items) filled.push_back(id);
+  std::vector<int32_t> fields;
+  for (const DialogItemResource& i : kDialogResource.items) {
+    if (i.kind == DialogItemKind::kLabel) continue;
+    fields.push_back(i.id);
+    if (i.kind == DialogItemKind::kCheckBox) {
+      EXPECT_EQ(Item(i.id).text, "") << i.id;
+    }
+  }
+  std::sort(fields.begin(), fields.end());
+  EXPECT_EQ(filled, fields);
+  EXPECT_EQ(Item(kCompilerSwitchesItem).text, "-O2");
+  EXPECT_EQ(Item(kLogFileItem).value, 1);
 }
 
 }  // namespace

@@ -81,6 +81,13 @@ TEST_F(RemotePanelTest, TheRecordGoesIntoTheDialogAndBack) {
   EXPECT_EQ(Run(kPanelRecordToDialog), 0);
   EXPECT_EQ(Item(kIpAddressItem).text, "192.168.0.7");
   EXPECT_EQ(Item(kRemotePortItem).text, "9999999");
+  // What it filled are the dialog's two edits, not the port's label.
+  std::vector<int32_t> edits;
+  for (const DialogItemResource& i : kRemoteDialogResource.items)
+    if (i.kind == DialogItemKind::kSingleLineEdit) edits.push_back(i.id);
+  std::vector<int32_t> filled;
+  for (const auto& [id, item] : host_.project().items) filled.push_back(id);
+  EXPECT_EQ(filled, edits);
 
   Item(kIpAddressItem).text = "kit.local";
   Item(kRemotePortItem).text = "123456789";  // stored cut to 7
