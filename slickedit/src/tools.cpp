@@ -194,7 +194,7 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
     return 0;
   }
   const std::string& outFolder = d.project.outputFolder;
-  EnsureDirectory(con, outFolder);
+  if (!EnsureDirectory(con, outFolder)) return 1;
   std::string name(paths::FileName(file));
   std::string stem(paths::Stem(file));
   CompileJob job{

@@ -188,11 +188,12 @@ TEST(CompileFileTest, UnwritableOutputFolderFailsTheCompile) {
   f.dir.Write("Debug", "a file where the output folder should be");
   TokenList objects;
   EXPECT_EQ(CompileFile(f.d, "a.c", objects, false, kActionCompile), 1);
-  EXPECT_NE(f.cd.Text().find("ERROR : Unable to open Varnixcraft response file: " + (f.dir / "Debug") +
-                             "/a.c_compile.txt\n"),
-            std::string::npos);
-  EXPECT_NE(f.cd.Text().find("ERROR: Unable to open file for read: " + (f.dir / "Debug") + "/a.c_errors.txt\n"),
-            std::string::npos);
+  // The compile stops at once, naming the folder, before the tool runs.
+  EXPECT_NE(f.cd.Text().find("ERROR : Unable to create directory " + (f.dir / "Debug") +
+                             ": a file of that name exists\n"),
+            std::string::npos)
+      << f.cd.Text();
+  EXPECT_EQ(f.cd.Text().find("Compiling"), std::string::npos);
   EXPECT_EQ(objects.Count(), 0u);
 }
 
