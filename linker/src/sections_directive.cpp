@@ -102,8 +102,11 @@ const char* LcfParser::ParseSectionsBlock(const char* p, OutputSection* parent) 
       if (error != 0) return p;
       p = SkipBlanks(p);
       if (error != 0) return p;
+      // A GROUP inside a GROUP is placed where it stands, in the region and
+      // with the fill of the outermost one: its members take that one as
+      // their parent, as the inner GROUP itself does.
       ++groupDepth_;
-      p = ParseSectionsBlock(p, group);
+      p = ParseSectionsBlock(p, parent != nullptr ? parent : group);
       --groupDepth_;
       if (error != 0) return p;
       if (groupDepth_ == 0) p = ParseSuffixes(p, *group);

@@ -236,6 +236,34 @@ TEST_F(CommandFileLinks, ASectionMayBeBoundToTheVeryEndOfItsRegion) {
   EXPECT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
 }
 
+// A GROUP inside a GROUP lies in the outer one's region and fill; its own
+// BIND and ALIGN still move its members.
+TEST_F(CommandFileLinks, AGroupInsideAGroupIsPlacedInTheOuterOnesRegion) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"
+                      " .data\n .long 1\n .section .sdata,\"aw\"\n .long 2\n"
+                      " .bss\n .space 8\n"));
+  AddCommandFile(R"(
+MEMORY { code : origin = 0x80003000, length = 0x10000 }
+SECTIONS {
+  GROUP : {
+    .text : {}
+    GROUP BIND(0x80004000) : {
+      .data : {}
+      GROUP ALIGN(0x100) : { .sdata : {} }
+    }
+    .sbss : {}
+    .bss : {}
+  } > code
+}
+)");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  std::vector<std::string> rows = SectionRows();
+  ASSERT_GE(rows.size(), 4u);
+  rows.resize(4);  // the loaded sections come first
+  EXPECT_EQ(rows, (std::vector<std::string>{".text 80003000 000004", ".data 80004000 000004",
+                                            ".sdata 80004100 000004", ".bss 80004104 000008"}));
+}
+
 TEST_F(CommandFileLinks, InputsNamingFilesOutsideTheProjectAreWarnedAbout) {
   AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"));
   AddCommandFile(
