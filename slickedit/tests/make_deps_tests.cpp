@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "test_helpers.h"
 #include "vx/make_deps.h"
@@ -136,6 +137,19 @@ TEST(ParseMakeRulesTest, OddInputGivesNoRuleAndNoFault) {
     for (const MakeRule& rule : ParseMakeRules(text)) {
       EXPECT_FALSE(rule.targets.empty());
       for (const std::string& name : rule.prerequisites) EXPECT_FALSE(name.empty());
+    }
+  }
+  // Texts made of the characters that mean something to the reader, from a
+  // fixed seed: no fault, and every rule has a target and no empty name.
+  std::mt19937 random(19);
+  const std::string alphabet = "ab: \t\\\n\r#$(){};|=%";
+  for (int n = 0; n < 3000; ++n) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    for (const MakeRule& rule : ParseMakeRules(text)) {
+      EXPECT_FALSE(rule.targets.empty()) << text;
+      for (const auto* names : {&rule.targets, &rule.prerequisites})
+        for (const std::string& name : *names) EXPECT_FALSE(name.empty()) << text;
     }
   }
   EXPECT_TRUE(ParseMakeRules("a: X = y\n").at(0).prerequisites.empty());
