@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vx/vs/automation.h"
 
@@ -35,5 +36,30 @@ bool SetGlobalValue(vs::Globals* globals, std::string_view globalName, std::stri
 // Visual Studio saves it later. Answers which of the three happened.
 enum class SaveRoute { kFullName, kProjectEngine, kMarkedUnsaved, kFailed };
 SaveRoute SaveProject(vs::Project* project);
+
+// The pieces of a settings option line, each without the "-" that opened
+// it: a "-" opens an option at the start of the line or after a blank or
+// tab, so a value holding a hyphen (C:\my-game\x.h) or a blank
+// (C:\My Games\out.elf) stays in its option. Runs of openers and empty
+// pieces are skipped; text before the first opener is a piece too.
+template <class Char>
+std::vector<std::basic_string<Char>> SplitOptionLine(std::basic_string_view<Char> text) {
+  std::vector<std::basic_string<Char>> pieces;
+  std::basic_string<Char> piece;
+  bool opened = false;  // the character before opened an option
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool opens = text[i] == Char('-') &&
+                 (i == 0 || opened || text[i - 1] == Char(' ') || text[i - 1] == Char('\t'));
+    if (opens) {
+      if (!piece.empty()) pieces.push_back(piece);
+      piece.clear();
+    } else {
+      piece += text[i];
+    }
+    opened = opens;
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
 
 }  // namespace vx::dte

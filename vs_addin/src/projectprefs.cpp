@@ -42,11 +42,11 @@ bool SplitEntry(std::wstring_view piece, std::wstring& name, std::wstring& path)
   return !name.empty() && !path.empty();
 }
 
-// The pieces of an option line, each with its "-" back and its trailing
+// The options of an option line, each with its "-" back and its trailing
 // white space removed.
 std::vector<std::wstring> OptionTokens(std::wstring_view text) {
   std::vector<std::wstring> tokens;
-  for (std::wstring& piece : SplitPieces(text, L'-')) {
+  for (std::wstring& piece : dte::SplitOptionLine(text)) {
     std::wstring token = L"-" + piece;
     while (!token.empty() && IsSpace(token.back())) token.pop_back();
     tokens.push_back(std::move(token));
@@ -245,10 +245,10 @@ void ParseApps(std::wstring_view text, bool& verbose, std::array<std::wstring, k
   }
 }
 
-bool ProjectPrefs::IsVXProject(vs::Globals* globals) {
-  std::wstring marker;
-  if (!dte::GetGlobalString(globals, keys::kMarker, marker) || marker.empty()) return false;
-  // The leading decimal number; a text that does not begin with one is 0.
+namespace {
+
+// The marker's leading decimal number; a text that does not begin with one is 0.
+double MarkerNumber(const std::wstring& marker) {
   std::string number;
   size_t i = 0;
   while (i < marker.size() && IsBlank(marker[i])) ++i;
@@ -264,7 +264,27 @@ bool ProjectPrefs::IsVXProject(vs::Globals* globals) {
       break;
     }
   }
-  return std::strtod(number.c_str(), nullptr) >= 1.0;
+  return std::strtod(number.c_str(), nullptr);
+}
+
+}  // namespace
+
+bool ProjectPrefs::IsVXProject(vs::Globals* globals) {
+  std::wstring marker;
+  if (!dte::GetGlobalString(globals, keys::kMarker, marker) || marker.empty()) return false;
+  return MarkerNumber(marker) >= 1.0;
+}
+
+std::wstring ProjectPrefs::LayoutKey(vs::Globals* globals, std::wstring_view key) {
+  // Once the build driver has moved a project to its per-target layout
+  // (every marker above 1.0 except the older "1.1", which it upgrades on its
+  // next build), the configuration list and the applications live under the
+  // target's keys, where the driver reads them.
+  std::wstring marker, target;
+  if (dte::GetGlobalString(globals, keys::kMarker, marker) && marker != L"1.1" && MarkerNumber(marker) > 1.0 &&
+      dte::GetGlobalString(globals, keys::kTarget, target) && !target.empty())
+    return std::wstring(key) + L":" + target;
+  return std::wstring(key);
 }
 
 bool ProjectPrefs::IsVXProject(vs::Project* project) {
@@ -286,13 +306,13 @@ void ProjectPrefs::Load() {
 
   std::vector<std::wstring> prefConfigs;
   std::wstring text;
-  if (dte::GetGlobalString(globals, keys::kConfigs, text))
+  if (dte::GetGlobalString(globals, LayoutKey(globals, keys::kConfigs), text))
     prefConfigs = SplitPieces(text, L';');
   else
     prefConfigs = {L"Debug", L"Release"};
 
   if (dte::GetGlobalString(globals, keys::kTrees, text)) ParseTrees(text, mSourceTrees);
-  if (dte::GetGlobalString(globals, keys::kApps, text)) ParseApps(text, mVerbose, mApps);
+  if (dte::GetGlobalString(globals, LayoutKey(globals, keys::kApps), text)) ParseApps(text, mVerbose, mApps);
 
   for (const std::wstring& name : prefConfigs) {
     if (dte::GetGlobalString(globals, Key(keys::kIncludes, name), text))
@@ -360,9 +380,9 @@ bool ProjectPrefs::Save() {
   };
   std::wstring configs;
   for (const std::wstring& name : projConfigs) configs += (configs.empty() ? L"" : L";") + name;
-  write(std::wstring(keys::kConfigs), configs);
+  write(LayoutKey(globals, keys::kConfigs), configs);
   write(std::wstring(keys::kTrees), FormatTrees(mSourceTrees));
-  write(std::wstring(keys::kApps), FormatApps(mVerbose, mApps));
+  write(LayoutKey(globals, keys::kApps), FormatApps(mVerbose, mApps));
   for (const std::wstring& name : projConfigs) {
     write(Key(keys::kIncludes, name), FormatIncludes(mUserIncludePrefs[name]));
     write(Key(keys::kSystemIncludes, name), FormatIncludes(mSystemIncludePrefs[name]));

@@ -122,6 +122,9 @@ class ProjectPrefs {
 
   static bool IsVXProject(vs::Globals* globals);
   static bool IsVXProject(vs::Project* project);
+  // The key the configuration list or the applications are kept under in
+  // this project's layout: "VX:Configs" or "VX:Configs:" + target.
+  static std::wstring LayoutKey(vs::Globals* globals, std::wstring_view key);
 
   // The entries of the configuration the pages show, made on first use.
   CompilerPrefs& CurrentCompiler() { return mCompilerPrefs[mCurrentConfig]; }

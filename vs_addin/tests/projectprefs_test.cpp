@@ -61,7 +61,8 @@ TEST(SettingsLayout, EveryCompilerSettingRoundTrips) {
 
 TEST(SettingsLayout, EveryLinkerSettingRoundTrips) {
   LinkerPrefs all{true, true, kLibrary, L"out.a", L"-nodead -sym full "};
-  for (const LinkerPrefs& p : {LinkerPrefs{}, all, LinkerPrefs{false, true, kApplication, L"", L""}}) {
+  for (const LinkerPrefs& p : {LinkerPrefs{}, all, LinkerPrefs{false, true, kApplication, L"", L""},
+                               LinkerPrefs{true, false, kApplication, L"C:\\My Games\\my-game.elf", L"-x "}}) {
     LinkerPrefs back;
     ParseLinkerFlags(FormatLinkerFlags(p), back);
     EXPECT_EQ(back, p) << vs::Narrow(FormatLinkerFlags(p));
@@ -69,14 +70,19 @@ TEST(SettingsLayout, EveryLinkerSettingRoundTrips) {
   EXPECT_EQ(FormatLinkerFlags(all), L"-o out.a -g -map -library -nodead -sym full ");
 }
 
-TEST(SettingsLayout, OptionReadersCutAtHyphensAndClaimStems) {
+TEST(SettingsLayout, OptionReadersKeepValuesWholeAndClaimStems) {
   struct Case {
     std::wstring text;
     std::function<bool(const CompilerPrefs&)> check;
     const char* what;
   } cases[] = {
-      {L"-prefix my-file.h ", [](auto& p) { return p.mPrefixFile == L"my" && p.mExtraOptions == L"-file.h "; },
-       "a hyphen in a value starts a new token"},
+      {L"-prefix C:\\my-game\\x.h -Os", [](auto& p) { return p.mPrefixFile == L"C:\\my-game\\x.h" && p.mExtraOptions.empty(); },
+       "a hyphen inside a value stays in it"},
+      {L"-prefix C:\\My Games\\x.h -g", [](auto& p) { return p.mPrefixFile == L"C:\\My Games\\x.h" && p.mDebugInfo; },
+       "a blank inside a value stays in it"},
+      {L"-DA=1--x -g", [](auto& p) { return p.mExtraOptions == L"-DA=1--x " && p.mDebugInfo; },
+       "hyphens after other characters open nothing"},
+      {L"--strict", [](auto& p) { return p.mExtraOptions == L"-strict "; }, "a run of openers counts as one"},
       {L"-gccinc", [](auto& p) { return p.mDebugInfo && p.mExtraOptions.empty(); }, "stem -g claims -gccinc"},
       {L"-Wextra", [](auto& p) { return p.mWarningLevel == 0 && p.mExtraOptions.empty(); }, "stem -W claims -Wextra"},
       {L"-O3", [](auto& p) { return p.mOptimizationLevel == 3; }, "-O3"},
@@ -89,7 +95,7 @@ TEST(SettingsLayout, OptionReadersCutAtHyphensAndClaimStems) {
       {L"-W on,err", [](auto& p) { return p.mWarningLevel == 1 && p.mWarningsAsErrors; }, "-W on,err"},
       {L"-W all,noerr", [](auto& p) { return p.mWarningLevel == 2 && !p.mWarningsAsErrors; }, "-W all,noerr"},
       {L"-prefix", [](auto& p) { return p.mPrefixFile.empty(); }, "a prefix with no name"},
-      {L";;--;", [](auto& p) { return p.mExtraOptions == L"-;; -; "; }, "separator runs count as one"},
+      {L";;--;", [](auto& p) { return p.mExtraOptions == L"-;;--; "; }, "hyphens inside a piece open nothing"},
   };
   for (const Case& c : cases) {
     CompilerPrefs p;
@@ -99,9 +105,9 @@ TEST(SettingsLayout, OptionReadersCutAtHyphensAndClaimStems) {
   LinkerPrefs l;
   ParseLinkerFlags(L"-library -o out-1.a -g", l);
   EXPECT_EQ(l.mProjectType, kLibrary);
-  EXPECT_EQ(l.mOutputFile, L"out");
+  EXPECT_EQ(l.mOutputFile, L"out-1.a");
   EXPECT_TRUE(l.mDebugInfo);
-  EXPECT_EQ(l.mExtraOptions, L"-1.a ");
+  EXPECT_EQ(l.mExtraOptions, L"");
 }
 
 TEST(SettingsLayout, ListsTreesAndApps) {
@@ -340,7 +346,9 @@ namespace vx::addin {
 namespace {
 
 // A project the build driver has moved to its per-target layout: the
-// unsuffixed keys it emptied (not persistent) are all the add-in reads.
+// add-in reads and writes the configuration list and the applications under
+// the target's keys, where the driver reads them, and leaves the emptied
+// older keys alone.
 TEST(ProjectPrefsLoad, AfterTheDriversLayoutUpgrade) {
   ProjectFixture f;
   f.Set(L"Varnixcraft Project", L"1.2");
@@ -349,29 +357,28 @@ TEST(ProjectPrefsLoad, AfterTheDriversLayoutUpgrade) {
   f.Set(L"VX:Configs", L"", false);
   f.Set(L"VX:APPS", L"", false);
   f.Set(L"VX:CCFLAGS:Debug", L"-g");
-  ASSERT_TRUE(f.project->Save(L"C:\\p\\game.vcproj"));
 
-  // While the project stays open: every configuration is missing, with nothing to copy from.
-  ScriptedUi ui;
-  for (int i = 0; i < 2; ++i) ui.steps.push_back([](ui::Dialog& d) { d.OnCommand(ui::kIdOk); });
-  ProjectPrefs open(f.project.get(), &ui);
-  open.Load();
-  EXPECT_EQ(ui.dialogs.size(), 2u);
-  EXPECT_TRUE(open.mApps[kAppCompiler].empty());
-
-  // Opened again: the emptied keys are gone, so Debug and Release count as stored.
-  f.data().Reopen();
-  EXPECT_EQ(f.Get(L"VX:Configs"), L"<absent>");
   ScriptedUi none;
-  ProjectPrefs reopened(f.project.get(), &none);
-  reopened.Load();
-  EXPECT_TRUE(none.dialogs.empty());
-  EXPECT_TRUE(reopened.mCompilerPrefs[L"Debug"].mDebugInfo);
-  EXPECT_TRUE(reopened.mApps[kAppCompiler].empty());
-  // What the add-in writes back goes under its own keys; the driver's stay as they were.
-  ASSERT_TRUE(reopened.Save());
-  EXPECT_EQ(f.Get(L"VX:Configs"), L"Debug;Release");
-  EXPECT_EQ(f.Get(L"VX:APPS:GCN"), L"Compiler=cc.exe");
+  ProjectPrefs prefs(f.project.get(), &none);
+  prefs.Load();
+  EXPECT_TRUE(none.dialogs.empty());  // the stored configurations are found
+  EXPECT_EQ(prefs.mApps[kAppCompiler], L"cc.exe");
+  EXPECT_TRUE(prefs.mCompilerPrefs[L"Debug"].mDebugInfo);
+  prefs.mApps[kAppCompiler] = L"C:\\tools\\cc.exe";
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(f.Get(L"VX:APPS:GCN"), L"Compiler=C:\\tools\\cc.exe;");
+  EXPECT_EQ(f.Get(L"VX:Configs:GCN"), L"Debug;Release");
+  EXPECT_EQ(f.Get(L"VX:APPS"), L"");
+  EXPECT_EQ(f.Get(L"VX:Configs"), L"");
+
+  // The older layout ("1.1") keeps the unsuffixed keys until the driver upgrades it.
+  ProjectFixture old;
+  old.Set(L"VX:APPS", L"Linker=ld.exe");
+  ProjectPrefs older(old.project.get(), &none);
+  older.Load();
+  EXPECT_EQ(older.mApps[kAppLinker], L"ld.exe");
+  EXPECT_EQ(ProjectPrefs::LayoutKey(old.project->GetGlobals(), L"VX:APPS"), L"VX:APPS");
+  EXPECT_EQ(ProjectPrefs::LayoutKey(f.project->GetGlobals(), L"VX:APPS"), L"VX:APPS:GCN");
 }
 
 }  // namespace

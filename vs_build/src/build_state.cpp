@@ -44,12 +44,16 @@ void AppendIncludes(std::string& out, const TokenList& list, int mode) {
   }
 }
 
-// The word after `switchText` in `text`, up to the next blank.
-std::string WordAfter(std::string_view text, size_t switchEnd) {
-  size_t start = text.find_first_not_of(' ', switchEnd);
+// The value after a switch: the rest of its option, blanks inside kept
+// (a path such as C:\My Games\out.elf), the blanks around it dropped and
+// one pair of enclosing double quotes removed.
+std::string ValueAfter(std::string_view text, size_t switchEnd) {
+  size_t start = text.find_first_not_of(" \t", switchEnd);
   if (start == std::string_view::npos) return {};
-  size_t end = text.find(' ', start);
-  return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+  size_t end = text.find_last_not_of(" \t\r\n");
+  std::string value(text.substr(start, end + 1 - start));
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  return value;
 }
 
 // The path made full against the current folder, "." and ".." resolved.
@@ -78,7 +82,7 @@ void BuildState::AddUserInclude(std::string_view path, bool recursive) { AddIncl
 void BuildState::AddLinkerOption(std::string_view text) {
   if (size_t at = text.find("-o "); at != std::string_view::npos) {
     // A "-o " without a file after it names no output; the default stays.
-    std::string word = WordAfter(text, at + 2);
+    std::string word = ValueAfter(text, at + 2);
     if (!word.empty()) {
       trees_->Expand(word);
       outputFile = FullPath(word);
@@ -93,7 +97,7 @@ void BuildState::AddLinkerOption(std::string_view text) {
 void BuildState::AddCompilerOption(std::string_view text) {
   if (text.find("-lcf") != std::string_view::npos) return;
   if (size_t at = text.find("-prefix"); at != std::string_view::npos) {
-    std::string word = WordAfter(text, at + 7);
+    std::string word = ValueAfter(text, at + 7);
     if (!word.empty()) {
       trees_->Expand(word);
       prefixFile = word;

@@ -92,7 +92,7 @@ Entry SplitEntry(std::string_view entry) {
 
 std::vector<std::string> SplitOptions(std::string_view text) {
   std::vector<std::string> options;
-  for (const std::string& piece : SplitAt(text, '-')) options.push_back("-" + piece);
+  for (const std::string& piece : dte::SplitOptionLine(text)) options.push_back("-" + piece);
   return options;
 }
 

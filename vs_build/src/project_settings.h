@@ -31,7 +31,8 @@ struct Entry {
   std::string value;
 };
 Entry SplitEntry(std::string_view entry);
-// Options cut at every "-", each given its "-" back.
+// Options cut where a "-" opens one (at the start or after a blank), each
+// given its "-" back.
 std::vector<std::string> SplitOptions(std::string_view text);
 
 // False, with the build state unchanged, when the project carries no usable

@@ -82,7 +82,8 @@ TEST(Splitting, PiecesEntriesAndOptions) {
   }
   EXPECT_EQ(SplitOptions("-O4 -inline auto"), (std::vector<std::string>{"-O4 ", "-inline auto"}));
   EXPECT_EQ(SplitOptions("O4"), (std::vector<std::string>{"-O4"}));
-  EXPECT_EQ(SplitOptions("-o a-b.elf"), (std::vector<std::string>{"-o a", "-b.elf"}));
+  EXPECT_EQ(SplitOptions("-o a-b.elf -g"), (std::vector<std::string>{"-o a-b.elf ", "-g"}));
+  EXPECT_EQ(SplitOptions("-o C:\\My Games\\o.elf"), (std::vector<std::string>{"-o C:\\My Games\\o.elf"}));
 }
 
 TEST_F(SettingsTest, ReadsWhatTheAddinWrote) {
@@ -120,6 +121,46 @@ TEST_F(SettingsTest, ReadsWhatTheAddinWrote) {
   EXPECT_EQ(state.asmFlags.Item(0), "-g");
   EXPECT_TRUE(state.IsMapped(kKindDisassembler, ".elf"));
   EXPECT_FALSE(state.IsMapped(kKindVuAssembler, ".vsm"));
+}
+
+TEST_F(SettingsTest, PathsWithHyphensAndBlanksArriveWhole) {
+  Use(Project12({}));
+  {
+    addin::ProjectPrefs prefs(project.get(), nullptr);
+    prefs.Load();
+    prefs.mCurrentConfig = L"Debug";
+    prefs.CurrentCompiler().mPrefixFile = L"C:\\my-game\\x.h";
+    prefs.CurrentLinker().mOutputFile = L"C:\\My Games\\out.elf";
+    ASSERT_TRUE(prefs.Save());
+  }
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(state.prefixFile, "C:\\my-game\\x.h");
+  EXPECT_EQ(state.GetOutputFile(), "C:\\My Games\\out.elf");
+  std::string cc;
+  state.AppendCompilerFlagOptions(cc);
+  EXPECT_EQ(cc.find("game"), std::string::npos) << cc;  // no leftover became an option
+  std::string ld;
+  state.AppendLinkerFlagOptions(ld);
+  EXPECT_EQ(ld, "-application  ");
+}
+
+TEST_F(SettingsTest, DialogEditsAfterTheUpgradeReachTheNextBuild) {
+  Use(Project11());
+  store->data().globals[L"VX:APPS"] = {std::wstring(L"Compiler=C:\\old\\cc.exe"), true};
+  store->data().globals[L"VX:Configs"] = {std::wstring(L"Debug;Release"), true};
+  ASSERT_TRUE(Read());  // the driver upgrades the layout
+  {
+    addin::ProjectPrefs prefs(project.get(), nullptr);
+    prefs.Load();
+    EXPECT_EQ(prefs.mApps[addin::kAppCompiler], L"C:\\old\\cc.exe");
+    prefs.mApps[addin::kAppCompiler] = L"C:\\new\\cc.exe";
+    ASSERT_TRUE(prefs.Save());
+  }
+  Driver next;  // the next build
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(ReadProjectGlobals(project.get(), "Debug", "GCN", next.state));
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_STREQ(next.state.GetApplication(kAppCompiler), "C:\\new\\cc.exe");
 }
 
 TEST_F(SettingsTest, UpgradeMovesKeysUnderTheProjectsTarget) {
