@@ -239,6 +239,26 @@ TEST(VxclEvents, ListedFilesAreBuiltWithoutChecksOrLinkAndTheGlobalsEmptied) {
   EXPECT_EQ(Count(g.Record("cc"), "response "), 2u);
 }
 
+TEST(VxclEvents, PreprocessingOpensItsOutputInVisualStudio) {
+  GameProject g;
+  g.Script("cc", "version C 1\nout #line 1 \"main.c\"\n");
+  std::wstring main = vs::Widen((g.projectDir / "main.c").string());
+  std::wstring startS = vs::Widen((g.projectDir / "start.s").string());
+  g.SetGlobal(L"VX Preprocess Event", main + L";" + startS);
+  ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+  std::string cc = g.Record("cc");
+  EXPECT_TRUE(Has(cc, " -MD -msgstyle parseable  -preprocess ")) << cc;
+  EXPECT_EQ(Count(cc, "response "), 1u);  // start.s is not mapped for preprocessing
+  EXPECT_EQ(g.Record("as"), "");
+  EXPECT_EQ(g.Record("ld"), "");
+  EXPECT_EQ(vx::testing::ReadText(g.Out("#main.c").string()), "#line 1 \"main.c\"\n");
+  vs::SolutionData s = g.Now();
+  ASSERT_EQ(s.documents.size(), 1u);
+  EXPECT_EQ(s.documents[0].first, vs::Widen(g.Out("#main.c").string()));
+  EXPECT_EQ(s.documents[0].second, L"{7651A701-06E5-11D1-8EBD-00A0C90F26EA}");
+  EXPECT_EQ(g.Global(L"VX Preprocess Event"), L"");
+}
+
 TEST(VxclClean, RemovesOutputsAndNothingElsewhere) {
   GameProject g;
   ASSERT_EQ(g.Run("-build").exitCode, 0);
