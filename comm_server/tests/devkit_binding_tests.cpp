@@ -6,9 +6,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include "devkit_common.h"
+#include "sim_kit.h"
 #include "tesk_test_support.h"
 
 namespace vx::tesk {
@@ -253,6 +255,90 @@ TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheRepl
   silent->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(silent->Next().As<CommandResult>().command, kCmdDownloadResult);
   EXPECT_EQ(silent->NextText(), "DevKit is currently not connected\r\n");
+}
+
+// A preference manager in the test process: the TDEV protocol and a load
+// script of the test's choosing.
+class TdevManager final : public IPrefMgr {
+ public:
+  explicit TdevManager(std::string loadScript) : loadScript_(std::move(loadScript)) {}
+  bool GetNumber(const char*, uint32_t*) override { return false; }
+  bool GetBoolean(const char*, uint8_t*) override { return false; }
+  bool GetText(const char* key, char* buffer, uint32_t* size) override {
+    std::string value;
+    if (std::strcmp(key, "protocol") == 0) value = "VorenQDX - TDEV";
+    else if (std::strcmp(key, "load_script") == 0) value = loadScript_;
+    else return false;
+    if (value.size() >= *size) return false;
+    std::memcpy(buffer, value.c_str(), value.size() + 1);
+    return true;
+  }
+  void MenuCommand(uint32_t) override {}
+  bool AcceptsTargetKind(uint32_t kind) override { return kind == kTargetGameCube; }
+
+ private:
+  std::string loadScript_;
+};
+
+TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsNobodyUp) {
+  // The real TDEV plug-in and the simulated kit: the running program's
+  // host-file request is forwarded by the kit's worker, which holds the kit
+  // while it waits; the client never answers and asks to disconnect.
+  vx::testing::ScratchFolder files;
+  std::string loadFile = files / "kit.load";
+  simkit::SimKit kit({.loadFile = loadFile});
+  files.Write("prog.txt", "save out.bin hello\nend\n");
+  files.Write("l.sh", "cp '" + files / "prog.txt" + "' '" + loadFile + "'\n");
+  TdevManager manager("sh " + files / "l.sh");
+  std::string program = testing::BuildProgram(files);
+
+  RunningServer server;
+  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
+  server.Start();
+  server.app->AddPrefMgr(&manager);
+  server.app->Server().SetReplyWait(std::chrono::milliseconds(300));
+  auto silent = server.Client();
+  auto other = server.Client();
+
+  Bytes block = GameCubeBlock("kit");
+  std::string base = files.path().string() + "/";
+  std::copy(base.begin(), base.end(), block.begin() + comm::devkit::kPrefsBaseFolder);
+  std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+  uint16_t port = kit.port();
+  std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
+  silent->Send(EncodeSetTarget(kTargetGameCube, block));
+  silent->Send(EncodeConnect(program.c_str(), true, false, 0));
+  // Texts until the run's result.
+  std::optional<CommandResult> run;
+  bool downloaded = false;
+  for (int k = 0; k < 20 && !run; ++k) {
+    Received got = silent->Next();
+    ServerMessage m = got.Decode();
+    if (std::holds_alternative<DownloadResult>(m)) downloaded = got.As<DownloadResult>().success;
+    if (std::holds_alternative<CommandResult>(m)) run = got.As<CommandResult>();
+    if (got.bytes.empty()) break;
+  }
+  ASSERT_TRUE(downloaded);
+  ASSERT_TRUE(run.has_value());
+  EXPECT_EQ(run->command, kCmdRunResult);
+  ASSERT_TRUE(run->success);
+  // The program's open arrives; it is never answered.
+  std::optional<ForwardedRequest> open = silent->NextOf<ForwardedRequest>();
+  ASSERT_TRUE(open.has_value());
+  EXPECT_EQ(open->type, comm::devkit::kHostOpen);
+  silent->Send(EncodeBareCommand(kCmdDisconnect));
+  // The other client's command waits behind that disconnect, which waits
+  // for the kit the worker holds: it is answered once the reply wait ends
+  // the request.
+  other->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
+  std::optional<CommandResult> disconnect = silent->NextOf<CommandResult>();
+  ASSERT_TRUE(disconnect.has_value());
+  EXPECT_EQ(disconnect->command, kCmdDisconnectResult);
+  EXPECT_TRUE(disconnect->success);
+  // The console program heard its open fail.
+  EXPECT_TRUE(kit.WaitForLog("save out.bin failed", std::chrono::seconds(10)));
+  EXPECT_FALSE(fs::exists(files.path() / "out.bin"));
 }
 
 TEST(DevKitBinding, AClientThatLeavesWithItsKitConnectedHasItDisconnected) {

@@ -185,9 +185,7 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   // library through ODEMUSDKBIN, and the load script "odrun.bat $F $P".
   vx::testing::ScratchFolder files;
   std::string loadFile = files / "kit.load";
-  simkit::SimKitOptions options;
-  options.loadFile = loadFile;
-  simkit::SimKit kit(options);
+  simkit::SimKit kit({.loadFile = loadFile});
   fs::create_directory(files.path() / "bin");
   files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
   fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);

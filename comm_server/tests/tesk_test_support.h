@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -91,6 +92,18 @@ class TestClient {
     return got;
   }
   std::string NextText() { return Next().As<TextNotice>().text; }
+  // The next message of kind T, passing over (at most 20) others; none
+  // when it does not come. What a kind holds as a span into the message
+  // (a forwarded request's bytes) does not outlive the call.
+  template <typename T>
+  std::optional<T> NextOf() {
+    for (int k = 0; k < 20; ++k) {
+      Received got = Next();
+      if (got.bytes.empty()) break;
+      if (std::holds_alternative<T>(got.Decode())) return got.As<T>();
+    }
+    return std::nullopt;
+  }
   void ExpectHello() { EXPECT_EQ(Next().As<HelloNotice>().version, kProtocolVersion); }
   void Close() { socket_.Close(); }
   comm::CKVSocket& Socket() { return socket_; }
