@@ -307,8 +307,12 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
   uint32_t a = s.header->sh_addralign;
   int log = Log2OfAlignment(a);
   if (log < 1 || log > 30) {
+    // Assemblers give byte alignment (or none) to sections they leave empty
+    // and to debug sections; only a loaded section with contents is worth a
+    // word about it.
+    bool loadedBytes = (s.header->sh_flags & kShfAlloc) != 0 && s.header->sh_size != 0;
     FileQuad q = QuadOf(lk, s.objectIndex);
-    ReportWarning(lk, 143, {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(a)});
+    if (loadedBytes) ReportWarning(lk, 143, {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(a)});
     a = 4;
     s.header->sh_addralign = 4;
   }

@@ -96,8 +96,8 @@ class LinkInputs : public LinkerHost {
   }
 
   // Message texts of the last link with their second lines, "first | second". The warnings
-  // about alignment 1 that every GNU-assembled empty ".data" and ".bss"
-  // earns are left out unless asked for.
+  // about alignment 1 that GNU as gives the code it assembles are left out
+  // unless asked for.
   std::vector<std::string> Lines(bool withAlignment = false) const {
     std::vector<std::string> out;
     for (size_t i = firstEvent_; i < host_.events().size(); ++i) {

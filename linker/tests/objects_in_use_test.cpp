@@ -61,5 +61,37 @@ SECTIONS {
             (std::vector<uint32_t>{0x4E80'0020, 5, 0, 0}));
 }
 
+// Assemblers leave byte alignment on empty and debug sections; only a
+// loaded section with contents earns the alignment warning.
+TEST_F(ObjectsInUse, OnlyLoadedSectionsWithContentsDrawTheAlignmentWarning) {
+  const struct {
+    const char* what;
+    bool ours;  // assembled by vxasm -g, else by GNU as
+    const char* source;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"GNU as: empty data and zero-fill, a section that is not loaded", false,
+       " .text\n .p2align 2\n .globl __start\n__start: blr\n .section .debug,\"\"\n .long 0\n",
+       {}},
+      {"GNU as: loaded bytes at alignment 1", false,
+       " .text\n .p2align 2\n .globl __start\n__start: blr\n .section .rodata,\"a\"\n .byte 1\n",
+       {"Section '.rodata' in 'v.o' has an invalid alignment (1).\rAn alignment of 4 will be used."}},
+      {"vxasm -g: debug sections", true, " .text\n .globl __start\n__start: blr\n", {}},
+  };
+  for (const auto& c : cases) {
+    host_.project().files.clear();
+    std::string object = scratch_ / "v.o";
+    if (c.ours) {
+      scratch_.Write("v.s", c.source);
+      RunTool(scratch_, {VXASM_PROGRAM, "-g", scratch_ / "v.s", "-o", object});
+    } else {
+      object = Asm("v", c.source);
+    }
+    AddStub(object);
+    ASSERT_EQ(LinkAll(), 0) << c.what << ::testing::PrintToString(Lines());
+    EXPECT_EQ(Lines(true), c.warnings) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vx::linker

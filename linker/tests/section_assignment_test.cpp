@@ -179,6 +179,8 @@ TEST(Assignment, MergingChecks) {
       {"alignment 1 becomes 4", ".data", 10, ".d", 1, 3, 10,
        {"Section '.d' in 'main.o' has an invalid alignment (1).\rAn alignment of 4 will be used."},
        false},
+      {"alignment 1 of an empty section becomes 4 quietly", ".data", 10, ".d", 1, 3, 10, {}, false},
+      {"alignment 1 of a section not loaded becomes 4 quietly", ".data", 10, ".d", 1, 0, 10, {}, false},
   };
   for (const auto& c : cases) {
     InRequest request;
@@ -188,6 +190,7 @@ TEST(Assignment, MergingChecks) {
       Bench b(lk);
       OutputSection* x = FindOutputSectionByName(lk, c.output);
       InputSection& s = b.Section(c.input, c.inType, c.inFlags, std::strstr(c.what, "alignment") ? 1 : 4);
+      s.header->sh_size = std::strstr(c.what, "empty") ? 0 : 4;
       s.typeCode = c.inCode;
       MergeSectionAttributes(lk, *x, s);
       flagsAfter = x->shdr.sh_flags;
