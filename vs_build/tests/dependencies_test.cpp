@@ -117,6 +117,25 @@ TEST(DependencyChecks, NamesAndMessages) {
   EXPECT_EQ(vx::testing::ReadText((scratch.path() / "log").string()), "");
 }
 
+TEST(DependencyChecks, PrecompiledHeaderTarget) {
+  vx::testing::ScratchFolder scratch;
+  const std::string root = scratch.path().string();
+  Driver d;
+  d.state.SetOutputFolder(root + "/Debug");
+  std::filesystem::create_directories(root + "/Debug");
+  // No .mch and no dependency file: the .mch beside the header.
+  DependencyRecord r = FindPrecompileTarget(d, root + "/src/pre.pch++");
+  EXPECT_EQ(r.object, root + "/src/pre.mch");
+  EXPECT_EQ(r.dependencyFile, root + "/Debug/pre.d");
+  // A dependency file names the rule's target: that is the object.
+  std::ofstream(root + "/Debug/pre.d") << "::/built/pre.mch: /src/pre.pch++ \\\n\t/src/a.h\n";
+  EXPECT_EQ(FindPrecompileTarget(d, root + "/src/pre.pch++").object, "/built/pre.mch");
+  // A readable .mch wins.
+  std::filesystem::create_directories(root + "/src");
+  std::ofstream(root + "/src/pre.mch") << "m";
+  EXPECT_EQ(FindPrecompileTarget(d, root + "/src/pre.pch++").object, root + "/src/pre.mch");
+}
+
 TEST(DependencyChecks, LinkIsNeededOnlyForANewerObjectOrLibrary) {
   vx::testing::ScratchFolder scratch;
   auto base = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));

@@ -191,6 +191,40 @@ TEST(VxclBuild, ALibraryProjectBuildsItsLibrary) {
   EXPECT_EQ(g.Run("-build").exitCode, 1);
 }
 
+TEST(VxclBuild, VuSourcesVerboseModeAndAMissingLinker) {
+  GameProject g;
+  GameProject::Write(g.projectDir / "v.vsm", "vu\n");
+  g.folder.Update(g.instance, [&](vs::SolutionData& s) {
+    vs::ProjectData& p = s.projects[0];
+    p.files.push_back({vs::Widen((g.projectDir / "v.vsm").string()), {}});
+    p.globals[L"VX:MAPPINGS:GCN"].value = std::wstring(L"Compiler=.c|Assembler=.s|VUAssembler=.vsm|Ignored=.h;.txt");
+    p.globals[L"VX:APPS:GCN"].value = vs::Widen("Verbose;Compiler=" + g.Tool("cc") + ";Linker=" + g.Tool("nold") +
+                                                ";VUAssembler=" + g.Tool("vu") + ";Assembler=" + g.Tool("as"));
+    p.globals[L"VX:VUFLAGS:Debug"].value = std::wstring(L"-quiet ");
+    p.globals[L"VX:SYSTEM_INCLUDES:Debug"] = {std::wstring(L"/sdk/include"), true};
+    return true;
+  });
+  g.Script("vu", "version V 2\nproduct .o\nvu object\n.\n");
+  vx::testing::ProgramResult r = g.Run("-build");
+  EXPECT_EQ(r.exitCode, 1);  // the linker is missing
+  const std::string out = g.Out().string(), dir = g.projectDir.string();
+  std::string vu = g.Record("vu");
+  EXPECT_TRUE(Has(vu, "run\narg --version\n")) << vu;
+  EXPECT_TRUE(Has(vu, "run\narg -quiet\narg --MD\narg " + out + "/v.d\narg -I\narg " + dir + "\narg -I\narg /sdk/include\narg -o\narg " +
+                          out + "/v.o\narg " + dir + "/v.vsm\n"))
+      << vu;
+  EXPECT_TRUE(Has(g.Record("cc"), " -MD -msgstyle parseable  -verbose  -ir "));
+  std::string pane = g.Pane();
+  EXPECT_TRUE(Has(pane, "VxclTool -- Verbose Mode Activated\n")) << pane;
+  EXPECT_TRUE(Has(pane, "\nAssembling (VUAssembler)...\n")) << pane;
+  EXPECT_TRUE(Has(pane, "VUAssembler - 0 error(s), 0 warning(s)\n\n")) << pane;
+  EXPECT_TRUE(Has(pane, "\n\nC/Cpp Compiler -- Command Line: " + g.Tool("cc") + " @\"_VX_CommandLineOptions.crf\" \"" + dir +
+                            "/main.c\" > \"main.vxl\"\n\n\n"))
+      << pane;
+  EXPECT_TRUE(Has(pane, "\nNeed to link but the linker app is undefined or does not exist...\n\t" + g.Tool("nold") + "\n\n"))
+      << pane;
+}
+
 TEST(VxclMailbox, RunAndDebugRequestsLeaveTheLaunchCommandLine) {
   struct Case {
     std::string type;
