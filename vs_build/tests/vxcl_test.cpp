@@ -19,13 +19,12 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// Makes `path` older than now by `seconds`, so that later writes are newer.
-void Age(const fs::path& path, int seconds) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
-}
+// Gives every file of the folder one time, `seconds` before now, so that
+// they are all equally old and later writes are newer.
 void AgeAll(const fs::path& folder, int seconds) {
+  auto when = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
   for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) Age(e.path(), seconds);
+    if (e.is_regular_file()) fs::last_write_time(e.path(), when);
 }
 
 TEST(VxclCommandLine, ErrorsPrintUsageAndTheNMakeHelp) {
