@@ -669,7 +669,7 @@ bool OptionDirective(Assembler& as, const Statement& st) {
   // "keyword value": the blank ends the operand field, so the value is the
   // first word of what follows.
   if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
-      !st.comment.empty() && st.comment[0] != ';' && st.comment[0] != '#' && st.comment[0] != '*') {
+      !BeginsComment(st.comment)) {
     std::string_view rest = st.comment;
     text += ' ';
     text += rest.substr(0, rest.find_first_of(" \t;#"));

@@ -697,6 +697,30 @@ void InitOptions(Assembler& as) {
   if (as.Byte(settings::kCase)) as.options |= kOptCase;
 }
 
+bool BeginsComment(std::string_view text) {
+  if (text.empty()) return true;
+  char c = text[0];
+  if (c == ';' || c == '#' || c == '*') return true;
+  return text.size() > 1 && ((c == '.' && text[1] == '*') || (c == '-' && text[1] == '-'));
+}
+
+namespace {
+
+// A blank ends the operand field unless the "space" option is on: what
+// follows is dropped as a comment, which silently changes a statement such
+// as ".long lb - la". The one directive that reads its value from there,
+// ".option keyword value", is left alone.
+void WarnTextAfterOperands(Assembler& as, const Statement& st) {
+  if (BeginsComment(st.comment)) return;
+  std::string_view m = st.mnemonic;
+  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
+  if (m == "option") return;
+  MarkColumns(as, st.commentColumn, static_cast<int>(st.comment.size()));
+  ReportWarning(as, "Text after the operand field is taken as a comment: %s", {st.comment});
+}
+
+}  // namespace
+
 void AssemblePass1(Assembler& as) {
   as.phase = 1;
   const char* prefix = reinterpret_cast<const char*>(&as.settings[settings::kPrefixFile]);
@@ -742,6 +766,7 @@ void AssemblePass1(Assembler& as) {
       if (Listed(as)) ListStatement(as, st, ListKind::kPlain, 0, nullptr, 0, true);
       continue;
     }
+    WarnTextAfterOperands(as, st);
     if (as.listing == nullptr) {
       RunStatement(as, st);
     } else {

@@ -19,6 +19,11 @@ void PushInclude(Assembler& as, std::string_view name, bool prefix = false);
 Statement SplitStatement(const Assembler& as, std::string_view line);
 void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out);
 
+// True when the text after an operand field begins one of the comment
+// forms (";", "#", "*", ".*", "--"); other text there is taken as a
+// comment too, but is worth a warning.
+bool BeginsComment(std::string_view text);
+
 // The escapes of quoted texts (\n, \x41, \101, ...) decoded.
 std::string DecodeEscapes(std::string_view body);
 // A quoted string operand; false after reporting what is wrong.

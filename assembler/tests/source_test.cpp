@@ -111,6 +111,30 @@ TEST_F(SourceTest, ForwardLocalLabelsStayInTheirOwnScope) {
                                                0x48, 0, 0, 4, 0x4E, 0x80, 0, 0x20}));
 }
 
+// Text after an operand field that a blank ended is dropped as a comment;
+// unless it begins one of the comment forms, that draws a warning.
+TEST_F(SourceTest, TextAfterTheOperandFieldThatIsNoCommentIsWarnedAbout) {
+  const struct {
+    const char* line;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {" .long 1 + 2", {"Text after the operand field is taken as a comment: + 2"}},
+      {" .long 1 ; sum", {}},
+      {" .long 1 # sum", {}},
+      {" .long 1 * sum", {}},
+      {" .long 1 .* sum", {}},
+      {" .long 1 -- sum", {}},
+      {" .long 1, 2", {}},
+      {" .option space on\n .long 1 + 2", {}},
+      {" .option alignment off", {}},
+  };
+  for (const auto& c : cases) {
+    Assembly a = Assemble(std::string(" .data\n") + c.line + "\n");
+    EXPECT_EQ(a.Texts(1), c.warnings) << c.line;
+    EXPECT_EQ(a.Texts(2), std::vector<std::string>{}) << c.line;
+  }
+}
+
 TEST_F(SourceTest, DataDirectivesCheckTheirValues) {
   struct Case {
     const char* source;

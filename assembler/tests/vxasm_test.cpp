@@ -52,5 +52,31 @@ TEST_F(VxasmTest, OptionsAskForDebugInformationListingAndPreprocessedText) {
                    "             blr              \n");
 }
 
+// By default a blank ends the operand field, and the rest is dropped with
+// a warning (".long lb" is a relocated word); --space keeps the whole
+// expression, the distance 4.
+TEST_F(VxasmTest, TheSpaceSwitchKeepsBlanksInsideOperands) {
+  scratch_.Write("s.s", " .data\n .long 0\nla: .long 1\nlb: .long lb - la\n");
+  const struct {
+    std::vector<std::string> switches;
+    uint32_t word;
+    std::string messages;
+  } cases[] = {
+      {{}, 0, "s.s:4: warning: Text after the operand field is taken as a comment: - la\n"},
+      {{"--space"}, 4, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{VXASM_PROGRAM, scratch_ / "s.s", "-o", scratch_ / "s.o"};
+    args.insert(args.end(), c.switches.begin(), c.switches.end());
+    auto r = vx::testing::RunProgram(args, scratch_.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, c.messages);
+    std::string bytes = vx::testing::ReadText(scratch_ / "s.o");
+    auto f = ElfFile::Read(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->Words(".data"), (std::vector<uint32_t>{0, 1, c.word}));
+  }
+}
+
 }  // namespace
 }  // namespace vx::assembler::testing

@@ -1,7 +1,7 @@
 // vxasm: assembles one PowerPC source file with the assembler plug-in, run
 // in-process on the IDE host stand-in, and writes the object it stores.
 //
-//   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g]
+//   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]
 //         [--full-path-names] [--listing] [--prefix FILE] [--preprocess]
 //
 // -g asks for DWARF 1 debug and line information (the IDE's "generate
@@ -9,7 +9,9 @@
 // source's full path (the linker panel's setting), --listing writes
 // FILE.s.list beside the object (the assembler panel's setting), --prefix
 // names the panel's prefix file, and --preprocess writes the preprocessed
-// text (to -o, or standard output) instead of an object.
+// text (to -o, or standard output) instead of an object. --space allows
+// blanks inside operand fields (the panel's "space" option), so that
+// ".long lb - la" is one expression rather than "lb" and a comment.
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed, 2 for bad usage.
@@ -28,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g]\n"
+  std::cerr << "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
                "             [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
   return 2;
 }
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     else if (a == "--processor" && i + 1 < argc) panels.processorCode = static_cast<int16_t>(std::atoi(argv[++i]));
     else if (a == "--little-endian") panels.bigEndian = false;
     else if (a == "-g") debug = true;
+    else if (a == "--space") panels.space = true;
     else if (a == "--full-path-names") panels.fullPathNames = true;
     else if (a == "--listing") panels.listing = true;
     else if (a == "--prefix" && i + 1 < argc) panels.prefixFile = argv[++i];
