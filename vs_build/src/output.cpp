@@ -123,7 +123,8 @@ void Output::OutputBanner(std::string_view text) {
   std::tm local{};
   localtime_r(&now, &local);
   char when[64];
-  std::strftime(when, sizeof when, "%a %b %d %H:%M:%S %Y", &local);
+  // The fixed 24-character form of asctime, the day padded with a blank.
+  std::strftime(when, sizeof when, "%a %b %e %H:%M:%S %Y", &local);
   std::string copy(text);
   OutputPrintf("------ %s : %s ------\n", copy.c_str(), when);
 }
