@@ -2,20 +2,29 @@
 # has a time limit: a hang fails that test within minutes and the run goes
 # on.
 #
-# vx_add_gtests(<target> [TIMEOUT <seconds>] [TEST_PREFIX <prefix>])
+# vx_add_gtests(<target> [UNITY] [TIMEOUT <seconds>] [TEST_PREFIX <prefix>])
 #   registers the GoogleTest cases of <target>, one CTest test per suite.
 #   TIMEOUT raises the limit for a program whose suites need longer than
-#   the default.
+#   the default. UNITY compiles its sources in groups (their file-local
+#   names must then differ from file to file).
 #
 # vx_add_test(NAME <name> COMMAND <command...> [TIMEOUT <seconds>])
 #   a plain test program with the same default limit.
 set(VX_TEST_TIMEOUT 300 CACHE STRING "Default time limit of one test, in seconds")
 set(VX_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VxGtestSuites.cmake)
+# Test programs marked UNITY compile their sources in groups of this many:
+# a test file spends most of its compile on the headers and templates it
+# shares with its neighbours, so a clean build takes half the time. 0 turns
+# it off (each file alone, as when hunting a compile error).
+set(VX_UNITY_TESTS 8 CACHE STRING "Test sources compiled together in one unit (0: each alone)")
 
 function(vx_add_gtests target)
-  cmake_parse_arguments(T "" "TIMEOUT;TEST_PREFIX" "" ${ARGN})
+  cmake_parse_arguments(T "UNITY" "TIMEOUT;TEST_PREFIX" "" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT ${VX_TEST_TIMEOUT})
+  endif()
+  if(T_UNITY AND VX_UNITY_TESTS GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_UNITY_TESTS})
   endif()
   # One CTest test per suite, listed from the program once it is built.
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)

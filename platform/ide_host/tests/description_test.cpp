@@ -14,6 +14,7 @@
 
 #include "vx/ide_host/description.h"
 #include "vx/ide_host/host.h"
+#include "vx/plugin/description.h"
 
 namespace fs = std::filesystem;
 using vx::host::Description;
@@ -22,10 +23,7 @@ using vx::host::Host;
 
 namespace {
 
-constexpr uint32_t Code(const char (&s)[5]) {
-  return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
-         uint32_t(uint8_t(s[2])) << 8 | uint32_t(uint8_t(s[3]));
-}
+using vx::FourCC;
 
 short IdleEntry(VXPluginPrivateContext*) { return 0; }
 
@@ -201,7 +199,7 @@ TEST_F(DescriptionParser, PanelFieldsLandByteExactAtTheirOffsets) {
 
   uint32_t fourcc = 0;
   std::memcpy(&fourcc, bytes.data() + 15, 4);
-  EXPECT_EQ(fourcc, Code("TEXT"));
+  EXPECT_EQ(fourcc, FourCC("TEXT"));
 
   // With no saved or factory record, the saved one is the same and the
   // factory one all zero.
@@ -251,15 +249,15 @@ TEST_F(DescriptionParser, FilesTakeTheFlagsAndTypeOfTheirKind) {
     bool linkAsData, takenDirectly;
   };
   const Expect expected[] = {
-      {"src/main.c", "source", Code("TEXT"), false, false},
+      {"src/main.c", "source", FourCC("TEXT"), false, false},
       {"obj/start.o", "object", 0, false, true},
       {"lib/libc.a", "library", 0, false, true},
-      {"link.lcf", "lcf", Code("TEXT"), false, false},
+      {"link.lcf", "lcf", FourCC("TEXT"), false, false},
       {"table.bin", "data", 0, true, false},
       {"notes.txt", "other", 0, false, false},
       {"src/fast.c", "source", 0, true, true},
-      {"src/boot.s", "source", Code("ASMT"), false, false},
-      {"lib/libm.a", "library", Code("LIBR"), true, true},
+      {"src/boot.s", "source", FourCC("ASMT"), false, false},
+      {"lib/libm.a", "library", FourCC("LIBR"), true, true},
   };
   const auto& files = host.project().files;
   ASSERT_EQ(files.size(), std::size(expected));

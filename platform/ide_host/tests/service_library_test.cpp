@@ -18,6 +18,7 @@
 
 #include "vx/ide_host/host.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/plugin/description.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
@@ -30,10 +31,7 @@ namespace {
 constexpr int16_t kUnknownVolume = 77;
 constexpr int32_t kUnknownDirectory = 999999;
 
-constexpr uint32_t Code(const char (&s)[5]) {
-  return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
-         uint32_t(uint8_t(s[2])) << 8 | uint32_t(uint8_t(s[3]));
-}
+using vx::FourCC;
 
 // A counted name as the library takes it; the text may hold any byte.
 class Counted {
@@ -211,7 +209,7 @@ TEST_F(ServiceLibrary, NamesOutsideTheirFolderAndUnknownIdsAreRefusedByEveryCall
          return e;
        }},
       {"CreateFileIn", [](int16_t v, int32_t d, const uint8_t* n) {
-         return CreateFileIn(v, d, n, Code("CWIE"), Code("TEXT"));
+         return CreateFileIn(v, d, n, FourCC("CWIE"), FourCC("TEXT"));
        }},
       {"DeleteFileIn", [](int16_t v, int32_t d, const uint8_t* n) { return DeleteFileIn(v, d, n); }},
       {"GetCatalogInfo", [](int16_t v, int32_t d, const uint8_t* n) {
@@ -226,7 +224,7 @@ TEST_F(ServiceLibrary, NamesOutsideTheirFolderAndUnknownIdsAreRefusedByEveryCall
          b.volume = v;
          b.directory = d;
          b.name = n;
-         b.fileType = Code("JUNK");
+         b.fileType = FourCC("JUNK");
          return SetCatalogInfo(&b);
        }},
   };
@@ -260,7 +258,7 @@ TEST_F(ServiceLibrary, ANameWithANulByteDoesNotReachTheFolderAbove) {
 TEST_F(ServiceLibrary, APartialPathThroughAMissingFolderIsDirectoryNotFound) {
   FileSpec where;
   EXPECT_EQ(MakeFileSpec(vol_, dirId_, Counted("nowhere/x.c"), &where), kDirNotFound);
-  EXPECT_EQ(CreateFileIn(vol_, dirId_, Counted("nowhere/x.c"), Code("CWIE"), Code("TEXT")),
+  EXPECT_EQ(CreateFileIn(vol_, dirId_, Counted("nowhere/x.c"), FourCC("CWIE"), FourCC("TEXT")),
             kDirNotFound);
   EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
 }
@@ -269,11 +267,11 @@ TEST_F(ServiceLibrary, APartialPathThroughAMissingFolderIsDirectoryNotFound) {
 // Creating, opening, reading and writing
 
 TEST_F(ServiceLibrary, CreateRecordsCreatorAndTypeAndRefusesADuplicate) {
-  ASSERT_EQ(CreateFileIn(vol_, dirId_, Counted("made.c"), Code("CWIE"), Code("TEXT")), kNoErr);
+  ASSERT_EQ(CreateFileIn(vol_, dirId_, Counted("made.c"), FourCC("CWIE"), FourCC("TEXT")), kNoErr);
   EXPECT_TRUE(fs::is_regular_file(dir_ / "made.c"));
   EXPECT_EQ(fs::file_size(dir_ / "made.c"), 0u);
   // A second create neither succeeds nor changes what the first recorded.
-  EXPECT_EQ(CreateFileIn(vol_, dirId_, Counted("made.c"), Code("XXXX"), Code("YYYY")),
+  EXPECT_EQ(CreateFileIn(vol_, dirId_, Counted("made.c"), FourCC("XXXX"), FourCC("YYYY")),
             kDuplicateName);
 
   Counted name("made.c");
@@ -283,8 +281,8 @@ TEST_F(ServiceLibrary, CreateRecordsCreatorAndTypeAndRefusesADuplicate) {
   info.name = name;
   info.dataLength = -1;
   ASSERT_EQ(GetCatalogInfo(&info), kNoErr);
-  EXPECT_EQ(info.fileCreator, Code("CWIE"));
-  EXPECT_EQ(info.fileType, Code("TEXT"));
+  EXPECT_EQ(info.fileCreator, FourCC("CWIE"));
+  EXPECT_EQ(info.fileType, FourCC("TEXT"));
   EXPECT_EQ(info.dataLength, 0);
 
   int16_t ref = Open("made.c", kPermReadWrite);
@@ -293,16 +291,16 @@ TEST_F(ServiceLibrary, CreateRecordsCreatorAndTypeAndRefusesADuplicate) {
   ASSERT_EQ(GetCatalogInfo(&info), kNoErr);
   EXPECT_EQ(info.dataLength, 5);
 
-  info.fileCreator = Code("MPS ");
-  info.fileType = Code("OBJ ");
+  info.fileCreator = FourCC("MPS ");
+  info.fileType = FourCC("OBJ ");
   ASSERT_EQ(SetCatalogInfo(&info), kNoErr);
   CatalogInfoBlock again{};
   again.volume = vol_;
   again.directory = dirId_;
   again.name = name;
   ASSERT_EQ(GetCatalogInfo(&again), kNoErr);
-  EXPECT_EQ(again.fileCreator, Code("MPS "));
-  EXPECT_EQ(again.fileType, Code("OBJ "));
+  EXPECT_EQ(again.fileCreator, FourCC("MPS "));
+  EXPECT_EQ(again.fileType, FourCC("OBJ "));
   EXPECT_EQ(again.dataLength, 5);
 }
 
@@ -348,7 +346,7 @@ TEST_F(ServiceLibrary, OpeningNeedsAnExistingFileAndAKnownPermission) {
 }
 
 TEST_F(ServiceLibrary, BytesWrittenThroughTheLibraryAreTheBytesOnDisk) {
-  ASSERT_EQ(CreateFileIn(vol_, dirId_, Counted("out.bin"), Code("CWIE"), Code("OBJ ")), kNoErr);
+  ASSERT_EQ(CreateFileIn(vol_, dirId_, Counted("out.bin"), FourCC("CWIE"), FourCC("OBJ ")), kNoErr);
   const std::string first("\x7f" "ELF\0\x01\x02\xff", 8);
   int16_t ref = Open("out.bin", kPermReadWrite);
   int32_t written = 0;
@@ -530,7 +528,7 @@ TEST_F(ServiceLibrary, OpenFileSpecOpensWhatMakeFileSpecNamed) {
 // The resource part is kept by the host beside the data part; writing one
 // never shows in the other.
 TEST_F(ServiceLibrary, TheResourcePartIsKeptApartFromTheDataOnDisk) {
-  ASSERT_EQ(CreateFileIn(vol_, dirId_, Counted("two.rsrc"), Code("CWIE"), Code("rsrc")), kNoErr);
+  ASSERT_EQ(CreateFileIn(vol_, dirId_, Counted("two.rsrc"), FourCC("CWIE"), FourCC("rsrc")), kNoErr);
   int16_t res = OpenResource("two.rsrc", kPermReadWrite);
   EXPECT_EQ(Write(res, "RSRCDATA"), kNoErr);
   int16_t data = Open("two.rsrc", kPermReadWrite);

@@ -26,13 +26,13 @@ constexpr vx::res::Item kItems[] = {
     vx::res::FlagItem("Linker", kFlags),
     vx::res::StringListItem(300, "Messages", kStrings),
 };
-constexpr auto kImage = vx::res::BuildImage<vx::res::ImageSize(kItems)>(kItems);
+constexpr auto kReaderImage = vx::res::BuildImage<vx::res::ImageSize(kItems)>(kItems);
 // Data: Flag 4 + 18 at 0, STR# 4 + 2 + 6 + 1 + 6 = 19 at 22; 41 bytes.
 // Map at 297: 28 + 2 + 2 * 8 + 2 * 12 = 70 to the names "Linker" and
 // "Messages" (7 + 9 bytes); 86 in all.
-static_assert(kImage.size() == 297 + 86);
-constexpr std::size_t kMap = 297;
-constexpr std::size_t kRefs = kMap + 28 + 2 + 16;  // the Flag reference, then the STR# one
+static_assert(kReaderImage.size() == 297 + 86);
+constexpr std::size_t kReaderMap = 297;
+constexpr std::size_t kRefs = kReaderMap + 28 + 2 + 16;  // the Flag reference, then the STR# one
 
 void Put16(Bytes& b, std::size_t at, uint32_t v) {
   b[at] = static_cast<uint8_t>(v >> 8);
@@ -56,15 +56,15 @@ TEST(ImageReader, RejectsDamagedImages) {
       {"map offset past end", [](Bytes& b) { Put32(b, 4, 0xFFFFFFF0); }, "resource map"},
       {"image cut inside the map", [](Bytes& b) { b.pop_back(); }, "resource map"},
       {"map too short", [](Bytes& b) { Put32(b, 12, 29); }, "too short"},
-      {"type list offset outside map", [](Bytes& b) { Put16(b, kMap + 24, 85); },
+      {"type list offset outside map", [](Bytes& b) { Put16(b, kReaderMap + 24, 85); },
        "type list offset 85"},
-      {"name list offset outside map", [](Bytes& b) { Put16(b, kMap + 26, 87); },
+      {"name list offset outside map", [](Bytes& b) { Put16(b, kReaderMap + 26, 87); },
        "name list offset 87"},
-      {"type count too large", [](Bytes& b) { Put16(b, kMap + 28, 7); },
+      {"type count too large", [](Bytes& b) { Put16(b, kReaderMap + 28, 7); },
        "type list of 8 types"},
-      {"reference list outside map", [](Bytes& b) { Put16(b, kMap + 30 + 6, 60); },
+      {"reference list outside map", [](Bytes& b) { Put16(b, kReaderMap + 30 + 6, 60); },
        "reference list of type 'Flag'"},
-      {"reference count too large", [](Bytes& b) { Put16(b, kMap + 30 + 8 + 4, 2); },
+      {"reference count too large", [](Bytes& b) { Put16(b, kReaderMap + 30 + 8 + 4, 2); },
        "reference list of type 'STR#'"},
       {"reference offset outside data", [](Bytes& b) { b[kRefs + 12 + 7] = 38; },
        "'STR#' 300 at offset 38 lies outside the 41-byte resource data"},
@@ -72,10 +72,10 @@ TEST(ImageReader, RejectsDamagedImages) {
        "'STR#' 300 (20 bytes at offset 22) runs past"},
       {"name offset outside name list", [](Bytes& b) { Put16(b, kRefs + 12 + 2, 16); },
        "name of 'STR#' 300"},
-      {"name runs past the map", [](Bytes& b) { b[kMap + 70 + 7] = 9; }, "name of 'STR#' 300"},
+      {"name runs past the map", [](Bytes& b) { b[kReaderMap + 70 + 7] = 9; }, "name of 'STR#' 300"},
   };
   for (const auto& c : cases) {
-    Bytes image(kImage.begin(), kImage.end());
+    Bytes image(kReaderImage.begin(), kReaderImage.end());
     c.damage(image);
     std::string error;
     EXPECT_FALSE(vx::res::ResourceFork::Parse(image, &error)) << c.what;
@@ -87,11 +87,11 @@ TEST(ImageReader, RejectsDamagedImages) {
 // or refuse, but whatever it accepts lies inside the image.
 TEST(ImageReader, StaysInsideAnyVariantOfAnImage) {
   std::vector<Bytes> variants;
-  for (std::size_t n = 0; n < kImage.size(); ++n)
-    variants.emplace_back(kImage.begin(), kImage.begin() + n);
-  for (std::size_t at = 0; at < kImage.size(); ++at)
+  for (std::size_t n = 0; n < kReaderImage.size(); ++n)
+    variants.emplace_back(kReaderImage.begin(), kReaderImage.begin() + n);
+  for (std::size_t at = 0; at < kReaderImage.size(); ++at)
     for (const uint8_t value : {0x00, 0x7F, 0xFF}) {
-      Bytes image(kImage.begin(), kImage.end());
+      Bytes image(kReaderImage.begin(), kReaderImage.end());
       image[at] = value;
       variants.push_back(std::move(image));
     }
@@ -116,7 +116,7 @@ TEST(ImageReader, StaysInsideAnyVariantOfAnImage) {
 }
 
 TEST(ImageReader, IndexedStringsAreCountedAndOneBased) {
-  const auto fork = vx::res::ResourceFork::Parse(kImage);
+  const auto fork = vx::res::ResourceFork::Parse(kReaderImage);
   ASSERT_TRUE(fork);
   unsigned char counted[256];
   ASSERT_TRUE(fork->GetIndexedString(300, 3, counted));
@@ -139,7 +139,7 @@ TEST(ImageReader, IndexedStringsAreCountedAndOneBased) {
 
 TEST(ImageReader, IndexedStringOfAMalformedListFails) {
   // The list claims four entries but holds three; the last is cut short.
-  Bytes image(kImage.begin(), kImage.end());
+  Bytes image(kReaderImage.begin(), kReaderImage.end());
   Put16(image, 256 + 22 + 4, 4);
   const auto fork = vx::res::ResourceFork::Parse(image);
   ASSERT_TRUE(fork);
