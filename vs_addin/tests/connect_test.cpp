@@ -251,6 +251,18 @@ TEST(RunDebugHandOver, FailedBuildStartsNothing) {
   EXPECT_EQ(t.game.Record("debugger"), "");
 }
 
+TEST(RunDebugHandOver, ALibraryBuildLeavesNoCommandLineAndNothingStarts) {
+  RoundTrip t;
+  t.game.SetGlobal(L"VX:LDFLAGS:Debug", L"-library ", true);
+  bool handled = false;
+  t.connect.Exec(Full(L"Varnixcraft_Run"), kExecDefault, handled);
+  t.dte.RunPendingBuilds();
+  EXPECT_TRUE(std::filesystem::exists(t.game.Out("game.a"))) << t.game.Pane();
+  EXPECT_EQ(t.connect.lastLaunched(), 0);
+  EXPECT_EQ(t.Mailbox(), L"");
+  EXPECT_EQ(t.game.Record("runutil"), "");
+}
+
 TEST(RunDebugHandOver, BuildWithoutTheDriverLeavesTheRequestUnstarted) {
   RoundTrip t;
   t.dte.builder = nullptr;  // "succeeds" without running the driver
