@@ -664,16 +664,32 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   return true;
 }
 
-bool OptionDirective(Assembler& as, const Statement& st) {
+}  // namespace
+
+std::string OptionOperands(const Statement& st) {
   std::string text(Trim(st.operands));
   // "keyword value": the blank ends the operand field, so the value is the
   // first word of what follows.
   if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
       !BeginsComment(st.comment)) {
     std::string_view rest = st.comment;
+    if (rest[0] == '=') rest = Trim(rest.substr(1));  // "keyword = value"
     text += ' ';
     text += rest.substr(0, rest.find_first_of(" \t;#"));
   }
+  return text;
+}
+
+bool IsOptionStatement(const Statement& st) {
+  std::string_view m = st.mnemonic;
+  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
+  return m == "option";
+}
+
+namespace {
+
+bool OptionDirective(Assembler& as, const Statement& st) {
+  std::string text = OptionOperands(st);
   size_t split = text.find_first_of(" \t=");
   std::string key = Lower(Trim(text.substr(0, split)));
   std::string value = split == std::string::npos ? "" : std::string(Trim(text.substr(split)));

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "directives.h"
 #include "messages.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
@@ -177,8 +178,14 @@ void AbandonListing(Assembler& as) {
 void WritePreprocessedLine(Assembler& as, const Statement& st) {
   if (st.label.empty() && st.mnemonic.empty() && st.operands.empty()) return;
   char buf[1400];
-  std::snprintf(buf, sizeof buf, "%-12s %-16s %s\n", st.label.c_str(), st.mnemonic.c_str(),
-                st.operands.c_str());
+  // Comments are dropped, but the value of ".option keyword value" stands
+  // where a comment would.
+  std::string operands = IsOptionStatement(st) ? OptionOperands(st) : st.operands;
+  // Under the "colon" option a label is known only by its colon.
+  std::string label = st.label;
+  if (!label.empty() && (as.options & kOptColon) != 0) label += ':';
+  std::snprintf(buf, sizeof buf, "%-12s %-16s %s\n", label.c_str(), st.mnemonic.c_str(),
+                operands.c_str());
   as.preprocessed += buf;
 }
 

@@ -712,9 +712,7 @@ namespace {
 // ".option keyword value", is left alone.
 void WarnTextAfterOperands(Assembler& as, const Statement& st) {
   if (BeginsComment(st.comment)) return;
-  std::string_view m = st.mnemonic;
-  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
-  if (m == "option") return;
+  if (IsOptionStatement(st)) return;
   MarkColumns(as, st.commentColumn, static_cast<int>(st.comment.size()));
   ReportWarning(as, "Text after the operand field is taken as a comment: %s", {st.comment});
 }
@@ -758,6 +756,9 @@ void AssemblePass1(Assembler& as) {
       continue;
     }
     if (preprocessOnly && !RunWhenPreprocessing(as, st)) {
+      // Options decide how the lines after them are cut, here as when the
+      // output is assembled again.
+      if (IsOptionStatement(st)) RunStatement(as, st);
       if (!st.empty && !(st.mnemonic.empty() && st.label.empty() && st.operands.empty()))
         WritePreprocessedLine(as, st);
       continue;

@@ -218,5 +218,26 @@ TEST_F(OutputTest, PreprocessedTextIsTheStatementsAfterExpansion) {
   EXPECT_TRUE(a.clean);
 }
 
+// What preprocessing writes assembles to the object the source gives:
+// options keep their values and still decide how later lines are cut.
+TEST_F(OutputTest, PreprocessedTextAssemblesToTheSameObject) {
+  const char* sources[] = {
+      " .data\n .option space on\nla: .long 1\nlb: .long lb - la\n .option space off\n"
+      " .long 2 ; two\n",
+      " .data\n .option space = on\n .long 3 - 1\n .option space reset\n .long 3\n",
+      " .data\n .option colon on\nx: .long 1\n .option colon off\ny .long 2\n",
+  };
+  for (const char* source : sources) {
+    preprocessing_ = true;
+    Assembly pre = Assemble(source, {}, "p.s");
+    ASSERT_EQ(pre.documents.size(), 1u) << source;
+    preprocessing_ = false;
+    Assembly direct = Assemble(source, {}, "p.s");
+    Assembly again = Assemble(pre.documents[0], {}, "p.s");
+    ASSERT_FALSE(direct.object.empty()) << source;
+    EXPECT_EQ(again.object, direct.object) << source << "\n" << pre.documents[0];
+  }
+}
+
 }  // namespace
 }  // namespace vx::assembler::testing
