@@ -23,6 +23,25 @@ TEST_F(VxasmTest, WritesTheObjectOrReportsWhyNot) {
   EXPECT_EQ(r.err, "bad.s:3: error: Undefined macro or opcode: frob\n");
   EXPECT_FALSE(std::filesystem::exists(scratch_ / "bad.o"));
 
+  // The object of an earlier run, or earlier preprocessed text, does not
+  // survive a failed one; a source named as the output is never removed.
+  const std::vector<std::vector<std::string>> failing = {
+      {VXASM_PROGRAM, scratch_ / "bad.s", "-o", scratch_ / "out.o"},
+      {VXASM_PROGRAM, scratch_ / "bad.s", "--preprocess", "-o", scratch_ / "out.o"},
+  };
+  scratch_.Write("bad2.s", "#if\n");
+  for (auto args : failing) {
+    if (args[2] == "--preprocess") args[1] = scratch_ / "bad2.s";
+    scratch_.Write("out.o", "earlier");
+    r = vx::testing::RunProgram(args, scratch_.path());
+    EXPECT_EQ(r.exitCode, 1) << args[2];
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "out.o")) << args[2];
+  }
+  r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "bad.s", "-o", scratch_ / "bad.s"},
+                              scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(std::filesystem::exists(scratch_ / "bad.s"));
+
   r = vx::testing::RunProgram({VXASM_PROGRAM}, scratch_.path());
   EXPECT_EQ(r.exitCode, 2);
 }

@@ -14,7 +14,8 @@
 // ".long lb - la" is one expression rather than "lb" and a comment.
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
-// when an object was written, 1 when the assembly failed, 2 for bad usage.
+// when an object was written, 1 when the assembly failed (the output file
+// is then removed), 2 for bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,8 +91,16 @@ int main(int argc, char** argv) {
     std::cerr << "vxasm: host misuse: " << e.text1 << "\n";
   for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Leak))
     std::cerr << "vxasm: leak: " << e.text1 << "\n";
+  // A failed assembly leaves no output behind, so that a build never takes
+  // the object of an earlier run for this one's (never the source itself,
+  // should -o name it).
+  auto fail = [&] {
+    std::error_code ignored;
+    if (!output.empty() && !fs::equivalent(output, source, ignored)) fs::remove(output, ignored);
+    return 1;
+  };
   if (preprocess) {
-    if (r.doneResult != 0 || host.documents().empty()) return 1;
+    if (r.doneResult != 0 || host.documents().empty()) return fail();
     const std::string& text = host.documents().back().text;
     if (output.empty()) {
       std::cout << text;
@@ -99,16 +108,18 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(output, std::ios::binary);
     out << text;
-    return out ? 0 : 1;
+    out.close();
+    return out ? 0 : fail();
   }
   const vx::host::ProjectFile* f = host.project().File(file);
-  if (r.doneResult != 0 || f == nullptr || !f->stored || !f->stored->hasData) return 1;
+  if (r.doneResult != 0 || f == nullptr || !f->stored || !f->stored->hasData) return fail();
   std::ofstream out(output, std::ios::binary);
   out.write(reinterpret_cast<const char*>(f->stored->data.data()),
             static_cast<std::streamsize>(f->stored->data.size()));
+  out.close();
   if (!out) {
     std::cerr << "vxasm: cannot write '" << output << "'\n";
-    return 1;
+    return fail();
   }
   return 0;
 }
