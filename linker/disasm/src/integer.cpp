@@ -363,9 +363,11 @@ void DecodeRotate(Context& c, Fields f) {
 
   if (c.simplified) {
     if (op == 20) {
+      // A mask that wraps (MB above ME) has no field width to show: such
+      // words keep the basic form, which assembles back to the same word.
       std::int32_t n = i(me) + 1 - i(mb);
-      if (i(sh) == 32 - (n + i(mb))) return simple("insrwi", n, i(mb), true);
-      if (i(sh) == 32 - i(mb)) return simple("inslwi", n, i(mb), true);
+      if (n > 0 && i(sh) == 32 - (n + i(mb))) return simple("insrwi", n, i(mb), true);
+      if (n > 0 && i(sh) == 32 - i(mb)) return simple("inslwi", n, i(mb), true);
     } else if (op == 21) {
       if (sh == 0 && mb == 0) return simple("clrrwi", 31 - i(me), 0, false);
       if (sh == 0 && me == 31) return simple("clrlwi", i(mb), 0, false);

@@ -178,6 +178,9 @@ TEST(Disassemble, Rotates) {
       {M(21, 3, 3, 8, 0, 23), kBasic, "rlwinm r3,r3,8,0,23"},
       {M(20, 3, 4, 8, 16, 23), 0, "insrwi r4,r3,8,16"},
       {M(20, 3, 4, 16, 16, 23), 0, "inslwi r4,r3,8,16"},
+      // A wrapping mask has no positive field width: the basic form.
+      {M(20, 5, 7, 19, 13, 6), 0, "rlwimi r7,r5,19,13,6"},
+      {M(20, 3, 4, 28, 20, 3), 0, "rlwimi r4,r3,28,20,3"},
       {M(23, 3, 4, 5, 0, 31), 0, "rotlw r4,r3,r5"},
       {M(23, 3, 4, 5, 4, 31), 0, "rlwnm r4,r3,r5,4,31"},
       {M(22, 3, 4, 5, 4, 31), 0, nullptr},
