@@ -207,7 +207,7 @@ bool IsHex(const std::string& s, size_t digits) {
   return s.size() == digits && s.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-uint32_t Hex(const std::string& s) { return static_cast<uint32_t>(std::stoul(s, nullptr, 16)); }
+using testing::Hex;
 
 struct ReadelfSection {
   std::string name;

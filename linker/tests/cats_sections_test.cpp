@@ -18,7 +18,7 @@ using testing::RunTool;
 // kind-1 record for g (20 bytes), a kind-2 record for f with a count of 3
 // (14 bytes, 16 with padding) and a kind-3 record for h with a count of 1
 // (16 bytes).
-constexpr char kCode[] =
+constexpr char kCatsCode[] =
     " .text\n .globl __start\n .type __start,@function\n__start: bl f\n bl h\n blr\n"
     " .size __start,.-__start\n"
     " .globl g\n .type g,@function\ng: nop\n blr\n .size g,8\n"
@@ -47,12 +47,7 @@ std::vector<uint8_t> SectionBytes(const std::string& readelf) {
   return out;
 }
 
-uint32_t SymbolValue(const std::string& readelf, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(readelf, m, std::regex("\\s[0-9]+: ([0-9a-f]{8}) .* " + name + "\\n")))
-    return 0;
-  return static_cast<uint32_t>(std::stoul(m[1], nullptr, 16));
-}
+using testing::SymbolValue;
 
 std::vector<uint8_t> Be(uint32_t v) {
   return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
@@ -111,7 +106,7 @@ class CatsOfKeptCode : public CatsSections, public ::testing::WithParamInterface
 
 TEST_P(CatsOfKeptCode, HoldOnlyTheRecordsOfLiveFunctions) {
   const bool little = GetParam().little;
-  ASSERT_EQ(LinkAll({WithCompilerData("main", kCode, little)}, little, false), 0)
+  ASSERT_EQ(LinkAll({WithCompilerData("main", kCatsCode, little)}, little, false), 0)
       << ::testing::PrintToString(Lines());
   std::string file = Out("app.elf");
   std::string symbols = Readelf({"-s", file});
@@ -137,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Links, CatsOfKeptCode,
 // the records keep there; linked again, the output holds the records of
 // the live functions only, as a direct link does.
 TEST_F(CatsSections, APartialLinkCarriesTheirRelocationsAndLinksAgain) {
-  ASSERT_EQ(LinkAll({WithCompilerData("main", kCode, false)}, false, true), 0)
+  ASSERT_EQ(LinkAll({WithCompilerData("main", kCatsCode, false)}, false, true), 0)
       << ::testing::PrintToString(Lines());
   std::string part = scratch_ / "part.o";
   std::filesystem::copy_file(Out("part.o"), part);

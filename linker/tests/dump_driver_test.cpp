@@ -20,7 +20,7 @@ using testing::DumpResult;
 using testing::DumpRunner;
 using testing::Lines;
 using testing::Listing;
-using Text = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 constexpr char kSmallSource[] = R"(
         .section .text
@@ -36,7 +36,7 @@ g:      .long   1, 2
 )";
 
 // An `ar` member: header and bytes (padded to an even size).
-std::string Member(const std::string& name, const std::string& bytes) {
+std::string ArchiveMember(const std::string& name, const std::string& bytes) {
   char header[61];
   std::snprintf(header, sizeof header, "%-16s%-12s%-6s%-6s%-8s%-10zu`\n", name.c_str(), "0", "0", "0",
                 "644", bytes.size());
@@ -99,11 +99,11 @@ TEST_F(DumpDriver, ArchivesDumpTheirElfMembersUnderTheirNames) {
   flags.code = true;
   DumpResult r = runner_.Dump(library, flags);
   ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
-  Text lines = Lines(r.text);
-  Text heads;
+  TextLines lines = Lines(r.text);
+  TextLines heads;
   for (const std::string& l : lines)
     if (l.rfind("Analyz", 0) == 0) heads.push_back(l);
-  EXPECT_EQ(heads, (Text{"Analyzing: " + library, "Analyzing ar member: small.o",
+  EXPECT_EQ(heads, (TextLines{"Analyzing: " + library, "Analyzing ar member: small.o",
                          "Analyzing ar member: a_member_with_a_long_name.o"}));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "==> .text"), 2);
 }
@@ -113,9 +113,9 @@ TEST_F(DumpDriver, ArchiveMembersBeforeTheLongNameTableAndEmptyOnes) {
   // member keeps the name its header gives (the field up to its end, as
   // the linker reads it); an empty member is named and skipped; a member
   // that is no ELF file is passed over.
-  std::string archive = "!<arch>\n" + Member("/0", bytes_) + Member("empty.o/", "") +
-                        Member("//", "later_member.o/\n") + Member("/0", bytes_) +
-                        Member("notes.txt/", "plain text");
+  std::string archive = "!<arch>\n" + ArchiveMember("/0", bytes_) + ArchiveMember("empty.o/", "") +
+                        ArchiveMember("//", "later_member.o/\n") + ArchiveMember("/0", bytes_) +
+                        ArchiveMember("notes.txt/", "plain text");
   std::string library = Write("lib.a", archive);
   DumpResult r = runner_.Dump(library, DumpFlags{});
   ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
@@ -123,7 +123,7 @@ TEST_F(DumpDriver, ArchiveMembersBeforeTheLongNameTableAndEmptyOnes) {
                         "\r\nEmpty ar member: empty.o\r\n" +
                         "\r\nAnalyzing ar member: later_member.o\r\n");
   // Nothing but members that are no ELF files: only the first line.
-  library = Write("text.a", "!<arch>\n" + Member("notes.txt/", "plain text"));
+  library = Write("text.a", "!<arch>\n" + ArchiveMember("notes.txt/", "plain text"));
   r = runner_.Dump(library, DumpFlags{});
   EXPECT_EQ(r.result, 0);
   EXPECT_EQ(r.text, "Analyzing: " + library + "\r\n");
@@ -143,8 +143,8 @@ TEST_F(DumpDriver, AFileOfTheOtherByteOrderIsRefused) {
   runner_.little = true;
   DumpResult r = runner_.Dump(object_, DumpFlags::All());
   EXPECT_EQ(r.result, kAbortDescribed);
-  EXPECT_EQ(r.messages, Text{"Incompatible target encoding: file '" + object_ + "' is big endian."});
-  EXPECT_EQ(r.alerts, Text{"Link failed."});
+  EXPECT_EQ(r.messages, TextLines{"Incompatible target encoding: file '" + object_ + "' is big endian."});
+  EXPECT_EQ(r.alerts, TextLines{"Link failed."});
   EXPECT_FALSE(r.hasDocument);
   EXPECT_TRUE(r.problems.empty());
 }
@@ -155,7 +155,7 @@ TEST_F(DumpDriver, AnUnknownDataEncodingIsAnInternalError) {
   EXPECT_EQ(r.result, kAbortDescribed);
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_EQ(r.messages[0].rfind("internal disassembler error: File: 'DumpELF' Line: ", 0), 0u);
-  EXPECT_EQ(r.alerts, Text{"Link failed."});
+  EXPECT_EQ(r.alerts, TextLines{"Link failed."});
 }
 
 TEST_F(DumpDriver, ALineLongerThanItsBufferIsAnErrorNotAnOverflow) {
@@ -266,7 +266,7 @@ TEST_F(DumpDriver, BrokenImagesAreNamedNeverReadOutside) {
     EXPECT_EQ(r.result, kAbortDescribed);
     ASSERT_EQ(r.messages.size(), 1u) << ::testing::PrintToString(r.messages);
     EXPECT_NE(r.messages[0].find(c.message), std::string::npos) << r.messages[0];
-    EXPECT_EQ(r.alerts, Text{"Link failed."});
+    EXPECT_EQ(r.alerts, TextLines{"Link failed."});
     EXPECT_FALSE(r.hasDocument);
     EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
   }
@@ -282,7 +282,7 @@ TEST_F(DumpDriver, RelocationsNamingNoSymbolAndRelEntries) {
   flags.code = true;
   DumpResult r = runner_.Dump(Write("odd.o", bytes), flags);
   ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
-  Text listing = Listing(r.text, ".rela.text");
+  TextLines listing = Listing(r.text, ".rela.text");
   ASSERT_GE(listing.size(), 2u);
   EXPECT_EQ(listing[1], "    [   0] 00000002 00000000    6 ***ERROR***(" + std::to_string(symbols) + ")");
   EXPECT_NE(r.text.find("lis      r3,***ERROR***@ha"), std::string::npos);
@@ -356,7 +356,7 @@ t:      .2byte  0
   flags.detail = true;
   DumpResult r = runner_.Dump(path, flags);
   ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
-  Text extab = Listing(r.text, "extab");
+  TextLines extab = Listing(r.text, "extab");
   EXPECT_EQ(std::count(extab.begin(), extab.end(), "\t\tPC=00000010:00000020     Action=00000A"), 2);
   EXPECT_EQ(std::count(extab.begin(), extab.end(), "00000A: TERMINATE."), 2);
   // The section after it is as the file has it.
@@ -380,7 +380,7 @@ TEST_F(DumpDriver, AnEmptyDataSectionReadsNothingPastItself) {
   DumpResult r = runner_.Dump(Write("patched.o", bytes), flags);
   ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
   EXPECT_EQ(Listing(r.text, ".empty"),
-            (Text{"00000000: 00000000  00000000  00000000  00000000 ",
+            (TextLines{"00000000: 00000000  00000000  00000000  00000000 ",
                   "00000010: 00000000                               "}));
 }
 

@@ -104,7 +104,7 @@ class DumpAgainstBinutils : public ::testing::Test {
   DumpRunner runner_{scratch_};
 };
 
-uint32_t Hex(const std::string& s) { return static_cast<uint32_t>(std::stoul(s, nullptr, 16)); }
+using testing::Hex;
 
 // ---------------------------------------------------------------------------
 // What readelf says.

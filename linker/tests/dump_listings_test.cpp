@@ -18,7 +18,7 @@ using testing::DumpResult;
 using testing::DumpRunner;
 using testing::Listing;
 
-using Text = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 constexpr char kSource[] = R"(        .section .data
         .globl  first
@@ -156,17 +156,17 @@ class DumpListings : public ::testing::Test {
 TEST_F(DumpListings, DataRowsKeepTheirColumnsAroundLabels) {
   std::string text = Dump(DumpFlags::All());
   EXPECT_EQ(Listing(text, ".data"),
-            (Text{"first:",
+            (TextLines{"first:",
                   "00000000: 41424344  45                           'ABCDE           '",
                   "middle:",
                   "00000005:             464700  7F616161  61616161 '     FG..aaaaaaa'",
                   "00000010: 61616161                               'aaaa            '", ""}));
   // Without bytes in the file the rows show zeros and no text column.
   EXPECT_EQ(Listing(text, ".bss"),
-            (Text{"zeros:", "00000000: 00000000  00000000  00000000  00000000 ",
+            (TextLines{"zeros:", "00000000: 00000000  00000000  00000000  00000000 ",
                   "00000010: 00000000                               ", ""}));
   // Past 256 bytes after a label the rest is elided unless detail is asked.
-  Text rodata = Listing(text, ".rodata");
+  TextLines rodata = Listing(text, ".rodata");
   ASSERT_EQ(rodata.size(), 19u);
   EXPECT_EQ(rodata[1], "00000000: 55555555  55555555  55555555  55555555 'UUUUUUUUUUUUUUUU'");
   EXPECT_EQ(rodata[17], "00000100: 55 ... ");
@@ -181,7 +181,7 @@ TEST_F(DumpListings, DataRowsKeepTheirColumnsAroundLabels) {
 TEST_F(DumpListings, ExceptionTablesAreListedInWords) {
   std::string text = Dump(DumpFlags::All());
   EXPECT_EQ(Listing(text, "extab"),
-            (Text{"",
+            (TextLines{"",
                   "Exception Table Name=\"table1\"  Size=52",
                   "\t\tSaved Registers:        r29-r31/CR",
                   "\t\tHas Frame Pointer:       Yes",
@@ -207,7 +207,7 @@ TEST_F(DumpListings, ExceptionTablesAreListedInWords) {
                   "\t\tHas Frame Pointer:       No",
                   ""}));
   EXPECT_EQ(Listing(text, ".relaextabindex"),
-            (Text{"    entry  offset   addend   type name(symbol id)",
+            (TextLines{"    entry  offset   addend   type name(symbol id)",
                   "    [   0] 00000008 00000000    1 table1(20)", ""}));
   // Without exceptions asked for, neither section is listed.
   DumpFlags noExceptions = DumpFlags::All();
@@ -220,7 +220,7 @@ TEST_F(DumpListings, ExceptionTablesAreListedInWords) {
 TEST_F(DumpListings, TracebackTablesSegmentsAndDynamicEntries) {
   std::string text = Dump(DumpFlags::All());
   EXPECT_EQ(Listing(text, ".traceback"),
-            (Text{"    entry   offset    type size     addr     procexits",
+            (TextLines{"    entry   offset    type size     addr     procexits",
                   "    [   0]  00000000     3 00000040 00000100         0",
                   "    [   1]  0000000c     3 00000020 00000140         0",
                   "    [   2]  00000018     2 0018     00000160         2",
@@ -235,11 +235,11 @@ TEST_F(DumpListings, TracebackTablesSegmentsAndDynamicEntries) {
                   "    00000020",
                   ""}));
   EXPECT_EQ(Listing(text, ".PPC.EMB.seginfo"),
-            (Text{"    entry   is_rom_copy  name             ram index (valid only if is_rom_copy is 1)",
+            (TextLines{"    entry   is_rom_copy  name             ram index (valid only if is_rom_copy is 1)",
                   "    [   1]  0            .text            0 ",
                   "    [   2]  1            .data            3 ", ""}));
-  Text dynamic = Listing(text.substr(text.rfind("==> .dynamic") - 2), ".dynamic");
-  EXPECT_EQ(dynamic, (Text{"    entry  d_tag        d_un", "    [   0] DT_NEEDED    00000010",
+  TextLines dynamic = Listing(text.substr(text.rfind("==> .dynamic") - 2), ".dynamic");
+  EXPECT_EQ(dynamic, (TextLines{"    entry  d_tag        d_un", "    [   0] DT_NEEDED    00000010",
                            "    [   1] DT_NULL      <ignored>", "    [   2] DT_STRTAB    00000200",
                            "    [   3] <unknown>    <ignored>"}));
 }
@@ -249,7 +249,7 @@ TEST_F(DumpListings, CommentAndNotes) {
   flags.detail = true;
   std::string text = Dump(flags);
   EXPECT_EQ(Listing(text, ".comment"),
-            (Text{"MagicWord: Varnixcraft",
+            (TextLines{"MagicWord: Varnixcraft",
                   "Comment section version: 8",
                   "Compiler version: 2.4.1",
                   "VX Linker generated unoptimized partial link",
@@ -263,7 +263,7 @@ TEST_F(DumpListings, CommentAndNotes) {
                   "    [   1]    16  Not_VX_Built  pooled_anchor   ",
                   ""}));
   EXPECT_EQ(Listing(text, ".note"),
-            (Text{"namesz:   4", "descsz:   5", "type:     1", "name:     VX1",
+            (TextLines{"namesz:   4", "descsz:   5", "type:     1", "name:     VX1",
                   "desc:     01 02 03 04 05                                    '.....'", "",
                   "namesz:   3", "descsz:   0", "type:     2", "name:     ab", ""}));
 }
@@ -273,7 +273,7 @@ TEST_F(DumpListings, LineNumbersAndDebugEntries) {
   flags.relocate = true;
   std::string text = Dump(flags);
   EXPECT_EQ(Listing(text, ".line"),
-            (Text{"          length           address",
+            (TextLines{"          length           address",
                   "00000000  0000001c         00000100",
                   "          source  offset   char offset   code offset",
                   "00000008  0000000a         -1            00000000",
@@ -310,10 +310,10 @@ TEST_F(DumpListings, DetailAloneListsTheBytesNoListingTook) {
   // The comment, notes and dynamic entries are listed whatever the flags;
   // the names of the segments and the other section have no listing, and
   // neither has the relocation section of ".debug" once that is done.
-  EXPECT_EQ(titles, (Text{"==> .comment", "==> .note", "==> .dynamic", "==> .segnames",
+  EXPECT_EQ(titles, (TextLines{"==> .comment", "==> .note", "==> .dynamic", "==> .segnames",
                           "==> .other"}));
   EXPECT_EQ(Listing(text, ".other"),
-            (Text{"00000000: 01 02 03                                          '...'"}));
+            (TextLines{"00000000: 01 02 03                                          '...'"}));
 }
 
 }  // namespace

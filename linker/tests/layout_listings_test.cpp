@@ -17,7 +17,7 @@ using vx::testing::ReadText;
 // A label of size 0 inside a function ("entry of"), data reaching a
 // generated symbol, small data, zero-fill data, and a call into an archive
 // member; the archive's second member is never loaded.
-constexpr char kMain[] =
+constexpr char kListingMain[] =
     " .text\n .globl __start\n .type __start,@function\n"
     "__start: bl helper\n lis r3,table@ha\n addi r3,r3,table@l\n"
     " .globl resume\nresume: lwz r4,counter@sda21(0)\n blr\n .size __start,.-__start\n"
@@ -26,7 +26,7 @@ constexpr char kMain[] =
     " .section .sdata,\"aw\"\n .globl counter\n .type counter,@object\n"
     "counter: .long 7\n .size counter,4\n"
     " .bss\n .globl area\n .type area,@object\narea: .space 32\n .size area,32\n";
-constexpr char kHelper[] =
+constexpr char kListingHelper[] =
     " .text\n .globl helper\n .type helper,@function\nhelper: nop\n blr\n .size helper,8\n";
 constexpr char kSpare[] =
     " .text\n .globl spare\n .type spare,@function\nspare: blr\n .size spare,4\n";
@@ -38,8 +38,8 @@ class LinkMaps : public LinkInputs {
     panels_.linker.generateLinkMap = 1;
   }
   int32_t LinkAll(bool partial = false) {
-    AddStub(Asm("main", kMain));
-    AddStub(Archive("lib.a", {Asm("helper", kHelper), Asm("spare", kSpare)}));
+    AddStub(Asm("main", kListingMain));
+    AddStub(Archive("lib.a", {Asm("helper", kListingHelper), Asm("spare", kSpare)}));
     if (partial) {
       panels_.project.projectType = 2;
       panels_.SetOutputName("part.o");

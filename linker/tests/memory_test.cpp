@@ -300,12 +300,12 @@ struct Fault {
   host::FaultPoint host::FaultPlan::*point;
   uint64_t host::Counters::*counter;
 };
-const Fault kFaults[] = {{"allocation", &host::FaultPlan::allocation, &host::Counters::allocations},
+const Fault kMemoryFaults[] = {{"allocation", &host::FaultPlan::allocation, &host::Counters::allocations},
                          {"resize", &host::FaultPlan::resize, &host::Counters::resizes}};
 
 TEST(MemoryOutOfMemory, EveryRefusedAllocationOrResizeEndsInAnOrderlyAbort) {
   for (const Scenario& s : kScenarios) {
-    for (const Fault& f : kFaults) {
+    for (const Fault& f : kMemoryFaults) {
       uint64_t total = 0;
       {
         InRequest r(kBare);

@@ -35,14 +35,9 @@ class OutputTables : public LinkInputs {
   }
 };
 
-uint32_t Hex(const std::string& s) { return static_cast<uint32_t>(std::stoul(s, nullptr, 16)); }
+using testing::Hex;
 
-uint32_t SymbolValue(const std::string& readelf, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(readelf, m, std::regex("\\s[0-9]+: ([0-9a-f]{8}) .* " + name + "\\n")))
-    return 0;
-  return Hex(m[1]);
-}
+using testing::SymbolValue;
 
 // A static initializer list entry written as a PC-relative word becomes
 // the plain address of its function in the constructor table.

@@ -25,7 +25,7 @@ constexpr char kObjdump[] = "/usr/bin/powerpc-linux-gnu-objdump";
 // a `.short` at the start of a word), word addresses at unaligned offsets,
 // a PC-relative word and the two small-data bases (so that they reach the
 // symbol table, where the comparison with GNU ld takes them from).
-constexpr char kMain[] =
+constexpr char kOutputMain[] =
     " .text\n .globl __start\n .type __start,@function\n"
     "__start: bl helper\n"
     " lis r3,table@ha\n addi r3,r3,table@l\n"
@@ -42,7 +42,7 @@ constexpr char kMain[] =
     "flag: .space 4\n .size flag,4\n"
     " .bss\n .globl area\n .type area,@object\narea: .space 32\n .size area,32\n";
 
-constexpr char kHelper[] =
+constexpr char kOutputHelper[] =
     " .text\n .globl helper\n .type helper,@function\n"
     "helper: lis r6,area@ha\n addi r6,r6,area@l\n stw r3,flag@sda21(0)\n"
     " bl local\n blr\n .size helper,.-helper\n"
@@ -109,7 +109,7 @@ class OutputLinks : public LinkInputs {
     return r.doneResult;
   }
   std::vector<std::string> Objects(bool little) {
-    return {Asm("main", kMain, little), Asm("helper", kHelper, little)};
+    return {Asm("main", kOutputMain, little), Asm("helper", kOutputHelper, little)};
   }
   std::string Readelf(const std::string& file) {
     auto r = RunTool(scratch_, {testing::kGnuReadelf, "-a", "-W", file});
@@ -175,12 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Links, OutputFiles,
                                            OutputCase{"a program with a ROM image", false, false, true}));
 
 // The value of a symbol in a file's table, as readelf shows it.
-uint32_t SymbolValue(const std::string& readelf, const std::string& name) {
-  std::regex r("\\s[0-9]+: ([0-9a-f]{8}) .* " + name + "\\n");
-  std::smatch m;
-  if (!std::regex_search(readelf, m, r)) return 0;
-  return static_cast<uint32_t>(std::stoul(m[1], nullptr, 16));
-}
+using testing::SymbolValue;
 
 class SameBytes : public OutputLinks, public ::testing::WithParamInterface<OutputCase> {};
 

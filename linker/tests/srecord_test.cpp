@@ -250,12 +250,12 @@ constexpr char kProgram[] =
     "limit: .long 9\n .size limit,4\n"
     " .bss\n .globl area\n .type area,@object\narea: .space 32\n .size area,32\n";
 
-struct LinkCase {
+struct SrecordLink {
   const char* what;
   bool little;
   bool romImage;  // ROM image at 0x100000, RAM buffer at 0x200000
 };
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SrecordLink& c, std::ostream* os) { *os << c.what; }
 
 // An exception index, sorted and followed by "_eti_init_info" in pass 2.
 constexpr char kExceptions[] =
@@ -269,7 +269,7 @@ constexpr char kExceptions[] =
     " .globl ix_f\n .type ix_f,@object\nix_f: .long f, 4, tab\n .size ix_f,12\n"
     " .data\n .globl info\n .type info,@object\ninfo: .long _eti_init_info\n .size info,4\n";
 
-class LinkedSRecords : public LinkInputs, public ::testing::WithParamInterface<LinkCase> {};
+class LinkedSRecords : public LinkInputs, public ::testing::WithParamInterface<SrecordLink> {};
 
 // With a ROM image the records carry the RAM buffer copy, which is where
 // the executable's first program header of each section loads it; objcopy
@@ -309,9 +309,9 @@ TEST_P(LinkedSRecords, DataEqualGnuObjcopysRecordsOfTheSameExecutable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedSRecords,
-                         ::testing::Values(LinkCase{"a big-endian program", false, false},
-                                           LinkCase{"a little-endian program", true, false},
-                                           LinkCase{"a program with a ROM image", false, true}));
+                         ::testing::Values(SrecordLink{"a big-endian program", false, false},
+                                           SrecordLink{"a little-endian program", true, false},
+                                           SrecordLink{"a program with a ROM image", false, true}));
 
 // vxld's options: a library instead of a link, and the S-record lines.
 TEST_F(LinkInputs, VxldWritesLibrariesAndSRecordsAsAsked) {
