@@ -413,9 +413,21 @@ TEST(Vxdump, PrintsTheDumpOfAFile) {
   EXPECT_NE(r.out.find("lis      r3,g@ha\r\n"), std::string::npos);
   EXPECT_EQ(r.out.find("==> .symtab"), std::string::npos);
 
-  r = run({"--little-endian", object});
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("is big endian."), std::string::npos);
+  // The byte order is the file's own, for an object or an archive's
+  // members, whatever the switch says.
+  std::string little = testing::Assemble(scratch, "little", " .text\n .globl f\nf: blr\n", true);
+  std::string archive = (scratch / "little.a");
+  testing::RunTool(scratch, {testing::kGnuAr, "rcS", archive, little});
+  const std::vector<std::vector<std::string>> orders = {
+      {"--little-endian", object}, {little}, {"--little-endian", little}, {archive}};
+  for (const auto& args : orders) {
+    std::vector<std::string> all{"--only", "code"};
+    all.insert(all.end(), args.begin(), args.end());
+    r = run(all);
+    EXPECT_EQ(r.exitCode, 0) << args.back() << r.err;
+    EXPECT_EQ(r.err, "") << args.back();
+    EXPECT_NE(r.out.find("blr"), std::string::npos) << args.back();
+  }
   EXPECT_EQ(run({"--only", "nothing", object}).exitCode, 2);
   EXPECT_EQ(run({}).exitCode, 2);
 }

@@ -5,14 +5,18 @@
 //   vxdump [--little-endian] [--detail] [--relocate] [--basic] [--no-bytes]
 //          [--only LIST] [--processor N] FILE
 //
-// LIST names the listings to give, separated by commas: headers, tables,
+// The byte order is the one the file's ELF header gives (for an archive,
+// its first ELF member's); --little-endian serves files whose header does
+// not say. LIST names the listings to give, separated by commas: headers, tables,
 // code, data, exceptions, dwarf (default: all of them). Messages go to
 // standard error. Exit status: 0 when the file was dumped, 1 when the dump
 // failed, 2 for bad usage.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +48,40 @@ template <class T>
 std::vector<uint8_t> Bytes(const T& record) {
   auto* b = reinterpret_cast<const uint8_t*>(&record);
   return {b, b + sizeof record};
+}
+
+// The byte order a file's own ELF header gives (EI_DATA: 1 little, 2 big);
+// for an archive, that of its first ELF member. Nothing when no header says.
+std::optional<bool> LittleEndianOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  auto order = [&](std::streamoff at) -> std::optional<bool> {
+    char ident[6] = {};
+    in.clear();
+    in.seekg(at);
+    if (!in.read(ident, sizeof ident) || std::memcmp(ident, "\x7F" "ELF", 4) != 0) return {};
+    if (ident[5] == 1) return true;
+    if (ident[5] == 2) return false;
+    return {};
+  };
+  char magic[8] = {};
+  if (!in.read(magic, sizeof magic)) return {};
+  if (std::memcmp(magic, "!<arch>\n", 8) != 0) return order(0);
+  // Members follow 60-byte headers whose size field is decimal; each
+  // member starts on an even offset.
+  std::streamoff at = 8;
+  for (int members = 0; members < 4096; ++members) {
+    char header[60];
+    in.clear();
+    in.seekg(at);
+    if (!in.read(header, sizeof header)) return {};
+    std::string sizeField(header + 48, 10);
+    char* end = nullptr;
+    long long size = std::strtoll(sizeField.c_str(), &end, 10);
+    if (end == sizeField.c_str() || size < 0) return {};
+    if (auto o = order(at + 60)) return o;
+    at += 60 + size + (size & 1);
+  }
+  return {};
 }
 
 }  // namespace
@@ -89,6 +127,10 @@ int main(int argc, char** argv) {
     std::cerr << "vxdump: cannot read '" << file << "'\n";
     return 2;
   }
+
+  // The file says which byte order it has; the switch serves files that
+  // do not.
+  if (std::optional<bool> fileLittle = LittleEndianOf(path)) little = *fileLittle;
 
   EppcProjectPrefs project{};
   project.version = 7;
