@@ -37,6 +37,7 @@ KVCPDolphin::KVCPDolphin(exi2::Exi2Transport& transport, tdev::TDevTimings timin
     : KVCPTDev(std::make_unique<Exi2Link>(transport), timings), exi2_(transport) {
   restAfterEveryRead_ = true;
   queueOnlyWhileReceiving_ = true;
+  linkAtConnectStep_ = false;
 }
 
 bool KVCPDolphin::SetPreferences(const void* block, uint32_t size) {

@@ -70,10 +70,32 @@ bool KVCPTDev::GetState(Context ctx, uint32_t query) {
 
 // ---- Connection ------------------------------------------------------------------
 
+bool KVCPTDev::ConnectStep(Context ctx) {
+  SetCallbackContext(ctx);
+  ClearError();
+  if (!linkAtConnectStep_) return true;
+  // The kit must answer before the connect may report success: a kit that
+  // is not there would otherwise show as connected and fail every command.
+  if (!ConnectTarget(0)) {
+    if (LastErrorNumber() == kErrorNone) ReportError(kErrorConnect, GetEventCallback());
+    return false;
+  }
+  return true;
+}
+
 bool KVCPTDev::ConnectTarget(Word) {
   ClearError();
-  if (connected_) return true;
+  if (connected_ && !lostConnection_ && transport_.IsOpen()) return true;
+  // A link that lost a command's answer, or that the transport closed when
+  // a packet went unacknowledged, cannot tell late answers from new ones:
+  // it is dropped and a new one made.
+  if (connected_) DropLink();
   if (transport_.cc_open() < 0) return false;
+  if (queueLock_.Lock(__LINE__, timings_.lockWait) != PluginMutex::kTimedOut) {
+    receivedQueue_.clear();
+    queueLock_.Unlock();
+  }
+  lostConnection_ = false;
   connected_ = true;
   receiving_ = true;
   if (!threadRunning_) {
@@ -95,6 +117,16 @@ bool KVCPTDev::ConnectTarget(Word) {
       Transact(MakeStartupOption(), nullptr, true, timings_.commandWait) != kTransactOk)
     ReportError(kErrorSend, GetEventCallback());
   return true;
+}
+
+void KVCPTDev::DropLink() {
+  while (commandLock_.Lock(__LINE__, timings_.pollLockWait) == PluginMutex::kTimedOut) {
+  }
+  receiving_ = false;
+  connected_ = false;
+  if (transport_.IsOpen()) transport_.cc_close();
+  commandLock_.Unlock();
+  JoinReceiveThread();
 }
 
 bool KVCPTDev::DisconnectTarget(Word) {
@@ -258,6 +290,9 @@ uint32_t KVCPTDev::Transact(const QdxMessage& message, std::optional<QdxMessage>
     return kTransactLockTimedOut;
   int32_t sent = transport_.cc_write(message.bytes().data(), message.length());
   if (sent != static_cast<int32_t>(message.length())) {
+    // The kit may or may not have the message; its answer may still come.
+    // Nothing more goes over this link (the transport has closed it).
+    lostConnection_ = true;
     commandLock_.Unlock();
     return kTransactSend;
   }

@@ -134,6 +134,9 @@ class KVCPTDev : public devkit::DevKitCommon {
                       uint32_t kind) override;
   bool RunScript(Context ctx, uint32_t processor) override;
   bool SetRequestCallback(devkit::RequestCallback callback) override;
+  // Opens the link to the kit (ConnectTarget), so that a connect to a kit
+  // that does not answer fails.
+  bool ConnectStep(Context ctx) override;
   bool GetState(Context ctx, uint32_t query) override;
 
   // Slots the plug-in adds after the interface's; only it calls them.
@@ -165,6 +168,8 @@ class KVCPTDev : public devkit::DevKitCommon {
   // receiving.
   bool restAfterEveryRead_ = false;
   bool queueOnlyWhileReceiving_ = false;
+  // The GDEV/DDH plug-in opens its link only when it loads a program.
+  bool linkAtConnectStep_ = true;
 
  private:
   uint32_t WaitForMessage(std::optional<QdxMessage>* out, uint32_t timeoutMs);
@@ -174,6 +179,8 @@ class KVCPTDev : public devkit::DevKitCommon {
   void RaiseEvent(uint32_t event, const devkit::EventWord* record);
   void ReceiveThread();
   bool ReceiveOne();
+  // Closes the link and ends the receive thread, sending the kit nothing.
+  void DropLink();
   void Problem(std::string text);
   bool ReadRegisterBlock(void* buffer, uint8_t set, uint32_t first, uint32_t last);
   bool WriteRegisterBlock(const void* data, std::size_t size, uint8_t set, uint32_t first,

@@ -38,7 +38,7 @@ LossyRelay::Counts LossyRelay::counts() const {
 LossyRelay::Fate LossyRelay::Decide(Direction& dir) {
   int roll = static_cast<int>(Next(dir.state) % 100);
   if (roll < options_.dropPercent) {
-    if (dir.consecutiveDrops < options_.maxConsecutiveDrops) {
+    if (options_.maxConsecutiveDrops < 0 || dir.consecutiveDrops < options_.maxConsecutiveDrops) {
       ++dir.consecutiveDrops;
       return Fate::Drop;
     }
@@ -49,13 +49,23 @@ LossyRelay::Fate LossyRelay::Decide(Direction& dir) {
   if (roll >= 0 && roll < options_.duplicatePercent) return Fate::Duplicate;
   roll -= options_.duplicatePercent;
   if (roll >= 0 && roll < options_.holdPercent && !dir.held) return Fate::Hold;
+  roll -= options_.holdPercent;
+  if (roll >= 0 && roll < options_.delayPercent) return Fate::Delay;
   return Fate::Pass;
 }
 
 void LossyRelay::Forward(Direction& dir, const UdpEndpoint& via, const sockaddr_in& to,
                          const std::vector<uint8_t>& bytes) {
   std::lock_guard guard(lock_);
+  if (&dir == &toHost_ ? blockToHost_.load() : blockToTarget_.load()) {
+    ++counts_.blocked;
+    return;
+  }
   switch (Decide(dir)) {
+    case Fate::Delay:
+      ++counts_.delayed;
+      dir.late.push_back({std::chrono::steady_clock::now() + options_.delay, bytes});
+      return;
     case Fate::Drop:
       ++counts_.dropped;
       return;
@@ -79,15 +89,28 @@ void LossyRelay::Forward(Direction& dir, const UdpEndpoint& via, const sockaddr_
   }
 }
 
+void LossyRelay::SendLate(Direction& dir, const UdpEndpoint& via, const sockaddr_in& to) {
+  auto now = std::chrono::steady_clock::now();
+  while (!dir.late.empty() && dir.late.front().due <= now) {
+    via.SendTo(to, dir.late.front().bytes);
+    dir.late.pop_front();
+  }
+}
+
 void LossyRelay::Run() {
   pollfd fds[2] = {{.fd = front_.fd(), .events = POLLIN, .revents = 0},
-                   {.fd = back_.fd(), .events = POLLIN, .revents = 0}};
+                   {.fd = back_->fd(), .events = POLLIN, .revents = 0}};
   while (!stop_) {
     int ready = ::poll(fds, 2, 3);
+    {
+      std::lock_guard guard(lock_);
+      SendLate(toTarget_, *back_, target_);
+      if (host_) SendLate(toHost_, front_, *host_);
+    }
     if (ready <= 0) {
       // Nothing overtook a held datagram for a while: let it go.
       std::lock_guard guard(lock_);
-      if (toTarget_.held) back_.SendTo(target_, *toTarget_.held);
+      if (toTarget_.held) back_->SendTo(target_, *toTarget_.held);
       if (toHost_.held && host_) front_.SendTo(*host_, *toHost_.held);
       toTarget_.held.reset();
       toHost_.held.reset();
@@ -95,12 +118,23 @@ void LossyRelay::Run() {
     }
     if (fds[0].revents & POLLIN) {
       if (std::optional<Datagram> d = front_.Receive(milliseconds(0))) {
-        if (!host_) host_ = d->from;
-        if (SameEndpoint(*host_, d->from)) Forward(toTarget_, back_, target_, d->bytes);
+        // The host that spoke last is the host: one that connects again
+        // does so from a new socket.
+        if (host_ && !SameEndpoint(*host_, d->from)) {
+          std::lock_guard guard(lock_);
+          back_ = std::make_unique<UdpEndpoint>();
+          fds[1].fd = back_->fd();
+          toTarget_.held.reset();
+          toTarget_.late.clear();
+          toHost_.held.reset();
+          toHost_.late.clear();
+        }
+        host_ = d->from;
+        Forward(toTarget_, *back_, target_, d->bytes);
       }
     }
     if (fds[1].revents & POLLIN) {
-      if (std::optional<Datagram> d = back_.Receive(milliseconds(0))) {
+      if (std::optional<Datagram> d = back_->Receive(milliseconds(0))) {
         if (host_ && SameEndpoint(target_, d->from)) Forward(toHost_, front_, *host_, d->bytes);
       }
     }

@@ -250,13 +250,21 @@ TEST_F(ScriptedTarget, UnacknowledgedWriteFailsAfterItsTries) {
   MakeHost(s);
   Connect();
   EXPECT_EQ(host_->cc_write("lost", 4), kCcSocketFailed);
+  // Whether the target has the packet is unknown, so the link is closed:
+  // a next packet with the same number would be taken for a repeat.
+  EXPECT_FALSE(host_->IsOpen());
+  EXPECT_EQ(host_->cc_write("next", 4), kCcNotOpen);
+  Bytes unused(4);
+  EXPECT_EQ(host_->cc_read(unused.data(), 4), kCcNotOpen);
   int sends = 0;
   while (std::optional<Datagram> d = target_.Receive(100ms)) {
     std::optional<WirePacket> p = ReadWire(d->bytes);
+    EXPECT_FALSE(p && p->payload == Text("next"));
     if (p && IsData(*p) && p->seq == 11) ++sends;
   }
   EXPECT_EQ(sends, 4);
   EXPECT_EQ(host_->Stats().resends, 3u);
+  EXPECT_EQ(host_->Stats().linksLost, 1u);
 }
 
 TEST_F(ScriptedTarget, WriteOfMoreThanOnePayloadIsRefused) {

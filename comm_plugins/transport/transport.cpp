@@ -387,9 +387,24 @@ int32_t CcTransport::cc_write(const void* data, uint32_t length) {
   EncodeCcHeader({.size = length, .flags = kCcSeq, .seq = sendSequence_}, staging_);
   if (length > 0) std::memcpy(staging_ + kCcHeaderSize, data, length);
   const int32_t total = static_cast<int32_t>(kCcHeaderSize + length);
+  const uint32_t sequence = sendSequence_;
   int32_t r = WritePacket(staging_, static_cast<std::size_t>(total), settings_.resendInterval,
                           settings_.dataTries, /*handshake=*/false);
-  return r == total ? static_cast<int32_t>(length) : kCcSocketFailed;
+  if (r == total) return static_cast<int32_t>(length);
+  // Whether the target took the packet is now unknown: its acknowledgement
+  // may be what was lost. The next packet would carry the same sequence
+  // number, and a target that had the packet would take it for a repeat,
+  // acknowledge it and drop it, while its answer to this one would be
+  // taken for the next one's. A link in that state cannot be trusted with
+  // another byte, so it is closed; the owner connects again.
+  Diagnose("packet " + std::to_string(sequence) +
+           " was not acknowledged; the link is closed");
+  {
+    std::lock_guard guard(statsLock_);
+    ++stats_.linksLost;
+  }
+  CloseSocket();
+  return kCcSocketFailed;
 }
 
 int32_t CcTransport::cc_read(void* buffer, uint32_t length) {

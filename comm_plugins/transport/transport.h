@@ -79,6 +79,7 @@ struct CcStats {
   uint64_t aheadDropped = 0;
   uint64_t noRoomDropped = 0;
   uint64_t resends = 0;
+  uint64_t linksLost = 0;  // closed after a data packet went unacknowledged
 };
 
 class CcTransport {
@@ -99,6 +100,9 @@ class CcTransport {
   int32_t cc_term();
   int32_t cc_open(CcCancelCallback cancel = nullptr);
   int32_t cc_close();
+  // A write that fails once the packet may have gone out closes the link
+  // (see cc_write): every later write and read reports the transport as not
+  // open until cc_open connects again.
   int32_t cc_write(const void* data, uint32_t length);
   int32_t cc_read(void* buffer, uint32_t length);
 

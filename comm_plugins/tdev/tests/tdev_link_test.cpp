@@ -51,8 +51,8 @@ class TDevLink : public ::testing::Test {
     transport_.reset();
   }
   // Connects the plug-in to `port` as the server would, without a script.
-  void Connect(uint16_t port, bool startupOption = false) {
-    transport_ = std::make_unique<CcTransport>(FastLink());
+  void Connect(uint16_t port, bool startupOption = false, CcSettings link = FastLink()) {
+    transport_ = std::make_unique<CcTransport>(std::move(link));
     plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
     plugin_->SetEventCallback(&HostSide::OnEvent);
     plugin_->SetRequestCallback(&HostSide::OnRequest);
@@ -449,6 +449,128 @@ TEST_F(TDevLink, NoKitNoConnection) {
   ASSERT_TRUE(plugin_->Initialise(ctx_));
   EXPECT_FALSE(plugin_->ConnectTarget(0));
   EXPECT_EQ(devkit::LastErrorNumber(), 0u);
+}
+
+// A command whose packet the transport gave up on (its acknowledgement and
+// the kit's answer both lost) leaves the kit's answer in flight. The next
+// command must never take that answer for its own: it fails, and once the
+// link is made again reads and writes do what they say.
+TEST_F(TDevLink, TheAnswerOfACommandGivenUpIsNeverTakenForTheNext) {
+  struct Case {
+    const char* name;
+    bool write;
+  };
+  const std::vector<uint8_t> first(64, 0xA1), second(64, 0xB2), written(64, 0xD4);
+  for (const Case& c : {Case{"read", false}, Case{"write", true}}) {
+    SCOPED_TRACE(c.name);
+    SimKit& kit = *kit_;
+    kit.WriteMemory(0x1000, first);
+    kit.WriteMemory(0x2000, second);
+    relay_ = std::make_unique<comm::testing::LossyRelay>(
+        kit.port(), comm::testing::RelayOptions{.dropPercent = 0, .duplicatePercent = 0, .holdPercent = 0});
+    CcSettings link = FastLink();
+    link.dataTries = 20;
+    Connect(relay_->port(), false, link);
+
+    // The kit gets the command; nothing it sends comes back.
+    relay_->BlockToHost(true);
+    std::vector<uint8_t> buffer(64);
+    void* to = buffer.data();
+    if (c.write)
+      EXPECT_FALSE(plugin_->WriteMemory(ctx_, 0, 0x1000, std::vector<uint8_t>(64, 0xC3).data(), 64));
+    else
+      EXPECT_FALSE(plugin_->ReadMemory(ctx_, 0, 0x1000, &to, 64));
+    EXPECT_TRUE(plugin_->IsLost());
+    relay_->BlockToHost(false);
+
+    // Success here would be a lie: the answer to come is the earlier one's.
+    std::fill(buffer.begin(), buffer.end(), 0);
+    if (c.write) {
+      if (plugin_->WriteMemory(ctx_, 0, 0x2000, written.data(), 64))
+        EXPECT_EQ(kit.ReadMemory(0x2000, 64), written);
+      else
+        EXPECT_EQ(kit.ReadMemory(0x2000, 64), second);
+    } else if (plugin_->ReadMemory(ctx_, 0, 0x2000, &to, 64)) {
+      EXPECT_EQ(buffer, second);
+    }
+
+    ASSERT_TRUE(plugin_->ConnectStep(ctx_));
+    EXPECT_FALSE(plugin_->IsLost());
+    if (c.write) {
+      ASSERT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x2000, written.data(), 64));
+      EXPECT_EQ(kit.ReadMemory(0x2000, 64), written);
+    } else {
+      ASSERT_TRUE(plugin_->ReadMemory(ctx_, 0, 0x2000, &to, 64));
+      EXPECT_EQ(buffer, second);
+    }
+    EXPECT_GT(relay_->counts().blocked, 0u);
+    plugin_->Disconnect(nullptr);
+    plugin_.reset();
+    transport_.reset();
+    relay_.reset();
+  }
+}
+
+// Heavy loss with no bound on drops in a row, so that the transport gives
+// up on packets now and then: each step either does what it says or
+// reports failure, and a new connect after a failure carries on.
+TEST_F(TDevLink, UnderHeavyLossEveryStepDoesWhatItSaysOrFails) {
+  for (uint64_t seed : {3u, 11u, 29u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SimKit& kit = *kit_;
+    relay_ = std::make_unique<comm::testing::LossyRelay>(
+        kit.port(), comm::testing::RelayOptions{.seed = seed,
+                                                .dropPercent = 40,
+                                                .duplicatePercent = 10,
+                                                .holdPercent = 10,
+                                                .delayPercent = 10,
+                                                .delay = 25ms,
+                                                .maxConsecutiveDrops = -1});
+    CcSettings link = FastLink();
+    link.dataTries = 12;
+    Connect(relay_->port(), false, link);
+    std::vector<uint8_t> data(16 * 1024);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(seed + i * 13 + (i >> 9));
+    const uint32_t address = 0x40000 + static_cast<uint32_t>(seed) * 0x10000;
+    bool done = false;
+    for (int attempt = 0; attempt < 40 && !done; ++attempt) {
+      if (plugin_->IsLost() && !plugin_->ConnectStep(ctx_)) continue;
+      if (!plugin_->WriteMemory(ctx_, 0, address, data.data(), static_cast<int32_t>(data.size())))
+        continue;
+      EXPECT_EQ(kit.ReadMemory(address, data.size()), data);
+      std::vector<uint8_t> back(data.size());
+      void* to = back.data();
+      if (!plugin_->ReadMemory(ctx_, 0, address, &to, static_cast<int32_t>(back.size()))) continue;
+      EXPECT_EQ(back, data);
+      done = true;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(relay_->counts().dropped, 0u);
+    plugin_->Disconnect(nullptr);
+    plugin_.reset();
+    transport_.reset();
+    relay_.reset();
+  }
+}
+
+// A connect, as the server makes it, to an address where no kit answers
+// fails with a reason instead of reporting a kit that is not there.
+TEST_F(TDevLink, AConnectThatNeverHearsFromTheKitFails) {
+  comm::testing::UdpEndpoint silent;  // takes datagrams, answers none
+  transport_ = std::make_unique<CcTransport>([] {
+    CcSettings s = FastLink();
+    s.handshakeTries = 5;
+    return s;
+  }());
+  plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", silent.port(), "", "");
+  plugin_->SetPreferences(prefs.data(), prefs.size());
+  ASSERT_TRUE(plugin_->Initialise(ctx_));
+  EXPECT_FALSE(plugin_->ConnectStep(ctx_));
+  EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorConnect));
+  EXPECT_FALSE(plugin_->GetState(ctx_, 0));
+  uint32_t words[37];
+  EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 1));
 }
 
 }  // namespace

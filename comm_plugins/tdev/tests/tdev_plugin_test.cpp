@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim_kit.h"
 #include "tdev_test_host.h"
 #include "vx/testing/test_support.h"
 
@@ -223,9 +224,10 @@ TEST_F(TDevPlugin, ScriptFailuresAreReported) {
       // The shell starts, but the script is not there.
       {"/nonexistent/load-script $F", false, devkit::kErrorLaunch},
   };
+  vx::simkit::SimKit kit;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templ);
-    Prepare(1, c.templ);
+    Prepare(kit.port(), c.templ);
     uint32_t unused = 0;
     EXPECT_FALSE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "prog.elf").c_str(), &unused, &unused, &unused, &unused));
     uint32_t number = 0;
