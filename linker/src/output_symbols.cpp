@@ -3,12 +3,14 @@
 // relocation sections of a partial link name.
 #include "output_symbols.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "byte_order.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "layout.h"
+#include "link_map.h"
 #include "memory.h"
 #include "messages.h"
 #include "startup_tables.h"
@@ -198,12 +200,30 @@ std::vector<uint8_t> SectionNameBytes(Linker& lk) {
 }
 
 std::vector<uint8_t> StringTableBytes(Linker& lk) {
+  // A target debugger of old takes no symbol name of 1000 characters or
+  // more: on request such a defined symbol is named by its address instead,
+  // and every long name is noted in the link map.
+  constexpr size_t kLongestKept = 999;
   std::vector<uint8_t> out(1, 0);
   for (LinkSymbol* s : lk.run.layout.outputSymbols) {
     if (s->elfSymbol == nullptr || SymType(*s->elfSymbol) == kSttSection) continue;
     s->stringOffset = static_cast<uint32_t>(out.size());
     const char* n = s->name != nullptr ? s->name : "";
-    out.insert(out.end(), n, n + std::strlen(n) + 1);
+    size_t length = std::strlen(n);
+    if (lk.run.shortenLongNames && length > kLongestKept) {
+      if (s->elfSymbol->st_shndx == kShnUndef) {
+        MapPrintf(lk, ">>> NONMODULE SYMBOL NAME TOO LARGE: %s\r\n", n);
+      } else {
+        MapPrintf(lk, ">>> MODULE SYMBOL NAME TOO LARGE: %s\r\n", n);
+        char replacement[64];
+        int k = std::snprintf(replacement, sizeof replacement,
+                              "***Symbol_name_too_large_at_offset_%lx",
+                              static_cast<unsigned long>(s->finalAddress));
+        out.insert(out.end(), replacement, replacement + k + 1);
+        continue;
+      }
+    }
+    out.insert(out.end(), n, n + length + 1);
   }
   return out;
 }

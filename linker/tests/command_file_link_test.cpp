@@ -264,6 +264,31 @@ SECTIONS {
                                             ".sdata 80004100 000004", ".bss 80004104 000008"}));
 }
 
+// Names of 1000 characters or more of defined symbols give way to their
+// address under SHORTEN_NAMES_FOR_TOR_101, and the map notes each.
+TEST_F(CommandFileLinks, LongNamesAreShortenedOnRequest) {
+  const std::string kept = "k" + std::string(998, 'x'), cut = "c" + std::string(999, 'x');
+  AddStub(Asm("main", " .text\n .globl __start\n__start: bl " + cut + "\n bl " + kept + "\n blr\n"
+                      " .globl " + kept + "\n" + kept + ": blr\n"
+                      " .globl " + cut + "\n" + cut + ": blr\n"));
+  for (bool shorten : {false, true}) {
+    host_.project().files.resize(1);
+    AddCommandFile(std::string("SECTIONS { .text BIND(0x2000) : {} .data : {} .bss : {} }\n") +
+                   (shorten ? "SHORTEN_NAMES_FOR_TOR_101\nSHORTEN_NAMES_FOR_TOR_101\n" : ""));
+    panels_.linker.generateLinkMap = 1;
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    std::string symbols = Tool({testing::kGnuReadelf, "-s", "-W"});
+    EXPECT_NE(symbols.find(" " + kept + "\n"), std::string::npos);
+    EXPECT_EQ(symbols.find(" " + cut + "\n") == std::string::npos, shorten);
+    EXPECT_EQ(symbols.find(" ***Symbol_name_too_large_at_offset_2010\n") != std::string::npos, shorten)
+        << symbols.substr(0, 2000);
+    std::string map = vx::testing::ReadText(Out("app.MAP"));
+    EXPECT_EQ(map.find(">>> MODULE SYMBOL NAME TOO LARGE: " + cut + "\r\n") != std::string::npos,
+              shorten);
+    EXPECT_EQ(map.find("TOO LARGE: " + kept), std::string::npos);
+  }
+}
+
 TEST_F(CommandFileLinks, InputsNamingFilesOutsideTheProjectAreWarnedAbout) {
   AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"));
   AddCommandFile(
