@@ -133,7 +133,12 @@ class Parser {
     if (!Expression(0, out)) return false;
     SkipBlanks();
     if (pos_ < text_.size()) {
-      Error("Expected operator, got %s", {text_.substr(pos_)});
+      // Two operands side by side (a blank between them, as the "space"
+      // option lets through): an operator is missing between them.
+      if (pos_ > 0 && IsSpace(text_[pos_ - 1]) && StartsOperand(text_[pos_]))
+        Error("Operator expected");
+      else
+        Error("Expected operator, got %s", {text_.substr(pos_)});
       return false;
     }
     return true;
@@ -144,7 +149,8 @@ class Parser {
   // grammar would take for them, without its search for operators.
   bool Shortcut(Val* out) {
     size_t n = text_.size();
-    if (n == 0 || !IsIdentStart(text_[0]) || (text_[0] == '.' && (n == 1 || !IsIdentChar(text_[1]))))
+    if (n == 0 || !IsIdentStart(text_[0]) ||
+        ((text_[0] == '.' || text_[0] == '@') && (n == 1 || !IsIdentChar(text_[1]))))
       return false;
     size_t end = 1;
     while (end < n && IsIdentChar(text_[end])) ++end;
@@ -164,6 +170,10 @@ class Parser {
       if (!Node(1) || !RelocationOperator(out)) failed_ = true;
     }
     return true;
+  }
+
+  static bool StartsOperand(char c) {
+    return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '\'' || c == '"' || c == '(';
   }
 
   void SkipBlanks() {
@@ -226,8 +236,18 @@ class Parser {
       pos_ += op.size();
       if (!Node(op.size())) return false;
       if (op == "@") {
+        // The operator applies to one value: a quoted text is none.
+        if (out->isString) {
+          Error("Invalid left operand to @ operator");
+          return false;
+        }
         if (!RelocationOperator(out)) return false;
         continue;
+      }
+      SkipBlanks();
+      if (pos_ >= text_.size()) {
+        Error("Missing operand(s) to %s", {op});
+        return false;
       }
       Val rhs;
       if (!Expression(prec + 1, &rhs)) return false;
@@ -293,6 +313,10 @@ class Parser {
       return true;
     }
     if (c == '\'' || c == '"') return CharConstant(out);
+    if (c == '@' && (pos_ + 1 >= text_.size() || !IsIdentChar(text_[pos_ + 1]))) {
+      Error("Missing operand to @ operator");
+      return false;
+    }
     // Location counter: "*", "$" or "." standing alone.
     if (c == '*' || ((c == '$' || c == '.') &&
                      (pos_ + 1 >= text_.size() || (!IsIdentChar(text_[pos_ + 1]))))) {
@@ -367,13 +391,27 @@ class Parser {
     }
     ++pos_;
     if (!Node(name.size())) return false;
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == ')') {
+      Error("Missing operand(s) to %s", {name});
+      return false;
+    }
     if (!Expression(0, out)) return false;
     SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+      Error("Too many operands to %s", {name});
+      return false;
+    }
     if (pos_ >= text_.size() || text_[pos_] != ')') {
       Error("Missing ')' right parenthesis");
       return false;
     }
     ++pos_;
+    // A function form takes one symbol, as the @ operator does.
+    if (!out->unknown && out->terms.size() > 1) {
+      Error("llegal relocatable argument to function %s", {name});
+      return false;
+    }
     return ApplyOperator(op, out);
   }
 

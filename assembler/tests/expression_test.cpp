@@ -69,8 +69,37 @@ TEST_F(ExpressionTest, ErrorsAreReportedNotComputed) {
       {"nowhere", "Unknown identifier, nowhere"},
       {"5@q", "Invalid relocation type"},
       {"5@got", "Invalid relocation type"},
+      {"@", "Missing operand to @ operator"},
+      {"1+@", "Missing operand to @ operator"},
+      {"'AB'@l", "Invalid left operand to @ operator"},
+      {"1+", "Missing operand(s) to +"},
+      {"2*", "Missing operand(s) to *"},
+      {"hi()", "Missing operand(s) to hi"},
+      {"lo(1,2)", "Too many operands to lo"},
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.expr), c.message) << c.expr;
+}
+
+// Operands side by side, which the "space" option lets into one field, and
+// a function form given two symbols.
+TEST_F(ExpressionTest, MissingOperatorsAndRelocatableFunctionArgumentsAreReported) {
+  StandardPanels space;
+  space.space = true;
+  const struct {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {" .data\n .long 1 2\n", "Operator expected"},
+      {" .data\n .long (1) (2)\n", "Operator expected"},
+      {" .data\n .long (1)(2)\n", "Expected operator, got (2)"},
+      {" .extern e1\n .extern e2\n .data\n .long ha(e1+e2)\n",
+       "llegal relocatable argument to function ha"},
+  };
+  for (const auto& c : cases) {
+    Assembly a = Assemble(c.source, space);
+    ASSERT_FALSE(a.messages.empty()) << c.source;
+    EXPECT_EQ(a.messages[0].text, c.message) << c.source;
+  }
 }
 
 TEST_F(ExpressionTest, ExpressionsOfMoreThanAHundredNodesAreTooComplex) {
