@@ -7,7 +7,7 @@
 namespace vx::cl::testing {
 namespace {
 
-constexpr char kTool[] = "kvcceppc.exe";
+constexpr char kMessagesTool[] = "kvcceppc.exe";
 const std::string kAdapter = "Command Line Adapter";
 
 struct ReaderCase {
@@ -22,7 +22,7 @@ class ToolMessagesTest : public AdapterTest {
   VXErr Read(const std::string& output, Statistics* statistics = nullptr) {
     scratch_.Write("data/t.err.txt", output);
     return Request([&](VXPluginPrivateContext* ctx) {
-      return ParseToolErrorOutput(ctx, kTool, DataDir() + "/t.err.txt", RunLog(), statistics);
+      return ParseToolErrorOutput(ctx, kMessagesTool, DataDir() + "/t.err.txt", RunLog(), statistics);
     });
   }
   std::string RunLog() const { return DataDir() + "/t.log"; }
@@ -129,7 +129,7 @@ TEST_F(ToolMessagesTest, LongLinesArriveInPieces) {
 TEST_F(ToolMessagesTest, AMissingErrorFileIsReportedAndAnswersTen) {
   std::string missing = DataDir() + "/none.err.txt";
   EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx) {
-              return ParseToolErrorOutput(ctx, kTool, missing, "", nullptr);
+              return ParseToolErrorOutput(ctx, kMessagesTool, missing, "", nullptr);
             }),
             10);
   EXPECT_EQ(Messages(), (std::vector<Message>{{1, kAdapter,

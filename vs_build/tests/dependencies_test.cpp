@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Case {
+struct DependencyCase {
   const char* what;
   // The dependency file with @ standing for the scratch folder; null: none.
   const char* depFile;
@@ -44,7 +44,7 @@ bool MakeSaysRebuild(const vx::testing::ScratchFolder& scratch, const std::strin
 }
 
 TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
-  const Case cases[] = {
+  const DependencyCase cases[] = {
       {"all older", "@/obj.o: @/src.c \\\n\t@/a.h @/b.h\n", {{"src.c", -50}, {"a.h", -50}, {"b.h", -50}}, false},
       {"newer header on a continuation line", "@/obj.o: @/src.c \\\n\t@/a.h \\\n\t@/b.h\n",
        {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true},
@@ -61,7 +61,7 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
       {"empty dependency file", "", {{"src.c", -50}}, true},
       {"no dependency file", nullptr, {{"src.c", -50}}, true, false},
   };
-  for (const Case& c : cases) {
+  for (const DependencyCase& c : cases) {
     vx::testing::ScratchFolder scratch;
     const std::string root = scratch.path().string();
     auto base = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -140,11 +140,11 @@ TEST(DependencyChecks, LinkIsNeededOnlyForANewerObjectOrLibrary) {
   vx::testing::ScratchFolder scratch;
   auto base = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));
   for (const char* name : {"game.elf", "a.o", "lib.a"}) std::ofstream(scratch.path() / name) << name;
-  struct Case {
+  struct DependencyCase {
     int object, library;
     bool link;
   } cases[] = {{-5, -5, false}, {5, -5, true}, {-5, 5, true}, {0, 0, false}};
-  for (const Case& c : cases) {
+  for (const DependencyCase& c : cases) {
     fs::last_write_time(scratch.path() / "game.elf", base);
     fs::last_write_time(scratch.path() / "a.o", base + std::chrono::seconds(c.object));
     fs::last_write_time(scratch.path() / "lib.a", base + std::chrono::seconds(c.library));

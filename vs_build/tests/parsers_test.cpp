@@ -37,7 +37,7 @@ struct Expected {
   int priority;
 };
 
-struct Case {
+struct ParserCase {
   const char* what;
   Dialect dialect;
   std::string output;
@@ -46,7 +46,7 @@ struct Case {
 };
 
 TEST(ToolOutputParsers, EachDialectGivesItsMessages) {
-  const Case cases[] = {
+  const ParserCase cases[] = {
       {"parseable with location, source and two lines", kParseable,
        "|cc|Error\n(a.c|12|3|4)\n= x = y;\n>bad\n>worse\n",
        {{L"a.c(12) : Compiler Error :  (x = y; )\n\tbad\n\tworse\n\n", L"Compiler Error : bad\nworse \n", L"a.c", 12, 3}},
@@ -68,7 +68,7 @@ TEST(ToolOutputParsers, EachDialectGivesItsMessages) {
        1, 0},
       {"lines that fit no dialect are skipped", kVu, "x\nno colons here\n", {}, 0, 0},
   };
-  for (const Case& c : cases) {
+  for (const ParserCase& c : cases) {
     Pane p;
     std::string list = (p.scratch.path() / "out.vxl").string();
     std::ofstream(list, std::ios::binary) << c.output;

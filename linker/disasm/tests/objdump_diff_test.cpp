@@ -330,7 +330,7 @@ std::string WithoutDot(const std::string& canonical) {
   return m.substr(0, m.size() - 1) + canonical.substr(m.size());
 }
 
-struct Case {
+struct DiffCase {
   std::uint32_t word;
   const Mode* mode;
   Result ours;
@@ -359,7 +359,7 @@ struct Case {
 struct KnownDifference {
   const char* name;
   const char* reason;
-  std::function<bool(const Case&)> applies;
+  std::function<bool(const DiffCase&)> applies;
 };
 
 // Every mnemonic ours can print, without a trailing ".".
@@ -388,7 +388,7 @@ bool In(const std::string& s, std::initializer_list<const char*> names) {
 const std::vector<KnownDifference>& KnownDifferences();
 
 // The first known difference that explains the case, or nullptr.
-const KnownDifference* Explain(const Case& c) {
+const KnownDifference* Explain(const DiffCase& c) {
   if (c.oursCanonical == c.theirsCanonical) return nullptr;
   for (const KnownDifference& k : KnownDifferences())
     if (k.applies(c)) return &k;
@@ -396,9 +396,9 @@ const KnownDifference* Explain(const Case& c) {
 }
 
 // The same word read by objdump after a change: equal, or a known difference.
-bool Agrees(const Case& c, std::string ours, std::uint32_t word, const std::string& theirs) {
+bool Agrees(const DiffCase& c, std::string ours, std::uint32_t word, const std::string& theirs) {
   if (ours == theirs) return true;
-  Case d = c;
+  DiffCase d = c;
   d.word = word;
   d.oursCanonical = std::move(ours);
   d.theirsCanonical = theirs;
@@ -413,7 +413,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "whose "
        "reserved fields are not zero, and reads the same word with those fields cleared as ours "
        "does.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          std::uint32_t cut = c.word & c.ours.usedBits;
          return c.OursValid() && cut != c.word && c.cutCanonical != kInvalid &&
                 Agrees(c, c.oursCanonical, cut, c.cutCanonical);
@@ -423,7 +423,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "then drop "
        "it), also those without a record form; objdump rejects the bit or reads it as a hint "
        "operand.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          if (!c.OursValid() || (c.word & 1) == 0 || c.Op() == 16 || c.Op() == 18 || c.Op() == 19)
            return false;
          std::string plain = WithoutDot(c.oursCanonical);
@@ -439,7 +439,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "and a BI "
        "that the condition does not test are ignored); objdump keeps the basic form for such "
        "words.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          if (!IsConditionalBranch(c.word) || !c.OursValid() || !c.TheirsValid()) return false;
          std::string theirs = c.theirsCanonical, m = c.TheirsMnemonic();
          if (m.back() == '+' || m.back() == '-')
@@ -450,7 +450,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "BO values outside the groups that have simplified forms (a z bit set) keep the basic form, "
        "or blr "
        "and bctr, where objdump reads the z bit as a prediction bit; the target is the same.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          auto ours = c.OursOperands(), theirs = c.TheirsOperands();
          std::string m = c.OursMnemonic();
          if (!m.empty() && m.back() == '+') m.pop_back();
@@ -463,27 +463,27 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "bc, bclr and bcctr decode every BO; objdump rejects BO values with reserved bits set and "
        "bcctr "
        "with a decrementing BO.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return IsConditionalBranch(c.word) && c.OursValid() && !c.TheirsValid();
        }},
       {"sc whatever the other bits",
        "sc is printed without operands for every word of primary opcode 17, where objdump needs "
        "bit 1 set, "
        "shows the LEV field, or shows the POWER svc.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return c.Op() == 17 && c.OursMnemonic() == "sc" &&
                 (!c.TheirsValid() || c.TheirsMnemonic().starts_with("svc") ||
                  c.TheirsMnemonic() == "sc");
        }},
       {"hwsync", "sync keeps its name; objdump's 64-bit selection calls it hwsync.",
-       [](const Case& c) { return c.OursMnemonic() == "sync" && c.TheirsMnemonic() == "hwsync"; }},
+       [](const DiffCase& c) { return c.OursMnemonic() == "sync" && c.TheirsMnemonic() == "hwsync"; }},
       {"64-bit simplified mnemonics",
        "The simplified mnemonics here are the 32-bit ones: the 64-bit compares (cmpd, cmpdi, "
        "cmpld, cmpldi), "
        "the 64-bit rotates (rotldi, clrldi, sldi, srdi, ...) and the doubleword traps (tdeq, "
        "tdlti, ...) "
        "keep their basic form.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          std::string m = WithoutDot(c.TheirsMnemonic()), ours = WithoutDot(c.OursMnemonic());
          bool compare = In(m, {"cmpd", "cmpdi", "cmpld", "cmpldi"}) &&
                         In(ours, {"cmp", "cmpi", "cmpl", "cmpli"});
@@ -496,7 +496,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "dcbt and dcbtst have no hint operand; objdump's 64-bit selection spells the zero hint "
        "dcbtct and "
        "dcbtstct.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return In(c.TheirsMnemonic(), {"dcbtct", "dcbtstct"}) &&
                 In(c.OursMnemonic(), {"dcbt", "dcbtst"}) && c.TheirsOperands().size() == 2 &&
                 c.OursOperands().size() == 2 && c.TheirsOperands()[1] == c.OursOperands()[1];
@@ -505,7 +505,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "mfdcr, mtdcr and mftb are accepted for every processor mask and every register number (a "
        "time-base "
        "number other than 268 and 269 shows as a number).",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return c.Op() == 31 && In(std::to_string(c.Xo10()), {"323", "451", "371"}) &&
                 c.OursValid() && !c.TheirsValid();
        }},
@@ -513,7 +513,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "mfspr of the time-base registers 268 and 269 is shown as mfspr; objdump's 64-bit selection "
        "calls it "
        "mftb.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          auto ops = c.OursOperands();
          return c.OursMnemonic() == "mfspr" && ops.size() == 2 && In(ops[1], {"268", "269"}) &&
                 (c.TheirsMnemonic().starts_with("mftb") ||
@@ -523,7 +523,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "The conditional select of opcode 31 is decoded only under the 7400 mask bit 0x80000, named "
        "iselgt, "
        "iseleq and isellt by (w >> 6) & 3, with the field cr%d of (w >> 8) & 7.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          bool isel = c.OursMnemonic().starts_with("isel") || c.TheirsMnemonic().starts_with("isel");
          return isel && c.Op() == 31 && (c.Xo10() & 31) == 15;
        }},
@@ -533,7 +533,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "dcbf, sync and tlbie, the EH hint of lwarx, the FXM of mfcr, the L field of mtmsr, the "
        "unused "
        "frA of fres and frsqrte, the touch hint of dcbt).",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          auto ours = c.OursOperands(), theirs = c.TheirsOperands();
          return In(WithoutDot(c.OursMnemonic()), {"dcbf", "sync", "tlbie", "lwarx", "ldarx", "mfcr",
                                                   "mtmsr", "fres", "frsqrte", "dcbt", "dcbtst"}) &&
@@ -544,7 +544,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "32-bit rotates take the simplified mnemonics chosen here (clrlslwi, extlwi, extrwi, "
        "inslwi, insrwi, "
        "rotrwi, clrrwi), which objdump leaves in the basic form.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          if (c.Op() < 20 || c.Op() > 23 || !c.TheirsValid()) return false;
          std::string theirs = c.theirsCanonical;
          // objdump's rotlwi for every rotate count is rlwinm with the full mask.
@@ -560,7 +560,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
       {"trap simplified forms",
        "Traps take simplified mnemonics only for the ten listed conditions; objdump also names the "
        "unconditional one (twui, tdui, trap).",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return In(c.OursMnemonic(), {"twi", "tw", "tdi", "td"}) && c.TheirsValid() &&
                 In(c.TheirsMnemonic(), {"twui", "tdui", "trap", "twu", "tdu"});
        }},
@@ -568,17 +568,17 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "objdump's 64-bit selection reads a word of primary opcode 1 and the word after it as one "
        "prefixed "
        "instruction, so the second word has no line of its own.",
-       [](const Case& c) { return c.theirsText.empty() && std::string(c.mode->name) == "64"; }},
+       [](const DiffCase& c) { return c.theirsText.empty() && std::string(c.mode->name) == "64"; }},
       {"403 encodings",
        "dcread and icbt are held at the 403's extended opcodes (486, 262); objdump also knows the "
        "later "
        "encodings.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return !c.OursValid() && In(c.TheirsMnemonic(), {"dcread", "icbt"});
        }},
       {"403 TLB word select",
        "With simplified mnemonics the 403's tlbre and tlbwe accept only word selects 0 and 1.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return !c.OursValid() && In(c.TheirsMnemonic(), {"tlbre", "tlbwe"}) &&
                 ((c.word >> 11) & 31) > 1;
        }},
@@ -586,7 +586,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "With basic mnemonics every opcode-19 record takes \"l\" when LK is 1; objdump rejects LK "
        "on the "
        "condition-register and synchronisation instructions.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          if (c.Op() != 19 || (c.word & 1) == 0 || !c.OursValid() || c.TheirsValid()) return false;
          std::string plain = Mnemonic(c.cutNoRcCanonical) + "l";
          return c.OursMnemonic() == plain &&
@@ -595,14 +595,14 @@ const std::vector<KnownDifference>& KnownDifferences() {
       {"64-bit rotates and sradi without the 64-bit option",
        "The 64-bit rotates (opcode 30) and sradi are decoded whatever the processor and the 64-bit "
        "option say.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          bool rotate64 = c.Op() == 30 || (c.Op() == 31 && ((c.word >> 2) & 511) == 413);
          return rotate64 && c.OursValid() && !c.TheirsValid() && (c.mode->ours & kOption64Bit) == 0;
        }},
       {"tdi for every processor", "The immediate-form table holds tdi without a processor check.",
-       [](const Case& c) { return c.Op() == 2 && c.OursMnemonic() == "tdi" && !c.TheirsValid(); }},
+       [](const DiffCase& c) { return c.Op() == 2 && c.OursMnemonic() == "tdi" && !c.TheirsValid(); }},
       {"dbcz_l", "The paired-single table spells data-cache-block-zero-locked \"dbcz_l\".",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return c.OursMnemonic().starts_with("dbcz_l") &&
                 c.TheirsMnemonic().starts_with("dcbz_l") && c.OursOperands() == c.TheirsOperands();
        }},
@@ -610,14 +610,14 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "addi, addis, addic and addic. with a negative immediate show as subi, subis, subic and "
        "subic. with "
        "the negated value.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          std::string m = c.OursMnemonic();
          return m.starts_with("subi") && c.TheirsMnemonic() == "addi" + m.substr(4);
        }},
       {"compare simplified for cr0 only",
        "cmp and cmpl become cmpw and cmplw only for field cr0 with L = 0; other fields keep the "
        "basic form.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          auto ours = c.OursOperands(), theirs = c.TheirsOperands();
          return In(c.OursMnemonic(), {"cmp", "cmpl"}) &&
                 c.TheirsMnemonic() == c.OursMnemonic() + "w" && ours.size() == 4 &&
@@ -628,15 +628,15 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "Condition-register logical instructions keep their basic form; crset, crclr, crmove and "
        "crnot are "
        "not printed.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          return In(c.TheirsMnemonic(), {"crset", "crclr", "crmove", "crnot"}) &&
                 In(c.OursMnemonic(), {"creqv", "crxor", "cror", "crnor"});
        }},
       {"xnop", "xori 0,0,0 has no simplified form of its own.",
-       [](const Case& c) { return c.TheirsMnemonic() == "xnop" && c.OursMnemonic() == "xori"; }},
+       [](const DiffCase& c) { return c.TheirsMnemonic() == "xnop" && c.OursMnemonic() == "xori"; }},
       {"string byte count 0",
        "lswi and stswi show the NB field as it stands; objdump shows a count of 0 as 32.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          auto ours = c.OursOperands(), theirs = c.TheirsOperands();
          return In(c.OursMnemonic(), {"lswi", "stswi"}) && ours.size() == 3 && ours[2] == "0" &&
                 theirs.size() == 3 && theirs[2] == "32";
@@ -646,7 +646,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "rejects the "
        "forms the architecture calls invalid (base register 0 or the target, ranges that cover the "
        "base).",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          std::string m = WithoutDot(c.OursMnemonic());
          bool update = (m.size() > 2 && m.back() == 'u' && c.Op() >= 32) || m.ends_with("ux") ||
                        In(m, {"lmw", "lswi", "lswx", "psq_lu", "psq_stu", "ldu", "stdu"});
@@ -664,7 +664,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "The instruction tables give each instruction the processors that have it; objdump's "
        "selection "
        "accepts it for the chosen processor too.",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          if (c.OursValid() || !c.TheirsValid()) return false;
          std::string all =
              c.OursWith(0xFFFFF | kOption64Bit | (c.mode->ours & ~kProcessorMaskBits));
@@ -675,7 +675,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "The instruction is not one the tables hold (later architecture levels, the AltiVec "
        "arithmetic, "
        "processor-specific extensions).",
-       [](const Case& c) {
+       [](const DiffCase& c) {
          std::string m = c.TheirsMnemonic();
          if (!m.empty() && (m.back() == '+' || m.back() == '-')) m.pop_back();
          if (!m.empty() && m.back() == '.') m.pop_back();
@@ -692,11 +692,11 @@ void Compare(const std::vector<std::uint32_t>& words, const char* what) {
   std::size_t unexplainedCount = 0;
   for (const Mode& mode : kModes) {
     std::vector<std::string> theirs = RunObjdump(words, mode);
-    std::vector<Case> differing;
+    std::vector<DiffCase> differing;
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < words.size(); ++i) {
       auto address = static_cast<std::uint32_t>(4 * i);
-      Case c{words[i], &mode,
+      DiffCase c{words[i], &mode,
              Disassemble(words[i], mode.ours | kCompared, AbsoluteTargets, address)};
       c.address = address;
       c.oursText = c.ours.status == 0 ? "dc.l" : c.ours.Text();
@@ -725,7 +725,7 @@ void Compare(const std::vector<std::uint32_t>& words, const char* what) {
             Canonical(cutNoRcTexts[at[k]], cutNoRc[at[k]], false, Power4Hints(mode));
       }
     }
-    for (Case& c : differing) {
+    for (DiffCase& c : differing) {
       if (const KnownDifference* rule = Explain(c)) {
         ++used[rule->name];
         continue;

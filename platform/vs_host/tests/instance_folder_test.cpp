@@ -11,7 +11,7 @@
 namespace vx::vs {
 namespace {
 
-SolutionData Sample() {
+SolutionData SampleSolution() {
   SolutionData s;
   s.fullName = L"C:\\p\\game.sln";
   s.panes[L"Build"] = L"line 1\nline\t2\\";
@@ -42,7 +42,7 @@ SolutionData Sample() {
 }
 
 TEST(VsInstance, TextFormRoundTrips) {
-  SolutionData s = Sample();
+  SolutionData s = SampleSolution();
   EXPECT_EQ(ParseInstance(FormatInstance(s), "x"), s);
 }
 
@@ -102,7 +102,7 @@ TEST(VsInstance, BuildPaneThroughTheFolder) {
 TEST(VsInstance, ProjectThroughTheFolderKeepsWrites) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path() / "instances");
-  std::filesystem::path file = folder.Register(Sample());
+  std::filesystem::path file = folder.Register(SampleSolution());
   EXPECT_EQ(folder.Instances(), std::vector<std::filesystem::path>{file});
 
   std::unique_ptr<Project> project = folder.OpenProject(file, L"C:\\p\\game.vcproj");
@@ -128,7 +128,7 @@ TEST(VsInstance, ProjectThroughTheFolderKeepsWrites) {
 TEST(VsInstance, ConcurrentWritersLoseNothing) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path());
-  std::filesystem::path file = folder.Register(Sample());
+  std::filesystem::path file = folder.Register(SampleSolution());
   constexpr int kWriters = 4, kEach = 25;
   std::vector<pid_t> pids;
   for (int w = 0; w < kWriters; ++w) {
