@@ -98,7 +98,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"import", Handler::kVisibility, kExternal, kNoLabel, 0},
     {"public", Handler::kVisibility, kDeclareEither, kNoLabel, 0},
     {"weak", Handler::kVisibility, kWeak, kNoLabel, 0},
-    {"force_active", Handler::kForceActive, 0, kNoLabel, 0},
+    {"force_active", Handler::kForceActive, 0, kOptional | kNoLabel, 0},
     {"include", Handler::kInclude, 0, kNoLabel, 0},
     {"end", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"endian", Handler::kEndian, 0, kNoLabel, 0},
@@ -911,6 +911,10 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
       if (k == "on" || k == "off") {
         as.section->forceActive = k == "on";
         return true;
+      }
+      if (k.empty()) {
+        ReportError(as, "force_active: Expected keyword ON or OFF");
+        return false;
       }
       ReportError(as, "force_active: Illegal keyword, specify ON or OFF");
       return false;

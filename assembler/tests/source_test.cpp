@@ -173,6 +173,8 @@ TEST_F(SourceTest, DataDirectivesCheckTheirValues) {
       {".error \"stop here\"", "\"stop here\""},
       {".long 1\n .end\n .long 2", "00000001"},
       {".previous", "No previous section to return to"},
+      {"force_active", "force_active: Expected keyword ON or OFF"},
+      {"force_active maybe", "force_active: Illegal keyword, specify ON or OFF"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Data(std::string(" .data\n ") + c.source + "\n"), c.result) << c.source;
