@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -149,7 +150,52 @@ CClientSession* SessionOf(comm::devkit::Context context) {
 
 }  // namespace
 
+bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
+                                  std::span<const uint8_t> block) {
+  std::string holder;
+  {
+    std::lock_guard lock(claimsLock_);
+    KitClaim& claim = claims_[kit];
+    std::erase(claim.sessions, &session);
+    if (claim.sessions.empty() || std::ranges::equal(claim.block, block)) {
+      claim.block.assign(block.begin(), block.end());
+      claim.sessions.push_back(&session);
+      return true;
+    }
+    // The holder cannot end while its claim is in the table: its
+    // destruction takes the claim out under this lock first.
+    holder = CCommServer::GetClientName(*claim.sessions.front());
+  }
+  // The plug-in's one link, its preferences and its callbacks' context
+  // belong to the holder: a connect to another kit through it would take
+  // them over (its commands going to the holder's kit, its disconnect
+  // ending the holder's link), so it is refused before the plug-in is
+  // touched.
+  session.SendText("Can't connect: the development kit plug-in is in use by " +
+                   (holder.empty() ? std::string("another client") : holder) + "\r\n");
+  return false;
+}
+
+void TeskApplication::UnclaimDevKit(CClientSession& session) {
+  std::lock_guard lock(claimsLock_);
+  for (auto it = claims_.begin(); it != claims_.end();) {
+    std::erase(it->second.sessions, &session);
+    it = it->second.sessions.empty() ? claims_.erase(it) : std::next(it);
+  }
+}
+
+bool TeskApplication::SharesDevKit(CClientSession& session) {
+  std::lock_guard lock(claimsLock_);
+  for (const auto& [kit, claim] : claims_)
+    if (std::ranges::find(claim.sessions, &session) != claim.sessions.end())
+      return claim.sessions.size() > 1;
+  return false;
+}
+
+void TeskApplication::SessionEnded(CClientSession& session) { UnclaimDevKit(session); }
+
 void TeskApplication::ReleaseDevKit(CClientSession& session) {
+  UnclaimDevKit(session);
   session.devKit = nullptr;
   if (session.library != nullptr) ::dlclose(session.library);
   session.library = nullptr;
@@ -213,7 +259,11 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
 
   std::string succeeded;
   bool success = false;
-  if (BindDevKit(session, record)) {
+  if (BindDevKit(session, record) &&
+      !ClaimDevKit(session, session.devKit,
+                   std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize)))
+    ReleaseDevKit(session);
+  if (session.devKit != nullptr) {
     IKVCPCommIntf* kit = session.devKit;
     RecordLayout layout = LayoutOf(session.targetKind);
     for (const std::string& alternative :
@@ -285,12 +335,14 @@ void TeskApplication::DisconnectDevKit(CClientSession& session) {
   session.SendText("Disconnecting from development kit...\r\n");
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr;
-  if (result && session.running) result = kit->RunScript(&session, session.processor);
-  if (result) result = kit->Disconnect(nullptr);
+  // A kit another client still uses stays connected for it.
+  bool shared = result && SharesDevKit(session);
+  if (result && !shared && session.running) result = kit->RunScript(&session, session.processor);
+  if (result && !shared) result = kit->Disconnect(nullptr);
   if (result) {
     session.StopDevKitWorker();
     session.loadedElf.reset();
-    kit->SetEventCallback(nullptr);
+    if (!shared) kit->SetEventCallback(nullptr);
     ReleaseDevKit(session);
   }
   session.Send(EncodeResult(kCmdDisconnectResult, result));

@@ -8,8 +8,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -61,6 +63,7 @@ class TeskApplication final : public ISessionOwner {
   void Post(uint32_t message, CClientSession* session, Bytes copy) override;
   void Forget(CClientSession* session) override;
   void DisconnectDevKit(CClientSession& session) override;
+  void SessionEnded(CClientSession& session) override;
 
   // The tray tip for a port (0: not listening).
   static std::string TipText(uint16_t port);
@@ -81,6 +84,15 @@ class TeskApplication final : public ISessionOwner {
   bool ConnectUnderDeviceLock(CClientSession& session, const ConnectRequest& request);
   bool BindDevKit(CClientSession& session, const TargetRecord& record);
   void ReleaseDevKit(CClientSession& session);
+  // A dev-kit plug-in holds one kit connection: the sessions that connect
+  // through it share it only when they name the same kit with the same
+  // preferences (`block`), until each disconnects or ends. False, with the
+  // reason sent to the session, when other sessions hold it for another.
+  bool ClaimDevKit(CClientSession& session, comm::devkit::IKVCPCommIntf* kit,
+                   std::span<const uint8_t> block);
+  void UnclaimDevKit(CClientSession& session);
+  // Another session still connected through the session's plug-in.
+  bool SharesDevKit(CClientSession& session);
   // True when the connect goes on with the program download.
   bool FinishConnect(CClientSession& session, bool success, const ConnectRequest& request,
                      const std::string& alternative);
@@ -107,6 +119,13 @@ class TeskApplication final : public ISessionOwner {
   CClientSession* current_ = nullptr;
   bool quit_ = false;
   std::thread applicationThread_;
+
+  std::mutex claimsLock_;
+  struct KitClaim {
+    Bytes block;
+    std::vector<CClientSession*> sessions;
+  };
+  std::map<comm::devkit::IKVCPCommIntf*, KitClaim> claims_;
 
   // Last: its sessions end before the rest of the application.
   CCommServer server_{*this};

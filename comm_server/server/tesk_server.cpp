@@ -80,6 +80,7 @@ CClientSession::~CClientSession() {
   owner_.DisconnectDevKit(*this);
   // A worker left running by a failed disconnect ends before the session.
   StopDevKitWorker();
+  owner_.SessionEnded(*this);
   if (socket_ != nullptr) socket_->Close();
 }
 

@@ -101,6 +101,8 @@ class ISessionOwner {
   virtual void Forget(CClientSession* session) = 0;
   // The disconnect a session's destruction runs.
   virtual void DisconnectDevKit(CClientSession& session) = 0;
+  // The last word of a session's destruction, after its disconnect.
+  virtual void SessionEnded(CClientSession&) {}
 
  protected:
   ~ISessionOwner() = default;

@@ -341,6 +341,120 @@ TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsN
   EXPECT_FALSE(fs::exists(files.path() / "out.bin"));
 }
 
+// A GameCube block that names the kit at `port` on loopback.
+Bytes TdevBlock(uint16_t port) {
+  Bytes block = GameCubeBlock("kit");
+  std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+  std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
+  return block;
+}
+
+TEST(DevKitBinding, APluginsOneKitConnectionIsNeverSharedWithASecondClient) {
+  // The TDEV plug-in holds one link: client B, asking for another kit
+  // through it while A is connected, is refused, and neither B's commands
+  // nor its leaving reach A's kit.
+  vx::testing::ScratchFolder files;
+  simkit::SimKit kitA, kitB;
+  TdevManager manager("true");
+  std::string program = testing::BuildProgram(files);
+  RunningServer server;
+  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
+  server.Start();
+  server.app->AddPrefMgr(&manager);
+  auto a = server.Client();
+  auto b = server.Client();
+
+  a->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(kitA.port())));
+  a->Send(EncodeConnect(program.c_str(), false, false, 0));
+  std::optional<DownloadResult> loaded = a->NextOf<DownloadResult>();
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_TRUE(loaded->success);
+
+  b->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(kitB.port())));
+  b->Send(EncodeConnect(program.c_str(), false, false, 0));
+  std::string texts;
+  std::optional<ConnectResult> refused;
+  for (int k = 0; k < 20 && !refused; ++k) {
+    Received got = b->Next();
+    if (got.bytes.empty()) break;
+    ServerMessage m = got.Decode();
+    if (std::holds_alternative<TextNotice>(m)) texts += got.As<TextNotice>().text;
+    if (std::holds_alternative<ConnectResult>(m)) refused = got.As<ConnectResult>();
+  }
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_FALSE(refused->success);
+  EXPECT_NE(texts.find("Can't connect: the development kit plug-in is in use by "), std::string::npos)
+      << texts;
+  const std::vector<uint8_t> bytes = {1, 2, 3, 4};
+  b->Send(EncodeWriteMemory(0, 0x1000, bytes));
+  EXPECT_EQ(b->NextOf<TextNotice>()->text, "Program has not been loaded yet\r\n");
+
+  a->Send(EncodeWriteMemory(0, 0x1000, bytes));
+  std::optional<CommandResult> written = a->NextOf<CommandResult>();
+  ASSERT_TRUE(written.has_value());
+  EXPECT_TRUE(written->success);
+  EXPECT_EQ(kitA.ReadMemory(0x1000, 4), bytes);
+  EXPECT_EQ(kitB.ReadMemory(0x1000, 4), std::vector<uint8_t>(4, 0));
+
+  // B leaves; A's link carries on.
+  b->Close();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (server.app->Server().SessionCount() != 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  ASSERT_EQ(server.app->Server().SessionCount(), 1u);
+  a->Send(EncodeReadMemory(0, 4, 0x1000));
+  Received read = a->Next();
+  ASSERT_TRUE(std::holds_alternative<ReadMemoryResult>(read.Decode()));
+  ReadMemoryResult result = read.As<ReadMemoryResult>();
+  EXPECT_TRUE(result.success);
+  EXPECT_EQ(std::vector<uint8_t>(result.bytes.begin(), result.bytes.end()), bytes);
+
+  // Once A has disconnected, the plug-in serves the next client.
+  a->Send(EncodeBareCommand(kCmdDisconnect));
+  std::optional<CommandResult> disconnected = a->NextOf<CommandResult>();
+  ASSERT_TRUE(disconnected.has_value());
+  EXPECT_TRUE(disconnected->success);
+  auto c = server.Client();
+  c->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(kitB.port())));
+  c->Send(EncodeConnect(program.c_str(), false, false, 0));
+  std::optional<DownloadResult> cLoaded = c->NextOf<DownloadResult>();
+  ASSERT_TRUE(cLoaded.has_value());
+  EXPECT_TRUE(cLoaded->success);
+}
+
+TEST(DevKitBinding, AConnectToATdevKitThatNeverAnswersFails) {
+  // Nothing listens at the kit's address: the connect reports failure with
+  // the plug-in's reason, and the session is not left connected.
+  vx::testing::ScratchFolder files;
+  TdevManager manager("true");
+  RunningServer server;
+  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
+  server.Start();
+  server.app->AddPrefMgr(&manager);
+  auto a = server.Client();
+  uint16_t nobody = 0;
+  {
+    comm::testing::UdpEndpoint probe;  // a port just freed: nothing listens there
+    nobody = probe.port();
+  }
+  a->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(nobody)));
+  a->Send(EncodeConnect("", false, false, 0));
+  std::string texts;
+  std::optional<ConnectResult> connect;
+  for (int k = 0; k < 20 && !connect; ++k) {
+    Received got = a->Next();
+    if (got.bytes.empty()) break;
+    ServerMessage m = got.Decode();
+    if (std::holds_alternative<TextNotice>(m)) texts += got.As<TextNotice>().text;
+    if (std::holds_alternative<ConnectResult>(m)) connect = got.As<ConnectResult>();
+  }
+  ASSERT_TRUE(connect.has_value());
+  EXPECT_FALSE(connect->success);
+  EXPECT_NE(texts.find("[004] Unable to connect"), std::string::npos) << texts;
+  a->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(a->NextOf<TextNotice>()->text, "DevKit is currently not connected\r\n");
+}
+
 TEST(DevKitBinding, AClientThatLeavesWithItsKitConnectedHasItDisconnected) {
   RunningServer server;
   server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
