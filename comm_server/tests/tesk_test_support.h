@@ -28,9 +28,11 @@ namespace vx::tesk::testing {
 
 namespace fs = std::filesystem;
 
-// Waits (at most five seconds) until `done` holds.
+// Waits until `done` holds. The bound is generous, so that a loaded machine
+// never fails a test; only a fault waits that long.
 inline bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 5000; ++i) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < end) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

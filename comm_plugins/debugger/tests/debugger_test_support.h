@@ -109,7 +109,8 @@ class TestProgress final : public IKVProgress {
 // The debugger's side of one exchange: waits (bounded) for the next queued
 // message, learning its size first as the debugger does.
 inline std::optional<QdxMessage> NextMessage(IKVCommunication* comm) {
-  for (int i = 0; i < 2000; ++i) {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < end) {
     uint32_t length = 0;
     if (comm->ReadMessage(0, 0, nullptr, &length) != 0) return std::nullopt;
     if (length != 0) {

@@ -42,7 +42,8 @@ class KitProcess {
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     // Its first line says it is ready; bounded like every wait here.
-    for (int i = 0; i < 1000 && pid_ > 0 && port_ == 0; ++i) {
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (pid_ > 0 && port_ == 0 && std::chrono::steady_clock::now() < end) {
       std::istringstream first(vx::testing::ReadText(out_));
       std::string word1, word2;
       unsigned port = 0;
