@@ -235,59 +235,39 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   return as.errors;
 }
 
-int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
-  auto as = std::make_unique<Assembler>(ctx);
-  if (int16_t e = ReadPreferencePanels(*as); e != kNoErr) {
-    ReportPlain(*as, "Could not get the preferences panel information", kLevelError);
-    return e;
+namespace {
+
+// The object or the preprocessed text in a handle the host takes over. A
+// handle the host refuses ends the assembly with the fatal text the buffer
+// would have drawn; a failing hand-over call answers its own code.
+int16_t HandOver(Assembler& as, VXPluginPrivateContext* ctx, const std::vector<uint8_t>& object) {
+  const bool text = as.PreprocessOnly();
+  // The text goes with one NUL.
+  const size_t bytes = text ? as.preprocessed.size() + 1 : object.size();
+  const void* from = text ? static_cast<const void*>(as.preprocessed.c_str()) : object.data();
+  VXMemHandle h = nullptr;
+  int32_t size = static_cast<int32_t>(bytes);
+  if (z3::VXAllocMemHandle(ctx, size, 0, &h) != kNoErr)
+    ReportFatal(as, text ? "Out of memory creating object code" : "Cannot allocate memory for object code");
+  void* p = nullptr;
+  if (z3::VXLockMemHandle(ctx, h, 0, &p) != kNoErr) {
+    z3::VXFreeMemHandle(ctx, h);
+    ReportFatal(as, "Cannot write object file");
   }
-  std::vector<uint8_t> object;
-  int32_t errors = 0;
-  try {
-    errors = AssembleFile(*as, &object);
-  } catch (const AbortAssembly& abort) {
-    AbandonListing(*as);
-    return static_cast<int16_t>(abort.code);
-  } catch (const std::bad_alloc&) {
-    // A refused memory request ends the assembly like the host's refusal.
-    AbandonListing(*as);
-    ReportPlain(*as, "Out of memory", kLevelError);
-    return static_cast<int16_t>(0xFFFF);
-  }
-  if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
-  if (as->PreprocessOnly()) {
-    // The text and one NUL, in a handle the host takes over.
-    VXMemHandle h = nullptr;
-    int32_t size = static_cast<int32_t>(as->preprocessed.size() + 1);
-    if (VXErr e = z3::VXAllocMemHandle(ctx, size, 0, &h); e != kNoErr) return e;
-    void* p = nullptr;
-    if (VXErr e = z3::VXLockMemHandle(ctx, h, 0, &p); e != kNoErr) {
-      z3::VXFreeMemHandle(ctx, h);
-      return e;
-    }
-    std::memcpy(p, as->preprocessed.c_str(), static_cast<size_t>(size));
-    z3::VXUnlockMemHandle(ctx, h);
+  if (bytes > 0) std::memcpy(p, from, bytes);
+  z3::VXUnlockMemHandle(ctx, h);
+  if (text) {
     TextDocumentRecord doc{};
     doc.text = h;
     if (VXErr e = z3::VXCreateNewTextDocument(ctx, &doc); e != kNoErr) return e;
     return 0;
   }
-  VXMemHandle h = nullptr;
-  int32_t size = static_cast<int32_t>(object.size());
-  if (VXErr e = z3::VXAllocMemHandle(ctx, size, 0, &h); e != kNoErr) return e;
-  void* p = nullptr;
-  if (VXErr e = z3::VXLockMemHandle(ctx, h, 0, &p); e != kNoErr) {
-    z3::VXFreeMemHandle(ctx, h);
-    return e;
-  }
-  if (size > 0) std::memcpy(p, object.data(), object.size());
-  z3::VXUnlockMemHandle(ctx, h);
   ObjectDataRecord record{};
   record.objectData = h;
-  record.codeSize = as->totals.code;
-  record.uninitializedDataSize = as->totals.uninitialized;
-  record.initializedDataSize = as->totals.initialized;
-  record.compiledLines = as->totals.lines;
+  record.codeSize = as.totals.code;
+  record.uninitializedDataSize = as.totals.uninitialized;
+  record.initializedDataSize = as.totals.initialized;
+  record.compiledLines = as.totals.lines;
   int32_t fileNumber = 0;
   if (VXErr e = z3::VXGetMainFileNumber(ctx, &fileNumber); e != kNoErr) {
     z3::VXFreeMemHandle(ctx, h);
@@ -298,6 +278,30 @@ int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
     return e;
   }
   return 0;
+}
+
+}  // namespace
+
+int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
+  auto as = std::make_unique<Assembler>(ctx);
+  if (int16_t e = ReadPreferencePanels(*as); e != kNoErr) {
+    ReportPlain(*as, "Could not get the preferences panel information", kLevelError);
+    return e;
+  }
+  std::vector<uint8_t> object;
+  try {
+    int32_t errors = AssembleFile(*as, &object);
+    if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
+    return HandOver(*as, ctx, object);
+  } catch (const AbortAssembly& abort) {
+    AbandonListing(*as);
+    return static_cast<int16_t>(abort.code);
+  } catch (const std::bad_alloc&) {
+    // A refused memory request ends the assembly like the host's refusal.
+    AbandonListing(*as);
+    ReportPlain(*as, "Out of memory", kLevelError);
+    return static_cast<int16_t>(0xFFFF);
+  }
 }
 
 short AssemblerMain(VXPluginPrivateContext* ctx) {

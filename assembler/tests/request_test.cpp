@@ -198,5 +198,37 @@ TEST_F(FaultTest, ARefusedHostAllocationAnywhereEndsTheRequestCleanly) {
   }
 }
 
+// The handle that takes the object or the preprocessed text is the last
+// allocation of a request; refused, it ends the assembly with its own text.
+TEST_F(FaultTest, ARefusedOutputHandleIsReportedWithItsText) {
+  scratch_.Write("a.s", " .text\n .globl f\nf: blr\n");
+  for (bool preprocess : {false, true}) {
+    auto run = [&](uint64_t failing, std::vector<std::string>* messages) {
+      vx::host::Host host;
+      host.project().projectFile = scratch_ / "project.mcp";
+      host.project().outputFolder = scratch_.path().string();
+      host.project().preprocessing = preprocess;
+      for (const auto& [panel, bytes] : StandardPanels{}.Records()) host.SetPanel(panel, bytes);
+      int32_t file = host.AddFile({.path = scratch_ / "a.s", .kind = "source"});
+      host.faults().allocation = {failing, false};
+      vx::host::Plugin& p = host.AddPlugin("EppcAssembler", &AssemblerMain);
+      int32_t done = host.Run(p, 0, file).doneResult;
+      for (const auto& e : host.EventsOf(vx::host::EventKind::Message)) messages->push_back(e.text1);
+      EXPECT_TRUE(host.EventsOf(vx::host::EventKind::Leak).empty());
+      return std::make_pair(done, host.counters().allocations);
+    };
+    std::vector<std::string> none;
+    auto [clean, allocations] = run(0, &none);
+    ASSERT_EQ(clean, 0);
+    ASSERT_GT(allocations, 0u);
+    std::vector<std::string> messages;
+    auto [done, unused] = run(allocations, &messages);
+    (void)unused;
+    EXPECT_EQ(done, 3) << preprocess;
+    EXPECT_EQ(messages, (std::vector<std::string>{preprocess ? "Out of memory creating object code"
+                                                             : "Cannot allocate memory for object code"}));
+  }
+}
+
 }  // namespace
 }  // namespace vx::assembler::testing
