@@ -144,8 +144,12 @@ bool CKVSocket::Accept(CKVSocket* target) {
     size = sizeof peer;
     accepted = ::accept4(fd, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC);
   } while (accepted < 0 && (errno == EINTR || errno == ECONNABORTED));
+  int error = errno;
   Release();
-  if (accepted < 0) return false;
+  if (accepted < 0) {
+    errno = error;  // the caller tells running out of descriptors from the rest
+    return false;
+  }
   int on = 1;
   ::setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   target->Attach(accepted);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace vx::tesk {
@@ -220,9 +221,20 @@ void CCommServer::AcceptLoop() {
   while (accepting_) {
     auto target = std::make_unique<comm::CKVSocket>();
     if (!listener_->Accept(target.get())) {
+      int error = errno;
       // Closing the listener is what ends the loop; another failure (a
       // connection reset before it was taken) does not.
       if (listener_->Handle() < 0) break;
+      if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+        // Out of descriptors or memory: the waiting connection stays
+        // readable, so trying again at once would spin. The loop waits for
+        // a session to end (which frees a descriptor), or a short while for
+        // one freed elsewhere.
+        std::unique_lock lock(sessionsLock_);
+        size_t sessions = sessions_.size();
+        sessionsChanged_.wait_for(lock, kAcceptRetryWait,
+                                  [&] { return !accepting_ || sessions_.size() < sessions; });
+      }
       continue;
     }
     ReapReceiveThreads();

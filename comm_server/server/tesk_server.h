@@ -91,6 +91,9 @@ class CClientSession;
 // machine needs for a file operation, short enough that a client that will
 // never answer holds up the others only briefly.
 inline constexpr std::chrono::milliseconds kDefaultReplyWait{30000};
+// How long the accept loop rests when the process has no descriptor left
+// for a new connection, unless a session ends first.
+inline constexpr std::chrono::milliseconds kAcceptRetryWait{100};
 
 // What sessions need of the application around them.
 class ISessionOwner {
