@@ -133,13 +133,15 @@ size_t ListStatement(Assembler& as, const Statement& st, ListKind kind, uint32_t
 
 void FixupListingBytes(Assembler& as, size_t at, const uint8_t* bytes, size_t count) {
   if (as.listing == nullptr || at == std::string::npos) return;
-  std::string& out = as.listing->text;
-  std::string hex = Hex(bytes, std::min(count, kBytesPerLine), true);
-  size_t column = at + 12;  // past "0x%08x: "
-  if (column + hex.size() > out.size()) {
+  if (bytes == nullptr) {
     ReportInternalFailure(as, "fixup_listing_object: wrong object type");
     return;
   }
+  std::string& out = as.listing->text;
+  std::string hex = Hex(bytes, std::min(count, kBytesPerLine), true);
+  size_t column = at + 12;  // past "0x%08x: "
+  // The remembered place must still lie inside what was listed.
+  if (column + hex.size() > out.size()) ReportFatal(as, "Error seeking within listing file");
   std::memcpy(&out[column], hex.data(), hex.size());
 }
 
@@ -148,7 +150,7 @@ void FixupListingEquate(Assembler& as, size_t at, uint32_t value) {
   std::string& out = as.listing->text;
   char buf[16];
   std::snprintf(buf, sizeof buf, "0x%08x", value);
-  if (at + 10 > out.size()) return;
+  if (at + 10 > out.size()) ReportFatal(as, "Error writing equate fixup data to listing file");
   std::memcpy(&out[at], buf, 10);
 }
 

@@ -1,6 +1,8 @@
 // What the assembler writes beside the object code: DWARF 1 debug and line
 // information, the listing file and the preprocessed text.
 #include "language_helpers.h"
+#include "listing.h"
+#include "vx/plugin/zentrel.h"
 
 namespace vx::assembler::testing {
 namespace {
@@ -216,6 +218,44 @@ TEST_F(OutputTest, PreprocessedTextIsTheStatementsAfterExpansion) {
             "done                          \n");
   EXPECT_TRUE(a.object.empty());
   EXPECT_TRUE(a.clean);
+}
+
+// A patch of the listing whose remembered place lies outside what was
+// listed ends the assembly with the listing's own texts.
+TEST(ListingFixups, APlaceOutsideTheListingIsReported) {
+  const struct {
+    const char* what;
+    void (*fix)(Assembler&);
+    const char* message;
+  } cases[] = {
+      {"bytes", [](Assembler& as) {
+         const uint8_t bytes[4] = {1, 2, 3, 4};
+         FixupListingBytes(as, 40, bytes, 4);
+       }, "Error seeking within listing file"},
+      {"equate", [](Assembler& as) { FixupListingEquate(as, 40, 7); },
+       "Error writing equate fixup data to listing file"},
+  };
+  for (const auto& c : cases) {
+    static const decltype(c.fix)* current;
+    current = &c.fix;
+    vx::host::Host host;
+    vx::host::Plugin& p = host.AddPlugin("EppcAssembler", [](VXPluginPrivateContext* ctx) -> short {
+      Assembler as(ctx);
+      as.listing = std::make_unique<Listing>();
+      as.listing->text = "0x00000000: 00000000";
+      int16_t code = 0;
+      try {
+        (*current)(as);
+      } catch (const AbortAssembly& abort) {
+        code = static_cast<int16_t>(abort.code);
+      }
+      return vx::zentrel3::VXDonePluginRequest(ctx, code);
+    });
+    EXPECT_EQ(host.Run(p, 0, 0).doneResult, 3) << c.what;
+    std::vector<std::string> texts;
+    for (const auto& e : host.EventsOf(vx::host::EventKind::Message)) texts.push_back(e.text1);
+    EXPECT_EQ(texts, std::vector<std::string>{c.message}) << c.what;
+  }
 }
 
 // What preprocessing writes assembles to the object the source gives:
