@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "sim_kit.h"
@@ -78,6 +81,7 @@ class TeskProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
 
  private:
   std::string output_;
@@ -230,6 +234,88 @@ TEST(TeskProgram, ASecondCopyHandsOverItsQuitFlagAndExits) {
   EXPECT_EQ(install.tesk->Stop(0), 0) << install.tesk->Output();
   EXPECT_NE(install.tesk->Output().find("Tesk: shutting down as a second copy asked"),
             std::string::npos);
+}
+
+size_t OpenDescriptors(pid_t pid) {
+  size_t n = 0;
+  for ([[maybe_unused]] const fs::directory_entry& e :
+       fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+    ++n;
+  return n;
+}
+
+// One past the highest descriptor the process has open: the file limit
+// bounds descriptor numbers, not their count.
+size_t DescriptorsEnd(pid_t pid) {
+  size_t end = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+    end = std::max<size_t>(end, std::stoul(e.path().filename().string()) + 1);
+  return end;
+}
+
+// Clock ticks of processor time (user and system) the process has used.
+uint64_t CpuTicks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  uint64_t user = 0, system = 0;
+  // After the name: state is field 3; user and system time are 14 and 15.
+  for (int k = 3; k <= 15 && fields >> field; ++k) {
+    if (k == 14) user = std::stoull(field);
+    if (k == 15) system = std::stoull(field);
+  }
+  return user + system;
+}
+
+TEST(TeskProgram, AtItsFileLimitTheServerRestsAndServesAgainWhenAConnectionCloses) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' checks read memory through a pipe of their own, which
+  // a process with no descriptor left cannot make: every virtual call
+  // would be reported as one on a bad object.
+  GTEST_SKIP() << "a sanitized Tesk cannot run at its file limit";
+#endif
+  TeskInstall install;
+  install.Start();
+  ASSERT_NE(install.tesk, nullptr);
+  pid_t pid = install.tesk->Pid();
+  // No descriptor above the highest open one: the free numbers below it
+  // are the room left.
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = DescriptorsEnd(pid) + 3;
+  ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  size_t room = limit.rlim_cur - OpenDescriptors(pid);
+  ASSERT_GE(room, 3u);
+  ASSERT_LE(room, 500u);
+  std::vector<std::unique_ptr<TestClient>> clients;
+  for (size_t k = 0; k < room; ++k) {
+    clients.push_back(std::make_unique<TestClient>(install.port));
+    clients.back()->ExpectHello();
+  }
+  // The system queues a fourth; the server has no descriptor for it.
+  TestClient waiting(install.port);
+  ASSERT_TRUE(waiting.Connected());
+  timeval bound{30, 0};
+  ::setsockopt(waiting.Socket().Handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  // A server that spins on the connection it cannot take uses a whole
+  // processor meanwhile; one that rests uses next to nothing.
+  uint64_t before = CpuTicks(pid);
+  auto start = std::chrono::steady_clock::now();
+  pollfd p{.fd = waiting.Socket().Handle(), .events = POLLIN, .revents = 0};
+  ::poll(&p, 1, 1000);
+  EXPECT_EQ(p.revents, 0) << "a client was taken beyond the file limit";
+  double wallTicks = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() *
+                     static_cast<double>(::sysconf(_SC_CLK_TCK));
+  EXPECT_LT(static_cast<double>(CpuTicks(pid) - before), wallTicks / 2);
+  // Meanwhile the clients it has are served.
+  clients[1]->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(clients[1]->NextText(), "DevKit is currently not connected\r\n");
+  // A connection closes: the waiting client is taken and greeted.
+  clients[0]->Close();
+  waiting.ExpectHello();
+  waiting.Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(waiting.NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
 }  // namespace
