@@ -10,7 +10,8 @@
 #
 # vx_add_test(NAME <name> COMMAND <command...> [TIMEOUT <seconds>])
 #   a plain test program with the same default limit.
-set(VX_TEST_TIMEOUT 300 CACHE STRING "Default time limit of one test, in seconds")
+# The default time limit of one test (a suite of cases), in seconds.
+set(VX_TEST_TIMEOUT 300)
 set(VX_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VxGtestSuites.cmake)
 # Test programs marked UNITY compile their sources in groups of this many:
 # a test file spends most of its compile on the headers and templates it
