@@ -17,6 +17,7 @@ using comm::devkit::IKVCPCommIntf;
 TeskApplication::TeskApplication(std::string programFolder, Notes notes)
     : programFolder_(std::move(programFolder)), notes_(std::move(notes)) {
   if (!notes_) notes_ = [](const std::string&) {};
+  server_.SetNotes(notes_);
   applicationThread_ = std::thread([this] { ApplicationLoop(); });
 }
 
@@ -476,7 +477,7 @@ int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32
                          uint32_t) {
   CClientSession* session = SessionOf(context);
   if (session == nullptr || session->Socket() == nullptr) return 0;
-  SendProgressToClient(*session->Socket(), text != nullptr ? text : "", value);
+  SendProgressToClient(session->Outbox(), text != nullptr ? text : "", value);
   return 0;
 }
 

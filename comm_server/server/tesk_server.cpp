@@ -73,26 +73,110 @@ PostedCommand FrameMessageFor(uint32_t command) {
 
 // ---- Sessions -----------------------------------------------------------------------
 
+SessionOutbox::SessionOutbox(comm::CKVSocket& socket, size_t limit,
+                             std::function<void(size_t)> dropped)
+    : socket_(socket), limit_(limit), onDropped_(std::move(dropped)) {
+  sender_ = std::thread([this] { SendLoop(); });
+}
+
+SessionOutbox::~SessionOutbox() { Stop(); }
+
+int SessionOutbox::Send(const void* buffer, int length, int) {
+  if (buffer == nullptr || length < 0) return -1;
+  size_t queued;
+  {
+    std::lock_guard lock(lock_);
+    if (stopping_ || dropped_) return -1;
+    if (queued_ + static_cast<size_t>(length) <= limit_) {
+      const auto* bytes = static_cast<const uint8_t*>(buffer);
+      queue_.emplace_back(bytes, bytes + length);
+      queued_ += static_cast<size_t>(length);
+      changed_.notify_all();
+      return length;
+    }
+    dropped_ = true;
+    queued = queued_;
+    queue_.clear();
+    queued_ = 0;
+    changed_.notify_all();
+  }
+  // The receive loop sees the connection end and the session goes the way
+  // of any closed connection; the sending thread is woken from its send.
+  if (int fd = socket_.Handle(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+  if (onDropped_) onDropped_(queued);
+  return -1;
+}
+
+void SessionOutbox::Stop() {
+  {
+    std::lock_guard lock(lock_);
+    stopping_ = true;
+    changed_.notify_all();
+  }
+  if (sender_.joinable()) sender_.join();
+}
+
+void SessionOutbox::SendLoop() {
+  std::unique_lock lock(lock_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || dropped_ || !queue_.empty(); });
+    if (queue_.empty() || dropped_) return;
+    Bytes message = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    int sent = socket_.Send(message.data(), static_cast<int>(message.size()), 0);
+    lock.lock();
+    queued_ -= std::min(queued_, message.size());
+    // A connection that takes no more ends the sending; the receive loop
+    // meets its end too.
+    if (sent != static_cast<int>(message.size())) {
+      queue_.clear();
+      queued_ = 0;
+      return;
+    }
+  }
+}
+
+// ---- Sessions -----------------------------------------------------------------------
+
 CClientSession::CClientSession(CCommServer& server, ISessionOwner& owner,
                                std::unique_ptr<comm::CKVSocket> socket)
-    : server_(server), owner_(owner), socket_(std::move(socket)) {}
+    : server_(server), owner_(owner), socket_(std::move(socket)) {
+  if (socket_ != nullptr) {
+    outbox_ = std::make_unique<SessionOutbox>(*socket_, server_.OutboxLimit(), [this](size_t queued) {
+      server_.Note("Tesk: a client was dropped: " + std::to_string(queued) +
+                   " bytes for it were waiting unread");
+    });
+  }
+}
 
 CClientSession::~CClientSession() {
   owner_.DisconnectDevKit(*this);
   // A worker left running by a failed disconnect ends before the session.
   StopDevKitWorker();
   owner_.SessionEnded(*this);
+  // What is still queued goes out as far as the connection takes it, within
+  // a bounded wait: the receive loop has ended, and a peer that has not
+  // closed may not be reading either.
+  if (socket_ != nullptr) {
+    if (int fd = socket_->Handle(); fd >= 0) {
+      timeval limit{5, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+      ::shutdown(fd, SHUT_RD);
+    }
+  }
+  if (outbox_ != nullptr) outbox_->Stop();
   if (socket_ != nullptr) socket_->Close();
 }
 
 void CClientSession::SendHello() { Send(EncodeHello()); }
 
 void CClientSession::Send(const Bytes& message) {
-  if (socket_ != nullptr) SendMessage(*socket_, message);
+  if (outbox_ != nullptr) SendMessage(*outbox_, message);
 }
 
 void CClientSession::SendText(std::string_view text, uint32_t kind, uint32_t code) {
-  if (socket_ != nullptr) SendTextToClient(*socket_, quiet, kind, code, text);
+  if (outbox_ != nullptr) SendTextToClient(*outbox_, quiet, kind, code, text);
 }
 
 void CClientSession::ClientReceiveLoop() {
@@ -141,9 +225,9 @@ void CClientSession::EndForwardedRequests() {
 int32_t CClientSession::ForwardAndWait(uint8_t* request) {
   {
     std::lock_guard lock(replyLock_);
-    if (closed_ || socket_ == nullptr) return -1;
+    if (closed_ || outbox_ == nullptr) return -1;
     pending_ = PendingFor(request);
-    if (!ForwardRequest(*socket_, request)) return -1;
+    if (!ForwardRequest(*outbox_, request)) return -1;
     awaitingReply_ = true;
     serverReply_.Reset();
   }

@@ -113,6 +113,58 @@ class ISessionOwner {
 
 class CCommServer;
 
+// What the server has queued for one client and not yet sent. Everything
+// that goes to a client passes through it, in order, and a thread of the
+// session's own sends it, so that a client that reads slowly or not at all
+// holds up only its own messages, never the thread that queued them. What
+// is queued is bounded: a message that would pass the bound drops the
+// client instead (its connection is shut down, which ends its session).
+class SessionOutbox final : public comm::IKVSocket {
+ public:
+  // `dropped` is told once, with the bytes queued, when the bound is
+  // passed.
+  SessionOutbox(comm::CKVSocket& socket, size_t limit, std::function<void(size_t)> dropped);
+  ~SessionOutbox();
+  SessionOutbox(const SessionOutbox&) = delete;
+  SessionOutbox& operator=(const SessionOutbox&) = delete;
+
+  // Queues the bytes whole; the length, or -1 once the client is dropped
+  // or the outbox is stopped.
+  int Send(const void* buffer, int length, int flags) override;
+  // Sends what is queued as far as the connection takes it, then ends the
+  // sending thread; later messages are refused.
+  void Stop();
+  bool Dropped() const { return dropped_.load(); }
+
+  // Not for an outbox: it only sends.
+  bool Create(int, int, int) override { return false; }
+  bool Bind(uint16_t, const char*) override { return false; }
+  bool Connect(const char*, uint16_t) override { return false; }
+  bool Listen(int) override { return false; }
+  bool Accept(comm::CKVSocket*) override { return false; }
+  uint32_t ReceiveMessage(uint8_t**, uint32_t*, int) override { return 0; }
+  bool Close() override { return false; }
+  bool Attach(int) override { return false; }
+
+ private:
+  void SendLoop();
+
+  comm::CKVSocket& socket_;
+  const size_t limit_;
+  std::function<void(size_t)> onDropped_;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::deque<Bytes> queue_;
+  size_t queued_ = 0;
+  bool stopping_ = false;
+  std::atomic<bool> dropped_{false};
+  std::thread sender_;
+};
+
+// What may wait unsent for one client before it is dropped: far more than
+// a client that reads its replies ever leaves waiting.
+inline constexpr size_t kDefaultOutboxLimit = 4 * 1024 * 1024;
+
 class CClientSession {
  public:
   CClientSession(CCommServer& server, ISessionOwner& owner, std::unique_ptr<comm::CKVSocket> socket);
@@ -143,6 +195,8 @@ class CClientSession {
   void StopDevKitWorker();
 
   comm::CKVSocket* Socket() const { return socket_.get(); }
+  // Where every message to the client goes (see SessionOutbox).
+  comm::IKVSocket& Outbox() { return *outbox_; }
   CCommServer& Server() const { return server_; }
 
   std::atomic<bool> running{false};
@@ -170,6 +224,7 @@ class CClientSession {
   CCommServer& server_;
   ISessionOwner& owner_;
   std::unique_ptr<comm::CKVSocket> socket_;
+  std::unique_ptr<SessionOutbox> outbox_;
 
   std::mutex replyLock_;
   ManualResetEvent serverReply_;
@@ -203,6 +258,14 @@ class CCommServer {
   // How long a forwarded request waits for its client's reply.
   void SetReplyWait(std::chrono::milliseconds wait) { replyWait_ = wait; }
   std::chrono::milliseconds ReplyWait() const { return replyWait_.load(); }
+  // The bound of each new session's outbox.
+  void SetOutboxLimit(size_t bytes) { outboxLimit_ = bytes; }
+  size_t OutboxLimit() const { return outboxLimit_.load(); }
+  // Receives one line for each client dropped.
+  void SetNotes(std::function<void(const std::string&)> notes) { notes_ = std::move(notes); }
+  void Note(const std::string& line) const {
+    if (notes_) notes_(line);
+  }
 
   // 0 adds the session, 1 removes and destroys it (destroyed even when not
   // found), -1 changes nothing; then the clients list is refreshed.
@@ -227,6 +290,8 @@ class CCommServer {
   bool started_ = false;
   uint16_t port_ = 0;
   std::atomic<std::chrono::milliseconds> replyWait_{kDefaultReplyWait};
+  std::atomic<size_t> outboxLimit_{kDefaultOutboxLimit};
+  std::function<void(const std::string&)> notes_;
   std::thread acceptThread_;
 
   // Re-entrant: destroying a session disconnects its kit, which refreshes

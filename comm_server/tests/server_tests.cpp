@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -173,6 +174,54 @@ TEST(TeskSessions, APortInUseLeavesTheServerInactive) {
   second.StopServer();
   EXPECT_EQ(TeskApplication::TipText(0), "Communication Pref Server [Inactive]");
   EXPECT_EQ(TeskApplication::TipText(6600), "Communication Pref Server [Active - Port:6600]");
+}
+
+TEST(TeskSessions, AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
+  RunningServer server;
+  server.Start();
+  std::mutex notesLock;
+  std::vector<std::string> notes;
+  server.app->Server().SetNotes([&](const std::string& line) {
+    std::lock_guard hold(notesLock);
+    notes.push_back(line);
+  });
+  server.app->Server().SetOutboxLimit(64 * 1024);
+  auto reader = server.Client();
+
+  // A client with a small receive buffer that never reads: every command
+  // it sends brings a text back, which piles up for it.
+  comm::CKVSocket silent;
+  ASSERT_TRUE(silent.Create(0, 0, 0));
+  int small = 4096;
+  ::setsockopt(silent.Handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  timeval bound{30, 0};
+  ::setsockopt(silent.Handle(), SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+  ASSERT_TRUE(silent.Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 2; }));
+  std::atomic<bool> stop{false};
+  std::thread flood([&] {
+    Bytes command = EncodeBareCommand(kCmdDisconnect);
+    for (int k = 0; k < 4'000'000 && !stop; ++k)
+      if (silent.Send(command.data(), static_cast<int>(command.size()), 0) <= 0) break;
+  });
+
+  // Meanwhile the reader is answered, command by command.
+  for (int k = 0; k < 50; ++k) {
+    reader->Send(EncodeRun(""));
+    ASSERT_EQ(reader->NextText(), "No program to run\r\n") << "answer " << k;
+  }
+  // Past its bound the silent client is dropped, with a note.
+  bool dropped = WaitUntil([&] { return server.app->Server().SessionCount() == 1; });
+  stop = true;
+  flood.join();
+  ASSERT_TRUE(dropped);
+  {
+    std::lock_guard hold(notesLock);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
+  }
+  reader->Send(EncodeBareCommand(kCmdStop));
+  EXPECT_EQ(reader->NextText(), "No running program to be stopped\r\n");
 }
 
 }  // namespace
