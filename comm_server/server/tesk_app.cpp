@@ -1,4 +1,4 @@
-// The application thread, the command handlers and the dev-kit callbacks.
+// The command lanes, the command handlers and the dev-kit callbacks.
 #include "tesk_app.h"
 #include "tesk_core.h"
 
@@ -18,19 +18,21 @@ TeskApplication::TeskApplication(std::string programFolder, Notes notes)
     : programFolder_(std::move(programFolder)), notes_(std::move(notes)) {
   if (!notes_) notes_ = [](const std::string&) {};
   server_.SetNotes(notes_);
-  applicationThread_ = std::thread([this] { ApplicationLoop(); });
 }
 
 TeskApplication::~TeskApplication() {
   // Sessions end first: their destruction disconnects kits and may wait for
-  // a command that the application thread is running.
+  // a command that their lane is running.
   server_.StopServer();
+  std::map<CClientSession*, std::unique_ptr<Lane>> lanes;
   {
     std::lock_guard lock(queueLock_);
     quit_ = true;
+    for (auto& [session, lane] : lanes_) lane->quit = true;
+    lanes.swap(lanes_);
     queueChanged_.notify_all();
   }
-  applicationThread_.join();
+  for (auto& [session, lane] : lanes) lane->thread.join();
 }
 
 void TeskApplication::ScanPrefMgrPlugins() {
@@ -60,29 +62,42 @@ void TeskApplication::StopServer() { server_.StopServer(); }
 
 void TeskApplication::Post(uint32_t message, CClientSession* session, Bytes copy) {
   std::lock_guard lock(queueLock_);
-  queue_.push_back({message, session, std::move(copy)});
+  if (quit_) return;
+  std::unique_ptr<Lane>& lane = lanes_[session];
+  if (lane == nullptr) {
+    lane = std::make_unique<Lane>();
+    lane->thread = std::thread([this, l = lane.get()] { LaneLoop(l); });
+  }
+  lane->queue.push_back({message, session, std::move(copy)});
   queueChanged_.notify_all();
 }
 
 void TeskApplication::Forget(CClientSession* session) {
-  std::unique_lock lock(queueLock_);
-  std::erase_if(queue_, [session](const Posted& p) { return p.session == session; });
-  queueChanged_.wait(lock, [&] { return current_ != session; });
+  std::unique_ptr<Lane> lane;
+  {
+    std::lock_guard lock(queueLock_);
+    auto it = lanes_.find(session);
+    if (it == lanes_.end()) return;
+    lane = std::move(it->second);
+    lanes_.erase(it);
+    lane->queue.clear();
+    lane->quit = true;
+    queueChanged_.notify_all();
+  }
+  // The command running, if any, finishes first.
+  lane->thread.join();
 }
 
-void TeskApplication::ApplicationLoop() {
+void TeskApplication::LaneLoop(Lane* lane) {
   std::unique_lock lock(queueLock_);
   for (;;) {
-    queueChanged_.wait(lock, [this] { return quit_ || !queue_.empty(); });
-    if (quit_) return;
-    Posted posted = std::move(queue_.front());
-    queue_.pop_front();
-    current_ = posted.session;
+    queueChanged_.wait(lock, [lane] { return lane->quit || !lane->queue.empty(); });
+    if (lane->quit) return;
+    Posted posted = std::move(lane->queue.front());
+    lane->queue.pop_front();
     lock.unlock();
     Handle(posted);
     lock.lock();
-    current_ = nullptr;
-    queueChanged_.notify_all();
   }
 }
 

@@ -1,5 +1,5 @@
-// The server application: the application thread that runs the client
-// commands of every session one at a time, the command handlers, the
+// The server application: the command lanes that run each session's client
+// commands in order, one lane per session, the command handlers, the
 // callbacks a dev-kit plug-in calls, the preference managers and the
 // listening server. The program `Tesk` runs one, headless; the tests run
 // one in-process over a scratch program folder.
@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -40,7 +41,7 @@ class TeskApplication final : public ISessionOwner {
   using Notes = std::function<void(const std::string&)>;
 
   // `programFolder` is the folder of the server program, under which the
-  // plug-in folders lie. Starts the application thread.
+  // plug-in folders lie.
   explicit TeskApplication(std::string programFolder, Notes notes = {});
   ~TeskApplication();
   TeskApplication(const TeskApplication&) = delete;
@@ -74,7 +75,17 @@ class TeskApplication final : public ISessionOwner {
     CClientSession* session;
     Bytes copy;
   };
-  void ApplicationLoop();
+  // Each session's commands run in order on a thread of the session's own
+  // (its lane), so that a long command of one client (a large download, a
+  // kit that is slow to answer) holds up no other client's; the sessions
+  // that share a kit meet only at the plug-in, which takes one command at a
+  // time.
+  struct Lane {
+    std::deque<Posted> queue;
+    bool quit = false;
+    std::thread thread;
+  };
+  void LaneLoop(Lane* lane);
   void Handle(const Posted& posted);
 
   // Command handlers.
@@ -115,10 +126,8 @@ class TeskApplication final : public ISessionOwner {
 
   std::mutex queueLock_;
   std::condition_variable queueChanged_;
-  std::deque<Posted> queue_;
-  CClientSession* current_ = nullptr;
+  std::map<CClientSession*, std::unique_ptr<Lane>> lanes_;
   bool quit_ = false;
-  std::thread applicationThread_;
 
   std::mutex claimsLock_;
   struct KitClaim {

@@ -1,24 +1,25 @@
 // The communication server: the listening server with its accept thread,
-// one session per connected client with its receive thread, the application
-// thread that runs every client command one at a time, and the dev-kit
-// worker of a connected kit.
+// one session per connected client with its receive thread, its command
+// lane (the thread that runs the session's commands in order) and its
+// outbox, and the dev-kit worker of a connected kit.
 //
 // A session's receive thread reads whole messages and hands each command, as
-// a private copy, to the application thread (replies to forwarded requests
-// it handles itself, under the session's reply lock); when the connection
-// ends it takes the session out of the list and destroys it, which
-// disconnects the kit. Before that it wakes a forwarded request still
-// waiting for this client (with the failure status -1) and drops the
-// commands of the session that still wait for the application thread, and
-// waits until a command of the session that is running has finished, so no
-// command ever runs on a destroyed session.
+// a private copy, to the session's lane (replies to forwarded requests it
+// handles itself, under the session's reply lock); when the connection ends
+// it takes the session out of the list and destroys it, which disconnects
+// the kit. Before that it wakes a forwarded request still waiting for this
+// client (with the failure status -1), drops the commands of the session
+// that still wait in its lane, and waits until a command of the session
+// that is running has finished, so no command ever runs on a destroyed
+// session.
 //
 // A forwarded request waits for its reply only as long as the server's reply
-// wait: the thread that waits (the application thread during a connect or
-// download, the kit's worker while a program runs) holds the kit, and every
-// other client's commands wait behind it. A client that does not answer in
-// time gets the request ended with the failure status -1, which the console
-// program sees as a failed file operation.
+// wait: the thread that waits (the session's lane during a connect or
+// download, the kit's worker while a program runs) holds the kit, and the
+// commands of the clients that share that kit wait behind it; other
+// clients' commands run in their own lanes. A client that does not answer
+// in time gets the request ended with the failure status -1, which the
+// console program sees as a failed file operation.
 #pragma once
 
 #include <array>
@@ -62,7 +63,7 @@ class ManualResetEvent {
 // when the look-up finds none.
 std::string GetPeerHostName(const comm::CKVSocket& socket);
 
-// Messages posted to the application thread for a session's commands.
+// Messages posted to a session's lane for its commands.
 enum FrameMessage : uint32_t {
   kMsgConnect = 0x402,
   kMsgRun = 0x403,

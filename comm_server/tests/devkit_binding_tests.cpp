@@ -243,8 +243,7 @@ TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheRepl
   silent->Send(EncodeConnect("", false, false, 0));
   EXPECT_EQ(silent->NextText(), "Connecting to development kit...\r\n");
   ASSERT_EQ(silent->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
-  // The open is never answered. The other client's command waits behind
-  // it on the application thread, and is served once the wait runs out.
+  // The open is never answered; the other client is served meanwhile.
   other->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
   // The console program heard that its open failed.
@@ -255,6 +254,33 @@ TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheRepl
   silent->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(silent->Next().As<CommandResult>().command, kCmdDownloadResult);
   EXPECT_EQ(silent->NextText(), "DevKit is currently not connected\r\n");
+}
+
+TEST(ForwardedRequests, AClientsCommandThatWaitsHoldsUpNoOtherClient) {
+  // Each client's commands run in their own lane: while one client's
+  // connect waits for a reply that does not come, for as long as the reply
+  // wait allows, every other client is answered at once.
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  server.app->Server().SetReplyWait(std::chrono::minutes(10));
+  auto silent = server.Client();
+  auto other = server.Client();
+  SetGameCubeTarget(*silent, "hostio");
+  silent->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(silent->NextText(), "Connecting to development kit...\r\n");
+  ASSERT_EQ(silent->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  for (int k = 0; k < 20; ++k) {
+    other->Send(EncodeBareCommand(kCmdDisconnect));
+    ASSERT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
+    other->Send(EncodeRun(""));
+    ASSERT_EQ(other->NextText(), "No program to run\r\n");
+  }
+  // The silent client leaves: its request ends and its session with it.
+  silent->Close();
+  EXPECT_TRUE(testing::WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+  other->Send(EncodeBareCommand(kCmdStop));
+  EXPECT_EQ(other->NextText(), "No running program to be stopped\r\n");
 }
 
 // A preference manager in the test process: the TDEV protocol and a load
@@ -327,9 +353,8 @@ TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsN
   ASSERT_TRUE(open.has_value());
   EXPECT_EQ(open->type, comm::devkit::kHostOpen);
   silent->Send(EncodeBareCommand(kCmdDisconnect));
-  // The other client's command waits behind that disconnect, which waits
-  // for the kit the worker holds: it is answered once the reply wait ends
-  // the request.
+  // The other client's command runs in its own lane, whatever the
+  // disconnect waits for.
   other->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
   std::optional<CommandResult> disconnect = silent->NextOf<CommandResult>();
