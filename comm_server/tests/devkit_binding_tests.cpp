@@ -232,17 +232,27 @@ TEST(ForwardedRequests, AFileTheConsoleProgramSavesLandsUnderTheBaseFolder) {
   EXPECT_EQ(vx::testing::ReadText((files.path() / "base" / "save.bin").string()), program);
 }
 
-TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheReplyWait) {
-  RunningServer server;
+// Starts `server` with the scripted kit and the reply wait, and returns
+// two clients: the first has asked to connect and holds the kit's host-file
+// open that the connect forwards to it, unanswered.
+std::pair<std::unique_ptr<TestClient>, std::unique_ptr<TestClient>> OpenLeftUnanswered(
+    RunningServer& server, std::chrono::milliseconds replyWait) {
   server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
   server.Start();
-  server.app->Server().SetReplyWait(std::chrono::milliseconds(200));
+  server.app->Server().SetReplyWait(replyWait);
   auto silent = server.Client();
   auto other = server.Client();
   SetGameCubeTarget(*silent, "hostio");
   silent->Send(EncodeConnect("", false, false, 0));
   EXPECT_EQ(silent->NextText(), "Connecting to development kit...\r\n");
-  ASSERT_EQ(silent->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  EXPECT_EQ(silent->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  return {std::move(silent), std::move(other)};
+}
+
+TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheReplyWait) {
+  RunningServer server;
+  auto [silent, other] = OpenLeftUnanswered(server, std::chrono::milliseconds(200));
+  ASSERT_FALSE(::testing::Test::HasFailure());
   // The open is never answered; the other client is served meanwhile.
   other->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
@@ -261,15 +271,8 @@ TEST(ForwardedRequests, AClientsCommandThatWaitsHoldsUpNoOtherClient) {
   // connect waits for a reply that does not come, for as long as the reply
   // wait allows, every other client is answered at once.
   RunningServer server;
-  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
-  server.Start();
-  server.app->Server().SetReplyWait(std::chrono::minutes(10));
-  auto silent = server.Client();
-  auto other = server.Client();
-  SetGameCubeTarget(*silent, "hostio");
-  silent->Send(EncodeConnect("", false, false, 0));
-  EXPECT_EQ(silent->NextText(), "Connecting to development kit...\r\n");
-  ASSERT_EQ(silent->Next().As<ForwardedRequest>().type, comm::devkit::kHostOpen);
+  auto [silent, other] = OpenLeftUnanswered(server, std::chrono::minutes(10));
+  ASSERT_FALSE(::testing::Test::HasFailure());
   for (int k = 0; k < 20; ++k) {
     other->Send(EncodeBareCommand(kCmdDisconnect));
     ASSERT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
@@ -366,6 +369,19 @@ TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsN
   EXPECT_FALSE(fs::exists(files.path() / "out.bin"));
 }
 
+// The connect result that follows the client's texts (gathered in `texts`);
+// none when it does not come among the next 20 messages.
+std::optional<ConnectResult> ConnectResultAfterTexts(TestClient& client, std::string& texts) {
+  for (int k = 0; k < 20; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty()) break;
+    ServerMessage m = got.Decode();
+    if (std::holds_alternative<TextNotice>(m)) texts += got.As<TextNotice>().text;
+    if (std::holds_alternative<ConnectResult>(m)) return got.As<ConnectResult>();
+  }
+  return std::nullopt;
+}
+
 // A GameCube block that names the kit at `port` on loopback.
 Bytes TdevBlock(uint16_t port) {
   Bytes block = GameCubeBlock("kit");
@@ -398,14 +414,7 @@ TEST(DevKitBinding, APluginsOneKitConnectionIsNeverSharedWithASecondClient) {
   b->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(kitB.port())));
   b->Send(EncodeConnect(program.c_str(), false, false, 0));
   std::string texts;
-  std::optional<ConnectResult> refused;
-  for (int k = 0; k < 20 && !refused; ++k) {
-    Received got = b->Next();
-    if (got.bytes.empty()) break;
-    ServerMessage m = got.Decode();
-    if (std::holds_alternative<TextNotice>(m)) texts += got.As<TextNotice>().text;
-    if (std::holds_alternative<ConnectResult>(m)) refused = got.As<ConnectResult>();
-  }
+  std::optional<ConnectResult> refused = ConnectResultAfterTexts(*b, texts);
   ASSERT_TRUE(refused.has_value());
   EXPECT_FALSE(refused->success);
   EXPECT_NE(texts.find("Can't connect: the development kit plug-in is in use by "), std::string::npos)
@@ -465,14 +474,7 @@ TEST(DevKitBinding, AConnectToATdevKitThatNeverAnswersFails) {
   a->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(nobody)));
   a->Send(EncodeConnect("", false, false, 0));
   std::string texts;
-  std::optional<ConnectResult> connect;
-  for (int k = 0; k < 20 && !connect; ++k) {
-    Received got = a->Next();
-    if (got.bytes.empty()) break;
-    ServerMessage m = got.Decode();
-    if (std::holds_alternative<TextNotice>(m)) texts += got.As<TextNotice>().text;
-    if (std::holds_alternative<ConnectResult>(m)) connect = got.As<ConnectResult>();
-  }
+  std::optional<ConnectResult> connect = ConnectResultAfterTexts(*a, texts);
   ASSERT_TRUE(connect.has_value());
   EXPECT_FALSE(connect->success);
   EXPECT_NE(texts.find("[004] Unable to connect"), std::string::npos) << texts;
