@@ -30,5 +30,7 @@ VX_DEFINE_DESCRIPTION_EXPORTS(kFlags, "GCN CL Assembler", "GCN CL Assembler", kP
 
 VX_PLUGIN_ENTRY(ClAsmBridgeMain);
 short ClAsmBridgeMain(VXPluginPrivateContext* ctx) {
-  return vx::cl::AdapterMain(ctx, &vx::cl::assembler::AssemblerRequest);
+  // What the plug-in keeps from one request to the next: its build log.
+  static vx::cl::BuildLog buildLog;
+  return vx::cl::AdapterMain(ctx, buildLog, &vx::cl::assembler::AssemblerRequest);
 }

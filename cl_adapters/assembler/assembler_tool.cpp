@@ -20,8 +20,8 @@ constexpr size_t kPrefixFieldSize = 32;
 
 // -- Option set ---------------------------------------------------------------
 
-GCN_Assembler_Pref_Settings::GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx)
-    : Pref_Settings(ctx),
+GCN_Assembler_Pref_Settings::GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
+    : Pref_Settings(ctx, log),
       assembler(std::make_unique<uint8_t[]>(kAssemblerPanelSize)),
       commandLine(std::make_unique<GcnClData>()) {
   std::memset(commandLine.get(), 0, sizeof *commandLine);
@@ -53,7 +53,8 @@ VXErr GCN_Assembler_Pref_Settings::BuildSwitches(std::string& s) {
   const size_t length = strnlen(prefix, kPrefixFieldSize);
   if (length != 0) {
     AppendWord(s, "-prefix");
-    if (VXErr err = AppendQuotedPath(context, s, std::string_view(prefix, length)); err != kNoErr)
+    if (VXErr err = AppendQuotedPath(context, buildLog, s, std::string_view(prefix, length));
+        err != kNoErr)
       return err;
   }
   AppendWord(s, std::string_view(commandLine->assemblerSwitches,
@@ -80,16 +81,17 @@ VXErr AssemblerBuildTool::Prepare() {
 }
 
 VXErr AssemblerBuildTool::BuildSwitches() {
-  if (VXErr err = AppendQuotedPath(context, switches, sourceFile); err != kNoErr) return err;
+  if (VXErr err = AppendQuotedPath(context, buildLog, switches, sourceFile); err != kNoErr)
+    return err;
   if (isGeneratingDebugInfo) AppendWord(switches, "-g");
-  GCN_Assembler_Pref_Settings options(context);
+  GCN_Assembler_Pref_Settings options(context, buildLog);
   if (VXErr err = options.BuildSwitches(switches); err != kNoErr) return err;
   AppendWord(switches, "-o");
-  return AppendQuotedPath(context, switches, dataDir);
+  return AppendQuotedPath(context, buildLog, switches, dataDir);
 }
 
 VXErr AssemblerBuildTool::ParseErrorOutput(std::string_view tool) {
-  return ParseToolErrorOutput(context, tool, errorFile, runLog, &statistics);
+  return ParseToolErrorOutput(context, buildLog, tool, errorFile, runLog, &statistics);
 }
 
 VXErr AssemblerBuildTool::StoreObject() {
@@ -113,20 +115,20 @@ VXErr AssemblerBuildTool::Run() {
   return StoreObject();
 }
 
-VXErr DoAssembleRequest(VXPluginPrivateContext* ctx) {
-  SetUpBuildLog(ctx);
-  AssemblerBuildTool tool(ctx);
+VXErr DoAssembleRequest(VXPluginPrivateContext* ctx, BuildLog& log) {
+  log.SetUp(ctx);
+  AssemblerBuildTool tool(ctx, log);
   return tool.Run();
 }
 
-VXErr AssemblerRequest(VXPluginPrivateContext* ctx, int32_t request) {
+VXErr AssemblerRequest(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request) {
   switch (request) {
     case kRequestInitialize:
     case kRequestTerminate:
       // The build log lock is ready from the library's load on.
       return kResultOk;
     case 0:
-      return DoAssembleRequest(ctx);
+      return DoAssembleRequest(ctx, log);
     default:
       return kResultUnhandled;
   }

@@ -18,7 +18,7 @@ inline constexpr size_t kAssemblerPanelSize = 3068;
 
 class GCN_Assembler_Pref_Settings : public Pref_Settings {
  public:
-  explicit GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx);
+  GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log);
   ~GCN_Assembler_Pref_Settings() override;
   VXErr BuildSwitches(std::string& switches) override;
   VXErr ReadPanels() override;
@@ -31,7 +31,8 @@ class GCN_Assembler_Pref_Settings : public Pref_Settings {
 class AssemblerBuildTool : public ObjectBuildTool {
  public:
   // The assembler's dependency lines are read 1023 characters at a time.
-  explicit AssemblerBuildTool(VXPluginPrivateContext* ctx) : ObjectBuildTool(ctx, 1024) {}
+  AssemblerBuildTool(VXPluginPrivateContext* ctx, BuildLog& log)
+      : ObjectBuildTool(ctx, log, 1024) {}
 
   VXErr Run() override;
   VXErr Prepare() override;
@@ -42,8 +43,8 @@ class AssemblerBuildTool : public ObjectBuildTool {
   VXErr StoreObject();
 };
 
-VXErr DoAssembleRequest(VXPluginPrivateContext* ctx);
+VXErr DoAssembleRequest(VXPluginPrivateContext* ctx, BuildLog& log);
 // The plug-in's answer to every request.
-VXErr AssemblerRequest(VXPluginPrivateContext* ctx, int32_t request);
+VXErr AssemblerRequest(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request);
 
 }  // namespace vx::cl::assembler

@@ -36,5 +36,7 @@ VX_DEFINE_DESCRIPTION_EXPORTS(kFlags, "GCN CL Compiler", "GCN CL Compiler", kPan
 
 VX_PLUGIN_ENTRY(ClCompileBridgeMain);
 short ClCompileBridgeMain(VXPluginPrivateContext* ctx) {
-  return vx::cl::AdapterMain(ctx, &vx::cl::compiler::CompilerRequest);
+  // What the plug-in keeps from one request to the next: its build log.
+  static vx::cl::BuildLog buildLog;
+  return vx::cl::AdapterMain(ctx, buildLog, &vx::cl::compiler::CompilerRequest);
 }

@@ -43,8 +43,8 @@ constexpr size_t kPrefixFieldSize = 32;
 
 // -- Option set ---------------------------------------------------------------
 
-GCN_Compiler_Pref_Settings::GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx)
-    : Pref_Settings(ctx), commandLine(std::make_unique<GcnClData>()) {
+GCN_Compiler_Pref_Settings::GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
+    : Pref_Settings(ctx, log), commandLine(std::make_unique<GcnClData>()) {
   std::memset(optimizer, 0, sizeof optimizer);
   std::memset(codeGen, 0, sizeof codeGen);
   std::memset(language, 0, sizeof language);
@@ -70,7 +70,8 @@ VXErr GCN_Compiler_Pref_Settings::ReadPanels() {
 }
 
 void GCN_Compiler_Pref_Settings::Recommend(bool setting, const char* text) {
-  if (setting && commandLine->makeSettingsRecommendations) ReportAdapterError(context, text);
+  if (setting && commandLine->makeSettingsRecommendations)
+    ReportAdapterError(context, buildLog, text);
 }
 
 VXErr GCN_Compiler_Pref_Settings::AddLanguageSwitches(std::string& s) {
@@ -122,7 +123,7 @@ VXErr GCN_Compiler_Pref_Settings::AddLanguageSwitches(std::string& s) {
     prefixFile = prefixFile.substr(0, strnlen(prefixFile.c_str(), prefixFile.size()));
     if (!noPrefix) {
       AppendWord(s, "-prefix");
-      return AppendQuotedPath(context, s, prefixFile);
+      return AppendQuotedPath(context, buildLog, s, prefixFile);
     }
   }
   return kNoErr;
@@ -134,8 +135,8 @@ void GCN_Compiler_Pref_Settings::AddOptimizerSwitches(std::string& s) {
     AppendWord(s, Format("-O%d", level));
   else
     ReportAdapterError(
-        context, Format("Error converting Global Optimization Panel optimization level : %ld",
-                        long{level}));
+        context, buildLog,
+        Format("Error converting Global Optimization Panel optimization level : %ld", long{level}));
   const uint8_t optFor = optimizer[3];
   if (optFor == 0)
     AppendWord(s, "-opt speed");
@@ -143,7 +144,8 @@ void GCN_Compiler_Pref_Settings::AddOptimizerSwitches(std::string& s) {
     AppendWord(s, "-opt space");
   else
     ReportAdapterError(
-        context, Format("Error converting Global Optimization Panel 'OptFor' : %ld", long{optFor}));
+        context, buildLog,
+        Format("Error converting Global Optimization Panel 'OptFor' : %ld", long{optFor}));
 }
 
 void GCN_Compiler_Pref_Settings::AddCodeGenSwitches(std::string& s) {
@@ -234,14 +236,15 @@ VXErr CompilerBuildTool::Prepare() {
 }
 
 VXErr CompilerBuildTool::BuildSwitches() {
-  if (VXErr err = AppendQuotedPath(context, switches, sourceFile); err != kNoErr) return err;
+  if (VXErr err = AppendQuotedPath(context, buildLog, switches, sourceFile); err != kNoErr)
+    return err;
   if (isGeneratingDebugInfo) AppendWord(switches, "-g");
   if (isPreprocessing) AppendWord(switches, "-P");
   options.moduleCompile = !IsMainModuleFile(sourceFile, 0, 0);
   options.noPrefix = isAutoPrecompiling || isPrecompiling;
   if (VXErr err = options.BuildSwitches(switches); err != kNoErr) return err;
   AppendWord(switches, "-o");
-  if (VXErr err = AppendQuotedPath(context, switches, dataDir); err != kNoErr) return err;
+  if (VXErr err = AppendQuotedPath(context, buildLog, switches, dataDir); err != kNoErr) return err;
   WriteRunLog(runLog, "\n[Compiler switches]\n" + switches + "\n[End Compiler Switches]\n\n");
   return kResultOk;
 }
@@ -250,7 +253,7 @@ bool CompilerBuildTool::IsMainModuleFile(const std::string& path, int32_t group,
                                          int32_t overlay) {
   int32_t groups = 0;
   if (VXGetOverlay1GroupsCount(context, &groups) != kNoErr) {
-    ReportAdapterError(context,
+    ReportAdapterError(context, buildLog,
                        Format("Error parsing Module Groups from IDE for file : %s", path.c_str()));
     return false;
   }
@@ -273,7 +276,7 @@ bool CompilerBuildTool::IsMainModuleFile(const std::string& path, int32_t group,
 
 VXErr CompilerBuildTool::ParseErrorOutput(std::string_view tool) {
   WriteRunLog(runLog, "[Error Output]\n");
-  VXErr result = ParseToolErrorOutput(context, tool, errorFile, runLog, &statistics);
+  VXErr result = ParseToolErrorOutput(context, buildLog, tool, errorFile, runLog, &statistics);
   WriteRunLog(runLog, "[End Error Output]\n");
   return result;
 }
@@ -291,7 +294,7 @@ VXErr CompilerBuildTool::StoreCompiledObject() {
     std::lock_guard<std::mutex> hold(gBrowseDataLock);
     if (BrowserDataGenerator(context, cpp ? 1 : 0, &record.browseData, options.prefixFile.c_str(),
                              "") == 0) {
-      ReportAdapterError(context,
+      ReportAdapterError(context, buildLog,
                          Format("Unable to generate browse data for file %s", sourceFile.c_str()));
       record.browseData = nullptr;
     }
@@ -299,7 +302,7 @@ VXErr CompilerBuildTool::StoreCompiledObject() {
   if (VXStoreObjectData(context, fileNumber, &record) != kNoErr) {
     // The host took nothing, so the browse data is still ours to give back.
     if (record.browseData != nullptr) VXFreeMemHandle(context, record.browseData);
-    ReportAdapterError(context,
+    ReportAdapterError(context, buildLog,
                        Format("Unable to store object data for file %s", sourceFile.c_str()));
     return kResultFileError;
   }
@@ -330,24 +333,24 @@ VXErr CompilerBuildTool::Run() {
     return r;
   }
   WriteRunLog(runLog, "[End Compile]\n");
-  AppendRunLogToBuildLog(runLog);
+  buildLog.AppendRunLog(runLog);
   return kResultOk;
 }
 
-VXErr DoCompileRequest(VXPluginPrivateContext* ctx) {
-  SetUpBuildLog(ctx);
-  CompilerBuildTool tool(ctx);
+VXErr DoCompileRequest(VXPluginPrivateContext* ctx, BuildLog& log) {
+  log.SetUp(ctx);
+  CompilerBuildTool tool(ctx, log);
   return tool.Run();
 }
 
-VXErr CompilerRequest(VXPluginPrivateContext* ctx, int32_t request) {
+VXErr CompilerRequest(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request) {
   switch (request) {
     case kRequestInitialize:
     case kRequestTerminate:
       // The locks are ready from the library's load on.
       return kResultOk;
     case 0:
-      return DoCompileRequest(ctx);
+      return DoCompileRequest(ctx, log);
     case 2:
       return kResultOk;
     default:

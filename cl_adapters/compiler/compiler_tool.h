@@ -28,7 +28,7 @@ inline constexpr size_t kLanguageC99Byte = 53;
 
 class GCN_Compiler_Pref_Settings : public Pref_Settings {
  public:
-  explicit GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx);
+  GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log);
   ~GCN_Compiler_Pref_Settings() override;
   VXErr BuildSwitches(std::string& switches) override;
   VXErr ReadPanels() override;
@@ -55,8 +55,8 @@ class GCN_Compiler_Pref_Settings : public Pref_Settings {
 class CompilerBuildTool : public ObjectBuildTool {
  public:
   // The compiler's dependency lines are read 2047 characters at a time.
-  explicit CompilerBuildTool(VXPluginPrivateContext* ctx)
-      : ObjectBuildTool(ctx, 2048), options(ctx) {}
+  CompilerBuildTool(VXPluginPrivateContext* ctx, BuildLog& log)
+      : ObjectBuildTool(ctx, log, 2048), options(ctx, log) {}
 
   VXErr Run() override;
   VXErr Prepare() override;
@@ -77,8 +77,8 @@ class CompilerBuildTool : public ObjectBuildTool {
 };
 
 // The compile request: the build log set up, one tool run.
-VXErr DoCompileRequest(VXPluginPrivateContext* ctx);
+VXErr DoCompileRequest(VXPluginPrivateContext* ctx, BuildLog& log);
 // The plug-in's answer to every request.
-VXErr CompilerRequest(VXPluginPrivateContext* ctx, int32_t request);
+VXErr CompilerRequest(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request);
 
 }  // namespace vx::cl::compiler

@@ -30,18 +30,8 @@ using namespace vx::zentrel4;
 
 namespace {
 
-// The build log state of this plug-in: set by each working request, read by
-// every later write. The lock serialises the writes to "Build.log".
-std::string gBuildLogPath;
-bool gBuildLogEnabled = false;
-std::mutex gBuildLogLock;
-
 std::string Cut(std::string_view text, size_t max) {
   return std::string(text.substr(0, std::min(text.size(), max)));
-}
-
-std::string PathOf(const PathSpec& spec) {
-  return Cut(std::string_view(spec.path, strnlen(spec.path, sizeof spec.path)), kMaxPath);
 }
 
 bool AppendToFile(const std::string& path, std::string_view text) {
@@ -88,9 +78,10 @@ void AppendQuoted(std::string& switches, std::string_view text) {
   switches.append("\" ");
 }
 
-VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, std::string& switches, std::string_view path) {
+VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, BuildLog& log, std::string& switches,
+                       std::string_view path) {
   if (Unquotable(path)) {
-    ReportAdapterError(ctx, "Path cannot be quoted in a command file : " + std::string(path));
+    ReportAdapterError(ctx, log, "Path cannot be quoted in a command file : " + std::string(path));
     return kResultFileError;
   }
   AppendQuoted(switches, path);
@@ -104,6 +95,10 @@ void CopyCountedString(const uint8_t* counted, char* buffer, size_t size) {
   buffer[n] = 0;
 }
 
+std::string PathOf(const PathSpec& spec) {
+  return Cut(std::string_view(spec.path, strnlen(spec.path, sizeof spec.path)), kMaxPath);
+}
+
 std::string_view FileNameOf(std::string_view path) { return vx::paths::FileName(path); }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -112,13 +107,28 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 // -- Logs -------------------------------------------------------------------
 
-void SetUpBuildLog(VXPluginPrivateContext* ctx) {
+void BuildLog::SetUp(VXPluginPrivateContext* ctx) {
   PathSpec folder{};
   if (VXGetTargetDataDirectory(ctx, &folder) != kNoErr) return;
-  gBuildLogPath = JoinPath(PathOf(folder), "Build.log");
-  LogMessage_Pref_Settings settings(ctx);
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    path_ = JoinPath(PathOf(folder), "Build.log");
+  }
+  // A failure to read the panel is reported to the log as it stood.
+  LogMessage_Pref_Settings settings(ctx, *this);
   settings.ReadPanels();
-  gBuildLogEnabled = settings.GenerateLogFile();
+  std::lock_guard<std::mutex> hold(lock_);
+  enabled_ = settings.GenerateLogFile();
+}
+
+std::string BuildLog::Path() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return path_;
+}
+
+bool BuildLog::Enabled() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return enabled_;
 }
 
 void WriteRunLog(const std::string& path, std::string_view text) {
@@ -126,18 +136,18 @@ void WriteRunLog(const std::string& path, std::string_view text) {
   AppendToFile(path, text);
 }
 
-void WriteBuildLog(std::string_view text) {
-  if (!gBuildLogEnabled || gBuildLogPath.empty()) return;
-  std::lock_guard<std::mutex> hold(gBuildLogLock);
-  AppendToFile(gBuildLogPath, text);
+void BuildLog::Write(std::string_view text) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!enabled_ || path_.empty()) return;
+  AppendToFile(path_, text);
 }
 
-void AppendRunLogToBuildLog(const std::string& runLogPath) {
-  if (!gBuildLogEnabled || gBuildLogPath.empty()) return;
-  std::lock_guard<std::mutex> hold(gBuildLogLock);
+void BuildLog::AppendRunLog(const std::string& runLogPath) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!enabled_ || path_.empty()) return;
   std::FILE* in = std::fopen(runLogPath.c_str(), "rb");
   if (in == nullptr) return;
-  std::FILE* out = std::fopen(gBuildLogPath.c_str(), "ab");
+  std::FILE* out = std::fopen(path_.c_str(), "ab");
   if (out == nullptr) {
     std::fclose(in);
     return;
@@ -151,27 +161,20 @@ void AppendRunLogToBuildLog(const std::string& runLogPath) {
   std::fclose(out);
 }
 
-void ReportAdapterError(VXPluginPrivateContext* ctx, std::string_view text) {
+void ReportAdapterError(VXPluginPrivateContext* ctx, BuildLog& log, std::string_view text) {
   std::string cut = Cut(text, 1023);
   MessageRef4 where{};
   VXReportMessage(ctx, &where, "Command Line Adapter", cut.c_str(), kLevelWarning, 0);
   // Written as it stands: the text is never used as a format.
-  WriteBuildLog(cut);
-}
-
-BuildLogState CurrentBuildLog() { return {gBuildLogPath, gBuildLogEnabled}; }
-
-void ResetBuildLog() {
-  gBuildLogPath.clear();
-  gBuildLogEnabled = false;
+  log.Write(cut);
 }
 
 // -- Request entry ----------------------------------------------------------
 
-short AdapterMain(VXPluginPrivateContext* ctx, RequestHandler handler) {
+short AdapterMain(VXPluginPrivateContext* ctx, BuildLog& log, RequestHandler handler) {
   int32_t request = 0;
   if (VXGetPluginRequest(ctx, &request) != kNoErr) return kResultUnhandled;
-  VXErr result = handler(ctx, request);
+  VXErr result = handler(ctx, log, request);
   VXDonePluginRequest(ctx, result);
   return result;
 }
@@ -193,7 +196,8 @@ VXErr Pref_Settings::AddAccessPaths(std::string& switches) {
       AccessPathInfo path{};
       if (VXErr err = VXGetAccessPathInfo(context, kind, i, &path); err != kNoErr) return err;
       AppendWord(switches, path.recursive ? "-ir" : "-i");
-      if (VXErr err = AppendQuotedPath(context, switches, PathOf(path.path)); err != kNoErr)
+      if (VXErr err = AppendQuotedPath(context, buildLog, switches, PathOf(path.path));
+          err != kNoErr)
         return err;
     }
     return kNoErr;
@@ -206,7 +210,8 @@ VXErr Pref_Settings::AddAccessPaths(std::string& switches) {
 VXErr Pref_Settings::ReadNamedPanel(const char* panelName, void* buffer, size_t size) {
   VXMemHandle handle = nullptr;
   if (VXErr err = VXGetNamedPreferences(context, panelName, &handle); err != kNoErr) {
-    ReportAdapterError(context, Format("Unable to read preferences for panel %s", panelName));
+    ReportAdapterError(context, buildLog,
+                       Format("Unable to read preferences for panel %s", panelName));
     return err;
   }
   int32_t recordSize = 0;
@@ -224,8 +229,8 @@ struct LogMessage_Pref_Settings::Record {
   GcnClData data;
 };
 
-LogMessage_Pref_Settings::LogMessage_Pref_Settings(VXPluginPrivateContext* ctx)
-    : Pref_Settings(ctx), record_(new Record) {
+LogMessage_Pref_Settings::LogMessage_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
+    : Pref_Settings(ctx, log), record_(new Record) {
   std::memset(&record_->data, 0, sizeof record_->data);
 }
 
@@ -256,28 +261,30 @@ VXErr BuildTool::Prepare() {
   for (const FlagCall& f : flags) {
     uint8_t value = 0;
     if (VXErr err = f.call(context, &value); err != kNoErr) {
-      ReportAdapterError(context, Format("%s API failed.\nVXResult : %ld.", f.name, long{err}));
+      ReportAdapterError(context, buildLog,
+                         Format("%s API failed.\nVXResult : %ld.", f.name, long{err}));
       return err;
     }
     *f.flag = value != 0;
   }
   PathSpec folder{};
   if (VXErr err = VXGetTargetDataDirectory(context, &folder); err != kNoErr) {
-    ReportAdapterError(context,
+    ReportAdapterError(context, buildLog,
                        Format("VXGetTargetDataDirectory API failed.\nVXResult : %ld.", long{err}));
     return err;
   }
   dataDir = PathOf(folder);
   int32_t fileNumber = 0;
   if (VXErr err = VXGetMainFileNumber(context, &fileNumber); err != kNoErr) {
-    ReportAdapterError(context,
+    ReportAdapterError(context, buildLog,
                        Format("VXGetMainFileNumber API failed.\nVXResult : %ld.", long{err}));
     return err;
   }
   FileInfo4 info{};
   if (VXErr err = VXGetFileInfo(context, fileNumber, 0, &info); err != kNoErr) {
-    ReportAdapterError(context, Format("VXGetFileInfo API failed on filenumber %ld.\nVXResult : %ld.",
-                                       long{fileNumber}, long{err}));
+    ReportAdapterError(context, buildLog,
+                       Format("VXGetFileInfo API failed on filenumber %ld.\nVXResult : %ld.",
+                              long{fileNumber}, long{err}));
     return err;
   }
   sourceFile = PathOf(info.file);
@@ -303,7 +310,8 @@ VXErr BuildTool::DeleteTempFiles() {
 VXErr BuildTool::WriteCommandFile() {
   std::FILE* f = std::fopen(commandFile.c_str(), "wb");
   if (f == nullptr) {
-    ReportAdapterError(context, Format("Error opening command file : %s", commandFile.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("Error opening command file : %s", commandFile.c_str()));
     return kResultFileError;
   }
   std::fwrite(switches.data(), 1, switches.size(), f);
@@ -315,7 +323,7 @@ VXErr BuildTool::WriteBatchLine(const std::string& line,
                                 std::initializer_list<std::string_view> paths) {
   for (std::string_view p : paths) {
     if (!Unquotable(p)) continue;
-    ReportAdapterError(context,
+    ReportAdapterError(context, buildLog,
                        Format("Error opening execute file : %s (a path holds a double quote or a "
                               "line break)",
                               execFile.c_str()));
@@ -323,7 +331,8 @@ VXErr BuildTool::WriteBatchLine(const std::string& line,
   }
   std::FILE* f = std::fopen(execFile.c_str(), "wb");
   if (f == nullptr) {
-    ReportAdapterError(context, Format("Error opening execute file : %s", execFile.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("Error opening execute file : %s", execFile.c_str()));
     return kResultFileError;
   }
   std::fwrite(line.data(), 1, line.size(), f);
@@ -339,7 +348,8 @@ VXErr BuildTool::WriteExecFile(std::string_view tool) {
 VXErr BuildTool::ReportErrorLines(const char* title) {
   std::FILE* f = std::fopen(errorFile.c_str(), "rb");
   if (f == nullptr) {
-    ReportAdapterError(context, Format("Unable to open error output file %s", errorFile.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("Unable to open error output file %s", errorFile.c_str()));
     return kResultFileError;
   }
   bool any = false;
@@ -370,7 +380,8 @@ VXErr BuildTool::SpawnTool() {
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
-    ReportAdapterError(context, Format("Error spawning process : \"%s\"", execFile.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("Error spawning process : \"%s\"", execFile.c_str()));
     return kResultFileError;
   }
   VXErr lastPoll = 0;
@@ -384,7 +395,8 @@ VXErr BuildTool::SpawnTool() {
         // that it could not run the batch line (126) or start the tool (127)
         // is a failure to start the process, not a clean run.
         if (WIFEXITED(status) && (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127)) {
-          ReportAdapterError(context, Format("Error spawning process : \"%s\"", execFile.c_str()));
+          ReportAdapterError(context, buildLog,
+                             Format("Error spawning process : \"%s\"", execFile.c_str()));
           return kResultFileError;
         }
         toolStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -413,7 +425,7 @@ VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
   for (const PanelRead& r : reads) {
     VXErr err = ReadNamedPanel(r.panel, r.buffer, r.size);
     if (err == kNoErr) continue;
-    if (r.failure != nullptr) ReportAdapterError(context, r.failure);
+    if (r.failure != nullptr) ReportAdapterError(context, buildLog, r.failure);
     if (first == kNoErr) first = err;
   }
   return first;
@@ -426,16 +438,18 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
     std::string how = toolStatus > 128 && toolStatus < 128 + 65
                           ? Format(" (ended by signal %d)", toolStatus - 128)
                           : std::string();
-    ReportAdapterError(context, Format("%s ended with status %d%s and reported no error", name.c_str(),
-                                       toolStatus, how.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("%s ended with status %d%s and reported no error", name.c_str(),
+                              toolStatus, how.c_str()));
     return kResultToolError;
   }
   for (std::string_view output : outputs) {
     if (output.empty()) continue;
     struct stat st {};
     if (::stat(std::string(output).c_str(), &st) == 0) continue;
-    ReportAdapterError(context, Format("%s reported no error but did not write %.*s", name.c_str(),
-                                       static_cast<int>(output.size()), output.data()));
+    ReportAdapterError(context, buildLog,
+                       Format("%s reported no error but did not write %.*s", name.c_str(),
+                              static_cast<int>(output.size()), output.data()));
     return kResultToolError;
   }
   return kResultOk;
@@ -443,7 +457,7 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
 
 VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
   WriteRunLog(runLog, "[Error Output]\n");
-  VXErr result = ParseToolErrorOutput(context, tool, errorFile, runLog, nullptr);
+  VXErr result = ParseToolErrorOutput(context, buildLog, tool, errorFile, runLog, nullptr);
   WriteRunLog(runLog, "[End Error Output]\n");
   return result;
 }

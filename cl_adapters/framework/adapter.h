@@ -3,12 +3,13 @@
 // option-set base that turns panel records into switches, the per-run log and
 // the shared "Build.log", and the adapter's own error message.
 //
-// Each adapter plug-in links this library into its own module, so the build
-// log state below exists once per plug-in.
+// The library keeps no state of its own: a plug-in's entry owns its build
+// log and hands it to every request, which passes it to what writes there.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -34,11 +35,14 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 // Operations on switch text: a word and one blank; a quoted text and one blank.
 void AppendWord(std::string& switches, std::string_view text);
 void AppendQuoted(std::string& switches, std::string_view text);
+class BuildLog;
+
 // A path in double quotes, for the command file: a path holding a double
 // quote or a line break cannot stand there without changing the switches
 // around it, so it is reported ("Path cannot be quoted in a command file :
 // PATH") and answers kResultFileError instead.
-VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, std::string& switches, std::string_view path);
+VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, BuildLog& log, std::string& switches,
+                       std::string_view path);
 // A counted string (length byte first) into a NUL-terminated buffer, at most
 // size - 1 characters.
 void CopyCountedString(const uint8_t* counted, char* buffer, size_t size);
@@ -46,31 +50,43 @@ void CopyCountedString(const uint8_t* counted, char* buffer, size_t size);
 // Paths: file name and folder parts accept both separators, since paths may
 // come from a Windows project; joining uses the platform's.
 std::string_view FileNameOf(std::string_view path);
+// The path a host record holds, up to its NUL or the field's end, cut to
+// kMaxPath characters.
+std::string PathOf(const PathSpec& spec);
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 // -- Logs -------------------------------------------------------------------
 
-// Reads the target data folder and the "GCN CL Data" log switch for the
-// request; a host failure leaves the previous state in force.
-void SetUpBuildLog(VXPluginPrivateContext* ctx);
+// The "Build.log" of one plug-in: where it is and whether the "GCN CL Data"
+// log switch is on. Each working request sets it up from its own target; it
+// lasts from request to request because the linker's build notices write to
+// the log the last working request found. The lock serialises the writes of
+// requests running on several threads.
+class BuildLog {
+ public:
+  // Reads the target data folder and the log switch; a host failure to name
+  // the folder leaves the previous state in force.
+  void SetUp(VXPluginPrivateContext* ctx);
+  // Appends text when logging is on.
+  void Write(std::string_view text);
+  // Copies a run log whole onto the end when logging is on.
+  void AppendRunLog(const std::string& runLogPath);
+
+  std::string Path() const;
+  bool Enabled() const;
+
+ private:
+  mutable std::mutex lock_;
+  std::string path_;
+  bool enabled_ = false;
+};
+
 // Appends text to a per-run log; nothing when the path is empty or the file
 // cannot be opened.
 void WriteRunLog(const std::string& path, std::string_view text);
-// Appends text to "Build.log" when logging is on.
-void WriteBuildLog(std::string_view text);
-// Copies a run log whole onto the end of "Build.log" when logging is on.
-void AppendRunLogToBuildLog(const std::string& runLogPath);
 // Shows an adapter message in the IDE (level 1, first line "Command Line
-// Adapter") and writes it to "Build.log". The text is cut to 1023 characters.
-void ReportAdapterError(VXPluginPrivateContext* ctx, std::string_view text);
-
-// The build log state of this plug-in, for tests.
-struct BuildLogState {
-  std::string path;
-  bool enabled = false;
-};
-BuildLogState CurrentBuildLog();
-void ResetBuildLog();
+// Adapter") and writes it to the build log. The text is cut to 1023 characters.
+void ReportAdapterError(VXPluginPrivateContext* ctx, BuildLog& log, std::string_view text);
 
 // -- Tool messages ----------------------------------------------------------
 
@@ -86,7 +102,7 @@ struct Statistics {
 // in the IDE and the run log, and fills statistics when given. Answers 0,
 // kResultToolError when an "Error" message was read, kResultFileError when
 // the file cannot be opened.
-VXErr ParseToolErrorOutput(VXPluginPrivateContext* ctx, std::string_view toolName,
+VXErr ParseToolErrorOutput(VXPluginPrivateContext* ctx, BuildLog& log, std::string_view toolName,
                            const std::string& errorFilePath, const std::string& runLogPath,
                            Statistics* statistics);
 
@@ -94,15 +110,15 @@ VXErr ParseToolErrorOutput(VXPluginPrivateContext* ctx, std::string_view toolNam
 
 // Answers one request of an adapter plug-in: gets the request code (a
 // failure answers 2 without ending the request), calls the plug-in's handler
-// and ends the request with its answer.
-using RequestHandler = VXErr (*)(VXPluginPrivateContext* ctx, int32_t request);
-short AdapterMain(VXPluginPrivateContext* ctx, RequestHandler handler);
+// with the plug-in's build log and ends the request with its answer.
+using RequestHandler = VXErr (*)(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request);
+short AdapterMain(VXPluginPrivateContext* ctx, BuildLog& log, RequestHandler handler);
 
 // -- Option sets ------------------------------------------------------------
 
 class Pref_Settings {
  public:
-  explicit Pref_Settings(VXPluginPrivateContext* ctx) : context(ctx) {}
+  Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log) : context(ctx), buildLog(log) {}
   virtual ~Pref_Settings() = default;
   Pref_Settings(const Pref_Settings&) = delete;
   Pref_Settings& operator=(const Pref_Settings&) = delete;
@@ -132,12 +148,13 @@ class Pref_Settings {
 
  protected:
   VXPluginPrivateContext* context;
+  BuildLog& buildLog;
 };
 
 // Reads only "GCN CL Data", for the build log switch.
 class LogMessage_Pref_Settings : public Pref_Settings {
  public:
-  explicit LogMessage_Pref_Settings(VXPluginPrivateContext* ctx);
+  LogMessage_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log);
   ~LogMessage_Pref_Settings() override;
   VXErr BuildSwitches(std::string& switches) override;
   VXErr ReadPanels() override;
@@ -152,7 +169,7 @@ class LogMessage_Pref_Settings : public Pref_Settings {
 
 class BuildTool {
  public:
-  explicit BuildTool(VXPluginPrivateContext* ctx) : context(ctx) {}
+  BuildTool(VXPluginPrivateContext* ctx, BuildLog& log) : context(ctx), buildLog(log) {}
   virtual ~BuildTool() = default;
   BuildTool(const BuildTool&) = delete;
   BuildTool& operator=(const BuildTool&) = delete;
@@ -199,6 +216,7 @@ class BuildTool {
   std::string errorFile;
   std::string sourceFile;
   VXPluginPrivateContext* context;
+  BuildLog& buildLog;
   std::string switches;
   bool isGeneratingDebugInfo = false;
   bool isPreprocessing = false;
@@ -216,8 +234,8 @@ class ObjectBuildTool : public BuildTool {
  public:
   // The dependency file is read in lines of at most depLineSize - 1
   // characters; a longer line is taken in pieces of that size.
-  ObjectBuildTool(VXPluginPrivateContext* ctx, size_t depLineSize)
-      : BuildTool(ctx), depLineSize_(depLineSize) {}
+  ObjectBuildTool(VXPluginPrivateContext* ctx, BuildLog& log, size_t depLineSize)
+      : BuildTool(ctx, log), depLineSize_(depLineSize) {}
 
   // Hands every file the dependency file names to the IDE as a dependency of
   // the main file; no dependency file is no dependency.

@@ -47,9 +47,9 @@ int32_t DecimalPrefix(const std::string& text) {
 
 class Reader {
  public:
-  Reader(VXPluginPrivateContext* ctx, std::string_view tool, const std::string& runLog,
-         Statistics* statistics)
-      : ctx_(ctx), tool_(tool), runLog_(runLog), statistics_(statistics) {}
+  Reader(VXPluginPrivateContext* ctx, BuildLog& log, std::string_view tool,
+         const std::string& runLog, Statistics* statistics)
+      : ctx_(ctx), log_(log), tool_(tool), runLog_(runLog), statistics_(statistics) {}
 
   void Line(std::string line) {
     if (IsHeader(line)) {
@@ -112,7 +112,8 @@ class Reader {
     } else if (kind == "Note") {
       state_ = State::NoteContext;
     } else {
-      ReportAdapterError(ctx_, Format("Unknown type '%s' found in error output", kind.c_str()));
+      ReportAdapterError(ctx_, log_,
+                         Format("Unknown type '%s' found in error output", kind.c_str()));
       state_ = State::Skip;
     }
   }
@@ -194,6 +195,7 @@ class Reader {
   }
 
   VXPluginPrivateContext* ctx_;
+  BuildLog& log_;
   std::string_view tool_;
   const std::string& runLog_;
   Statistics* statistics_;
@@ -204,15 +206,16 @@ class Reader {
 
 }  // namespace
 
-VXErr ParseToolErrorOutput(VXPluginPrivateContext* ctx, std::string_view toolName,
+VXErr ParseToolErrorOutput(VXPluginPrivateContext* ctx, BuildLog& log, std::string_view toolName,
                            const std::string& errorFilePath, const std::string& runLogPath,
                            Statistics* statistics) {
   std::FILE* f = std::fopen(errorFilePath.c_str(), "rb");
   if (f == nullptr) {
-    ReportAdapterError(ctx, Format("Unable to open error output file %s", errorFilePath.c_str()));
+    ReportAdapterError(ctx, log,
+                       Format("Unable to open error output file %s", errorFilePath.c_str()));
     return kResultFileError;
   }
-  Reader reader(ctx, toolName, runLogPath, statistics);
+  Reader reader(ctx, log, toolName, runLogPath, statistics);
   // Lines are read 1023 characters at most; a longer one arrives in pieces.
   char buffer[1024];
   while (std::fgets(buffer, sizeof buffer, f) != nullptr) {

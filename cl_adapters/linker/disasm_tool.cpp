@@ -11,16 +11,8 @@ namespace vx::cl::linker {
 
 using namespace vx::zentrel4;
 
-namespace {
-
-std::string PathOf(const PathSpec& spec) {
-  return std::string(spec.path, strnlen(spec.path, sizeof spec.path)).substr(0, kMaxPath);
-}
-
-}  // namespace
-
-GCN_Disasm_Pref_Settings::GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx)
-    : Pref_Settings(ctx), commandLine(std::make_unique<GcnClData>()) {
+GCN_Disasm_Pref_Settings::GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
+    : Pref_Settings(ctx, log), commandLine(std::make_unique<GcnClData>()) {
   std::memset(disassembler, 0, sizeof disassembler);
   std::memset(commandLine.get(), 0, sizeof *commandLine);
 }
@@ -75,17 +67,17 @@ VXErr DisasmBuildTool::Prepare() {
 VXErr DisasmBuildTool::BuildSwitches() {
   if (VXErr err = options.BuildSwitches(switches); err != kNoErr) return err;
   AppendWord(switches, "-o");
-  if (VXErr err = AppendQuotedPath(context, switches, dataDir); err != kNoErr) return err;
+  if (VXErr err = AppendQuotedPath(context, buildLog, switches, dataDir); err != kNoErr) return err;
   int32_t fileNumber = 0;
   if (VXErr err = VXGetMainFileNumber(context, &fileNumber); err != kNoErr) return err;
   PathSpec stored{};
   if (VXGetStoredObjectFileSpec(context, fileNumber, &stored) == kNoErr &&
       !PathOf(stored).empty())
-    return AppendQuotedPath(context, switches, PathOf(stored));
+    return AppendQuotedPath(context, buildLog, switches, PathOf(stored));
   FileInfo4 info{};
   VXErr result = VXGetFileInfo(context, fileNumber, 0, &info);
   if (result == kNoErr && info.takenDirectly != 0)
-    return AppendQuotedPath(context, switches, PathOf(info.file));
+    return AppendQuotedPath(context, buildLog, switches, PathOf(info.file));
   // With neither an object nor a file the linker reads, the tool runs with
   // no input and its complaint is what the user sees.
   return result;
@@ -112,9 +104,9 @@ VXErr DisasmBuildTool::Run() {
   return kResultOk;
 }
 
-VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx) {
-  SetUpBuildLog(ctx);
-  DisasmBuildTool tool(ctx);
+VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx, BuildLog& log) {
+  log.SetUp(ctx);
+  DisasmBuildTool tool(ctx, log);
   if (VXErr err = tool.Prepare(); err != kResultOk) return err;
   return tool.Run();
 }

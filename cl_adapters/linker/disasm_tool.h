@@ -18,7 +18,7 @@ inline constexpr size_t kDisassemblerPanelSize = 14;
 
 class GCN_Disasm_Pref_Settings : public Pref_Settings {
  public:
-  explicit GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx);
+  GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log);
   ~GCN_Disasm_Pref_Settings() override;
   VXErr BuildSwitches(std::string& switches) override;
   VXErr ReadPanels() override;
@@ -32,7 +32,8 @@ class GCN_Disasm_Pref_Settings : public Pref_Settings {
 
 class DisasmBuildTool : public BuildTool {
  public:
-  explicit DisasmBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx), options(ctx) {}
+  DisasmBuildTool(VXPluginPrivateContext* ctx, BuildLog& log)
+      : BuildTool(ctx, log), options(ctx, log) {}
   // Runs a prepared tool: Prepare comes first, from the request.
   VXErr Run() override;
   VXErr Prepare() override;

@@ -32,5 +32,7 @@ VX_DEFINE_DESCRIPTION_EXPORTS(kFlags, "GCN CL Linker", "GCN CL Linker", kPanels,
 
 VX_PLUGIN_ENTRY(ClLinkBridgeMain);
 short ClLinkBridgeMain(VXPluginPrivateContext* ctx) {
-  return vx::cl::AdapterMain(ctx, &vx::cl::linker::LinkerRequest);
+  // What the plug-in keeps from one request to the next: its build log.
+  static vx::cl::BuildLog buildLog;
+  return vx::cl::AdapterMain(ctx, buildLog, &vx::cl::linker::LinkerRequest);
 }

@@ -18,15 +18,8 @@ using namespace vx::zentrel4;
 
 namespace {
 
-// The double-quoted outputs of the current link request, in link order.
-std::string gModuleOutputList;
-
 bool IsLinkerCommandFile(std::string_view path) {
   return EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
-}
-
-std::string PathOf(const PathSpec& spec) {
-  return std::string(spec.path, strnlen(spec.path, sizeof spec.path)).substr(0, kMaxPath);
 }
 
 void SetPathSpec(PathSpec& spec, std::string_view path) {
@@ -59,12 +52,10 @@ constexpr size_t kEntryNameFieldSize = 64;
 
 }  // namespace
 
-const std::string& ModuleOutputList() { return gModuleOutputList; }
-
 // -- Option set ---------------------------------------------------------------
 
-GCN_Linker_Pref_Settings::GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx)
-    : Pref_Settings(ctx), commandLine(std::make_unique<GcnClData>()) {
+GCN_Linker_Pref_Settings::GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
+    : Pref_Settings(ctx, log), commandLine(std::make_unique<GcnClData>()) {
   std::memset(project, 0, sizeof project);
   std::memset(linker, 0, sizeof linker);
   std::memset(commandLine.get(), 0, sizeof *commandLine);
@@ -140,7 +131,8 @@ VXErr LinkerBuildTool::Prepare() {
   // No earlier run's log is carried along.
   DeleteTempFiles();
   AppendWord(switches, "-o");
-  if (VXErr err = AppendQuotedPath(context, switches, outputFile); err != kNoErr) return err;
+  if (VXErr err = AppendQuotedPath(context, buildLog, switches, outputFile); err != kNoErr)
+    return err;
   WriteRunLog(runLog, "Output File   : " + outputFile + "\n");
   WriteRunLog(runLog, "Cmd File.     : " + commandFile + "\n");
   WriteRunLog(runLog, "Exec. File.   : " + execFile + "\n");
@@ -158,7 +150,7 @@ VXErr LinkerBuildTool::Run() {
   if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
   if (VXErr r = CheckToolOutcome(kLinkerTool, {outputFile})) return r;
   WriteRunLog(runLog, "[End Link]\n");
-  AppendRunLogToBuildLog(runLog);
+  buildLog.AppendRunLog(runLog);
   return kResultOk;
 }
 
@@ -174,8 +166,8 @@ void GCN_Module::AddFilesFrom(const GCN_Module& other) {
     AddFile(other.projectPaths[i], other.linkInputs[i]);
 }
 
-VXErr GCN_Module::Link(const std::string& baseSwitches, const std::string* outputName,
-                       const std::string* importText) {
+VXErr GCN_Module::Link(std::string& outputList, const std::string& baseSwitches,
+                       const std::string* outputName, const std::string* importText) {
   std::string text = baseSwitches;
   for (const std::string& input : linkInputs) {
     const std::string* path = &input;
@@ -186,13 +178,13 @@ VXErr GCN_Module::Link(const std::string& baseSwitches, const std::string* outpu
         if (!forcedLcfFile.empty()) path = &forcedLcfFile;
       }
     }
-    if (VXErr err = AppendQuotedPath(context, text, *path); err != kNoErr) return err;
+    if (VXErr err = AppendQuotedPath(context, buildLog, text, *path); err != kNoErr) return err;
   }
-  LinkerBuildTool tool(context);
+  LinkerBuildTool tool(context, buildLog);
   tool.SetOutputName(outputName != nullptr ? *outputName : name);
   tool.SetSwitches(text + " ");
   VXErr result = tool.Run();
-  if (result == kResultOk) AppendQuoted(gModuleOutputList, tool.OutputFile());
+  if (result == kResultOk) AppendQuoted(outputList, tool.OutputFile());
   return result;
 }
 
@@ -228,7 +220,7 @@ VXErr GCN_Module_Parser::AddOverlayFiles(int32_t group, int32_t overlay, GCN_Mod
 }
 
 VXErr GCN_Module_Parser::Collect() {
-  gModuleOutputList.clear();
+  moduleOutputList.clear();
   int32_t groups = 0;
   if (VXErr err = VXGetOverlay1GroupsCount(context, &groups); err != kNoErr) return err;
   std::vector<OverlayGroupInfo> infos(static_cast<size_t>(std::max(groups, 0)));
@@ -238,7 +230,7 @@ VXErr GCN_Module_Parser::Collect() {
     if ((group.flags & 1) == 0) continue;
     for (uint32_t o = 0; o < group.overlayCount; ++o) {
       // The shared files keep no overlay's name.
-      GCN_Module files(context);
+      GCN_Module files(context, buildLog);
       if (VXErr err = AddOverlayFiles(g, static_cast<int32_t>(o), files); err != kNoErr)
         return err;
       sharedFiles.AddFilesFrom(files);
@@ -248,7 +240,7 @@ VXErr GCN_Module_Parser::Collect() {
   for (int32_t g = 0; g < groups; ++g) {
     const OverlayGroupInfo& group = infos[static_cast<size_t>(g)];
     if ((group.flags & 1) != 0) continue;
-    GCN_Module common(context);
+    GCN_Module common(context, buildLog);
     int32_t commonOverlay = -1;
     for (uint32_t o = 0; o < group.overlayCount && commonOverlay < 0; ++o) {
       OverlayInfo info{};
@@ -262,7 +254,7 @@ VXErr GCN_Module_Parser::Collect() {
     }
     for (uint32_t o = 0; o < group.overlayCount; ++o) {
       if (static_cast<int32_t>(o) == commonOverlay) continue;
-      auto module = std::make_unique<GCN_Module>(context);
+      auto module = std::make_unique<GCN_Module>(context, buildLog);
       if (VXErr err = AddOverlayFiles(g, static_cast<int32_t>(o), *module); err != kNoErr)
         return err;
       if (g != 0) {
@@ -280,25 +272,28 @@ VXErr GCN_Module_Parser::LinkAll() {
   // Without an unshared overlay other than "common" there is nothing to
   // link the program from.
   if (modules.empty()) {
-    ReportAdapterError(context, "No main program to link : the project's overlay groups hold no "
-                                "overlay besides \"common\"");
+    ReportAdapterError(context, buildLog,
+                       "No main program to link : the project's overlay groups hold no "
+                       "overlay besides \"common\"");
     return kResultFileError;
   }
   // The modules first: the module tool reads their outputs to learn what
   // the main program must keep for them.
   if (modules.size() > 1) {
-    GCN_Module_Pref_Settings moduleOptions(context);
+    GCN_Module_Pref_Settings moduleOptions(context, buildLog);
     std::string moduleSwitches;
     moduleOptions.BuildSwitches(moduleSwitches);
     for (size_t i = 1; i < modules.size(); ++i)
-      if (VXErr err = modules[i]->Link(moduleSwitches, nullptr); err != kResultOk) return err;
+      if (VXErr err = modules[i]->Link(moduleOutputList, moduleSwitches, nullptr); err != kResultOk)
+        return err;
   }
   std::string importText;
   if (modules.size() > 1) RunMakerelImport(importText);
-  GCN_Linker_Pref_Settings options(context);
+  GCN_Linker_Pref_Settings options(context, buildLog);
   std::string mainSwitches;
   options.BuildSwitches(mainSwitches);
-  if (VXErr err = modules.front()->Link(mainSwitches, &options.outputName, &importText);
+  if (VXErr err =
+          modules.front()->Link(moduleOutputList, mainSwitches, &options.outputName, &importText);
       err != kResultOk)
     return err;
   return modules.size() > 1 ? RunMakerelBuildRels() : VXErr{kResultOk};
@@ -322,27 +317,27 @@ void PrependToolsToPath() {
   PrependToolsToPath(std::string_view(program, static_cast<size_t>(n)));
 }
 
-VXErr LogBuildStarted(VXPluginPrivateContext* ctx) {
+VXErr LogBuildStarted(VXPluginPrivateContext* ctx, BuildLog& log) {
   PathSpec folder{};
   if (VXErr err = VXGetTargetDataDirectory(ctx, &folder); err != kNoErr) return err;
   std::remove(JoinPath(PathOf(folder), "Build.log").c_str());
-  WriteBuildLog("[Build started] - " + TimeText() + "\n");
+  log.Write("[Build started] - " + TimeText() + "\n");
   return kNoErr;
 }
 
-VXErr LogBuildEnded(VXPluginPrivateContext* ctx) {
+VXErr LogBuildEnded(VXPluginPrivateContext* ctx, BuildLog& log) {
   PathSpec folder{};
   if (VXErr err = VXGetTargetDataDirectory(ctx, &folder); err != kNoErr) return err;
-  WriteBuildLog("[Build ended] - " + TimeText() + "\n");
+  log.Write("[Build ended] - " + TimeText() + "\n");
   return kNoErr;
 }
 
-VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx) {
-  SetUpBuildLog(ctx);
+VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx, BuildLog& log) {
+  log.SetUp(ctx);
   auto record = std::make_unique<TargetInfo4>();
   if (VXErr err = VXGetTargetInfo(ctx, record.get()); err != kNoErr) return err;
   record->version = 1;
-  GCN_Linker_Pref_Settings options(ctx);
+  GCN_Linker_Pref_Settings options(ctx, log);
   options.ReadPanels();
   PathSpec folder{};
   if (VXErr err = VXGetOutputFileDirectory(ctx, &folder); err != kNoErr) return err;
@@ -357,19 +352,19 @@ VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx) {
   return VXSetTargetInfo(ctx, record.get());
 }
 
-VXErr DoLinkRequest(VXPluginPrivateContext* ctx) {
-  SetUpBuildLog(ctx);
-  GCN_Module_Parser parser(ctx);
+VXErr DoLinkRequest(VXPluginPrivateContext* ctx, BuildLog& log) {
+  log.SetUp(ctx);
+  GCN_Module_Parser parser(ctx, log);
   if (VXErr err = parser.Collect(); err != kNoErr) return err;
   return parser.LinkAll();
 }
 
-VXErr LinkerRequest(VXPluginPrivateContext* ctx, int32_t request) {
+VXErr LinkerRequest(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request) {
   switch (request) {
     case kRequestBuildEnded:
-      return LogBuildEnded(ctx);
+      return LogBuildEnded(ctx, log);
     case kRequestBuildStarted:
-      return LogBuildStarted(ctx);
+      return LogBuildStarted(ctx, log);
     case kRequestInitialize:
       // The build log lock is ready from the library's load on.
       PrependToolsToPath();
@@ -377,11 +372,11 @@ VXErr LinkerRequest(VXPluginPrivateContext* ctx, int32_t request) {
     case kRequestTerminate:
       return kResultOk;
     case 0:
-      return DoLinkRequest(ctx);
+      return DoLinkRequest(ctx, log);
     case 1:
-      return DoDisassembleRequest(ctx);
+      return DoDisassembleRequest(ctx, log);
     case 2:
-      return DoTargetInfoRequest(ctx);
+      return DoTargetInfoRequest(ctx, log);
     default:
       return kResultUnhandled;
   }

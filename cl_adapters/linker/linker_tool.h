@@ -29,7 +29,7 @@ enum : int32_t { kRequestBuildStarted = -8, kRequestBuildEnded = -9 };
 // The main program's option set.
 class GCN_Linker_Pref_Settings : public Pref_Settings {
  public:
-  explicit GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx);
+  GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log);
   ~GCN_Linker_Pref_Settings() override;
   // Reads the panels, then the base, output kind, linker flag and extra
   // switches in this order.
@@ -51,7 +51,8 @@ class GCN_Linker_Pref_Settings : public Pref_Settings {
 // said both ways.
 class GCN_Module_Pref_Settings : public GCN_Linker_Pref_Settings {
  public:
-  explicit GCN_Module_Pref_Settings(VXPluginPrivateContext* ctx) : GCN_Linker_Pref_Settings(ctx) {}
+  GCN_Module_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
+      : GCN_Linker_Pref_Settings(ctx, log) {}
   void AddProjectTypeSwitches(std::string& switches) override;
   void AddLinkerFlagSwitches(std::string& switches) override;
 };
@@ -64,7 +65,7 @@ inline constexpr char kModuleTool[] = "makereld.exe";
 
 class MakerelBuildTool : public BuildTool {
  public:
-  explicit MakerelBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx) {}
+  MakerelBuildTool(VXPluginPrivateContext* ctx, BuildLog& log) : BuildTool(ctx, log) {}
   ~MakerelBuildTool() override = default;
   VXErr Run() override;
   VXErr WriteExecFile(std::string_view tool) override;
@@ -86,7 +87,7 @@ class MakerelBuildTool : public BuildTool {
 // inputs) and names the output; Prepare adds the output switch last.
 class LinkerBuildTool : public BuildTool {
  public:
-  explicit LinkerBuildTool(VXPluginPrivateContext* ctx) : BuildTool(ctx) {}
+  LinkerBuildTool(VXPluginPrivateContext* ctx, BuildLog& log) : BuildTool(ctx, log) {}
   VXErr Run() override;
   VXErr Prepare() override;
 
@@ -102,7 +103,7 @@ class LinkerBuildTool : public BuildTool {
 // inputs in link order and the project file each came from.
 class GCN_Module {
  public:
-  explicit GCN_Module(VXPluginPrivateContext* ctx) : context(ctx) {}
+  GCN_Module(VXPluginPrivateContext* ctx, BuildLog& log) : context(ctx), buildLog(log) {}
   virtual ~GCN_Module() = default;
 
   void AddFile(std::string projectPath, std::string linkInput);
@@ -110,14 +111,17 @@ class GCN_Module {
   // Links the module with the base switches and the inputs; the output is
   // outputName when given, else the module's name, in the output folder.
   // With an import text that is not empty, each linker command file is
-  // replaced by a copy that forces the imported symbols to be kept.
-  VXErr Link(const std::string& baseSwitches, const std::string* outputName,
-             const std::string* importText = nullptr);
+  // replaced by a copy that forces the imported symbols to be kept. A link
+  // that succeeds appends its output, double-quoted with a blank, to
+  // outputList.
+  VXErr Link(std::string& outputList, const std::string& baseSwitches,
+             const std::string* outputName, const std::string* importText = nullptr);
 
   std::string name;
   std::vector<std::string> linkInputs;
   std::vector<std::string> projectPaths;
   VXPluginPrivateContext* context;
+  BuildLog& buildLog;
   std::string forcedLcfFile;
 
  private:
@@ -128,12 +132,16 @@ class GCN_Module {
 // overlay groups and links them: the modules, then the main program.
 class GCN_Module_Parser {
  public:
-  explicit GCN_Module_Parser(VXPluginPrivateContext* ctx) : context(ctx), sharedFiles(ctx) {}
+  GCN_Module_Parser(VXPluginPrivateContext* ctx, BuildLog& log)
+      : context(ctx), buildLog(log), sharedFiles(ctx, log) {}
   virtual ~GCN_Module_Parser() = default;
 
   VXErr Collect();
   VXErr LinkAll();
   const std::vector<std::unique_ptr<GCN_Module>>& Modules() const { return modules; }
+  // The output paths of this request's links, each double-quoted with a
+  // blank, in link order.
+  const std::string& ModuleOutputList() const { return moduleOutputList; }
 
  private:
   VXErr AddOverlayFiles(int32_t group, int32_t overlay, GCN_Module& module);
@@ -142,12 +150,11 @@ class GCN_Module_Parser {
   VXErr RunMakerelBuildRels();
 
   VXPluginPrivateContext* context;
+  BuildLog& buildLog;
   GCN_Module sharedFiles;
   std::vector<std::unique_ptr<GCN_Module>> modules;
+  std::string moduleOutputList;
 };
-
-// The output paths of this request's links, each double-quoted with a blank.
-const std::string& ModuleOutputList();
 
 // Puts the tools' folder, found from the program's own path, in front of
 // PATH; a PATH that is not set stays unset.
@@ -155,13 +162,13 @@ void PrependToolsToPath();
 // The same with the program path given.
 void PrependToolsToPath(std::string_view programPath);
 
-VXErr LogBuildStarted(VXPluginPrivateContext* ctx);
-VXErr LogBuildEnded(VXPluginPrivateContext* ctx);
-VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx);
-VXErr DoLinkRequest(VXPluginPrivateContext* ctx);
-VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx);
+VXErr LogBuildStarted(VXPluginPrivateContext* ctx, BuildLog& log);
+VXErr LogBuildEnded(VXPluginPrivateContext* ctx, BuildLog& log);
+VXErr DoTargetInfoRequest(VXPluginPrivateContext* ctx, BuildLog& log);
+VXErr DoLinkRequest(VXPluginPrivateContext* ctx, BuildLog& log);
+VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx, BuildLog& log);
 
 // The plug-in's answer to every request.
-VXErr LinkerRequest(VXPluginPrivateContext* ctx, int32_t request);
+VXErr LinkerRequest(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request);
 
 }  // namespace vx::cl::linker

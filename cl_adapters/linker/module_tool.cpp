@@ -16,11 +16,6 @@ using namespace vx::zentrel4;
 
 namespace {
 
-std::string PathOf(const PathSpec& spec) {
-  return std::string(spec.path, strnlen(spec.path, sizeof spec.path)).substr(0, kMaxPath);
-}
-
-
 // Copies from over to (replacing it) and appends tail; false when either
 // file cannot be opened or written.
 bool CopyAndAppend(const std::string& from, const std::string& to, const std::string& tail) {
@@ -67,14 +62,15 @@ VXErr MakerelBuildTool::Prepare() {
   argument = JoinPath(dataDir, argument);
   char here[4096];
   if (::getcwd(here, sizeof here) == nullptr) {
-    ReportAdapterError(context, Format("Unable to read the current folder : %s",
-                                       std::strerror(errno)));
+    ReportAdapterError(context, buildLog,
+                       Format("Unable to read the current folder : %s", std::strerror(errno)));
     return kResultFileError;
   }
   // The tool writes its import list into the folder it runs in.
   if (::chdir(dataDir.c_str()) != 0) {
-    ReportAdapterError(context, Format("Unable to make the target data folder current : %s",
-                                       dataDir.c_str()));
+    ReportAdapterError(
+        context, buildLog,
+        Format("Unable to make the target data folder current : %s", dataDir.c_str()));
     return kResultFileError;
   }
   savedDirectory = here;
@@ -91,8 +87,9 @@ VXErr MakerelBuildTool::Run() {
   if (result == kResultOk) result = ParseErrorOutput(kModuleTool);
   if (result == kResultOk) result = CheckToolOutcome(kModuleTool, {});
   if (::chdir(savedDirectory.c_str()) != 0)
-    ReportAdapterError(context, Format("Unable to make the folder current again : %s",
-                                       savedDirectory.c_str()));
+    ReportAdapterError(
+        context, buildLog,
+        Format("Unable to make the folder current again : %s", savedDirectory.c_str()));
   return result;
 }
 
@@ -110,7 +107,8 @@ VXErr MakerelBuildTool::ReadImportList(std::string& text) {
   // bare name must not be read from wherever the process stands.
   std::FILE* f = dataDir.empty() ? nullptr : std::fopen(argument.c_str(), "rb");
   if (f == nullptr) {
-    ReportAdapterError(context, Format("Unable to open import file :  %s", argument.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("Unable to open import file :  %s", argument.c_str()));
     return kResultFileError;
   }
   char buffer[4096];
@@ -126,14 +124,15 @@ VXErr GCN_Module::MakeForcedCopy(const std::string& lcf, const std::string& impo
   PathSpec folder{};
   if (VXErr err = VXGetTargetDataDirectory(context, &folder); err != kNoErr) {
     // The link goes on with the file as it is, as after a failed import step.
-    ReportAdapterError(context,
+    ReportAdapterError(context, buildLog,
                        Format("VXGetTargetDataDirectory API failed.\nVXResult : %ld.", long{err}));
     return kNoErr;
   }
   const std::string forced = JoinPath(PathOf(folder), "ForcedLCFFile.lcf");
   if (!CopyAndAppend(lcf, forced, "FORCEACTIVE\n{\n" + importText + "}")) {
-    ReportAdapterError(context, Format("Unable to write the forced linker command file %s from %s",
-                                       forced.c_str(), lcf.c_str()));
+    ReportAdapterError(context, buildLog,
+                       Format("Unable to write the forced linker command file %s from %s",
+                              forced.c_str(), lcf.c_str()));
     return kResultFileError;
   }
   forcedLcfFile = forced;
@@ -141,10 +140,10 @@ VXErr GCN_Module::MakeForcedCopy(const std::string& lcf, const std::string& impo
 }
 
 VXErr GCN_Module_Parser::RunMakerelImport(std::string& importText) {
-  MakerelBuildTool tool(context);
+  MakerelBuildTool tool(context, buildLog);
   tool.SetArgument("import.lst");
   std::string switches;
-  AppendWord(switches, ModuleOutputList());
+  AppendWord(switches, moduleOutputList);
   tool.SetSwitches(switches);
   // Without the list the main link goes on, keeping no symbols for the
   // modules; the failure has been reported.
@@ -153,10 +152,10 @@ VXErr GCN_Module_Parser::RunMakerelImport(std::string& importText) {
 }
 
 VXErr GCN_Module_Parser::RunMakerelBuildRels() {
-  MakerelBuildTool tool(context);
+  MakerelBuildTool tool(context, buildLog);
   tool.SetArgument("BuildRels");
   std::string switches;
-  AppendWord(switches, ModuleOutputList());
+  AppendWord(switches, moduleOutputList);
   tool.SetSwitches(switches);
   return tool.Run();
 }

@@ -19,16 +19,24 @@
 
 namespace vx::cl::testing {
 
-inline std::function<VXErr(VXPluginPrivateContext*, int32_t)>& Action() {
-  static std::function<VXErr(VXPluginPrivateContext*, int32_t)> action;
+inline std::function<VXErr(VXPluginPrivateContext*, BuildLog&, int32_t)>& Action() {
+  static std::function<VXErr(VXPluginPrivateContext*, BuildLog&, int32_t)> action;
   return action;
 }
 
-inline VXErr RunAction(VXPluginPrivateContext* ctx, int32_t request) {
-  return Action() ? Action()(ctx, request) : VXErr{kResultUnhandled};
+// The build log of the running test, which stands for the plug-in's own.
+inline BuildLog*& TestBuildLog() {
+  static BuildLog* log = nullptr;
+  return log;
 }
 
-inline short TestAdapterEntry(VXPluginPrivateContext* ctx) { return AdapterMain(ctx, &RunAction); }
+inline VXErr RunAction(VXPluginPrivateContext* ctx, BuildLog& log, int32_t request) {
+  return Action() ? Action()(ctx, log, request) : VXErr{kResultUnhandled};
+}
+
+inline short TestAdapterEntry(VXPluginPrivateContext* ctx) {
+  return AdapterMain(ctx, *TestBuildLog(), &RunAction);
+}
 
 struct Message {
   int level;
@@ -49,15 +57,18 @@ inline std::ostream& operator<<(std::ostream& out, const Message& m) {
 class AdapterTest : public ::testing::Test {
  protected:
   AdapterTest() : plugin_(host_.AddPlugin("Adapter", &TestAdapterEntry)) {
-    ResetBuildLog();
+    TestBuildLog() = &log_;
     std::filesystem::create_directories(scratch_.path() / "data");
     host_.project().dataFolder = scratch_ / "data";
   }
-  ~AdapterTest() override { Action() = nullptr; }
+  ~AdapterTest() override {
+    Action() = nullptr;
+    TestBuildLog() = nullptr;
+  }
 
   // Runs fn as the request's work and answers what the request ended with.
-  VXErr Request(std::function<VXErr(VXPluginPrivateContext*)> fn, int32_t mainFile = 0) {
-    Action() = [fn](VXPluginPrivateContext* ctx, int32_t) { return fn(ctx); };
+  VXErr Request(std::function<VXErr(VXPluginPrivateContext*, BuildLog&)> fn, int32_t mainFile = 0) {
+    Action() = [fn](VXPluginPrivateContext* ctx, BuildLog& log, int32_t) { return fn(ctx, log); };
     const host::RequestRecord& r = host_.Run(plugin_, 0, mainFile);
     lastRequest_ = r.index;
     EXPECT_TRUE(r.exception.empty()) << r.exception;
@@ -88,6 +99,8 @@ class AdapterTest : public ::testing::Test {
   std::string DataDir() const { return scratch_ / "data"; }
 
   vx::testing::ScratchFolder scratch_;
+  // Each test starts with a build log no request has set up.
+  BuildLog log_;
   host::Host host_;
   host::Plugin& plugin_;
   int lastRequest_ = 0;

@@ -28,7 +28,8 @@ class AssemblerTest : public ToolRunTest {
   static std::vector<uint8_t> Panel() { return std::vector<uint8_t>(3068); }
 
   VXErr Assemble(int32_t file) {
-    return Request([](VXPluginPrivateContext* ctx) { return assembler::AssemblerRequest(ctx, 0); },
+    return Request([](VXPluginPrivateContext* ctx,
+                      BuildLog& log) { return assembler::AssemblerRequest(ctx, log, 0); },
                    file);
   }
   int32_t AddAsm(const std::string& name) {

@@ -33,7 +33,7 @@ class SampleTool : public BuildTool {
     if (VXErr r = ParseErrorOutput(kTool)) return r;
     if (VXErr r = CheckToolOutcome(kTool, {})) return r;
     WriteRunLog(runLog, "[End]\n");
-    AppendRunLogToBuildLog(runLog);
+    buildLog.AppendRunLog(runLog);
     return kResultOk;
   }
   // For the file name checks.
@@ -44,9 +44,9 @@ class BuildToolTest : public ToolRunTest {
  protected:
   VXErr Compile(int32_t file) {
     return Request(
-        [](VXPluginPrivateContext* ctx) {
-          SetUpBuildLog(ctx);
-          SampleTool tool(ctx);
+        [](VXPluginPrivateContext* ctx, BuildLog& log) {
+          log.SetUp(ctx);
+          SampleTool tool(ctx, log);
           return tool.Run();
         },
         file);
@@ -68,7 +68,7 @@ TEST_F(BuildToolTest, TemporaryFilesAreNamedAfterTheSourceInTheDataFolder) {
        "/t/Makefile.log"},
   };
   for (const Case& c : cases) {
-    SampleTool tool(nullptr);
+    SampleTool tool(nullptr, log_);
     tool.SetDataDir(c.dataDir);
     tool.MakeFileNames(c.source);
     EXPECT_EQ(tool.CommandFile(), c.command);
@@ -76,7 +76,7 @@ TEST_F(BuildToolTest, TemporaryFilesAreNamedAfterTheSourceInTheDataFolder) {
     EXPECT_EQ(tool.ErrorFile(), c.error);
     EXPECT_EQ(tool.RunLog(), c.log);
   }
-  SampleTool tool(nullptr);
+  SampleTool tool(nullptr, log_);
   tool.SetDataDir("/" + std::string(2000, 'd'));
   tool.MakeFileNames("/s/main.c");
   EXPECT_EQ(tool.CommandFile().size(), kMaxPath);
@@ -193,54 +193,56 @@ TEST_F(BuildToolTest, PrepareReportsTheHostCallThatFailed) {
                                                "VXGetTargetDataDirectory API failed.\nVXResult : -120.",
                                                true, "", 0}}));
   host_.project().dataFolder = DataDir();
-  EXPECT_EQ(Request([](VXPluginPrivateContext* ctx) { return SampleTool(ctx).Run(); }, 7),
-            kParamErr);
+  EXPECT_EQ(
+      Request([](VXPluginPrivateContext* ctx, BuildLog& log) { return SampleTool(ctx, log).Run(); },
+              7),
+      kParamErr);
   EXPECT_EQ(Messages()[0].text2, "VXGetFileInfo API failed on filenumber 7.\nVXResult : -50.");
 }
 
 TEST_F(BuildToolTest, TheBuildLogFollowsTheLastRequestThatFoundItsFolder) {
   SetClData(true);
-  Request([](VXPluginPrivateContext* ctx) {
-    SetUpBuildLog(ctx);
+  Request([](VXPluginPrivateContext* ctx, BuildLog& log) {
+    log.SetUp(ctx);
     return VXErr{0};
   });
-  EXPECT_EQ(CurrentBuildLog().path, DataDir() + "/Build.log");
-  EXPECT_TRUE(CurrentBuildLog().enabled);
+  EXPECT_EQ(log_.Path(), DataDir() + "/Build.log");
+  EXPECT_TRUE(log_.Enabled());
   host_.project().dataFolder.clear();
   SetClData(false);
-  Request([](VXPluginPrivateContext* ctx) {
-    SetUpBuildLog(ctx);
-    ReportAdapterError(ctx, "100% done");
+  Request([](VXPluginPrivateContext* ctx, BuildLog& log) {
+    log.SetUp(ctx);
+    ReportAdapterError(ctx, log, "100% done");
     return VXErr{0};
   });
-  EXPECT_EQ(CurrentBuildLog().path, DataDir() + "/Build.log");
-  EXPECT_TRUE(CurrentBuildLog().enabled);
+  EXPECT_EQ(log_.Path(), DataDir() + "/Build.log");
+  EXPECT_TRUE(log_.Enabled());
   EXPECT_EQ(ReadText(DataDir() + "/Build.log"), "100% done") << "written as it stands";
 }
 
 TEST_F(BuildToolTest, WithTheLogSwitchOffNothingReachesTheBuildLog) {
   SetClData(false);
-  Request([](VXPluginPrivateContext* ctx) {
-    SetUpBuildLog(ctx);
-    ReportAdapterError(ctx, "message");
-    WriteBuildLog("line\n");
+  Request([](VXPluginPrivateContext* ctx, BuildLog& log) {
+    log.SetUp(ctx);
+    ReportAdapterError(ctx, log, "message");
+    log.Write("line\n");
     return VXErr{0};
   });
-  EXPECT_FALSE(CurrentBuildLog().enabled);
+  EXPECT_FALSE(log_.Enabled());
   EXPECT_FALSE(fs::exists(DataDir() + "/Build.log"));
   // Without the panel's record, logging is off too.
   host_.project().panels.clear();
-  Request([](VXPluginPrivateContext* ctx) {
-    SetUpBuildLog(ctx);
+  Request([](VXPluginPrivateContext* ctx, BuildLog& log) {
+    log.SetUp(ctx);
     return VXErr{0};
   });
-  EXPECT_FALSE(CurrentBuildLog().enabled);
+  EXPECT_FALSE(log_.Enabled());
   EXPECT_EQ(Messages().at(0).text2, "Unable to read preferences for panel GCN CL Data");
 }
 
 TEST_F(BuildToolTest, AdapterMessagesAreCutTo1023Characters) {
-  Request([](VXPluginPrivateContext* ctx) {
-    ReportAdapterError(ctx, std::string(3000, 'm'));
+  Request([](VXPluginPrivateContext* ctx, BuildLog& log) {
+    ReportAdapterError(ctx, log, std::string(3000, 'm'));
     return VXErr{0};
   });
   EXPECT_EQ(Messages().at(0).text2.size(), 1023u);
@@ -258,7 +260,7 @@ TEST_F(BuildToolTest, SwitchTextOperations) {
   std::string s;
   AppendWord(s, "-c");
   AppendQuoted(s, "/a b/c.c");
-  PlainSettings set(nullptr);
+  PlainSettings set(nullptr, log_);
   set.AddOnOffSwitch(s, true, "-on", "-off");
   set.AddOnOffSwitch(s, false, "-on", "-off");
   set.AddOnOffSwitch(s, false, "-x", "");
@@ -276,14 +278,18 @@ TEST_F(BuildToolTest, SwitchTextOperations) {
 
 TEST_F(BuildToolTest, AccessPathsComeProjectFirstThenSystemAfterTheMarker) {
   std::string switches;
-  Request([&](VXPluginPrivateContext* ctx) { return PlainSettings(ctx).AddAccessPaths(switches); });
+  Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+    return PlainSettings(ctx, log).AddAccessPaths(switches);
+  });
   EXPECT_EQ(switches, "-I- ");
 
   host_.project().userPaths = {{"/p/include", true}, {"/p/src", false}};
   host_.project().systemPaths = {{"/sys/inc", false}};
   host_.project().noSystemPaths = true;
   switches.clear();
-  Request([&](VXPluginPrivateContext* ctx) { return PlainSettings(ctx).AddAccessPaths(switches); });
+  Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+    return PlainSettings(ctx, log).AddAccessPaths(switches);
+  });
   EXPECT_EQ(switches,
             "-nosyspath -ir \"/p/include\" -i \"/p/src\" -I- -i \"/sys/inc\" ");
 }
@@ -293,25 +299,25 @@ TEST_F(BuildToolTest, APanelRecordIsCopiedZeroFilledOrCut) {
   host_.SetPanel("Long", std::vector<uint8_t>(64, 7));
   uint8_t buffer[8];
   std::memset(buffer, 0xEE, sizeof buffer);
-  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx) {
-              return PlainSettings(ctx).ReadNamedPanel("Short", buffer, sizeof buffer);
+  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+              return PlainSettings(ctx, log).ReadNamedPanel("Short", buffer, sizeof buffer);
             }),
             0);
   EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 8), (std::vector<uint8_t>{1, 2, 3, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx) {
-              return PlainSettings(ctx).ReadNamedPanel("Long", buffer, sizeof buffer);
+  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+              return PlainSettings(ctx, log).ReadNamedPanel("Long", buffer, sizeof buffer);
             }),
             0);
   EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 8), std::vector<uint8_t>(8, 7));
-  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx) {
-              return PlainSettings(ctx).ReadNamedPanel("Missing", buffer, sizeof buffer);
+  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+              return PlainSettings(ctx, log).ReadNamedPanel("Missing", buffer, sizeof buffer);
             }),
             kNotFound);
   EXPECT_EQ(Messages().at(0).text2, "Unable to read preferences for panel Missing");
 }
 
 TEST_F(BuildToolTest, TheEntryEndsEveryRequestWithItsAnswer) {
-  Action() = [](VXPluginPrivateContext*, int32_t request) -> VXErr {
+  Action() = [](VXPluginPrivateContext*, BuildLog&, int32_t request) -> VXErr {
     return request == 0 ? 0 : kResultUnhandled;
   };
   for (int32_t request : {-2, 0, 1, 5}) {

@@ -51,7 +51,8 @@ class CompilerTest : public ToolRunTest {
   }
 
   VXErr Compile(int32_t file) {
-    return Request([](VXPluginPrivateContext* ctx) { return compiler::CompilerRequest(ctx, 0); },
+    return Request([](VXPluginPrivateContext* ctx,
+                      BuildLog& log) { return compiler::CompilerRequest(ctx, log, 0); },
                    file);
   }
 
@@ -59,14 +60,14 @@ class CompilerTest : public ToolRunTest {
   std::string Switches(int32_t file) {
     std::string out;
     Request(
-        [&](VXPluginPrivateContext* ctx) {
+        [&](VXPluginPrivateContext* ctx, BuildLog& log) {
           struct Probe : CompilerBuildTool {
             using CompilerBuildTool::CompilerBuildTool;
             VXErr Run() override {
               if (VXErr r = Prepare()) return r;
               return BuildSwitches();
             }
-          } tool(ctx);
+          } tool(ctx, log);
           VXErr r = tool.Run();
           out = tool.Switches();
           return r;

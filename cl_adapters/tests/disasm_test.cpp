@@ -31,7 +31,9 @@ class DisasmTest : public ToolRunTest {
     return p;
   }
   VXErr Disassemble(int32_t file) {
-    return Request([](VXPluginPrivateContext* ctx) { return linker::LinkerRequest(ctx, 1); }, file);
+    return Request([](VXPluginPrivateContext* ctx,
+                      BuildLog& log) { return linker::LinkerRequest(ctx, log, 1); },
+                   file);
   }
   std::string Src(const std::string& name) const { return scratch_ / ("src/" + name); }
   std::vector<std::string> Editors() const {

@@ -51,16 +51,16 @@ class LinkerTest : public ToolRunTest {
   }
 
   VXErr Send(int32_t request, int32_t mainFile = 0) {
-    return Request([request](VXPluginPrivateContext* ctx) {
-      return linker::LinkerRequest(ctx, request);
-    }, mainFile);
+    return Request([request](VXPluginPrivateContext* ctx,
+                             BuildLog& log) { return linker::LinkerRequest(ctx, log, request); },
+                   mainFile);
   }
 
   // The switches the main program's option set builds.
   std::string OptionSwitches() {
     std::string out;
-    Request([&](VXPluginPrivateContext* ctx) {
-      linker::GCN_Linker_Pref_Settings options(ctx);
+    Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+      linker::GCN_Linker_Pref_Settings options(ctx, log);
       return options.BuildSwitches(out);
     });
     return out;
@@ -137,7 +137,17 @@ TEST_F(LinkerTest, ALinkRunsTheLinkerOnTheMainProgramsInputs) {
                     "[End Error Output]\n"
                     "[End Link]\n");
   EXPECT_EQ(ReadText(data + "/Build.log"), runLog);
-  EXPECT_EQ(linker::ModuleOutputList(), "\"" + Out("game.elf") + "\" ");
+  // The same link once more, to read what the request listed as its outputs.
+  std::string outputs;
+  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+              linker::GCN_Module_Parser parser(ctx, log);
+              VXErr err = parser.Collect();
+              if (err == kNoErr) err = parser.LinkAll();
+              outputs = parser.ModuleOutputList();
+              return err;
+            }),
+            0);
+  EXPECT_EQ(outputs, "\"" + Out("game.elf") + "\" ");
 }
 
 TEST_F(LinkerTest, PanelSettingsBecomeSwitches) {
@@ -499,8 +509,8 @@ class ModuleTest : public LinkerTest {
   }
   std::string ModuleSwitches() {
     std::string out;
-    Request([&](VXPluginPrivateContext* ctx) {
-      linker::GCN_Module_Pref_Settings options(ctx);
+    Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+      linker::GCN_Module_Pref_Settings options(ctx, log);
       return options.BuildSwitches(out);
     });
     return out;

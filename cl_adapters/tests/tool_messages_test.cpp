@@ -21,8 +21,9 @@ class ToolMessagesTest : public AdapterTest {
  protected:
   VXErr Read(const std::string& output, Statistics* statistics = nullptr) {
     scratch_.Write("data/t.err.txt", output);
-    return Request([&](VXPluginPrivateContext* ctx) {
-      return ParseToolErrorOutput(ctx, kMessagesTool, DataDir() + "/t.err.txt", RunLog(), statistics);
+    return Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+      return ParseToolErrorOutput(ctx, log, kMessagesTool, DataDir() + "/t.err.txt", RunLog(),
+                                  statistics);
     });
   }
   std::string RunLog() const { return DataDir() + "/t.log"; }
@@ -128,8 +129,8 @@ TEST_F(ToolMessagesTest, LongLinesArriveInPieces) {
 
 TEST_F(ToolMessagesTest, AMissingErrorFileIsReportedAndAnswersTen) {
   std::string missing = DataDir() + "/none.err.txt";
-  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx) {
-              return ParseToolErrorOutput(ctx, kMessagesTool, missing, "", nullptr);
+  EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
+              return ParseToolErrorOutput(ctx, log, kMessagesTool, missing, "", nullptr);
             }),
             10);
   EXPECT_EQ(Messages(), (std::vector<Message>{{1, kAdapter,
