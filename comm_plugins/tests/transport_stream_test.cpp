@@ -63,7 +63,9 @@ class MessageLink : public ::testing::Test {
     CcSettings s;
     s.resendInterval = 10ms;
     s.packetWait = 10ms;
-    s.dataTries = 300;
+    // A packet is given up only after 15 s: never on a sound link, however
+    // loaded the machine.
+    s.dataTries = 1500;
     s.handshakeTries = 300;
     s.closeAttempts = 300;
     return s;

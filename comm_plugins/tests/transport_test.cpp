@@ -249,6 +249,9 @@ TEST_F(ScriptedTarget, UnacknowledgedWriteFailsAfterItsTries) {
   s.dataTries = 4;
   MakeHost(s);
   Connect();
+  // The handshake's own resends (a slow answer on a loaded machine) are not
+  // this write's.
+  const uint64_t before = host_->Stats().resends;
   EXPECT_EQ(host_->cc_write("lost", 4), kCcSocketFailed);
   // Whether the target has the packet is unknown, so the link is closed:
   // a next packet with the same number would be taken for a repeat.
@@ -263,7 +266,7 @@ TEST_F(ScriptedTarget, UnacknowledgedWriteFailsAfterItsTries) {
     if (p && IsData(*p) && p->seq == 11) ++sends;
   }
   EXPECT_EQ(sends, 4);
-  EXPECT_EQ(host_->Stats().resends, 3u);
+  EXPECT_EQ(host_->Stats().resends - before, 3u);
   EXPECT_EQ(host_->Stats().linksLost, 1u);
 }
 

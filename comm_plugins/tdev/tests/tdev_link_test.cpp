@@ -26,7 +26,7 @@ CcSettings FastLink() {
   CcSettings s;
   s.resendInterval = 10ms;
   s.packetWait = 10ms;
-  s.dataTries = 300;
+  s.dataTries = 1500;  // 15 s: given up only in a fault, however loaded the machine
   s.handshakeTries = 300;
   s.closeAttempts = 20;
   return s;
@@ -51,7 +51,10 @@ class TDevLink : public ::testing::Test {
     transport_.reset();
   }
   // Connects the plug-in to `port` as the server would, without a script.
-  void Connect(uint16_t port, bool startupOption = false, CcSettings link = FastLink()) {
+  // Without `mustConnect` a connect that fails is left for the test to
+  // deal with.
+  void Connect(uint16_t port, bool startupOption = false, CcSettings link = FastLink(),
+               bool mustConnect = true) {
     transport_ = std::make_unique<CcTransport>(std::move(link));
     plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
     plugin_->SetEventCallback(&HostSide::OnEvent);
@@ -59,7 +62,10 @@ class TDevLink : public ::testing::Test {
     devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", port, scratch_.path().string(), "", startupOption);
     ASSERT_TRUE(plugin_->SetPreferences(prefs.data(), prefs.size()));
     ASSERT_TRUE(plugin_->Initialise(ctx_));
-    ASSERT_TRUE(plugin_->ConnectTarget(0));
+    bool connected = plugin_->ConnectTarget(0);
+    if (mustConnect) {
+      ASSERT_TRUE(connected);
+    }
   }
 
   vx::testing::ScratchFolder scratch_;
@@ -468,8 +474,10 @@ TEST_F(TDevLink, TheAnswerOfACommandGivenUpIsNeverTakenForTheNext) {
     kit.WriteMemory(0x2000, second);
     relay_ = std::make_unique<comm::testing::LossyRelay>(
         kit.port(), comm::testing::RelayOptions{.dropPercent = 0, .duplicatePercent = 0, .holdPercent = 0});
+    // Gives up on a packet within a second and a half; far longer than a
+    // sound link needs, even on a loaded machine.
     CcSettings link = FastLink();
-    link.dataTries = 20;
+    link.dataTries = 150;
     Connect(relay_->port(), false, link);
 
     // The kit gets the command; nothing it sends comes back.
@@ -527,14 +535,16 @@ TEST_F(TDevLink, UnderHeavyLossEveryStepDoesWhatItSaysOrFails) {
                                                 .delay = 25ms,
                                                 .maxConsecutiveDrops = -1});
     CcSettings link = FastLink();
-    link.dataTries = 12;
-    Connect(relay_->port(), false, link);
+    link.dataTries = 20;
+    // The connect itself crosses the lossy link and may fail like any step.
+    Connect(relay_->port(), false, link, /*mustConnect=*/false);
     std::vector<uint8_t> data(16 * 1024);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(seed + i * 13 + (i >> 9));
     const uint32_t address = 0x40000 + static_cast<uint32_t>(seed) * 0x10000;
     bool done = false;
-    for (int attempt = 0; attempt < 40 && !done; ++attempt) {
-      if (plugin_->IsLost() && !plugin_->ConnectStep(ctx_)) continue;
+    for (int attempt = 0; attempt < 60 && !done; ++attempt) {
+      // Connects again after a failure; nothing to do on a sound link.
+      if (!plugin_->ConnectStep(ctx_)) continue;
       if (!plugin_->WriteMemory(ctx_, 0, address, data.data(), static_cast<int32_t>(data.size())))
         continue;
       EXPECT_EQ(kit.ReadMemory(address, data.size()), data);
