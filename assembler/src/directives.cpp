@@ -13,17 +13,18 @@
 #include <span>
 #include <string>
 
+#include "ascii.h"
 #include "dwarf.h"
 #include "encoder.h"
 #include "expr.h"
 #include "listing.h"
 #include "macros.h"
-#include "ascii.h"
 #include "messages.h"
 #include "name_table.h"
 #include "request.h"
 #include "source.h"
 #include "symbols.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::assembler {
 
@@ -265,8 +266,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
 
 // Little or big-endian bytes of a value of `width` bytes.
 void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
-  for (int k = 0; k < width; ++k)
-    out[as.bigEndian ? k : width - 1 - k] = static_cast<uint8_t>(value >> (8 * (width - 1 - k)));
+  vx::target::WriteN(out, value, static_cast<size_t>(width), as.bigEndian);
 }
 
 bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {

@@ -8,12 +8,13 @@
 #include "messages.h"
 #include "source.h"
 #include "symbols.h"
+#include "vx/target/byte_order.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::assembler {
 
 namespace {
 
-constexpr uint8_t kUaddr32 = 24;
 constexpr uint16_t kTagCompileUnit = 0x0011;
 constexpr uint16_t kTagGlobalSubroutine = 0x0006;
 constexpr uint16_t kTagSubroutine = 0x0014;
@@ -28,13 +29,13 @@ class SectionWriter {
   SectionWriter(Section& s, bool big) : s_(s), big_(big) {}
   uint32_t Offset() const { return static_cast<uint32_t>(s_.bytes.size()); }
   void U16(uint32_t v) {
-    uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
-    if (!big_) std::swap(b[0], b[1]);
+    uint8_t b[2];
+    vx::target::Write16(b, static_cast<uint16_t>(v), big_);
     Append(b, 2);
   }
   void U32(uint32_t v) {
     uint8_t b[4];
-    for (int k = 0; k < 4; ++k) b[big_ ? k : 3 - k] = static_cast<uint8_t>(v >> (24 - 8 * k));
+    vx::target::Write32(b, v, big_);
     Append(b, 4);
   }
   void Text(const std::string& t) {
@@ -42,13 +43,10 @@ class SectionWriter {
     uint8_t zero = 0;
     Append(&zero, 1);
   }
-  void Put32(uint32_t at, uint32_t v) {
-    for (int k = 0; k < 4; ++k)
-      s_.bytes[at + static_cast<uint32_t>(big_ ? k : 3 - k)] = static_cast<uint8_t>(v >> (24 - 8 * k));
-  }
+  void Put32(uint32_t at, uint32_t v) { vx::target::Write32(s_.bytes.data() + at, v, big_); }
   // A 32-bit address field: 0 in the section, the address in a relocation.
   void Address(Symbol* symbol, int32_t addend) {
-    if (symbol != nullptr) AddRelocation(s_, Offset(), kUaddr32, symbol, addend);
+    if (symbol != nullptr) AddRelocation(s_, Offset(), vx::target::R_PPC_UADDR32, symbol, addend);
     U32(0);
   }
   void Append(const uint8_t* b, size_t n) {
@@ -265,7 +263,7 @@ void FinishDwarf(Assembler& as) {
   AddLineEntry(as, 0, textSize);
   SectionWriter lw(*d.line, as.bigEndian);
   lw.Put32(0, lw.Offset());
-  if (textSymbol != nullptr) AddRelocation(*d.line, 4, kUaddr32, textSymbol, 0);
+  if (textSymbol != nullptr) AddRelocation(*d.line, 4, vx::target::R_PPC_UADDR32, textSymbol, 0);
 }
 
 }  // namespace vx::assembler

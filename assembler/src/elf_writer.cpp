@@ -7,21 +7,25 @@
 #include <string>
 
 #include "messages.h"
+#include "vx/target/byte_order.h"
+#include "vx/target/elf32.h"
 
 namespace vx::assembler {
 
 namespace {
 
+using vx::target::Elf32Ehdr;
+using vx::target::Elf32Rela;
+using vx::target::Elf32Shdr;
+using vx::target::Elf32Sym;
+
+// Appends the file's records, each field in the assembly's byte order.
 class Writer {
  public:
   explicit Writer(bool big) : big_(big) {}
   void U8(uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
-  void U16(uint32_t v) {
-    if (big_) { U8(v >> 8); U8(v); } else { U8(v); U8(v >> 8); }
-  }
-  void U32(uint32_t v) {
-    if (big_) { U16(v >> 16); U16(v & 0xFFFF); } else { U16(v & 0xFFFF); U16(v >> 16); }
-  }
+  void U16(uint32_t v) { Field(v, 2); }
+  void U32(uint32_t v) { Field(v, 4); }
   void Bytes(const void* p, size_t n) {
     const uint8_t* b = static_cast<const uint8_t*>(p);
     out.insert(out.end(), b, b + n);
@@ -29,23 +33,56 @@ class Writer {
   void PadTo(size_t alignment) {
     while (out.size() % alignment) out.push_back(0);
   }
-  void Put32(size_t at, uint32_t v) {
-    for (int k = 0; k < 4; ++k)
-      out[at + static_cast<size_t>(big_ ? k : 3 - k)] = static_cast<uint8_t>(v >> (24 - 8 * k));
+  void Record(const Elf32Ehdr& h) {
+    Bytes(h.e_ident, sizeof h.e_ident);
+    U16(h.e_type);
+    U16(h.e_machine);
+    U32(h.e_version);
+    U32(h.e_entry);
+    U32(h.e_phoff);
+    U32(h.e_shoff);
+    U32(h.e_flags);
+    U16(h.e_ehsize);
+    U16(h.e_phentsize);
+    U16(h.e_phnum);
+    U16(h.e_shentsize);
+    U16(h.e_shnum);
+    U16(h.e_shstrndx);
   }
-  void Put16(size_t at, uint32_t v) {
-    out[at + (big_ ? 0 : 1)] = static_cast<uint8_t>(v >> 8);
-    out[at + (big_ ? 1 : 0)] = static_cast<uint8_t>(v);
+  void Record(const Elf32Shdr& h) {
+    U32(h.sh_name);
+    U32(h.sh_type);
+    U32(h.sh_flags);
+    U32(h.sh_addr);
+    U32(h.sh_offset);
+    U32(h.sh_size);
+    U32(h.sh_link);
+    U32(h.sh_info);
+    U32(h.sh_addralign);
+    U32(h.sh_entsize);
+  }
+  void Record(const Elf32Sym& y) {
+    U32(y.st_name);
+    U32(y.st_value);
+    U32(y.st_size);
+    U8(y.st_info);
+    U8(y.st_other);
+    U16(y.st_shndx);
+  }
+  void Record(const Elf32Rela& r) {
+    U32(r.r_offset);
+    U32(r.r_info);
+    U32(static_cast<uint32_t>(r.r_addend));
   }
   std::vector<uint8_t> out;
 
  private:
+  void Field(uint64_t v, size_t width) {
+    size_t at = out.size();
+    out.resize(at + width);
+    vx::target::WriteN(out.data() + at, v, width, big_);
+  }
   bool big_;
-};
-
-struct Header {
-  uint32_t name = 0, type = 0, flags = 0, addr = 0, offset = 0, size = 0, link = 0, info = 0,
-           align = 0, entsize = 0;
 };
 
 bool Included(const Assembler& as, const Section& s) {
@@ -93,7 +130,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     if (Enters(as, s) && IsGlobalBinding(s)) table.push_back(&s);
   for (size_t i = 0; i < table.size(); ++i) table[i]->tableIndex = static_cast<uint32_t>(i + 2);
 
-  w.out.resize(52, 0);  // the header, written last
+  w.out.resize(sizeof(Elf32Ehdr), 0);  // the header, written last
   std::vector<uint32_t> offsets(order.size(), 0);
   for (size_t i = 0; i < order.size(); ++i) {
     Section& s = *order[i];
@@ -147,8 +184,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
 
   w.PadTo(4);
   uint32_t symOffset = static_cast<uint32_t>(w.out.size());
-  for (int k = 0; k < 16; ++k) w.U8(0);
-  w.U32(fileName); w.U32(0); w.U32(0); w.U8(4); w.U8(0); w.U16(0xFFF1);
+  w.Record(Elf32Sym{});
+  w.Record(Elf32Sym{.st_name = fileName, .st_info = 4, .st_shndx = 0xFFF1});
   for (Symbol* s : table) {
     uint32_t binding = IsGlobalBinding(*s) ? 1 : 0;
     uint32_t value = static_cast<uint32_t>(s->value), size = 0, info, shndx;
@@ -170,7 +207,11 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     else if (s->flags & kDefined) shndx = 0xFFF1;
     else shndx = 0;
     if (!(s->flags & kDefined) && !(s->flags & kCommon)) value = 0;
-    w.U32(s->nameOffset); w.U32(value); w.U32(size); w.U8(info); w.U8(0); w.U16(shndx);
+    w.Record(Elf32Sym{.st_name = s->nameOffset,
+                      .st_value = value,
+                      .st_size = size,
+                      .st_info = static_cast<uint8_t>(info),
+                      .st_shndx = static_cast<uint16_t>(shndx)});
   }
   uint32_t symSize = static_cast<uint32_t>(w.out.size()) - symOffset;
 
@@ -182,37 +223,52 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     relaOffsets[i] = static_cast<uint32_t>(w.out.size());
     for (const Relocation& r : s.relocations) {
       uint32_t sym = r.symbol != nullptr ? r.symbol->tableIndex : 0;
-      w.U32(r.offset);
-      w.U32(sym << 8 | r.type);
-      w.U32(static_cast<uint32_t>(r.addend));
+      w.Record(Elf32Rela{.r_offset = r.offset, .r_info = sym << 8 | r.type, .r_addend = r.addend});
     }
   }
 
   w.PadTo(4);
   uint32_t shoff = static_cast<uint32_t>(w.out.size());
-  auto header = [&](const Header& h) {
-    w.U32(h.name); w.U32(h.type); w.U32(h.flags); w.U32(h.addr); w.U32(h.offset);
-    w.U32(h.size); w.U32(h.link); w.U32(h.info); w.U32(h.align); w.U32(h.entsize);
-  };
+  auto header = [&](const Elf32Shdr& h) { w.Record(h); };
   header({});
-  header({.name = nameShstrtab, .type = 3, .offset = shstrOffset,
-          .size = static_cast<uint32_t>(shstr.size()), .align = 1});
-  header({.name = nameStrtab, .type = 3, .offset = strOffset,
-          .size = static_cast<uint32_t>(str.size()), .align = 1});
-  header({.name = nameSymtab, .type = 2, .offset = symOffset, .size = symSize, .link = 2,
-          .info = static_cast<uint32_t>(firstGlobal), .align = 4, .entsize = 16});
+  header({.sh_name = nameShstrtab,
+          .sh_type = 3,
+          .sh_offset = shstrOffset,
+          .sh_size = static_cast<uint32_t>(shstr.size()),
+          .sh_addralign = 1});
+  header({.sh_name = nameStrtab,
+          .sh_type = 3,
+          .sh_offset = strOffset,
+          .sh_size = static_cast<uint32_t>(str.size()),
+          .sh_addralign = 1});
+  header({.sh_name = nameSymtab,
+          .sh_type = 2,
+          .sh_offset = symOffset,
+          .sh_size = symSize,
+          .sh_link = 2,
+          .sh_info = static_cast<uint32_t>(firstGlobal),
+          .sh_addralign = 4,
+          .sh_entsize = sizeof(Elf32Sym)});
   uint32_t count = 4;
   for (size_t i = 0; i < order.size(); ++i) {
     Section& s = *order[i];
-    Header h{.name = s.nameOffset, .offset = offsets[i], .size = s.size, .align = s.alignment};
-    TypeAndFlags(s, &h.type, &h.flags);
-    if (!s.HasContents()) h.offset = shoff;
+    Elf32Shdr h{.sh_name = s.nameOffset,
+                .sh_offset = offsets[i],
+                .sh_size = s.size,
+                .sh_addralign = s.alignment};
+    TypeAndFlags(s, &h.sh_type, &h.sh_flags);
+    if (!s.HasContents()) h.sh_offset = shoff;
     header(h);
     ++count;
     if (!s.relocations.empty()) {
-      header({.name = s.relaNameOffset, .type = 4, .offset = relaOffsets[i],
-              .size = static_cast<uint32_t>(s.relocations.size() * 12), .link = 3,
-              .info = s.headerIndex, .align = 4, .entsize = 12});
+      header({.sh_name = s.relaNameOffset,
+              .sh_type = 4,
+              .sh_offset = relaOffsets[i],
+              .sh_size = static_cast<uint32_t>(s.relocations.size() * sizeof(Elf32Rela)),
+              .sh_link = 3,
+              .sh_info = s.headerIndex,
+              .sh_addralign = 4,
+              .sh_entsize = sizeof(Elf32Rela)});
       ++count;
     }
   }
@@ -220,11 +276,21 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   // The header, now that every offset is known.
   std::vector<uint8_t> body = std::move(w.out);
   Writer h(as.bigEndian);
-  const uint8_t ident[16] = {0x7F, 'E', 'L', 'F', 1, static_cast<uint8_t>(as.bigEndian ? 2 : 1), 1};
-  h.Bytes(ident, 16);
-  h.U16(1); h.U16(20); h.U32(1); h.U32(0); h.U32(0); h.U32(shoff); h.U32(0x80000000);
-  h.U16(52); h.U16(0); h.U16(0); h.U16(40); h.U16(count); h.U16(1);
-  std::memcpy(body.data(), h.out.data(), 52);
+  Elf32Ehdr eh{.e_type = vx::target::kEtRel,
+               .e_machine = vx::target::kEmPowerPC,
+               .e_version = 1,
+               .e_shoff = shoff,
+               .e_flags = 0x80000000,
+               .e_ehsize = sizeof(Elf32Ehdr),
+               .e_shentsize = sizeof(Elf32Shdr),
+               .e_shnum = static_cast<uint16_t>(count),
+               .e_shstrndx = 1};
+  std::memcpy(eh.e_ident, vx::target::kElfMagic, sizeof vx::target::kElfMagic);
+  eh.e_ident[4] = vx::target::kElfClass32;
+  eh.e_ident[5] = as.bigEndian ? vx::target::kElfData2Msb : vx::target::kElfData2Lsb;
+  eh.e_ident[6] = 1;
+  h.Record(eh);
+  std::memcpy(body.data(), h.out.data(), sizeof(Elf32Ehdr));
 
   for (const Section* s : order) {
     switch (s->kind) {

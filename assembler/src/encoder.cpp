@@ -13,14 +13,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "instruction_tables.h"
 #include "ascii.h"
+#include "instruction_tables.h"
 #include "messages.h"
 #include "name_table.h"
 #include "source.h"
 #include "symbols.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::assembler {
+
+using enum vx::target::RelocationType;
 
 namespace {
 
@@ -373,16 +376,26 @@ void SymbolAndAddend(const ExprValue& v, Symbol** symbol, int32_t* addend) {
 
 uint8_t SixteenBitType(int op) {
   switch (op) {
-    case kOpNone: return 3;
-    case kOpL: return 4;
-    case kOpH: return 5;
-    case kOpHa: return 6;
-    case kOpGot: return 14;
-    case kOpGotL: return 15;
-    case kOpGotH: return 16;
-    case kOpGotHa: return 17;
-    case kOpSdax: return 116;
-    case kOpSdarx: return 109;
+    case kOpNone:
+      return R_PPC_ADDR16;
+    case kOpL:
+      return R_PPC_ADDR16_LO;
+    case kOpH:
+      return R_PPC_ADDR16_HI;
+    case kOpHa:
+      return R_PPC_ADDR16_HA;
+    case kOpGot:
+      return R_PPC_GOT16;
+    case kOpGotL:
+      return R_PPC_GOT16_LO;
+    case kOpGotH:
+      return R_PPC_GOT16_HI;
+    case kOpGotHa:
+      return R_PPC_GOT16_HA;
+    case kOpSdax:
+      return R_PPC_EMB_RELSDA;
+    case kOpSdarx:
+      return R_PPC_EMB_SDA21;
     default: return 0;
   }
 }
@@ -801,7 +814,7 @@ class Encoder {
       return false;
     }
     uint8_t type = SixteenBitType(e.op);
-    if (type == 0 || slot.width != 16) {
+    if (type == R_PPC_NONE || slot.width != 16) {
       ReportError(as_, "Illegal relocatable expression");
       return false;
     }
@@ -814,7 +827,7 @@ class Encoder {
     int32_t addend;
     SymbolAndAddend(e, &sym, &addend);
     uint32_t offset = as_.location;
-    if (as_.bigEndian && type != 109) offset += 2;
+    if (as_.bigEndian && type != R_PPC_EMB_SDA21) offset += 2;
     AddRelocation(*as_.section, offset, type, sym, addend);
     return true;
   }
@@ -835,7 +848,8 @@ class Encoder {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");
           return false;
         }
-        uint8_t type = relative ? (slot.width == 24 ? 10 : 11) : (slot.width == 24 ? 2 : 7);
+        uint8_t type = relative ? (slot.width == 24 ? R_PPC_REL24 : R_PPC_REL14)
+                                : (slot.width == 24 ? R_PPC_ADDR24 : R_PPC_ADDR14);
         Symbol* sym;
         int32_t addend;
         SymbolAndAddend(e, &sym, &addend);
@@ -966,7 +980,7 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
     ExprValue plus = v;
     plus.minus = nullptr;
     SymbolAndAddend(plus, &sym, &addend);
-    AddRelocation(*as.section, offset, 26, sym,
+    AddRelocation(*as.section, offset, R_PPC_REL32, sym,
                   static_cast<int32_t>(static_cast<uint32_t>(addend) + offset));
     return true;
   }
@@ -975,11 +989,13 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
     return false;
   }
   if (v.op == kOpNone) {
-    if (width == 4) type = offset % 4 == 0 ? 1 : 24;
-    else type = offset % 2 == 0 ? 3 : 25;
+    if (width == 4)
+      type = offset % 4 == 0 ? R_PPC_ADDR32 : R_PPC_UADDR32;
+    else
+      type = offset % 2 == 0 ? R_PPC_ADDR16 : R_PPC_UADDR16;
   } else {
     type = SixteenBitType(v.op);
-    if (type == 0 || type == 109) {
+    if (type == R_PPC_NONE || type == R_PPC_EMB_SDA21) {
       ReportError(as, "Illegal relocatable expression");
       return false;
     }

@@ -9,16 +9,17 @@
 #include <cctype>
 #include <cstring>
 
+#include "ascii.h"
 #include "directives.h"
 #include "dwarf.h"
 #include "encoder.h"
-#include "ascii.h"
 #include "listing.h"
 #include "macros.h"
 #include "messages.h"
 #include "preprocessor.h"
 #include "symbols.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::assembler {
 
@@ -530,8 +531,7 @@ namespace {
 
 void StoreWord(Assembler& as, uint32_t word) {
   uint8_t b[4];
-  for (int k = 0; k < 4; ++k)
-    b[as.bigEndian ? k : 3 - k] = static_cast<uint8_t>(word >> (24 - 8 * k));
+  vx::target::Write32(b, word, as.bigEndian);
   EmitBytes(as, b, 4);
 }
 

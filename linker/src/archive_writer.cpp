@@ -19,6 +19,7 @@
 #include "messages.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker {
 
@@ -88,8 +89,8 @@ class ArchiveOutput {
     Put(&h, sizeof h);
   }
   void BigEndianWord(uint32_t v) {
-    uint8_t b[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
-                    static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    uint8_t b[4];
+    vx::target::Write32(b, v, true);
     Put(b, 4);
   }
   uint64_t position() const { return position_; }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker {
 namespace {
@@ -23,19 +24,16 @@ uint16_t Load16(const void* p) {
   return v;
 }
 
-uint32_t Reverse32(uint32_t v) { return __builtin_bswap32(v); }
-uint16_t Reverse16(uint16_t v) { return __builtin_bswap16(v); }
-
 // Unconditional field reversal at a byte offset of a record.
 void Flip32(void* record, size_t offset) {
   auto* p = static_cast<uint8_t*>(record) + offset;
-  uint32_t v = Reverse32(Load32(p));
+  uint32_t v = vx::target::Swap32(Load32(p));
   std::memcpy(p, &v, 4);
 }
 
 void Flip16(void* record, size_t offset) {
   auto* p = static_cast<uint8_t*>(record) + offset;
-  uint16_t v = Reverse16(Load16(p));
+  uint16_t v = vx::target::Swap16(Load16(p));
   std::memcpy(p, &v, 2);
 }
 
@@ -68,11 +66,11 @@ void SwapBytesInPlace(const Linker& lk, void* p, uint32_t count) {
 }
 
 uint32_t SwapLong(const Linker& lk, uint32_t v) {
-  return lk.settings.littleEndian ? v : Reverse32(v);
+  return lk.settings.littleEndian ? v : vx::target::Swap32(v);
 }
 
 uint16_t SwapShort(const Linker& lk, uint16_t v) {
-  return lk.settings.littleEndian ? v : Reverse16(v);
+  return lk.settings.littleEndian ? v : vx::target::Swap16(v);
 }
 
 void SwapElfHeader(Elf32Ehdr* h) {
@@ -148,7 +146,7 @@ bool SwapDwarfLineTable(Linker& lk, void* contents, uint32_t length, bool toTarg
     }
     // The length that bounds the walk is the one in host order: before the
     // conversion when turning host data into target data, after it otherwise.
-    uint32_t blockLength = toTarget ? Load32(block) : Reverse32(Load32(block));
+    uint32_t blockLength = toTarget ? Load32(block) : vx::target::Swap32(Load32(block));
     // A length of 0 would never advance; one below the head or past the data
     // would read outside the section. Such contents are refused untouched
     // from this block on, so the caller sees what it handed in.

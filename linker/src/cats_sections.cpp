@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "relocation.h"
 #include "symbols.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker {
 
@@ -23,13 +24,8 @@ uint32_t AlignUp(uint32_t v, uint32_t a) { return a <= 1 ? v : (v + a - 1) & ~(a
 bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }
 bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; }
 
-uint32_t Word(const uint8_t* p, bool big) {
-  return big ? uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]
-             : uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-}
-uint32_t Half(const uint8_t* p, bool big) {
-  return big ? uint32_t{p[0]} << 8 | p[1] : uint32_t{p[1]} << 8 | p[0];
-}
+using vx::target::Read16;
+using vx::target::Read32;
 
 bool InUse(Linker& lk, int32_t i) {
   return i >= 0 && i < lk.run.objectCount && lk.run.objects[i].live != 0;
@@ -61,11 +57,11 @@ void ForEachCatsInput(Linker& lk, OutputSection& x, F f) {
 uint32_t CatsRecordSize(const uint8_t* r, bool big) {
   switch (r[0]) {
     case 1:
-      return 20 + 4 * Word(r + 12, big) + 4 * Word(r + 16, big);
+      return 20 + 4 * Read32(r + 12, big) + 4 * Read32(r + 16, big);
     case 2:
       return 8 + 2 * uint32_t{r[1]};
     case 3:
-      return 12 + 4 * Half(r + 2, big);
+      return 12 + 4 * Read16(r + 2, big);
     default:
       return 0;
   }

@@ -9,6 +9,7 @@
 #include "byte_order.h"
 #include "dump_internal.h"
 #include "vx/disasm/ppc_disasm.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::linker::dump {
 namespace {
@@ -49,9 +50,15 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
     n = std::snprintf(out, size, "%.*s", 290, name);
   const char* suffix = "";
   switch (info & 0xFF) {
-    case 4: suffix = "@l"; break;
-    case 5: suffix = "@h"; break;
-    case 6: suffix = "@ha"; break;
+    case vx::target::R_PPC_ADDR16_LO:
+      suffix = "@l";
+      break;
+    case vx::target::R_PPC_ADDR16_HI:
+      suffix = "@h";
+      break;
+    case vx::target::R_PPC_ADDR16_HA:
+      suffix = "@ha";
+      break;
     default: break;
   }
   if (n >= 0 && static_cast<size_t>(n) < size) std::snprintf(out + n, size - size_t(n), "%s", suffix);
@@ -199,7 +206,7 @@ void DumpCodeSection(Linker& lk, Image& im, Section& s) {
         DisassemblerOptions(), mnemonic, operands, comment, static_cast<intptr_t>(offset), &length,
         &CodeListingLookup);
     if (im.swap) {
-      uint32_t v = __builtin_bswap32(Load<uint32_t>(word));
+      uint32_t v = vx::target::Swap32(Load<uint32_t>(word));
       Store(word, v);
     }
     uint32_t value = Load<uint32_t>(word);

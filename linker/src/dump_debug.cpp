@@ -18,7 +18,7 @@ void DumpLineSection(Linker& lk, Image& im, Section& s) {
     if (left < 8) BadImage(lk, "The .line block at offset %u is cut short.", o);
     uint32_t length = Load<uint32_t>(block);
     bool convert = im.swap && !s.converted;
-    if (convert) length = __builtin_bswap32(length);
+    if (convert) length = vx::target::Swap32(length);
     if (length < 8 || length > left) BadImage(lk, "The .line block at offset %u has a bad length.", o);
     if (convert) SwapDwarfLineTable(lk, block, length, false);
     Emit(lk, kLineSize, "          length           address\r\n");
@@ -52,9 +52,9 @@ void ApplyDebugRelocations(Linker& lk, Image& im, const Section& s, bool storeIn
     uint8_t* at = s.bytes + offset;
     // A REL entry keeps its addend in the place it relocates.
     uint32_t addend = rela ? Load<uint32_t>(r + 8) : Load<uint32_t>(at);
-    if (!rela && im.swap) addend = __builtin_bswap32(addend);
+    if (!rela && im.swap) addend = vx::target::Swap32(addend);
     uint32_t value = sym.st_value + addend;
-    if (storeInFileOrder) value = __builtin_bswap32(value);
+    if (storeInFileOrder) value = vx::target::Swap32(value);
     Store(at, value);
   }
 }

@@ -44,8 +44,10 @@ constexpr ActionLayout kActions[17] = {
 };
 
 void Flip(uint8_t* p, uint32_t width) {
-  if (width == 2) Store(p, __builtin_bswap16(Load<uint16_t>(p)));
-  else if (width == 4) Store(p, __builtin_bswap32(Load<uint32_t>(p)));
+  if (width == 2)
+    Store(p, vx::target::Swap16(Load<uint16_t>(p)));
+  else if (width == 4)
+    Store(p, vx::target::Swap32(Load<uint32_t>(p)));
 }
 
 // A table: [0, size) of `at`, already cut to its section.

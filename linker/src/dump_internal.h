@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "linker.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker::dump {
 

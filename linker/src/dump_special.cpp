@@ -113,7 +113,7 @@ void DumpCommentSection(Linker& lk, Image& im, Section& s) {
     Emit(lk, kLineSize, "FP Support: %s\r\n",
          head[17] == 0 ? "None" : head[17] == 1 ? "Software" : "Hardware");
     uint16_t code = Load<uint16_t>(head + 18);
-    if (im.swap) code = __builtin_bswap16(code);
+    if (im.swap) code = vx::target::Swap16(code);
     Emit(lk, kLineSize, "Processor: %s\r\n", ProcessorName(MapCommentProcessor(v, code)));
   }
   if (v < 6) return;
@@ -127,7 +127,7 @@ void DumpCommentSection(Linker& lk, Image& im, Section& s) {
                                        "pooled_anchor"};
   for (uint32_t i = 0; i < count; ++i) {
     uint8_t* e = s.bytes + h + i * 8;
-    if (im.swap && !s.converted) Store(e, __builtin_bswap32(Load<uint32_t>(e)));
+    if (im.swap && !s.converted) Store(e, vx::target::Swap32(Load<uint32_t>(e)));
     if (!detail) continue;
     char line[kLineSize];
     int n = std::snprintf(line, sizeof line, "    [% 4i]  % 4i", static_cast<int>(i),
@@ -258,8 +258,10 @@ void DumpTracebackTables(Linker& lk, Image& im, Section& s) {
     if (convert) {
       for (uint64_t i = 0; i < exits + others; ++i) {
         uint8_t* p = offsets + i * width;
-        if (width == 2) Store(p, __builtin_bswap16(Load<uint16_t>(p)));
-        else Store(p, __builtin_bswap32(Load<uint32_t>(p)));
+        if (width == 2)
+          Store(p, vx::target::Swap16(Load<uint16_t>(p)));
+        else
+          Store(p, vx::target::Swap32(Load<uint32_t>(p)));
       }
     }
     if (form == 1)

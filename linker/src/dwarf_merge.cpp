@@ -21,27 +21,20 @@
 #include "messages.h"
 #include "relocation.h"
 #include "symbols.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker {
 
 namespace dwarf {
 
 uint32_t Get32(const Linker& lk, const uint8_t* p) {
-  if (lk.SwapNeeded())
-    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-  return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+  return vx::target::Read32(p, lk.SwapNeeded());
 }
 uint16_t Get16(const Linker& lk, const uint8_t* p) {
-  return lk.SwapNeeded() ? static_cast<uint16_t>(p[0] << 8 | p[1])
-                         : static_cast<uint16_t>(p[1] << 8 | p[0]);
+  return vx::target::Read16(p, lk.SwapNeeded());
 }
-void Put32(const Linker& lk, uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (lk.SwapNeeded() ? 24 - 8 * i : 8 * i));
-}
-void Put16(const Linker& lk, uint8_t* p, uint16_t v) {
-  p[lk.SwapNeeded() ? 0 : 1] = static_cast<uint8_t>(v >> 8);
-  p[lk.SwapNeeded() ? 1 : 0] = static_cast<uint8_t>(v);
-}
+void Put32(const Linker& lk, uint8_t* p, uint32_t v) { vx::target::Write32(p, v, lk.SwapNeeded()); }
+void Put16(const Linker& lk, uint8_t* p, uint16_t v) { vx::target::Write16(p, v, lk.SwapNeeded()); }
 
 void Corrupt(Linker& lk, const InputSection& s) {
   ReportCorruptInput(lk, s.objectIndex >= 0 && s.objectIndex < lk.run.objectCount

@@ -12,6 +12,8 @@
 #include "messages.h"
 #include "startup_tables.h"
 #include "symbols.h"
+#include "vx/target/byte_order.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::linker {
 
@@ -46,20 +48,15 @@ Quad FileQuad(Linker& lk, int32_t scope) {
   ReportCorruptInput(lk, scope >= 0 && scope < lk.run.objectCount ? ObjectFileName(lk, scope) : "");
 }
 
+// Fields in the target's order (the host keeps little-endian data).
 uint32_t Read32(const Linker& lk, const uint8_t* p) {
-  if (lk.SwapNeeded())
-    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-  return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+  return vx::target::Read32(p, lk.SwapNeeded());
 }
 void Write32(const Linker& lk, uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) {
-    int shift = lk.SwapNeeded() ? 24 - 8 * i : 8 * i;
-    p[i] = static_cast<uint8_t>(v >> shift);
-  }
+  vx::target::Write32(p, v, lk.SwapNeeded());
 }
 void Write16(const Linker& lk, uint8_t* p, uint16_t v) {
-  p[lk.SwapNeeded() ? 0 : 1] = static_cast<uint8_t>(v >> 8);
-  p[lk.SwapNeeded() ? 1 : 0] = static_cast<uint8_t>(v);
+  vx::target::Write16(p, v, lk.SwapNeeded());
 }
 
 bool InRange(uint32_t v, int32_t low, int32_t high) {
@@ -96,11 +93,14 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
     ++lk.run.undefinedCount;
   };
   const uint32_t size = s.header != nullptr ? s.header->sh_size : 0;
+  using enum vx::target::RelocationType;
   // The field must lie inside the section's own bytes: a 32-bit word at
   // the offset itself for the address types, else the aligned word.
-  const bool unalignedWord = (type == 1 || type == 24) && (r.r_offset & 3) != 0;
+  const bool unalignedWord =
+      (type == R_PPC_ADDR32 || type == R_PPC_UADDR32) && (r.r_offset & 3) != 0;
   const uint32_t at = unalignedWord ? r.r_offset : (r.r_offset & ~3u);
-  const bool halfword = type == 3 || type == 4 || type == 5 || type == 6;
+  const bool halfword = type == R_PPC_ADDR16 || type == R_PPC_ADDR16_LO ||
+                        type == R_PPC_ADDR16_HI || type == R_PPC_ADDR16_HA;
   if (s.contents == nullptr ||
       (halfword ? uint64_t{r.r_offset} + 2 > size : uint64_t{at} + 4 > size))
     Corrupt(lk, scope);
@@ -116,44 +116,41 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   // A 16-bit field is the halfword at the relocation's own offset.
   auto half = [&](uint32_t v) { Write16(lk, s.contents + r.r_offset, static_cast<uint16_t>(v)); };
   switch (type) {
-    case 1:
-    case 24:
+    case R_PPC_ADDR32:
+    case R_PPC_UADDR32:
       Write32(lk, s.contents + at, S + A);
       break;
-    case 2:
+    case R_PPC_ADDR24:
       branch(S + A, 0xFC000003, 0x03FFFFFC, -0x2000000, 0x1FFFFFC);
       break;
-    case 3:
+    case R_PPC_ADDR16:
       if (!InRange(S + A, -0x8000, 0x7FFC)) return outOfRange();
       half(S + A);
       break;
-    case 4:
+    case R_PPC_ADDR16_LO:
       half(S + A);
       break;
-    case 5:
-      half((S + A) >> 16);
+    case R_PPC_ADDR16_HI:
+      half(vx::target::Hi(S + A));
       break;
-    case 6: {
-      uint32_t v = S + A;
-      if ((v & 0x8000) != 0) v += 0x10000;
-      half(v >> 16);
+    case R_PPC_ADDR16_HA:
+      half(vx::target::Ha(S + A));
       break;
-    }
-    case 7:
+    case R_PPC_ADDR14:
       branch(S + A, 0xFFFF0003, 0xFFFC, -0x8000, 0x7FFC);
       break;
-    case 10:
+    case R_PPC_REL24:
       branch(S + A - P, 0xFC000003, 0x03FFFFFC, -0x2000000, 0x1FFFFFC);
       break;
-    case 11:
+    case R_PPC_REL14:
       branch(S + A - P, 0xFFFF0003, 0xFFFC, -0x8000, 0x7FFC);
       break;
-    case 26:
+    case R_PPC_REL32:
       // Its own four bytes, aligned or not.
       if (uint64_t{r.r_offset} + 4 > size) Corrupt(lk, scope);
       Write32(lk, s.contents + r.r_offset, S + A - P);
       break;
-    case 109: {
+    case R_PPC_EMB_SDA21: {
       uint32_t v = S + A;
       uint32_t w = Read32(lk, word);
       uint8_t code = TargetSectionCode(lk, t);
