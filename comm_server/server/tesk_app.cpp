@@ -3,6 +3,7 @@
 #include "tesk_core.h"
 
 #include <dlfcn.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,16 +61,40 @@ void TeskApplication::StopServer() { server_.StopServer(); }
 
 // ---- Application thread --------------------------------------------------------------
 
+// What a waiting command takes besides its copy.
+constexpr size_t kPostedOverhead = 64;
+
 void TeskApplication::Post(uint32_t message, CClientSession* session, Bytes copy) {
-  std::lock_guard lock(queueLock_);
-  if (quit_) return;
-  std::unique_ptr<Lane>& lane = lanes_[session];
-  if (lane == nullptr) {
-    lane = std::make_unique<Lane>();
-    lane->thread = std::thread([this, l = lane.get()] { LaneLoop(l); });
+  size_t queued;
+  {
+    std::lock_guard lock(queueLock_);
+    if (quit_) return;
+    std::unique_ptr<Lane>& lane = lanes_[session];
+    if (lane == nullptr) {
+      lane = std::make_unique<Lane>();
+      lane->thread = std::thread([this, l = lane.get()] { LaneLoop(l); });
+    }
+    if (lane->dropped) return;
+    size_t size = copy.size() + kPostedOverhead;
+    if (lane->queuedBytes + size <= laneLimit_) {
+      lane->queuedBytes += size;
+      lane->queue.push_back({message, session, std::move(copy)});
+      queueChanged_.notify_all();
+      return;
+    }
+    // A client that sends commands far faster than they run is dropped
+    // before what waits for it can grow without bound.
+    lane->dropped = true;
+    queued = lane->queuedBytes;
+    lane->queue.clear();
+    lane->queuedBytes = 0;
   }
-  lane->queue.push_back({message, session, std::move(copy)});
-  queueChanged_.notify_all();
+  // Called on the session's receive thread, which the shut-down connection
+  // ends; the session then goes the way of any closed one.
+  if (int fd = session->Socket() != nullptr ? session->Socket()->Handle() : -1; fd >= 0)
+    ::shutdown(fd, SHUT_RDWR);
+  server_.Note("Tesk: a client was dropped: " + std::to_string(queued) +
+               " bytes of its commands were waiting to run");
 }
 
 void TeskApplication::Forget(CClientSession* session) {
@@ -95,6 +120,7 @@ void TeskApplication::LaneLoop(Lane* lane) {
     if (lane->quit) return;
     Posted posted = std::move(lane->queue.front());
     lane->queue.pop_front();
+    lane->queuedBytes -= std::min(lane->queuedBytes, posted.copy.size() + kPostedOverhead);
     lock.unlock();
     Handle(posted);
     lock.lock();

@@ -5,6 +5,7 @@
 // one in-process over a scratch program folder.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -66,6 +67,11 @@ class TeskApplication final : public ISessionOwner {
   void DisconnectDevKit(CClientSession& session) override;
   void SessionEnded(CClientSession& session) override;
 
+  // What a client's commands waiting in its lane may take before the client
+  // is dropped (its connection shut down, with a note): far more than a
+  // client that waits for its answers ever has waiting.
+  void SetLaneLimit(size_t bytes) { laneLimit_ = bytes; }
+
   // The tray tip for a port (0: not listening).
   static std::string TipText(uint16_t port);
 
@@ -82,7 +88,9 @@ class TeskApplication final : public ISessionOwner {
   // time.
   struct Lane {
     std::deque<Posted> queue;
+    size_t queuedBytes = 0;
     bool quit = false;
+    bool dropped = false;
     std::thread thread;
   };
   void LaneLoop(Lane* lane);
@@ -128,6 +136,7 @@ class TeskApplication final : public ISessionOwner {
   std::condition_variable queueChanged_;
   std::map<CClientSession*, std::unique_ptr<Lane>> lanes_;
   bool quit_ = false;
+  std::atomic<size_t> laneLimit_{kDefaultOutboxLimit * 4};
 
   std::mutex claimsLock_;
   struct KitClaim {

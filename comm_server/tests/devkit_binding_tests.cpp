@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 #include "devkit_common.h"
@@ -284,6 +285,33 @@ TEST(ForwardedRequests, AClientsCommandThatWaitsHoldsUpNoOtherClient) {
   EXPECT_TRUE(testing::WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
   other->Send(EncodeBareCommand(kCmdStop));
   EXPECT_EQ(other->NextText(), "No running program to be stopped\r\n");
+}
+
+TEST(ForwardedRequests, AClientWhoseCommandsPileUpBehindAWaitIsDropped) {
+  // The client's connect waits for a reply that does not come while the
+  // client keeps sending commands: what waits to run for it is bounded, and
+  // past the bound the client is dropped with a note.
+  RunningServer server;
+  auto [silent, other] = OpenLeftUnanswered(server, std::chrono::minutes(10));
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  std::mutex notesLock;
+  std::vector<std::string> notes;
+  server.app->Server().SetNotes([&](const std::string& line) {
+    std::lock_guard hold(notesLock);
+    notes.push_back(line);
+  });
+  server.app->SetLaneLimit(64 * 1024);
+  Bytes command = EncodeRun("");
+  for (int k = 0; k < 100'000 && server.app->Server().SessionCount() == 2; ++k)
+    if (silent->Socket().Send(command.data(), static_cast<int>(command.size()), 0) <= 0) break;
+  EXPECT_TRUE(testing::WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+  {
+    std::lock_guard hold(notesLock);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
+  }
+  other->Send(EncodeRun(""));
+  EXPECT_EQ(other->NextText(), "No program to run\r\n");
 }
 
 // A preference manager in the test process: the TDEV protocol and a load
