@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "browse_data.h"
-#include "text_compare.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/text.h"
 
 namespace vx::cl::compiler {
 
@@ -269,7 +269,7 @@ bool CompilerBuildTool::IsMainModuleFile(const std::string& path, int32_t group,
     FileInfo4 file{};
     if (VXGetFileInfo(context, fileInfo.fileNumber, 0, &file) != kNoErr) return false;
     std::string_view filePath(file.file.path, strnlen(file.file.path, sizeof file.file.path));
-    if (EqualsIgnoringCase(filePath, path)) return true;
+    if (vx::text::EqualsIgnoringCase(filePath, path)) return true;
   }
   return false;
 }
@@ -283,13 +283,13 @@ VXErr CompilerBuildTool::ParseErrorOutput(std::string_view tool) {
 
 VXErr CompilerBuildTool::StoreCompiledObject() {
   const std::string_view ext = ExtensionOf(sourceFile);
-  if (EqualsIgnoringCase(ext, ".pch") || EqualsIgnoringCase(ext, ".pch++")) return kResultOk;
+  if (vx::text::EqualsIgnoringCase(ext, ".pch") || vx::text::EqualsIgnoringCase(ext, ".pch++")) return kResultOk;
   int32_t fileNumber = 0;
   VXGetMainFileNumber(context, &fileNumber);
   auto path = std::make_unique<PathSpec>();
   ObjectDataRecord record = MakeObjectRecord(*path);
 
-  const bool cpp = options.isCpp || EqualsIgnoringCase(ext, ".cpp");
+  const bool cpp = options.isCpp || vx::text::EqualsIgnoringCase(ext, ".cpp");
   {
     std::lock_guard<std::mutex> hold(gBrowseDataLock);
     if (BrowserDataGenerator(context, cpp ? 1 : 0, &record.browseData, options.prefixFile.c_str(),
@@ -319,7 +319,7 @@ VXErr CompilerBuildTool::Run() {
   // A precompiled header goes where its source says; only the object or
   // the preprocessed text has a name known here.
   const std::string_view ext = ExtensionOf(sourceFile);
-  const bool precompiledHeader = EqualsIgnoringCase(ext, ".pch") || EqualsIgnoringCase(ext, ".pch++");
+  const bool precompiledHeader = vx::text::EqualsIgnoringCase(ext, ".pch") || vx::text::EqualsIgnoringCase(ext, ".pch++");
   const std::string_view expected =
       isPreprocessing ? std::string_view(preprocessFile) : precompiledHeader ? std::string_view() : objectFile;
   if (VXErr r = CheckToolOutcome(kCompilerTool, {expected})) return r;

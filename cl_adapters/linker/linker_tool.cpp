@@ -7,8 +7,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "text_compare.h"
 #include "vx/paths.h"
+#include "vx/text.h"
 #include "vx/plugin/description.h"
 #include "vx/plugin/zentrel.h"
 
@@ -19,7 +19,7 @@ using namespace vx::zentrel4;
 namespace {
 
 bool IsLinkerCommandFile(std::string_view path) {
-  return EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
+  return vx::text::EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
 }
 
 void SetPathSpec(PathSpec& spec, std::string_view path) {
@@ -246,7 +246,7 @@ VXErr GCN_Module_Parser::Collect() {
       OverlayInfo info{};
       if (VXErr err = VXGetOverlay1Info(context, g, static_cast<int32_t>(o), &info); err != kNoErr)
         return err;
-      if (EqualsIgnoringCase(std::string_view(info.name, strnlen(info.name, sizeof info.name)),
+      if (vx::text::EqualsIgnoringCase(std::string_view(info.name, strnlen(info.name, sizeof info.name)),
                              "common")) {
         commonOverlay = static_cast<int32_t>(o);
         result = AddOverlayFiles(g, commonOverlay, common);

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "../framework/text_compare.h"
 #include "vx/paths.h"
+#include "vx/text.h"
 #include "vx/plugin/zentrel.h"
 
 extern char** environ;
@@ -40,7 +40,7 @@ bool CQueltor::IsScript(std::string_view path) const {
   const size_t dot = path.rfind('.');
   if (dot == std::string_view::npos) return false;
   const std::string_view extension = path.substr(dot);
-  return EqualsIgnoringCase(extension, ".bat") || EqualsIgnoringCase(extension, ".cmd");
+  return vx::text::EqualsIgnoringCase(extension, ".bat") || vx::text::EqualsIgnoringCase(extension, ".cmd");
 }
 
 int CQueltor::Run() {

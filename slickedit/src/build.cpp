@@ -13,7 +13,7 @@ namespace {
 
 bool IsPrecompiledHeaderSource(std::string_view file) {
   std::string_view ext = paths::Extension(file);
-  return EqualsNoCase(ext, ".pch") || EqualsNoCase(ext, ".pch++");
+  return EqualsIgnoringCase(ext, ".pch") || EqualsIgnoringCase(ext, ".pch++");
 }
 
 LinkJob MakeLinkJob(Driver& d, const std::string& outputFile, bool checkDependencies) {

@@ -109,7 +109,7 @@ void ParseOption(const std::string& token, const std::string& programFolder, Dri
   std::string text = token.substr(1);
   for (const Keyword& k : kKeywords) {
     std::string_view word = k.word;
-    if (!StartsWithNoCase(text, word)) continue;
+    if (!StartsWithIgnoringCase(text, word)) continue;
     switch (k.action) {
       case -1:
         s.configurationName = OptionValue(text, word.size());
@@ -139,7 +139,7 @@ void AddArgument(Console& con, const std::string& token, DriverSettings& s) {
     arg.erase(0, 1);
     if (!arg.empty()) arg.pop_back();
   }
-  if (EqualsNoCase(paths::Extension(arg), ".vpj")) {
+  if (EqualsIgnoringCase(paths::Extension(arg), ".vpj")) {
     s.projectFile = arg;
     con.LogMessage(2, "Found SlickEdit Project : %s\n", arg.c_str());
   } else {

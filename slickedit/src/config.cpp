@@ -206,12 +206,12 @@ struct ConfigReader {
                   const std::string& associations) {
     std::string path = ExpandSourceTree(d, rawPath);
     BuildTool* tool = nullptr;
-    if (StartsWithNoCase(type, "compiler")) {
+    if (StartsWithIgnoringCase(type, "compiler")) {
       tool = CreateCompilerTool(d, name, path, "-i");
-    } else if (StartsWithNoCase(type, "linker")) {
+    } else if (StartsWithIgnoringCase(type, "linker")) {
       tool = CreateLinkerTool(d, name, path);
-    } else if (StartsWithNoCase(type, "assembler")) {
-      tool = CreateCompilerTool(d, name, path, EqualsNoCase(name, "VUAssembler") ? "-I" : "-i");
+    } else if (StartsWithIgnoringCase(type, "assembler")) {
+      tool = CreateCompilerTool(d, name, path, EqualsIgnoringCase(name, "VUAssembler") ? "-I" : "-i");
     } else {
       con().LogMessage(3, "ERROR : Invalid tool type\n");
       Where();
@@ -227,7 +227,7 @@ struct ConfigReader {
     int startLine = reader.chunkLine;
     while (reader.Read(line)) {
       if (line[0] == '#') continue;
-      if (StartsWithNoCase(line, "</TOOL>")) {
+      if (StartsWithIgnoringCase(line, "</TOOL>")) {
         con().LogMessage(2, "End of tool section\n");
         CreateTool(name, path, type, associations);
         return true;
@@ -244,10 +244,10 @@ struct ConfigReader {
       size_t eq = line.find('=');
       if (eq == std::string::npos) continue;
       std::string value = line.substr(eq + 1);
-      if (StartsWithNoCase(line, "Name=")) name = value;
-      else if (StartsWithNoCase(line, "Path=")) path = value;
-      else if (StartsWithNoCase(line, "Type=")) type = value;
-      else if (StartsWithNoCase(line, "Associations=")) associations = value;
+      if (StartsWithIgnoringCase(line, "Name=")) name = value;
+      else if (StartsWithIgnoringCase(line, "Path=")) path = value;
+      else if (StartsWithIgnoringCase(line, "Type=")) type = value;
+      else if (StartsWithIgnoringCase(line, "Associations=")) associations = value;
       else {
         con().LogMessage(3, "Invalid parameter for tool. Skipping '%s'.\n", value.c_str());
         Where();
@@ -294,20 +294,20 @@ struct ConfigReader {
           return 1;
         }
         std::string tag = clean.substr(0, close);
-        if (StartsWithNoCase(tag, "<TARGET")) {
+        if (StartsWithIgnoringCase(tag, "<TARGET")) {
           state = Section::kTarget;
-          if (StartsWithNoCase(tag, "<TARGETName=")) targetName = tag.substr(tag.find('=') + 1);
-        } else if (StartsWithNoCase(tag, "<TREES")) {
+          if (StartsWithIgnoringCase(tag, "<TARGETName=")) targetName = tag.substr(tag.find('=') + 1);
+        } else if (StartsWithIgnoringCase(tag, "<TREES")) {
           state = Section::kTrees;
-        } else if (StartsWithNoCase(tag, "<TOOL")) {
+        } else if (StartsWithIgnoringCase(tag, "<TOOL")) {
           state = Section::kTool;
           if (!ReadToolSection()) return 1;
           state = Section::kNone;
-        } else if (StartsWithNoCase(tag, "<SYSTEM_INCLUDES")) {
+        } else if (StartsWithIgnoringCase(tag, "<SYSTEM_INCLUDES")) {
           state = Section::kSystemIncludes;
-        } else if (StartsWithNoCase(tag, "<LIB_PATH")) {
+        } else if (StartsWithIgnoringCase(tag, "<LIB_PATH")) {
           state = Section::kLibPath;
-        } else if (StartsWithNoCase(tag, "<EXECUTE_SCRIPT")) {
+        } else if (StartsWithIgnoringCase(tag, "<EXECUTE_SCRIPT")) {
           state = Section::kExecuteScript;
           result = SetExecuteScript(tag);
         } else {
@@ -323,22 +323,10 @@ struct ConfigReader {
 
 }  // namespace
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 void SetTargetKind(Driver& d, const std::string& targetName) {
-  if (EqualsNoCase(targetName, "PS2")) d.targetKind = kTargetPs2;
-  else if (EqualsNoCase(targetName, "GAMECUBE")) d.targetKind = kTargetGameCube;
-  else if (EqualsNoCase(targetName, "X86")) d.targetKind = kTargetX86;
+  if (EqualsIgnoringCase(targetName, "PS2")) d.targetKind = kTargetPs2;
+  else if (EqualsIgnoringCase(targetName, "GAMECUBE")) d.targetKind = kTargetGameCube;
+  else if (EqualsIgnoringCase(targetName, "X86")) d.targetKind = kTargetX86;
   else d.targetKind = kTargetNone;
 }
 
@@ -359,7 +347,7 @@ std::string ExpandSourceTree(Driver& d, const std::string& text) {
   std::string name = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
   std::string rest = close == std::string::npos ? std::string() : text.substr(close + 1);
   for (const SourceTree& t : d.config.trees)
-    if (EqualsNoCase(t.name, name)) return t.path + rest;
+    if (EqualsIgnoringCase(t.name, name)) return t.path + rest;
   d.console.LogMessage(3, "ERROR : can't find definition of source tree {%s}. Check paths in config file.\n",
                        name.c_str());
   return std::string();
@@ -367,7 +355,7 @@ std::string ExpandSourceTree(Driver& d, const std::string& text) {
 
 const TokenList* FindOptionSet(const Driver& d, const std::string& toolName) {
   for (const OptionSet& s : d.project.optionSets)
-    if (EqualsNoCase(s.name, toolName)) return &s.options;
+    if (EqualsIgnoringCase(s.name, toolName)) return &s.options;
   return nullptr;
 }
 
@@ -388,16 +376,16 @@ int ReadSlickProject(Driver& d, const std::string& configurationName) {
   std::string line;
   while (reader.Read(line)) {
     DropLineBreak(line);
-    if (StartsWithNoCase(line, "[FILES]")) {
+    if (StartsWithIgnoringCase(line, "[FILES]")) {
       con.LogMessage(2, "Found files section in vpj : %s%s%s\n", "[", "FILES", "]");
       state = State::kFiles;
-    } else if (EqualsNoCase(line, filesHeader)) {
+    } else if (EqualsIgnoringCase(line, filesHeader)) {
       con.LogMessage(2, "Found files config section in vpj : %s\n", line.c_str());
       state = State::kFiles;
-    } else if (EqualsNoCase(line, "[COMPILER]") || EqualsNoCase(line, compilerHeader)) {
+    } else if (EqualsIgnoringCase(line, "[COMPILER]") || EqualsIgnoringCase(line, compilerHeader)) {
       con.LogMessage(2, "Found compiler section in vpj : %s\n", line.c_str());
       state = State::kCompiler;
-    } else if (StartsWithNoCase(line, "</VX_OPTIONS>")) {
+    } else if (StartsWithIgnoringCase(line, "</VX_OPTIONS>")) {
       state = State::kCompiler;
     } else if (line.starts_with("[")) {
       state = State::kNone;
@@ -405,17 +393,17 @@ int ReadSlickProject(Driver& d, const std::string& configurationName) {
       con.LogMessage(2, "Found file %s\n", line.c_str());
       p.files.Append(line);
     } else if (state == State::kCompiler) {
-      if (StartsWithNoCase(line, "includedirs=")) {
+      if (StartsWithIgnoringCase(line, "includedirs=")) {
         for (std::string dir : SplitPieces(std::string_view(line).substr(12), ";")) {
           if (!dir.empty() && paths::IsSeparator(dir.back())) dir.pop_back();
           con.LogMessage(2, "Adding user include %s\n", dir.c_str());
           p.userIncludes.Append(dir);
         }
-      } else if (StartsWithNoCase(line, "<VX_Options>")) {
+      } else if (StartsWithIgnoringCase(line, "<VX_Options>")) {
         state = State::kOptions;
       }
     } else if (state == State::kOptions) {
-      if (StartsWithNoCase(line, "Flags_")) {
+      if (StartsWithIgnoringCase(line, "Flags_")) {
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         if (p.optionSets.size() >= kMaxOptionSets) {
@@ -431,13 +419,13 @@ int ReadSlickProject(Driver& d, const std::string& configurationName) {
           set.options.Append(option);
         }
         p.optionSets.push_back(std::move(set));
-      } else if (StartsWithNoCase(line, "VX_OutputFile=")) {
+      } else if (StartsWithIgnoringCase(line, "VX_OutputFile=")) {
         p.outputFile = line.substr(14);
-      } else if (StartsWithNoCase(line, "VX_PrefixFile=")) {
+      } else if (StartsWithIgnoringCase(line, "VX_PrefixFile=")) {
         p.prefixFile = line.substr(14);
-      } else if (StartsWithNoCase(line, "VX_LCFFile=")) {
+      } else if (StartsWithIgnoringCase(line, "VX_LCFFile=")) {
         p.linkerCommandFile = line.substr(11);
-      } else if (StartsWithNoCase(line, "VX_SystemLibs=")) {
+      } else if (StartsWithIgnoringCase(line, "VX_SystemLibs=")) {
         for (const std::string& lib : SplitPieces(std::string_view(line).substr(14), " \t")) {
           con.LogMessage(2, "Adding project option %s\n", lib.c_str());
           p.systemLibraries.Append(lib);

@@ -17,26 +17,14 @@ namespace vx::slick {
 
 namespace {
 
-std::vector<std::string> SplitAt(std::string_view text, char delimiter) {
-  std::vector<std::string> pieces;
-  size_t i = 0;
-  while (i <= text.size()) {
-    size_t end = text.find(delimiter, i);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > i) pieces.emplace_back(text.substr(i, end - i));
-    i = end + 1;
-  }
-  return pieces;
-}
-
 bool IsPrecompiledHeaderSource(std::string_view file) {
   std::string_view ext = paths::Extension(file);
-  return EqualsNoCase(ext, ".pch") || EqualsNoCase(ext, ".pch++");
+  return EqualsIgnoringCase(ext, ".pch") || EqualsIgnoringCase(ext, ".pch++");
 }
 
 bool IsPrecompiledHeader(std::string_view file) {
   std::string_view ext = paths::Extension(file);
-  return EqualsNoCase(ext, ".mch") || EqualsNoCase(ext, ".mch++");
+  return EqualsIgnoringCase(ext, ".mch") || EqualsIgnoringCase(ext, ".mch++");
 }
 
 bool ModificationTime(const std::string& path, timespec& when) {
@@ -71,12 +59,12 @@ std::string WithoutLineBreak(std::string s) {
 }  // namespace
 
 void BuildTool::SetAssociations(const std::string& text) {
-  for (const std::string& ext : SplitAt(text, ';')) associations_.Append(ext);
+  for (const std::string& ext : vx::text::SplitAt(text, ';')) associations_.Append(ext);
 }
 
 bool BuildTool::HasAssociation(const std::string& extension) const {
   for (const std::string& a : associations_)
-    if (EqualsNoCase(a, extension)) return true;
+    if (EqualsIgnoringCase(a, extension)) return true;
   return false;
 }
 
@@ -109,7 +97,7 @@ CompilerTool* FindToolForFile(Driver& d, const std::string& file) {
 LinkerTool* FindLinker(Driver& d, const std::string& file) {
   d.console.LogMessage(2, "Finding linker for file : %s\n", file.c_str());
   for (auto& tool : d.tools.linkers)
-    if (EqualsNoCase(tool->Name(), "LINKER")) return tool.get();
+    if (EqualsIgnoringCase(tool->Name(), "LINKER")) return tool.get();
   return nullptr;
 }
 
@@ -123,8 +111,8 @@ LinkerTool* FindLinkerForFile(Driver& d, const std::string& file) {
 std::string MakeObjectName(const Driver& d, const std::string& outputFolder, const std::string& source) {
   std::string_view ext = paths::Extension(source);
   std::string objectExt = d.targetKind == kTargetX86 ? ".obj" : ".o";
-  if (EqualsNoCase(ext, ".pch")) objectExt = ".mch";
-  else if (EqualsNoCase(ext, ".pch++")) objectExt = ".mch++";
+  if (EqualsIgnoringCase(ext, ".pch")) objectExt = ".mch";
+  else if (EqualsIgnoringCase(ext, ".pch++")) objectExt = ".mch++";
   return paths::Join(outputFolder, std::string(paths::Stem(source)) + objectExt);
 }
 
@@ -169,12 +157,12 @@ int CompilerTool::Build(Driver& d, const CompileJob& job) {
   // the project wrote them.
   using paths::Native;
   Command c{.stdoutFile = job.errorsFile};
-  if (EqualsNoCase(Name(), "Assembler") && d.targetKind == kTargetPs2) {
+  if (EqualsIgnoringCase(Name(), "Assembler") && d.targetKind == kTargetPs2) {
     c.argv = {Native(Path()), "-gnu", "-o", Native(job.objectFile), Native(job.sourceFile)};
     c.display = Path() + " -gnu  -o " + job.objectFile + ">" + job.errorsFile + " " + job.sourceFile;
   } else {
     const std::string& out =
-        EqualsNoCase(Name(), "VUAssembler") && d.targetKind == kTargetPs2 ? job.objectFile : job.outputFolder;
+        EqualsIgnoringCase(Name(), "VUAssembler") && d.targetKind == kTargetPs2 ? job.objectFile : job.outputFolder;
     c.argv = {Native(Path()), "@" + Native(job.responseFile), Native(job.sourceFile), "-o", Native(out)};
     c.display = "\"" + Path() + "\" @" + job.responseFile + " " + job.sourceFile + " -o " + out + ">" + job.errorsFile;
   }
@@ -209,7 +197,7 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
       .preprocessedFile = paths::Join(outFolder, stem + ".i"),
   };
   const std::string& prefix = d.project.prefixFile;
-  if (EqualsNoCase(tool->Name(), "VUAssembler")) {
+  if (EqualsIgnoringCase(tool->Name(), "VUAssembler")) {
     // The vector-unit assembler takes no prefix file.
   } else if (IsPrecompiledHeaderSource(file) && (action == kActionPrecompile || action == kActionCompile) &&
              IsPrecompiledHeader(prefix)) {

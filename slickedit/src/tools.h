@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "token_list.h"
+#include "vx/text.h"
 
 namespace vx::slick {
 
@@ -117,8 +118,8 @@ bool CheckDependencies(Driver& d, const std::string& target, const std::string& 
                        DependencyList form = DependencyList::kMakeRules);
 int RelayToolErrors(Driver& d, const std::string& errorsFile);
 
-// Compares without regard to case; `StartsWithNoCase` over the prefix's length.
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+// Names compare without regard to case.
+using vx::text::EqualsIgnoringCase;
+using vx::text::StartsWithIgnoringCase;
 
 }  // namespace vx::slick

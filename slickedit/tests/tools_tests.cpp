@@ -128,7 +128,7 @@ struct CompileFixture {
   CompileFixture(const std::string& toolName, const std::string& associations) {
     std::filesystem::create_symlink(VX_TOOL_STANDIN, dir / "tool");
     ::setenv("VXSTANDIN_DIR", dir.path().c_str(), 1);
-    CreateCompilerTool(d, toolName, dir / "tool", EqualsNoCase(toolName, "VUAssembler") ? "-I" : "-i")
+    CreateCompilerTool(d, toolName, dir / "tool", EqualsIgnoringCase(toolName, "VUAssembler") ? "-I" : "-i")
         ->SetAssociations(associations);
     d.project.outputFolder = dir / "Debug";
     d.project.optionSets.push_back({.name = toolName});

@@ -68,18 +68,6 @@ bool Has(const std::vector<std::wstring>& list, const std::wstring& name) {
 
 }  // namespace
 
-std::vector<std::wstring> SplitPieces(std::wstring_view text, wchar_t separator) {
-  std::vector<std::wstring> pieces;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(separator, start);
-    if (end == std::wstring_view::npos) end = text.size();
-    if (end > start) pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
-
 std::wstring FormatCompilerFlags(const CompilerPrefs& p) {
   std::wstring v;
   if (p.mCppCompiler) v += L"-lang c++ ";
@@ -198,7 +186,7 @@ std::wstring FormatIncludes(const IncludeList& list) {
 
 void ParseIncludes(std::wstring_view text, IncludeList& list) {
   bool recursive = false;
-  for (std::wstring& piece : SplitPieces(text, L';')) {
+  for (std::wstring& piece : SplitAt(text, L';')) {
     if (!recursive && piece == L"Recursive") {
       recursive = true;
       continue;
@@ -218,7 +206,7 @@ std::wstring FormatTrees(const std::map<std::wstring, std::wstring>& trees) {
 }
 
 void ParseTrees(std::wstring_view text, std::map<std::wstring, std::wstring>& trees) {
-  for (const std::wstring& piece : SplitPieces(text, L';')) {
+  for (const std::wstring& piece : SplitAt(text, L';')) {
     std::wstring name, path;
     if (SplitEntry(piece, name, path)) trees[name] = path;
   }
@@ -233,7 +221,7 @@ std::wstring FormatApps(bool verbose, const std::array<std::wstring, kAppCount>&
 }
 
 void ParseApps(std::wstring_view text, bool& verbose, std::array<std::wstring, kAppCount>& apps) {
-  for (const std::wstring& piece : SplitPieces(text, L';')) {
+  for (const std::wstring& piece : SplitAt(text, L';')) {
     if (piece == L"Verbose") {
       verbose = true;
       continue;
@@ -307,7 +295,7 @@ void ProjectPrefs::Load() {
   std::vector<std::wstring> prefConfigs;
   std::wstring text;
   if (dte::GetGlobalString(globals, LayoutKey(globals, keys::kConfigs), text))
-    prefConfigs = SplitPieces(text, L';');
+    prefConfigs = SplitAt(text, L';');
   else
     prefConfigs = {L"Debug", L"Release"};
 

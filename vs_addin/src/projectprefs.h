@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialog_model.h"
+#include "vx/text.h"
 #include "vx/vs/automation.h"
 
 namespace vx::addin {
@@ -92,8 +93,9 @@ inline constexpr std::wstring_view kBuild = L"VX:Build:";
 inline constexpr std::wstring_view kPostBuildEvent = L"VX PostBuild Event";
 }  // namespace keys
 
-// The value grammars, one reader and one writer each.
-std::vector<std::wstring> SplitPieces(std::wstring_view text, wchar_t separator);
+// The value grammars, one reader and one writer each; lists are cut at
+// their separators by the shared `SplitAt`.
+using vx::text::SplitAt;
 std::wstring FormatCompilerFlags(const CompilerPrefs& prefs);
 void ParseCompilerFlags(std::wstring_view text, CompilerPrefs& prefs);
 std::wstring FormatLinkerFlags(const LinkerPrefs& prefs);

@@ -62,18 +62,6 @@ void ReadIncludes(const std::string& value, BuildState& state, bool user) {
 
 }  // namespace
 
-std::vector<std::string> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
-
 Entry SplitEntry(std::string_view entry) {
   Entry result;
   size_t nameEnd = entry.find_first_of(" \t=");

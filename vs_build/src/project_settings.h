@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_state.h"
+#include "vx/text.h"
 #include "vx/vs/automation.h"
 
 namespace vx::vsb {
@@ -23,7 +24,7 @@ inline constexpr char kOtherDefaultMappings[] =
     "Disassembler=.c;.c++;.cc;.cp;.cpp;.a;.lib;.o;.obj|Ignored=.h;.h++;.hpp;.txt";
 
 // The non-empty runs of text between separators.
-std::vector<std::string> SplitAt(std::string_view text, char separator);
+using vx::text::SplitAt;
 // An entry's name (before the first blank, tab or "=") and value (after the
 // first "=", leading blanks and tabs removed).
 struct Entry {

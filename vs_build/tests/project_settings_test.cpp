@@ -65,9 +65,34 @@ class SettingsTest : public ::testing::Test {
   std::string said;
 };
 
+TEST(NameCase, ComparesAndCapitalisesAsciiLettersOnly) {
+  struct Case {
+    const char* text;
+    const char* other;
+    bool equal;
+    bool startsWith;
+  } cases[] = {
+      {"Build.LOG", "build.log", true, true},
+      {"<TARGETName=PS2", "<target", false, true},
+      {"abc", "abd", false, false},
+      {"ab", "abc", false, false},
+      {"", "", true, true},
+      // Bytes beyond ASCII stay as they are, whatever their sign as char.
+      {"\xC9t\xE9", "\xE9T\xC9", false, false},
+      {"\xC9T", "\xC9t", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(vx::text::EqualsIgnoringCase(c.text, c.other), c.equal);
+    EXPECT_EQ(vx::text::StartsWithIgnoringCase(c.text, c.other), c.startsWith);
+  }
+  EXPECT_EQ(vx::text::Upper("game_1.Elf\xE9"), "GAME_1.ELF\xE9");
+}
+
 TEST(Splitting, PiecesEntriesAndOptions) {
   EXPECT_EQ(SplitAt(";;a; b ;;c;", ';'), (std::vector<std::string>{"a", " b ", "c"}));
   EXPECT_TRUE(SplitAt("", '|').empty());
+  EXPECT_EQ(SplitAt(L";x;;y z;", L';'), (std::vector<std::wstring>{L"x", L"y z"}));
   struct Case {
     const char* in;
     const char* name;

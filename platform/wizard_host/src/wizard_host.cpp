@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "vx/paths.h"
+#include "vx/text.h"
 
 namespace fs = std::filesystem;
 
@@ -181,16 +182,9 @@ WizardLibrary::~WizardLibrary() {
   ::dlclose(handle_);
 }
 
-static bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
-}
-
 const TemplateResource* WizardLibrary::FindTemplate(const std::string& name) const {
   for (const TemplateResource* t = templates_; t->name != nullptr; ++t)
-    if (SameNameIgnoringCase(t->name, name)) return t;
+    if (vx::text::EqualsIgnoringCase(t->name, name)) return t;
   return nullptr;
 }
 
@@ -221,7 +215,7 @@ std::vector<TemplateCopy> ParseNewProjInf(const std::string& text) {
     if (std::string problem = ProjectNameProblem(copy.destination); !problem.empty())
       throw WizardError(where + "the file name \"" + copy.destination + "\" cannot be used");
     for (const TemplateCopy& c : copies)
-      if (SameNameIgnoringCase(c.destination, copy.destination))
+      if (vx::text::EqualsIgnoringCase(c.destination, copy.destination))
         throw WizardError(where + "the file \"" + copy.destination + "\" is named twice");
     copies.push_back(std::move(copy));
   }
@@ -265,10 +259,8 @@ void WizardRun::Start() {
   // The dictionary belongs to this run: a second run in the same process
   // must not see the first one's project.
   wizard.m_Dictionary.clear();
-  std::string upper = choices_.name;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   wizard.m_Dictionary["root"] = choices_.name;
-  wizard.m_Dictionary["ROOT"] = upper;
+  wizard.m_Dictionary["ROOT"] = vx::text::Upper(choices_.name);
   wizard.m_Dictionary["FULL_DIR_PATH"] = vx::paths::Join(choices_.folder, "");
   steps_ = 0;
   started_ = true;
@@ -366,7 +358,7 @@ void WizardRun::Prepare() {
   }
   std::string confirm = wizard.ProcessTemplate("CONFIRM.INF", load("CONFIRM.INF"));
   for (const TemplateCopy& c : copies_)
-    if (SameNameIgnoringCase(c.destination, ProjectFileName()))
+    if (vx::text::EqualsIgnoringCase(c.destination, ProjectFileName()))
       throw WizardError(library_.Path() + ": a template would replace the project file " +
                         ProjectFileName());
 

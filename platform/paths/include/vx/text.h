@@ -1,0 +1,65 @@
+// Small text operations the build drivers, the adapters and the wizard host
+// share: cutting a list at its separators and comparing names without
+// regard to case (names and extensions from a Windows project come in
+// either case). ASCII letters only: the names these compare are file names,
+// tool names and keys of the system's own files.
+#pragma once
+
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::text {
+
+// The non-empty runs of text between separators, in order: ";;a;b;" gives
+// "a" and "b". Narrow and wide texts (values the IDE keeps as wide strings)
+// are cut alike.
+template <typename Char>
+std::vector<std::basic_string<Char>> SplitPieces(std::basic_string_view<Char> text, Char separator) {
+  std::vector<std::basic_string<Char>> pieces;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(separator, start);
+    if (end == std::basic_string_view<Char>::npos) end = text.size();
+    if (end > start) pieces.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+inline std::vector<std::string> SplitAt(std::string_view text, char separator) {
+  return SplitPieces(text, separator);
+}
+
+inline std::vector<std::wstring> SplitAt(std::wstring_view text, wchar_t separator) {
+  return SplitPieces(text, separator);
+}
+
+inline char LowerLetter(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+inline char UpperLetter(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+// The text with its letters made capitals.
+inline std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = UpperLetter(c);
+  return out;
+}
+
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerLetter(a[i]) != LowerLetter(b[i])) return false;
+  return true;
+}
+
+inline bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace vx::text
