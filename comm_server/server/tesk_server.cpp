@@ -75,22 +75,36 @@ PostedCommand FrameMessageFor(uint32_t command) {
 
 SessionOutbox::SessionOutbox(comm::CKVSocket& socket, size_t limit,
                              std::function<void(size_t)> dropped)
-    : socket_(socket), limit_(limit), onDropped_(std::move(dropped)) {
-  sender_ = std::thread([this] { SendLoop(); });
-}
+    : socket_(socket), limit_(limit), onDropped_(std::move(dropped)) {}
 
 SessionOutbox::~SessionOutbox() { Stop(); }
 
 int SessionOutbox::Send(const void* buffer, int length, int) {
   if (buffer == nullptr || length < 0) return -1;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
   size_t queued;
   {
     std::lock_guard lock(lock_);
     if (stopping_ || dropped_) return -1;
-    if (queued_ + static_cast<size_t>(length) <= limit_) {
-      const auto* bytes = static_cast<const uint8_t*>(buffer);
-      queue_.emplace_back(bytes, bytes + length);
-      queued_ += static_cast<size_t>(length);
+    size_t at = 0;
+    if (queue_.empty() && !sending_) {
+      // Nothing ahead of it: as much as the connection takes at once goes
+      // now, so a client that keeps up never needs the sending thread.
+      int fd = socket_.Handle();
+      if (fd < 0) return -1;
+      ssize_t sent;
+      do {
+        sent = ::send(fd, bytes, static_cast<size_t>(length), MSG_DONTWAIT | MSG_NOSIGNAL);
+      } while (sent < 0 && errno == EINTR);
+      if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+      if (sent == length) return length;
+      at = sent > 0 ? static_cast<size_t>(sent) : 0;
+    }
+    size_t rest = static_cast<size_t>(length) - at;
+    if (queued_ + rest <= limit_) {
+      queue_.emplace_back(bytes + at, bytes + length);
+      queued_ += rest;
+      if (!sender_.joinable()) sender_ = std::thread([this] { SendLoop(); });
       changed_.notify_all();
       return length;
     }
@@ -123,15 +137,18 @@ void SessionOutbox::SendLoop() {
     if (queue_.empty() || dropped_) return;
     Bytes message = std::move(queue_.front());
     queue_.pop_front();
+    sending_ = true;
     lock.unlock();
     int sent = socket_.Send(message.data(), static_cast<int>(message.size()), 0);
     lock.lock();
+    sending_ = false;
     queued_ -= std::min(queued_, message.size());
     // A connection that takes no more ends the sending; the receive loop
     // meets its end too.
     if (sent != static_cast<int>(message.size())) {
       queue_.clear();
       queued_ = 0;
+      dropped_ = true;
       return;
     }
   }

@@ -117,7 +117,9 @@ class CCommServer;
 // What the server has queued for one client and not yet sent. Everything
 // that goes to a client passes through it, in order, and a thread of the
 // session's own sends it, so that a client that reads slowly or not at all
-// holds up only its own messages, never the thread that queued them. What
+// holds up only its own messages, never the thread that queued them (a
+// message goes out at once when nothing waits and the connection takes it,
+// and the thread starts only when one must wait). What
 // is queued is bounded: a message that would pass the bound drops the
 // client instead (its connection is shut down, which ends its session).
 class SessionOutbox final : public comm::IKVSocket {
@@ -158,7 +160,9 @@ class SessionOutbox final : public comm::IKVSocket {
   std::deque<Bytes> queue_;
   size_t queued_ = 0;
   bool stopping_ = false;
+  bool sending_ = false;  // the sending thread has taken a message off the queue
   std::atomic<bool> dropped_{false};
+  // Started when a message must wait (the connection takes no more at once).
   std::thread sender_;
 };
 
