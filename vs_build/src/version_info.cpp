@@ -3,20 +3,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <unistd.h>
 
 namespace vx::vsb {
 namespace {
-
-VersionResourceLookup& Lookup() {
-  static VersionResourceLookup lookup;
-  return lookup;
-}
-
-uint16_t& UserLanguage() {
-  static uint16_t language = 0x0409;
-  return language;
-}
 
 std::string OwnExecutable() {
   char buffer[PATH_MAX];
@@ -34,10 +25,6 @@ uint16_t Language(uint32_t entry) { return static_cast<uint16_t>(entry & 0xFFFF)
 uint16_t CodePage(uint32_t entry) { return static_cast<uint16_t>(entry >> 16); }
 
 }  // namespace
-
-void SetVersionResourceLookup(VersionResourceLookup lookup) { Lookup() = std::move(lookup); }
-void SetUserDefaultLanguage(uint16_t language) { UserLanguage() = language; }
-uint16_t UserDefaultLanguage() { return UserLanguage(); }
 
 const VersionResource& DriverVersionResource() {
   static const VersionResource resource = [] {
@@ -71,7 +58,8 @@ const std::array<const char*, VersionInfo::kKeyCount> VersionInfo::kKeyNames = {
     "OriginalFileName", "ProductName", "ProductVersion", "Comments", "LegalTrademarks",
     "PrivateBuild", "SpecialBuild"};
 
-VersionInfo::VersionInfo(const char* modulePath) {
+VersionInfo::VersionInfo(const char* modulePath, VersionServices services)
+    : services_(std::move(services)) {
   std::string path = modulePath ? std::string(modulePath) : OwnExecutable();
   if (path.size() > 260) path.resize(260);
   Read(path);
@@ -105,13 +93,13 @@ int ChooseTranslation(const std::vector<uint32_t>& translations, uint16_t userLa
 
 void VersionInfo::Read(const std::string& path) {
   ClearInfo();
-  const VersionResourceLookup& lookup = Lookup();
+  const VersionResourceLookup& lookup = services_.lookup;
   const VersionResource* resource = lookup ? lookup(path) : DefaultLookup(path);
   if (resource == nullptr) return;
   if (resource->root.size() == sizeof fixedInfo_)
     std::memcpy(&fixedInfo_, resource->root.data(), sizeof fixedInfo_);
   // Without a translation table there is no block to read the texts from.
-  int chosen = ChooseTranslation(resource->translations, UserDefaultLanguage());
+  int chosen = ChooseTranslation(resource->translations, services_.userLanguage);
   if (chosen < 0) return;
   uint32_t entry = resource->translations[static_cast<size_t>(chosen)];
   char prefix[64];

@@ -44,10 +44,13 @@ struct VersionResource {
 // module path through this lookup; null means the module has none. The
 // default lookup knows only the driver's own executable.
 using VersionResourceLookup = std::function<const VersionResource*(const std::string& path)>;
-void SetVersionResourceLookup(VersionResourceLookup lookup);  // empty restores the default
-// The user's default language identifier (0x0409 unless set).
-void SetUserDefaultLanguage(uint16_t language);
-uint16_t UserDefaultLanguage();
+// What a version read asks of the host: the lookup (empty: the default one)
+// and the user's default language identifier. A value each reader is given,
+// so that no read sees settings another left behind.
+struct VersionServices {
+  VersionResourceLookup lookup;
+  uint16_t userLanguage = 0x0409;
+};
 // The driver's own resource.
 const VersionResource& DriverVersionResource();
 
@@ -61,7 +64,7 @@ class VersionInfo {
   static const std::array<const char*, kKeyCount> kKeyNames;
 
   // A null module path means the driver's own executable.
-  explicit VersionInfo(const char* modulePath = nullptr);
+  explicit VersionInfo(const char* modulePath = nullptr, VersionServices services = {});
   virtual ~VersionInfo() = default;
   virtual void ClearInfo();
   void Read(const std::string& path);
@@ -82,6 +85,7 @@ class VersionInfo {
   const std::string& SpecialBuild() const { return texts_[kSpecialBuild]; }
 
  private:
+  VersionServices services_;
   VsFixedFileInfo fixedInfo_{};
   std::array<std::string, kKeyCount> texts_;
 };

@@ -9,15 +9,14 @@ namespace {
 
 class VersionInfoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetVersionResourceLookup([this](const std::string& path) -> const VersionResource* {
-      auto it = resources.find(path);
-      return it == resources.end() ? nullptr : &it->second;
-    });
-  }
-  void TearDown() override {
-    SetVersionResourceLookup({});
-    SetUserDefaultLanguage(0x0409);
+  // The host's services, reading this test's resources for a user of the
+  // given language.
+  VersionServices Services(uint16_t userLanguage = 0x0409) {
+    return {[this](const std::string& path) -> const VersionResource* {
+              auto it = resources.find(path);
+              return it == resources.end() ? nullptr : &it->second;
+            },
+            userLanguage};
   }
   std::map<std::string, VersionResource> resources;
 };
@@ -40,7 +39,7 @@ TEST(ChooseTranslation, PrefersUserLanguageThenItsFamilyThenNeutralThenEnglishTh
 }
 
 TEST_F(VersionInfoTest, ModuleWithoutResourceGivesEmptyBanner) {
-  VersionInfo info("/nowhere/tool");
+  VersionInfo info("/nowhere/tool", Services());
   EXPECT_EQ(FormatBanner(info), "\n, version \n\nCopyright \n\n");
   VsFixedFileInfo zero{};
   EXPECT_EQ(std::memcmp(&info.fixedInfo(), &zero, sizeof zero), 0);
@@ -54,8 +53,7 @@ TEST_F(VersionInfoTest, EnglishResourceIsReadForAnyUser) {
   r.strings["\\StringFileInfo\\040704E4\\FileVersion"] = "wrong block";
   resources["m"] = r;
   for (uint16_t user : {0x0409, 0x0809, 0x0407}) {
-    SetUserDefaultLanguage(user);
-    VersionInfo info("m");
+    VersionInfo info("m", Services(user));
     EXPECT_EQ(info.FileVersion(), "3.1") << user;
     EXPECT_EQ(info.Comments(), "");
     EXPECT_EQ(info.ProductName(), "");
@@ -71,8 +69,8 @@ TEST_F(VersionInfoTest, FixedRecordIsTakenOnlyAtItsExactSize) {
   resources["good"] = r;
   r.root.resize(40);
   resources["short"] = r;
-  EXPECT_EQ(VersionInfo("good").fixedInfo().dwSignature, 0xFEEF04BDu);
-  EXPECT_EQ(VersionInfo("short").fixedInfo().dwSignature, 0u);
+  EXPECT_EQ(VersionInfo("good", Services()).fixedInfo().dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(VersionInfo("short", Services()).fixedInfo().dwSignature, 0u);
 }
 
 TEST_F(VersionInfoTest, ReadingAgainClearsEarlierValues) {
@@ -80,7 +78,7 @@ TEST_F(VersionInfoTest, ReadingAgainClearsEarlierValues) {
   r.translations = {0x04B00409};
   r.strings["\\StringFileInfo\\040904B0\\LegalCopyright"] = "me";
   resources["a"] = r;
-  VersionInfo info("a");
+  VersionInfo info("a", Services());
   EXPECT_EQ(info.LegalCopyright(), "me");
   info.Read("b");
   EXPECT_EQ(info.LegalCopyright(), "");
