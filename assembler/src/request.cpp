@@ -17,6 +17,7 @@
 #include "source.h"
 #include "symbols.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/processors.h"
 
 namespace vx::assembler {
 
@@ -38,42 +39,26 @@ std::string Assembler::SourceName() const {
 
 namespace {
 
-struct ProcessorRow {
-  std::string_view name;
-  uint32_t mask;
-};
-constexpr ProcessorRow kProcessorTable[] = {
-    {"401", 0x20},     {"403", 0x40},     {"505", 0x400},    {"509", 0x400},
-    {"555", 0x800},    {"601", 0x2},      {"602", 0x4},      {"603", 0x8},
-    {"603e", 0x8},     {"604", 0x10},     {"604e", 0x10},    {"620", 0x20000},
-    {"740", 0x1000},   {"750", 0x1000},   {"801", 0x80},     {"821", 0x80},
-    {"823", 0x100},    {"850", 0x200},    {"860", 0x80},     {"8240", 0x8000},
-    {"8260", 0x10000}, {"7400", 0x2000},  {"gecko", 0x4000}, {"gekko", 0x4000},
-    {"generic", 0x3FFFF}};
-
-// The CodeGen record's processor codes from version 10 on.
-constexpr std::string_view kProcessorIndex[] = {
-    "401", "403", "505", "509", "555", "601", "602",  "603",     "603e", "604",  "604e", "740",
-    "750", "801", "821", "823", "850", "860", "8240", "8260", "generic", "7400", "gekko"};
-
-constexpr int kGenericIndex = 20;
+using vx::target::kProcessorRows;
+using vx::target::ProcessorRow;
 
 }  // namespace
 
 uint32_t ProcessorMaskByName(std::string_view name) {
-  for (const ProcessorRow& r : kProcessorTable) {
-    if (r.name.size() != name.size()) continue;
+  for (const ProcessorRow& r : kProcessorRows) {
+    if (r.assemblerMask == 0 || r.name.size() != name.size()) continue;
     bool same = true;
     for (size_t i = 0; i < name.size(); ++i)
       if (std::tolower(static_cast<unsigned char>(name[i])) != r.name[i]) same = false;
-    if (same) return r.mask;
+    if (same) return r.assemblerMask;
   }
   return 0;
 }
 
 std::string ProcessorNames() {
   std::string out;
-  for (const ProcessorRow& r : kProcessorTable) {
+  for (const ProcessorRow& r : kProcessorRows) {
+    if (r.assemblerMask == 0) continue;
     if (!out.empty()) out += ", ";
     out += r.name;
   }
@@ -84,15 +69,15 @@ uint32_t ProcessorMaskFromCodeGen(Assembler& as, uint16_t version, int16_t code)
   // Records before version 10 numbered their processors in shorter lists;
   // version 9 matches the current list up to 17, then 18 "8260" and 19
   // generic. Older ones are taken as generic rather than guessed at.
-  int index = kGenericIndex;
+  int index = vx::target::kGenericProcessorCode;
   if (version >= 10 || version == 0) {
-    if (code >= 0 && code <= 22) index = code;
+    if (code >= 0 && code <= vx::target::kLastProcessorCode) index = code;
   } else if (version == 9) {
     if (code >= 0 && code <= 17) index = code;
     else if (code == 18) index = 19;
   }
   as.processorIndex = index;
-  return ProcessorMaskByName(kProcessorIndex[index]);
+  return vx::target::ProcessorByCode(index)->assemblerMask;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "decoder.h"
+#include "vx/target/processors.h"
 
 namespace vx::disasm {
 namespace {
@@ -264,20 +265,6 @@ const char* FindName(const RegisterName (&table)[N], std::uint32_t number,
   return last;
 }
 
-struct Processor {
-  const char* name;
-  std::uint32_t mask;
-};
-
-// Indexed by processor code.
-constexpr Processor kProcessors[] = {
-    {"401", 0x20},  {"403", 0x40},     {"505", 0xC00},     {"509", 0xC00},   {"555", 0xC00},
-    {"601", 0x2},   {"602", 0x4},      {"603", 0x8},       {"603e", 0x8},    {"604", 0x10},
-    {"604e", 0x10}, {"740", 0x1000},   {"750", 0x1000},    {"801", 0x80},    {"821", 0x80},
-    {"823", 0x100}, {"850", 0x200},    {"860", 0x80},      {"8240", 0x4000}, {"8260", 0x8000},
-    {"generic", 0}, {"7400", 0x90000}, {"gekko", 0x20000},
-};
-
 }  // namespace
 
 const char* SprName(std::uint32_t number, std::uint32_t processorMask) {
@@ -289,13 +276,13 @@ const char* DcrName(std::uint32_t number, std::uint32_t processorMask) {
 }
 
 std::uint32_t ProcessorMaskFromCode(int code) {
-  if (code < 0 || code >= static_cast<int>(std::size(kProcessors))) return 0;
-  return kProcessors[code].mask;
+  std::optional<vx::target::ProcessorRow> row = vx::target::ProcessorByCode(code);
+  return row ? row->disassemblerMask : 0;
 }
 
 int ProcessorCodeFromName(const char* name) {
-  for (std::size_t i = 0; i < std::size(kProcessors); ++i)
-    if (std::strcmp(kProcessors[i].name, name) == 0) return static_cast<int>(i);
+  for (const vx::target::ProcessorRow& row : vx::target::kProcessorRows)
+    if (row.code >= 0 && row.name == name) return row.code;
   return -1;
 }
 
