@@ -143,6 +143,16 @@ class ToolRunTest : public AdapterTest {
   }
 
   void Script(const std::string& text) { scratch_.Write("standin/" + tool_ + ".script", text); }
+  // Runs the host program on a project script written to "p.vxp" in the
+  // scratch folder, with the plug-ins built here and the tools' stand-in.
+  vx::testing::ProgramResult RunHostScript(const std::string& script) {
+    scratch_.Write("p.vxp", script);
+    return vx::testing::RunProgram(
+        {"/usr/bin/env", "PATH=" + std::string(std::getenv("PATH")),
+         "VXSTANDIN_DIR=" + (scratch_ / "standin"), VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR,
+         scratch_ / "p.vxp"},
+        scratch_.path());
+  }
   std::string Record() const {
     return vx::testing::ReadText(scratch_ / ("standin/" + tool_ + ".record"));
   }

@@ -559,20 +559,15 @@ TEST_F(CompilerTest, CompilesUnderTheRunner) {
   Script("write " + DataDir() + "/a.o\nobject\n.\n"
          "out kvcceppc.exe|Compiler|Warning\nout (" + Src("a.c") + "|1)\nout =look here\n"
          "out kvcceppc.exe|Compiler|Status\nout >1 lines compiled\n");
-  scratch_.Write("p.vxp",
-                 "plugin cc ClCompileBridge.so\n"
-                 "project p.mcp\n"
-                 "data-folder data\n"
-                 "file src/a.c kind=source\n"
-                 "panel \"GCN CL Data\" 32772\n"
-                 "u16 0 3\n"
-                 "u8 24581 1\n"
-                 "request cc 0 main=0\n");
-  vx::testing::ProgramResult r = vx::testing::RunProgram(
-      {"/usr/bin/env", "PATH=" + std::string(std::getenv("PATH")),
-       "VXSTANDIN_DIR=" + (scratch_ / "standin"), VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR,
-       scratch_ / "p.vxp"},
-      scratch_.path());
+  vx::testing::ProgramResult r = RunHostScript(
+      "plugin cc ClCompileBridge.so\n"
+      "project p.mcp\n"
+      "data-folder data\n"
+      "file src/a.c kind=source\n"
+      "panel \"GCN CL Data\" 32772\n"
+      "u16 0 3\n"
+      "u8 24581 1\n"
+      "request cc 0 main=0\n");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("  warning 0: \n    | look here\n    @ src/a.c:1\n"), std::string::npos)
       << r.out;

@@ -436,29 +436,24 @@ TEST_F(LinkerTest, LinksUnderTheRunner) {
   scratch_.Write("src/a.o", "object");
   Script("write " + Out("game.elf") + "\nELF\n.\n"
          "out kvldeppc.exe|Linker|Warning\nout (" + Src("a.o") + "|1)\nout =look here\n");
-  scratch_.Write("p.vxp",
-                 "plugin ld ClLinkBridge.so\n"
-                 "project p.mcp\n"
-                 "data-folder data\n"
-                 "output-folder out\n"
-                 "file src/a.o kind=object\n"
-                 "overlay-group main\n"
-                 "overlay program 0\n"
-                 "panel \"PPC EABI Project\" 60\n"
-                 "pstr 4 32 game.elf\n"
-                 "panel \"PPC EABI Linker\" 116\n"
-                 "panel \"GCN CL Data\" 32772\n"
-                 "u16 0 3\n"
-                 "u8 24581 1\n"
-                 "request ld 2\n"
-                 "request ld -8\n"
-                 "request ld 0 main=0\n"
-                 "request ld -9\n");
-  vx::testing::ProgramResult r = vx::testing::RunProgram(
-      {"/usr/bin/env", "PATH=" + std::string(std::getenv("PATH")),
-       "VXSTANDIN_DIR=" + (scratch_ / "standin"), VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR,
-       scratch_ / "p.vxp"},
-      scratch_.path());
+  vx::testing::ProgramResult r = RunHostScript(
+      "plugin ld ClLinkBridge.so\n"
+      "project p.mcp\n"
+      "data-folder data\n"
+      "output-folder out\n"
+      "file src/a.o kind=object\n"
+      "overlay-group main\n"
+      "overlay program 0\n"
+      "panel \"PPC EABI Project\" 60\n"
+      "pstr 4 32 game.elf\n"
+      "panel \"PPC EABI Linker\" 116\n"
+      "panel \"GCN CL Data\" 32772\n"
+      "u16 0 3\n"
+      "u8 24581 1\n"
+      "request ld 2\n"
+      "request ld -8\n"
+      "request ld 0 main=0\n"
+      "request ld -9\n");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("  warning 0: \n    | look here\n    @ src/a.o:1\n"), std::string::npos)
       << r.out;
@@ -613,29 +608,24 @@ TEST_F(ModuleTest, ModulesAreBuiltUnderTheRunner) {
   scratch_.Write("src/p.lcf", "SECTIONS {}\n");
   Script(LinkOutputs());
   MakerelScript("write import.lst\n_shared_table\n.\nerr rel failed\n");
-  scratch_.Write("p.vxp",
-                 "plugin ld ClLinkBridge.so\n"
-                 "project p.mcp\n"
-                 "data-folder data\n"
-                 "output-folder out\n"
-                 "file src/a.o kind=object\n"
-                 "file src/p.lcf kind=lcf\n"
-                 "file src/m.o kind=object\n"
-                 "overlay-group main\n"
-                 "overlay program 0 1\n"
-                 "overlay-group rels\n"
-                 "overlay stage1 2\n"
-                 "panel \"PPC EABI Project\" 60\n"
-                 "pstr 4 32 game.elf\n"
-                 "panel \"PPC EABI Linker\" 116\n"
-                 "panel \"GCN CL Data\" 32772\n"
-                 "u16 0 3\n"
-                 "request ld 0 main=0\n");
-  vx::testing::ProgramResult r = vx::testing::RunProgram(
-      {"/usr/bin/env", "PATH=" + std::string(std::getenv("PATH")),
-       "VXSTANDIN_DIR=" + (scratch_ / "standin"), VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR,
-       scratch_ / "p.vxp"},
-      scratch_.path());
+  vx::testing::ProgramResult r = RunHostScript(
+      "plugin ld ClLinkBridge.so\n"
+      "project p.mcp\n"
+      "data-folder data\n"
+      "output-folder out\n"
+      "file src/a.o kind=object\n"
+      "file src/p.lcf kind=lcf\n"
+      "file src/m.o kind=object\n"
+      "overlay-group main\n"
+      "overlay program 0 1\n"
+      "overlay-group rels\n"
+      "overlay stage1 2\n"
+      "panel \"PPC EABI Project\" 60\n"
+      "pstr 4 32 game.elf\n"
+      "panel \"PPC EABI Linker\" 116\n"
+      "panel \"GCN CL Data\" 32772\n"
+      "u16 0 3\n"
+      "request ld 0 main=0\n");
   // Every line on the module tool's error stream is an error of the request.
   EXPECT_NE(r.out.find("  answer 10, done 10\n"), std::string::npos) << r.out;
   // The tool's line keeps its line feed.
