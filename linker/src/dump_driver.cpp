@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "request_shell.h"
 #include "vx/disasm/ppc_disasm.h"
+#include "vx/plugin/description.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
 
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int32_t kBufferSize = 500000;
 constexpr uint8_t kCommentMagic[11] = {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'};
-
-constexpr uint32_t Code(const char (&s)[5]) {
-  return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
-         uint32_t(uint8_t(s[2])) << 8 | uint32_t(uint8_t(s[3]));
-}
 
 // One dump: its text buffer, the spill file once there is one, the name of
 // the file or member being dumped and the disassembler's options.
@@ -51,7 +47,7 @@ thread_local DumpState* tDump = nullptr;
 DumpState& State() { return *tDump; }
 
 void OpenSpillFile(Linker& lk, DumpState& st) {
-  if (CreateAndOpenFile(st.spec, &st.fileRef, Code("VXIE"), Code("TEXT")) != kNoErr) {
+  if (CreateAndOpenFile(st.spec, &st.fileRef, vx::FourCC("VXIE"), vx::FourCC("TEXT")) != kNoErr) {
     st.fileRef = 0;
     ReportError(lk, 69, kAbortOutOfMemory);
   }

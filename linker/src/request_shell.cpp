@@ -15,6 +15,7 @@
 #include "link_driver.h"
 #include "memory.h"
 #include "messages.h"
+#include "vx/plugin/description.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
 
@@ -25,14 +26,9 @@ namespace ob = vx::obrinppc;
 
 namespace {
 
-constexpr uint32_t Code(const char (&s)[5]) {
-  return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
-         uint32_t(uint8_t(s[2])) << 8 | uint32_t(uint8_t(s[3]));
-}
-
-constexpr uint32_t kCreatorVXIE = Code("VXIE");
-constexpr uint32_t kTypeElf = Code("ELF ");
-constexpr uint32_t kTypePartial = Code("QPLF");
+constexpr uint32_t kCreatorVXIE = vx::FourCC("VXIE");
+constexpr uint32_t kTypeElf = vx::FourCC("ELF ");
+constexpr uint32_t kTypePartial = vx::FourCC("QPLF");
 constexpr uint8_t kArchiveMagic8[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n'};
 
 // The output name of the Project panel as a counted string, bounded by its
@@ -410,8 +406,8 @@ int16_t TargetInfoRequest(Linker& lk) {
   info.symbolFile = info.outputFile;
   info.debuggerFile = info.outputFile;
   info.hasSymbolics = linker.generateSymbolics != 0 && project.projectType != 1 ? 1 : 0;
-  info.targetCpu = Code("ePPC");
-  info.targetOs = Code("EABI");
+  info.targetCpu = vx::FourCC("ePPC");
+  info.targetOs = vx::FourCC("EABI");
   z3::VXSetTargetInfo(ctx, &info);
   return 0;
 }
