@@ -25,7 +25,7 @@ namespace {
 using testing::TestClient;
 
 constexpr uint32_t kEntry = 0x80003100;
-const std::vector<uint8_t> kProgramWords = {0x38, 0x60, 0x00, 0x2a, 0x4e, 0x80, 0x00, 0x20,
+const std::vector<uint8_t> kCoreProgramWords = {0x38, 0x60, 0x00, 0x2a, 0x4e, 0x80, 0x00, 0x20,
                                             0x11, 0x22, 0x33, 0x44};
 constexpr uint32_t kStack = 0x7FFFFF0;  // the kit's sp; the range runs to 0x8000000
 
@@ -62,7 +62,7 @@ std::map<std::string, Section> Sections(const std::string& path) {
   return out;
 }
 
-struct Fixture {
+struct CoreFixture {
   testing::ProgramFolder folder;
   std::unique_ptr<TeskApplication> app;
   std::mutex notesLock;
@@ -70,7 +70,7 @@ struct Fixture {
   vx::testing::ScratchFolder files;
   std::unique_ptr<TestClient> client;
 
-  Fixture() {
+  CoreFixture() {
     folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
     app = std::make_unique<TeskApplication>(folder.Path(), [this](const std::string& note) {
       std::lock_guard lock(notesLock);
@@ -117,7 +117,7 @@ void ExpectCoreOfTheKit(const std::string& path, const std::vector<uint8_t>& sta
   const Section& code = sections["KVDump.Memory"];
   EXPECT_EQ(code.type, 1u);
   EXPECT_EQ(code.address, kEntry);
-  EXPECT_EQ(code.bytes, kProgramWords);  // from the entry up to gp = entry + 12
+  EXPECT_EQ(code.bytes, kCoreProgramWords);  // from the entry up to gp = entry + 12
   const Section& top = sections["KVDump.Memory#2"];
   EXPECT_EQ(top.address, kStack);
   EXPECT_EQ(top.bytes, stack);
@@ -156,7 +156,7 @@ void ExpectCoreOfTheKit(const std::string& path, const std::vector<uint8_t>& sta
 }
 
 TEST(TeskCoreFile, HoldsTheKitsRegistersAndMemoryAndReadsCleanly) {
-  Fixture f;
+  CoreFixture f;
   std::vector<uint8_t> stack(16);
   for (size_t k = 0; k < stack.size(); ++k) stack[k] = uint8_t(0xA0 + k);
   f.client->Send(EncodeWriteMemory(0, kStack, stack));
@@ -216,7 +216,7 @@ void ExpectReadAsReadelfDoes(const std::string& path, const std::filesystem::pat
 }
 
 TEST(TeskElfFile, ReadsProgramsAndCoreFilesWholeAsReadelfDoes) {
-  Fixture f;
+  CoreFixture f;
   // A big-endian program from GNU ld, and a little-endian core file.
   std::string program = f.files / "prog.elf";
   ElfFile elf(program);
@@ -323,7 +323,7 @@ TEST(TeskValueList, PositionsCountFromOneAndPastTheEndAppends) {
 }
 
 TEST(TeskCoreFile, NamesThatAreNotRegularFilesAreNeverWrittenThrough) {
-  Fixture f;
+  CoreFixture f;
   f.files.Write("target.txt", "keep me");
   std::string link = f.files / "link.core";
   std::filesystem::create_symlink(f.files / "target.txt", link);

@@ -43,7 +43,7 @@ uint16_t FourDigitPort(uint16_t after = 0) {
 }
 
 // A port nobody listens on right now.
-uint16_t FreePort() {
+uint16_t UnusedServerPort() {
   TeskApplication probe(".");
   EXPECT_TRUE(probe.StartServerOnAnyPort());
   uint16_t port = probe.Server().Port();
@@ -168,7 +168,7 @@ TEST(TeskSettingsFile, BooleansReadAsTheFirstCharacterSaysAndWriteAsOne) {
 
 TEST(TeskTray, TheLeftButtonShowsTheClientsAtTheLowerRightAndTheRightOneTheMenu) {
   Ui ui;
-  Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(FreePort()) + "\r\n");
+  Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(UnusedServerPort()) + "\r\n");
   ui.Start();
   int tracked = 0;
   std::vector<TrayMenuEntry> shown;
@@ -352,7 +352,7 @@ TEST(TeskTray, TheReplyWaitComesFromTheSettingsFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Ui ui;
-    Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(FreePort()) + "\r\n" + c.line);
+    Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(UnusedServerPort()) + "\r\n" + c.line);
     ui.Start();
     EXPECT_EQ(ui.app->Server().ReplyWait(), c.wait);
   }
@@ -396,7 +396,7 @@ TEST(TeskClientsWindow, RowsFollowTheSessions) {
     EXPECT_EQ(row.status, c.row.status);
   }
 
-  uint16_t port = FreePort();
+  uint16_t port = UnusedServerPort();
   Ui ui;
   Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(port) + "\r\n");
   ui.Start();

@@ -25,13 +25,13 @@ constexpr int32_t kNoLibrary = -10009;
 constexpr int32_t kCancelled = -10017;
 constexpr const char* kVendorLibrary = "odemu_exi2_comm.dll";
 
-Library& Lib() {
+Library& GdevLib() {
   static Library library(GDEV_PLUGIN_PATH);
   return library;
 }
 
 // The host given to the process's single object, which keeps it for good.
-TestHost& ProcessHost() {
+TestHost& GdevProcessHost() {
   static TestHost host;
   return host;
 }
@@ -39,14 +39,14 @@ TestHost& ProcessHost() {
 // The single object of the process, with the process's host.
 IKVCommunication* Single() {
   void* out = nullptr;
-  if (Lib().create == nullptr || Lib().create(&kIidCommunication, &out, &ProcessHost(), 0, 0, nullptr) != 0)
+  if (GdevLib().create == nullptr || GdevLib().create(&kIidCommunication, &out, &GdevProcessHost(), 0, 0, nullptr) != 0)
     return nullptr;
   auto* comm = static_cast<IKVCommunication*>(out);
   if (comm != nullptr) comm->Release();  // the module keeps its own reference
   return comm;
 }
 
-ConnRecord Record(uint32_t mode) {
+ConnRecord GdevRecord(uint32_t mode) {
   ConnRecord r{};
   r.mode = mode;
   return r;
@@ -82,7 +82,7 @@ TEST(GdevPlugin, ExportsOnlyTheThreeEntriesAndNamesItsLink) {
   vx::testing::ScratchFolder scratch;
   EXPECT_EQ(vx::testing::ExportedNames(GDEV_PLUGIN_PATH, scratch.path()),
             (std::vector<std::string>{"CreatePlugin5", "DllCanUnloadNow", "DllGetClassObject"}));
-  Library& lib = Lib();
+  Library& lib = GdevLib();
   ASSERT_NE(lib.handle, nullptr) << dlerror();
   ASSERT_TRUE(lib.create && lib.getClass && lib.canUnload);
 
@@ -108,14 +108,14 @@ TEST(GdevPlugin, ExportsOnlyTheThreeEntriesAndNamesItsLink) {
   // Registered with the debugger under its own type.
   IKVCommunication* comm = Single();
   ASSERT_NE(comm, nullptr);
-  ProcessHost().entries.clear();
+  GdevProcessHost().entries.clear();
   EXPECT_EQ(comm->RegisterPlugin(42), 0);
-  EXPECT_EQ(ProcessHost().entries,
+  EXPECT_EQ(GdevProcessHost().entries,
             (std::vector<std::string>{"Plugin=Communication/0", "CommunicationType=EXI2_COMMS/42"}));
 }
 
 TEST(GdevPlugin, ADebuggerSessionWithTheKitThroughTheExi2Library) {
-  Library& lib = Lib();
+  Library& lib = GdevLib();
   ASSERT_NE(lib.handle, nullptr) << dlerror();
   simkit::SimKit kit;
   setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
@@ -128,7 +128,7 @@ TEST(GdevPlugin, ADebuggerSessionWithTheKitThroughTheExi2Library) {
     // Each connection loads the vendor library; the close before unloaded it.
     EXPECT_FALSE(VendorLibraryLoaded(EXI2_STANDIN_DIR));
     TestProgress progress;
-    ConnRecord record = Record(1);
+    ConnRecord record = GdevRecord(1);
     int32_t status = -5;
     ASSERT_EQ(comm->OpenConnection(&status, &record, &progress), 0);
     EXPECT_EQ(status, 0);
@@ -170,7 +170,7 @@ TEST(GdevPlugin, ADebuggerSessionWithTheKitThroughTheExi2Library) {
     EXPECT_EQ(comm->CloseConnection(0), 0);
     EXPECT_EQ(comm->IsConnected(0), 0);
     EXPECT_EQ(comm->StopReceiveThread(0), 0);
-    ProcessHost().JoinAll();
+    GdevProcessHost().JoinAll();
     uint32_t length = 0;
     EXPECT_EQ(comm->ReadMessage(0, 0, nullptr, &length), kCommFailed);
     EXPECT_EQ(Send(comm, MakeStop()), kCommFailed);
@@ -180,7 +180,7 @@ TEST(GdevPlugin, ADebuggerSessionWithTheKitThroughTheExi2Library) {
 }
 
 TEST(GdevPlugin, OpensThatCannotSucceedFailWithTheLinksCode) {
-  Library& lib = Lib();
+  Library& lib = GdevLib();
   ASSERT_NE(lib.handle, nullptr) << dlerror();
   simkit::SimKit kit;
   vx::testing::ScratchFolder empty;
@@ -208,7 +208,7 @@ TEST(GdevPlugin, OpensThatCannotSucceedFailWithTheLinksCode) {
     setenv("ODEMUSDKBIN", c.folder.c_str(), 1);
     TestProgress progress;
     progress.cancel = c.cancel;
-    ConnRecord record = Record(c.mode);
+    ConnRecord record = GdevRecord(c.mode);
     int32_t status = -5;
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(comm->OpenConnection(&status, &record, &progress), c.result);
