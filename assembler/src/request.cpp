@@ -17,6 +17,7 @@
 #include "source.h"
 #include "symbols.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/panels.h"
 #include "vx/target/processors.h"
 
 namespace vx::assembler {
@@ -103,11 +104,6 @@ int16_t WithPanel(Assembler& as, const char* name, Use use) {
   return kNoErr;
 }
 
-uint16_t U16(const uint8_t* p, size_t size, size_t offset) {
-  if (size < offset + 2) return 0;
-  return static_cast<uint16_t>(p[offset] | p[offset + 1] << 8);
-}
-
 }  // namespace
 
 int16_t ReadPreferencePanels(Assembler& as) {
@@ -117,9 +113,10 @@ int16_t ReadPreferencePanels(Assembler& as) {
   });
   if (e != kNoErr) return e;
   as.assemblerVersion = static_cast<uint16_t>(s[0] | s[1] << 8);
-  e = WithPanel(as, "PPC EABI CodeGen", [&](const uint8_t* p, size_t size) {
-    as.codeGenVersion = U16(p, size, 0);
-    int16_t code = static_cast<int16_t>(U16(p, size, 0x10));
+  e = WithPanel(as, vx::target::kCodeGenPanel, [&](const uint8_t* p, size_t size) {
+    auto codeGen = vx::target::ReadPanel<vx::target::EppcCodeGenPrefs>(p, size);
+    as.codeGenVersion = codeGen.version;
+    int16_t code = codeGen.processorCode;
     uint32_t mask = ProcessorMaskFromCodeGen(as, as.codeGenVersion, code);
     std::memcpy(&s[settings::kProcessorMask], &mask, 4);
   });
@@ -140,9 +137,10 @@ int16_t ReadPreferencePanels(Assembler& as) {
   s[settings::kBigEndian] = 1;
   s[settings::kPreprocessorOn] = 1;
   s[settings::kTrigraphs] = 1;
-  e = WithPanel(as, "PPC EABI Project", [&](const uint8_t* p, size_t size) {
-    as.projectVersion = U16(p, size, 0);
-    s[settings::kBigEndian] = size > 0x2c ? p[0x2c] : 0;
+  e = WithPanel(as, vx::target::kProjectPanel, [&](const uint8_t* p, size_t size) {
+    auto project = vx::target::ReadPanel<vx::target::EppcProjectPrefs>(p, size);
+    as.projectVersion = project.version;
+    s[settings::kBigEndian] = project.byteOrder;
   });
   if (e != kNoErr) return e;
   s[0x31] = 0;
@@ -156,8 +154,8 @@ int16_t ReadPreferencePanels(Assembler& as) {
   s[settings::kShowWarnings] = 1;
   as.fullPath.clear();
   bool fullPaths = false;
-  e = WithPanel(as, "PPC EABI Linker", [&](const uint8_t* p, size_t size) {
-    fullPaths = size > 3 && p[3] != 0;
+  e = WithPanel(as, vx::target::kLinkerPanel, [&](const uint8_t* p, size_t size) {
+    fullPaths = vx::target::ReadPanel<vx::target::EppcLinkerPrefs>(p, size).fullPathNames != 0;
   });
   if (e != kNoErr) return e;
   if (fullPaths) {

@@ -37,9 +37,7 @@ void CopyPanel(Linker& lk, const char* name, Record* copy) {
   if (zentrel3::VXGetNamedPrefsHandle(lk.record.context, name, &h) != kNoErr || h == nullptr)
     return;
   size_t size = static_cast<size_t>(std::max<int32_t>(0, obrinppc::GetHandleSize(h)));
-  size_t n = std::min(size, sizeof(Record));
-  std::memset(copy, 0, sizeof(Record));
-  std::memcpy(copy, *h, n);
+  *copy = ReadPanel<Record>(*h, size);
 }
 
 }  // namespace vx::linker
