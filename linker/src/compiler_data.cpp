@@ -7,6 +7,7 @@
 
 #include "messages.h"
 #include "symbols.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker {
 
@@ -72,9 +73,8 @@ void BuildCommentHeader(Linker& lk, uint8_t* h) {
   const LinkSettings& s = lk.settings;
   h[kCommentProducer] = s.partialLink ? (s.optimizePartialLink ? 3 : 2) : 1;
   h[kCommentFloat] = !s.fpEnabled ? 0 : (s.fpKindOne ? 1 : 2);
-  uint16_t processor = s.processorCode;
-  if (!s.littleEndian) processor = static_cast<uint16_t>((processor >> 8) | (processor << 8));
-  std::memcpy(h + kCommentProcessor, &processor, 2);
+  vx::target::Write16(h + kCommentProcessor, static_cast<uint16_t>(s.processorCode),
+                      !s.littleEndian);
   h[kCommentHeaderSizeByte] = 0x2C;
   h[kCommentCompliance] = 0;
 }
