@@ -1,11 +1,11 @@
-// Small text operations the build drivers, the adapters and the wizard host
-// share: cutting a list at its separators and comparing names without
-// regard to case (names and extensions from a Windows project come in
-// either case). ASCII letters only: the names these compare are file names,
-// tool names and keys of the system's own files.
+// Small text operations the build drivers, the adapters, the assembler and
+// the wizard host share: cutting a list at its separators, trimming blanks
+// and comparing names without regard to case (names and extensions from a
+// Windows project come in either case). ASCII letters only, independent of
+// the C locale: the names these compare are file names, tool names, keys of
+// the system's own files and assembler source, which is ASCII.
 #pragma once
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +36,12 @@ inline std::vector<std::wstring> SplitAt(std::wstring_view text, wchar_t separat
   return SplitPieces(text, separator);
 }
 
-inline char LowerLetter(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+constexpr char LowerLetter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-inline char UpperLetter(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+constexpr char UpperLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The text with its letters made capitals.
@@ -49,6 +49,24 @@ inline std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = UpperLetter(c);
   return out;
+}
+
+// The text with its letters made small.
+inline std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = LowerLetter(c);
+  return out;
+}
+
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The text without the blanks (spaces, tabs, line ends) at either end.
+constexpr std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
