@@ -36,31 +36,32 @@ void CheckOutputAddresses(Linker& lk) {
     const int32_t a = Signed(x.phdr.p_vaddr);
     const int32_t e = Signed(x.phdr.p_vaddr + size);
     if (s.romImage && x.romAddress != x.phdr.p_vaddr && Within(a, Signed(x.romAddress), size))
-      ReportWarning(lk, 134, {x.name, x.name});
+      ReportWarning(lk, kMsgRomImageOverlap, {x.name, x.name});
     for (int32_t j = 0; j < L.layoutCount; ++j) {
       const OutputSection& t = *L.layoutOrder[j];
       if (j == i || !Placed(t)) continue;
       const uint32_t tsize = t.phdr.p_memsz;
-      if (Within(a, Signed(t.phdr.p_vaddr), tsize)) ReportWarning(lk, 42, {x.name, t.name});
+      if (Within(a, Signed(t.phdr.p_vaddr), tsize))
+        ReportWarning(lk, kMsgSectionOverlap, {x.name, t.name});
       if (separateBuffer && Within(Signed(x.ramBufferAddress), Signed(t.romAddress), tsize))
-        ReportWarning(lk, 133, {x.name, t.name});
+        ReportWarning(lk, kMsgRamBufferOverlap, {x.name, t.name});
       if (s.romImage && Within(a, Signed(t.romAddress), tsize))
-        ReportWarning(lk, 134, {t.name, x.name});
+        ReportWarning(lk, kMsgRomImageOverlap, {t.name, x.name});
     }
     // The stack lies in [end, address), the heap in [address, end).
     if ((a >= stackEnd && a < stackAddr) || (e > stackEnd && e <= stackAddr))
-      ReportWarning(lk, 42, {x.name, "stack"});
+      ReportWarning(lk, kMsgSectionOverlap, {x.name, "stack"});
     if ((a >= heapAddr && a < heapEnd) || (e > heapAddr && e <= heapEnd))
-      ReportWarning(lk, 42, {x.name, "heap"});
+      ReportWarning(lk, kMsgSectionOverlap, {x.name, "heap"});
   }
   // Empty ranges overlap nothing; a range whose end lies before its start
   // wraps around instead.
   bool stackUsed = stackEnd < stackAddr, heapUsed = heapAddr < heapEnd;
   if (stackUsed && heapUsed && stackEnd < heapEnd && heapAddr < stackAddr) {
-    ReportWarning(lk, 42, {"stack", "heap"});
+    ReportWarning(lk, kMsgSectionOverlap, {"stack", "heap"});
   } else {
-    if (stackAddr < stackEnd) ReportWarning(lk, 120, {"_stack_addr", "_stack_end"});
-    if (heapAddr > heapEnd) ReportWarning(lk, 120, {"heap_addr", "heap_end"});
+    if (stackAddr < stackEnd) ReportWarning(lk, kMsgWrapAround, {"_stack_addr", "_stack_end"});
+    if (heapAddr > heapEnd) ReportWarning(lk, kMsgWrapAround, {"heap_addr", "heap_end"});
   }
 }
 

@@ -53,8 +53,8 @@ class ArchiveOutput {
   void Put(const void* bytes, uint32_t count) {
     if (count == 0) return;
     if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr) {
-      ReportCountedError(lk_, 1, {lk_.settings.outputSpec.name});
-      ReportError(lk_, 13, e);
+      ReportCountedError(lk_, kMsgCantWriteApplication, {lk_.settings.outputSpec.name});
+      ReportError(lk_, kMsgLinkFailed, e);
     }
     position_ += count;
   }
@@ -80,8 +80,8 @@ class ArchiveOutput {
     // The size field has ten digits; a member that does not fit cannot be
     // described, so it is refused rather than written with a cut size.
     if (std::strlen(digits) > sizeof h.size) {
-      ReportCountedError(lk_, 14, {lk_.settings.outputSpec.name});
-      ReportError(lk_, 13, kAbortDescribed);
+      ReportCountedError(lk_, kMsgCantWriteLibrary, {lk_.settings.outputSpec.name});
+      ReportError(lk_, kMsgLinkFailed, kAbortDescribed);
     }
     field(h.size, sizeof h.size, digits);
     h.magic[0] = '`';
@@ -161,7 +161,7 @@ void RestoreTargetOrder(Linker& lk, ObjectFileEntry& o) {
 }
 
 [[noreturn]] void LibraryOutOfMemory(Linker& lk) {
-  ReportError(lk, 14, kAbortOutOfMemory, {lk.settings.outputSpec.name});
+  ReportError(lk, kMsgCantWriteLibrary, kAbortOutOfMemory, {lk.settings.outputSpec.name});
 }
 
 void PollBreak(Linker& lk) {
@@ -192,7 +192,8 @@ void WriteArchive(Linker& lk) {
   out.Put(kArchiveMagic, sizeof kArchiveMagic);
 
   LongNameTable longNames;
-  if (GrowBufferInit(lk, longNames.buffer, 100) != 0) ReportError(lk, 13, kAbortOutOfMemory);
+  if (GrowBufferInit(lk, longNames.buffer, 100) != 0)
+    ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
   std::vector<Member> members;
   for (int32_t i = 0; i < lk.run.objectCount; ++i) {
     ObjectFileEntry& o = lk.run.objects[i];
@@ -212,7 +213,8 @@ void WriteArchive(Linker& lk) {
   uint64_t offset = 0;
   for (Member& m : members) {
     if ((offset & 1) != 0) ++offset;
-    if (offset > 0xFFFFFFFFu) ReportError(lk, 14, kAbortDescribed, {lk.settings.outputSpec.name});
+    if (offset > 0xFFFFFFFFu)
+      ReportError(lk, kMsgCantWriteLibrary, kAbortDescribed, {lk.settings.outputSpec.name});
     CollectIndexEntries(lk, *m.object, static_cast<uint32_t>(offset), entries);
     offset += kHeaderSize + uint64_t{m.object->size};
     PollBreak(lk);
@@ -227,7 +229,7 @@ void WriteArchive(Linker& lk) {
     uint64_t base = sizeof kArchiveMagic + kHeaderSize + indexSize + (indexSize & 1);
     if (tableSize != 0) base += kHeaderSize + tableSize + (tableSize & 1);
     if (base + offset > 0xFFFFFFFFu)
-      ReportError(lk, 14, kAbortDescribed, {lk.settings.outputSpec.name});
+      ReportError(lk, kMsgCantWriteLibrary, kAbortDescribed, {lk.settings.outputSpec.name});
     out.Header("/", indexSize);
     out.BigEndianWord(static_cast<uint32_t>(entries.size()));
     for (const IndexEntry& e : entries) out.BigEndianWord(static_cast<uint32_t>(base + e.offset));
@@ -258,13 +260,13 @@ int16_t LibraryRequest(Linker& lk) {
   try {
     if (InitArena(lk, &LibraryOutOfMemory) != 0) LibraryOutOfMemory(lk);
     lk.run.outOfMemoryHandler = &LibraryOutOfMemory;
-    ShowStatus(lk, 26, {lk.settings.outputSpec.name});
+    ShowStatus(lk, kMsgLinking, {lk.settings.outputSpec.name});
     OpenOutputFile(lk);
     LoadInputFiles(lk, true);
     ReadObjectFiles(lk, true);
     // A counted error that did not stop the reading still fails the
     // library: a request that reported an error never answers 0.
-    if (lk.run.errorCount != 0) ReportError(lk, 13, kAbortDescribed);
+    if (lk.run.errorCount != 0) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     WriteArchive(lk);
     FlushOutputBuffer(lk);
   } catch (const LinkAbort& abort) {

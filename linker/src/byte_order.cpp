@@ -141,7 +141,7 @@ bool SwapDwarfLineTable(Linker& lk, void* contents, uint32_t length, bool toTarg
     uint8_t* block = base + offset;
     // A block must at least hold its head, or its length cannot be read.
     if (left < kLineBlockHead) {
-      ReportCountedError(lk, 12);
+      ReportCountedError(lk, kMsgInvalidObjectCode);
       return false;
     }
     // The length that bounds the walk is the one in host order: before the
@@ -151,7 +151,7 @@ bool SwapDwarfLineTable(Linker& lk, void* contents, uint32_t length, bool toTarg
     // would read outside the section. Such contents are refused untouched
     // from this block on, so the caller sees what it handed in.
     if (blockLength < kLineBlockHead || blockLength > left) {
-      ReportCountedError(lk, 12);
+      ReportCountedError(lk, kMsgInvalidObjectCode);
       return false;
     }
     Flip32(block, 0);
@@ -172,23 +172,25 @@ void ReportObjectHeaderError(Linker& lk, int kind, const char* fileName) {
     case 1:
       // The file's own name fills the name places; the member places stay
       // empty as for any plain file.
-      ReportCountedError(lk, 54, {name, "", "", "", "PowerPC"});
+      ReportCountedError(lk, kMsgWrongMachine, {name, "", "", "", "PowerPC"});
       break;
     case 2:
-      ReportCountedError(lk, 55);
+      ReportCountedError(lk, kMsgBadObjectVersion);
       break;
     case 3:
-      ReportCountedError(lk, 56, {name, lk.settings.littleEndian ? "big" : "little"});
+      ReportCountedError(lk, kMsgWrongEncoding,
+                         {name, lk.settings.littleEndian ? "big" : "little"});
       break;
     default:
       return;
   }
-  ReportError(lk, 13, kAbortDescribed);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void DumpErrorCallback(Linker& lk, const char* file, int line) {
-  ReportCountedError(lk, 52, {file != nullptr ? file : "", static_cast<int32_t>(line)});
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(lk, kMsgInternalDisassemblerError,
+                     {file != nullptr ? file : "", static_cast<int32_t>(line)});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 }  // namespace vx::linker

@@ -123,7 +123,7 @@ void CollectCatsPieces(Linker& lk) {
 void LayOutCatsSection(Linker& lk, OutputSection& x) {
   LayoutState& L = lk.run.layout;
   StripState& st = lk.run.strip;
-  ShowStatus(lk, 41, {lk.settings.outputSpec.name, x.name});
+  ShowStatus(lk, kMsgLayout, {lk.settings.outputSpec.name, x.name});
   CheckUserBreak(lk);
   L.outputOffset = AlignUp(L.outputOffset, x.shdr.sh_addralign);
   x.shdr.sh_offset = L.outputOffset;
@@ -157,7 +157,7 @@ void LayOutCatsSection(Linker& lk, OutputSection& x) {
 std::vector<uint8_t> CatsSectionBytes(Linker& lk, OutputSection& x) {
   std::vector<uint8_t> out;
   StripState& st = lk.run.strip;
-  ShowStatus(lk, 35, {lk.settings.outputSpec.name, x.name});
+  ShowStatus(lk, kMsgWritingKind, {lk.settings.outputSpec.name, x.name});
   if (x.shdr.sh_offset == 0 || x.suppressed != 0) return out;
   ForEachCatsInput(lk, x, [&](InputSection& t) {
     RelocateDebugSection(lk, t);

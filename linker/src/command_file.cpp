@@ -98,23 +98,33 @@ void LcfParser::Fail(int code, const char* a1, const char* a2) {
 
 void LcfParser::Report() {
   switch (error) {
-    case 73: case 75: case 76: case 79: case 86: case 87: case 110: case 111: case 117: case 119:
+    case kMsgLcfUnsupportedOperator:
+    case kMsgLcfUndeclaredMemory:
+    case kMsgLcfExpectedSectionOrMemory:
+    case kMsgLcfNumberAfter:
+    case kMsgLcfExpected:
+    case kMsgLcfNotExpected:
+    case kMsgLcfDuplicateOutputSection:
+    case kMsgLcfDuplicateMemory:
+    case kMsgLcfSectionNameNotAllowed:
+    case kMsgLcfBadAddressPart:
       ReportCountedError(lk_, error, {arg1, line});
       break;
-    case 74: case 77:
+    case kMsgLcfExpectedOperator:
+    case kMsgLcfExpectedAfter:
       ReportCountedError(lk_, error, {arg1, arg2, line});
       break;
-    case 89:
+    case kMsgLcfDuplicateDirective:
       ReportCountedError(lk_, error, {arg1});
       break;
-    case 114:
+    case kMsgLcfExcludeBeforeSections:
       ReportCountedError(lk_, error);
       break;
     default:
       ReportCountedError(lk_, error, {line});
       break;
   }
-  ReportError(lk_, 13, kAbortDescribed);
+  ReportError(lk_, kMsgLinkFailed, kAbortDescribed);
 }
 
 // ---------------------------------------------------------------------------
@@ -165,7 +175,7 @@ const char* LcfParser::SkipBlanks(const char* p) {
     return p;
   }
   if (inBlock) {
-    Fail(88);
+    Fail(kMsgLcfUnclosedComment);
     return end_;
   }
   return p;
@@ -302,11 +312,11 @@ const char* LcfParser::ExpectBlock(const char* p) {
   p = SkipBlanks(p);
   if (error != 0) return p;
   if (AtEnd(p)) {
-    Fail(85);
+    Fail(kMsgLcfSyntaxError);
     return p;
   }
   if (*p != '{') {
-    Fail(86, "{");
+    Fail(kMsgLcfExpected, "{");
     return p;
   }
   return p + 1;
@@ -316,13 +326,13 @@ const char* LcfParser::ReadAssignedNumber(const char* p, uint32_t* value) {
   p = SkipBlanks(p);
   if (error != 0) return p;
   if (AtEnd(p)) {
-    Fail(85);
+    Fail(kMsgLcfSyntaxError);
     return p;
   }
   LcfOperator op{};
   int n = 0;
   if (!MatchOperator(p, &op, &n) || op.operatorCode != kOpAssign) {
-    Fail(86, "=");
+    Fail(kMsgLcfExpected, "=");
     return p;
   }
   p = SkipBlanks(p + n);
@@ -330,9 +340,9 @@ const char* LcfParser::ReadAssignedNumber(const char* p, uint32_t* value) {
   bool isNumber = false;
   p = ParseNumber(p, &fault, &isNumber, value);
   if (fault == 87)
-    Fail(87, numberText);
+    Fail(kMsgLcfNotExpected, numberText);
   else if (fault != 0 || !isNumber)
-    Fail(78);
+    Fail(kMsgLcfExpectedNumber);
   return p;
 }
 
@@ -347,16 +357,16 @@ const char* LcfParser::ParseMemory(const char* p) {
     while (*tail != nullptr) tail = &(*tail)->next;
     *tail = r;
     p = ReadName(p, NameMode::kPlain, &r->name);
-    if (*r->name == '\0') return Fail(81), p;
+    if (*r->name == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
     for (MemoryRegion* o = root.memory; o != nullptr; o = o->next)
       if (o != r && o->name != nullptr && std::strcmp(o->name, r->name) == 0)
-        return Fail(111, r->name), p;
+        return Fail(kMsgLcfDuplicateMemory, r->name), p;
     p = SkipBlanks(p);
     if (error != 0) return p;
-    if (AtEnd(p) || *p != ':') return Fail(86, ":"), p;
+    if (AtEnd(p) || *p != ':') return Fail(kMsgLcfExpected, ":"), p;
     p = SkipBlanks(p + 1);
     std::string_view w = CopyWord(p);
-    if (w != "origin" && w != "org" && w != "o") return Fail(80), p;
+    if (w != "origin" && w != "org" && w != "o") return Fail(kMsgLcfExpectedOrigin), p;
     p = ReadAssignedNumber(SkipWord(p), &r->origin);
     if (error != 0) return p;
     if (lk_.settings.partialLink) r->origin = 0;
@@ -380,22 +390,22 @@ const char* LcfParser::ParseFileList(const char* p, LcfFileEntry** list, bool si
     p = SkipBlanks(p);
     if (error != 0) return p;
     if (!AtEnd(p) && *p == '}') return p + 1;
-    if (single && *list != nullptr) return Fail(131), p;
+    if (single && *list != nullptr) return Fail(kMsgIncludeDwarfOneFile), p;
     auto* e = NewRecords<LcfFileEntry>(lk_);
     LcfFileEntry** tail = list;
     while (*tail != nullptr) tail = &(*tail)->next;
     *tail = e;
     p = ReadName(p, NameMode::kPlain, &e->fileName);
-    if (*e->fileName == '\0') return Fail(81), p;
+    if (*e->fileName == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
     p = SkipBlanks(p);
     if (!AtEnd(p) && *p == '(') {
       p = SkipBlanks(p + 1);
       const char* member = nullptr;
       p = ReadName(p, NameMode::kPlain, &member);
-      if (*member == '\0') return Fail(81), p;
+      if (*member == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
       e->memberName = member;
       p = SkipBlanks(p);
-      if (AtEnd(p) || *p != ')') return Fail(86, ")"), p;
+      if (AtEnd(p) || *p != ')') return Fail(kMsgLcfExpected, ")"), p;
       p = SkipBlanks(p + 1);
     }
     if (!AtEnd(p) && *p == ',') ++p;
@@ -412,7 +422,7 @@ const char* LcfParser::ParseForceActive(const char* p) {
     while (*tail != nullptr) tail = &(*tail)->next;
     *tail = e;
     p = ReadName(p, NameMode::kList, &e->symbolName);
-    if (*e->symbolName == '\0') return Fail(81), p;
+    if (*e->symbolName == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
     p = SkipBlanks(p);
     if (!AtEnd(p) && *p == ',') ++p;
   }
@@ -425,7 +435,7 @@ const char* LcfParser::ParseExclude(const char* p) {
     if (!AtEnd(p) && *p == '}') return p + 1;
     const char* name = nullptr;
     p = ReadName(p, NameMode::kPlain, &name);
-    if (*name == '\0') return Fail(81), p;
+    if (*name == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
     for (OutputSection* x = root_->sections; x != nullptr; x = x->next)
       if (x->name != nullptr && std::strcmp(x->name, name) == 0) {
         x->suppressed = 1;
@@ -437,20 +447,21 @@ const char* LcfParser::ParseExclude(const char* p) {
 const char* LcfParser::ParseDefinition(const char* p) {
   const char* name = nullptr;
   p = ReadName(p, NameMode::kPlain, &name);
-  if (*name == '\0') return Fail(81), p;
-  if (std::strcmp(name, ".") == 0) return Fail(90), p;
+  if (*name == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
+  if (std::strcmp(name, ".") == 0) return Fail(kMsgLcfDotOutsideSections), p;
   p = SkipBlanks(p);
   if (error != 0) return p;
   LcfOperator op{};
   int n = 0;
-  if (!MatchOperator(p, &op, &n) || op.operatorCode != kOpAssign) return Fail(86, "="), p;
+  if (!MatchOperator(p, &op, &n) || op.operatorCode != kOpAssign)
+    return Fail(kMsgLcfExpected, "="), p;
   OutputSection* x = NewOutputSection(lk_, name, 0, kOutDefinition);
   Append(*x, true);
   p = SkipBlanks(p + n);
   bool usesDot = false;
   p = ParseExpression(p, &x->addressExpr, true, &usesDot);
   if (error != 0) return p;
-  if (usesDot) return Fail(90), p;
+  if (usesDot) return Fail(kMsgLcfDotOutsideSections), p;
   DefineGeneratedSymbol(lk_, name, x->addressExpr, x, true);
   return p;
 }
@@ -473,7 +484,7 @@ void LcfParser::ParseFile() {
     auto directive = [&](const char* word, bool taken) {
       if (w != word) return false;
       if (taken) {
-        Fail(89, word);
+        Fail(kMsgLcfDuplicateDirective, word);
         return true;
       }
       p = ExpectBlock(SkipWord(p));
@@ -483,15 +494,15 @@ void LcfParser::ParseFile() {
       if (error == 0) p = ParseMemory(p);
     } else if (w == "SECTIONS") {
       if (root.sections != nullptr) {
-        Fail(89, "SECTIONS");
+        Fail(kMsgLcfDuplicateDirective, "SECTIONS");
       } else {
         p = SkipBlanks(SkipWord(p));
-        if (error == 0 && AtEnd(p)) Fail(85);
+        if (error == 0 && AtEnd(p)) Fail(kMsgLcfSyntaxError);
         if (error == 0) p = ParseSectionsBlock(p, nullptr);
       }
     } else if (w == "EXCLUDE") {
       if (root.sections == nullptr)
-        Fail(114);
+        Fail(kMsgLcfExcludeBeforeSections);
       else if (directive("EXCLUDE", root.excludeSeen != 0) && error == 0) {
         root.excludeSeen = 1;
         p = ParseExclude(p);
@@ -579,7 +590,7 @@ bool FindLinkerCommandFile(Linker& lk) {
     TextHandle text{ReadCommandFileText(lk, static_cast<int32_t>(i))};
     if (text.h == nullptr) continue;
     if (found) {
-      ReportWarning(lk, 71);
+      ReportWarning(lk, kMsgOneCommandFile);
       break;
     }
     found = true;
@@ -588,12 +599,12 @@ bool FindLinkerCommandFile(Linker& lk) {
     ParseLinkerCommandFile(lk, *text.h, size > 0 ? static_cast<size_t>(size) : 0);
   }
   if (!found) {
-    ReportCountedError(lk, 72);
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgCommandFileExpected);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (Root(lk).sections == nullptr) {
-    ReportCountedError(lk, 118);
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgLcfSectionsMissing);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   return true;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "linker.h"
+#include "message_list.h"
 
 namespace vx::linker {
 

@@ -34,14 +34,14 @@ bool Same(const char* a, const char* b) {
 }
 
 [[noreturn]] void ExpressionFault(Linker& lk, const char* what, int32_t line) {
-  ReportCountedError(lk, 87, {what, line});
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(lk, kMsgLcfNotExpected, {what, line});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 uint32_t SymbolValue(Linker& lk, const char* name) {
   LinkSymbol* s = LookupGlobal(lk, name);
   if (s == nullptr) {
-    ReportWarning(lk, 112, {name});
+    ReportWarning(lk, kMsgLcfUndefinedSymbol, {name});
     return 0;
   }
   if (s->scope >= 0) return s->finalAddress;
@@ -49,8 +49,8 @@ uint32_t SymbolValue(Linker& lk, const char* name) {
   // again, directly or through others; following that would never end.
   GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, s->scope);
   if (d != nullptr && d->evaluating != 0) {
-    ReportCountedError(lk, 99, {name});
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgGeneratedSymbolBad, {name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (d != nullptr) d->evaluating = 1;
   uint32_t v = GeneratedSymbolValue(lk, s->scope);
@@ -174,13 +174,13 @@ const char* LcfParser::ParseSectionReference(const char* p, std::string_view key
   const char* kw = keyword == "ADDR" ? "ADDR" : keyword == "SIZEOF" ? "SIZEOF" : "ROMADDR";
   p = SkipBlanks(SkipWord(p));
   if (error != 0) return p;
-  if (AtEnd(p) || *p != '(') return Fail(77, kw, "("), p;
+  if (AtEnd(p) || *p != '(') return Fail(kMsgLcfExpectedAfter, kw, "("), p;
   p = SkipBlanks(p + 1);
   if (error != 0) return p;
   const char* name = nullptr;
   p = ReadName(p, NameMode::kPlain, &name);
-  if (*name == '\0') return Fail(81), p;
-  if (AtEnd(p) || *p != ')') return Fail(77, kw, ")"), p;
+  if (*name == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
+  if (AtEnd(p) || *p != ')') return Fail(kMsgLcfExpectedAfter, kw, ")"), p;
   ++p;
   for (OutputSection* x = root_->sections; x != nullptr; x = x->next)
     if (Same(x->name, name)) {
@@ -198,14 +198,14 @@ const char* LcfParser::ParseSectionReference(const char* p, std::string_view key
       node.nodeKind = keyword == "SIZEOF" ? kExprRegionSize : kExprRegionAddress;
       return p;
     }
-  return Fail(76, kw), p;
+  return Fail(kMsgLcfExpectedSectionOrMemory, kw), p;
 }
 
 const char* LcfParser::ParseExpressionAt(const char* p, LcfExprNode** head, bool semicolonEnds,
                                          bool* usesDot, int nesting) {
   *usesDot = false;
   *head = nullptr;
-  if (nesting > kMaxNextNesting) return Fail(87, "NEXT"), p;
+  if (nesting > kMaxNextNesting) return Fail(kMsgLcfNotExpected, "NEXT"), p;
   LcfExprNode** tail = head;
   int32_t depth = 0;
   bool expectOperand = true;
@@ -219,25 +219,25 @@ const char* LcfParser::ParseExpressionAt(const char* p, LcfExprNode** head, bool
       uint8_t code = prev->operatorCode;
       if ((code >= kOpAddAssign && code <= kOpDivAssign) ||
           (code >= kOpIncrement && code <= kOpComma))
-        return Fail(73, OperatorText(code));
+        return Fail(kMsgLcfUnsupportedOperator, OperatorText(code));
       if (!IsOperator(&node)) return;
       if (node.operatorCode == kOpSubtract || node.operatorCode == kOpAdd) {
         node.operatorCode = node.operatorCode == kOpSubtract ? kOpNegate : kOpUnaryPlus;
         node.precedenceClass = 1;
         node.unary = 1;
       } else if (node.unary == 0) {
-        Fail(87, OperatorText(node.operatorCode));
+        Fail(kMsgLcfNotExpected, OperatorText(node.operatorCode));
       }
       return;
     }
-    if (!IsOperator(&node)) return Fail(86, ";");
-    if (node.unary != 0) Fail(87, OperatorText(node.operatorCode));
+    if (!IsOperator(&node)) return Fail(kMsgLcfExpected, ";");
+    if (node.unary != 0) Fail(kMsgLcfNotExpected, OperatorText(node.operatorCode));
   };
 
   for (;;) {
     if (AtEnd(p)) {
-      if (depth > 0) return Fail(87, "("), p;
-      return Fail(86, semicolonEnds ? ";" : ")"), p;
+      if (depth > 0) return Fail(kMsgLcfNotExpected, "("), p;
+      return Fail(kMsgLcfExpected, semicolonEnds ? ";" : ")"), p;
     }
     LcfExprNode* node = NewNode(kExprDeleted);
     *tail = node;
@@ -251,7 +251,7 @@ const char* LcfParser::ParseExpressionAt(const char* p, LcfExprNode** head, bool
     } else if (w == "NEXT") {
       p = SkipBlanks(SkipWord(p));
       if (error != 0) return p;
-      if (AtEnd(p) || *p != '(') return Fail(77, "NEXT", "("), p;
+      if (AtEnd(p) || *p != '(') return Fail(kMsgLcfExpectedAfter, "NEXT", "("), p;
       node->nodeKind = kExprNext;
       bool dot = false;
       p = ParseExpressionAt(p, &node->argument, false, &dot, nesting + 1);
@@ -266,11 +266,11 @@ const char* LcfParser::ParseExpressionAt(const char* p, LcfExprNode** head, bool
         paren = true;
         node->depth = depth++;
         expectOperand = true;
-        if (prev != nullptr && !IsOperator(prev)) return Fail(86, ";"), p;
+        if (prev != nullptr && !IsOperator(prev)) return Fail(kMsgLcfExpected, ";"), p;
       } else if (op.operatorCode == kOpClose) {
         paren = true;
         node->depth = --depth;
-        if (expectOperand || depth < 0 || IsOperator(prev)) return Fail(87, ")"), p;
+        if (expectOperand || depth < 0 || IsOperator(prev)) return Fail(kMsgLcfNotExpected, ")"), p;
         if (depth == 0 && !semicolonEnds) return p;
       } else if (prev == nullptr) {
         if (op.operatorCode == kOpSubtract || op.operatorCode == kOpAdd) {
@@ -278,7 +278,7 @@ const char* LcfParser::ParseExpressionAt(const char* p, LcfExprNode** head, bool
           node->precedenceClass = 1;
           node->unary = 1;
         } else if (op.unary == 0) {
-          return Fail(87, OperatorText(op.operatorCode)), p;
+          return Fail(kMsgLcfNotExpected, OperatorText(op.operatorCode)), p;
         }
       } else {
         checkPair(*node);
@@ -314,10 +314,10 @@ const char* LcfParser::ParseExpressionAt(const char* p, LcfExprNode** head, bool
     }
     p = SkipBlanks(p);
     if (error != 0) return p;
-    if (!AtEnd(p) && *p == ',') return Fail(87, ","), p;
+    if (!AtEnd(p) && *p == ',') return Fail(kMsgLcfNotExpected, ","), p;
     if (!AtEnd(p) && *p == ';') {
       if (semicolonEnds && depth == 0 && !IsOperator(prev)) return p + 1;
-      return Fail(87, ";"), p;
+      return Fail(kMsgLcfNotExpected, ";"), p;
     }
   }
 }
@@ -387,8 +387,8 @@ uint32_t AssignmentGap(Linker& lk, const char* name, LcfExprNode*& value, Output
   if (value == nullptr || value->number < end) InternalError(lk, kGen, __LINE__);
   uint32_t gap = value->number - end;
   if (gap != 0 && x.shdr.sh_type == kShtNobits) {
-    ReportCountedError(lk, 100, {x.name});
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgBssAlignWithDot, {x.name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   return gap;
 }

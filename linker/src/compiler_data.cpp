@@ -89,10 +89,10 @@ void CheckObjectComment(Linker& lk, const InputSection& s) {
   if (model != linkModel) {
     bool warn = linkModel == 0 || (linkModel == 1 && (model == 2 || model == 3)) ||
                 (linkModel == 2 && model == 1);
-    if (warn) ReportWarning(lk, 122, {t.file, t.gap, t.member});
+    if (warn) ReportWarning(lk, kMsgFloatSettingsMismatch, {t.file, t.gap, t.member});
   }
   if (version >= 8 && HeaderByte(s, kCommentProducer) == 3)
-    ReportWarning(lk, 127, {t.file, t.gap, t.member});
+    ReportWarning(lk, kMsgOptimizedPartialLink, {t.file, t.gap, t.member});
 }
 
 void CheckEabiCompliance(Linker& lk) {
@@ -115,8 +115,9 @@ void CheckEabiCompliance(Linker& lk) {
       int version = HeaderByte(*s, kCommentVersion);
       if (version < 8) {
         if (worst != 0) {
-          ReportWarning(lk, 128, {worstFile.file, worstFile.gap, worstFile.member, here.file,
-                                  here.gap, here.member, worstText, ComplianceText(0)});
+          ReportWarning(lk, kMsgIncompatibleFiles,
+                        {worstFile.file, worstFile.gap, worstFile.member, here.file, here.gap,
+                         here.member, worstText, ComplianceText(0)});
         } else if (!seen) {
           worstFile = here;
           worstText = ComplianceText(0);
@@ -133,8 +134,9 @@ void CheckEabiCompliance(Linker& lk) {
         continue;
       }
       if (worst != v)
-        ReportWarning(lk, 128, {worstFile.file, worstFile.gap, worstFile.member, here.file,
-                                here.gap, here.member, worstText, ComplianceText(v)});
+        ReportWarning(lk, kMsgIncompatibleFiles,
+                      {worstFile.file, worstFile.gap, worstFile.member, here.file, here.gap,
+                       here.member, worstText, ComplianceText(v)});
       if (v > worst) {
         worst = v;
         worstFile = here;

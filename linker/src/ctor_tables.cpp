@@ -59,7 +59,7 @@ void Close(Linker& lk, TableWalk& w, int t, bool empty) {
     return;
   }
   if (w.sizing && Count(lk, t) != 0) {
-    ReportCountedError(lk, t == 1 ? 123 : 124);
+    ReportCountedError(lk, t == 1 ? kMsgCtorsBeforeMain : kMsgDtorsInExit);
     // What the link found so far stays readable in the map.
     if (lk.settings.generateLinkMap) FlushLinkMap(lk);
     FatalAbort(lk);

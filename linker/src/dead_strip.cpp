@@ -479,7 +479,8 @@ class Walker {
         if (type == kSttFunc || type == kSttObject) {
           walk.push_back(s);
         } else {
-          ReportCountedError(lk_, 64, {n->name, ObjectFileName(lk_, s->scope)});
+          ReportCountedError(lk_, kMsgUnexpectedSymbolType,
+                             {n->name, ObjectFileName(lk_, s->scope)});
           ++lk_.run.undefinedCount;
         }
       }
@@ -593,7 +594,7 @@ void ExceptionRoots(Linker& lk, int32_t scope, InputSection& sec, LiveRoot**& ta
     }
     ++st.exceptionTotal;
     if (r->functionReference == nullptr) {
-      ReportCountedError(lk, 65, {"exception function", ObjectFileName(lk, scope)});
+      ReportCountedError(lk, kMsgMissingInFile, {"exception function", ObjectFileName(lk, scope)});
       ++lk.run.undefinedCount;
       continue;
     }
@@ -738,7 +739,7 @@ bool RootRound(Linker& lk, Walker& walker) {
       st.runtimeLookedUp = true;
       LinkSymbol* rt = LookupGlobal(lk, "__init_cpp_exceptions");
       if (rt == nullptr) {
-        if (IsApplicationOrOptimized(set)) ReportCountedError(lk, 125);
+        if (IsApplicationOrOptimized(set)) ReportCountedError(lk, kMsgMissingExceptionRuntime);
       } else if (rt->scope >= 0) {
         ObjectAt(lk, rt->scope).live = 1;
       }
@@ -754,7 +755,7 @@ void ForceActiveNames(Linker& lk, Walker& walker) {
     LinkSymbol* s = LookupSymbol(lk, e->symbolName, -1);
     if (s == nullptr) {
       MapPrintf(lk, ">>> SYMBOL NOT FOUND: %s\r\n", e->symbolName);
-      ReportWarning(lk, 116, {e->symbolName});
+      ReportWarning(lk, kMsgForceActiveMissing, {e->symbolName});
       continue;
     }
     if (s->elfSymbol == nullptr) continue;
@@ -915,20 +916,20 @@ bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
   const char* b[4];
   quad(referringObject, a);
   quad(target.scope, b);
-  SetErrorContext(lk, 50,
+  SetErrorContext(lk, kMsgSmallDataRelocation,
                   {static_cast<int32_t>(r.r_info & 0xFF), referrer, a[0], a[1], a[2], a[3],
                    target.name, b[0], b[1], b[2], b[3], where});
-  ReportContextError(lk, 142);
+  ReportContextError(lk, kMsgSmallDataThresholds);
   return false;
 }
 
 void DeadStrip(Linker& lk, LinkSymbol* entry) {
   const LinkSettings& set = lk.settings;
   if (entry == nullptr && set.deadStrip) {
-    ReportCountedError(lk, 15, {set.entryName});
+    ReportCountedError(lk, kMsgUndefined, {set.entryName});
     FatalAbort(lk);
   }
-  ShowStatus(lk, 40, {set.outputSpec.name});
+  ShowStatus(lk, kMsgOptimizing, {set.outputSpec.name});
   StripState& st = lk.run.strip;
   st = StripState{};
   CheckUserBreak(lk);

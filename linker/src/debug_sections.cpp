@@ -85,7 +85,7 @@ bool TargetKept(Linker& lk, const RelocationTarget& t) {
 }  // namespace
 
 void LayOutDebugContents(Linker& lk, OutputSection& x) {
-  ShowStatus(lk, 41, {lk.settings.outputSpec.name, x.name});
+  ShowStatus(lk, kMsgLayout, {lk.settings.outputSpec.name, x.name});
   CheckUserBreak(lk);
   WriteLayoutHeader(lk, x.name);
   uint32_t running = 0;
@@ -150,7 +150,7 @@ void RelocateDebugSection(Linker& lk, InputSection& s) {
       RelocationTarget t = ResolveRelocationTarget(lk, sym, s.objectIndex);
       if (!TargetKept(lk, t)) continue;
       if (type != 1 && type != 24) {
-        ReportCountedError(lk, 60,
+        ReportCountedError(lk, kMsgUnsupportedRelocation,
                            {static_cast<int32_t>(type), SymbolName(lk, s.objectIndex, sym),
                             FileOf(lk, s.objectIndex), "", "", ""});
         ++lk.run.undefinedCount;
@@ -174,7 +174,7 @@ void RelocateDebugSection(Linker& lk, InputSection& s) {
 void WriteDebugSection(Linker& lk, OutputSection& x) {
   if (!lk.settings.generateSymbolics) return;
   LayoutState& L = lk.run.layout;
-  ShowStatus(lk, 35, {lk.settings.outputSpec.name, x.name});
+  ShowStatus(lk, kMsgWritingKind, {lk.settings.outputSpec.name, x.name});
   const uint32_t laidOut = x.shdr.sh_offset;
   x.shdr.sh_size = 0;
   if (laidOut == 0) return;

@@ -32,8 +32,9 @@ bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; 
 [[noreturn]] void Fault(Linker& lk, int line) { InternalError(lk, kModule, line); }
 
 void DwarfErrorCallback(Linker& lk, const char* source, int position) {
-  ReportCountedError(lk, 51, {source != nullptr ? source : "", static_cast<int32_t>(position)});
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(lk, kMsgInternalLinkerError,
+                     {source != nullptr ? source : "", static_cast<int32_t>(position)});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 // Whether what a relocation names stays in the output: a live symbol, or a
@@ -456,7 +457,7 @@ bool AllTargetsKept(Linker& lk, const InputSection& d) {
 
 void MergeLineTables(Linker& lk, OutputSection& line) {
   if (!lk.settings.generateSymbolics) return;
-  ShowStatus(lk, 41, {lk.settings.outputSpec.name, line.name});
+  ShowStatus(lk, kMsgLayout, {lk.settings.outputSpec.name, line.name});
   CheckUserBreak(lk);
   for (InputGroup* g = line.inputs; g != nullptr; g = g->next) {
     if (g->groupKind != kGroupDebug) continue;

@@ -201,8 +201,9 @@ void AddTableInputs(Linker& lk, OutputSection* x, const char* name, bool destruc
 }
 
 [[noreturn]] void NoEntrySection(Linker& lk) {
-  ReportCountedError(lk, lk.settings.romImage ? 141 : 140);
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(
+      lk, lk.settings.romImage ? kMsgEntrySectionUncompressedRom : kMsgEntrySectionUncompressed);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 OutputSection* FirstUncompressedNamed(Linker& lk, const char* name) {
@@ -405,8 +406,8 @@ void CheckSmallDataOrder(Linker& lk, const char* first, const char* second) {
   OutputSection* following = a->next;
   while (following != nullptr && following->kind != kOutLoadable) following = following->next;
   if (following == b) return;
-  ReportCountedError(lk, 113, {first, second});
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(lk, kMsgSmallDataOrder, {first, second});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void AddCtorsInputs(Linker& lk) { AddTableInputs(lk, lk.run.eabi.ctorsSection, ".ctors", false); }

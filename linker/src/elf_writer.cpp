@@ -31,8 +31,8 @@ namespace vx::linker {
 namespace {
 
 [[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
-  ReportCountedError(lk, 1, {lk.settings.outputSpec.name});
-  ReportError(lk, 13, e);
+  ReportCountedError(lk, kMsgCantWriteApplication, {lk.settings.outputSpec.name});
+  ReportError(lk, kMsgLinkFailed, e);
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ void OutRecord(Linker& lk, T record, void (*swap)(T*)) {
 const uint8_t* InputBytes(Linker& lk, const InputSection& m, uint32_t offset, uint32_t count) {
   uint32_t size = m.header != nullptr ? m.header->sh_size : 0;
   if (m.contents == nullptr || uint64_t{offset} + count > size) {
-    ReportCountedError(lk, 12);
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgInvalidObjectCode);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   return m.contents + offset;
 }
@@ -140,7 +140,7 @@ void WriteExceptionIndex(Linker& lk, PadTo padTo) {
 void WriteContentSection(Linker& lk, OutputSection& x) {
   LayoutState& L = lk.run.layout;
   if (x.shdr.sh_offset == 0 || x.suppressed != 0) return;
-  ShowStatus(lk, 35, {lk.settings.outputSpec.name, x.name});
+  ShowStatus(lk, kMsgWritingKind, {lk.settings.outputSpec.name, x.name});
   SeekForward(lk, x.shdr.sh_offset);
   if (!lk.settings.partialLink) ApplySectionRelocations(lk, x);
   SRecordBeginSection(lk, x);

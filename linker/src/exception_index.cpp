@@ -104,7 +104,7 @@ void PlaceExceptionIndex(Linker& lk) {
       if (h == 1) break;
     }
   }
-  ShowStatus(lk, 41, {lk.settings.outputSpec.name, x->name});
+  ShowStatus(lk, kMsgLayout, {lk.settings.outputSpec.name, x->name});
   // The entries are placed only now, so they get a listing of their own.
   WriteLayoutHeader(lk, x->name);
   const uint32_t base = x->phdr.p_vaddr;

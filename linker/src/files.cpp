@@ -153,7 +153,7 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
   auto corrupted = [&]() -> DataChainNode* {
     char name[256];
     CountedToText(spec.name, name);
-    ReportCountedError(lk, 62, {name});
+    ReportCountedError(lk, kMsgCorruptLibrary, {name});
     *result = kAbortDescribed;
     return nullptr;
   };
@@ -426,10 +426,10 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber) {
   VXErr result = kNoErr;
   Handle text = ReadWholeFile(lk, info.file, &result, 1);
   if (text == nullptr) {
-    ReportCountedError(lk, 3, {info.file.name});
+    ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
     // An empty file reads as no data with result 0; an abort with code 0
     // would look like no abort at all.
-    ReportError(lk, 13, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+    ReportError(lk, kMsgLinkFailed, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
   }
   return text;
 }
@@ -488,10 +488,11 @@ VXErr LoadInputData(Linker& lk, InputFile& input) {
     node->bytes = ReadWholeFile(lk, info.file, &result, 0);
     if (node->bytes == nullptr || result != kNoErr) {
       if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
-      ReportCountedError(lk, 3, {info.file.name});
+      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
       // An empty file gives no data with result 0; the abort still needs a
       // code that says it happened.
-      ReportError(lk, 13, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+      ReportError(lk, kMsgLinkFailed,
+                  result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
     }
     input.data = node;
     return kNoErr;
@@ -529,8 +530,8 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
   if (read != kNoErr) {
     DisposeDataChain(chain);
     // A corrupted archive has been described already.
-    if (read != kAbortDescribed) ReportCountedError(lk, 30, {info.file.name});
-    ReportError(lk, 13, kAbortDescribed);
+    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain == nullptr) {
     // The link's own earlier output among the project files is left out.
@@ -538,8 +539,8 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
       input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
       return nullptr;
     }
-    ReportCountedError(lk, 30, {info.file.name});
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain->kind == kChainElfFile) {
     input.directiveFlags |= kInputReadFromDisk;
@@ -547,8 +548,8 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
     input.kindFlags |= kInputArchive;
   } else {
     DisposeDataChain(chain);
-    ReportCountedError(lk, 30, {info.file.name});
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
   input.data = chain;

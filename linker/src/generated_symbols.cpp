@@ -75,7 +75,7 @@ GeneratedSymbolDef* AppendDefinition(Linker& lk, const char* name) {
 GeneratedSymbolDef* DefineAutomatic(Linker& lk, const char* name, LcfExprNode* expr,
                                     OutputSection& section) {
   if (GeneratedSymbolDef* d = FindGeneratedSymbolByName(lk, name)) {
-    ReportWarning(lk, 121, {name});
+    ReportWarning(lk, kMsgGeneratedNotRedefinable, {name});
     d->expression = expr;
     d->outputSection = &section;
     d->name = name;
@@ -192,7 +192,7 @@ void DefineLoadableSectionSymbols(Linker& lk) {
     if (d == nullptr) InternalError(lk, "ELF_PPC_EABI", __LINE__);
     // Only the command file gives a base an expression before this point.
     if (d->expression != nullptr) {
-      ReportWarning(lk, 108, {b.symbol});
+      ReportWarning(lk, kMsgGeneratedRedefined, {b.symbol});
       continue;
     }
     OutputSection* x = FindOutputSectionByName(lk, b.section);
@@ -212,7 +212,7 @@ void EnterGeneratedSymbols(Linker& lk) {
       if (bind == kStbGlobal || bind == kStbWeak) {
         old->elfSymbol->st_other |= kSymSuperseded;
         Quad q = ObjectQuad(lk, old->scope);
-        ReportWarning(lk, 106, {d.name, q.a, q.b, q.c, q.d});
+        ReportWarning(lk, kMsgSymbolAlsoGenerated, {d.name, q.a, q.b, q.c, q.d});
       }
     }
     LinkSymbol* s = InsertSymbol(lk, d.name);

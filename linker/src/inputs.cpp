@@ -332,9 +332,9 @@ void MarkSkipped(Linker& lk, InputFile& f) {
 }  // namespace
 
 void ReportCorruptInput(Linker& lk, const char* name) {
-  ReportCountedError(lk, 12);
-  ReportCountedError(lk, 57, {name != nullptr ? name : ""});
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(lk, kMsgInvalidObjectCode);
+  ReportCountedError(lk, kMsgNotElf, {name != nullptr ? name : ""});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size) {
@@ -406,8 +406,8 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
     // gives the data back with the clean-up.
     AppendInput(lk, last, *f);
     if (VXErr e = LoadInputData(lk, *f); e != kNoErr) {
-      ReportCountedError(lk, 61, {f->name});
-      ReportError(lk, 13, kAbortDescribed);
+      ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
+      ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     }
     if ((f->kindFlags & kInputSkip) != 0) {
       ReleaseInputData(lk, *f);
@@ -455,8 +455,8 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
       int32_t selected = 0;
       for (DataChainNode* node = f->data; node != nullptr; node = node->next) {
         if (node->kind != kChainArchiveMember) {
-          ReportCountedError(lk, 62, {f->name});
-          ReportError(lk, 13, kAbortDescribed);
+          ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
+          ReportError(lk, kMsgLinkFailed, kAbortDescribed);
         }
         uint32_t size = HandleBytes(node->bytes);
         if (size < 4 || node->memberHeader == nullptr) continue;
@@ -510,8 +510,8 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
         // A long-name reference outside the table is a damaged archive,
         // not a member to be shown by the reference's digits.
         if (!ArchiveLongNameFits(longNames, *node->memberHeader)) {
-          ReportCountedError(lk, 62, {f->name});
-          ReportError(lk, 13, kAbortDescribed);
+          ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
+          ReportError(lk, kMsgLinkFailed, kAbortDescribed);
         }
         ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
                          node->memberHeader,
@@ -539,18 +539,18 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
     for (LcfFileEntry* e = lk.run.eabi.lcf->forceFiles; e != nullptr; e = e->next) {
       if (e->found) continue;
       if (e->memberName != nullptr)
-        ReportWarning(lk, 138, {e->fileName, e->memberName});
+        ReportWarning(lk, kMsgLcfMemberMissing, {e->fileName, e->memberName});
       else
-        ReportWarning(lk, 137, {e->fileName});
+        ReportWarning(lk, kMsgLcfMissing, {e->fileName});
     }
     // So do the SECTIONS inputs that name a file no object came from.
     for (OutputSection* x = lk.run.eabi.lcf->sections; x != nullptr; x = x->next)
       for (InputGroup* g = x->inputs; g != nullptr; g = g->next) {
         if (g->groupKind != kGroupInputs || g->fileName == nullptr || g->used != 0) continue;
         if (g->memberName != nullptr)
-          ReportWarning(lk, 138, {g->fileName, g->memberName});
+          ReportWarning(lk, kMsgLcfMemberMissing, {g->fileName, g->memberName});
         else
-          ReportWarning(lk, 137, {g->fileName});
+          ReportWarning(lk, kMsgLcfMissing, {g->fileName});
       }
   }
 }
@@ -589,8 +589,8 @@ void ReadCommentSection(Linker& lk, int32_t objectIndex) {
       if (e->memberName != nullptr) {
         if (o.archiveMember == nullptr) {
           if (FileNameMatches(e->fileName, o.inputFile->displayName)) {
-            ReportCountedError(lk, 97, {e->fileName, e->memberName});
-            ReportError(lk, 13, kAbortDescribed);
+            ReportCountedError(lk, kMsgArchiveMemberMissing, {e->fileName, e->memberName});
+            ReportError(lk, kMsgLinkFailed, kAbortDescribed);
           }
           continue;
         }
@@ -697,17 +697,17 @@ void CheckIncludeDwarfFiles(Linker& lk) {
   bool failed = false;
   for (LcfFileEntry* e = lk.run.eabi.lcf->includeDwarf; e != nullptr; e = e->next) {
     if (e->matchedInput == nullptr) {
-      ReportWarning(lk, 129, {"INCLUDEDWARF", e->fileName});
+      ReportWarning(lk, kMsgFileMissingFromProject, {"INCLUDEDWARF", e->fileName});
       continue;
     }
     uint8_t* image = nullptr;
     uint32_t size = 0;
     if (!IsExecutableElf(lk, *e->matchedInput, &image, &size)) {
-      ReportCountedError(lk, 130, {"INCLUDEDWARF", e->fileName});
+      ReportCountedError(lk, kMsgDirectiveOnlyExecutable, {"INCLUDEDWARF", e->fileName});
       failed = true;
     }
   }
-  if (failed) ReportError(lk, 13, kAbortDescribed);
+  if (failed) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void ExcludeFilesPass(Linker& lk) {
@@ -716,13 +716,13 @@ void ExcludeFilesPass(Linker& lk) {
   bool failed = false;
   for (LcfFileEntry* e = lk.run.eabi.lcf->excludeFiles; e != nullptr; e = e->next) {
     if (e->matchedInput == nullptr) {
-      ReportWarning(lk, 129, {"EXCLUDEFILES", e->fileName});
+      ReportWarning(lk, kMsgFileMissingFromProject, {"EXCLUDEFILES", e->fileName});
       continue;
     }
     uint8_t* image = nullptr;
     uint32_t size = 0;
     if (!IsExecutableElf(lk, *e->matchedInput, &image, &size) || e->matchedObject == 0) {
-      ReportCountedError(lk, 130, {"EXCLUDEFILES", e->fileName});
+      ReportCountedError(lk, kMsgDirectiveOnlyExecutable, {"EXCLUDEFILES", e->fileName});
       failed = true;
       continue;
     }
@@ -751,7 +751,7 @@ void ExcludeFilesPass(Linker& lk) {
       }
     }
   }
-  if (failed) ReportError(lk, 13, kAbortDescribed);
+  if (failed) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void LoadInputFilesPhase(Linker& lk) { LoadInputFiles(lk, false); }

@@ -80,7 +80,7 @@ bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; 
 
 [[noreturn]] void FailCounted(Linker& lk, int n, MessageArgs args) {
   ReportCountedError(lk, n, args);
-  ReportError(lk, 13, kAbortDescribed);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 MemoryRegion* NewRegion(Linker& lk, const char* name, uint32_t origin, uint32_t length) {
@@ -116,18 +116,18 @@ void CheckSmallDataSpan(Linker& lk, OutputSection& x, bool zeroFill) {
   uint32_t span;
   if (!zeroFill) {
     if (z.phdr.p_memsz != 0 && z.phdr.p_vaddr < s.phdr.p_vaddr)
-      FailCounted(lk, 135, {s.name, z.name});
+      FailCounted(lk, kMsgSmallDataNotContiguous, {s.name, z.name});
     span = z.phdr.p_memsz != 0 ? z.phdr.p_vaddr - s.phdr.p_vaddr : s.phdr.p_memsz;
   } else {
     if (s.phdr.p_memsz != 0 && z.phdr.p_vaddr < s.phdr.p_vaddr)
-      FailCounted(lk, 135, {s.name, z.name});
+      FailCounted(lk, kMsgSmallDataNotContiguous, {s.name, z.name});
     span = s.phdr.p_memsz != 0 ? z.phdr.p_vaddr - s.phdr.p_vaddr : 0;
   }
-  if (uint64_t{span} + z.phdr.p_memsz > 0xFFFF) FailCounted(lk, 39, {s.name, z.name});
+  if (uint64_t{span} + z.phdr.p_memsz > 0xFFFF) FailCounted(lk, kMsgSmallData64K, {s.name, z.name});
 }
 
 void LayOutSectionContents(Linker& lk, OutputSection& x) {
-  ShowStatus(lk, 41, {lk.settings.outputSpec.name, x.name});
+  ShowStatus(lk, kMsgLayout, {lk.settings.outputSpec.name, x.name});
   CheckUserBreak(lk);
   WriteLayoutHeader(lk, x.name);
   uint32_t tvSlots = 0;
@@ -296,8 +296,8 @@ void AppendToOrder(Linker& lk, OutputSection** order, int32_t& count, OutputSect
   LayoutState& L = lk.run.layout;
   // One entry stays for the closing null.
   if (count + 1 >= L.capacity) {
-    ReportCountedError(lk, 51, {kEabi, static_cast<int32_t>(__LINE__)});
-    ReportError(lk, 13, kAbortDescribed);
+    ReportCountedError(lk, kMsgInternalLinkerError, {kEabi, static_cast<int32_t>(__LINE__)});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   x.generate = generate;
   order[count++] = &x;
@@ -359,7 +359,7 @@ void PrepareLayout(Linker& lk) {
     if (d->used == 0) continue;
     OutputSection* table = id == kGenCtors ? e.ctorsSection : e.dtorsSection;
     if (table == nullptr)
-      ReportCountedError(lk, 51, {kEabi, static_cast<int32_t>(__LINE__)});
+      ReportCountedError(lk, kMsgInternalLinkerError, {kEabi, static_cast<int32_t>(__LINE__)});
     else
       table->headerIndex = 1;
   }
@@ -450,7 +450,8 @@ void PlaceSectionStart(Linker& lk, OutputSection& x) {
         std::snprintf(at, sizeof at, "0x%.8x", address);
         std::snprintf(org, sizeof org, "0x%.8x", r->origin);
         std::snprintf(len, sizeof len, "0x%.8x", r->length);
-        FailCounted(lk, 96, {x.kind == kOutGroup ? "GROUP" : x.name, at, org, len});
+        FailCounted(lk, kMsgAddressOutOfMemory,
+                    {x.kind == kOutGroup ? "GROUP" : x.name, at, org, len});
       }
     } else {
       r->origin = address;

@@ -74,26 +74,26 @@ void PollBreak(Linker& lk) {
     FlushLinkMap(lk);
     CloseLinkMap(lk);
   }
-  ReportError(lk, 13, kAbortDescribed);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void CreateAndOpen(Linker& lk, const FileSpec& spec, uint32_t creator, uint32_t type,
                    int16_t* ref, bool* created) {
   if (VXErr e = PrepareOutputFile(spec.volume, spec.parentDir, spec.name, creator, type);
       e != kNoErr) {
-    ReportCountedError(lk, 1, {spec.name});
-    ReportError(lk, 13, e);
+    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
+    ReportError(lk, kMsgLinkFailed, e);
   }
   *created = true;
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, ref); e != kNoErr) {
-    ReportCountedError(lk, 1, {spec.name});
-    ReportError(lk, 13, e);
+    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
+    ReportError(lk, kMsgLinkFailed, e);
   }
 }
 
 }  // namespace
 
-void OutOfMemoryAbort(Linker& lk) { ReportError(lk, 13, kAbortOutOfMemory); }
+void OutOfMemoryAbort(Linker& lk) { ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory); }
 
 void OpenOutputFile(Linker& lk) {
   CreateAndOpen(lk, lk.settings.outputSpec, lk.settings.outputCreator,
@@ -140,8 +140,8 @@ int32_t LinkDriver(Linker& lk) {
   try {
     CheckPanelVersions(lk);
     if (s.entryName[0] == 0 && s.deadStrip) {
-      ReportCountedError(lk, 31);
-      ReportError(lk, 13, kAbortDescribed);
+      ReportCountedError(lk, kMsgNoMainEntry);
+      ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     }
     if (s.generateLinkMap) OpenLinkMap(lk);
     if (s.generateSRecords) {
@@ -156,10 +156,11 @@ int32_t LinkDriver(Linker& lk) {
     lk.run.bytesAllocated = 0;
     std::memset(lk.run.sizeCounters, 0, sizeof lk.run.sizeCounters);
     lk.run.forceActiveSymbols = nullptr;
-    if (InitLinkPools(lk, &OutOfMemoryAbort) != 0) ReportError(lk, 13, kAbortOutOfMemory);
+    if (InitLinkPools(lk, &OutOfMemoryAbort) != 0)
+      ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
     lk.run.outOfMemoryHandler = &OutOfMemoryAbort;
     lk.run.shortenLongNames = false;
-    ShowStatus(lk, 26, {s.outputSpec.name});
+    ShowStatus(lk, kMsgLinking, {s.outputSpec.name});
 
     const LinkPhases& p = lk.phases;
     Run(lk, p.createLinkerSections);
@@ -176,12 +177,12 @@ int32_t LinkDriver(Linker& lk) {
     PollBreak(lk);
     if (lk.run.errorCount != 0) FailAfterMap(lk);
 
-    ShowStatus(lk, 28, {s.outputSpec.name});
+    ShowStatus(lk, kMsgWriting, {s.outputSpec.name});
     Run(lk, p.layOutOutput);
     if (p.generateOutput == nullptr) {
       // Without an output writer the link would leave an empty file and
       // call it a success.
-      ReportCountedError(lk, 1, {s.outputSpec.name});
+      ReportCountedError(lk, kMsgCantWriteApplication, {s.outputSpec.name});
       FailAfterMap(lk);
     }
     p.generateOutput(lk);

@@ -19,8 +19,8 @@ constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 
 // The map could not be made or written: message 5 names it, then the link fails.
 [[noreturn]] void MapFailure(Linker& lk, int32_t code) {
-  ReportCountedError(lk, 5, {lk.settings.mapSpec.name});
-  ReportError(lk, 13, code);
+  ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
+  ReportError(lk, kMsgLinkFailed, code);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The message list as a span, for code that looks entries up without the
 // host (tests, the description image).
 #include "linker_strings.h"
+#include "messages.h"
 
 namespace vx::linker {
 

@@ -156,7 +156,7 @@ void* ArenaZeroed(Linker& lk, uint64_t size) {
   // Requests beyond what a pool block can ever hold are refused here rather
   // than wrapped into a small allocation.
   void* p = size < 0x7FFFFFF0u ? ArenaAlloc(lk, static_cast<uint32_t>(size == 0 ? 1 : size)) : nullptr;
-  if (p == nullptr) ReportError(lk, 13, kAbortOutOfMemory);
+  if (p == nullptr) ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
   std::memset(p, 0, static_cast<size_t>(size == 0 ? 1 : size));
   return p;
 }

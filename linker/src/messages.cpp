@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kErrorLimit = 100;
 constexpr int32_t kWarningLimit = 2000;
-constexpr int kTooManyErrors = 25;
 constexpr size_t kTextSize = 2048;  // every formatted text has a buffer this size
 
 // Output of the formatter: keeps at most `size - 1` characters and drops
@@ -96,7 +95,7 @@ void Report(Linker& lk, const char* text1, const char* text2, int16_t level) {
 void ReportLimitReached(Linker& lk) {
   if (lk.run.errorCount != kErrorLimit) return;
   char text[kTextSize];
-  FormatEntry(lk, text, kTooManyErrors, {});
+  FormatEntry(lk, text, kMsgTooManyErrors, {});
   Report(lk, text, nullptr, kLevelError);
   ++lk.run.errorCount;
 }
@@ -229,16 +228,16 @@ void ShowStatus(Linker& lk, int n, MessageArgs args) {
 
 void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
                            const char* earlierFile) {
-  ReportTwoLines(lk, 17, {symbol, "", file}, 20, {earlierFile});
+  ReportTwoLines(lk, kMsgMultiplyDefined, {symbol, "", file}, kMsgPreviouslyDefined, {earlierFile});
 }
 
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
                      const char* file) {
-  ReportTwoLines(lk, 15, {symbol}, 16, {referencingName, file});
+  ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file});
 }
 
 void InternalError(Linker& lk, const char* module, int line) {
-  ReportError(lk, 51, kAbortDescribed, {module, static_cast<int32_t>(line)});
+  ReportError(lk, kMsgInternalLinkerError, kAbortDescribed, {module, static_cast<int32_t>(line)});
 }
 
 void FatalAbort(Linker& lk) { AbortRequest(lk, kAbortUserBreak); }

@@ -13,11 +13,9 @@
 #include <string_view>
 
 #include "linker.h"
+#include "message_list.h"
 
 namespace vx::linker {
-
-inline constexpr int16_t kLinkerStringsList = 11001;
-inline constexpr int kLinkerStringCount = 143;  // entry 143 has a text of our own
 
 // The message list, entry n at index n - 1; entry 49 is reserved (empty).
 std::span<const std::string_view> LinkerStrings();

@@ -184,8 +184,8 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
     return {found->elfSymbol, found->scope, found};
   if (!report || lk.settings.partialLink) return {};
   const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);
-  ReportCountedError(lk, 58, {name, file});
-  ReportError(lk, 13, kAbortDescribed);
+  ReportCountedError(lk, kMsgMissingSymbolEntry, {name, file});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void SizeRelocationSections(Linker& lk) {
 
 std::vector<uint8_t> RelocationSectionBytes(Linker& lk, OutputSection& rela) {
   std::vector<uint8_t> out;
-  ShowStatus(lk, 35, {lk.settings.outputSpec.name, rela.name});
+  ShowStatus(lk, kMsgWritingKind, {lk.settings.outputSpec.name, rela.name});
   auto put = [&](LinkSymbol& y, const Elf32Rela& r, Elf32Sym& target, uint32_t dropped) {
     LinkSymbol* t = SymbolOfEntry(lk, target);
     if (t == nullptr || t->outputIndex == 0) InternalError(lk, kGen, __LINE__);

@@ -92,18 +92,18 @@ uint16_t ProcessorCodeForVersion(uint16_t version, int16_t code) {
 void CheckPanelVersions(Linker& lk) {
   bool old = false;
   if (lk.projectVersion < 5) {
-    ReportCountedError(lk, 132, {"EPPC Project"});
+    ReportCountedError(lk, kMsgPanelIncompatible, {"EPPC Project"});
     old = true;
   }
   if (lk.linkerVersion < 5) {
-    ReportCountedError(lk, 132, {"EPPC Linker"});
+    ReportCountedError(lk, kMsgPanelIncompatible, {"EPPC Linker"});
     old = true;
   }
   if (lk.disassemblerVersion < 3) {
-    ReportCountedError(lk, 132, {"EPPC Disassembler"});
+    ReportCountedError(lk, kMsgPanelIncompatible, {"EPPC Disassembler"});
     old = true;
   }
-  if (old) ReportError(lk, 13, kAbortDescribed);
+  if (old) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void StartRequest(Linker& lk, VXPluginPrivateContext* ctx, bool disassemble) {
@@ -274,7 +274,7 @@ bool EndsInElf(const FileSpec& spec) {
   return std::memcmp(tail, ".elf", 4) == 0 || std::memcmp(tail, ".ELF", 4) == 0;
 }
 
-void DisassembleOutOfMemory(Linker& lk) { ReportError(lk, 13, kAbortOutOfMemory); }
+void DisassembleOutOfMemory(Linker& lk) { ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory); }
 
 // Dumps a chain read from disk; the chain's handles are given back after.
 int16_t DumpFromDisk(Linker& lk, const FileSpec& file, const char* fullPath,
@@ -329,7 +329,8 @@ int16_t DisassembleRequest(Linker& lk) {
 
   int16_t result = 0;
   try {
-    if (InitArena(lk, &DisassembleOutOfMemory) != 0) ReportError(lk, 13, kAbortOutOfMemory);
+    if (InitArena(lk, &DisassembleOutOfMemory) != 0)
+      ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
     int kind = SniffFileKind(info.file);
     if (kind == 4 || kind == 1) {
       result = DumpFromDisk(lk, info.file, fullPath, dumpFile);
@@ -337,7 +338,7 @@ int16_t DisassembleRequest(Linker& lk) {
       // Named like an ELF file but not one: say so rather than dump nothing.
       char name[256];
       ob::CountedToCString(info.file.name, name);
-      ReportCountedError(lk, 57, {name});
+      ReportCountedError(lk, kMsgNotElf, {name});
       result = kAbortDescribed;
     } else if (info.hasObjectData) {
       VXMemHandle data = nullptr;
@@ -364,7 +365,7 @@ int16_t DisassembleRequest(Linker& lk) {
     } else {
       char name[256];
       ob::CountedToCString(info.file.name, name);
-      ReportCountedError(lk, 57, {name});
+      ReportCountedError(lk, kMsgNotElf, {name});
       result = kAbortDescribed;
     }
   } catch (const LinkAbort& abort) {

@@ -57,7 +57,7 @@ FileQuad QuadOf(Linker& lk, int32_t i) {
 
 [[noreturn]] void Fail(Linker& lk, int n, MessageArgs args) {
   ReportCountedError(lk, n, args);
-  ReportError(lk, 13, kAbortDescribed);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void AppendGroup(OutputSection& x, InputGroup& g) {
@@ -80,7 +80,7 @@ void AppendMatched(InputGroup& g, InputSection& s) {
 // fatal, so the link reports everything it finds.
 void TakeHolder(Linker& lk, OutputSection*& holder, OutputSection& x, int line) {
   if (holder != nullptr && holder != &x) {
-    ReportCountedError(lk, 51, {kModule, static_cast<int32_t>(line)});
+    ReportCountedError(lk, kMsgInternalLinkerError, {kModule, static_cast<int32_t>(line)});
     return;
   }
   holder = &x;
@@ -110,7 +110,7 @@ OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex
     MemoryRegion* first = CommandFileRoot(lk).memory;
     if (first == nullptr || first->name != nullptr) InternalError(lk, kModule, __LINE__);
     x->region = first;
-    ReportWarning(lk, 105, {s.name, MemberOrFile(lk, objectIndex), s.name});
+    ReportWarning(lk, kMsgOutputSectionCreated, {s.name, MemberOrFile(lk, objectIndex), s.name});
     if (Same(s.name, ".ctors")) {
       TakeHolder(lk, e.ctorsSection, *x, __LINE__);
       AddCtorsInputs(lk);
@@ -182,11 +182,11 @@ void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m,
   };
   for (InputGroup* e = x.inputs; e != nullptr; e = e->next) {
     if (e->groupKind != kGroupInputs) continue;
-    if (e->sectionName == nullptr && e->fileName == nullptr) Fail(lk, 98, {x.name});
+    if (e->sectionName == nullptr && e->fileName == nullptr) Fail(lk, kMsgLcfInputEmpty, {x.name});
     bool fileMatch = FileNameMatches(e->fileName, f);
     bool fileIsMember = !fileMatch && m != nullptr && FileNameMatches(e->fileName, m);
     if (e->memberName != nullptr && m == nullptr && fileMatch)
-      Fail(lk, 97, {e->fileName, e->memberName});
+      Fail(lk, kMsgArchiveMemberMissing, {e->fileName, e->memberName});
     bool memberMatch = e->memberName != nullptr && m != nullptr && FileNameMatches(e->memberName, m);
     bool flagsSet = e->sectionFlags != 0;
     bool exact = e->bss == b && e->sectionFlags == g;
@@ -264,7 +264,8 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
   for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
     if (x->kind == kOutLoadable) ScoreOutputSection(lk, s.name, f, m, *x, st, g, zeroFill);
   if (st.best != nullptr && IsSmallDataCode(s.typeCode) && s.typeCode != st.best->typeCode) {
-    if (st.score > 7) Fail(lk, 103, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
+    if (st.score > 7)
+      Fail(lk, kMsgSmallDataOwnOutput, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
     return nullptr;
   }
   if (st.best != nullptr && st.score < 8) {
@@ -292,8 +293,9 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
       }
     }
     if (!quiet)
-      ReportWarning(lk, 102, {s.name, SectionFlagsText(g, zeroFill != 0), MemberOrFile(lk, objectIndex),
-                              s.name, st.best->name});
+      ReportWarning(lk, kMsgNoInputForSectionType,
+                    {s.name, SectionFlagsText(g, zeroFill != 0), MemberOrFile(lk, objectIndex),
+                     s.name, st.best->name});
   }
   s.inputEntry = st.entry;
   return st.best;
@@ -312,7 +314,8 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
     // word about it.
     bool loadedBytes = (s.header->sh_flags & kShfAlloc) != 0 && s.header->sh_size != 0;
     FileQuad q = QuadOf(lk, s.objectIndex);
-    if (loadedBytes) ReportWarning(lk, 143, {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(a)});
+    if (loadedBytes)
+      ReportWarning(lk, kMsgBadAlignment, {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(a)});
     a = 4;
     s.header->sh_addralign = 4;
   }
@@ -326,43 +329,47 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
   bool sWritable = (sf & kShfWrite) != 0;
   bool sExec = (sf & kShfExec) != 0;
   if (x.predefinedSemantics == 0) {
-    if (IsSmallDataCode(s.typeCode) && s.typeCode != x.typeCode) Fail(lk, 93, {x.name, s.name});
+    if (IsSmallDataCode(s.typeCode) && s.typeCode != x.typeCode)
+      Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
     switch (x.typeCode) {
       case kCodeUnknown:
         InternalError(lk, kModule, __LINE__);
       case kCodeText:
-        if (sCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+        if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         if (sWritable) x.typeCode = kCodeMixed;
-        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
         break;
       case kCodeRodata:
         if (s.typeCode == kCodeMixed || s.typeCode == kCodeText || s.typeCode == kCodeData)
           x.typeCode = s.typeCode;
-        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
-        if (s.typeCode == kCodeCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeCompressed)
+          ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         break;
       case kCodeCompressed:
-        if (!sCompressed || sWritable) ReportCountedError(lk, 139, {s.name, x.name});
-        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        if (!sCompressed || sWritable)
+          ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
+        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
         break;
       case kCodeData:
-        if (sCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+        if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         if (sExec) x.typeCode = kCodeMixed;
-        if (s.typeCode == kCodeBss) Fail(lk, 92, {s.name, x.name});
+        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
         break;
       case kCodeBss:
-        if (s.typeCode != kCodeBss) Fail(lk, 92, {x.name, s.name});
+        if (s.typeCode != kCodeBss) Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
         break;
       default:
         break;
     }
   } else {
-    if (sCompressed && x.typeCode != kCodeCompressed) ReportCountedError(lk, 139, {s.name, x.name});
+    if (sCompressed && x.typeCode != kCodeCompressed)
+      ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
     if (x.shdr.sh_type == kShtProgbits && s.header->sh_type == kShtNobits)
-      Fail(lk, 92, {s.name, x.name});
+      Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
     if (x.shdr.sh_type == kShtNobits && s.header->sh_type == kShtProgbits)
-      Fail(lk, 92, {x.name, s.name});
-    if (!Same(x.name, s.name)) Fail(lk, 93, {x.name, s.name});
+      Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
+    if (!Same(x.name, s.name)) Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
   }
   if (x.shdr.sh_flags != sf) {
     x.shdr.sh_flags |= sf;
@@ -413,7 +420,7 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
   OutputSection* x = nullptr;
   switch (code) {
     case kCodeUnknown:
-      ReportWarning(lk, 94, {s.name});
+      ReportWarning(lk, kMsgUnknownSectionIgnored, {s.name});
       return;
     case kCodeDebug: {
       if (Same(s.name, ".debug")) o.debugSection = &s;
@@ -461,9 +468,11 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
       if (x == nullptr) {
         for (OutputSection* y = CommandFileRoot(lk).sections; y != nullptr; y = y->next)
           if (Same(y->name, s.name))
-            Fail(lk, 115, {s.name, SectionFlagsText(y->shdr.sh_flags, y->bss != 0), s.name,
-                           MemberOrFile(lk, objectIndex)});
-        if (!StartsWith(s.name, ".abs.") && IsSmallDataCode(code)) Fail(lk, 104, {s.name});
+            Fail(lk, kMsgIncompatibleOutputType,
+                 {s.name, SectionFlagsText(y->shdr.sh_flags, y->bss != 0), s.name,
+                  MemberOrFile(lk, objectIndex)});
+        if (!StartsWith(s.name, ".abs.") && IsSmallDataCode(code))
+          Fail(lk, kMsgSmallDataNoOutput, {s.name});
         x = MakeNamedSection(lk, s, objectIndex);
       }
       break;

@@ -82,7 +82,7 @@ bool CheckInputPlacement(Linker& lk, OutputSection& output, const char* name, bo
 }
 
 const char* LcfParser::ParseSectionsBlock(const char* p, OutputSection* parent) {
-  if (AtEnd(p) || *p != '{') return Fail(86, "{"), p;
+  if (AtEnd(p) || *p != '{') return Fail(kMsgLcfExpected, "{"), p;
   ++p;
   for (;;) {
     p = SkipBlanks(p);
@@ -94,7 +94,7 @@ const char* LcfParser::ParseSectionsBlock(const char* p, OutputSection* parent) 
     if (CopyWord(p) == "GROUP") {
       p = SkipBlanks(SkipWord(p));
       if (error != 0) return p;
-      if (AtEnd(p)) return Fail(85), p;
+      if (AtEnd(p)) return Fail(kMsgLcfSyntaxError), p;
       OutputSection* group = NewOutputSection(lk_, "", 0, kOutGroup);
       group->parent = parent;
       Append(*group);
@@ -114,7 +114,7 @@ const char* LcfParser::ParseSectionsBlock(const char* p, OutputSection* parent) 
     }
     const char* name = nullptr;
     p = ReadName(p, NameMode::kPlain, &name);
-    if (*name == '\0') return Fail(81), p;
+    if (*name == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
     p = SkipBlanks(p);
     if (error != 0) return p;
     LcfOperator op{};
@@ -137,16 +137,17 @@ const char* LcfParser::ParseSectionsBlock(const char* p, OutputSection* parent) 
       if (error != 0) return p;
       if (!Same(name, ".")) DefineGeneratedSymbol(lk_, name, x->addressExpr, x, true);
     } else {
-      return Fail(74, "=", "("), p;
+      return Fail(kMsgLcfExpectedOperator, "=", "("), p;
     }
   }
 }
 
 void LcfParser::CheckSectionName(OutputSection& x) {
   for (OutputSection* y = root_->sections; y != nullptr; y = y->next)
-    if (Same(y->name, x.name)) return Fail(110, x.name);
-  if (IsReservedSectionName(lk_, x.name, &x)) return Fail(117, x.name);
-  if (StartsWith(x.name, ".abs.") && !GoodAbsoluteName(x.name)) return Fail(119, x.name);
+    if (Same(y->name, x.name)) return Fail(kMsgLcfDuplicateOutputSection, x.name);
+  if (IsReservedSectionName(lk_, x.name, &x)) return Fail(kMsgLcfSectionNameNotAllowed, x.name);
+  if (StartsWith(x.name, ".abs.") && !GoodAbsoluteName(x.name))
+    return Fail(kMsgLcfBadAddressPart, x.name);
 }
 
 const char* LcfParser::ParseSectionKind(const char* p, OutputSection& x) {
@@ -156,17 +157,17 @@ const char* LcfParser::ParseSectionKind(const char* p, OutputSection& x) {
   const Kind* kind = nullptr;
   for (const Kind& k : kKinds)
     if (w == k.word) kind = &k;
-  if (kind == nullptr) return Fail(84), p;
+  if (kind == nullptr) return Fail(kMsgLcfUnknownSectionType), p;
   p = SkipBlanks(SkipWord(p));
   if (error != 0) return p;
-  if (AtEnd(p) || *p != ')') return Fail(77, kind->word, ")"), p;
+  if (AtEnd(p) || *p != ')') return Fail(kMsgLcfExpectedAfter, kind->word, ")"), p;
   x.shdr.sh_flags = kind->flags;
   x.bss = kind->bss;
   return p + 1;
 }
 
 const char* LcfParser::ParseAlign(const char* p, OutputSection& x) {
-  if (AtEnd(p) || *p != '(') return Fail(77, "ALIGN", "("), p;
+  if (AtEnd(p) || *p != '(') return Fail(kMsgLcfExpectedAfter, "ALIGN", "("), p;
   p = SkipBlanks(p + 1);
   if (error != 0) return p;
   // The number is read in the language's bases, but only hexadecimal
@@ -175,9 +176,9 @@ const char* LcfParser::ParseAlign(const char* p, OutputSection& x) {
   bool isNumber = false;
   uint32_t value = 0;
   const char* q = ParseNumber(p, &fault, &isNumber, &value);
-  if (!isNumber) return Fail(79, "ALIGN"), p;
-  if (fault == 87) return Fail(87, numberText), q;
-  if (AtEnd(q) || *q != ')') return Fail(79, "ALIGN"), q;
+  if (!isNumber) return Fail(kMsgLcfNumberAfter, "ALIGN"), p;
+  if (fault == 87) return Fail(kMsgLcfNotExpected, numberText), q;
+  if (AtEnd(q) || *q != ')') return Fail(kMsgLcfNumberAfter, "ALIGN"), q;
   x.requiredAlign = value;
   return q + 1;
 }
@@ -191,7 +192,7 @@ const char* LcfParser::ParseSectionAttributes(const char* p, OutputSection& x) {
     if (w == "BIND") {
       p = SkipBlanks(SkipWord(p));
       if (error != 0) return p;
-      if (AtEnd(p) || *p != '(') return Fail(77, "BIND", "("), p;
+      if (AtEnd(p) || *p != '(') return Fail(kMsgLcfExpectedAfter, "BIND", "("), p;
       bool usesDot = false;
       p = ParseExpression(p, &x.addressExpr, false, &usesDot);
       if (error != 0) return p;
@@ -201,7 +202,7 @@ const char* LcfParser::ParseSectionAttributes(const char* p, OutputSection& x) {
       p = ParseAlign(p, x);
       if (error != 0) return p;
     } else {
-      return Fail(86, ":"), p;
+      return Fail(kMsgLcfExpected, ":"), p;
     }
   }
 }
@@ -230,14 +231,14 @@ const char* LcfParser::ParseSuffixes(const char* p, OutputSection& x) {
     int fault = 0;
     bool isNumber = false;
     p = ParseNumber(p, &fault, &isNumber, &x.fillValue);
-    if (fault == 87) return Fail(87, numberText), p;
-    if (fault != 0 || !isNumber) return Fail(78), p;
+    if (fault == 87) return Fail(kMsgLcfNotExpected, numberText), p;
+    if (fault != 0 || !isNumber) return Fail(kMsgLcfExpectedNumber), p;
   }
   p = SkipBlanks(p);
   if (error != 0) return p;
   if (!MatchOperator(p, &op, &n)) return p;
-  if (op.operatorCode != kOpGreater) return Fail(86, ">"), p;
-  if (root_->memory == nullptr) return Fail(83), p;
+  if (op.operatorCode != kOpGreater) return Fail(kMsgLcfExpected, ">"), p;
+  if (root_->memory == nullptr) return Fail(kMsgLcfExpectedMemory), p;
   p = SkipBlanks(p + n);
   if (error != 0) return p;
   const char* name = nullptr;
@@ -247,21 +248,22 @@ const char* LcfParser::ParseSuffixes(const char* p, OutputSection& x) {
       x.region = r;
       return p;
     }
-  return Fail(75, name), p;
+  return Fail(kMsgLcfUndeclaredMemory, name), p;
 }
 
 void LcfParser::CheckInputName(OutputSection& x, InputGroup& g) {
   const char* name = g.sectionName;
   if (IsReservedSectionName(lk_, name, nullptr) ||
       !CheckInputPlacement(lk_, x, name, g.fileName != nullptr))
-    return Fail(117, name);
-  if (StartsWith(name, ".abs.") && !GoodAbsoluteName(name)) return Fail(119, name);
+    return Fail(kMsgLcfSectionNameNotAllowed, name);
+  if (StartsWith(name, ".abs.") && !GoodAbsoluteName(name))
+    return Fail(kMsgLcfBadAddressPart, name);
 }
 
 const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
   p = SkipBlanks(p);
   if (error != 0) return p;
-  if (AtEnd(p) || *p != '{') return Fail(86, "{"), p;
+  if (AtEnd(p) || *p != '{') return Fail(kMsgLcfExpected, "{"), p;
   ++p;
   InputGroup** tail = &x.inputs;
   for (bool first = true;; first = false) {
@@ -280,21 +282,22 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
       g->groupKind = kGroupInputs;
       p = SkipBlanks(p + 1);
       if (error != 0) return p;
-      if (AtEnd(p) || *p != '(') return Fail(77, "*", "("), p;
+      if (AtEnd(p) || *p != '(') return Fail(kMsgLcfExpectedAfter, "*", "("), p;
       p = SkipBlanks(p + 1);
       if (error != 0) return p;
       p = ReadName(p, NameMode::kPlain, &g->sectionName);
-      if (*g->sectionName == '\0') return Fail(81), p;
+      if (*g->sectionName == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
       CheckInputName(x, *g);
       if (error != 0) return p;
       p = SkipBlanks(p);
       if (error != 0) return p;
-      if (AtEnd(p) || *p != ')') return Fail(77, "*", ")"), p;
+      if (AtEnd(p) || *p != ')') return Fail(kMsgLcfExpectedAfter, "*", ")"), p;
       ++p;
     } else if (c == '.') {
       p = SkipBlanks(p + 1);
       if (error != 0) return p;
-      if (!MatchOperator(p, &op, &n) || op.operatorCode != kOpAssign) return Fail(86, "="), p;
+      if (!MatchOperator(p, &op, &n) || op.operatorCode != kOpAssign)
+        return Fail(kMsgLcfExpected, "="), p;
       g->groupKind = kGroupDefinition;
       g->sectionName = ".";
       p = SkipBlanks(p + n);
@@ -311,7 +314,7 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
       g->groupKind = kGroupInputs;
       const char* file = nullptr;
       p = ReadName(p, NameMode::kPlain, &file);
-      if (*file == '\0') return Fail(81), p;
+      if (*file == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
       g->fileName = file;
       p = SkipBlanks(p);
       if (error != 0) return p;
@@ -327,16 +330,16 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
         DefineGeneratedSymbol(lk_, file, g->valueExpr, &x, true);
         continue;
       }
-      if (op.operatorCode != kOpOpen) return Fail(74, "=", "("), p;
+      if (op.operatorCode != kOpOpen) return Fail(kMsgLcfExpectedOperator, "=", "("), p;
       for (int part = 0; part < 2; ++part) {
         const char* name = nullptr;
         p = SkipBlanks(p + 1);
         if (error != 0) return p;
         p = ReadName(p, NameMode::kPlain, &name);
-        if (*name == '\0') return Fail(81), p;
+        if (*name == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
         p = SkipBlanks(p);
         if (error != 0) return p;
-        if (AtEnd(p) || *p != ')') return Fail(86, ")"), p;
+        if (AtEnd(p) || *p != ')') return Fail(kMsgLcfExpected, ")"), p;
         ++p;
         if (part == 1) {
           g->memberName = g->sectionName;

@@ -29,7 +29,7 @@ constexpr int kMaxLineLength = 256;
   FormatMessageText(first, sizeof first, LinkerStrings()[1 - 1], {lk.settings.srecSpec.name});
   zentrel3::VXReportMessage(lk.record.context, nullptr, first, why, kLevelError, 0);
   ++lk.run.errorCount;
-  ReportError(lk, 13, kAbortDescribed);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void CheckSettings(Linker& lk) {
@@ -109,14 +109,14 @@ void OpenSRecordFile(Linker& lk) {
   if (VXErr e = PrepareOutputFile(spec.volume, spec.parentDir, spec.name, lk.settings.srecCreator,
                                   kTypeText);
       e != kNoErr) {
-    ReportCountedError(lk, 1, {spec.name});
-    ReportError(lk, 13, e);
+    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
+    ReportError(lk, kMsgLinkFailed, e);
   }
   lk.run.srecCreated = true;
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, &lk.run.srecFile);
       e != kNoErr) {
-    ReportCountedError(lk, 1, {spec.name});
-    ReportError(lk, 13, e);
+    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
+    ReportError(lk, kMsgLinkFailed, e);
   }
 }
 
@@ -168,8 +168,8 @@ void SRecordFlushLine(Linker& lk) {
   l.count = 0;
   l.open = false;
   if (VXErr e = WriteBytes(lk.run.srecFile, l.text, l.length); e != kNoErr) {
-    ReportCountedError(lk, 1, {lk.settings.srecSpec.name});
-    ReportError(lk, 13, e);
+    ReportCountedError(lk, kMsgCantWriteApplication, {lk.settings.srecSpec.name});
+    ReportError(lk, kMsgLinkFailed, e);
   }
 }
 

@@ -56,7 +56,7 @@ void Put32(Linker& lk, std::vector<uint8_t>& out, size_t at, uint32_t v) {
 uint32_t GeneratedSymbolValue(Linker& lk, int32_t id) {
   GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
   if (d == nullptr) {
-    ReportCountedError(lk, 15, {"?"});
+    ReportCountedError(lk, kMsgUndefined, {"?"});
     FatalAbort(lk);
   }
   bool has = false;
@@ -84,10 +84,10 @@ uint32_t GeneratedSymbolValue(Linker& lk, int32_t id) {
       return d->symbol != nullptr ? d->symbol->finalAddress : 0;
     case kGenSdaBase:
     case kGenSda2Base:
-      if (!has && d->used != 0) ReportWarning(lk, 99, {d->name});
+      if (!has && d->used != 0) ReportWarning(lk, kMsgGeneratedSymbolBad, {d->name});
       return v;
     default:
-      if (!has) ReportWarning(lk, 99, {d->name});
+      if (!has) ReportWarning(lk, kMsgGeneratedSymbolBad, {d->name});
       return v;
   }
 }
@@ -101,7 +101,8 @@ void SizeGeneratedData(Linker& lk, OutputSection& x) {
   ForEachCandidate(lk, [&](OutputSection& c) {
     if (c.shdr.sh_type == kShtNobits) {
       if ((c.shdr.sh_flags & kShfWrite) == 0)
-        ReportCountedError(lk, 51, {"ELF_PPC_EABI", static_cast<int32_t>(__LINE__)});
+        ReportCountedError(lk, kMsgInternalLinkerError,
+                           {"ELF_PPC_EABI", static_cast<int32_t>(__LINE__)});
       ++zeroFill;
     } else if (c.shdr.sh_type == kShtProgbits) {
       ++romCopy;

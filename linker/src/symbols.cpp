@@ -334,11 +334,11 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
           superseded = true;
         } else if (newCommon) {
           if (sym.st_size > oldSym.st_size)
-            ReportWarning(lk, 63, {name, thisFile, FileOfRecord(lk, *old)});
+            ReportWarning(lk, kMsgCommonBigger, {name, thisFile, FileOfRecord(lk, *old)});
           superseded = true;
         } else if (oldCommon) {
           if (sym.st_size < oldSym.st_size)
-            ReportWarning(lk, 63, {name, FileOfRecord(lk, *old), thisFile});
+            ReportWarning(lk, kMsgCommonBigger, {name, FileOfRecord(lk, *old), thisFile});
           oldSym.st_other |= kSymSuperseded;
         } else if (o.archiveMember != nullptr) {
           superseded = true;

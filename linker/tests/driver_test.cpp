@@ -66,8 +66,11 @@ TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
     std::vector<std::string> messages;
   } cases[] = {
       {"an error counted while reading",
-       [](LinkPhases& p) { p.readObjectFiles = [](Linker& l) { ReportCountedError(l, 12); }; },
-       kAbortDescribed, {"Invalid object code."}},
+       [](LinkPhases& p) {
+         p.readObjectFiles = [](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); };
+       },
+       kAbortDescribed,
+       {"Invalid object code."}},
       {"an unresolved reference found while writing",
        [](LinkPhases& p) {
          p.generateOutput = [](Linker& l) {
@@ -76,19 +79,27 @@ TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
            ++l.run.undefinedCount;
          };
        },
-       kAbortDescribed, {"undefined: 'foo'"}},
+       kAbortDescribed,
+       {"undefined: 'foo'"}},
       {"an error counted after the last check",
        [](LinkPhases& p) {
-         p.generateOutput = [](Linker& l) { ReportCountedError(l, 67, {0, "foo", "main.o", "", "", ""}); };
+         p.generateOutput = [](Linker& l) {
+           ReportCountedError(l, kMsgRelocationOutOfRange, {0, "foo", "main.o", "", "", ""});
+         };
        },
-       kAbortDescribed, {"Relocation (0) of symbol 'foo'\rin 'main.o'\ris out of range."}},
-      {"a user break", [](LinkPhases& p) { p.deadStrip = [](Linker& l) { FatalAbort(l); }; },
-       kAbortUserBreak, {}},
+       kAbortDescribed,
+       {"Relocation (0) of symbol 'foo'\rin 'main.o'\ris out of range."}},
+      {"a user break",
+       [](LinkPhases& p) { p.deadStrip = [](Linker& l) { FatalAbort(l); }; },
+       kAbortUserBreak,
+       {}},
       {"memory running out",
        [](LinkPhases& p) { p.loadInputFiles = [](Linker& l) { OutOfMemoryAbort(l); }; },
-       kAbortOutOfMemory, {"Link failed."}},
+       kAbortOutOfMemory,
+       {"Link failed."}},
       {"no output writer in this build",
-       [](LinkPhases& p) { p.generateOutput = nullptr; }, kAbortDescribed,
+       [](LinkPhases& p) { p.generateOutput = nullptr; },
+       kAbortDescribed,
        {"Can't write application 'app.elf'."}},
   };
   for (const auto& c : cases) {
@@ -146,7 +157,9 @@ TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
 }
 
 TEST_F(Driver, TwoLinksInARowStartFromNothing) {
-  Link([](LinkPhases& p) { p.readObjectFiles = [](Linker& l) { ReportCountedError(l, 12); }; });
+  Link([](LinkPhases& p) {
+    p.readObjectFiles = [](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); };
+  });
   const auto& r = Link({});
   EXPECT_EQ(r.doneResult, 0);
   EXPECT_EQ(linker_.run.errorCount, 0);

@@ -348,8 +348,8 @@ TEST(MemoryOutOfMemory, TheArenaHandlerDecidesHowTheRequestEnds) {
     int32_t code;
   };
   const Case cases[] = {
-      {"a handler that aborts", [](Linker& lk) { ReportError(lk, 13, kAbortOutOfMemory); },
-       kAbortOutOfMemory},
+      {"a handler that aborts",
+       [](Linker& lk) { ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory); }, kAbortOutOfMemory},
       {"a handler that returns", [](Linker&) {}, kAbortOutOfMemory},
       {"no handler", nullptr, kAbortOutOfMemory},
       {"a handler with its own code", [](Linker& lk) { AbortRequest(lk, -34); }, -34},

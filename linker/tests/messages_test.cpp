@@ -177,7 +177,7 @@ TEST(MessagesFormat, AZeroSizeWritesNothing) {
 TEST_F(MessagesHost, TheHundredthErrorIsShownTheNextSaysSoAndLaterOnesNothing) {
   request_.Run([](Linker& lk) {
     ResetMessageCounts(lk);
-    for (int i = 0; i < 102; ++i) ReportCountedError(lk, 13);
+    for (int i = 0; i < 102; ++i) ReportCountedError(lk, kMsgLinkFailed);
   });
   auto m = request_.Events(EventKind::Message);
   ASSERT_EQ(m.size(), 101u);
@@ -194,7 +194,7 @@ TEST_F(MessagesHost, TheHundredthErrorIsShownTheNextSaysSoAndLaterOnesNothing) {
   // A new link starts counting again.
   request_.Run([](Linker& lk) {
     ResetMessageCounts(lk);
-    ReportCountedError(lk, 13);
+    ReportCountedError(lk, kMsgLinkFailed);
   });
   EXPECT_EQ(request_.Events(EventKind::Message).size(), 1u);
   EXPECT_EQ(lk_.run.errorCount, 1);
@@ -207,13 +207,12 @@ TEST_F(MessagesHost, EveryCountedErrorSharesTheLimit) {
     std::string text1;
   };
   const Case cases[] = {
-      {"counted", [](Linker& lk) { ReportCountedError(lk, 61, {"a.o"}); },
+      {"counted", [](Linker& lk) { ReportCountedError(lk, kMsgErrorProcessingFile, {"a.o"}); },
        "Error processing file 'a.o'."},
-      {"context", [](Linker& lk) { ReportContextError(lk, 13); }, "context line"},
+      {"context", [](Linker& lk) { ReportContextError(lk, kMsgLinkFailed); }, "context line"},
       {"multiply defined", [](Linker& lk) { ReportMultiplyDefined(lk, "f", "a.o", "b.o"); },
        "multiply-defined: 'f' in a.o"},
-      {"undefined", [](Linker& lk) { ReportUndefined(lk, "g", "main", "m.o"); },
-       "undefined: 'g'"},
+      {"undefined", [](Linker& lk) { ReportUndefined(lk, "g", "main", "m.o"); }, "undefined: 'g'"},
   };
   for (const Case& c : cases) {
     request_.Run([&](Linker& lk) {
@@ -242,7 +241,7 @@ TEST_F(MessagesHost, WarningsAreCountedUpTo2000AndCanBeSuppressed) {
     request_.Run([&](Linker& lk) {
       lk.settings.suppressWarnings = c.suppressed;
       lk.run.warningCount = c.countBefore;
-      for (int i = 0; i < 3; ++i) ReportWarning(lk, 94, {".bss2"});
+      for (int i = 0; i < 3; ++i) ReportWarning(lk, kMsgUnknownSectionIgnored, {".bss2"});
     });
     auto m = request_.Events(EventKind::Message);
     ASSERT_EQ(m.size(), c.shown) << c.countBefore;
@@ -279,11 +278,11 @@ TEST_F(MessagesHost, TwoLineErrorsNameTheSymbolAndBothFiles) {
 
 TEST_F(MessagesHost, AContextLineIsShownOnlyWithTheErrorThatFollows) {
   request_.Run([](Linker& lk) {
-    SetErrorContext(lk, 61, {"lib.a"});
-    ReportContextError(lk, 62, {"lib.a"});
+    SetErrorContext(lk, kMsgErrorProcessingFile, {"lib.a"});
+    ReportContextError(lk, kMsgCorruptLibrary, {"lib.a"});
     // At the limit the context is left as it was.
     lk.run.errorCount = 100;
-    SetErrorContext(lk, 13);
+    SetErrorContext(lk, kMsgLinkFailed);
   });
   auto m = request_.Events(EventKind::Message);
   ASSERT_EQ(m.size(), 1u);
@@ -293,7 +292,7 @@ TEST_F(MessagesHost, AContextLineIsShownOnlyWithTheErrorThatFollows) {
 }
 
 TEST_F(MessagesHost, StatusLinesGoToTheStatusBar) {
-  request_.Run([](Linker& lk) { ShowStatus(lk, 26, {kCountedName}); });
+  request_.Run([](Linker& lk) { ShowStatus(lk, kMsgLinking, {kCountedName}); });
   auto s = request_.Events(EventKind::Status);
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].text1, "Linking: \"app.elf\"");
@@ -312,16 +311,19 @@ TEST_F(MessagesHost, AbortsCarryTheirCodeAndTheTextTheyPrepared) {
     std::string text;
   };
   const Case cases[] = {
-      {"fatal message", [](Linker& lk) { ReportError(lk, 14, -108, {kCountedName}); }, -108,
+      {"fatal message",
+       [](Linker& lk) { ReportError(lk, kMsgCantWriteLibrary, -108, {kCountedName}); }, -108,
        "Can't write library file 'app.elf'."},
-      {"described failure", [](Linker& lk) { ReportError(lk, 13, kAbortDescribed); },
+      {"described failure", [](Linker& lk) { ReportError(lk, kMsgLinkFailed, kAbortDescribed); },
        kAbortDescribed, "Link failed."},
-      {"internal error", [](Linker& lk) { InternalError(lk, "memory.cpp", 321); },
-       kAbortDescribed, "internal linker error: File: 'memory.cpp' Line: 321."},
+      {"internal error", [](Linker& lk) { InternalError(lk, "memory.cpp", 321); }, kAbortDescribed,
+       "internal linker error: File: 'memory.cpp' Line: 321."},
       {"user break", [](Linker& lk) { FatalAbort(lk); }, kAbortUserBreak, "untouched"},
       {"file system code", [](Linker& lk) { AbortRequest(lk, -43); }, -43, "untouched"},
       {"text that quotes the abort text",
-       [](Linker& lk) { ReportError(lk, 61, kAbortDescribed, {lk.abortText}); },
+       [](Linker& lk) {
+         ReportError(lk, kMsgErrorProcessingFile, kAbortDescribed, {lk.abortText});
+       },
        kAbortDescribed, "Error processing file 'untouched'."},
   };
   for (const Case& c : cases) {
