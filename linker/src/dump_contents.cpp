@@ -16,21 +16,19 @@ namespace {
 
 namespace dis = vx::disasm;
 
-// What the disassembler's lookup needs of the section being listed.
+// What the disassembler's lookup needs of the section being listed; the
+// lookup gets it back as the disassembler's cookie.
 struct CodeListing {
-  Linker* lk;
+  Dump* d;
   Image* im;
   const Section* section;
   const Section* relocations;  // null when the section has none
   uint32_t entrySize;
   uint32_t relocationCount;
   uint32_t nextRelocation;
+  uint32_t offset;             // of the word being disassembled
   bool hideComment;
 };
-
-// The lookup has no other way to reach the listing; one listing runs at a
-// time, on the request's thread.
-thread_local CodeListing* tListing = nullptr;
 
 // The symbol of the next unused relocation when it lies in the word at
 // `offset`; relocations are used strictly in offset order.
@@ -40,7 +38,7 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
   const uint8_t* at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
   uint32_t rOffset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
   if ((rOffset & ~3u) != c.section->header.sh_addr + offset) return nullptr;
-  const char* name = SymbolDisplayName(*c.lk, *c.im, c.relocations->linked, info >> 8);
+  const char* name = SymbolDisplayName(*c.d, *c.im, c.relocations->linked, info >> 8);
   int n;
   if (addend > 0)
     n = std::snprintf(out, size, "%.*s+%ld", 290, name, static_cast<long>(addend));
@@ -68,8 +66,8 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
 
 const char* CodeListingLookup(intptr_t cookie, const uint8_t*, intptr_t, uint8_t kind,
                               int32_t value, uint16_t extra, char* scratch) {
-  CodeListing& c = *tListing;
-  uint32_t offset = static_cast<uint32_t>(cookie);
+  CodeListing& c = *reinterpret_cast<CodeListing*>(cookie);
+  uint32_t offset = c.offset;
   char text[dis::kLookupScratchSize];
   const char* found = nullptr;
   switch (kind) {
@@ -94,10 +92,10 @@ const char* CodeListingLookup(intptr_t cookie, const uint8_t*, intptr_t, uint8_t
       }
       break;
     case 7:
-      found = dis::SprName(static_cast<uint32_t>(value), DumpProcessorMask());
+      found = dis::SprName(static_cast<uint32_t>(value), c.d->processorMask);
       break;
     case 12:
-      found = dis::DcrName(static_cast<uint32_t>(value), DumpProcessorMask());
+      found = dis::DcrName(static_cast<uint32_t>(value), c.d->processorMask);
       break;
     default:
       break;
@@ -111,7 +109,7 @@ const char* CodeListingLookup(intptr_t cookie, const uint8_t*, intptr_t, uint8_t
 // value order.
 class Labels {
  public:
-  Labels(Linker& lk, Image& im, const Section& s) : lk_(lk), im_(im), s_(s) {}
+  Labels(Dump& d, Image& im, const Section& s) : d_(d), im_(im), s_(s) {}
 
   // The next symbol of this section at `address`, or false; symbols below
   // it are passed for good.
@@ -147,10 +145,10 @@ class Labels {
     return false;
   }
 
-  const char* Name(const Elf32Sym& sym) { return SymbolName(lk_, im_, sym); }
+  const char* Name(const Elf32Sym& sym) { return SymbolName(d_, im_, sym); }
 
  private:
-  Linker& lk_;
+  Dump& d_;
   Image& im_;
   const Section& s_;
   uint32_t pos_ = 0;
@@ -163,9 +161,9 @@ void CutTrailingBlanks(char* line, int* n) {
 
 }  // namespace
 
-void DumpCodeSection(Linker& lk, Image& im, Section& s) {
-  Emit(lk, kLineSize, "\r\n==> %s", s.name);
-  CodeListing listing{&lk, &im, &s, nullptr, 12, 0, 0, false};
+void DumpCodeSection(Dump& d, Image& im, Section& s) {
+  Emit(d, kLineSize, "\r\n==> %s", s.name);
+  CodeListing listing{&d, &im, &s, nullptr, 12, 0, 0, 0, false};
   Section* rel = s.linked;
   if (rel != nullptr && (rel->header.sh_type == kShtRel || rel->header.sh_type == kShtRela) &&
       rel->HasBytes()) {
@@ -173,27 +171,21 @@ void DumpCodeSection(Linker& lk, Image& im, Section& s) {
     listing.entrySize = rel->header.sh_type == kShtRela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
     listing.relocationCount = rel->Size() / listing.entrySize;
   }
-  CodeListing* outer = tListing;
-  tListing = &listing;
-  struct Restore {
-    CodeListing* outer;
-    ~Restore() { tListing = outer; }
-  } restore{outer};
-
-  const DumpSettings& set = lk.dump;
-  Labels labels(lk, im, s);
+  const DumpSettings& set = d.settings;
+  Labels labels(d, im, s);
   uint32_t functionOffset = 0;
   uint32_t size = s.HasBytes() ? s.Size() : 0;
   for (uint32_t offset = 0; size >= 4 && offset <= size - 4; offset += 4) {
     uint32_t address = s.header.sh_addr + offset;
     Elf32Sym sym;
     while (labels.Next(address, &sym)) {
-      Emit(lk, kCodeLineSize, "\r\n\r\nHunk:\tKind=%s     Name=\"%s\"  Size=%ld",
+      Emit(d, kCodeLineSize, "\r\n\r\nHunk:\tKind=%s     Name=\"%s\"  Size=%ld",
            (sym.st_info >> 4) == 0 ? "HUNK_LOCAL_CODE" : "HUNK_GLOBAL_CODE", labels.Name(sym),
            static_cast<long>(sym.st_size));
       if ((sym.st_info & 15) == kSttFunc) functionOffset = 0;
     }
     listing.hideComment = false;
+    listing.offset = offset;
     uint8_t* word = s.bytes + offset;
     if (Load<uint32_t>(word) == 0 && !set.showDetail) {
       functionOffset += 4;
@@ -203,7 +195,8 @@ void DumpCodeSection(Linker& lk, Image& im, Section& s) {
     uint32_t length = 0;
     dis::DisassemblyStatus status = dis::DisassembleWord(
         word, static_cast<intptr_t>(offset) - reinterpret_cast<intptr_t>(word),
-        DisassemblerOptions(), mnemonic, operands, comment, static_cast<intptr_t>(offset), &length,
+        d.disassemblerOptions, mnemonic, operands, comment, reinterpret_cast<intptr_t>(&listing),
+        &length,
         &CodeListingLookup);
     if (im.swap) {
       uint32_t v = vx::target::Swap32(Load<uint32_t>(word));
@@ -230,12 +223,12 @@ void DumpCodeSection(Linker& lk, Image& im, Section& s) {
       n = std::snprintf(line, sizeof line, "\r\n%.8lX: %.8lX  %-8s %-24s%s",
                         static_cast<unsigned long>(address), static_cast<unsigned long>(value),
                         mnemonic, operands, shownComment);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof line) DumpErrorCallback(lk, "PrepDumpELF", __LINE__);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof line) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
     CutTrailingBlanks(line, &n);
-    AppendDumpText(lk, line, static_cast<size_t>(n), sizeof line);
+    AppendDumpText(d, line, static_cast<size_t>(n), sizeof line);
     functionOffset += 4;
   }
-  AppendDumpText(lk, "\r\n", 2, kLineSize);
+  AppendDumpText(d, "\r\n", 2, kLineSize);
 }
 
 namespace {
@@ -243,7 +236,7 @@ namespace {
 // One row of the data listing as it is being built.
 class DataRows {
  public:
-  DataRows(Linker& lk, bool hasBytes) : lk_(lk), hasBytes_(hasBytes) {}
+  DataRows(Dump& d, bool hasBytes) : d_(d), hasBytes_(hasBytes) {}
 
   bool Open() const { return open_; }
 
@@ -289,7 +282,7 @@ class DataRows {
   }
 
   void Flush() {
-    if (n_ > 0) AppendDumpText(lk_, line_, n_, kTableLineSize);
+    if (n_ > 0) AppendDumpText(d_, line_, n_, kTableLineSize);
     n_ = 0;
   }
 
@@ -306,7 +299,7 @@ class DataRows {
     if (k > 0) n_ = std::min(n_ + static_cast<size_t>(k), sizeof line_ - 1);
   }
 
-  Linker& lk_;
+  Dump& d_;
   bool hasBytes_;
   bool open_ = false;
   char line_[256];
@@ -318,8 +311,8 @@ class DataRows {
 
 }  // namespace
 
-void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes) {
-  Emit(lk, kTableLineSize, "\r\n==> %s", s.name);
+void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
+  Emit(d, kTableLineSize, "\r\n==> %s", s.name);
   uint32_t length = s.Size();
   if (length == 0) {
     // An empty section is listed as long as its section symbol says, but
@@ -335,9 +328,9 @@ void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes) {
     hasBytes = false;
   }
   if (!s.HasBytes()) hasBytes = false;
-  bool detail = lk.dump.showDetail != 0;
-  Labels labels(lk, im, s);
-  DataRows row(lk, hasBytes);
+  bool detail = d.settings.showDetail != 0;
+  Labels labels(d, im, s);
+  DataRows row(d, hasBytes);
   uint32_t sinceLabel = 0;
   bool elided = false;
   for (uint32_t offset = 0; offset < length; ++offset) {
@@ -349,7 +342,7 @@ void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes) {
         if (elided) row.Abandon();
         else row.Finish();
       }
-      Emit(lk, kTableLineSize, "\r\n%s:", labels.Name(sym));
+      Emit(d, kTableLineSize, "\r\n%s:", labels.Name(sym));
       labelled = true;
     }
     if (labelled) {
@@ -358,7 +351,7 @@ void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes) {
     }
     if (!elided && !detail && sinceLabel > 256) {
       row.Abandon();
-      AppendDumpText(lk, " ... ", 5, kTableLineSize);
+      AppendDumpText(d, " ... ", 5, kTableLineSize);
       elided = true;
     }
     if (elided) {
@@ -379,7 +372,7 @@ void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes) {
     if (elided) row.Abandon();
     else row.Finish();
   }
-  AppendDumpText(lk, "\r\n", 2, kTableLineSize);
+  AppendDumpText(d, "\r\n", 2, kTableLineSize);
 }
 
 }  // namespace vx::linker::dump

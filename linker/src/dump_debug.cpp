@@ -5,8 +5,8 @@
 
 namespace vx::linker::dump {
 
-void DumpLineSection(Linker& lk, Image& im, Section& s) {
-  Emit(lk, kLineSize, "\r\n==> %s\r\n", s.name);
+void DumpLineSection(Dump& d, Image& im, Section& s) {
+  Emit(d, kLineSize, "\r\n==> %s\r\n", s.name);
   if (!s.HasBytes()) return;
   uint32_t size = s.Size();
   uint32_t o = 0;
@@ -15,17 +15,17 @@ void DumpLineSection(Linker& lk, Image& im, Section& s) {
     uint32_t left = size - o;
     // A block must hold its head, and its length must move the walk on
     // without leaving the section; otherwise the listing ends here.
-    if (left < 8) BadImage(lk, "The .line block at offset %u is cut short.", o);
+    if (left < 8) BadImage(d, "The .line block at offset %u is cut short.", o);
     uint32_t length = Load<uint32_t>(block);
     bool convert = im.swap && !s.converted;
     if (convert) length = vx::target::Swap32(length);
-    if (length < 8 || length > left) BadImage(lk, "The .line block at offset %u has a bad length.", o);
-    if (convert) SwapDwarfLineTable(lk, block, length, false);
-    Emit(lk, kLineSize, "          length           address\r\n");
-    Emit(lk, kLineSize, "%08x  %08x         %08x\r\n", o, length, Load<uint32_t>(block + 4));
-    Emit(lk, kLineSize, "          source  offset   char offset   code offset\r\n");
+    if (length < 8 || length > left) BadImage(d, "The .line block at offset %u has a bad length.", o);
+    if (convert) SwapDwarfLineTable(d.lk, block, length, false);
+    Emit(d, kLineSize, "          length           address\r\n");
+    Emit(d, kLineSize, "%08x  %08x         %08x\r\n", o, length, Load<uint32_t>(block + 4));
+    Emit(d, kLineSize, "          source  offset   char offset   code offset\r\n");
     for (uint32_t e = 8; e + 10 <= length; e += 10)
-      Emit(lk, kLineSize, "%08x  %08x         %ld            %08x\r\n", o + e,
+      Emit(d, kLineSize, "%08x  %08x         %ld            %08x\r\n", o + e,
            Load<uint32_t>(block + e), static_cast<long>(Load<int16_t>(block + e + 4)),
            Load<uint32_t>(block + e + 6));
     o += length;
@@ -33,7 +33,7 @@ void DumpLineSection(Linker& lk, Image& im, Section& s) {
   s.converted = true;
 }
 
-void ApplyDebugRelocations(Linker& lk, Image& im, const Section& s, bool storeInFileOrder) {
+void ApplyDebugRelocations(Dump& d, Image& im, const Section& s, bool storeInFileOrder) {
   const Section* rel = s.linked;
   if (rel == nullptr || !rel->HasBytes() || !s.HasBytes()) return;
   bool rela = rel->header.sh_type == kShtRela;
@@ -45,10 +45,10 @@ void ApplyDebugRelocations(Linker& lk, Image& im, const Section& s, bool storeIn
     uint32_t type = info & 0xFF;
     if (type != 1 && type != 24) continue;
     if (uint64_t{offset} + 4 > s.Size())
-      BadImage(lk, "A relocation of a debug section lies outside it (offset %u).", offset);
+      BadImage(d, "A relocation of a debug section lies outside it (offset %u).", offset);
     Elf32Sym sym;
     if (!ReadSymbol(im, im.symtab, info >> 8, &sym))
-      BadImage(lk, "A relocation of a debug section names no symbol (%u).", info >> 8);
+      BadImage(d, "A relocation of a debug section names no symbol (%u).", info >> 8);
     uint8_t* at = s.bytes + offset;
     // A REL entry keeps its addend in the place it relocates.
     uint32_t addend = rela ? Load<uint32_t>(r + 8) : Load<uint32_t>(at);

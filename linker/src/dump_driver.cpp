@@ -5,6 +5,7 @@
 // dump never needs much more than one block.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -26,46 +27,51 @@ namespace dump {
 namespace {
 
 constexpr int32_t kBufferSize = 500000;
+constexpr int64_t kGrowth = kBufferSize / 2;
+constexpr int64_t kMaxHandleSize = std::numeric_limits<int32_t>::max();
 constexpr uint8_t kCommentMagic[11] = {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'};
 
-// One dump: its text buffer, the spill file once there is one, the name of
-// the file or member being dumped and the disassembler's options.
-struct DumpState {
-  GrowBuffer buffer;
-  int16_t fileRef = 0;
-  FileSpec spec{};
-  const char* currentName = "";
-  uint32_t disassemblerOptions = 0;
-  uint32_t processorMask = 0;
-  char lastSpilled = 0;  // the last byte already in the file
-};
-
-// The request's dump, for the buffer's out-of-memory callback, which gets
-// nothing but the linker. One dump runs at a time, on the request's thread.
-thread_local DumpState* tDump = nullptr;
-
-DumpState& State() { return *tDump; }
-
-void OpenSpillFile(Linker& lk, DumpState& st) {
-  if (CreateAndOpenFile(st.spec, &st.fileRef, vx::FourCC("VXIE"), vx::FourCC("TEXT")) != kNoErr) {
-    st.fileRef = 0;
-    ReportError(lk, 69, kAbortOutOfMemory);
+void OpenSpillFile(Dump& d) {
+  if (CreateAndOpenFile(d.spec, &d.fileRef, vx::FourCC("VXIE"), vx::FourCC("TEXT")) != kNoErr) {
+    d.fileRef = 0;
+    ReportError(d.lk, 69, kAbortOutOfMemory);
   }
-  ReportWarning(lk, 68);
+  ReportWarning(d.lk, 68);
 }
 
 // The buffer cannot grow: what it holds goes to the file, and the dump goes
 // on in a fresh buffer.
-void SpillDumpBuffer(Linker& lk) {
-  DumpState& st = State();
-  if (st.fileRef == 0) OpenSpillFile(lk, st);
-  if (st.buffer.handle != nullptr && st.buffer.used > 0) {
-    if (WriteBytes(st.fileRef, *st.buffer.handle, st.buffer.used) != kNoErr)
-      ReportError(lk, 70, kAbortOutOfMemory);
-    st.lastSpilled = (*st.buffer.handle)[st.buffer.used - 1];
+void SpillDumpBuffer(Dump& d) {
+  if (d.fileRef == 0) OpenSpillFile(d);
+  if (d.buffer.handle != nullptr && d.buffer.used > 0) {
+    if (WriteBytes(d.fileRef, *d.buffer.handle, d.buffer.used) != kNoErr)
+      ReportError(d.lk, 70, kAbortOutOfMemory);
+    d.lastSpilled = (*d.buffer.handle)[d.buffer.used - 1];
   }
-  GrowBufferFree(st.buffer);
-  if (GrowBufferInit(lk, st.buffer, kBufferSize) != 0) ReportError(lk, 70, kAbortOutOfMemory);
+  GrowBufferFree(d.buffer);
+  if (GrowBufferInit(d.lk, d.buffer, kBufferSize) != 0) ReportError(d.lk, 70, kAbortOutOfMemory);
+}
+
+// Room for `length` more bytes of text; when the block cannot grow, the
+// text goes to the spill file.
+void MakeRoom(Dump& d, size_t length) {
+  GrowBuffer& b = d.buffer;
+  const int64_t needed = int64_t{b.used} + static_cast<int64_t>(length);
+  if (b.handle != nullptr && needed <= b.capacity) return;
+  if (b.handle != nullptr) {
+    for (int64_t step : {kGrowth}) {
+      const int64_t capacity = needed + step;
+      if (capacity > kMaxHandleSize) continue;
+      obrinppc::SetHandleSize(b.handle, static_cast<int32_t>(capacity));
+      if (obrinppc::LastMemoryError() == kNoErr) {
+        b.capacity = static_cast<int32_t>(capacity);
+        return;
+      }
+    }
+  }
+  SpillDumpBuffer(d);
+  if (int64_t{b.used} + static_cast<int64_t>(length) > b.capacity)
+    ReportError(d.lk, 70, kAbortOutOfMemory);
 }
 
 // Lists the relocation section of `s` when `show` is set; it is done either
@@ -76,9 +82,9 @@ Section* RelocationsOf(Section& s) {
   return r;
 }
 
-void ListRelocationsOf(Linker& lk, Image& im, Section& s, bool show) {
+void ListRelocationsOf(Dump& d, Image& im, Section& s, bool show) {
   if (Section* r = RelocationsOf(s)) {
-    if (show) DumpRelocations(lk, im, *r);
+    if (show) DumpRelocations(d, im, *r);
     r->done = true;
   }
 }
@@ -109,19 +115,19 @@ bool StartsWith(const char* s, const char* prefix) {
 
 bool IsDebugName(const char* name) { return StartsWith(name, ".debug"); }
 
-Section& FindLinked(Linker& lk, Image& im, uint32_t index) {
+Section& FindLinked(Dump& d, Image& im, uint32_t index) {
   Section* s = im.At(index);
-  if (s == nullptr) DumpErrorCallback(lk, "unable to find section", static_cast<int>(index));
+  if (s == nullptr) DumpErrorCallback(d.lk, "unable to find section", static_cast<int>(index));
   return *s;
 }
 
 // Step 4 of the walk: the node of every section, its header in host order.
-void BuildSections(Linker& lk, Image& im) {
+void BuildSections(Dump& d, Image& im) {
   const Elf32Ehdr& h = im.header;
   uint64_t tableEnd = uint64_t{h.e_shoff} + uint64_t{h.e_shnum} * sizeof(Elf32Shdr);
-  if (tableEnd > im.size) BadImage(lk, "The section header table lies outside the file.");
+  if (tableEnd > im.size) BadImage(d, "The section header table lies outside the file.");
   im.sectionCount = h.e_shnum;
-  im.sections = static_cast<Section*>(ArenaAlloc(lk, sizeof(Section) * im.sectionCount));
+  im.sections = static_cast<Section*>(ArenaAlloc(d.lk, sizeof(Section) * im.sectionCount));
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
     Section& s = *new (&im.sections[i]) Section{};
     s.index = i;
@@ -129,7 +135,7 @@ void BuildSections(Linker& lk, Image& im) {
   }
 }
 
-void ReadSectionHeader(Linker& lk, Image& im, Section& s) {
+void ReadSectionHeader(Dump& d, Image& im, Section& s) {
   if (!s.headerConverted) {
     if (im.swap) SwapSectionHeader(reinterpret_cast<Elf32Shdr*>(s.headerAt));
     s.headerConverted = true;
@@ -138,80 +144,79 @@ void ReadSectionHeader(Linker& lk, Image& im, Section& s) {
   s.bytes = nullptr;
   if (s.header.sh_type != kShtNobits) {
     uint64_t end = uint64_t{s.header.sh_offset} + s.header.sh_size;
-    if (end > im.size) BadImage(lk, "Section %u lies outside the file.", s.index);
+    if (end > im.size) BadImage(d, "Section %u lies outside the file.", s.index);
     s.bytes = im.base + s.header.sh_offset;
   }
 }
 
 }  // namespace
 
-const char* CurrentName() { return tDump != nullptr ? tDump->currentName : ""; }
-
-void AppendDumpText(Linker& lk, const char* text, size_t length, size_t limit) {
-  if (length > limit) DumpErrorCallback(lk, "PrepDumpELF", __LINE__);
-  CheckUserBreak(lk);
-  GrowBufferAppend(lk, State().buffer, text, static_cast<int32_t>(length));
+void AppendDumpText(Dump& d, const char* text, size_t length, size_t limit) {
+  if (length > limit) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+  CheckUserBreak(d.lk);
+  MakeRoom(d, length);
+  GrowBufferAppend(d.lk, d.buffer, text, static_cast<int32_t>(length));
 }
 
-void EmitV(Linker& lk, size_t limit, const char* format, va_list args) {
+void AppendToDump(void* dump, const char* text, size_t length, size_t limit) {
+  AppendDumpText(*static_cast<Dump*>(dump), text, length, limit);
+}
+
+void EmitV(Dump& d, size_t limit, const char* format, va_list args) {
   char line[5072];
   size_t size = std::min(limit, sizeof line);
   int n = std::vsnprintf(line, size, format, args);
   // A line that did not fit its buffer was cut: that is an internal error,
   // as it always was, but nothing is written past the buffer any more.
-  if (n < 0 || static_cast<size_t>(n) >= size) DumpErrorCallback(lk, "PrepDumpELF", __LINE__);
-  AppendDumpText(lk, line, static_cast<size_t>(n), limit);
+  if (n < 0 || static_cast<size_t>(n) >= size) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+  AppendDumpText(d, line, static_cast<size_t>(n), limit);
 }
 
-void Emit(Linker& lk, size_t limit, const char* format, ...) {
+void Emit(Dump& d, size_t limit, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  EmitV(lk, limit, format, args);
+  EmitV(d, limit, format, args);
   va_end(args);
 }
 
-void EmitRaw(Linker& lk, const char* text, size_t length) {
+void EmitRaw(Dump& d, const char* text, size_t length) {
   while (length > 0) {
     size_t piece = std::min(length, kTableLineSize);
-    AppendDumpText(lk, text, piece, kTableLineSize);
+    AppendDumpText(d, text, piece, kTableLineSize);
     text += piece;
     length -= piece;
   }
 }
 
-void BadImage(Linker& lk, const char* what, uint32_t value) {
+void BadImage(Dump& d, const char* what, uint32_t value) {
   char detail[256];
   std::snprintf(detail, sizeof detail, what, static_cast<unsigned>(value));
   char text[512];
-  FormatMessageText(text, sizeof text, LinkerStrings()[57 - 1], {CurrentName()});
-  if (lk.run.errorCount < 100) {
-    zentrel3::VXReportMessage(lk.record.context, nullptr, text, detail, kLevelError, 0);
-    ++lk.run.errorCount;
+  FormatMessageText(text, sizeof text, LinkerStrings()[57 - 1], {d.currentName});
+  if (d.lk.run.errorCount < 100) {
+    zentrel3::VXReportMessage(d.lk.record.context, nullptr, text, detail, kLevelError, 0);
+    ++d.lk.run.errorCount;
   }
-  ReportError(lk, 13, kAbortDescribed);
+  ReportError(d.lk, 13, kAbortDescribed);
 }
 
-const char* StringAt(Linker& lk, const Section* table, uint32_t offset, const char* what) {
+const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what) {
   if (table == nullptr || !table->HasBytes() || offset >= table->Size())
-    BadImage(lk, what, offset);
+    BadImage(d, what, offset);
   const char* start = reinterpret_cast<const char*>(table->bytes) + offset;
-  if (std::memchr(start, 0, table->Size() - offset) == nullptr) BadImage(lk, what, offset);
+  if (std::memchr(start, 0, table->Size() - offset) == nullptr) BadImage(d, what, offset);
   return start;
 }
 
-uint32_t DisassemblerOptions() { return State().disassemblerOptions; }
-uint32_t DumpProcessorMask() { return State().processorMask; }
-
-void SetDisassemblerOptions(Linker& lk) {
-  DumpState& st = State();
-  st.processorMask = vx::disasm::ProcessorMaskFromCode(static_cast<int16_t>(lk.dump.processorCode));
-  uint32_t options = st.processorMask | (lk.settings.littleEndian ? 0x84000000u : 0x04000000u);
-  if (lk.dump.extendedMnemonics == 0) options |= 0x08000000u;
-  st.disassemblerOptions = options;
+void SetDisassemblerOptions(Dump& d) {
+  d.processorMask = vx::disasm::ProcessorMaskFromCode(static_cast<int16_t>(d.settings.processorCode));
+  uint32_t options = d.processorMask | (d.lk.settings.littleEndian ? 0x84000000u : 0x04000000u);
+  if (d.settings.extendedMnemonics == 0) options |= 0x08000000u;
+  d.disassemblerOptions = options;
 }
 
-void DumpSectionBytes(Linker& lk, const Section& s) {
-  Emit(lk, kLineSize, "\r\n==> %s", s.name);
+void DumpSectionBytes(Dump& d, const Section& s) {
+  Emit(d, kLineSize, "\r\n==> %s", s.name);
   // A section without bytes in the file (SHT_NOBITS) has nothing to show.
   uint32_t size = s.HasBytes() ? s.Size() : 0;
   for (uint32_t row = 0; row < size; row += 16) {
@@ -230,59 +235,59 @@ void DumpSectionBytes(Linker& lk, const Section& s) {
       line[n++] = b >= 0x20 && b <= 0x7E ? static_cast<char>(b) : '.';
     }
     line[n++] = '\'';
-    AppendDumpText(lk, line, static_cast<size_t>(n), kLineSize);
+    AppendDumpText(d, line, static_cast<size_t>(n), kLineSize);
   }
-  AppendDumpText(lk, "\r\n", 2, kLineSize);
+  AppendDumpText(d, "\r\n", 2, kLineSize);
 }
 
-void DumpStringTable(Linker& lk, const char* title, const uint8_t* bytes, uint32_t size) {
-  Emit(lk, kTableLineSize, "\r\n==> %s", title);
+void DumpStringTable(Dump& d, const char* title, const uint8_t* bytes, uint32_t size) {
+  Emit(d, kTableLineSize, "\r\n==> %s", title);
   // Each string goes out as it stands; its heading starts the line.
   uint32_t i = 0;
   while (size >= 2 && i <= size - 2) {
     if (bytes[i] == 0) {
-      Emit(lk, kTableLineSize, "\r\n    [% 3i]\t", static_cast<int>(i + 1));
+      Emit(d, kTableLineSize, "\r\n    [% 3i]\t", static_cast<int>(i + 1));
       ++i;
       continue;
     }
     uint32_t end = i;
     while (end <= size - 2 && bytes[end] != 0) ++end;
-    EmitRaw(lk, reinterpret_cast<const char*>(bytes + i), end - i);
+    EmitRaw(d, reinterpret_cast<const char*>(bytes + i), end - i);
     i = end;
   }
-  AppendDumpText(lk, "\r\n", 2, kTableLineSize);
+  AppendDumpText(d, "\r\n", 2, kTableLineSize);
 }
 
-void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
-  const DumpSettings& set = Settings(lk);
+void DumpElfImage(Dump& d, uint8_t* bytes, uint32_t size) {
+  const DumpSettings& set = d.settings;
   Image im;
   im.base = bytes;
   im.size = size;
 
   // 1, 2: the headers.
-  DumpElfHeader(lk, im);
-  DumpProgramHeaders(lk, im);
+  DumpElfHeader(d, im);
+  DumpProgramHeaders(d, im);
   if (im.header.e_shnum == 0) return;
 
   // 3: the section-name table.
-  BuildSections(lk, im);
+  BuildSections(d, im);
   Section* names = im.At(im.header.e_shstrndx);
   if (names == nullptr)
-    DumpErrorCallback(lk, "unable to find section", static_cast<int>(im.header.e_shstrndx));
-  ReadSectionHeader(lk, im, *names);
+    DumpErrorCallback(d.lk, "unable to find section", static_cast<int>(im.header.e_shstrndx));
+  ReadSectionHeader(d, im, *names);
   im.shstrtab = names;
-  names->name = StringAt(lk, names, names->header.sh_name, "The name of section %u is not in its table.");
+  names->name = StringAt(d, names, names->header.sh_name, "The name of section %u is not in its table.");
   if (set.showHeaders && names->HasBytes())
-    DumpStringTable(lk, names->name, names->bytes, names->Size());
+    DumpStringTable(d, names->name, names->bytes, names->Size());
   names->done = true;
 
   // 4: every section's node.
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
     Section& s = im.sections[i];
-    if (&s != names) ReadSectionHeader(lk, im, s);
+    if (&s != names) ReadSectionHeader(d, im, s);
     if (&s != names)
-      s.name = StringAt(lk, names, s.header.sh_name, "A section name lies outside its table (offset %u).");
-    if (i > 0 && set.showHeaders) DumpSectionHeader(lk, s);
+      s.name = StringAt(d, names, s.header.sh_name, "A section name lies outside its table (offset %u).");
+    if (i > 0 && set.showHeaders) DumpSectionHeader(d, s);
   }
   im.sections[0].done = true;
 
@@ -290,7 +295,7 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
     Section& s = im.sections[i];
     if (s.header.sh_type != kShtStrtab || &s == names) continue;
-    if (set.showTables && s.HasBytes()) DumpStringTable(lk, s.name, s.bytes, s.Size());
+    if (set.showTables && s.HasBytes()) DumpStringTable(d, s.name, s.bytes, s.Size());
     s.done = true;
   }
 
@@ -298,26 +303,26 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
     Section& s = im.sections[i];
     if (s.header.sh_type != kShtSymtab) continue;
-    s.linked = &FindLinked(lk, im, s.header.sh_link);
+    s.linked = &FindLinked(d, im, s.header.sh_link);
     if (im.symtab != nullptr)
-      DumpErrorCallback(lk, "one too many .symtab sections", static_cast<int>(i));
+      DumpErrorCallback(d.lk, "one too many .symtab sections", static_cast<int>(i));
     im.symtab = &s;
     s.done = true;
     im.firstGlobal = s.header.sh_info + 1;
     im.symbolCount = s.HasBytes() ? s.Size() / sizeof(Elf32Sym) : 0;
-    DumpSymbolTable(lk, im, s);
-    BuildSymbolOrder(lk, im);
+    DumpSymbolTable(d, im, s);
+    BuildSymbolOrder(d, im);
   }
 
   // 7: segment information.
   if (Section* s = im.Named(".PPC.EMB.seginfo")) {
-    if (s->header.sh_link != 0) s->linked = &FindLinked(lk, im, s->header.sh_link);
+    if (s->header.sh_link != 0) s->linked = &FindLinked(d, im, s->header.sh_link);
     if (im.swap && !s->converted && s->HasBytes()) {
       for (uint32_t o = 0; o + sizeof(SegInfoEntry) <= s->Size(); o += sizeof(SegInfoEntry))
         SwapSegInfoEntry(reinterpret_cast<SegInfoEntry*>(s->bytes + o));
       s->converted = true;
     }
-    if (set.showHeaders) DumpSegInfo(lk, *s);
+    if (set.showHeaders) DumpSegInfo(d, *s);
     s->done = true;
   }
 
@@ -325,12 +330,12 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
     Section& s = im.sections[i];
     if (s.header.sh_type != kShtDynsym) continue;
-    s.linked = &FindLinked(lk, im, s.header.sh_link);
+    s.linked = &FindLinked(d, im, s.header.sh_link);
     if (im.dynsym != nullptr)
-      DumpErrorCallback(lk, "one too many .dynsym sections", static_cast<int>(i));
+      DumpErrorCallback(d.lk, "one too many .dynsym sections", static_cast<int>(i));
     im.dynsym = &s;
     s.done = true;
-    DumpSymbolTable(lk, im, s);
+    DumpSymbolTable(d, im, s);
   }
 
   // 9: relocation sections, tied to their symbol tables and targets.
@@ -338,18 +343,18 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
     Section& s = im.sections[i];
     if (s.header.sh_type != kShtRel && s.header.sh_type != kShtRela) continue;
     ConvertRelocations(im, s);
-    s.linked = &FindLinked(lk, im, s.header.sh_link);
-    FindLinked(lk, im, s.header.sh_info).linked = &s;
+    s.linked = &FindLinked(d, im, s.header.sh_link);
+    FindLinked(d, im, s.header.sh_info).linked = &s;
   }
 
   bool showExceptions = set.showData && set.showExceptions;
   // 10: exception tables.
   if (Section* s = im.Named("extab")) {
     ConvertExceptionTables(im, *s);
-    ListRelocationsOf(lk, im, *s, showExceptions);
+    ListRelocationsOf(d, im, *s, showExceptions);
     if (showExceptions) {
-      DumpExceptionTables(lk, im, *s);
-      if (set.showDetail) DumpSectionBytes(lk, *s);
+      DumpExceptionTables(d, im, *s);
+      if (set.showDetail) DumpSectionBytes(d, *s);
     }
     s->done = true;
   }
@@ -360,8 +365,8 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
       SwapLongArray(s->bytes, s->Size());
       s->converted = true;
     }
-    ListRelocationsOf(lk, im, *s, showExceptions);
-    if (showExceptions) DumpDataSection(lk, im, *s, s->HasBytes());
+    ListRelocationsOf(d, im, *s, showExceptions);
+    if (showExceptions) DumpDataSection(d, im, *s, s->HasBytes());
     s->done = true;
   }
 
@@ -372,19 +377,19 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
       continue;
     const Elf32Shdr& h = s.header;
     if ((h.sh_flags & kShfExecinstr) != 0 && h.sh_type != kShtNobits) {
-      ListRelocationsOf(lk, im, s, set.showCode);
+      ListRelocationsOf(d, im, s, set.showCode);
       if (Section* r = RelocationsOf(s)) SortRelocations(*r);
-      if (set.showCode) DumpCodeSection(lk, im, s);
+      if (set.showCode) DumpCodeSection(d, im, s);
       s.done = true;
     } else if ((h.sh_flags & kShfAlloc) != 0) {
-      ListRelocationsOf(lk, im, s, set.showData);
+      ListRelocationsOf(d, im, s, set.showData);
       if (h.sh_type == kShtProgbits || h.sh_type == kShtNobits) {
-        if (set.showData) DumpDataSection(lk, im, s, h.sh_type == kShtProgbits && s.HasBytes());
+        if (set.showData) DumpDataSection(d, im, s, h.sh_type == kShtProgbits && s.HasBytes());
         s.done = true;
       }
     } else if (h.sh_type == kShtTraceback) {
-      ListRelocationsOf(lk, im, s, set.showCode);
-      if (set.showCode) DumpTracebackTables(lk, im, s);
+      ListRelocationsOf(d, im, s, set.showCode);
+      if (set.showCode) DumpTracebackTables(d, im, s);
       s.done = true;
     }
   }
@@ -392,9 +397,9 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
   // 13: line numbers.
   if (Section* s = im.Named(".line")) {
     if (set.showDwarf) {
-      ListRelocationsOf(lk, im, *s, true);
-      if (set.showDetail) DumpSectionBytes(lk, *s);
-      DumpLineSection(lk, im, *s);
+      ListRelocationsOf(d, im, *s, true);
+      if (set.showDetail) DumpSectionBytes(d, *s);
+      DumpLineSection(d, im, *s);
     }
     if (Section* r = RelocationsOf(*s)) r->done = true;
     s->done = true;
@@ -403,12 +408,12 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
   // 14: debug entries.
   if (Section* s = im.Named(".debug")) {
     if (set.showDwarf) {
-      ListRelocationsOf(lk, im, *s, true);
-      if (set.showDetail) DumpSectionBytes(lk, *s);
-      if (set.relocateDwarf) ApplyDebugRelocations(lk, im, *s, im.swap);
+      ListRelocationsOf(d, im, *s, true);
+      if (set.showDetail) DumpSectionBytes(d, *s);
+      if (set.relocateDwarf) ApplyDebugRelocations(d, im, *s, im.swap);
       if (s->HasBytes())
-        DumpDwarf(lk, s->bytes, s->Size(), true, im.swap, &AppendDumpText, &DumpErrorCallback,
-                  false, CurrentName());
+        DumpDwarf(d.lk, s->bytes, s->Size(), true, im.swap, {&AppendToDump, &d},
+                  &DumpErrorCallback, false, d.currentName);
     }
     if (Section* r = RelocationsOf(*s)) r->done = true;
     s->done = true;
@@ -419,9 +424,9 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
     Section& s = im.sections[i];
     if (s.done || !IsDebugName(s.name)) continue;
     if (set.showDwarf) {
-      ListRelocationsOf(lk, im, s, true);
-      if (set.relocateDwarf) ApplyDebugRelocations(lk, im, s, im.swap);
-      DumpSectionBytes(lk, s);
+      ListRelocationsOf(d, im, s, true);
+      if (set.relocateDwarf) ApplyDebugRelocations(d, im, s, im.swap);
+      DumpSectionBytes(d, s);
     }
     if (Section* r = RelocationsOf(s)) r->done = true;
     s.done = true;
@@ -431,28 +436,27 @@ void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size) {
   if (Section* s = im.Named(".comment")) {
     if (s->HasBytes() && s->Size() >= sizeof kCommentMagic &&
         std::memcmp(s->bytes, kCommentMagic, sizeof kCommentMagic) == 0)
-      DumpCommentSection(lk, im, *s);
+      DumpCommentSection(d, im, *s);
   }
-  if (Section* s = im.Named(".note")) DumpNoteSection(lk, im, *s);
-  if (Section* s = im.Named(".dynamic")) DumpDynamicSection(lk, im, *s);
+  if (Section* s = im.Named(".note")) DumpNoteSection(d, im, *s);
+  if (Section* s = im.Named(".dynamic")) DumpDynamicSection(d, im, *s);
 
   // 19: whatever no listing took.
   if (set.showDetail)
     for (uint32_t i = 0; i < im.sectionCount; ++i)
-      if (!im.sections[i].done) DumpSectionBytes(lk, im.sections[i]);
+      if (!im.sections[i].done) DumpSectionBytes(d, im.sections[i]);
 }
 
 namespace {
 
-void DumpArchiveMembers(Linker& lk, DataChainNode* chain) {
-  DumpState& st = State();
+void DumpArchiveMembers(Dump& d, DataChainNode* chain) {
   Handle longNames = nullptr;
   for (DataChainNode* node = chain; node != nullptr; node = node->next) {
     if (node->memberHeader == nullptr) continue;
-    const char* name = GetArchiveMemberName(lk, longNames, *node->memberHeader);
+    const char* name = GetArchiveMemberName(d.lk, longNames, *node->memberHeader);
     int32_t size = node->bytes != nullptr ? obrinppc::GetHandleSize(node->bytes) : 0;
     if (size <= 0) {
-      Emit(lk, kArchiveLineSize, "\r\nEmpty ar member: %s\r\n", name);
+      Emit(d, kArchiveLineSize, "\r\nEmpty ar member: %s\r\n", name);
       continue;
     }
     if (std::strcmp(name, "//") == 0) {
@@ -463,18 +467,55 @@ void DumpArchiveMembers(Linker& lk, DataChainNode* chain) {
     }
     if (size >= 4 && IsElfMagic(*node->bytes)) {
       node->kind = kChainElfMember;
-      Emit(lk, kArchiveLineSize, "\r\nAnalyzing ar member: %s\r\n", name);
-      st.currentName = name;
-      DumpElfImage(lk, reinterpret_cast<uint8_t*>(*node->bytes), static_cast<uint32_t>(size));
+      Emit(d, kArchiveLineSize, "\r\nAnalyzing ar member: %s\r\n", name);
+      d.currentName = name;
+      DumpElfImage(d, reinterpret_cast<uint8_t*>(*node->bytes), static_cast<uint32_t>(size));
     }
   }
 }
 
-void WriteToFile(Linker& lk, DumpState& st) {
-  if (st.buffer.handle != nullptr && st.buffer.used > 0 &&
-      WriteBytes(st.fileRef, *st.buffer.handle, st.buffer.used) != kNoErr)
-    ReportError(lk, 70, kAbortOutOfMemory);
-  st.buffer.used = 0;
+void WriteToFile(Dump& d) {
+  if (d.buffer.handle != nullptr && d.buffer.used > 0 &&
+      WriteBytes(d.fileRef, *d.buffer.handle, d.buffer.used) != kNoErr)
+    ReportError(d.lk, 70, kAbortOutOfMemory);
+  d.buffer.used = 0;
+}
+
+// The walk of the chain into the dump's text, up to the text's last line end.
+void DumpChain(Dump& d, DataChainNode* chain) {
+  Emit(d, kLineSize, "Analyzing: %s\r\n", d.currentName);
+  CheckPanelVersions(d.lk);
+  uint8_t kind = chain != nullptr ? chain->kind : 0;
+  if (kind == kChainArchiveMember) {
+    DumpArchiveMembers(d, chain);
+  } else if ((kind == kChainElfFile || kind == kChainStoredObject) && chain->bytes != nullptr) {
+    int32_t size = obrinppc::GetHandleSize(chain->bytes);
+    DumpElfImage(d, reinterpret_cast<uint8_t*>(*chain->bytes),
+                 static_cast<uint32_t>(std::max(size, 0)));
+  } else {
+    ReportCountedError(d.lk, 57, {d.currentName});
+    ReportError(d.lk, 13, kAbortDescribed);
+  }
+  const GrowBuffer& b = d.buffer;
+  char last = b.used > 0 ? (*b.handle)[b.used - 1] : d.lastSpilled;
+  if (last != '\n') AppendDumpText(d, "\r\n", 2, kLineSize);
+}
+
+// The text goes to the caller when the host can take it, else to the file.
+void HandOver(Dump& d, Handle* dumpText) {
+  GrowBufferTrim(d.buffer);
+  if (d.fileRef == 0) {
+    // The host must be able to take a block of the text's size as well.
+    Handle probe = obrinppc::NewHandle(d.buffer.used);
+    if (probe != nullptr) {
+      obrinppc::DisposeHandle(probe);
+      *dumpText = d.buffer.handle;
+      d.buffer = GrowBuffer{};
+    } else {
+      OpenSpillFile(d);
+    }
+  }
+  if (d.fileRef != 0) WriteToFile(d);
 }
 
 }  // namespace
@@ -483,55 +524,21 @@ void WriteToFile(Linker& lk, DumpState& st) {
 int16_t DumpElfFile(Linker& lk, DataChainNode* chain, Handle* dumpText, const char* fullPath,
                     const FileSpec& dumpFile) {
   using namespace dump;
-  DumpState st;
-  st.spec = dumpFile;
-  st.currentName = fullPath != nullptr ? fullPath : "";
-  if (GrowBufferInit(lk, st.buffer, kBufferSize) != 0) return kAbortOutOfMemory;
-  DumpState* outer = tDump;
-  tDump = &st;
-  OutOfMemoryHandler previousHandler = lk.run.outOfMemoryHandler;
-  lk.run.outOfMemoryHandler = &SpillDumpBuffer;
+  Dump d(lk, dumpFile);
+  d.currentName = fullPath != nullptr ? fullPath : "";
+  if (GrowBufferInit(lk, d.buffer, kBufferSize) != 0) return kAbortOutOfMemory;
   auto finish = [&] {
-    GrowBufferFree(st.buffer);
-    if (st.fileRef != 0) CloseFileRef(st.fileRef);
-    st.fileRef = 0;
-    lk.run.outOfMemoryHandler = previousHandler;
-    tDump = outer;
+    GrowBufferFree(d.buffer);
+    if (d.fileRef != 0) CloseFileRef(d.fileRef);
+    d.fileRef = 0;
   };
   try {
-    Emit(lk, kLineSize, "Analyzing: %s\r\n", st.currentName);
-    CheckPanelVersions(lk);
-    uint8_t kind = chain != nullptr ? chain->kind : 0;
-    if (kind == kChainArchiveMember) {
-      DumpArchiveMembers(lk, chain);
-    } else if ((kind == kChainElfFile || kind == kChainStoredObject) && chain->bytes != nullptr) {
-      int32_t size = obrinppc::GetHandleSize(chain->bytes);
-      DumpElfImage(lk, reinterpret_cast<uint8_t*>(*chain->bytes),
-                   static_cast<uint32_t>(std::max(size, 0)));
-    } else {
-      ReportCountedError(lk, 57, {st.currentName});
-      ReportError(lk, 13, kAbortDescribed);
-    }
-    GrowBuffer& b = st.buffer;
-    char last = b.used > 0 ? (*b.handle)[b.used - 1] : st.lastSpilled;
-    if (last != '\n') AppendDumpText(lk, "\r\n", 2, kLineSize);
-    GrowBufferTrim(st.buffer);
-    if (st.fileRef == 0) {
-      // The host must be able to take a block of the text's size as well.
-      Handle probe = obrinppc::NewHandle(st.buffer.used);
-      if (probe != nullptr) {
-        obrinppc::DisposeHandle(probe);
-        *dumpText = st.buffer.handle;
-        st.buffer = GrowBuffer{};
-      } else {
-        OpenSpillFile(lk, st);
-      }
-    }
-    if (st.fileRef != 0) WriteToFile(lk, st);
+    DumpChain(d, chain);
+    HandOver(d, dumpText);
     finish();
     return 0;
   } catch (const LinkAbort& abort) {
-    GrowBufferFree(st.buffer);
+    GrowBufferFree(d.buffer);
     ReportAbortCode(lk, abort.code);
     finish();
     return static_cast<int16_t>(abort.code);

@@ -48,7 +48,7 @@ class Walker {
       : lk_(lk),
         data_(data),
         size_(data != nullptr ? size : 0),
-        list_(list && output != nullptr),
+        list_(list && output.append != nullptr),
         swap_(convert && lk.SwapNeeded()),
         output_(output),
         onError_(onError),
@@ -151,14 +151,14 @@ class Walker {
     if (n < 0) return;
     // A text longer than the line buffer goes to the output as such, which
     // refuses it; nothing is ever written past the buffer.
-    output_(lk_, line, static_cast<size_t>(n), sizeof line - 1);
+    output_.append(output_.context, line, static_cast<size_t>(n), sizeof line - 1);
   }
 
   // Raw text of any length, in pieces that each fit a line buffer.
   void PrintText(const uint8_t* text, uint64_t length) {
     while (length > 0) {
       size_t piece = length < kLineLimit ? static_cast<size_t>(length) : kLineLimit;
-      output_(lk_, reinterpret_cast<const char*>(text), piece, kLineLimit);
+      output_.append(output_.context, reinterpret_cast<const char*>(text), piece, kLineLimit);
       text += piece;
       length -= piece;
     }

@@ -145,8 +145,8 @@ class Line {
     }
     va_end(again);
   }
-  void Flush(Linker& lk) {
-    AppendDumpText(lk, text_.data(), text_.size(), kTableLineSize);
+  void Flush(Dump& d) {
+    AppendDumpText(d, text_.data(), text_.size(), kTableLineSize);
     text_.clear();
   }
 
@@ -154,14 +154,14 @@ class Line {
   std::string text_;
 };
 
-void DumpTable(Linker& lk, Image& im, const Elf32Sym& sym, Table t) {
+void DumpTable(Dump& d, Image& im, const Elf32Sym& sym, Table t) {
   Line line;
-  line.Add("\r\nException Table Name=\"%s\"  Size=%ld", SymbolName(lk, im, sym),
+  line.Add("\r\nException Table Name=\"%s\"  Size=%ld", SymbolName(d, im, sym),
            static_cast<long>(sym.st_size));
-  line.Flush(lk);
+  line.Flush(d);
   if (!t.Has(0, 2)) {
     line.Add("\r\n");
-    line.Flush(lk);
+    line.Flush(d);
     return;
   }
   uint16_t flags = t.U16(0);
@@ -178,7 +178,7 @@ void DumpTable(Linker& lk, Image& im, const Elf32Sym& sym, Table t) {
   if (large) line.Add("%sLarge Frame", sep), sep = "/";
   if (*sep == 0) line.Add("none");
   line.Add("\r\n\t\tHas Frame Pointer:       %s", (flags & kFlagFramePointer) != 0 ? "Yes" : "No");
-  line.Flush(lk);
+  line.Flush(d);
 
   uint32_t o = large ? 4 : 2;
   for (;;) {
@@ -199,7 +199,7 @@ void DumpTable(Linker& lk, Image& im, const Elf32Sym& sym, Table t) {
         line.Add("\r\n\t\tPC=%.8X:%.8X     Action=%.6X", start, end, action);
       o += 6;
     }
-    line.Flush(lk);
+    line.Flush(d);
   }
   o = ConvertRanges(t, large, false);
 
@@ -303,11 +303,11 @@ void DumpTable(Linker& lk, Image& im, const Elf32Sym& sym, Table t) {
         break;
     }
     if (byte0 & 0x80) line.Add(".");
-    line.Flush(lk);
+    line.Flush(d);
     o += size;
   }
   line.Add("\r\n");
-  line.Flush(lk);
+  line.Flush(d);
 }
 
 }  // namespace
@@ -330,12 +330,12 @@ void ConvertExceptionTables(Image& im, Section& s) {
   s.converted = true;
 }
 
-void DumpExceptionTables(Linker& lk, Image& im, const Section& s) {
-  Emit(lk, kLineSize, "\r\n==> %s\r\n", s.name);
+void DumpExceptionTables(Dump& d, Image& im, const Section& s) {
+  Emit(d, kLineSize, "\r\n==> %s\r\n", s.name);
   if (!s.HasBytes() || s.Size() == 0) return;
   ForEachTable(im, s, [&](const Elf32Sym& sym) {
     Table t;
-    if (TableOf(s, sym, &t)) DumpTable(lk, im, sym, t);
+    if (TableOf(s, sym, &t)) DumpTable(d, im, sym, t);
   });
 }
 

@@ -94,69 +94,83 @@ void Store(void* p, const T& v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// The dump's settings (copied from the panels by the request).
-inline const DumpSettings& Settings(const Linker& lk) { return lk.dump; }
+// One dump request: everything the listings share, made by DumpElfFile and
+// passed down by reference, so that nothing of a dump outlives it or is
+// seen by another dump.
+struct Dump {
+  Dump(Linker& linker, const FileSpec& spillSpec)
+      : lk(linker), settings(linker.dump), spec(spillSpec) {}
+  Dump(const Dump&) = delete;
+  Dump& operator=(const Dump&) = delete;
+
+  Linker& lk;                     // messages, the arena, the user break
+  const DumpSettings& settings;   // copied from the panels by the request
+  GrowBuffer buffer;              // the text not yet handed on
+  int16_t fileRef = 0;            // "DumpELF.dump" once the text spills
+  FileSpec spec{};                // where the spill file goes
+  char lastSpilled = 0;           // the last byte already in the file
+  const char* currentName = "";   // the file or member being dumped
+  uint32_t disassemblerOptions = 0;
+  uint32_t processorMask = 0;
+};
 
 // Appends a line formatted into a buffer of `limit` bytes; a line that
 // does not fit is an internal error rather than an overflow.
-__attribute__((format(printf, 3, 4))) void Emit(Linker& lk, size_t limit, const char* format,
+__attribute__((format(printf, 3, 4))) void Emit(Dump& d, size_t limit, const char* format,
                                                 ...);
-void EmitV(Linker& lk, size_t limit, const char* format, va_list args);
+void EmitV(Dump& d, size_t limit, const char* format, va_list args);
 // Text as it stands, of any length.
-void EmitRaw(Linker& lk, const char* text, size_t length);
+void EmitRaw(Dump& d, const char* text, size_t length);
 // The dump's append callback: the text from a line buffer of `limit` bytes.
-void AppendDumpText(Linker& lk, const char* text, size_t length, size_t limit);
-// The name of the file or member being dumped.
-const char* CurrentName();
-
+void AppendDumpText(Dump& d, const char* text, size_t length, size_t limit);
+// The same for a listing that takes a DumpOutput (the DWARF walker).
+void AppendToDump(void* dump, const char* text, size_t length, size_t limit);
 // An image that cannot be read: the file's name and what is wrong, then
 // "Link failed.".
-[[noreturn]] void BadImage(Linker& lk, const char* what, uint32_t value = 0);
+[[noreturn]] void BadImage(Dump& d, const char* what, uint32_t value = 0);
 
 // The NUL-terminated text at `offset` of a string table, or BadImage.
-const char* StringAt(Linker& lk, const Section* table, uint32_t offset, const char* what);
+const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what);
 
 // The walk's steps (dump_driver.cpp), the structure listings
 // (dump_structure.cpp), the contents listings (dump_contents.cpp), the
 // exception tables (dump_exceptions.cpp), the special sections
 // (dump_special.cpp) and ".line" and the debug relocations (dump_debug.cpp).
-// One image; messages name the current file or member (CurrentName).
-void DumpElfImage(Linker& lk, uint8_t* bytes, uint32_t size);
-void DumpSectionBytes(Linker& lk, const Section& s);
-void DumpStringTable(Linker& lk, const char* title, const uint8_t* bytes, uint32_t size);
-void SetDisassemblerOptions(Linker& lk);
-uint32_t DisassemblerOptions();
-uint32_t DumpProcessorMask();
+// One image; messages name the current file or member (Dump::currentName).
+void DumpElfImage(Dump& d, uint8_t* bytes, uint32_t size);
+void DumpSectionBytes(Dump& d, const Section& s);
+void DumpStringTable(Dump& d, const char* title, const uint8_t* bytes, uint32_t size);
+void SetDisassemblerOptions(Dump& d);
 
-void DumpElfHeader(Linker& lk, Image& im);
-void DumpProgramHeaders(Linker& lk, Image& im);
-void DumpSectionHeader(Linker& lk, const Section& s);
+void DumpElfHeader(Dump& d, Image& im);
+void DumpProgramHeaders(Dump& d, Image& im);
+void DumpSectionHeader(Dump& d, const Section& s);
 const char* SectionIndexName(Image& im, uint32_t index);
 // The symbol table's number-th entry (in host order), or null when the
 // number lies past the table or past ".symtab".
 bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out);
-const char* SymbolDisplayName(Linker& lk, Image& im, const Section* table, uint32_t number);
+const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);
 // The name of a ".symtab" symbol from its string table.
-const char* SymbolName(Linker& lk, Image& im, const Elf32Sym& sym);
+const char* SymbolName(Dump& d, Image& im, const Elf32Sym& sym);
 void ConvertSymbolTable(Image& im, Section& s);
-void DumpSymbolTable(Linker& lk, Image& im, Section& s);
-void BuildSymbolOrder(Linker& lk, Image& im);
+void DumpSymbolTable(Dump& d, Image& im, Section& s);
+void BuildSymbolOrder(Dump& d, Image& im);
 void ConvertRelocations(Image& im, Section& s);
-void DumpRelocations(Linker& lk, Image& im, const Section& rel);
+void DumpRelocations(Dump& d, Image& im, const Section& rel);
 
-void DumpCodeSection(Linker& lk, Image& im, Section& s);
-void DumpDataSection(Linker& lk, Image& im, const Section& s, bool hasBytes);
+void DumpCodeSection(Dump& d, Image& im, Section& s);
+void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes);
 
 void ConvertExceptionTables(Image& im, Section& s);
-void DumpExceptionTables(Linker& lk, Image& im, const Section& s);
+void DumpExceptionTables(Dump& d, Image& im, const Section& s);
 
-void DumpCommentSection(Linker& lk, Image& im, Section& s);
-void DumpNoteSection(Linker& lk, Image& im, Section& s);
-void DumpDynamicSection(Linker& lk, Image& im, Section& s);
-void DumpSegInfo(Linker& lk, Section& s);
-void DumpTracebackTables(Linker& lk, Image& im, Section& s);
+void DumpCommentSection(Dump& d, Image& im, Section& s);
+void DumpNoteSection(Dump& d, Image& im, Section& s);
+void DumpDynamicSection(Dump& d, Image& im, Section& s);
+void DumpSegInfo(Dump& d, Section& s);
+void DumpTracebackTables(Dump& d, Image& im, Section& s);
 
-void DumpLineSection(Linker& lk, Image& im, Section& s);
-void ApplyDebugRelocations(Linker& lk, Image& im, const Section& s, bool storeInFileOrder);
+void DumpLineSection(Dump& d, Image& im, Section& s);
+void ApplyDebugRelocations(Dump& d, Image& im, const Section& s, bool storeInFileOrder);
 
 }  // namespace vx::linker::dump

@@ -40,12 +40,18 @@ struct UnmangleRequest {
 int32_t UnmangleForRequest(const UnmangleRequest* request);
 
 // Where a listing's lines go: `length` bytes of text from a line buffer of
-// `limit` bytes.
-using DumpOutput = void (*)(Linker& lk, const char* text, size_t length, size_t limit);
+// `limit` bytes, handed to `append` with the `context` it came with.
+struct DumpOutput {
+  using Append = void (*)(void* context, const char* text, size_t length, size_t limit);
+  constexpr DumpOutput(std::nullptr_t = nullptr) {}  // no listing
+  constexpr DumpOutput(Append to, void* with) : append(to), context(with) {}
+  Append append = nullptr;
+  void* context = nullptr;
+};
 using DumpErrorHandler = void (*)(Linker& lk, const char* source, int position);
 
 // Walks the DWARF 1 entries of a ".debug" section in memory. With `list`
-// set, lines of every entry go to `output` (null otherwise). With `convert`
+// set, lines of every entry go to `output` (none otherwise). With `convert`
 // set and a big-endian target, each field is converted in place between
 // the file's byte order and the host's: `convertAfterRead` clear converts a
 // field and then reads it (file order in, host order out), set reads it and

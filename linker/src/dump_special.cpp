@@ -71,7 +71,7 @@ const char* ProducerText(int version, uint8_t producer) {
 
 // Bytes in rows of 16 as the byte listing shows them; rows after the first
 // start with `lead`.
-void HexRows(Linker& lk, const uint8_t* bytes, uint32_t size, const char* first, const char* lead) {
+void HexRows(Dump& d, const uint8_t* bytes, uint32_t size, const char* first, const char* lead) {
   for (uint32_t row = 0; row < size; row += 16) {
     char line[160];
     int n = std::snprintf(line, sizeof line, "%s", row == 0 ? first : lead);
@@ -88,7 +88,7 @@ void HexRows(Linker& lk, const uint8_t* bytes, uint32_t size, const char* first,
       line[n++] = b >= 0x20 && b <= 0x7E ? static_cast<char>(b) : '.';
     }
     line[n++] = '\'';
-    AppendDumpText(lk, line, static_cast<size_t>(n), kLineSize);
+    AppendDumpText(d, line, static_cast<size_t>(n), kLineSize);
   }
 }
 
@@ -96,33 +96,33 @@ uint64_t Pad4Wide(uint32_t n) { return (uint64_t{n} + 3) & ~uint64_t{3}; }
 
 }  // namespace
 
-void DumpCommentSection(Linker& lk, Image& im, Section& s) {
-  Emit(lk, kLineSize, "\r\n==> %s", s.name);
+void DumpCommentSection(Dump& d, Image& im, Section& s) {
+  Emit(d, kLineSize, "\r\n==> %s", s.name);
   s.done = true;
   uint8_t head[22] = {};
   std::memcpy(head, s.bytes, std::min<uint32_t>(s.Size(), sizeof head));
   int v = static_cast<int8_t>(head[11]);
-  Emit(lk, kLineSize,
+  Emit(d, kLineSize,
        "\r\nMagicWord: %.*s\r\nComment section version: %d\r\nCompiler version: %d.%d.%d\r\n%s"
        "\r\nPooled data: %s\r\n",
        11, reinterpret_cast<const char*>(head), v, static_cast<int8_t>(head[12]),
        static_cast<int8_t>(head[13]), static_cast<int8_t>(head[14]), ProducerText(v, head[15]),
        head[16] != 0 ? "true" : "false");
-  if (v >= 8) Emit(lk, kLineSize, "%s\r\n", ComplianceText(head[21]));
+  if (v >= 8) Emit(d, kLineSize, "%s\r\n", ComplianceText(head[21]));
   if (v > 1) {
-    Emit(lk, kLineSize, "FP Support: %s\r\n",
+    Emit(d, kLineSize, "FP Support: %s\r\n",
          head[17] == 0 ? "None" : head[17] == 1 ? "Software" : "Hardware");
     uint16_t code = Load<uint16_t>(head + 18);
     if (im.swap) code = vx::target::Swap16(code);
-    Emit(lk, kLineSize, "Processor: %s\r\n", ProcessorName(MapCommentProcessor(v, code)));
+    Emit(d, kLineSize, "Processor: %s\r\n", ProcessorName(MapCommentProcessor(v, code)));
   }
   if (v < 6) return;
   uint32_t h = head[20];
   if (h >= s.Size()) return;
   uint32_t count = (s.Size() - h) / 8;
   if (count == 0) return;
-  bool detail = lk.dump.showDetail != 0;
-  if (detail) Emit(lk, kLineSize, "    entry  align  flags\r\n");
+  bool detail = d.settings.showDetail != 0;
+  if (detail) Emit(d, kLineSize, "    entry  align  flags\r\n");
   static const char* const kFlags[] = {"Not_VX_Built", "export", "internal", "force_active",
                                        "pooled_anchor"};
   for (uint32_t i = 0; i < count; ++i) {
@@ -136,13 +136,13 @@ void DumpCommentSection(Linker& lk, Image& im, Section& s) {
       if (e[5] & (1u << bit)) n += std::snprintf(line + n, sizeof line - size_t(n), "  %s", kFlags[bit]);
     n += std::snprintf(line + n, sizeof line - size_t(n), "   %s\r\n",
                        e[4] == 13 ? "MULTIDEF" : e[4] == 14 ? "OVERLOAD" : "");
-    AppendDumpText(lk, line, static_cast<size_t>(n), sizeof line);
+    AppendDumpText(d, line, static_cast<size_t>(n), sizeof line);
   }
   s.converted = true;
 }
 
-void DumpNoteSection(Linker& lk, Image& im, Section& s) {
-  Emit(lk, kLineSize, "\r\n==> %s", s.name);
+void DumpNoteSection(Dump& d, Image& im, Section& s) {
+  Emit(d, kLineSize, "\r\n==> %s", s.name);
   s.done = true;
   if (!s.HasBytes()) return;
   uint32_t size = s.Size();
@@ -151,7 +151,7 @@ void DumpNoteSection(Linker& lk, Image& im, Section& s) {
   while (o < size) {
     // A note must hold its header, name and descriptor; one that does not
     // (or whose sizes wrap) ends the listing with an error.
-    if (size - o < 12) BadImage(lk, "A note at offset %u of .note is cut short.", static_cast<uint32_t>(o));
+    if (size - o < 12) BadImage(d, "A note at offset %u of .note is cut short.", static_cast<uint32_t>(o));
     uint8_t* n = s.bytes + o;
     if (im.swap && !s.converted) SwapLongArray(n, 12);
     uint32_t namesz = Load<uint32_t>(n), descsz = Load<uint32_t>(n + 4), type = Load<uint32_t>(n + 8);
@@ -159,25 +159,25 @@ void DumpNoteSection(Linker& lk, Image& im, Section& s) {
     uint64_t end = nameEnd + Pad4Wide(descsz);
     // The padding after the last part need not be there.
     if (o + 12 + uint64_t{namesz} > size || (descsz != 0 && nameEnd + uint64_t{descsz} > size))
-      BadImage(lk, "A note at offset %u of .note is cut short.", static_cast<uint32_t>(o));
-    if (!first) Emit(lk, kLineSize, "\r\n");
+      BadImage(d, "A note at offset %u of .note is cut short.", static_cast<uint32_t>(o));
+    if (!first) Emit(d, kLineSize, "\r\n");
     first = false;
     const char* name = reinterpret_cast<const char*>(n + 12);
     int nameLength = static_cast<int>(strnlen(name, namesz));
-    Emit(lk, kTableLineSize,
+    Emit(d, kTableLineSize,
          "\r\nnamesz:   %ld\r\ndescsz:   %ld\r\ntype:     %ld\r\nname:     %.*s\r\n",
          static_cast<long>(static_cast<int32_t>(namesz)), static_cast<long>(static_cast<int32_t>(descsz)),
          static_cast<long>(static_cast<int32_t>(type)), nameLength, name);
     if (descsz != 0) {
-      Emit(lk, kLineSize, "desc:");
-      HexRows(lk, s.bytes + nameEnd, descsz, "     ", "\r\n          ");
+      Emit(d, kLineSize, "desc:");
+      HexRows(d, s.bytes + nameEnd, descsz, "     ", "\r\n          ");
     }
     o = end;
   }
   s.converted = true;
 }
 
-void DumpDynamicSection(Linker& lk, Image& im, Section& s) {
+void DumpDynamicSection(Dump& d, Image& im, Section& s) {
   if (im.swap && !s.converted && s.HasBytes()) {
     SwapLongArray(s.bytes, s.Size());
     s.converted = true;
@@ -187,27 +187,27 @@ void DumpDynamicSection(Linker& lk, Image& im, Section& s) {
       "DT_SYMTAB",  "DT_RELA",   "DT_RELASZ",   "DT_RELAENT", "DT_STRSZ",   "DT_SYMENT",
       "DT_INIT",    "DT_FINI",   "DT_SONAME",   "DT_RPATH",   "DT_SYMBOLIC", "DT_REL",
       "DT_RELSZ",   "DT_RELENT", "DT_PLTREL",   "DT_DEBUG",   "DT_TEXTREL", "DT_JMPREL"};
-  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", s.name);
-  Emit(lk, kTableLineSize, "    entry  d_tag        d_un\r\n");
+  Emit(d, kTableLineSize, "\r\n==> %s\r\n", s.name);
+  Emit(d, kTableLineSize, "    entry  d_tag        d_un\r\n");
   uint32_t count = s.HasBytes() ? s.Size() / 8 : 0;
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t tag = Load<uint32_t>(s.bytes + i * 8), value = Load<uint32_t>(s.bytes + i * 8 + 4);
     const char* name = tag < std::size(kTags) ? kTags[tag] : "<unknown>";
     if (tag == 0 || tag == 16 || tag == 22 || tag > 23)
-      Emit(lk, kTableLineSize, "    [% 4i] %-12s <ignored>\r\n", static_cast<int>(i), name);
+      Emit(d, kTableLineSize, "    [% 4i] %-12s <ignored>\r\n", static_cast<int>(i), name);
     else
-      Emit(lk, kTableLineSize, "    [% 4i] %-12s %08x\r\n", static_cast<int>(i), name, value);
+      Emit(d, kTableLineSize, "    [% 4i] %-12s %08x\r\n", static_cast<int>(i), name, value);
   }
 }
 
-void DumpSegInfo(Linker& lk, Section& s) {
-  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", s.name);
+void DumpSegInfo(Dump& d, Section& s) {
+  Emit(d, kTableLineSize, "\r\n==> %s\r\n", s.name);
   const Section* names = s.linked;
   if (names != nullptr)
-    Emit(lk, kTableLineSize,
+    Emit(d, kTableLineSize,
          "    entry   is_rom_copy  name             ram index (valid only if is_rom_copy is 1)\r\n");
   else
-    Emit(lk, kTableLineSize,
+    Emit(d, kTableLineSize,
          "    entry   is_rom_copy   ram index (valid only if is_rom_copy is 1)\r\n");
   uint32_t count = s.HasBytes() ? s.Size() / 12 : 0;
   for (uint32_t i = 0; i < count; ++i) {
@@ -215,16 +215,16 @@ void DumpSegInfo(Linker& lk, Section& s) {
     int number = Load<uint16_t>(e), rom = Load<uint16_t>(e + 2);
     int ram = static_cast<int>(Load<uint32_t>(e + 8));
     if (names != nullptr)
-      Emit(lk, kTableLineSize, "    [% 4i]  %i            %-13s %4i \r\n", number, rom,
-           StringAt(lk, names, Load<uint32_t>(e + 4), "A segment name lies outside its table (offset %u)."),
+      Emit(d, kTableLineSize, "    [% 4i]  %i            %-13s %4i \r\n", number, rom,
+           StringAt(d, names, Load<uint32_t>(e + 4), "A segment name lies outside its table (offset %u)."),
            ram);
     else
-      Emit(lk, kTableLineSize, "    [% 4i]  %i  \t       %4i \r\n", number, rom, ram);
+      Emit(d, kTableLineSize, "    [% 4i]  %i  \t       %4i \r\n", number, rom, ram);
   }
 }
 
-void DumpTracebackTables(Linker& lk, Image& im, Section& s) {
-  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", s.name);
+void DumpTracebackTables(Dump& d, Image& im, Section& s) {
+  Emit(d, kTableLineSize, "\r\n==> %s\r\n", s.name);
   if (!s.HasBytes()) return;
   uint32_t size = s.Size();
   uint64_t o = 0;
@@ -236,7 +236,7 @@ void DumpTracebackTables(Linker& lk, Image& im, Section& s) {
     // An entry of another form cannot be measured: the listing ends there.
     if (form < 1 || form > 3) break;
     uint32_t head = form == 1 ? 20 : form == 2 ? 8 : 12;
-    if (size - o < head) BadImage(lk, "A traceback entry at offset %u is cut short.", static_cast<uint32_t>(o));
+    if (size - o < head) BadImage(d, "A traceback entry at offset %u is cut short.", static_cast<uint32_t>(o));
     bool convert = im.swap && !s.converted;
     if (convert) {
       if (form == 1) SwapTracebackEntryEx(e);
@@ -248,10 +248,10 @@ void DumpTracebackTables(Linker& lk, Image& im, Section& s) {
     else if (form == 2) exits = e[1];
     else exits = Load<uint16_t>(e + 2);
     uint64_t end = o + head + (exits + others) * width;
-    if (end > size) BadImage(lk, "A traceback entry at offset %u is cut short.", static_cast<uint32_t>(o));
+    if (end > size) BadImage(d, "A traceback entry at offset %u is cut short.", static_cast<uint32_t>(o));
     int family = form == 1 ? 1 : 2;
     if (number == 0 || previousListed || family != previousFamily)
-      Emit(lk, kTableLineSize, form == 1
+      Emit(d, kTableLineSize, form == 1
                ? "    entry   offset    type size     addr     procexits noninstrumentables\r\n"
                : "    entry   offset    type size     addr     procexits\r\n");
     uint8_t* offsets = e + head;
@@ -265,28 +265,28 @@ void DumpTracebackTables(Linker& lk, Image& im, Section& s) {
       }
     }
     if (form == 1)
-      Emit(lk, kTableLineSize, "    [% 4i]  %08x  %4i %08x %08x %9i %18i\r\n", number,
+      Emit(d, kTableLineSize, "    [% 4i]  %08x  %4i %08x %08x %9i %18i\r\n", number,
            static_cast<uint32_t>(o), form, Load<uint32_t>(e + 4), Load<uint32_t>(e + 8),
            static_cast<int>(exits), static_cast<int>(others));
     else if (form == 2)
-      Emit(lk, kTableLineSize, "    [% 4i]  %08x  %4i %04x     %08x %9i\r\n", number,
+      Emit(d, kTableLineSize, "    [% 4i]  %08x  %4i %04x     %08x %9i\r\n", number,
            static_cast<uint32_t>(o), form, Load<uint16_t>(e + 2), Load<uint32_t>(e + 4),
            static_cast<int>(exits));
     else
-      Emit(lk, kTableLineSize, "    [% 4i]  %08x  %4i %08x %08x %9i\r\n", number,
+      Emit(d, kTableLineSize, "    [% 4i]  %08x  %4i %08x %08x %9i\r\n", number,
            static_cast<uint32_t>(o), form, Load<uint32_t>(e + 4), Load<uint32_t>(e + 8),
            static_cast<int>(exits));
     if (exits > 0) {
-      Emit(lk, kTableLineSize, "    non-standand exit offsets\r\n");
+      Emit(d, kTableLineSize, "    non-standand exit offsets\r\n");
       for (uint64_t i = 0; i < exits; ++i) {
-        if (width == 2) Emit(lk, kTableLineSize, "    %04x\r\n", Load<uint16_t>(offsets + i * 2));
-        else Emit(lk, kTableLineSize, "    %08x\r\n", Load<uint32_t>(offsets + i * 4));
+        if (width == 2) Emit(d, kTableLineSize, "    %04x\r\n", Load<uint16_t>(offsets + i * 2));
+        else Emit(d, kTableLineSize, "    %08x\r\n", Load<uint32_t>(offsets + i * 4));
       }
     }
     if (others > 0) {
-      Emit(lk, kTableLineSize, "    non-instrumentable procedure offsets\r\n");
+      Emit(d, kTableLineSize, "    non-instrumentable procedure offsets\r\n");
       for (uint64_t i = 0; i < others; ++i)
-        Emit(lk, kTableLineSize, "    %08x\r\n", Load<uint32_t>(offsets + (exits + i) * 4));
+        Emit(d, kTableLineSize, "    %08x\r\n", Load<uint32_t>(offsets + (exits + i) * 4));
     }
     previousListed = exits + others > 0;
     previousFamily = family;

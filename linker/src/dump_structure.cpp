@@ -27,60 +27,60 @@ bool IsSymbolTable(const Section* s) {
 
 }  // namespace
 
-void DumpElfHeader(Linker& lk, Image& im) {
-  if (im.size < sizeof(Elf32Ehdr)) BadImage(lk, "The file is too short for an ELF header.");
+void DumpElfHeader(Dump& d, Image& im) {
+  if (im.size < sizeof(Elf32Ehdr)) BadImage(d, "The file is too short for an ELF header.");
   const uint8_t* id = im.base;
   uint8_t data = id[5];
-  if (data != kElfData2Lsb && data != kElfData2Msb) DumpErrorCallback(lk, "DumpELF", __LINE__);
+  if (data != kElfData2Lsb && data != kElfData2Msb) DumpErrorCallback(d.lk, "DumpELF", __LINE__);
   bool fileBigEndian = data == kElfData2Msb;
-  if (fileBigEndian == lk.settings.littleEndian) ReportObjectHeaderError(lk, 3, CurrentName());
-  im.swap = !lk.settings.littleEndian;
+  if (fileBigEndian == d.lk.settings.littleEndian) ReportObjectHeaderError(d.lk, 3, d.currentName);
+  im.swap = !d.lk.settings.littleEndian;
   if (im.swap) SwapElfHeader(reinterpret_cast<Elf32Ehdr*>(im.base));
   im.header = Load<Elf32Ehdr>(im.base);
   const Elf32Ehdr& h = im.header;
-  if (lk.dump.showHeaders) {
-    Emit(lk, kLineSize, "Header idenfication: 0x%x, %c%c%c, %s %s v%i\r\n", id[0], id[1], id[2],
+  if (d.settings.showHeaders) {
+    Emit(d, kLineSize, "Header idenfication: 0x%x, %c%c%c, %s %s v%i\r\n", id[0], id[1], id[2],
          id[3], id[4] == kElfClass32 ? "32 bit" : "Error 100", fileBigEndian ? "MSB" : "LSB",
          id[6]);
-    Emit(lk, kLineSize, "    type:    %8i, machine:   %8i\r\n", h.e_type, h.e_machine);
-    Emit(lk, kLineSize, "    version: %08x, entry:     %08x, phoff:  %08x\r\n", h.e_version,
+    Emit(d, kLineSize, "    type:    %8i, machine:   %8i\r\n", h.e_type, h.e_machine);
+    Emit(d, kLineSize, "    version: %08x, entry:     %08x, phoff:  %08x\r\n", h.e_version,
          h.e_entry, h.e_phoff);
-    Emit(lk, kLineSize, "    shoff:   %08x, flags:     %08x, ehsize: %8i, phentsize:  %i\r\n",
+    Emit(d, kLineSize, "    shoff:   %08x, flags:     %08x, ehsize: %8i, phentsize:  %i\r\n",
          h.e_shoff, h.e_flags, h.e_ehsize, h.e_phentsize);
-    Emit(lk, kLineSize, "    phnum:   %8i, shentsize: %8i, shnum:  %8i, shstrndx:  %i\r\n",
+    Emit(d, kLineSize, "    phnum:   %8i, shentsize: %8i, shnum:  %8i, shstrndx:  %i\r\n",
          h.e_phnum, h.e_shentsize, h.e_shnum, h.e_shstrndx);
-    Emit(lk, kLineSize, "\r\n");
+    Emit(d, kLineSize, "\r\n");
   }
-  if (lk.dump.showCode) SetDisassemblerOptions(lk);
+  if (d.settings.showCode) SetDisassemblerOptions(d);
 }
 
-void DumpProgramHeaders(Linker& lk, Image& im) {
+void DumpProgramHeaders(Dump& d, Image& im) {
   const Elf32Ehdr& h = im.header;
   if (h.e_phnum == 0) return;
   uint64_t end = uint64_t{h.e_phoff} + uint64_t{h.e_phnum} * sizeof(Elf32Phdr);
-  if (end > im.size) BadImage(lk, "The program header table lies outside the file.");
+  if (end > im.size) BadImage(d, "The program header table lies outside the file.");
   for (uint32_t i = 0; i < h.e_phnum; ++i) {
     uint8_t* at = im.base + h.e_phoff + i * sizeof(Elf32Phdr);
     if (im.swap) SwapProgramHeader(reinterpret_cast<Elf32Phdr*>(at));
-    if (!lk.dump.showHeaders) continue;
+    if (!d.settings.showHeaders) continue;
     Elf32Phdr p = Load<Elf32Phdr>(at);
-    Emit(lk, kLineSize, "\r\nProgram Header [%i]\r\n", static_cast<int>(i));
-    Emit(lk, kLineSize, "    p_type:   %08x, p_offset: %08x\r\n", p.p_type, p.p_offset);
-    Emit(lk, kLineSize, "    p_vaddr:  %08x, p_paddr:  %08x\r\n", p.p_vaddr, p.p_paddr);
-    Emit(lk, kLineSize, "    p_filesz: %08x, p_memsz:  %08x, p_flags: %08x, p_align: %08x\r\n",
+    Emit(d, kLineSize, "\r\nProgram Header [%i]\r\n", static_cast<int>(i));
+    Emit(d, kLineSize, "    p_type:   %08x, p_offset: %08x\r\n", p.p_type, p.p_offset);
+    Emit(d, kLineSize, "    p_vaddr:  %08x, p_paddr:  %08x\r\n", p.p_vaddr, p.p_paddr);
+    Emit(d, kLineSize, "    p_filesz: %08x, p_memsz:  %08x, p_flags: %08x, p_align: %08x\r\n",
          p.p_filesz, p.p_memsz, p.p_flags, p.p_align);
   }
 }
 
-void DumpSectionHeader(Linker& lk, const Section& s) {
+void DumpSectionHeader(Dump& d, const Section& s) {
   const Elf32Shdr& h = s.header;
-  Emit(lk, kLineSize, "\r\n==> %s [%i]: Section Header\r\n", s.name, static_cast<int>(s.index));
-  Emit(lk, kLineSize, "    type:    %08x, flags:  %08x\r\n", h.sh_type, h.sh_flags);
-  Emit(lk, kLineSize, "    address: %08x, offset: %08x, size: %08x\r\n", h.sh_addr, h.sh_offset,
+  Emit(d, kLineSize, "\r\n==> %s [%i]: Section Header\r\n", s.name, static_cast<int>(s.index));
+  Emit(d, kLineSize, "    type:    %08x, flags:  %08x\r\n", h.sh_type, h.sh_flags);
+  Emit(d, kLineSize, "    address: %08x, offset: %08x, size: %08x\r\n", h.sh_addr, h.sh_offset,
        h.sh_size);
-  Emit(lk, kLineSize, "    link:    %08x, info:   %08x, alignment: %i, entry size: %i\r\n",
+  Emit(d, kLineSize, "    link:    %08x, info:   %08x, alignment: %i, entry size: %i\r\n",
        h.sh_link, h.sh_info, static_cast<int>(h.sh_addralign), static_cast<int>(h.sh_entsize));
-  Emit(lk, kLineSize, "\r\n");
+  Emit(d, kLineSize, "\r\n");
 }
 
 const char* SectionIndexName(Image& im, uint32_t index) {
@@ -101,17 +101,17 @@ bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out)
   return true;
 }
 
-const char* SymbolDisplayName(Linker& lk, Image& im, const Section* table, uint32_t number) {
+const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number) {
   Elf32Sym sym;
   if (!ReadSymbol(im, table, number, &sym)) return "***ERROR***";
   const char* name =
-      StringAt(lk, table->linked, sym.st_name, "A symbol name lies outside its table (offset %u).");
+      StringAt(d, table->linked, sym.st_name, "A symbol name lies outside its table (offset %u).");
   if (name[0] == 0 && (sym.st_info & 15) == kSttSection) return SectionIndexName(im, sym.st_shndx);
   return name;
 }
 
-const char* SymbolName(Linker& lk, Image& im, const Elf32Sym& sym) {
-  return StringAt(lk, im.symtab != nullptr ? im.symtab->linked : nullptr, sym.st_name,
+const char* SymbolName(Dump& d, Image& im, const Elf32Sym& sym) {
+  return StringAt(d, im.symtab != nullptr ? im.symtab->linked : nullptr, sym.st_name,
                   "A symbol name lies outside its table (offset %u).");
 }
 
@@ -122,41 +122,41 @@ void ConvertSymbolTable(Image& im, Section& s) {
   s.converted = true;
 }
 
-void DumpSymbolTable(Linker& lk, Image& im, Section& s) {
+void DumpSymbolTable(Dump& d, Image& im, Section& s) {
   ConvertSymbolTable(im, s);
-  if (!lk.dump.showTables) return;
-  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", s.name);
-  bool detail = lk.dump.showDetail != 0;
+  if (!d.settings.showTables) return;
+  Emit(d, kTableLineSize, "\r\n==> %s\r\n", s.name);
+  bool detail = d.settings.showDetail != 0;
   if (detail)
-    Emit(lk, kTableLineSize,
+    Emit(d, kTableLineSize,
          "    entry  spndx   value     size   bind       type    other    shndx             name\r\n");
   else
-    Emit(lk, kTableLineSize,
+    Emit(d, kTableLineSize,
          "    entry  spndx   value      size   bind   type  other    shndx         name\r\n");
   uint32_t count = s.HasBytes() ? s.Size() / sizeof(Elf32Sym) : 0;
   for (uint32_t i = 0; i < count; ++i) {
     Elf32Sym sym = Load<Elf32Sym>(s.bytes + uint64_t{i} * sizeof(Elf32Sym));
     uint32_t binding = sym.st_info >> 4, type = sym.st_info & 15;
-    const char* name = SymbolDisplayName(lk, im, &s, i);
+    const char* name = SymbolDisplayName(d, im, &s, i);
     if (detail)
-      Emit(lk, kTableLineSize,
+      Emit(d, kTableLineSize,
            "    [% 4i]  % 4i   %08x  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n",
            static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
            static_cast<int>(sym.st_size), BindingName(binding), binding, TypeName(type), type,
            sym.st_other, sym.st_shndx, SectionIndexName(im, sym.st_shndx), name);
     else
-      Emit(lk, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
+      Emit(d, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
            static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
            static_cast<int>(sym.st_size), BindingName(binding), TypeName(type), sym.st_other,
            SectionIndexName(im, sym.st_shndx), name);
   }
 }
 
-void BuildSymbolOrder(Linker& lk, Image& im) {
+void BuildSymbolOrder(Dump& d, Image& im) {
   uint32_t n = im.symbolCount;
   im.orderCount = n;
   if (n == 0) return;
-  im.order = static_cast<SymbolOrderEntry*>(ArenaAlloc(lk, n * sizeof(SymbolOrderEntry)));
+  im.order = static_cast<SymbolOrderEntry*>(ArenaAlloc(d.lk, n * sizeof(SymbolOrderEntry)));
   for (uint32_t i = 0; i < n; ++i) {
     Elf32Sym sym = Load<Elf32Sym>(im.symtab->bytes + uint64_t{i} * sizeof(Elf32Sym));
     im.order[i] = {sym.st_value, sym.st_size, i};
@@ -182,10 +182,10 @@ void ConvertRelocations(Image& im, Section& s) {
   s.converted = true;
 }
 
-void DumpRelocations(Linker& lk, Image& im, const Section& rel) {
+void DumpRelocations(Dump& d, Image& im, const Section& rel) {
   bool rela = rel.header.sh_type == kShtRela;
-  Emit(lk, kTableLineSize, "\r\n==> %s\r\n", rel.name);
-  Emit(lk, kTableLineSize, rela ? "    entry  offset   addend   type name(symbol id)\r\n"
+  Emit(d, kTableLineSize, "\r\n==> %s\r\n", rel.name);
+  Emit(d, kTableLineSize, rela ? "    entry  offset   addend   type name(symbol id)\r\n"
                                 : "    entry  offset   type name(symbol id)\r\n");
   if (!rel.HasBytes()) return;
   uint32_t entrySize = rela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
@@ -193,12 +193,12 @@ void DumpRelocations(Linker& lk, Image& im, const Section& rel) {
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* at = rel.bytes + uint64_t{i} * entrySize;
     uint32_t offset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
-    const char* name = SymbolDisplayName(lk, im, rel.linked, info >> 8);
+    const char* name = SymbolDisplayName(d, im, rel.linked, info >> 8);
     if (rela)
-      Emit(lk, kTableLineSize, "    [% 4i] %08x %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
+      Emit(d, kTableLineSize, "    [% 4i] %08x %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
            Load<uint32_t>(at + 8), static_cast<int>(info & 0xFF), name, static_cast<int>(info >> 8));
     else
-      Emit(lk, kTableLineSize, "    [% 4i] %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
+      Emit(d, kTableLineSize, "    [% 4i] %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
            static_cast<int>(info & 0xFF), name, static_cast<int>(info >> 8));
   }
 }

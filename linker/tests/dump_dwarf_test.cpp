@@ -117,7 +117,7 @@ constexpr char kExpectedListing[] =
     "    AT_const_value_block2(<2>ab cd )\r\n";
 
 std::string gListing;
-void Collect(Linker&, const char* text, size_t length, size_t limit) {
+void Collect(void*, const char* text, size_t length, size_t limit) {
   ASSERT_LE(length, limit);
   gListing.append(text, length);
 }
@@ -147,7 +147,7 @@ class DumpDwarfTest : public ::testing::Test {
     return request_.Run([&](Linker& lk) {
       lk.settings.littleEndian = little;
       DumpDwarf(lk, bytes.data(), static_cast<uint32_t>(bytes.size()), list, true,
-                list ? &Collect : nullptr, &RecordError, afterRead, "debug.o");
+                list ? DumpOutput{&Collect, nullptr} : DumpOutput{}, &RecordError, afterRead, "debug.o");
     });
   }
 
