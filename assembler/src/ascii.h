@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "vx/text.h"
+
 namespace vx::assembler {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -14,10 +16,14 @@ constexpr bool IsAlnum(char c) { return IsDigit(c) || IsAlpha(c); }
 constexpr bool IsXDigit(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-constexpr bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Blanks, letter case and trimming are the shared text helpers'.
+using vx::text::EqualsIgnoringCase;
+using vx::text::IsBlank;
+using vx::text::Lower;
+using vx::text::LowerLetter;
+using vx::text::Trim;
+using vx::text::Upper;
 
 // Equality of two names, inline: they are short, and a call to the library's
 // comparison costs more than the comparison.

@@ -149,18 +149,6 @@ constexpr DirectiveRow kDirectives[] = {
 };
 static_assert(std::size(kDirectives) == 84);
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 struct SectionRule {
   std::string_view name;
   uint8_t kind;

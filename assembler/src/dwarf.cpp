@@ -4,6 +4,7 @@
 // and carried by R_PPC_UADDR32 relocations against section symbols.
 #include "dwarf.h"
 
+#include "ascii.h"
 #include "expr.h"
 #include "messages.h"
 #include "source.h"
@@ -85,12 +86,6 @@ void AddLineEntry(Assembler& as, int32_t line, uint32_t address) {
   w.U16(0xFFFF);
   w.U32(address);
   as.dwarf->lastLine = line;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // A quoted name with nothing after it; false when badly formed.

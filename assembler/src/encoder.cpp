@@ -124,12 +124,6 @@ void DefineAbsolute(Assembler& as, const std::string& name, int32_t value) {
   s.value = value;
 }
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // ---------------------------------------------------------------------------
 // Tables by name
 
@@ -220,7 +214,7 @@ Symbol* RegisterSymbol(Assembler& as, std::string_view text) {
   if (text.empty() || !IsAlpha(text[0])) return nullptr;
   for (char c : text)
     if (!(IsAlnum(c) || c == '_' || c == '.')) return nullptr;
-  uint32_t lengths = as.registerShapes[static_cast<size_t>(ToLower(text[0]) - 'a')];
+  uint32_t lengths = as.registerShapes[static_cast<size_t>(LowerLetter(text[0]) - 'a')];
   if ((lengths & (1u << std::min<size_t>(text.size(), 31))) == 0) return nullptr;
   Symbol* s = FindSymbol(as, text);
   return s != nullptr && s->kind == kRegister ? s : nullptr;
@@ -243,7 +237,7 @@ bool NumberedRegister(const Assembler& as, std::string_view text, OpType* type, 
     char c = text[0];
     bool folded = !as.CaseSensitive() || (c >= 'a' && c <= 'z');
     int n = text.size() == 2 ? text[1] - '0' : (text[1] - '0') * 10 + (text[2] - '0');
-    char k = ToLower(c);
+    char k = LowerLetter(c);
     if (folded && n < 32 && (k == 'r' || k == 'f' || k == 'v')) {
       *type = k == 'r' ? OpType::kGpr : k == 'f' ? OpType::kFpr : OpType::kVr;
       *number = n;
@@ -259,8 +253,8 @@ bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
   op->column = column;
   if (text.size() > 2 && text.front() == '(' && text.back() == ')') {
     std::string_view inner = text.substr(1, text.size() - 2);
-    while (!inner.empty() && IsSpace(inner.front())) inner.remove_prefix(1);
-    while (!inner.empty() && IsSpace(inner.back())) inner.remove_suffix(1);
+    while (!inner.empty() && IsBlank(inner.front())) inner.remove_prefix(1);
+    while (!inner.empty() && IsBlank(inner.back())) inner.remove_suffix(1);
     OpType type;
     int number;
     if (NumberedRegister(as, inner, &type, &number)) {
@@ -343,7 +337,7 @@ size_t SplitInstructionOperands(const Statement& st, OperandText* out) {
       }
       if (open != std::string_view::npos && open > 0) {
         size_t j = open;
-        while (j > 0 && IsSpace(op[j - 1])) --j;
+        while (j > 0 && IsBlank(op[j - 1])) --j;
         char before = j > 0 ? op[j - 1] : 0;
         if (IsAlnum(before) || before == ')' || before == '.' ||
             before == '?' || before == '$' || before == '_') {

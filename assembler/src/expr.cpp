@@ -4,7 +4,6 @@
 // behaviour.
 #include "expr.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -135,7 +134,7 @@ class Parser {
     if (pos_ < text_.size()) {
       // Two operands side by side (a blank between them, as the "space"
       // option lets through): an operator is missing between them.
-      if (pos_ > 0 && IsSpace(text_[pos_ - 1]) && StartsOperand(text_[pos_]))
+      if (pos_ > 0 && IsBlank(text_[pos_ - 1]) && StartsOperand(text_[pos_]))
         Error("Operator expected");
       else
         Error("Expected operator, got %s", {text_.substr(pos_)});
@@ -177,7 +176,7 @@ class Parser {
   }
 
   void SkipBlanks() {
-    while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   }
   void Error(std::string_view format, MessageArgs args = {}) {
     if (!failed_) ReportError(as_, format, args);
@@ -360,8 +359,7 @@ class Parser {
       size_t save = pos_;
       SkipBlanks();
       if (pos_ < text_.size() && text_[pos_] == '(') {
-        std::string lower(name);
-        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        std::string lower = Lower(name);
         if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo")
           return Function(lower, out);
       }
@@ -373,8 +371,7 @@ class Parser {
   }
 
   bool Function(const std::string& name, Val* out) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string lower = Lower(name);
     int op;
     // %hi gives the high half, as hi() does.
     if (lower == "hi" || lower == "%hi") op = kOpH;
@@ -543,8 +540,7 @@ class Parser {
     SkipBlanks();
     size_t start = pos_;
     while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
-    std::string name(text_.substr(start, pos_ - start));
-    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string name = Lower(text_.substr(start, pos_ - start));
     int op;
     if (name == "l") op = kOpL;
     else if (name == "h") op = kOpH;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ascii.h"
 #include "expr.h"
 #include "messages.h"
 #include "name_table.h"
@@ -60,32 +61,6 @@ bool IsRepeat(Cond k) { return k == Cond::kRept || k == Cond::kIrp || k == Cond:
 bool IdentStart(char c) { return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c); }
 bool IdentChar(char c) { return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c); }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = ToLower(c);
-  return out;
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return out;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (ToLower(a[i]) != ToLower(b[i])) return false;
-  return true;
-}
-
 // The directive name of a mnemonic under the period rule, or empty.
 std::string_view DirectiveName(const Assembler& as, std::string_view mnemonic) {
   if (!mnemonic.empty() && mnemonic[0] == '.') return mnemonic.substr(1);
@@ -107,7 +82,7 @@ std::vector<std::string> SplitArguments(std::string_view field) {
   if (field.empty()) return out;
   size_t i = 0;
   while (true) {
-    while (i < field.size() && IsSpace(field[i])) ++i;
+    while (i < field.size() && IsBlank(field[i])) ++i;
     std::string arg;
     if (i < field.size() && field[i] == '<') {
       size_t close = field.find('>', i + 1);
@@ -146,7 +121,7 @@ std::vector<std::string> SplitArguments(std::string_view field) {
 bool ParseParams(std::string_view text, MacroDef* def) {
   size_t i = 0;
   while (true) {
-    while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+    while (i < text.size() && (IsBlank(text[i]) || text[i] == ',')) ++i;
     if (i >= text.size() || text[i] == ';' || text[i] == '#') return true;
     if (!IdentStart(text[i])) return false;
     size_t start = i++;
@@ -154,10 +129,10 @@ bool ParseParams(std::string_view text, MacroDef* def) {
     MacroDef::Param p;
     p.name = std::string(text.substr(start, i - start));
     if (p.name.size() > kMaxParamName) return false;
-    while (i < text.size() && IsSpace(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     if (i < text.size() && text[i] == '=') {
       ++i;
-      while (i < text.size() && IsSpace(text[i])) ++i;
+      while (i < text.size() && IsBlank(text[i])) ++i;
       if (i < text.size() && text[i] == '"') {
         size_t close = text.find('"', i + 1);
         if (close == std::string_view::npos) return false;
@@ -165,12 +140,12 @@ bool ParseParams(std::string_view text, MacroDef* def) {
         i = close + 1;
       } else {
         size_t s = i;
-        while (i < text.size() && text[i] != ',' && !IsSpace(text[i])) ++i;
+        while (i < text.size() && text[i] != ',' && !IsBlank(text[i])) ++i;
         p.def = std::string(text.substr(s, i - s));
       }
     }
     def->params.push_back(std::move(p));
-    if (i < text.size() && text[i] != ',' && !IsSpace(text[i])) return false;
+    if (i < text.size() && text[i] != ',' && !IsBlank(text[i])) return false;
   }
 }
 
@@ -178,7 +153,7 @@ bool ParseParams(std::string_view text, MacroDef* def) {
 const ExpansionFrame* RepeatSymbol(const MacroState& m, std::string_view name) {
   for (size_t k = m.frames.size(); k-- > 0;) {
     const ExpansionFrame& f = m.frames[k];
-    if (!f.isMacro && !f.symbol.empty() && f.item < f.items.size() && SameFolded(f.symbol, name))
+    if (!f.isMacro && !f.symbol.empty() && f.item < f.items.size() && EqualsIgnoringCase(f.symbol, name))
       return &f;
   }
   return nullptr;
@@ -208,13 +183,13 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
   size_t definedEnd = 0;
   if (as.textSymbols != 0) {
     size_t k = 0;
-    while (k < line.size() && IsSpace(line[k])) ++k;
+    while (k < line.size() && IsBlank(line[k])) ++k;
     size_t s = k;
     while (k < line.size() && IdentChar(line[k])) ++k;
     size_t e = k;
     if (k < line.size() && line[k] == ':') ++k;
-    while (k < line.size() && IsSpace(line[k])) ++k;
-    if (e > s && SameFolded(line.substr(k, 7), "textequ")) definedEnd = e;
+    while (k < line.size() && IsBlank(line[k])) ++k;
+    if (e > s && EqualsIgnoringCase(line.substr(k, 7), "textequ")) definedEnd = e;
   }
   char quote = 0;
   for (size_t i = 0; i < line.size();) {
@@ -243,7 +218,7 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
         }
         if (labelForm && IsAlnum(n)) {
           size_t index = IsDigit(n) ? static_cast<size_t>(n - '0')
-                                    : static_cast<size_t>(ToLower(n) - 'a' + 10);
+                                    : static_cast<size_t>(LowerLetter(n) - 'a' + 10);
           *out += Argument(*frame, index);
           i += 2;
           continue;
@@ -251,7 +226,7 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
         if (def != nullptr && def->operandForm && !name.empty()) {
           bool found = false;
           for (size_t p = 0; p < def->params.size(); ++p)
-            if (SameFolded(def->params[p].name, name)) {
+            if (EqualsIgnoringCase(def->params[p].name, name)) {
               *out += Argument(*frame, p + 1);
               found = true;
               break;
@@ -298,16 +273,16 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     bool replaced = false;
     if (labelForm) {
       for (size_t p = 0; p < def->params.size() && !replaced; ++p)
-        if (SameFolded(def->params[p].name, name)) {
+        if (EqualsIgnoringCase(def->params[p].name, name)) {
           replacement = Argument(*frame, p + 1);
           replaced = true;
         }
-      if (!replaced && SameFolded(name, "narg")) {
+      if (!replaced && EqualsIgnoringCase(name, "narg")) {
         replacement = std::to_string(frame->args.size());
         replaced = true;
       }
       for (size_t p = 0; p < def->locals.size() && !replaced; ++p)
-        if (SameFolded(def->locals[p], name)) {
+        if (EqualsIgnoringCase(def->locals[p], name)) {
           char buf[100];
           std::snprintf(buf, sizeof buf, "%s_??_%.4d", def->locals[p].c_str(), frame->unique);
           replacement = buf;
@@ -710,7 +685,7 @@ bool CallMacro(Assembler& as, const Statement& st) {
       if (eq != std::string::npos) {
         std::string_view key = Trim(std::string_view(a).substr(0, eq));
         for (size_t p = 0; p < def.params.size(); ++p)
-          if (SameFolded(def.params[p].name, key)) {
+          if (EqualsIgnoringCase(def.params[p].name, key)) {
             a = std::string(Trim(std::string_view(a).substr(eq + 1)));
             position = p;
             break;
@@ -743,7 +718,7 @@ bool MacroDirective(Assembler& as, const Statement& st) {
     // Operand form: the name first, then the parameters.
     def->operandForm = true;
     size_t i = 0;
-    while (i < rest.size() && IsSpace(rest[i])) ++i;
+    while (i < rest.size() && IsBlank(rest[i])) ++i;
     size_t s = i;
     if (i < rest.size() && IdentStart(rest[i]))
       while (i < rest.size() && IdentChar(rest[i])) ++i;

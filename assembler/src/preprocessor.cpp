@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "ascii.h"
 #include "expr.h"
 #include "messages.h"
 #include "source.h"
@@ -53,18 +54,12 @@ constexpr const char* kProcessorSymbols[] = {
 bool CIdentStart(char c) { return c == '_' || IsAlpha(c); }
 bool CIdentChar(char c) { return c == '_' || IsAlnum(c); }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // Blanks collapsed, so that two spellings of one replacement compare equal.
 std::string Normalized(std::string_view s) {
   std::string out;
   bool blank = false;
   for (char c : Trim(s)) {
-    if (IsSpace(c)) {
+    if (IsBlank(c)) {
       blank = true;
       continue;
     }
@@ -170,7 +165,7 @@ class Expander {
         replacement = m.body;
       } else {
         size_t k = i;
-        while (k < text.size() && IsSpace(text[k])) ++k;
+        while (k < text.size() && IsBlank(text[k])) ++k;
         if (k >= text.size() || text[k] != '(') {
           if (!Append(out, name)) return false;
           continue;
@@ -254,18 +249,18 @@ class Expander {
     bool joinedLast = false;
     while (i < body.size()) {
       char c = body[i];
-      if (!IsSpace(c) && !(c == '#' && i + 1 < body.size() && body[i + 1] == '#') && !CIdentStart(c))
+      if (!IsBlank(c) && !(c == '#' && i + 1 < body.size() && body[i + 1] == '#') && !CIdentStart(c))
         joinedLast = false;
       if (c == '#' && i + 1 < body.size() && body[i + 1] == '#') {
-        while (!out->empty() && IsSpace(out->back())) out->pop_back();
+        while (!out->empty() && IsBlank(out->back())) out->pop_back();
         i += 2;
-        while (i < body.size() && IsSpace(body[i])) ++i;
+        while (i < body.size() && IsBlank(body[i])) ++i;
         joinedLast = true;
         continue;
       }
       if (c == '#') {
         size_t k = i + 1;
-        while (k < body.size() && IsSpace(body[k])) ++k;
+        while (k < body.size() && IsBlank(body[k])) ++k;
         size_t s = k;
         while (k < body.size() && CIdentChar(body[k])) ++k;
         int p = param(body.substr(s, k - s));
@@ -301,7 +296,7 @@ class Expander {
           continue;
         }
         size_t after = i;
-        while (after < body.size() && IsSpace(body[after])) ++after;
+        while (after < body.size() && IsBlank(body[after])) ++after;
         bool joined = body.substr(after, 2) == "##" || joinedLast;
         *out += joined ? args[static_cast<size_t>(p)] : expanded[static_cast<size_t>(p)];
         joinedLast = false;
@@ -353,11 +348,11 @@ bool ReplaceDefined(Assembler& as, std::string_view text, std::string* out) {
       *out += word;
       continue;
     }
-    while (i < text.size() && IsSpace(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     bool paren = i < text.size() && text[i] == '(';
     if (paren) {
       ++i;
-      while (i < text.size() && IsSpace(text[i])) ++i;
+      while (i < text.size() && IsBlank(text[i])) ++i;
     }
     size_t n = i;
     while (i < text.size() && CIdentChar(text[i])) ++i;
@@ -367,7 +362,7 @@ bool ReplaceDefined(Assembler& as, std::string_view text, std::string* out) {
       return false;
     }
     if (paren) {
-      while (i < text.size() && IsSpace(text[i])) ++i;
+      while (i < text.size() && IsBlank(text[i])) ++i;
       if (i >= text.size() || text[i] != ')') {
         ReportError(as, "Cannot find closing ')' for 'defined' statement");
         return false;
@@ -404,7 +399,7 @@ std::string_view FirstWord(std::string_view text, std::string_view* rest) {
 
 bool OnOff(std::string_view word, bool* on) {
   std::string w(word);
-  for (char& c : w) c = ToLower(c);
+  for (char& c : w) c = LowerLetter(c);
   if (w == "on") *on = true;
   else if (w == "off") *on = false;
   else return false;
@@ -448,7 +443,7 @@ void Define(Assembler& as, std::string_view text) {
       }
     }
     i = close + 1;
-  } else if (i < t.size() && !IsSpace(t[i])) {
+  } else if (i < t.size() && !IsBlank(t[i])) {
     ReportError(as, "Illegally formatted #define statement");
     return;
   }
@@ -653,10 +648,10 @@ bool PreprocessLine(Assembler& as, std::string_view* line) {
   }
   std::string_view l = *line;
   size_t i = 0;
-  while (i < l.size() && IsSpace(l[i])) ++i;
+  while (i < l.size() && IsBlank(l[i])) ++i;
   if (i < l.size() && l[i] == '#') {
     size_t k = i + 1;
-    while (k < l.size() && IsSpace(l[k])) ++k;
+    while (k < l.size() && IsBlank(l[k])) ++k;
     size_t s = k;
     while (k < l.size() && CIdentChar(l[k])) ++k;
     if (const PpRow* row = FindRow(l.substr(s, k - s))) {

@@ -13,6 +13,7 @@
 #include "listing.h"
 #include "macros.h"
 #include "messages.h"
+#include "vx/text.h"
 #include "preprocessor.h"
 #include "source.h"
 #include "symbols.h"
@@ -47,11 +48,7 @@ using vx::target::ProcessorRow;
 
 uint32_t ProcessorMaskByName(std::string_view name) {
   for (const ProcessorRow& r : kProcessorRows) {
-    if (r.assemblerMask == 0 || r.name.size() != name.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < name.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(name[i])) != r.name[i]) same = false;
-    if (same) return r.assemblerMask;
+    if (r.assemblerMask != 0 && vx::text::EqualsIgnoringCase(name, r.name)) return r.assemblerMask;
   }
   return 0;
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 
 #include "ascii.h"
@@ -61,7 +60,8 @@ constexpr std::array<uint8_t, 256> kCharClasses = [] {
 }();
 
 inline uint8_t ClassOf(char c) { return kCharClasses[static_cast<uint8_t>(c)]; }
-inline bool IsBlank(char c) { return (ClassOf(c) & kBlankClass) != 0; }
+// A blank within a line: line ends are not blanks here.
+inline bool IsLineBlank(char c) { return (ClassOf(c) & kBlankClass) != 0; }
 inline bool IsIdentStart(char c) { return (ClassOf(c) & kIdentStartClass) != 0; }
 inline bool IsIdentChar(char c) { return (ClassOf(c) & kIdentCharClass) != 0; }
 
@@ -254,7 +254,7 @@ std::string DecodeEscapes(std::string_view body) {
         int n = 0;
         while (n < 2 && i + 1 < body.size() && IsXDigit(body[i + 1])) {
           char d = body[++i];
-          v = v * 16 + static_cast<unsigned>(IsDigit(d) ? d - '0' : (std::tolower(d) - 'a' + 10));
+          v = v * 16 + static_cast<unsigned>(IsDigit(d) ? d - '0' : (LowerLetter(d) - 'a' + 10));
           ++n;
         }
         out += static_cast<char>(v);
@@ -278,7 +278,7 @@ std::string DecodeEscapes(std::string_view body) {
 }
 
 bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsLineBlank(text.front())) text.remove_prefix(1);
   if (text.empty() || (text[0] != '"' && text[0] != '\'')) {
     ReportError(as, "Missing opening quote character");
     return false;
@@ -294,7 +294,7 @@ bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes
     return false;
   }
   for (size_t k = i + 1; k < text.size(); ++k)
-    if (!IsBlank(text[k])) {
+    if (!IsLineBlank(text[k])) {
       ReportError(as, "Unexpected characters at end of string operand");
       return false;
     }
@@ -307,8 +307,8 @@ size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t m
   int depth = 0;
   auto push = [&](size_t end) {
     std::string_view v = field.substr(start, end - start);
-    while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
-    while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+    while (!v.empty() && IsLineBlank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsLineBlank(v.back())) v.remove_suffix(1);
     if (count < max) out[count] = v;
     ++count;
   };
@@ -359,8 +359,8 @@ std::vector<std::string> SplitOperands(std::string_view field) {
   out.push_back(cur);
   for (std::string& s : out) {
     size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
+    while (b < e && IsLineBlank(s[b])) ++b;
+    while (e > b && IsLineBlank(s[e - 1])) --e;
     s = s.substr(b, e - b);
   }
   if (out.size() == 1 && out[0].empty()) out.clear();
@@ -386,7 +386,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   st.empty = true;
   st.text.assign(line);
   size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
+  while (i < line.size() && IsLineBlank(line[i])) ++i;
   if (i == line.size()) return;
   char first = line[i];
   if (first == '*' || first == '#' || line.substr(i).starts_with(".*") ||
@@ -399,7 +399,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   st.empty = false;
   bool period = (as.options & kOptPeriod) != 0;
   auto skipBlanks = [&] {
-    while (i < line.size() && IsBlank(line[i])) ++i;
+    while (i < line.size() && IsLineBlank(line[i])) ++i;
   };
   if (as.GnuMode() && i + 1 < line.size() && IsDigit(line[i]) &&
       line[i + 1] == ':') {
@@ -475,10 +475,10 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
       continue;
     }
     char c = line[i];
-    if (IsBlank(c) && !space && lastNonBlank != ',') {
+    if (IsLineBlank(c) && !space && lastNonBlank != ',') {
       // A blank ends the field unless more operands follow a comma.
       size_t k = i;
-      while (k < line.size() && IsBlank(line[k])) ++k;
+      while (k < line.size() && IsLineBlank(line[k])) ++k;
       if (k < line.size() && line[k] == ',') {
         i = k;
         continue;
@@ -511,17 +511,17 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
       lastNonBlank = close;
       continue;
     }
-    if (!IsBlank(c)) lastNonBlank = c;
+    if (!IsLineBlank(c)) lastNonBlank = c;
     ++i;
   }
   std::string_view field = line.substr(start, i - start);
-  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  while (!field.empty() && IsLineBlank(field.back())) field.remove_suffix(1);
   st.operands.assign(field);
   st.operandColumn = static_cast<int>(start);
   skipBlanks();
   if (i < line.size()) {
     std::string_view rest = line.substr(i);
-    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+    while (!rest.empty() && IsLineBlank(rest.back())) rest.remove_suffix(1);
     st.comment.assign(rest);
     st.commentColumn = static_cast<int>(i);
   }

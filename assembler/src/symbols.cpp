@@ -82,7 +82,7 @@ Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_
   s.flags = flags;
   IndexSymbol(as, s);
   if (kind == kRegister && !name.empty() && IsAlpha(name[0]))
-    as.registerShapes[static_cast<size_t>(ToLower(name[0]) - 'a')] |= 1u << std::min<size_t>(name.size(), 31);
+    as.registerShapes[static_cast<size_t>(LowerLetter(name[0]) - 'a')] |= 1u << std::min<size_t>(name.size(), 31);
   return s;
 }
 
@@ -101,7 +101,7 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
   } else if (!name.empty() && name[0] != '@' && name.size() <= 64) {
     // Folded on the stack: the same key LookupName makes.
     char folded[64];
-    for (size_t i = 0; i < name.size(); ++i) folded[i] = ToLower(name[i]);
+    for (size_t i = 0; i < name.size(); ++i) folded[i] = LowerLetter(name[i]);
     s = NewestNamed(as, std::string_view(folded, name.size()));
   } else {
     s = NewestNamed(as, LookupName(as, name));
