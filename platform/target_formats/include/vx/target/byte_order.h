@@ -17,6 +17,13 @@ inline uint16_t Read16(const uint8_t* p, bool big) {
   return big ? static_cast<uint16_t>(p[0] << 8 | p[1]) : static_cast<uint16_t>(p[1] << 8 | p[0]);
 }
 
+// A doubleword (a floating-point register, a 64-bit counter) is its two
+// words in the same order, the high word first in a big-endian image.
+inline uint64_t Read64(const uint8_t* p, bool big) {
+  uint64_t first = Read32(p, big), second = Read32(p + 4, big);
+  return big ? first << 32 | second : second << 32 | first;
+}
+
 // The low `width` bytes of `value` (1 to 8) in the target's order.
 inline void WriteN(uint8_t* p, uint64_t value, size_t width, bool big) {
   for (size_t k = 0; k < width; ++k)
@@ -25,6 +32,13 @@ inline void WriteN(uint8_t* p, uint64_t value, size_t width, bool big) {
 
 inline void Write32(uint8_t* p, uint32_t v, bool big) { WriteN(p, v, 4, big); }
 inline void Write16(uint8_t* p, uint16_t v, bool big) { WriteN(p, v, 2, big); }
+inline void Write64(uint8_t* p, uint64_t v, bool big) { WriteN(p, v, 8, big); }
+
+// Names for the `big` argument where a format's order is fixed rather than
+// a project's choice: the debug monitor's messages and the datagram headers
+// are big-endian, the server's messages and its core files little-endian.
+inline constexpr bool kBigEndianOrder = true;
+inline constexpr bool kLittleEndianOrder = false;
 
 // A value of the other byte order, for data converted in place.
 inline uint32_t Swap32(uint32_t v) { return __builtin_bswap32(v); }

@@ -5,8 +5,13 @@
 // and out (byte_order.h).
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+
+#include "byte_order.h"
 
 namespace vx::target {
 
@@ -104,5 +109,58 @@ inline constexpr char kArchiveMagic[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n
 
 enum : uint16_t { kEtRel = 1, kEtExec = 2, kEmPowerPC = 20 };
 enum : uint8_t { kElfClass32 = 1, kElfClass64 = 2, kElfData2Lsb = 1, kElfData2Msb = 2 };
+
+// The file header, a section header and a program header as they lie in an
+// image of the given order, and back. The file header's numeric fields
+// follow its identification bytes without a gap, so one list of them in
+// order serves the reader and the writer alike.
+template <typename Header, typename Field>
+void ForEachEhdrField(Header& h, Field field) {
+  field(h.e_type), field(h.e_machine), field(h.e_version), field(h.e_entry), field(h.e_phoff);
+  field(h.e_shoff), field(h.e_flags), field(h.e_ehsize), field(h.e_phentsize), field(h.e_phnum);
+  field(h.e_shentsize), field(h.e_shnum), field(h.e_shstrndx);
+}
+
+inline Elf32Ehdr ReadEhdr(const uint8_t* p, bool big) {
+  Elf32Ehdr h{};
+  for (size_t k = 0; k < sizeof h.e_ident; ++k) h.e_ident[k] = p[k];
+  const uint8_t* at = p + sizeof h.e_ident;
+  ForEachEhdrField(h, [&](auto& v) {
+    v = static_cast<std::remove_reference_t<decltype(v)>>(sizeof v == 2 ? Read16(at, big) : Read32(at, big));
+    at += sizeof v;
+  });
+  return h;
+}
+
+inline void WriteEhdr(uint8_t* p, const Elf32Ehdr& h, bool big) {
+  for (size_t k = 0; k < sizeof h.e_ident; ++k) p[k] = h.e_ident[k];
+  uint8_t* at = p + sizeof h.e_ident;
+  ForEachEhdrField(h, [&](const auto& v) {
+    WriteN(at, v, sizeof v, big);
+    at += sizeof v;
+  });
+}
+
+// Section and program headers are rows of words, read and written word by
+// word in their field order.
+template <typename Record>
+Record ReadWordRecord(const uint8_t* p, bool big) {
+  static_assert(sizeof(Record) % 4 == 0);
+  std::array<uint32_t, sizeof(Record) / 4> words;
+  for (size_t k = 0; k < words.size(); ++k) words[k] = Read32(p + 4 * k, big);
+  return std::bit_cast<Record>(words);
+}
+
+template <typename Record>
+void WriteWordRecord(uint8_t* p, const Record& record, bool big) {
+  static_assert(sizeof(Record) % 4 == 0);
+  auto words = std::bit_cast<std::array<uint32_t, sizeof(Record) / 4>>(record);
+  for (size_t k = 0; k < words.size(); ++k) Write32(p + 4 * k, words[k], big);
+}
+
+inline Elf32Shdr ReadShdr(const uint8_t* p, bool big) { return ReadWordRecord<Elf32Shdr>(p, big); }
+inline Elf32Phdr ReadPhdr(const uint8_t* p, bool big) { return ReadWordRecord<Elf32Phdr>(p, big); }
+inline void WriteShdr(uint8_t* p, const Elf32Shdr& h, bool big) { WriteWordRecord(p, h, big); }
+inline void WritePhdr(uint8_t* p, const Elf32Phdr& h, bool big) { WriteWordRecord(p, h, big); }
 
 }  // namespace vx::target
