@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "transport_byte_order.h"
-
 namespace vx::comm::tdev {
 
 using namespace devkit;

@@ -13,13 +13,18 @@
 #include <cstring>
 
 #include "tdev.h"
-#include "transport_byte_order.h"
+#include <vx/target/byte_order.h>
 
 extern char** environ;
 
 namespace vx::comm::tdev {
 
 using namespace devkit;
+using target::kBigEndianOrder;
+using target::Read32;
+using target::Read64;
+using target::Write32;
+using target::Write64;
 
 namespace {
 
@@ -57,12 +62,6 @@ constexpr SetShape kSets[4] = {
     {qdx::kRegisterSet2, 388, 4, 93, 4},
     {qdx::kRegisterSet3, 256, 8, 64, 4},
 };
-
-uint64_t LoadBe64(const uint8_t* p) { return uint64_t{LoadBe32(p)} << 32 | LoadBe32(p + 4); }
-void StoreBe64(uint8_t* p, uint64_t v) {
-  StoreBe32(p, static_cast<uint32_t>(v >> 32));
-  StoreBe32(p + 4, static_cast<uint32_t>(v));
-}
 
 }  // namespace
 
@@ -300,10 +299,10 @@ bool KVCPTDev::ReadRegisterBlock(void* buffer, uint8_t set, uint32_t first, uint
   for (std::size_t i = 0; i < shape.converted; ++i) {
     uint8_t* p = to + i * shape.valueSize;
     if (shape.valueSize == 8) {
-      uint64_t v = LoadBe64(p);
+      uint64_t v = Read64(p, kBigEndianOrder);
       std::memcpy(p, &v, 8);
     } else {
-      uint32_t v = LoadBe32(p);
+      uint32_t v = Read32(p, kBigEndianOrder);
       std::memcpy(p, &v, 4);
     }
   }
@@ -319,11 +318,11 @@ bool KVCPTDev::WriteRegisterBlock(const void* data, std::size_t size, uint8_t se
     if (valueSize == 8) {
       uint64_t v;
       std::memcpy(&v, from + at, 8);
-      StoreBe64(body.data() + at, v);
+      Write64(body.data() + at, v, kBigEndianOrder);
     } else {
       uint32_t v;
       std::memcpy(&v, from + at, 4);
-      StoreBe32(body.data() + at, v);
+      Write32(body.data() + at, v, kBigEndianOrder);
     }
   }
   std::optional<QdxMessage> m =

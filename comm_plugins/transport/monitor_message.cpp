@@ -7,9 +7,16 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "transport_byte_order.h"
+#include <vx/target/byte_order.h>
 
 namespace vx::comm {
+
+using target::kBigEndianOrder;
+using target::kLittleEndianOrder;
+using target::Read16;
+using target::Read32;
+using target::Write16;
+using target::Write32;
 
 namespace {
 
@@ -64,7 +71,7 @@ QdxMessage QdxMessage::HeaderOnly(uint8_t command) { return WithBody(command, 0)
 
 QdxMessage QdxMessage::WithBody(uint8_t command, std::size_t bodySize) {
   std::vector<uint8_t> bytes(kQdxHeaderSize + bodySize, 0);
-  StoreBe32(bytes.data() + qdx::kLength, static_cast<uint32_t>(bytes.size()));
+  Write32(bytes.data() + qdx::kLength, static_cast<uint32_t>(bytes.size()), kBigEndianOrder);
   bytes[qdx::kCommand] = command;
   return QdxMessage(std::move(bytes));
 }
@@ -76,7 +83,7 @@ std::optional<QdxMessage> QdxMessage::FromBytes(std::vector<uint8_t> bytes,
                             " bytes is shorter than its 64-byte header");
     return std::nullopt;
   }
-  uint32_t length = LoadBe32(bytes.data());
+  uint32_t length = Read32(bytes.data(), kBigEndianOrder);
   if (length != bytes.size()) {
     SetProblem(problem, "debug-monitor message of " + std::to_string(bytes.size()) +
                             " bytes has the length field " + std::to_string(length));
@@ -97,19 +104,19 @@ uint8_t QdxMessage::U8(std::size_t offset) const {
 }
 uint16_t QdxMessage::U16(std::size_t offset) const {
   Check(offset, 2);
-  return LoadBe16(bytes_.data() + offset);
+  return Read16(bytes_.data() + offset, kBigEndianOrder);
 }
 uint32_t QdxMessage::U32(std::size_t offset) const {
   Check(offset, 4);
-  return LoadBe32(bytes_.data() + offset);
+  return Read32(bytes_.data() + offset, kBigEndianOrder);
 }
 uint16_t QdxMessage::U16Le(std::size_t offset) const {
   Check(offset, 2);
-  return LoadLe16(bytes_.data() + offset);
+  return Read16(bytes_.data() + offset, kLittleEndianOrder);
 }
 uint32_t QdxMessage::U32Le(std::size_t offset) const {
   Check(offset, 4);
-  return LoadLe32(bytes_.data() + offset);
+  return Read32(bytes_.data() + offset, kLittleEndianOrder);
 }
 void QdxMessage::SetU8(std::size_t offset, uint8_t v) {
   Check(offset, 1);
@@ -117,15 +124,15 @@ void QdxMessage::SetU8(std::size_t offset, uint8_t v) {
 }
 void QdxMessage::SetU16(std::size_t offset, uint16_t v) {
   Check(offset, 2);
-  StoreBe16(bytes_.data() + offset, v);
+  Write16(bytes_.data() + offset, v, kBigEndianOrder);
 }
 void QdxMessage::SetU32(std::size_t offset, uint32_t v) {
   Check(offset, 4);
-  StoreBe32(bytes_.data() + offset, v);
+  Write32(bytes_.data() + offset, v, kBigEndianOrder);
 }
 void QdxMessage::SetU32Le(std::size_t offset, uint32_t v) {
   Check(offset, 4);
-  StoreLe32(bytes_.data() + offset, v);
+  Write32(bytes_.data() + offset, v, kLittleEndianOrder);
 }
 
 QdxMessage MakeConnect() { return QdxMessage::HeaderOnly(kQdxConnect); }
@@ -293,7 +300,7 @@ QdxReadResult ReadQdxMessage(const QdxStreamRead& read) {
   std::vector<uint8_t> bytes(kQdxHeaderSize);
   result.transportResult = read(bytes.data(), kQdxHeaderSize);
   if (result.transportResult != static_cast<int32_t>(kQdxHeaderSize)) return result;
-  uint32_t length = LoadBe32(bytes.data());
+  uint32_t length = Read32(bytes.data(), kBigEndianOrder);
   if (length < kQdxHeaderSize || length > kQdxMaxMessage) {
     result.problem = "debug-monitor message header (command " + Hex(bytes[qdx::kCommand]) +
                      ") has the length " + std::to_string(length) + ", outside 64 to " +

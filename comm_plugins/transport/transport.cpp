@@ -12,9 +12,12 @@
 #include <cstring>
 #include <thread>
 
-#include "transport_byte_order.h"
+#include <vx/target/byte_order.h>
 
 namespace vx::comm {
+
+using target::kBigEndianOrder;
+using target::Read32;
 
 namespace {
 
@@ -146,7 +149,7 @@ int32_t CcTransport::Connect() {
 int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
                                  std::chrono::milliseconds interval, int tries,
                                  bool handshake) {
-  const uint32_t noted = LoadBe32(packet + offsetof(CcPacketHeader, seq));
+  const uint32_t noted = Read32(packet + offsetof(CcPacketHeader, seq), kBigEndianOrder);
   int sends = 0;
   bool acknowledged = false;
   // A packet ahead of what we expect does not use up a try; each send is

@@ -3,26 +3,30 @@
 
 #include <algorithm>
 
-#include "transport_byte_order.h"
+#include <vx/target/byte_order.h>
 
 namespace vx::comm {
 
+using target::kBigEndianOrder;
+using target::Read32;
+using target::Write32;
+
 void EncodeCcHeader(const CcPacketHeader& h, uint8_t* out) {
-  StoreBe32(out + 0, h.size);
-  StoreBe32(out + 4, h.flags);
-  StoreBe32(out + 8, h.reserved);
-  StoreBe32(out + 12, h.seq);
-  StoreBe32(out + 16, h.ack);
-  StoreBe32(out + 20, h.err);
+  Write32(out + 0, h.size, kBigEndianOrder);
+  Write32(out + 4, h.flags, kBigEndianOrder);
+  Write32(out + 8, h.reserved, kBigEndianOrder);
+  Write32(out + 12, h.seq, kBigEndianOrder);
+  Write32(out + 16, h.ack, kBigEndianOrder);
+  Write32(out + 20, h.err, kBigEndianOrder);
 }
 
 CcPacketHeader DecodeCcHeader(const uint8_t* in) {
-  return CcPacketHeader{.size = LoadBe32(in + 0),
-                        .flags = LoadBe32(in + 4),
-                        .reserved = LoadBe32(in + 8),
-                        .seq = LoadBe32(in + 12),
-                        .ack = LoadBe32(in + 16),
-                        .err = LoadBe32(in + 20)};
+  return CcPacketHeader{.size = Read32(in + 0, kBigEndianOrder),
+                        .flags = Read32(in + 4, kBigEndianOrder),
+                        .reserved = Read32(in + 8, kBigEndianOrder),
+                        .seq = Read32(in + 12, kBigEndianOrder),
+                        .ack = Read32(in + 16, kBigEndianOrder),
+                        .err = Read32(in + 20, kBigEndianOrder)};
 }
 
 std::vector<uint8_t> MakeCcControlPacket(uint32_t flags, uint32_t seq, uint32_t ack) {

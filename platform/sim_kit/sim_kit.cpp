@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <vx/target/elf32.h>
+
 namespace vx::simkit {
 
 using namespace comm;
@@ -163,29 +165,29 @@ bool SimKit::LoadElf(std::string_view file, std::string* problem) {
     if (problem) *problem = what;
     return false;
   };
-  auto u8 = [&](std::size_t at) { return static_cast<uint8_t>(file[at]); };
-  auto be16 = [&](std::size_t at) { return static_cast<uint32_t>(u8(at) << 8 | u8(at + 1)); };
-  auto be32 = [&](std::size_t at) { return be16(at) << 16 | be16(at + 2); };
-  if (file.size() < 52 || u8(4) != 1 || u8(5) != 2) return fail("not a 32-bit big-endian ELF file");
-  uint32_t phoff = be32(28), phentsize = be16(42), phnum = be16(44);
-  if (phnum != 0 && (phentsize < 32 || phoff > file.size() ||
+  using namespace vx::target;
+  const auto* image = reinterpret_cast<const uint8_t*>(file.data());
+  if (file.size() < sizeof(Elf32Ehdr) || image[4] != kElfClass32 || image[5] != kElfData2Msb)
+    return fail("not a 32-bit big-endian ELF file");
+  const Elf32Ehdr header = ReadEhdr(image, kBigEndianOrder);
+  const uint32_t phoff = header.e_phoff, phentsize = header.e_phentsize, phnum = header.e_phnum;
+  if (phnum != 0 && (phentsize < sizeof(Elf32Phdr) || phoff > file.size() ||
                      uint64_t{phnum} * phentsize > file.size() - phoff))
     return fail("program headers lie outside the file");
   for (uint32_t i = 0; i < phnum; ++i) {
-    std::size_t ph = phoff + std::size_t{i} * phentsize;
-    if (be32(ph) != 1) continue;  // loadable segments only
-    uint32_t offset = be32(ph + 4), vaddr = be32(ph + 8), filesz = be32(ph + 16), memsz = be32(ph + 20);
+    const Elf32Phdr segment = ReadPhdr(image + phoff + std::size_t{i} * phentsize, kBigEndianOrder);
+    if (segment.p_type != 1) continue;  // loadable segments only
+    const uint32_t offset = segment.p_offset, filesz = segment.p_filesz, memsz = segment.p_memsz;
     if (offset > file.size() || filesz > file.size() - offset || memsz < filesz)
       return fail("segment " + std::to_string(i) + " lies outside the file");
-    WriteMemory(vaddr, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.data()) + offset, filesz));
+    WriteMemory(segment.p_vaddr, std::span<const uint8_t>(image + offset, filesz));
     std::vector<uint8_t> zeros(memsz - filesz, 0);
-    WriteMemory(vaddr + filesz, zeros);
+    WriteMemory(segment.p_vaddr + filesz, zeros);
   }
   std::lock_guard hold(lock_);
   program_.clear();
   // The entry point becomes the program counter (register set 0's last value).
-  uint32_t entry = be32(24);
-  for (int i = 0; i < 4; ++i) registers_[36 * 4 + i] = static_cast<uint8_t>(entry >> (24 - 8 * i));
+  vx::target::Write32(&registers_[36 * 4], header.e_entry, vx::target::kBigEndianOrder);
   return true;
 }
 
@@ -232,8 +234,7 @@ void SimKit::Send(const QdxMessage& m) {
 std::optional<QdxMessage> SimKit::Next(uint64_t session, std::chrono::milliseconds limit) {
   std::optional<std::vector<uint8_t>> head = peer_.Take(kQdxHeaderSize, limit, session);
   if (!head) return std::nullopt;
-  uint32_t length = uint32_t{(*head)[0]} << 24 | uint32_t{(*head)[1]} << 16 |
-                    uint32_t{(*head)[2]} << 8 | (*head)[3];
+  uint32_t length = vx::target::Read32(head->data(), vx::target::kBigEndianOrder);
   if (length < kQdxHeaderSize || length > kQdxMaxMessage) {
     AddProblem("host message (command " + Hex((*head)[4]) + ") has the length " +
                std::to_string(length) + "; its header is dropped");

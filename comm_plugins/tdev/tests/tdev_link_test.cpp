@@ -11,7 +11,7 @@
 #include "sim_kit.h"
 #include "tdev.h"
 #include "tdev_test_host.h"
-#include "transport_byte_order.h"
+#include <vx/target/byte_order.h>
 #include "transport_relay.h"
 #include "vx/testing/test_support.h"
 
@@ -21,6 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HostSide;
 using vx::simkit::SimKit;
+using vx::target::kBigEndianOrder;
+using vx::target::Read32;
 
 CcSettings FastLink() {
   CcSettings s;
@@ -176,7 +178,7 @@ TEST_F(TDevLink, MemoryInChunks) {
 }
 
 uint32_t Word(const std::array<uint8_t, simkit::kRegisterBytes>& r, size_t ackOffset) {
-  return LoadBe32(r.data() + ackOffset - kQdxHeaderSize);
+  return Read32(r.data() + ackOffset - kQdxHeaderSize, kBigEndianOrder);
 }
 
 TEST_F(TDevLink, RegistersOfEveryKind) {
