@@ -176,10 +176,7 @@ TEST(TeskSessions, APortInUseLeavesTheServerInactive) {
   EXPECT_EQ(TeskApplication::TipText(6600), "Communication Pref Server [Active - Port:6600]");
 }
 
-// Off until it is understood: about one run in twenty, the silent client's
-// sends stall while the server's receive loop for it waits with nothing to
-// read, so neither side moves and the client is never dropped.
-TEST(TeskSessions, DISABLED_AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
+TEST(TeskSessions, AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
   RunningServer server;
   server.Start();
   std::mutex notesLock;
@@ -191,12 +188,16 @@ TEST(TeskSessions, DISABLED_AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
   server.app->Server().SetOutboxLimit(64 * 1024);
   auto reader = server.Client();
 
-  // A client with a small receive buffer that never reads: every command
-  // it sends brings a text back, which piles up for it.
+  // A client that never reads: every command it sends brings a text back,
+  // which fills its receive buffer, then the server's send buffer, then its
+  // outbox. The client keeps the system's own buffer sizes: a receive
+  // buffer too small for one loopback segment makes the client's system
+  // drop the server's segments whole, the acknowledgements of the client's
+  // own data with them, and both ends then only resend, ever more slowly,
+  // so the commands would stop arriving long before the bound is reached.
   comm::CKVSocket silent;
   ASSERT_TRUE(silent.Create(0, 0, 0));
-  int small = 4096;
-  ::setsockopt(silent.Handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  // A stall ends the flood in a failed check, not a hung test.
   timeval bound{30, 0};
   ::setsockopt(silent.Handle(), SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
   ASSERT_TRUE(silent.Connect("127.0.0.1", server.Port()));
@@ -209,10 +210,13 @@ TEST(TeskSessions, DISABLED_AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
   });
 
   // Meanwhile the reader is answered, command by command.
-  for (int k = 0; k < 50; ++k) {
+  int answered = 0;
+  while (answered < 50) {
     reader->Send(EncodeRun(""));
-    ASSERT_EQ(reader->NextText(), "No program to run\r\n") << "answer " << k;
+    if (reader->NextText() != "No program to run\r\n") break;
+    ++answered;
   }
+  EXPECT_EQ(answered, 50);
   // Past its bound the silent client is dropped, with a note.
   bool dropped = WaitUntil([&] { return server.app->Server().SessionCount() == 1; });
   stop = true;
@@ -222,6 +226,7 @@ TEST(TeskSessions, DISABLED_AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
     std::lock_guard hold(notesLock);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
+    EXPECT_TRUE(notes[0].ends_with(" bytes for it were waiting unread")) << notes[0];
   }
   reader->Send(EncodeBareCommand(kCmdStop));
   EXPECT_EQ(reader->NextText(), "No running program to be stopped\r\n");
