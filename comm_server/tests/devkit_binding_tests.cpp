@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -337,6 +338,13 @@ class TdevManager final : public IPrefMgr {
   std::string loadScript_;
 };
 
+// Starts the server with the TDEV plug-in and `manager` for its preferences.
+void StartWithTdev(RunningServer& server, TdevManager& manager) {
+  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
+  server.Start();
+  server.app->AddPrefMgr(&manager);
+}
+
 TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsNobodyUp) {
   // The real TDEV plug-in and the simulated kit: the running program's
   // host-file request is forwarded by the kit's worker, which holds the kit
@@ -350,9 +358,7 @@ TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsN
   std::string program = testing::BuildProgram(files);
 
   RunningServer server;
-  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
-  server.Start();
-  server.app->AddPrefMgr(&manager);
+  StartWithTdev(server, manager);
   server.app->Server().SetReplyWait(std::chrono::milliseconds(300));
   auto silent = server.Client();
   auto other = server.Client();
@@ -427,9 +433,7 @@ TEST(DevKitBinding, APluginsOneKitConnectionIsNeverSharedWithASecondClient) {
   TdevManager manager("true");
   std::string program = testing::BuildProgram(files);
   RunningServer server;
-  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
-  server.Start();
-  server.app->AddPrefMgr(&manager);
+  StartWithTdev(server, manager);
   auto a = server.Client();
   auto b = server.Client();
 
@@ -484,15 +488,70 @@ TEST(DevKitBinding, APluginsOneKitConnectionIsNeverSharedWithASecondClient) {
   EXPECT_TRUE(cLoaded->success);
 }
 
+TEST(DevKitBinding, ALargeDataFileDownloadHoldsUpNoOtherClient) {
+  // A 1 MB data file goes through the TDEV plug-in to the simulated kit, a
+  // thousand writes over the datagram link, while another client asks and
+  // is answered: its answers all come while the download is still under
+  // way (the end of the file is not in the kit yet), and the file arrives
+  // whole.
+  vx::testing::ScratchFolder files;
+  simkit::SimKit kit;
+  TdevManager manager("true");
+  RunningServer server;
+  StartWithTdev(server, manager);
+  auto loader = server.Client();
+  auto other = server.Client();
+
+  constexpr uint32_t kAddress = 0x81000000;
+  constexpr size_t kSize = 1024 * 1024;
+  std::vector<uint8_t> data(kSize);
+  uint32_t state = 12345;
+  for (uint8_t& c : data) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<uint8_t>((state >> 16) | 1);  // never zero: the kit's memory starts zero
+  }
+  files.Write("data.bin", std::string(data.begin(), data.end()));
+  loader->Send(EncodeSetTarget(kTargetGameCube, TdevBlock(kit.port())));
+  loader->Send(EncodeConnect("", false, false, 0));
+  std::string texts;
+  std::optional<ConnectResult> connect = ConnectResultAfterTexts(*loader, texts);
+  ASSERT_TRUE(connect.has_value());
+  ASSERT_TRUE(connect->success) << texts;
+
+  loader->Send(EncodeDataFile(1, files / "data.bin", kAddress));
+  EXPECT_EQ(loader->NextText(), "Downloading " + files / "data.bin" + " \r\n");
+  // Under way: the first piece is in the kit.
+  ASSERT_TRUE(WaitUntil([&] { return kit.ReadMemory(kAddress, 1)[0] != 0; }));
+  constexpr int kAnswers = 20;
+  int answered = 0;
+  for (; answered < kAnswers; ++answered) {
+    other->Send(EncodeRun(""));
+    if (other->NextText() != "No program to run\r\n") break;
+  }
+  EXPECT_EQ(answered, kAnswers);
+  EXPECT_EQ(kit.ReadMemory(kAddress + kSize - 1, 1)[0], 0) << "the download ended first";
+
+  // The client's receives wait a few seconds each; the whole download may
+  // take longer, so its end is awaited in the kit first.
+  ASSERT_TRUE(WaitUntil([&] { return kit.ReadMemory(kAddress + kSize - 1, 1)[0] != 0; }));
+  std::optional<CommandResult> result = loader->NextOf<CommandResult>();
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->command, kCmdDataFileResult);
+  EXPECT_TRUE(result->success);
+  EXPECT_EQ(loader->NextText(), "Download was successful\r\n");
+  std::vector<uint8_t> landed = kit.ReadMemory(kAddress, kSize + 1);
+  auto [wrong, unused] = std::mismatch(data.begin(), data.end(), landed.begin());
+  EXPECT_EQ(wrong - data.begin(), static_cast<std::ptrdiff_t>(kSize)) << "the file arrived changed";
+  EXPECT_EQ(landed.back(), 0) << "bytes past the file were written";
+}
+
 TEST(DevKitBinding, AConnectToATdevKitThatNeverAnswersFails) {
   // Nothing listens at the kit's address: the connect reports failure with
   // the plug-in's reason, and the session is not left connected.
   vx::testing::ScratchFolder files;
   TdevManager manager("true");
   RunningServer server;
-  server.folder.InstallCommPlugin(KVCPTDEV_PATH, "KVCPTDev.so");
-  server.Start();
-  server.app->AddPrefMgr(&manager);
+  StartWithTdev(server, manager);
   auto a = server.Client();
   uint16_t nobody = 0;
   {
