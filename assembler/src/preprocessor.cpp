@@ -14,6 +14,7 @@
 #include "expr.h"
 #include "messages.h"
 #include "source.h"
+#include "vx/target/processors.h"
 
 namespace vx::assembler {
 
@@ -44,12 +45,6 @@ constexpr PpRow kRows[] = {
     {"if", PpDirective::kIf, true},          {"elif", PpDirective::kElif, true},
     {"else", PpDirective::kElse, true},      {"endif", PpDirective::kEndif, true},
 };
-
-constexpr const char* kProcessorSymbols[] = {
-    "__PPC401__", "__PPC403__", "__PPC505__", "__PPC509__", "__PPC555__", "__PPC601__",
-    "__PPC602__", "__PPC603__", "__PPC603e__", "__PPC604__", "__PPC604e__", "__PPC740__",
-    "__PPC750__", "__PPC801__", "__PPC821__", "__PPC823__", "__PPC850__", "__PPC860__",
-    "__PPC8240__", "__PPC8260__", nullptr, "__PPC7400__", "__PPCGEKKO__"};
 
 bool CIdentStart(char c) { return c == '_' || IsAlpha(c); }
 bool CIdentChar(char c) { return c == '_' || IsAlnum(c); }
@@ -616,9 +611,8 @@ void InitPreprocessor(Assembler& as) {
   pp.macros["__LINE__"] = {false, {}, "", true};
   pp.macros["__FILE__"] = {false, {}, "", true};
   pp.macros["__BIG_ENDIAN__"] = {false, {}, as.bigEndian ? "1" : "0", false};
-  if (as.processorIndex >= 0 && as.processorIndex < static_cast<int>(std::size(kProcessorSymbols)) &&
-      kProcessorSymbols[as.processorIndex] != nullptr)
-    pp.macros[kProcessorSymbols[as.processorIndex]] = {false, {}, "1", false};
+  if (auto row = vx::target::ProcessorByCode(as.processorIndex); row && !row->predefinedSymbol.empty())
+    pp.macros[std::string(row->predefinedSymbol)] = {false, {}, "1", false};
 }
 
 namespace {

@@ -53,6 +53,29 @@ TEST_F(PreprocessorTest, ProcessorAndByteOrderAreKnown) {
             "00000002");
 }
 
+TEST_F(PreprocessorTest, EachCodeGenProcessorDefinesItsOwnSymbol) {
+  // By CodeGen code: the one symbol defined as 1; generic (20) defines none.
+  const char* const symbols[] = {
+      "__PPC401__",  "__PPC403__",  "__PPC505__", "__PPC509__", "__PPC555__",  "__PPC601__",
+      "__PPC602__",  "__PPC603__",  "__PPC603e__", "__PPC604__", "__PPC604e__", "__PPC740__",
+      "__PPC750__",  "__PPC801__",  "__PPC821__", "__PPC823__", "__PPC850__",  "__PPC860__",
+      "__PPC8240__", "__PPC8260__", nullptr,      "__PPC7400__", "__PPCGEKKO__"};
+  // One byte per symbol: 01 where it is defined.
+  std::string source = " .data\n";
+  for (const char* symbol : symbols) {
+    if (symbol == nullptr) continue;
+    source += std::string("#ifdef ") + symbol + "\n .byte 1\n#else\n .byte 0\n#endif\n";
+  }
+  for (int16_t code = 0; code < static_cast<int16_t>(std::size(symbols)); ++code) {
+    StandardPanels panels;
+    panels.processorCode = code;
+    std::string expected;
+    for (int16_t other = 0; other < static_cast<int16_t>(std::size(symbols)); ++other)
+      if (symbols[other] != nullptr) expected += other == code ? "01" : "00";
+    EXPECT_EQ(Bytes(source, ".data", panels), expected) << "CodeGen code " << code;
+  }
+}
+
 TEST_F(PreprocessorTest, IncludedHeadersAreRead) {
   scratch_.Write("defs.h", "#define BASE 0x100\nhelper equ BASE+4\n");
   EXPECT_EQ(Bytes("#include \"defs.h\"\n .data\n .long BASE, helper\n", ".data"), "0000010000000104");

@@ -1,7 +1,8 @@
 // The PowerPC processors a project can name, once: the name, the code the
 // CodeGen panel stores (from its version 10 on; -1 for a name only the
 // assembler's "processor" directive takes), and the instruction-set masks
-// of the assembler's and the disassembler's tables. The two tables group
+// of the assembler's and the disassembler's tables, and the symbol the
+// assembler's preprocessor predefines for it. The two tables group
 // processors differently (the disassembler folds the 5xx parts into one
 // bit, the assembler keeps 555 apart), so each keeps its own mask column.
 // Rows are in the order the assembler lists the names it accepts.
@@ -18,18 +19,37 @@ struct ProcessorRow {
   int16_t code;
   uint32_t assemblerMask;     // 0: not an assembler name
   uint32_t disassemblerMask;  // 0: the disassembler's default set
+  // The symbol the assembler's preprocessor defines as "1" for the
+  // project's processor; empty for generic and the directive-only names.
+  std::string_view predefinedSymbol;
 };
 
 inline constexpr ProcessorRow kProcessorRows[] = {
-    {"401", 0, 0x20, 0x20},        {"403", 1, 0x40, 0x40},       {"505", 2, 0x400, 0xC00},
-    {"509", 3, 0x400, 0xC00},      {"555", 4, 0x800, 0xC00},     {"601", 5, 0x2, 0x2},
-    {"602", 6, 0x4, 0x4},          {"603", 7, 0x8, 0x8},         {"603e", 8, 0x8, 0x8},
-    {"604", 9, 0x10, 0x10},        {"604e", 10, 0x10, 0x10},     {"620", -1, 0x20000, 0},
-    {"740", 11, 0x1000, 0x1000},   {"750", 12, 0x1000, 0x1000},  {"801", 13, 0x80, 0x80},
-    {"821", 14, 0x80, 0x80},       {"823", 15, 0x100, 0x100},    {"850", 16, 0x200, 0x200},
-    {"860", 17, 0x80, 0x80},       {"8240", 18, 0x8000, 0x4000}, {"8260", 19, 0x10000, 0x8000},
-    {"7400", 21, 0x2000, 0x90000}, {"gecko", -1, 0x4000, 0},     {"gekko", 22, 0x4000, 0x20000},
-    {"generic", 20, 0x3FFFF, 0},
+    {"401", 0, 0x20, 0x20, "__PPC401__"},
+    {"403", 1, 0x40, 0x40, "__PPC403__"},
+    {"505", 2, 0x400, 0xC00, "__PPC505__"},
+    {"509", 3, 0x400, 0xC00, "__PPC509__"},
+    {"555", 4, 0x800, 0xC00, "__PPC555__"},
+    {"601", 5, 0x2, 0x2, "__PPC601__"},
+    {"602", 6, 0x4, 0x4, "__PPC602__"},
+    {"603", 7, 0x8, 0x8, "__PPC603__"},
+    {"603e", 8, 0x8, 0x8, "__PPC603e__"},
+    {"604", 9, 0x10, 0x10, "__PPC604__"},
+    {"604e", 10, 0x10, 0x10, "__PPC604e__"},
+    {"620", -1, 0x20000, 0, ""},
+    {"740", 11, 0x1000, 0x1000, "__PPC740__"},
+    {"750", 12, 0x1000, 0x1000, "__PPC750__"},
+    {"801", 13, 0x80, 0x80, "__PPC801__"},
+    {"821", 14, 0x80, 0x80, "__PPC821__"},
+    {"823", 15, 0x100, 0x100, "__PPC823__"},
+    {"850", 16, 0x200, 0x200, "__PPC850__"},
+    {"860", 17, 0x80, 0x80, "__PPC860__"},
+    {"8240", 18, 0x8000, 0x4000, "__PPC8240__"},
+    {"8260", 19, 0x10000, 0x8000, "__PPC8260__"},
+    {"7400", 21, 0x2000, 0x90000, "__PPC7400__"},
+    {"gecko", -1, 0x4000, 0, ""},
+    {"gekko", 22, 0x4000, 0x20000, "__PPCGEKKO__"},
+    {"generic", 20, 0x3FFFF, 0, ""},
 };
 
 // The highest code of the CodeGen panel's list.
