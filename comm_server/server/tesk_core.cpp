@@ -11,7 +11,9 @@
 
 namespace vx::tesk {
 
-static_assert(std::endian::native == std::endian::little, "core files are written in host order");
+// A register's value is copied into the core as the kit gave it, in the
+// host's order, which must be the file's.
+static_assert(std::endian::native == std::endian::little, "core files are little-endian");
 
 namespace {
 
@@ -122,32 +124,34 @@ int32_t FileStream::Read(void* data, int32_t count) {
 
 namespace {
 
-constexpr uint32_t kElfHeaderSize = 52;
-constexpr uint32_t kSectionHeaderSize = 40;
+using namespace vx::target;
 
-void Put32(uint8_t* at, uint32_t value) { std::memcpy(at, &value, 4); }
-void Put16(uint8_t* at, uint16_t value) { std::memcpy(at, &value, 2); }
+constexpr uint32_t kElfHeaderSize = sizeof(Elf32Ehdr);
+constexpr uint32_t kSectionHeaderSize = sizeof(Elf32Shdr);
+// The core's ELF header says "core file" for the "MIPS" machine (the
+// PlayStation 2's processor), which is what its readers look for.
+constexpr uint16_t kEtCore = 4, kEmMips = 8;
+constexpr uint32_t kShtProgbits = 1, kShtStrtab = 3, kShtNote = 7, kShtLoUser = 0x80000000;
 
-std::array<uint8_t, kSectionHeaderSize> Encode(const SectionHeader& h) {
-  std::array<uint8_t, kSectionHeaderSize> bytes{};
-  const uint32_t fields[] = {h.name, h.type, h.flags, h.address, h.offset,
-                             h.size, h.link, h.info, h.alignment, h.entrySize};
-  for (size_t k = 0; k < 10; ++k) Put32(bytes.data() + 4 * k, fields[k]);
-  return bytes;
+// A word of the core's own records, in the file's little-endian order.
+void WriteWord(Stream& stream, uint32_t value) {
+  uint8_t bytes[4];
+  Write32(bytes, value, kLittleEndianOrder);
+  stream.Write(bytes, 4);
 }
 
 }  // namespace
 
 ElfData::ElfData(FileStream* file) : file_(file) {
-  sections_.Insert(1, ValueList<Entry>::kAppend, {SectionHeader{}, std::string(), nullptr});
-  SectionHeader names;
-  names.type = 3;
-  names.alignment = 1;
-  names.entrySize = 1;
+  sections_.Insert(1, ValueList<Entry>::kAppend, {Elf32Shdr{}, std::string(), nullptr});
+  Elf32Shdr names{};
+  names.sh_type = kShtStrtab;
+  names.sh_addralign = 1;
+  names.sh_entsize = 1;
   sections_.Insert(1, ValueList<Entry>::kAppend, {names, ".shstrtab", nullptr});
 }
 
-bool ElfData::AddSection(const SectionHeader& header, std::string name, Stream* data) {
+bool ElfData::AddSection(const Elf32Shdr& header, std::string name, Stream* data) {
   if (written_) return false;
   sections_.Insert(1, ValueList<Entry>::kAppend, {header, std::move(name), data});
   return true;
@@ -161,27 +165,28 @@ bool ElfData::Write() {
   std::string table(1, '\0');
   for (Entry& entry : sections_) {
     if (entry.name.empty()) continue;
-    entry.header.name = static_cast<uint32_t>(table.size());
+    entry.header.sh_name = static_cast<uint32_t>(table.size());
     table += entry.name;
     table += '\0';
   }
   uint32_t tableOffset = kElfHeaderSize + kSectionHeaderSize * count;
   // The list counts from 1; the section index from 0.
   Entry& names = *sections_.Get(nameTableIndex_ + 1);
-  names.header.offset = tableOffset;
-  names.header.size = static_cast<uint32_t>(table.size());
+  names.header.sh_offset = tableOffset;
+  names.header.sh_size = static_cast<uint32_t>(table.size());
   // The data follows the name table back to back; each header gets its
   // offset before the headers are written.
   uint32_t at = tableOffset + static_cast<uint32_t>(table.size());
   for (Entry& entry : sections_) {
     if (entry.data == nullptr) continue;
-    entry.header.offset = at;
+    entry.header.sh_offset = at;
     at += static_cast<uint32_t>(entry.data->GetLength());
   }
   bool ok = true;
   file_->Seek(kElfHeaderSize, kSeekStart);
   for (const Entry& entry : sections_) {
-    auto bytes = Encode(entry.header);
+    std::array<uint8_t, kSectionHeaderSize> bytes{};
+    WriteShdr(bytes.data(), entry.header, kLittleEndianOrder);
     ok &= file_->Write(bytes.data(), kSectionHeaderSize) == int32_t(kSectionHeaderSize);
   }
   ok &= file_->Write(table.data(), static_cast<int32_t>(table.size())) == int32_t(table.size());
@@ -204,22 +209,21 @@ bool ElfData::Write() {
   sections_.Remove(sections_.Count(), 1);
   // A longer file left at this path by an earlier core is cut here.
   file_->SetLength(file_->Tell());
+  Elf32Ehdr elf{};
+  std::copy(std::begin(kElfMagic), std::end(kElfMagic), elf.e_ident);
+  elf.e_ident[4] = kElfClass32;
+  elf.e_ident[5] = kElfData2Lsb;
+  elf.e_ident[6] = 1;  // the ELF version
+  elf.e_type = kEtCore;
+  elf.e_machine = kEmMips;
+  elf.e_version = 1;
+  elf.e_shoff = kElfHeaderSize;
+  elf.e_ehsize = kElfHeaderSize;
+  elf.e_shentsize = kSectionHeaderSize;
+  elf.e_shnum = static_cast<uint16_t>(count);
+  elf.e_shstrndx = static_cast<uint16_t>(nameTableIndex_);
   std::array<uint8_t, kElfHeaderSize> header{};
-  header[0] = 0x7F;
-  header[1] = 'E';
-  header[2] = 'L';
-  header[3] = 'F';
-  header[4] = 1;  // 32-bit
-  header[5] = 1;  // little-endian
-  header[6] = 1;
-  Put16(&header[16], 4);  // core
-  Put16(&header[18], 8);  // MIPS
-  Put32(&header[20], 1);
-  Put32(&header[32], kElfHeaderSize);
-  Put16(&header[40], kElfHeaderSize);
-  Put16(&header[46], kSectionHeaderSize);
-  Put16(&header[48], static_cast<uint16_t>(count));
-  Put16(&header[50], static_cast<uint16_t>(nameTableIndex_));
+  WriteEhdr(header.data(), elf, kLittleEndianOrder);
   file_->Seek(0, kSeekStart);
   ok &= file_->Write(header.data(), kElfHeaderSize) == int32_t(kElfHeaderSize);
   return ok && !file_->Failed();
@@ -248,7 +252,7 @@ bool CoreFile::Open() {
 bool CoreFile::WriteLocation(const std::array<uint32_t, 4>& values) {
   if (!opened_ || writable_ != 1) return false;
   location_.Seek(0, kSeekStart);
-  for (uint32_t value : values) location_.Write(&value, 4);
+  for (uint32_t value : values) WriteWord(location_, value);
   return true;
 }
 
@@ -256,8 +260,8 @@ bool CoreFile::WriteRegister(uint32_t number, const void* value, uint32_t size) 
   if (!opened_ || writable_ != 1) return false;
   // A record that would not fit whole is refused rather than cut.
   if (registers_.GetLength() - registers_.Tell() < int64_t(8) + size) return false;
-  registers_.Write(&number, 4);
-  registers_.Write(&size, 4);
+  WriteWord(registers_, number);
+  WriteWord(registers_, size);
   registers_.Write(value, static_cast<int32_t>(size));
   registersWritten_ = true;
   return true;
@@ -265,10 +269,10 @@ bool CoreFile::WriteRegister(uint32_t number, const void* value, uint32_t size) 
 
 bool CoreFile::WriteMemory(uint32_t address, std::unique_ptr<Stream> stream) {
   if (!opened_ || writable_ != 1 || stream == nullptr) return false;
-  SectionHeader header;
-  header.type = 1;
-  header.address = address;
-  header.size = static_cast<uint32_t>(stream->GetLength());
+  Elf32Shdr header{};
+  header.sh_type = kShtProgbits;
+  header.sh_addr = address;
+  header.sh_size = static_cast<uint32_t>(stream->GetLength());
   if (!elf_->AddSection(header, "KVDump.Memory", stream.get())) return false;
   memory_.push_back(std::move(stream));
   return true;
@@ -277,21 +281,21 @@ bool CoreFile::WriteMemory(uint32_t address, std::unique_ptr<Stream> stream) {
 bool CoreFile::WriteCoreFile() {
   if (!opened_ || writable_ != 1) return false;
   if (registersWritten_) {
-    SectionHeader location;
-    location.type = 0x80000000;
-    location.size = 16;
+    Elf32Shdr location{};
+    location.sh_type = kShtLoUser;
+    location.sh_size = 16;
     elf_->AddSection(location, "KVDump.ModuleLocation", &location_);
-    SectionHeader registers;
-    registers.type = 0x80000000;
-    registers.entrySize = 12;
-    registers.size = kRegisterAreaSize;
+    Elf32Shdr registers{};
+    registers.sh_type = kShtLoUser;
+    registers.sh_entsize = 12;
+    registers.sh_size = kRegisterAreaSize;
     elf_->AddSection(registers, "KVDump.Registers", &registers_);
     noteArea_.fill(0);
     std::memcpy(noteArea_.data(), "kvmemcore", 9);
     std::memcpy(noteArea_.data() + 16, "kelvarro", 8);
-    SectionHeader note;
-    note.type = 7;
-    note.size = kNoteSize;
+    Elf32Shdr note{};
+    note.sh_type = kShtNote;
+    note.sh_size = kNoteSize;
     elf_->AddSection(note, ".note", &note_);
   }
   if (!elf_->Write()) {

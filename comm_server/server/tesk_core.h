@@ -190,12 +190,12 @@ class ElfData {
  public:
   explicit ElfData(FileStream* file);
   // False once the file has been written.
-  bool AddSection(const SectionHeader& header, std::string name, Stream* data);
+  bool AddSection(const Elf32Shdr& header, std::string name, Stream* data);
   bool Write();
 
  private:
   struct Entry {
-    SectionHeader header;
+    Elf32Shdr header;
     std::string name;
     Stream* data;
   };

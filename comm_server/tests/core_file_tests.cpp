@@ -209,8 +209,8 @@ void ExpectReadAsReadelfDoes(const std::string& path, const std::filesystem::pat
     std::snprintf(entry, sizeof entry, "Entry point 0x%x", elf.Entry());
     EXPECT_NE(programs.out.find(entry), std::string::npos) << programs.out;
     char load[64];
-    std::snprintf(load, sizeof load, "0x%06x 0x%08x", elf.Programs()[0].offset,
-                  elf.Programs()[0].virtualAddress);
+    std::snprintf(load, sizeof load, "0x%06x 0x%08x", elf.Programs()[0].p_offset,
+                  elf.Programs()[0].p_vaddr);
     EXPECT_NE(programs.out.find(load), std::string::npos) << load << "\n" << programs.out;
   }
 }
