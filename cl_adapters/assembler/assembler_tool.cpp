@@ -9,20 +9,11 @@ namespace vx::cl::assembler {
 
 using namespace vx::zentrel4;
 
-namespace {
-
-// The prefix file name: NUL-terminated at offset 4 of the assembler record,
-// read no further than the field before the colons option at 36.
-constexpr size_t kPrefixOffset = 4;
-constexpr size_t kPrefixFieldSize = 32;
-
-}  // namespace
-
 // -- Option set ---------------------------------------------------------------
 
 GCN_Assembler_Pref_Settings::GCN_Assembler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
     : Pref_Settings(ctx, log),
-      assembler(std::make_unique<uint8_t[]>(kAssemblerPanelSize)),
+      assembler(std::make_unique<vx::target::EppcAssemblerPrefs>()),
       commandLine(std::make_unique<GcnClData>()) {
   std::memset(commandLine.get(), 0, sizeof *commandLine);
 }
@@ -31,8 +22,8 @@ GCN_Assembler_Pref_Settings::~GCN_Assembler_Pref_Settings() = default;
 
 VXErr GCN_Assembler_Pref_Settings::ReadPanels() {
   return ReadPanelList({
-      {"PPC EABI Assembler", assembler.get(), kAssemblerPanelSize, nullptr},
-      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine, "Error reading GCN Options panel data"},
+      Panel(vx::target::kAssemblerPanel, *assembler),
+      Panel(kGcnClDataPanel, *commandLine, "Error reading GCN Options panel data"),
   });
 }
 
@@ -41,16 +32,17 @@ VXErr GCN_Assembler_Pref_Settings::BuildSwitches(std::string& s) {
   ReadPanels();
   for (const char* word : {"-c", "-nodefaults", "-MD", "-msgstyle parseable", "-progress"})
     AppendWord(s, word);
-  const uint8_t* a = assembler.get();
-  AddOnOffSwitch(s, a[2] != 0, "-list", "");
-  AddOnOffSwitch(s, a[36] != 0, "-colons", "-nocolons");
-  AddOnOffSwitch(s, a[38] != 0, "-space", "-nospace");
-  AddOnOffSwitch(s, a[39] != 0, "-case", "-nocase");
-  AddOnOffSwitch(s, a[37] != 0, "-period", "-noperiod");
+  const vx::target::EppcAssemblerPrefs& a = *assembler;
+  AddOnOffSwitch(s, a.generateListing != 0, "-list", "");
+  AddOnOffSwitch(s, a.labelsNeedColon != 0, "-colons", "-nocolons");
+  AddOnOffSwitch(s, a.blanksInOperands != 0, "-space", "-nospace");
+  AddOnOffSwitch(s, a.caseSensitive != 0, "-case", "-nocase");
+  AddOnOffSwitch(s, a.periodDirectives != 0, "-period", "-noperiod");
   AppendWord(s, "-proc gekko");
   AppendWord(s, "-big");
-  const char* prefix = reinterpret_cast<const char*>(a + kPrefixOffset);
-  const size_t length = strnlen(prefix, kPrefixFieldSize);
+  // NUL-terminated, read no further than its field.
+  const char* prefix = a.prefixFile;
+  const size_t length = strnlen(prefix, sizeof a.prefixFile);
   if (length != 0) {
     AppendWord(s, "-prefix");
     if (VXErr err = AppendQuotedPath(context, buildLog, s, std::string_view(prefix, length));

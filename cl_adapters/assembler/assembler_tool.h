@@ -14,7 +14,6 @@
 namespace vx::cl::assembler {
 
 inline constexpr char kAssemblerTool[] = "kvasmeppc.exe";
-inline constexpr size_t kAssemblerPanelSize = 3068;
 
 class GCN_Assembler_Pref_Settings : public Pref_Settings {
  public:
@@ -23,7 +22,7 @@ class GCN_Assembler_Pref_Settings : public Pref_Settings {
   VXErr BuildSwitches(std::string& switches) override;
   VXErr ReadPanels() override;
 
-  std::unique_ptr<uint8_t[]> assembler;  // "PPC EABI Assembler"
+  std::unique_ptr<vx::target::EppcAssemblerPrefs> assembler;
   std::unique_ptr<GcnClData> commandLine;
 };
 

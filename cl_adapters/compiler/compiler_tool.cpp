@@ -28,28 +28,12 @@ std::string_view StemOf(std::string_view path) {
   return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-int16_t I16(const uint8_t* record, size_t offset) {
-  int16_t v;
-  std::memcpy(&v, record + offset, sizeof v);
-  return v;
-}
-
-// The prefix file name: a counted string in a 32-byte field at offset 9 of
-// the language record. Its length byte is trusted no further than the field.
-constexpr size_t kPrefixOffset = 9;
-constexpr size_t kPrefixFieldSize = 32;
-
 }  // namespace
 
 // -- Option set ---------------------------------------------------------------
 
 GCN_Compiler_Pref_Settings::GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
     : Pref_Settings(ctx, log), commandLine(std::make_unique<GcnClData>()) {
-  std::memset(optimizer, 0, sizeof optimizer);
-  std::memset(codeGen, 0, sizeof codeGen);
-  std::memset(language, 0, sizeof language);
-  std::memset(project, 0, sizeof project);
-  std::memset(warnings, 0, sizeof warnings);
   std::memset(commandLine.get(), 0, sizeof *commandLine);
 }
 
@@ -57,15 +41,13 @@ GCN_Compiler_Pref_Settings::~GCN_Compiler_Pref_Settings() = default;
 
 VXErr GCN_Compiler_Pref_Settings::ReadPanels() {
   return ReadPanelList({
-      {"EPPC Global Optimizer", optimizer, sizeof optimizer,
-       "Error reading Global Options panel data"},
-      {"PPC EABI CodeGen", codeGen, sizeof codeGen, "Error reading Backend Codegen panel data"},
-      {"C/C++ Compiler", language, sizeof language, "Error reading C/C++ Language panel data"},
-      {"PPC EABI Project", project, sizeof project, "Error reading GCN Project panel data"},
-      {"C/C++ Warnings", warnings, sizeof warnings,
-       "Error reading C/C++ Warnings Codegen panel data"},
-      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine,
-       "Error reading GCN Options panel data"},
+      Panel(vx::target::kGlobalOptimizerPanel, optimizer, "Error reading Global Options panel data"),
+      Panel(vx::target::kCodeGenPanel, codeGen, "Error reading Backend Codegen panel data"),
+      Panel(vx::target::kCppLanguagePanel, language, "Error reading C/C++ Language panel data"),
+      Panel(vx::target::kProjectPanel, project, "Error reading GCN Project panel data"),
+      Panel(vx::target::kCppWarningsPanel, warnings,
+            "Error reading C/C++ Warnings Codegen panel data"),
+      Panel(kGcnClDataPanel, *commandLine, "Error reading GCN Options panel data"),
   });
 }
 
@@ -75,50 +57,51 @@ void GCN_Compiler_Pref_Settings::Recommend(bool setting, const char* text) {
 }
 
 VXErr GCN_Compiler_Pref_Settings::AddLanguageSwitches(std::string& s) {
-  const uint8_t* l = language;
-  AddOnOffSwitch(s, l[2] != 0, "-lang c++", "");
-  if (l[2] != 0) isCpp = true;
-  AddOnOffSwitch(s, l[3] != 0, "-requireprotos", "");
-  AddOnOffSwitch(s, l[4] != 0, "-ARM on", "-ARM off");
-  AddOnOffSwitch(s, l[5] != 0, "-trigraphs on", "-trigraphs off");
-  AddOnOffSwitch(s, l[6] != 0, "-stdkeywords on", "-stdkeywords off");
+  const vx::target::CppLanguagePrefs& l = language;
+  AddOnOffSwitch(s, l.cplusplus != 0, "-lang c++", "");
+  if (l.cplusplus != 0) isCpp = true;
+  AddOnOffSwitch(s, l.requirePrototypes != 0, "-requireprotos", "");
+  AddOnOffSwitch(s, l.armConformance != 0, "-ARM on", "-ARM off");
+  AddOnOffSwitch(s, l.trigraphs != 0, "-trigraphs on", "-trigraphs off");
+  AddOnOffSwitch(s, l.onlyStdKeywords != 0, "-stdkeywords on", "-stdkeywords off");
   AppendWord(s, "-enum int");
-  AddOnOffSwitch(s, l[8] != 0, "-relax_pointers", "");
-  AddOnOffSwitch(s, l[41] != 0, "-strict on", "-strict off");
-  AddOnOffSwitch(s, l[42] != 0, "-mapcr", "-nomapcr");
-  AddOnOffSwitch(s, l[43] != 0, "-wchar_T on", "-wchar_T off");
-  AddOnOffSwitch(s, l[44] != 0, "-Cpp_exceptions on", "-Cpp_exceptions off");
-  AddOnOffSwitch(s, l[45] != 0, "-str noreuse", "-str reuse");
-  AddOnOffSwitch(s, l[46] != 0, "-str pool", "-str nopool");
-  AddOnOffSwitch(s, l[48] != 0, "-RTTI on", "-RTTI off");
-  AddOnOffSwitch(s, l[49] != 0, "-multibyte", "-nomultibyte");
-  AddOnOffSwitch(s, l[50] != 0, "-char unsigned", "-char signed");
-  AddOnOffSwitch(s, l[52] != 0, "-bool on", "-bool off");
-  Recommend(l[58] != 0,
+  AddOnOffSwitch(s, l.relaxedPointers != 0, "-relax_pointers", "");
+  AddOnOffSwitch(s, l.ansiStrict != 0, "-strict on", "-strict off");
+  AddOnOffSwitch(s, l.mapCr != 0, "-mapcr", "-nomapcr");
+  AddOnOffSwitch(s, l.wcharType != 0, "-wchar_T on", "-wchar_T off");
+  AddOnOffSwitch(s, l.cppExceptions != 0, "-Cpp_exceptions on", "-Cpp_exceptions off");
+  AddOnOffSwitch(s, l.dontReuseStrings != 0, "-str noreuse", "-str reuse");
+  AddOnOffSwitch(s, l.poolStrings != 0, "-str pool", "-str nopool");
+  AddOnOffSwitch(s, l.rtti != 0, "-RTTI on", "-RTTI off");
+  AddOnOffSwitch(s, l.multibyteAware != 0, "-multibyte", "-nomultibyte");
+  AddOnOffSwitch(s, l.unsignedChars != 0, "-char unsigned", "-char signed");
+  AddOnOffSwitch(s, l.boolSupport != 0, "-bool on", "-bool off");
+  Recommend(l.ecppCompatibility != 0,
             "Recommendation : C/C++ Panel : Ignoring usage EC++ Compatibility mode. Unsupported "
             "option.");
-  Recommend(l[59] != 0,
+  Recommend(l.objectiveC != 0,
             "Recommendation : C/C++ Panel : Ignoring usage of Enable Objective C. Unsupported "
             "option.");
-  AddOnOffSwitch(s, l[61] != 0, "-iso_templates on", "-iso_templates off");
-  Recommend(l[kLanguageC99Byte] != 0,
+  AddOnOffSwitch(s, l.isoTemplates != 0, "-iso_templates on", "-iso_templates off");
+  Recommend(l.c99Extensions != 0,
             "Recommendation : C/C++ Panel : Ignoring usage of C99 extensions. Unsupported option.");
 
-  if (l[47] != 0) {
+  if (l.dontInline != 0) {
     AppendWord(s, "-inline off");
   } else {
-    const int16_t level = I16(l, 56);
+    const int16_t level = l.inlineLevel;
     if (level == 0)
       AppendWord(s, "-inline smart");
     else
       AppendWord(s, Format("-inline level=%d ", level));
-    if (l[51] != 0) AppendWord(s, "-inline auto");
-    if (l[60] != 0) AppendWord(s, "-inline deferred");
+    if (l.autoInline != 0) AppendWord(s, "-inline auto");
+    if (l.deferredInline != 0) AppendWord(s, "-inline deferred");
   }
 
-  const uint8_t* counted = l + kPrefixOffset;
+  // A counted string whose length byte is trusted no further than its field.
+  const uint8_t* counted = l.prefixFile;
   if (counted[0] != 0) {
-    const size_t length = std::min<size_t>(counted[0], kPrefixFieldSize - 1);
+    const size_t length = std::min<size_t>(counted[0], sizeof l.prefixFile - 1);
     prefixFile.assign(reinterpret_cast<const char*>(counted + 1), length);
     prefixFile = prefixFile.substr(0, strnlen(prefixFile.c_str(), prefixFile.size()));
     if (!noPrefix) {
@@ -130,14 +113,14 @@ VXErr GCN_Compiler_Pref_Settings::AddLanguageSwitches(std::string& s) {
 }
 
 void GCN_Compiler_Pref_Settings::AddOptimizerSwitches(std::string& s) {
-  const uint8_t level = optimizer[2];
+  const uint8_t level = optimizer.level;
   if (level <= 4)
     AppendWord(s, Format("-O%d", level));
   else
     ReportAdapterError(
         context, buildLog,
         Format("Error converting Global Optimization Panel optimization level : %ld", long{level}));
-  const uint8_t optFor = optimizer[3];
+  const uint8_t optFor = optimizer.optimizeFor;
   if (optFor == 0)
     AppendWord(s, "-opt speed");
   else if (optFor == 1)
@@ -149,37 +132,38 @@ void GCN_Compiler_Pref_Settings::AddOptimizerSwitches(std::string& s) {
 }
 
 void GCN_Compiler_Pref_Settings::AddCodeGenSwitches(std::string& s) {
-  const uint8_t* c = codeGen;
-  AddOnOffSwitch(s, c[3] != 0, "-str readonly", "-str noreadonly");
-  AddOnOffSwitch(s, c[4] != 0 && !moduleCompile, "-pooldata on", "-pooldata off");
-  AddOnOffSwitch(s, c[8] != 0, "-opt peephole", "-opt nopeephole");
-  AddOnOffSwitch(s, c[11] != 0, "-schedule on", "-schedule off");
-  AddOnOffSwitch(s, c[15] != 0, "-use_lmw_stmw on", "-use_lmw_stmw off");
-  AddOnOffSwitch(s, c[19] != 0, "-fp_contract on", "-fp_contract off");
-  AddOnOffSwitch(s, c[13] != 0, "-common on", "-common off");
-  Recommend(c[13] != 0, "Recommendation : Disable use common section.");
+  const vx::target::EppcCodeGenPrefs& c = codeGen;
+  AddOnOffSwitch(s, c.readOnlyStrings != 0, "-str readonly", "-str noreadonly");
+  AddOnOffSwitch(s, c.poolData != 0 && !moduleCompile, "-pooldata on", "-pooldata off");
+  AddOnOffSwitch(s, c.peephole != 0, "-opt peephole", "-opt nopeephole");
+  AddOnOffSwitch(s, c.scheduling != 0, "-schedule on", "-schedule off");
+  AddOnOffSwitch(s, c.useLoadStoreMultiple != 0, "-use_lmw_stmw on", "-use_lmw_stmw off");
+  AddOnOffSwitch(s, c.fpContraction != 0, "-fp_contract on", "-fp_contract off");
+  AddOnOffSwitch(s, c.useCommon != 0, "-common on", "-common off");
+  Recommend(c.useCommon != 0, "Recommendation : Disable use common section.");
 }
 
 void GCN_Compiler_Pref_Settings::AddWarningSwitches(std::string& s) {
+  using W = vx::target::CppWarningsPrefs;
   static const struct {
-    size_t byte;
+    uint8_t W::*flag;
     const char* on;
     const char* off;
   } kWarnings[] = {
-      {2, "-warn illpragmas", "-warn noillpragmas"},
-      {3, "-warn emptydecl", "-warn noemptydecl"},
-      {4, "-warn unwanted", "-warn nounwanted"},
-      {5, "-warn unusedvar", "-warn nounusedvar"},
-      {6, "-warn unusedarg", "-warn nounusedarg"},
-      {7, "-warn extracomma", "-warn noextracomma"},
-      {8, "-warn extended", "-warn noextended"},
-      {10, "-warn hiddenvirtual", "-warn nohiddenvirtual"},
-      {11, "-warn implicitconv", "-warn noimplicitconv"},
-      {12, "-warn notinlined", "-warn nonotinlined"},
-      {13, "-warn structclass", "-warn nostructclass"},
-      {9, "-warn error", "-warn noerror"},
+      {&W::illegalPragmas, "-warn illpragmas", "-warn noillpragmas"},
+      {&W::emptyDeclarations, "-warn emptydecl", "-warn noemptydecl"},
+      {&W::possibleErrors, "-warn unwanted", "-warn nounwanted"},
+      {&W::unusedVariables, "-warn unusedvar", "-warn nounusedvar"},
+      {&W::unusedArguments, "-warn unusedarg", "-warn nounusedarg"},
+      {&W::extraCommas, "-warn extracomma", "-warn noextracomma"},
+      {&W::extendedChecking, "-warn extended", "-warn noextended"},
+      {&W::hiddenVirtual, "-warn hiddenvirtual", "-warn nohiddenvirtual"},
+      {&W::implicitConversions, "-warn implicitconv", "-warn noimplicitconv"},
+      {&W::notInlined, "-warn notinlined", "-warn nonotinlined"},
+      {&W::structClass, "-warn structclass", "-warn nostructclass"},
+      {&W::warningsAreErrors, "-warn error", "-warn noerror"},
   };
-  for (const auto& w : kWarnings) AddOnOffSwitch(s, warnings[w.byte] != 0, w.on, w.off);
+  for (const auto& w : kWarnings) AddOnOffSwitch(s, warnings.*w.flag != 0, w.on, w.off);
 }
 
 VXErr GCN_Compiler_Pref_Settings::BuildSwitches(std::string& s) {
@@ -188,15 +172,15 @@ VXErr GCN_Compiler_Pref_Settings::BuildSwitches(std::string& s) {
   for (const char* word : {"-c", "-nodefaults", "-MD", "-msgstyle parseable", "-nostderr",
                            "-progress"})
     AppendWord(s, word);
-  Recommend(project[0x37] != 0,
+  Recommend(project.disableExtensions != 0,
             "Recommendation : GCN Target Panel : Ignoring usage of disable extensions. "
             "Unsupported option.");
   if (moduleCompile) {
     AppendWord(s, "-sdata 0 -sdata2 0");
     AppendWord(s, "-d __REL_MODULE_COMPILE__");
   } else {
-    AppendWord(s, Format("-sdata %ld", long{I16(project, 0x2e)}));
-    AppendWord(s, Format("-sdata2 %ld", long{I16(project, 0x30)}));
+    AppendWord(s, Format("-sdata %ld", long{project.smallDataThreshold}));
+    AppendWord(s, Format("-sdata2 %ld", long{project.smallData2Threshold}));
   }
   if (VXErr err = AddLanguageSwitches(s); err != kNoErr) return err;
   if (VXErr err = AddAccessPaths(s); err != kNoErr) return err;

@@ -15,17 +15,6 @@ namespace vx::cl::compiler {
 
 inline constexpr char kCompilerTool[] = "kvcceppc.exe";
 
-// Sizes of the host panel records the compiler reads.
-inline constexpr size_t kOptimizerPanelSize = 12;
-inline constexpr size_t kCodeGenPanelSize = 44;
-inline constexpr size_t kLanguagePanelSize = 62;
-inline constexpr size_t kProjectPanelSize = 60;
-inline constexpr size_t kWarningsPanelSize = 14;
-
-// The byte of the "C/C++ Compiler" record that holds the C99-extensions
-// setting: one the other settings leave free.
-inline constexpr size_t kLanguageC99Byte = 53;
-
 class GCN_Compiler_Pref_Settings : public Pref_Settings {
  public:
   GCN_Compiler_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log);
@@ -33,11 +22,11 @@ class GCN_Compiler_Pref_Settings : public Pref_Settings {
   VXErr BuildSwitches(std::string& switches) override;
   VXErr ReadPanels() override;
 
-  uint8_t optimizer[kOptimizerPanelSize];
-  uint8_t codeGen[kCodeGenPanelSize];
-  uint8_t language[kLanguagePanelSize];
-  uint8_t project[kProjectPanelSize];
-  uint8_t warnings[kWarningsPanelSize];
+  vx::target::GlobalOptimizerPrefs optimizer{};
+  vx::target::EppcCodeGenPrefs codeGen{};
+  vx::target::CppLanguagePrefs language{};
+  vx::target::EppcProjectPrefs project{};
+  vx::target::CppWarningsPrefs warnings{};
   std::unique_ptr<GcnClData> commandLine;
   bool moduleCompile = false;
   bool isCpp = false;

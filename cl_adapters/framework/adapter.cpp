@@ -207,19 +207,18 @@ VXErr Pref_Settings::AddAccessPaths(std::string& switches) {
   return addKind(0, list.systemPathCount);
 }
 
-VXErr Pref_Settings::ReadNamedPanel(const char* panelName, void* buffer, size_t size) {
+VXErr Pref_Settings::ReadPanel(const PanelRead& read) {
   VXMemHandle handle = nullptr;
-  if (VXErr err = VXGetNamedPreferences(context, panelName, &handle); err != kNoErr) {
+  if (VXErr err = VXGetNamedPreferences(context, read.panel, &handle); err != kNoErr) {
     ReportAdapterError(context, buildLog,
-                       Format("Unable to read preferences for panel %s", panelName));
+                       Format("Unable to read preferences for panel %s", read.panel));
     return err;
   }
   int32_t recordSize = 0;
   if (VXErr err = VXGetMemHandleSize(context, handle, &recordSize); err != kNoErr) return err;
   void* p = nullptr;
   if (VXErr err = VXLockMemHandle(context, handle, 1, &p); err != kNoErr) return err;
-  std::memset(buffer, 0, size);
-  std::memcpy(buffer, p, std::min(size, static_cast<size_t>(std::max(recordSize, 0))));
+  read.read(read.record, p, static_cast<size_t>(std::max(recordSize, 0)));
   VXErr unlock = VXUnlockMemHandle(context, handle);
   VXErr freed = VXFreeMemHandle(context, handle);
   return unlock != kNoErr ? unlock : freed;
@@ -239,7 +238,7 @@ LogMessage_Pref_Settings::~LogMessage_Pref_Settings() { delete record_; }
 VXErr LogMessage_Pref_Settings::BuildSwitches(std::string& /*switches*/) { return ReadPanels(); }
 
 VXErr LogMessage_Pref_Settings::ReadPanels() {
-  return ReadNamedPanel(kGcnClDataPanel, &record_->data, sizeof record_->data);
+  return ReadNamedPanel(kGcnClDataPanel, record_->data);
 }
 
 bool LogMessage_Pref_Settings::GenerateLogFile() const { return record_->data.generateLogFile != 0; }
@@ -423,7 +422,7 @@ VXErr BuildTool::SpawnTool() {
 VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
   VXErr first = kNoErr;
   for (const PanelRead& r : reads) {
-    VXErr err = ReadNamedPanel(r.panel, r.buffer, r.size);
+    VXErr err = ReadPanel(r);
     if (err == kNoErr) continue;
     if (r.failure != nullptr) ReportAdapterError(context, buildLog, r.failure);
     if (first == kNoErr) first = err;

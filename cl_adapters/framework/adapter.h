@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "vx/plugin/records.h"
+#include "vx/target/panels.h"
 
 namespace vx::cl {
 
@@ -131,20 +132,35 @@ class Pref_Settings {
   // The project's access paths before "-I-", the system's after it.
   virtual VXErr AddAccessPaths(std::string& switches);
 
-  // Copies a panel record into buffer (zeroed first; a longer record is cut).
-  VXErr ReadNamedPanel(const char* panelName, void* buffer, size_t size);
+  // Reads a panel into its record through the one typed reader: a shorter
+  // record (an older version) reads 0 in what it lacks, a longer one is cut.
+  template <typename Record>
+  VXErr ReadNamedPanel(const char* panelName, Record& record) {
+    return ReadPanel(Panel(panelName, record));
+  }
 
   struct PanelRead {
     const char* panel;
-    void* buffer;
-    size_t size;
+    void* record;
+    void (*read)(void* record, const void* bytes, size_t size);
     const char* failure;  // reported besides the read's own message, or null
   };
+  template <typename Record>
+  static PanelRead Panel(const char* panel, Record& record, const char* failure = nullptr) {
+    return {panel, &record,
+            [](void* to, const void* bytes, size_t size) {
+              *static_cast<Record*>(to) = vx::target::ReadPanel<Record>(bytes, size);
+            },
+            failure};
+  }
   // Reads every panel of the list: one that cannot be read is reported and
   // stays zero, and the others are read all the same, so that the user's
   // own switches of one panel never drop out for want of another. Answers
   // the first failure.
   VXErr ReadPanelList(std::initializer_list<PanelRead> reads);
+
+ private:
+  VXErr ReadPanel(const PanelRead& read);
 
  protected:
   VXPluginPrivateContext* context;

@@ -13,7 +13,6 @@ using namespace vx::zentrel4;
 
 GCN_Disasm_Pref_Settings::GCN_Disasm_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
     : Pref_Settings(ctx, log), commandLine(std::make_unique<GcnClData>()) {
-  std::memset(disassembler, 0, sizeof disassembler);
   std::memset(commandLine.get(), 0, sizeof *commandLine);
 }
 
@@ -21,8 +20,8 @@ GCN_Disasm_Pref_Settings::~GCN_Disasm_Pref_Settings() = default;
 
 VXErr GCN_Disasm_Pref_Settings::ReadPanels() {
   return ReadPanelList({
-      {"PPC EABI Disassembler", disassembler, sizeof disassembler, nullptr},
-      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine, nullptr},
+      Panel(vx::target::kDisassemblerPanel, disassembler),
+      Panel(kGcnClDataPanel, *commandLine),
   });
 }
 
@@ -38,17 +37,20 @@ VXErr GCN_Disasm_Pref_Settings::BuildSwitches(std::string& switches) {
 void GCN_Disasm_Pref_Settings::AddProjectTypeSwitches(std::string& /*switches*/) {}
 
 void GCN_Disasm_Pref_Settings::AddDisassemblerFlagSwitches(std::string& s) {
-  const uint8_t* d = disassembler;
-  AddOnOffSwitch(s, d[2] != 0, "-show detail", "-show nodetail");
-  AddOnOffSwitch(s, d[3] != 0, "-show dwarf", "-show nodwarf");
-  AddOnOffSwitch(s, d[3] != 0 && d[4] != 0, "-relocate", "");
-  AddOnOffSwitch(s, d[6] != 0, "-show code", "-show nocode");
-  AddOnOffSwitch(s, d[6] != 0 && d[7] != 0, "-show extended", "-show noextended");
-  AddOnOffSwitch(s, d[6] != 0 && d[8] == 0, "-show binary", "-show nobinary");
-  AddOnOffSwitch(s, d[9] != 0, "-show data", "-show nodata");
-  AddOnOffSwitch(s, d[9] != 0 && d[10] != 0, "-show exceptions", "-show noexceptions");
-  AddOnOffSwitch(s, d[11] != 0, "-show headers", "-show noheaders");
-  AddOnOffSwitch(s, d[12] != 0, "-show tables", "-show notables");
+  const vx::target::EppcDisassemblerPrefs& d = disassembler;
+  AddOnOffSwitch(s, d.showDetail != 0, "-show detail", "-show nodetail");
+  AddOnOffSwitch(s, d.showDwarf != 0, "-show dwarf", "-show nodwarf");
+  AddOnOffSwitch(s, d.showDwarf != 0 && d.relocateDwarf != 0, "-relocate", "");
+  AddOnOffSwitch(s, d.showCode != 0, "-show code", "-show nocode");
+  AddOnOffSwitch(s, d.showCode != 0 && d.extendedMnemonics != 0, "-show extended",
+                 "-show noextended");
+  AddOnOffSwitch(s, d.showCode != 0 && d.hideInstructionBytes == 0, "-show binary",
+                 "-show nobinary");
+  AddOnOffSwitch(s, d.showData != 0, "-show data", "-show nodata");
+  AddOnOffSwitch(s, d.showData != 0 && d.showExceptions != 0, "-show exceptions",
+                 "-show noexceptions");
+  AddOnOffSwitch(s, d.showHeaders != 0, "-show headers", "-show noheaders");
+  AddOnOffSwitch(s, d.showTables != 0, "-show tables", "-show notables");
 }
 
 void GCN_Disasm_Pref_Settings::AddExtraSwitches(std::string& switches) {

@@ -14,7 +14,6 @@ namespace vx::cl::linker {
 
 // The linker in disassembly mode: its own switch after the name.
 inline constexpr char kDisassemblerTool[] = "kvldeppc.exe -S ";
-inline constexpr size_t kDisassemblerPanelSize = 14;
 
 class GCN_Disasm_Pref_Settings : public Pref_Settings {
  public:
@@ -26,7 +25,7 @@ class GCN_Disasm_Pref_Settings : public Pref_Settings {
   virtual void AddDisassemblerFlagSwitches(std::string& switches);
   virtual void AddExtraSwitches(std::string& switches);
 
-  uint8_t disassembler[kDisassemblerPanelSize];
+  vx::target::EppcDisassemblerPrefs disassembler{};
   std::unique_ptr<GcnClData> commandLine;
 };
 

@@ -36,28 +36,12 @@ std::string TimeText() {
   return text;
 }
 
-uint16_t U16(const uint8_t* record, size_t offset) {
-  uint16_t v;
-  std::memcpy(&v, record + offset, sizeof v);
-  return v;
-}
-
-// The project's output file name: a counted string in a 32-byte field at
-// offset 4 of "PPC EABI Project", trusted no further than its field.
-constexpr size_t kOutputNameOffset = 4;
-constexpr size_t kOutputNameFieldSize = 32;
-// The entry point name: 64 bytes at 0x30 of "PPC EABI Linker".
-constexpr size_t kEntryNameOffset = 0x30;
-constexpr size_t kEntryNameFieldSize = 64;
-
 }  // namespace
 
 // -- Option set ---------------------------------------------------------------
 
 GCN_Linker_Pref_Settings::GCN_Linker_Pref_Settings(VXPluginPrivateContext* ctx, BuildLog& log)
     : Pref_Settings(ctx, log), commandLine(std::make_unique<GcnClData>()) {
-  std::memset(project, 0, sizeof project);
-  std::memset(linker, 0, sizeof linker);
   std::memset(commandLine.get(), 0, sizeof *commandLine);
 }
 
@@ -65,13 +49,14 @@ GCN_Linker_Pref_Settings::~GCN_Linker_Pref_Settings() = default;
 
 VXErr GCN_Linker_Pref_Settings::ReadPanels() {
   VXErr result = ReadPanelList({
-      {"PPC EABI Project", project, sizeof project, nullptr},
-      {"PPC EABI Linker", linker, sizeof linker, nullptr},
-      {kGcnClDataPanel, commandLine.get(), sizeof *commandLine, nullptr},
+      Panel(vx::target::kProjectPanel, project),
+      Panel(vx::target::kLinkerPanel, linker),
+      Panel(kGcnClDataPanel, *commandLine),
   });
-  // A project panel that could not be read is zero: no output name.
-  const uint8_t* counted = project + kOutputNameOffset;
-  const size_t length = std::min<size_t>(counted[0], kOutputNameFieldSize - 1);
+  // A project panel that could not be read is zero: no output name. The
+  // name's length byte is trusted no further than its field.
+  const uint8_t* counted = project.outputName;
+  const size_t length = std::min<size_t>(counted[0], sizeof project.outputName - 1);
   outputName.assign(reinterpret_cast<const char*>(counted + 1), length);
   outputName.resize(strnlen(outputName.c_str(), outputName.size()));
   return result;
@@ -95,18 +80,18 @@ void GCN_Linker_Pref_Settings::AddBaseSwitches(std::string& switches) {
 void GCN_Linker_Pref_Settings::AddProjectTypeSwitches(std::string& switches) {
   static const char* const kKinds[] = {"-application",   "-library",          "-partial",
                                        "-strip_partial", "-resolved_partial", "-strip_partial"};
-  const uint16_t type = U16(project, 2);
+  const uint16_t type = project.projectType;
   if (type < std::size(kKinds)) AppendWord(switches, kKinds[type]);
 }
 
 void GCN_Linker_Pref_Settings::AddLinkerFlagSwitches(std::string& switches) {
-  if (linker[2] != 0) AppendWord(switches, "-sym on");
-  if (linker[3] != 0) AppendWord(switches, "-sym full");
-  if (linker[4] != 0) AppendWord(switches, "-map");
-  if (linker[5] != 0) AppendWord(switches, "-warn off");
-  AppendWord(switches, linker[7] != 0 ? "-mapunused" : "-nomapunused");
-  const char* entry = reinterpret_cast<const char*>(linker + kEntryNameOffset);
-  const size_t length = strnlen(entry, kEntryNameFieldSize);
+  if (linker.generateSymbolics != 0) AppendWord(switches, "-sym on");
+  if (linker.fullPathNames != 0) AppendWord(switches, "-sym full");
+  if (linker.generateLinkMap != 0) AppendWord(switches, "-map");
+  if (linker.suppressWarnings != 0) AppendWord(switches, "-warn off");
+  AppendWord(switches, linker.listUnusedInMap != 0 ? "-mapunused" : "-nomapunused");
+  const char* entry = linker.entryName;
+  const size_t length = strnlen(entry, sizeof linker.entryName);
   if (length != 0) {
     AppendWord(switches, "-main");
     AppendWord(switches, std::string_view(entry, length));

@@ -20,9 +20,6 @@ inline constexpr char kLinkerTool[] = "kvldeppc.exe";
 // The tools lie beside the IDE's own folder.
 inline constexpr char kToolsFolder[] = "../PowerPC_EABI_Tools/command_line_tools";
 
-inline constexpr size_t kProjectPanelSize = 60;
-inline constexpr size_t kLinkerPanelSize = 116;
-
 // The build notices the IDE sends a linker plug-in.
 enum : int32_t { kRequestBuildStarted = -8, kRequestBuildEnded = -9 };
 
@@ -41,8 +38,8 @@ class GCN_Linker_Pref_Settings : public Pref_Settings {
   virtual void AddExtraSwitches(std::string& switches);
 
   std::string outputName;
-  uint8_t project[kProjectPanelSize];
-  uint8_t linker[kLinkerPanelSize];
+  vx::target::EppcProjectPrefs project{};
+  vx::target::EppcLinkerPrefs linker{};
   std::unique_ptr<GcnClData> commandLine;
 };
 

@@ -47,11 +47,11 @@ void GCN_Module_Pref_Settings::AddProjectTypeSwitches(std::string& switches) {
 }
 
 void GCN_Module_Pref_Settings::AddLinkerFlagSwitches(std::string& switches) {
-  AddOnOffSwitch(switches, linker[2] != 0, "-sym on", "-sym off");
-  if (linker[3] != 0) AppendWord(switches, "-sym full");
-  if (linker[4] != 0) AppendWord(switches, "-map");
-  AddOnOffSwitch(switches, linker[5] != 0, "-warn off", "-warn on");
-  AddOnOffSwitch(switches, linker[7] != 0, "-mapunused", "-nomapunused");
+  AddOnOffSwitch(switches, linker.generateSymbolics != 0, "-sym on", "-sym off");
+  if (linker.fullPathNames != 0) AppendWord(switches, "-sym full");
+  if (linker.generateLinkMap != 0) AppendWord(switches, "-map");
+  AddOnOffSwitch(switches, linker.suppressWarnings != 0, "-warn off", "-warn on");
+  AddOnOffSwitch(switches, linker.listUnusedInMap != 0, "-mapunused", "-nomapunused");
 }
 
 // -- Module tool --------------------------------------------------------------

@@ -297,20 +297,23 @@ TEST_F(BuildToolTest, AccessPathsComeProjectFirstThenSystemAfterTheMarker) {
 TEST_F(BuildToolTest, APanelRecordIsCopiedZeroFilledOrCut) {
   host_.SetPanel("Short", std::vector<uint8_t>{1, 2, 3});
   host_.SetPanel("Long", std::vector<uint8_t>(64, 7));
-  uint8_t buffer[8];
-  std::memset(buffer, 0xEE, sizeof buffer);
+  struct EightBytes {
+    uint8_t bytes[8];
+  } record;
+  std::memset(&record, 0xEE, sizeof record);
   EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
-              return PlainSettings(ctx, log).ReadNamedPanel("Short", buffer, sizeof buffer);
+              return PlainSettings(ctx, log).ReadNamedPanel("Short", record);
             }),
             0);
-  EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 8), (std::vector<uint8_t>{1, 2, 3, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(record.bytes, record.bytes + 8),
+            (std::vector<uint8_t>{1, 2, 3, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
-              return PlainSettings(ctx, log).ReadNamedPanel("Long", buffer, sizeof buffer);
+              return PlainSettings(ctx, log).ReadNamedPanel("Long", record);
             }),
             0);
-  EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 8), std::vector<uint8_t>(8, 7));
+  EXPECT_EQ(std::vector<uint8_t>(record.bytes, record.bytes + 8), std::vector<uint8_t>(8, 7));
   EXPECT_EQ(Request([&](VXPluginPrivateContext* ctx, BuildLog& log) {
-              return PlainSettings(ctx, log).ReadNamedPanel("Missing", buffer, sizeof buffer);
+              return PlainSettings(ctx, log).ReadNamedPanel("Missing", record);
             }),
             kNotFound);
   EXPECT_EQ(Messages().at(0).text2, "Unable to read preferences for panel Missing");

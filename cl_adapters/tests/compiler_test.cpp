@@ -197,6 +197,17 @@ TEST_F(CompilerTest, PanelSettingsBecomeSwitches) {
       {"warn error", &Panels::warnings, 9, 1, "-warn nostructclass -warn error ", ""},
       {"warn pragmas", &Panels::warnings, 2, 1, "-warn illpragmas ", ""},
       {"warn hidden virtual", &Panels::warnings, 10, 1, "-warn hiddenvirtual ", ""},
+      {"warn empty declarations", &Panels::warnings, 3, 1, "-warn emptydecl ", ""},
+      {"warn possible errors", &Panels::warnings, 4, 1, "-warn unwanted ", ""},
+      {"warn unused variables", &Panels::warnings, 5, 1, "-warn unusedvar ", ""},
+      {"warn unused arguments", &Panels::warnings, 6, 1, "-warn unusedarg ", ""},
+      {"warn extra commas", &Panels::warnings, 7, 1, "-warn extracomma ", ""},
+      {"warn extended", &Panels::warnings, 8, 1, "-warn extended ", ""},
+      {"warn implicit conversions", &Panels::warnings, 11, 1, "-warn implicitconv ", ""},
+      {"warn not inlined", &Panels::warnings, 12, 1, "-warn notinlined ", ""},
+      {"warn struct/class", &Panels::warnings, 13, 1, "-warn structclass ", ""},
+      {"trigraphs", &Panels::language, 5, 1, "-trigraphs on ", "-trigraphs off"},
+      {"standard keywords", &Panels::language, 6, 1, "-stdkeywords on ", "-stdkeywords off"},
       {"level 4", &Panels::optimizer, 2, 4, "-O4 -opt speed ", "-O0"},
       {"for space", &Panels::optimizer, 3, 1, "-O0 -opt space ", ""},
       {"small data", &Panels::project, 0x2f, 0xFF, "-sdata -248 -sdata2 4 ", ""},
@@ -274,7 +285,7 @@ TEST_F(CompilerTest, RecommendationsOnlyWhenAskedFor) {
   p.project[0x37] = 1;
   p.language[58] = 1;
   p.language[59] = 1;
-  p.language[compiler::kLanguageC99Byte] = 1;
+  p.language[53] = 1;  // C99 extensions
   p.codeGen[13] = 1;
   Install(p, false);
   Switches(file);

@@ -1,7 +1,8 @@
 // The preference panels of the PowerPC EABI target as the IDE host stores
-// them (little-endian fields, packed), shared by the linker, the assembler
-// and the importers, with one typed reader: a panel shorter than its record
-// (an older version) reads 0 in the fields it lacks.
+// them (little-endian fields, packed), shared by the linker, the assembler,
+// the importers and the command-line adapters, with one typed reader: a
+// panel shorter than its record (an older version) reads 0 in the fields it
+// lacks.
 #pragma once
 
 #include <algorithm>
@@ -66,15 +67,43 @@ static_assert(sizeof(EppcLinkerPrefs) == 116 && offsetof(EppcLinkerPrefs, entryN
 
 struct EppcCodeGenPrefs {        // "PPC EABI CodeGen"
   uint16_t version;              // 0
-  uint8_t reserved2[0xe - 2];
+  uint8_t reserved2;
+  uint8_t readOnlyStrings;       // 3: string constants in read-only data
+  uint8_t poolData;              // 4
+  uint8_t reserved5[3];
+  uint8_t peephole;              // 8
+  uint8_t reserved9[2];
+  uint8_t scheduling;            // 0xb
+  uint8_t reservedc;
+  uint8_t useCommon;             // 0xd: common section
   uint8_t floatingPoint;         // 0xe: 0 none
-  uint8_t reservedf;
+  uint8_t useLoadStoreMultiple;  // 0xf
   int16_t processorCode;         // 0x10
-  uint8_t reserved12[0x1c - 0x12];
+  uint8_t reserved12;
+  uint8_t fpContraction;         // 0x13
+  uint8_t reserved14[0x1c - 0x14];
   char processorName[16];        // 0x1c
 };
-static_assert(sizeof(EppcCodeGenPrefs) == 44 && offsetof(EppcCodeGenPrefs, processorCode) == 0x10 &&
+static_assert(sizeof(EppcCodeGenPrefs) == 44 && offsetof(EppcCodeGenPrefs, scheduling) == 0xb &&
+              offsetof(EppcCodeGenPrefs, floatingPoint) == 0xe &&
+              offsetof(EppcCodeGenPrefs, processorCode) == 0x10 &&
+              offsetof(EppcCodeGenPrefs, fpContraction) == 0x13 &&
               offsetof(EppcCodeGenPrefs, processorName) == 0x1c);
+
+struct EppcAssemblerPrefs {      // "PPC EABI Assembler"
+  uint16_t version;              // 0
+  uint8_t generateListing;       // 2
+  uint8_t option3;               // 3: carried, steers nothing
+  char prefixFile[32];           // 4: NUL-terminated; empty for none
+  uint8_t labelsNeedColon;       // 0x24: "colon"
+  uint8_t periodDirectives;      // 0x25: "period"
+  uint8_t blanksInOperands;      // 0x26: "space"
+  uint8_t caseSensitive;         // 0x27: "case"
+  uint8_t reserved28[3068 - 0x28];
+};
+static_assert(sizeof(EppcAssemblerPrefs) == 3068 &&
+              offsetof(EppcAssemblerPrefs, prefixFile) == 4 &&
+              offsetof(EppcAssemblerPrefs, caseSensitive) == 0x27);
 
 struct EppcDisassemblerPrefs {   // "PPC EABI Disassembler"
   uint16_t version;              // 0
@@ -92,12 +121,78 @@ struct EppcDisassemblerPrefs {   // "PPC EABI Disassembler"
   uint8_t reservedd;
 };
 static_assert(sizeof(EppcDisassemblerPrefs) == 14);
+// The IDE's own compiler panels, as the command-line compiler adapter reads
+// them: flags are non-zero for on.
+struct GlobalOptimizerPrefs {    // "EPPC Global Optimizer"
+  uint16_t version;              // 0
+  uint8_t level;                 // 2: 0 to 4
+  uint8_t optimizeFor;           // 3: 0 speed, 1 space
+  uint8_t reserved4[8];
+};
+static_assert(sizeof(GlobalOptimizerPrefs) == 12);
+
+struct CppLanguagePrefs {        // "C/C++ Compiler"
+  uint16_t version;              // 0
+  uint8_t cplusplus;             // 2
+  uint8_t requirePrototypes;     // 3
+  uint8_t armConformance;        // 4
+  uint8_t trigraphs;             // 5
+  uint8_t onlyStdKeywords;       // 6
+  uint8_t reserved7;             // 7: enums are always int
+  uint8_t relaxedPointers;       // 8
+  uint8_t prefixFile[32];        // 9: counted string
+  uint8_t ansiStrict;            // 41
+  uint8_t mapCr;                 // 42
+  uint8_t wcharType;             // 43
+  uint8_t cppExceptions;         // 44
+  uint8_t dontReuseStrings;      // 45
+  uint8_t poolStrings;           // 46
+  uint8_t dontInline;            // 47
+  uint8_t rtti;                  // 48
+  uint8_t multibyteAware;        // 49
+  uint8_t unsignedChars;         // 50
+  uint8_t autoInline;            // 51
+  uint8_t boolSupport;           // 52
+  uint8_t c99Extensions;         // 53: a byte the other settings leave free
+  uint8_t reserved54[2];
+  int16_t inlineLevel;           // 56: 0 smart
+  uint8_t ecppCompatibility;     // 58
+  uint8_t objectiveC;            // 59
+  uint8_t deferredInline;        // 60
+  uint8_t isoTemplates;          // 61
+};
+static_assert(sizeof(CppLanguagePrefs) == 62 && offsetof(CppLanguagePrefs, prefixFile) == 9 &&
+              offsetof(CppLanguagePrefs, ansiStrict) == 41 &&
+              offsetof(CppLanguagePrefs, c99Extensions) == 53 &&
+              offsetof(CppLanguagePrefs, inlineLevel) == 56 &&
+              offsetof(CppLanguagePrefs, isoTemplates) == 61);
+
+struct CppWarningsPrefs {        // "C/C++ Warnings"
+  uint16_t version;              // 0
+  uint8_t illegalPragmas;        // 2
+  uint8_t emptyDeclarations;     // 3
+  uint8_t possibleErrors;        // 4
+  uint8_t unusedVariables;       // 5
+  uint8_t unusedArguments;       // 6
+  uint8_t extraCommas;           // 7
+  uint8_t extendedChecking;      // 8
+  uint8_t warningsAreErrors;     // 9
+  uint8_t hiddenVirtual;         // 10
+  uint8_t implicitConversions;   // 11
+  uint8_t notInlined;            // 12
+  uint8_t structClass;           // 13
+};
+static_assert(sizeof(CppWarningsPrefs) == 14 && offsetof(CppWarningsPrefs, structClass) == 13);
 #pragma pack(pop)
 
 inline constexpr char kProjectPanel[] = "PPC EABI Project";
 inline constexpr char kLinkerPanel[] = "PPC EABI Linker";
 inline constexpr char kCodeGenPanel[] = "PPC EABI CodeGen";
 inline constexpr char kDisassemblerPanel[] = "PPC EABI Disassembler";
+inline constexpr char kAssemblerPanel[] = "PPC EABI Assembler";
+inline constexpr char kGlobalOptimizerPanel[] = "EPPC Global Optimizer";
+inline constexpr char kCppLanguagePanel[] = "C/C++ Compiler";
+inline constexpr char kCppWarningsPanel[] = "C/C++ Warnings";
 
 // A panel's bytes as its record; bytes past the record are ignored.
 template <typename Record>
