@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <vx/target/byte_order.h>
+
 #include "kv_socket.h"
 #include "tesk_protocol.h"
 
@@ -37,10 +39,10 @@ void Report(ServerMessageCallback callback, uint32_t code, const char* text) {
   std::string_view view = text != nullptr ? std::string_view(text).substr(0, 254) : std::string_view();
   uint32_t length = static_cast<uint32_t>(14 + view.size());
   std::vector<uint8_t> message(length, 0);
-  uint32_t command = kLocalTextCommand;
-  std::memcpy(message.data(), &length, 4);
-  std::memcpy(message.data() + 4, &command, 4);
-  std::memcpy(message.data() + 8, &code, 4);
+  using namespace vx::target;
+  Write32(message.data(), length, kLittleEndianOrder);
+  Write32(message.data() + 4, kLocalTextCommand, kLittleEndianOrder);
+  Write32(message.data() + 8, code, kLittleEndianOrder);
   if (!view.empty()) std::memcpy(message.data() + 12, view.data(), view.size());
   callback(message.data(), length);
 }

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <new>
 
+#include <vx/target/byte_order.h>
+
 namespace vx::comm {
 
 const char* CheckMessageLength(uint32_t length) {
@@ -212,8 +214,7 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
   uint32_t result = 0;
   uint8_t header[kMessageHeaderSize];
   if (ReceiveAll(fd, header, sizeof header, flags)) {
-    uint32_t size;
-    std::memcpy(&size, header, sizeof size);
+    const uint32_t size = vx::target::Read32(header, vx::target::kLittleEndianOrder);
     if (const char* why = CheckMessageLength(size)) {
       SetReceiveError("message refused: its length field " + std::to_string(size) + " " + why);
     } else if (auto* message = new (std::nothrow) uint8_t[size + 1]()) {

@@ -5,13 +5,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vx/target/byte_order.h>
+
 namespace vx::tesk {
 namespace {
 
+using vx::target::kLittleEndianOrder;
+using vx::target::Read16;
+using vx::target::Read32;
+using vx::target::Write32;
+
 Bytes Block(uint32_t length, uint32_t command) {
   Bytes message(length, 0);
-  TeskMessage header{length, command};
-  std::memcpy(message.data(), &header, sizeof header);
+  Write32(message.data() + offsetof(TeskMessage, length), length, kLittleEndianOrder);
+  Write32(message.data() + offsetof(TeskMessage, command), command, kLittleEndianOrder);
   return message;
 }
 
@@ -27,9 +34,7 @@ void PutText(char* field, size_t width, std::string_view text) {
 }
 
 uint32_t U32(std::span<const uint8_t> message, size_t offset) {
-  uint32_t value;
-  std::memcpy(&value, message.data() + offset, sizeof value);
-  return value;
+  return Read32(message.data() + offset, kLittleEndianOrder);
 }
 
 // A text that starts at `offset` and ends at its first zero or after
@@ -102,8 +107,8 @@ std::vector<Bytes> EncodeTextPieces(uint32_t kind, uint32_t code, std::string_vi
     size_t count = last ? text.size() : kTextPieceCharacters;
     // A last piece counts its characters, their zero and one byte more.
     Bytes message = Block(last ? static_cast<uint32_t>(18 + count) : sizeof(TextMessage), kCmdText);
-    std::memcpy(message.data() + offsetof(TextMessage, kind), &kind, sizeof kind);
-    std::memcpy(message.data() + offsetof(TextMessage, code), &code, sizeof code);
+    Write32(message.data() + offsetof(TextMessage, kind), kind, kLittleEndianOrder);
+    Write32(message.data() + offsetof(TextMessage, code), code, kLittleEndianOrder);
     std::memcpy(message.data() + offsetof(TextMessage, text), text.data(), count);
     pieces.push_back(std::move(message));
     text.remove_prefix(count);
@@ -306,9 +311,7 @@ ServerMessage DecodeServerMessage(std::span<const uint8_t> message) {
   switch (command) {
     case kCmdHello: {
       if (auto bad = needs(sizeof(HelloMessage))) return *bad;
-      uint16_t version;
-      std::memcpy(&version, message.data() + 8, sizeof version);
-      return HelloNotice{version};
+      return HelloNotice{Read16(message.data() + offsetof(HelloMessage, version), kLittleEndianOrder)};
     }
     case kCmdText:
       if (auto bad = needs(18)) return *bad;
@@ -359,8 +362,7 @@ void SendProgressToClient(comm::IKVSocket& socket, std::string_view text, uint32
 
 bool ForwardRequest(comm::IKVSocket& socket, const uint8_t* request) {
   if (request == nullptr) return false;
-  uint32_t length;
-  std::memcpy(&length, request, sizeof length);
+  const uint32_t length = Read32(request, kLittleEndianOrder);
   if (length < sizeof(comm::devkit::HostIoHead) || length > comm::devkit::kHostIoRequestBufferSize) {
     return false;
   }
