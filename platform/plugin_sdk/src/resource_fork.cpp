@@ -9,20 +9,18 @@
 #include <algorithm>
 #include <string>
 
+#include <vx/target/byte_order.h>
+
 namespace vx::res {
 namespace {
 
-uint32_t Be16(std::span<const uint8_t> b, std::size_t at) {
-  return (uint32_t{b[at]} << 8) | b[at + 1];
+// A resource image's fields are big-endian whatever the host.
+uint32_t BigEndianField(std::span<const uint8_t> b, std::size_t at, std::size_t width) {
+  return static_cast<uint32_t>(vx::target::ReadN(b.data() + at, width, vx::target::kBigEndianOrder));
 }
-
-uint32_t Be24(std::span<const uint8_t> b, std::size_t at) {
-  return (uint32_t{b[at]} << 16) | Be16(b, at + 1);
-}
-
-uint32_t Be32(std::span<const uint8_t> b, std::size_t at) {
-  return (Be16(b, at) << 16) | Be16(b, at + 2);
-}
+uint32_t Be16(std::span<const uint8_t> b, std::size_t at) { return BigEndianField(b, at, 2); }
+uint32_t Be24(std::span<const uint8_t> b, std::size_t at) { return BigEndianField(b, at, 3); }
+uint32_t Be32(std::span<const uint8_t> b, std::size_t at) { return BigEndianField(b, at, 4); }
 
 std::string Describe(uint32_t type, int id) {
   std::string text = "'";

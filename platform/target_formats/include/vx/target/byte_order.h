@@ -24,6 +24,13 @@ inline uint64_t Read64(const uint8_t* p, bool big) {
   return big ? first << 32 | second : second << 32 | first;
 }
 
+// A field of `width` bytes (1 to 8) in the target's order.
+inline uint64_t ReadN(const uint8_t* p, size_t width, bool big) {
+  uint64_t value = 0;
+  for (size_t k = 0; k < width; ++k) value = value << 8 | p[big ? k : width - 1 - k];
+  return value;
+}
+
 // The low `width` bytes of `value` (1 to 8) in the target's order.
 inline void WriteN(uint8_t* p, uint64_t value, size_t width, bool big) {
   for (size_t k = 0; k < width; ++k)
