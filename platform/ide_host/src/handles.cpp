@@ -4,6 +4,14 @@
 // the way plug-ins expect. Every block is numbered; the host's fault plan can
 // refuse the Nth allocation or resize, and can make every resize move the
 // block so that a pointer kept across a resize is caught.
+//
+// No allocation call promises zeroed memory: a new block and the part a
+// resize adds hold whatever was there. Debug builds (the ones the tests run)
+// fill them with a pattern, and fill freed and moved-from blocks with
+// others, so that a plug-in that reads bytes it never wrote, or reads through
+// a stale pointer, sees garbage instead of a lucky zero. Release builds leave
+// the memory alone: filling every block costs a large link a quarter of its
+// time.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +21,15 @@
 namespace vx::host {
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool kFillPatterns = false;
+#else
+constexpr bool kFillPatterns = true;
+#endif
+constexpr int kNewByte = 0xCD;    // allocated, never written
+constexpr int kMovedByte = 0xDB;  // left behind by a resize that moved the block
+constexpr int kFreedByte = 0xDD;  // freed
 
 char* RawAllocate(int32_t size) {
   // malloc(0) may give null; a block of size 0 still needs an address.
@@ -44,7 +61,7 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
     *err = kMemFull;
     return nullptr;
   }
-  std::memset(data, 0, static_cast<size_t>(size));
+  if (kFillPatterns) std::memset(data, kNewByte, static_cast<size_t>(size));
   auto* b = new Block;
   b->data = data;
   b->size = size;
@@ -72,28 +89,45 @@ VXErr HandleHeap::Resize(Block* b, int32_t size) {
     host_.Problem("resize of a locked block #" + std::to_string(b->serial) + " (" + b->origin + ")");
     return kMemLocked;
   }
-  if (host_.faults().moveOnResize || size != b->size) {
+  const bool move = host_.faults().moveOnResize || (kFillPatterns && size != b->size);
+  if (move) {
+    // A fresh block every time, and the old one poisoned before it is
+    // freed, so that a stale pointer reads garbage even where no sanitizer
+    // watches the freed block.
     char* moved = RawAllocate(size);
     if (moved == nullptr) return kMemFull;
     size_t keep = static_cast<size_t>(std::min(size, b->size));
     std::memcpy(moved, b->data, keep);
-    if (size > b->size) std::memset(moved + keep, 0, static_cast<size_t>(size) - keep);
-    // Poison before freeing so that a stale pointer reads garbage even where
-    // no sanitizer watches the freed block.
-    std::memset(b->data, 0xDB, static_cast<size_t>(b->size));
-    std::free(b->data);
+    if (size > b->size) std::memset(moved + keep, kNewByte, static_cast<size_t>(size) - keep);
+    std::memset(b->data, kMovedByte, static_cast<size_t>(b->size));
     byData_.erase(b->data);
-    b->data = moved;
-    b->size = size;
-    byData_[b->data] = b;
+    std::free(b->data);
+    Rehome(b, moved, size);
+  } else if (size != b->size) {
+    // The C library grows or shrinks in place where it can.
+    byData_.erase(b->data);
+    char* moved = static_cast<char*>(std::realloc(b->data, size > 0 ? static_cast<size_t>(size) : 1));
+    if (moved == nullptr) {
+      byData_[b->data] = b;
+      return kMemFull;
+    }
+    Rehome(b, moved, size);
   }
   return kNoErr;
+}
+
+// The block's data moved to `data` (the old address is already out of the
+// index).
+void HandleHeap::Rehome(Block* b, char* data, int32_t size) {
+  b->data = data;
+  b->size = size;
+  byData_[b->data] = b;
 }
 
 void HandleHeap::Free(Block* b) {
   live_.erase(b);
   byData_.erase(b->data);
-  std::memset(b->data, 0xDD, static_cast<size_t>(b->size));
+  if (kFillPatterns) std::memset(b->data, kFreedByte, static_cast<size_t>(b->size));
   std::free(b->data);
   delete b;
 }

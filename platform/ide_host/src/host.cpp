@@ -128,8 +128,8 @@ Panel& Host::SetPanel(const std::string& name, std::span<const uint8_t> bytes) {
   VXErr err;
   p->current = heap_->AllocateCopy(bytes, Owner::Host, "panel record", &err, false);
   p->original = heap_->AllocateCopy(bytes, Owner::Host, "saved panel record", &err, false);
-  p->factory = heap_->Allocate(static_cast<int32_t>(bytes.size()), Owner::Host,
-                               "factory panel record", &err, false);
+  p->factory = heap_->AllocateCopy(std::vector<uint8_t>(bytes.size()), Owner::Host,
+                                   "factory panel record", &err, false);
   return *p;
 }
 

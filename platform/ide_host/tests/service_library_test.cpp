@@ -687,18 +687,31 @@ TEST_F(ServiceLibrary, WithATickStepEachTickCountAdvancesByExactlyThatStep) {
 // ---------------------------------------------------------------------------
 // Handles
 
-TEST_F(ServiceLibrary, AHandleKeepsItsContentAcrossResizesAndGrowsWithZeros) {
+// No call promises zeroed bytes. Test builds fill what nothing has written
+// yet with a pattern, so that a plug-in counting on zeroed memory fails its
+// tests instead of working by luck.
+TEST_F(ServiceLibrary, AHandleKeepsItsContentAcrossResizes) {
+#ifdef NDEBUG
+  const bool patterned = false;
+#else
+  const bool patterned = true;
+#endif
   Handle h = NewHandle(16);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(LastMemoryError(), kNoErr);
   EXPECT_EQ(GetHandleSize(h), 16);
-  EXPECT_EQ(std::string(*h, 16), std::string(16, '\0'));
+  if (patterned) {
+    EXPECT_EQ(std::string(*h, 16), std::string(16, '\xCD'));
+  }
   std::memcpy(*h, "0123456789abcdef", 16);
 
   SetHandleSize(h, 40);
   EXPECT_EQ(LastMemoryError(), kNoErr);
   EXPECT_EQ(GetHandleSize(h), 40);
-  EXPECT_EQ(std::string(*h, 40), "0123456789abcdef" + std::string(24, '\0'));
+  EXPECT_EQ(std::string(*h, 16), "0123456789abcdef");
+  if (patterned) {
+    EXPECT_EQ(std::string(*h + 16, 24), std::string(24, '\xCD'));
+  }
 
   SetHandleSize(h, 5);
   EXPECT_EQ(GetHandleSize(h), 5);

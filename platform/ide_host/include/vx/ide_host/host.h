@@ -65,7 +65,7 @@ class HandleHeap {
 
   // Null with *err set when the fault plan refuses it or the size is bad.
   // `counted` allocations take part in the fault plan's numbering; the
-  // host's own set-up allocations do not.
+  // host's own set-up allocations do not. The block's bytes are not zeroed.
   Block* Allocate(int32_t size, Owner owner, const char* origin, VXErr* err, bool counted = true);
   // Makes a block holding a copy of the bytes.
   Block* AllocateCopy(std::span<const uint8_t> bytes, Owner owner, const char* origin, VXErr* err,
@@ -82,6 +82,8 @@ class HandleHeap {
   static VXMemHandle Hosted(Block* b) { return reinterpret_cast<VXMemHandle>(b); }
 
  private:
+  void Rehome(Block* b, char* data, int32_t size);
+
   Host& host_;
   std::unordered_set<const Block*> live_;
   std::unordered_map<const void*, Block*> byData_;
