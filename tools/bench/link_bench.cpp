@@ -1,29 +1,37 @@
-// vxld_bench: links one large synthetic project with vxld and with GNU ld
-// and prints both times, their peak memory and the ratios. Run by hand
-// (speed is never measured in tests):
+// vxld_bench: links large synthetic projects with vxld, GNU ld and ld.lld
+// (one thread), with and without a map, and prints medians, peak memory
+// and the ratios. Run by hand (speed is never measured in tests):
 //
-//   vxld_bench [OBJECTS [SYMBOLS-PER-OBJECT [CALLS-PER-SYMBOL [RUNS]]]]
+//   vxld_bench [--sizes N,N,...] [--symbols N] [--calls N] [--runs N] [--vxld PATH]
 //
-// With VXLD_BENCH_KEEP set in the environment the project folder (objects
-// and both outputs) is kept and named, so that outputs of two builds of
-// the linker can be compared byte for byte.
+// --sizes lists the object counts (default 2000,4000, so that growth
+// shows); each object defines --symbols functions (default 50) that make
+// --calls calls each (default 4) to functions picked at random. Each
+// project is written and assembled by GNU as once, then every linker runs
+// --runs times (default 3), the linkers taking turns so that a change in
+// the machine's load falls on all of them alike; the median of each is
+// reported with the peak memory of that linker's runs (wait4's
+// ru_maxrss). --vxld names another vxld binary (an older build, say) in
+// place of the one beside this program.
 //
-// Each linker runs RUNS times (default 3), alternating, and the fastest run
-// of each is reported, which keeps a busy machine from skewing the ratio.
-// The defaults make 2,000 objects of 50 functions with 4 calls each:
-// 100,000 symbols and 400,000 relocations, written by GNU as.
+// With VXLD_BENCH_KEEP set in the environment the project folders (objects
+// and outputs) are kept and named, so that outputs of two builds of the
+// linker can be compared byte for byte.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,26 +74,47 @@ Measure Run(const std::vector<std::string>& args) {
   return m;
 }
 
-}  // namespace
+// One linker's runs on one project.
+struct Series {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<Measure> runs;
 
-int main(int argc, char** argv) {
-  int objects = argc > 1 ? std::atoi(argv[1]) : 2000;
-  int symbols = argc > 2 ? std::atoi(argv[2]) : 50;
-  int calls = argc > 3 ? std::atoi(argv[3]) : 4;
-  int runs = argc > 4 ? std::atoi(argv[4]) : 3;
-  if (objects < 1 || symbols < 1 || calls < 0 || runs < 1) {
-    std::fprintf(stderr, "usage: vxld_bench [OBJECTS [SYMBOLS [CALLS [RUNS]]]]\n");
-    return 2;
+  double Median() const {
+    std::vector<double> t;
+    for (const Measure& m : runs) t.push_back(m.seconds);
+    std::sort(t.begin(), t.end());
+    if (t.empty()) return 0;
+    return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
   }
-  fs::path self = fs::canonical("/proc/self/exe").parent_path();
-  std::string vxld = (self / "vxld").string();
-  fs::path dir = fs::temp_directory_path() / ("vxld-bench-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  long PeakKB() const {
+    long p = 0;
+    for (const Measure& m : runs) p = std::max(p, m.peakKB);
+    return p;
+  }
+  bool Ok() const {
+    return !runs.empty() &&
+           std::all_of(runs.begin(), runs.end(), [](const Measure& m) { return m.status == 0; });
+  }
+};
 
+// Writes and assembles `objects` sources of `symbols` functions each;
+// object 0 also holds the entry, which calls the first function of every
+// object. Returns the object paths in link order, or none when GNU as
+// failed.
+std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbols, int calls) {
   std::mt19937 random(12345);
   std::vector<std::string> files;
-  std::printf("writing and assembling %d objects...\n", objects);
   std::vector<pid_t> running;
+  bool ok = true;
+  auto reap = [&] {
+    for (pid_t p : running) {
+      int status = 0;
+      ::waitpid(p, &status, 0);
+      ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    running.clear();
+  };
   for (int o = 0; o < objects; ++o) {
     std::string s = (dir / ("m" + std::to_string(o) + ".s")).string();
     std::ofstream out(s);
@@ -105,38 +134,107 @@ int main(int argc, char** argv) {
     out.close();
     std::string obj = (dir / ("m" + std::to_string(o) + ".o")).string();
     files.push_back(obj);
-    running.push_back(Start({"/usr/bin/powerpc-linux-gnu-as", "-o", obj, s}));
-    if (running.size() >= 16) {
-      for (pid_t p : running) ::waitpid(p, nullptr, 0);
-      running.clear();
-    }
+    pid_t pid = Start({"/usr/bin/powerpc-linux-gnu-as", "-o", obj, s});
+    if (pid < 0) ok = false;
+    else running.push_back(pid);
+    if (running.size() >= 8) reap();
   }
-  for (pid_t p : running) ::waitpid(p, nullptr, 0);
+  reap();
+  if (!ok) files.clear();
+  return files;
+}
 
-  std::vector<std::string> ours{vxld, "-o", (dir / "ours.elf").string()};
-  ours.insert(ours.end(), files.begin(), files.end());
-  std::vector<std::string> gnu{"/usr/bin/powerpc-linux-gnu-ld", "-e", "__start", "-o",
-                               (dir / "gnu.elf").string()};
-  gnu.insert(gnu.end(), files.begin(), files.end());
-  auto keepBest = [](Measure& best, const Measure& m) {
-    if (best.status < 0 || (m.status == 0 && (best.status != 0 || m.seconds < best.seconds)))
-      best = m;
-  };
-  Measure a, b;
-  for (int r = 0; r < runs; ++r) {
-    keepBest(a, Run(ours));
-    keepBest(b, Run(gnu));
+std::vector<int> ParseSizes(const char* text) {
+  std::vector<int> sizes;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) sizes.push_back(std::atoi(item.c_str()));
+  return sizes;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: vxld_bench [--sizes N,N,...] [--symbols N] [--calls N] [--runs N] "
+               "[--vxld PATH]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> sizes{2000, 4000};
+  int symbols = 50, calls = 4, runs = 3;
+  fs::path self = fs::canonical("/proc/self/exe").parent_path();
+  std::string vxld = (self / "vxld").string();
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const char* v = argv[++i];
+    if (a == "--sizes") sizes = ParseSizes(v);
+    else if (a == "--symbols") symbols = std::atoi(v);
+    else if (a == "--calls") calls = std::atoi(v);
+    else if (a == "--runs") runs = std::atoi(v);
+    else if (a == "--vxld") vxld = fs::absolute(v).string();
+    else return Usage();
   }
-  std::printf("%d objects, %d symbols, %d relocations (best of %d runs)\n", objects,
-              objects * symbols, objects * symbols * calls + objects, runs);
-  std::printf("vxld:   %.3f s, peak %ld KB (exit %d)\n", a.seconds, a.peakKB, a.status);
-  std::printf("GNU ld: %.3f s, peak %ld KB (exit %d)\n", b.seconds, b.peakKB, b.status);
-  if (b.seconds > 0 && b.peakKB > 0)
-    std::printf("ratio vxld / GNU ld: time %.2f, memory %.2f\n", a.seconds / b.seconds,
-                static_cast<double>(a.peakKB) / static_cast<double>(b.peakKB));
-  if (std::getenv("VXLD_BENCH_KEEP") != nullptr)
-    std::printf("kept: %s\n", dir.c_str());
-  else
-    fs::remove_all(dir);
-  return a.status == 0 && b.status == 0 ? 0 : 1;
+  if (sizes.empty() || std::any_of(sizes.begin(), sizes.end(), [](int n) { return n < 1; }) ||
+      symbols < 1 || calls < 0 || runs < 1)
+    return Usage();
+
+  const bool keep = std::getenv("VXLD_BENCH_KEEP") != nullptr;
+  bool allOk = true;
+  std::printf("%-22s %9s %10s %8s %8s\n", "linker", "median s", "peak KB", "time x", "memory x");
+  for (int objects : sizes) {
+    fs::path dir = fs::temp_directory_path() /
+                   ("vxld-bench-" + std::to_string(::getpid()) + "-" + std::to_string(objects));
+    fs::create_directories(dir);
+    std::vector<std::string> files = MakeProject(dir, objects, symbols, calls);
+    if (files.empty()) {
+      std::fprintf(stderr, "GNU as failed on the project of %d objects\n", objects);
+      fs::remove_all(dir);
+      return 1;
+    }
+    auto out = [&](const char* name) { return (dir / name).string(); };
+    double plainVxld = 0;
+    for (bool map : {false, true}) {
+      std::vector<Series> series(3);
+      series[0].name = map ? "vxld --map" : "vxld";
+      series[0].args = {vxld, "-o", out("ours.elf")};
+      if (map) series[0].args.push_back("--map");
+      series[1].name = map ? "GNU ld -Map" : "GNU ld";
+      series[1].args = {"/usr/bin/powerpc-linux-gnu-ld", "-e", "__start", "-o", out("gnu.elf")};
+      series[2].name = map ? "ld.lld -Map (1 thread)" : "ld.lld (1 thread)";
+      series[2].args = {"/usr/bin/ld.lld", "--threads=1", "-e", "__start", "-o", out("lld.elf")};
+      if (map) {
+        series[1].args.insert(series[1].args.end(), {"-Map", out("gnu.map")});
+        series[2].args.insert(series[2].args.end(), {"-Map", out("lld.map")});
+      }
+      for (Series& s : series) s.args.insert(s.args.end(), files.begin(), files.end());
+      for (int r = 0; r < runs; ++r)
+        for (Series& s : series) s.runs.push_back(Run(s.args));
+
+      std::printf("-- %d objects, %d symbols, %d relocations, %s (median of %d runs)\n", objects,
+                  objects * symbols, objects * symbols * calls + objects,
+                  map ? "with a map" : "no map", runs);
+      const Series& ours = series[0];
+      for (const Series& s : series) {
+        allOk = allOk && s.Ok();
+        std::printf("%-22s %9.3f %10ld", s.name.c_str(), s.Median(), s.PeakKB());
+        if (&s != &ours && s.Median() > 0 && s.PeakKB() > 0)
+          std::printf(" %8.2f %8.2f", ours.Median() / s.Median(),
+                      static_cast<double>(ours.PeakKB()) / static_cast<double>(s.PeakKB()));
+        std::printf("%s\n", s.Ok() ? "" : "   (failed)");
+      }
+      if (!map) plainVxld = ours.Median();
+      else if (plainVxld > 0)
+        std::printf("vxld --map / vxld: %.2f\n", ours.Median() / plainVxld);
+      std::fflush(stdout);
+    }
+    if (keep)
+      std::printf("kept: %s\n", dir.c_str());
+    else
+      fs::remove_all(dir);
+  }
+  std::printf("time x and memory x: vxld's median and peak over the peer's\n");
+  return allOk ? 0 : 1;
 }
