@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include <vx/text.h>
 
 #include "tesk_app.h"
 #include "tesk_elf.h"
@@ -187,12 +188,8 @@ std::optional<LoadScriptEntry> TeskApplication::ParseLoadScriptLine(CClientSessi
   entry.path = line.substr(open + 1, std::min<size_t>(close - open - 1, 127));
   size_t rest = line.find_first_not_of(" \t", close + 1);
   std::string arguments = rest == std::string::npos ? "" : line.substr(rest);
-  auto lower = [](std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-  };
-  command = lower(command);
-  processorWord = lower(processorWord);
+  command = text::Lower(command);
+  processorWord = text::Lower(processorWord);
   if (command == "run" && (processorWord == "ee" || processorWord == "iop")) {
     entry.kind = 2;
     entry.arguments = arguments.substr(0, 127);

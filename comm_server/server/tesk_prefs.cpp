@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
+
+#include <vx/text.h>
 
 namespace vx::tesk {
 
@@ -314,23 +315,16 @@ CommPluginChoice ChooseCommPlugin(const TargetRecord& record) {
   return {};
 }
 
-namespace {
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-}  // namespace
-
 std::string FindCommPluginFile(const std::string& programFolder, const std::string& library) {
   std::string stem = library;
   if (size_t dot = stem.rfind('.'); dot != std::string::npos) stem.resize(dot);
-  std::string wanted = Lower(stem + ".so");
+  const std::string wanted = stem + ".so";
   fs::path folder = fs::path(programFolder) / kCommPluginFolder;
   std::vector<std::string> matches;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (Lower(name) == wanted && it->is_regular_file(ec)) matches.push_back(name);
+    if (text::EqualsIgnoringCase(name, wanted) && it->is_regular_file(ec)) matches.push_back(name);
   }
   if (matches.empty()) return {};
   // Names that differ only in case: the first in byte order, so the choice

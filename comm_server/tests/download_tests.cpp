@@ -220,12 +220,13 @@ TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {
   Fixture f;
   f.files.Write("a.bin", "ABCD");
   std::string script = f.files / "load.bat";
-  f.files.Write("load.bat", "bload ee \"" + f.files / "a.bin" + "\" 0x81000010\r\n" +
+  // Commands and processor names are read without regard to case.
+  f.files.Write("load.bat", "BLoad EE \"" + f.files / "a.bin" + "\" 0x81000010\r\n" +
                                 "bload ee no quotes here\n" +
                                 "bload ee \"" + f.files / "gone.bin" + "\" 0x0\n" +
                                 "bload ee \"\\rooted\\b.bin\" 0x0\n" +
                                 "echo ee \"" + f.files / "a.bin" + "\"\n" +
-                                "run ee \"" + f.program + "\" -x\n");
+                                "RUN Ee \"" + f.program + "\" -x\n");
   auto client = f.Connected(script, false);
   EXPECT_EQ(client->NextText(), "Wrong syntax is detected on this line\r\n");
   EXPECT_EQ(client->NextText(), "bload ee no quotes here");
