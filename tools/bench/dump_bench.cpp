@@ -1,0 +1,206 @@
+// vxdump_bench: dumps a large relocatable object and a large linked program
+// with vxdump and with GNU objdump -d -r, and prints medians and the
+// ratios. Run by hand (speed is never measured in tests):
+//
+//   vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH]
+//
+// Each scale (default 1,2, so that growth shows) makes two inputs with GNU
+// as and GNU ld: one object of 20,000 x scale functions that each load the
+// address of a data word (@ha/@l) and call four others (six relocations a
+// function), and a program linked from 1,000 x scale objects of 50 such
+// functions each.
+// Every tool then runs --runs times (default 5) on each file, the tools
+// taking turns so that a change in the machine's load falls on both alike;
+// the output goes to /dev/null. --vxdump names another vxdump binary (an
+// older build, say) in place of the one beside this program. With
+// VXDUMP_BENCH_KEEP set in the environment the inputs are kept and named,
+// for a profile or for comparing the output of two builds.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAs = "/usr/bin/powerpc-linux-gnu-as";
+constexpr const char* kLd = "/usr/bin/powerpc-linux-gnu-ld";
+constexpr const char* kObjdump = "/usr/bin/powerpc-linux-gnu-objdump";
+
+struct Measure {
+  int status = -1;
+  double seconds = 0;
+  long peakKB = 0;
+};
+
+// Runs a program to its end, its output thrown away.
+Measure Run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Measure m;
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!started) return m;
+  int status = 0;
+  rusage use{};
+  ::wait4(pid, &status, 0, &use);
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  m.peakKB = use.ru_maxrss;
+  return m;
+}
+
+double Median(std::vector<double> t) {
+  if (t.empty()) return 0;
+  std::sort(t.begin(), t.end());
+  return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+}
+
+// Writes one assembly source of `functions` functions named p<prefix>_<k>;
+// each calls `calls` others of the same source and loads the address of a
+// data word with @ha/@l. Object 0 of a program (entry set) also holds the
+// entry, which calls the first function of each of `objects` objects.
+void WriteSource(const fs::path& path, const std::string& prefix, int functions, int calls,
+                 int objects, bool entry, std::mt19937& random) {
+  std::ofstream out(path);
+  out << " .data\n .globl d" << prefix << "\nd" << prefix << ": .long 1, 2, 3, 4\n .text\n";
+  if (entry) {
+    out << " .globl __start\n .type __start,@function\n__start:\n";
+    for (int o = 0; o < objects; ++o) out << " bl f" << o << "_0\n";
+    out << " blr\n .size __start,.-__start\n";
+  }
+  for (int k = 0; k < functions; ++k) {
+    std::string name = "f" + prefix + "_" + std::to_string(k);
+    out << " .globl " << name << "\n .type " << name << ",@function\n" << name << ":\n";
+    out << " lis 3,d" << prefix << "@ha\n addi 3,3,d" << prefix << "@l\n";
+    for (int c = 0; c < calls; ++c)
+      out << " bl f" << (objects > 0 ? std::to_string(random() % objects) : prefix) << "_"
+          << random() % functions << "\n";
+    out << " blr\n .size " << name << ",.-" << name << "\n";
+  }
+}
+
+bool Assemble(const fs::path& source, const fs::path& object) {
+  return Run({kAs, "-o", object.string(), source.string()}).status == 0;
+}
+
+// One object of 20,000 x scale functions.
+std::string MakeObject(const fs::path& dir, int scale) {
+  std::mt19937 random(4321);
+  fs::path s = dir / "big.s", o = dir / "big.o";
+  WriteSource(s, "0", 20000 * scale, 4, 0, false, random);
+  return Assemble(s, o) ? o.string() : std::string();
+}
+
+// A program of 1,000 x scale objects of 50 functions each, linked by GNU ld.
+std::string MakeProgram(const fs::path& dir, int scale) {
+  std::mt19937 random(12345);
+  int objects = 1000 * scale;
+  std::vector<std::string> link{kLd, "-e", "__start", "-o", (dir / "prog.elf").string()};
+  for (int o = 0; o < objects; ++o) {
+    fs::path s = dir / ("m" + std::to_string(o) + ".s"), obj = dir / ("m" + std::to_string(o) + ".o");
+    WriteSource(s, std::to_string(o), 50, 4, objects, o == 0, random);
+    if (!Assemble(s, obj)) return {};
+    link.push_back(obj.string());
+  }
+  return Run(link).status == 0 ? (dir / "prog.elf").string() : std::string();
+}
+
+std::vector<int> ParseList(const char* text) {
+  std::vector<int> list;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) list.push_back(std::atoi(item.c_str()));
+  return list;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> scales{1, 2};
+  int runs = 5;
+  std::string vxdump = (fs::canonical("/proc/self/exe").parent_path() / "vxdump").string();
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const char* v = argv[++i];
+    if (a == "--scales") scales = ParseList(v);
+    else if (a == "--runs") runs = std::atoi(v);
+    else if (a == "--vxdump") vxdump = fs::absolute(v).string();
+    else return Usage();
+  }
+  if (scales.empty() || runs < 1 ||
+      std::any_of(scales.begin(), scales.end(), [](int n) { return n < 1; }))
+    return Usage();
+
+  bool allOk = true;
+  std::printf("%-28s %10s %10s %10s %10s %8s\n", "input", "size KB", "vxdump s", "objdump s",
+              "vxdump KB", "ratio");
+  for (int scale : scales) {
+    fs::path dir = fs::temp_directory_path() /
+                   ("vxdump-bench-" + std::to_string(::getpid()) + "-" + std::to_string(scale));
+    fs::create_directories(dir);
+    struct Input {
+      std::string label, path;
+    };
+    std::vector<Input> inputs{
+        {"object, " + std::to_string(20000 * scale) + " functions", MakeObject(dir, scale)},
+        {"program, " + std::to_string(1000 * scale) + " objects", MakeProgram(dir, scale)}};
+    for (const Input& in : inputs) {
+      if (in.path.empty()) {
+        std::fprintf(stderr, "GNU as or ld failed on the inputs of scale %d\n", scale);
+        fs::remove_all(dir);
+        return 1;
+      }
+      std::vector<double> ours, theirs;
+      long peak = 0;
+      bool ok = true;
+      for (int r = 0; r < runs; ++r) {
+        Measure a = Run({vxdump, in.path});
+        Measure b = Run({kObjdump, "-d", "-r", in.path});
+        ok = ok && a.status == 0 && b.status == 0;
+        ours.push_back(a.seconds);
+        theirs.push_back(b.seconds);
+        peak = std::max(peak, a.peakKB);
+      }
+      allOk = allOk && ok;
+      double mine = Median(ours), peer = Median(theirs);
+      std::printf("%-28s %10ju %10.3f %10.3f %10ld %8.2f%s\n", in.label.c_str(),
+                  static_cast<uintmax_t>(fs::file_size(in.path) / 1024), mine, peer, peak,
+                  peer > 0 ? mine / peer : 0.0, ok ? "" : "   (failed)");
+      std::fflush(stdout);
+    }
+    if (std::getenv("VXDUMP_BENCH_KEEP") != nullptr)
+      std::printf("kept: %s\n", dir.c_str());
+    else
+      fs::remove_all(dir);
+  }
+  std::printf("medians of %d alternating runs; ratio: vxdump's time over objdump -d -r's\n", runs);
+  return allOk ? 0 : 1;
+}
