@@ -233,6 +233,10 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
 
 namespace {
 
+// The text of one full row of zero fill: "\r\n%.8lX: ", 16 bytes in four
+// groups, the closing space.
+constexpr uint64_t kZeroRowText = 51;
+
 // One row of the data listing as it is being built.
 class DataRows {
  public:
@@ -251,8 +255,15 @@ class DataRows {
   }
 
   void Byte(uint8_t b) {
-    if (column_ > 0 && column_ % 4 == 0) Put("  ");
-    Put("%.2X", b);
+    // Written digit by digit: a listing of a large section is millions of
+    // bytes, and a format call for each was most of its time.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (column_ > 0 && column_ % 4 == 0) {
+      line_[n_++] = ' ';
+      line_[n_++] = ' ';
+    }
+    line_[n_++] = kHex[b >> 4];
+    line_[n_++] = kHex[b & 15];
     text_[column_++] = b;
   }
 
@@ -329,6 +340,14 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
   }
   if (!s.HasBytes()) hasBytes = false;
   bool detail = d.settings.showDetail != 0;
+  // Zero fill is listed in full under show detail, a row of kZeroRowText
+  // bytes for every 16. A claim whose listing could not fit the largest
+  // text the host holds is no real section (a damaged header, a member
+  // that says it needs gigabytes): it is refused before a line is written
+  // rather than listed for hours into the spill file.
+  const uint64_t zeroRows = (uint64_t{length} + 15) / 16;
+  if (!hasBytes && detail && zeroRows * kZeroRowText > uint64_t{kMaxDumpText})
+    BadImage(d, "Section %u claims more zero fill than a dump can list.", s.index);
   Labels labels(d, im, s);
   DataRows row(d, hasBytes);
   uint32_t sinceLabel = 0;

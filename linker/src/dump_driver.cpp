@@ -5,7 +5,6 @@
 // dump never needs much more than one block.
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <new>
 #include <vector>
 
@@ -28,7 +27,6 @@ namespace {
 
 constexpr int32_t kBufferSize = 500000;
 constexpr int64_t kGrowth = kBufferSize / 2;
-constexpr int64_t kMaxHandleSize = std::numeric_limits<int32_t>::max();
 constexpr uint8_t kCommentMagic[11] = {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'};
 
 void OpenSpillFile(Dump& d) {
@@ -52,16 +50,18 @@ void SpillDumpBuffer(Dump& d) {
   if (GrowBufferInit(d.lk, d.buffer, kBufferSize) != 0) ReportError(d.lk, 70, kAbortOutOfMemory);
 }
 
-// Room for `length` more bytes of text; when the block cannot grow, the
-// text goes to the spill file.
+// Room for `length` more bytes of text. The block grows by at least its own
+// size, so that building a text of n bytes copies O(n) bytes in all, not a
+// copy of the whole text every 250,000 bytes; when the host cannot give that much, the old step
+// is tried before the text goes to the spill file.
 void MakeRoom(Dump& d, size_t length) {
   GrowBuffer& b = d.buffer;
   const int64_t needed = int64_t{b.used} + static_cast<int64_t>(length);
   if (b.handle != nullptr && needed <= b.capacity) return;
   if (b.handle != nullptr) {
-    for (int64_t step : {kGrowth}) {
+    for (int64_t step : {std::max<int64_t>(b.capacity, kGrowth), kGrowth}) {
       const int64_t capacity = needed + step;
-      if (capacity > kMaxHandleSize) continue;
+      if (capacity > kMaxDumpText) continue;
       obrinppc::SetHandleSize(b.handle, static_cast<int32_t>(capacity));
       if (obrinppc::LastMemoryError() == kNoErr) {
         b.capacity = static_cast<int32_t>(capacity);

@@ -24,6 +24,8 @@ inline constexpr size_t kLineSize = 512;
 inline constexpr size_t kTableLineSize = 3072;
 inline constexpr size_t kCodeLineSize = 4096;
 inline constexpr size_t kArchiveLineSize = 400;
+// The most text one dump can hand to the host: its largest block.
+inline constexpr int64_t kMaxDumpText = 0x7FFFFFFF;
 
 enum : uint32_t {
   kShtProgbits = 1,
