@@ -124,7 +124,15 @@ int32_t FileStream::Read(void* data, int32_t count) {
 
 namespace {
 
-using namespace vx::target;
+using vx::target::Elf32Ehdr;
+using vx::target::Elf32Shdr;
+using vx::target::kElfClass32;
+using vx::target::kElfData2Lsb;
+using vx::target::kElfMagic;
+using vx::target::kLittleEndianOrder;
+using vx::target::Write32;
+using vx::target::WriteEhdr;
+using vx::target::WriteShdr;
 
 constexpr uint32_t kElfHeaderSize = sizeof(Elf32Ehdr);
 constexpr uint32_t kSectionHeaderSize = sizeof(Elf32Shdr);
