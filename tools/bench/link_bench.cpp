@@ -17,86 +17,21 @@
 // With VXLD_BENCH_KEEP set in the environment the project folders (objects
 // and outputs) are kept and named, so that outputs of two builds of the
 // linker can be compared byte for byte.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench_process.h"
+
 namespace fs = std::filesystem;
+using namespace vx::bench;
 
 namespace {
-
-struct Measure {
-  int status = -1;
-  double seconds = 0;
-  long peakKB = 0;
-};
-
-pid_t Start(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-Measure Run(const std::vector<std::string>& args) {
-  Measure m;
-  auto t0 = std::chrono::steady_clock::now();
-  pid_t pid = Start(args);
-  if (pid < 0) return m;
-  int status = 0;
-  rusage use{};
-  ::wait4(pid, &status, 0, &use);
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  m.peakKB = use.ru_maxrss;
-  return m;
-}
-
-// One linker's runs on one project.
-struct Series {
-  std::string name;
-  std::vector<std::string> args;
-  std::vector<Measure> runs;
-
-  double Median() const {
-    std::vector<double> t;
-    for (const Measure& m : runs) t.push_back(m.seconds);
-    std::sort(t.begin(), t.end());
-    if (t.empty()) return 0;
-    return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-  }
-  long PeakKB() const {
-    long p = 0;
-    for (const Measure& m : runs) p = std::max(p, m.peakKB);
-    return p;
-  }
-  bool Ok() const {
-    return !runs.empty() &&
-           std::all_of(runs.begin(), runs.end(), [](const Measure& m) { return m.status == 0; });
-  }
-};
 
 // Writes and assembles `objects` sources of `symbols` functions each;
 // object 0 also holds the entry, which calls the first function of every
@@ -144,14 +79,6 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
   return files;
 }
 
-std::vector<int> ParseSizes(const char* text) {
-  std::vector<int> sizes;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) sizes.push_back(std::atoi(item.c_str()));
-  return sizes;
-}
-
 int Usage() {
   std::fprintf(stderr,
                "usage: vxld_bench [--sizes N,N,...] [--symbols N] [--calls N] [--runs N] "
@@ -183,7 +110,7 @@ int main(int argc, char** argv) {
 
   const bool keep = std::getenv("VXLD_BENCH_KEEP") != nullptr;
   bool allOk = true;
-  std::printf("%-22s %9s %10s %8s %8s\n", "linker", "median s", "peak KB", "time x", "memory x");
+  PrintHeading();
   for (int objects : sizes) {
     fs::path dir = fs::temp_directory_path() /
                    ("vxld-bench-" + std::to_string(::getpid()) + "-" + std::to_string(objects));
@@ -210,21 +137,14 @@ int main(int argc, char** argv) {
         series[2].args.insert(series[2].args.end(), {"-Map", out("lld.map")});
       }
       for (Series& s : series) s.args.insert(s.args.end(), files.begin(), files.end());
-      for (int r = 0; r < runs; ++r)
-        for (Series& s : series) s.runs.push_back(Run(s.args));
+      TakeTurns(series, runs);
 
       std::printf("-- %d objects, %d symbols, %d relocations, %s (median of %d runs)\n", objects,
                   objects * symbols, objects * symbols * calls + objects,
                   map ? "with a map" : "no map", runs);
+      PrintSeries(series);
+      for (const Series& s : series) allOk = allOk && s.Ok();
       const Series& ours = series[0];
-      for (const Series& s : series) {
-        allOk = allOk && s.Ok();
-        std::printf("%-22s %9.3f %10ld", s.name.c_str(), s.Median(), s.PeakKB());
-        if (&s != &ours && s.Median() > 0 && s.PeakKB() > 0)
-          std::printf(" %8.2f %8.2f", ours.Median() / s.Median(),
-                      static_cast<double>(ours.PeakKB()) / static_cast<double>(s.PeakKB()));
-        std::printf("%s\n", s.Ok() ? "" : "   (failed)");
-      }
       if (!map) plainVxld = ours.Median();
       else if (plainVxld > 0)
         std::printf("vxld --map / vxld: %.2f\n", ours.Median() / plainVxld);

@@ -1,0 +1,120 @@
+// What the benchmarks share: running a program with its output thrown
+// away, timing it and reading its peak memory, and the median of a series
+// of runs.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace vx::bench {
+
+struct Measure {
+  int status = -1;
+  double seconds = 0;
+  long peakKB = 0;
+};
+
+// Starts `args` (a full path first) with standard output and error sent to
+// /dev/null; -1 when it could not be started.
+inline pid_t Start(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// Runs `args` to the end: wall time, exit status and the child's peak
+// resident memory (wait4's ru_maxrss, in KB).
+inline Measure Run(const std::vector<std::string>& args) {
+  Measure m;
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = Start(args);
+  if (pid < 0) return m;
+  int status = 0;
+  rusage use{};
+  ::wait4(pid, &status, 0, &use);
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  m.peakKB = use.ru_maxrss;
+  return m;
+}
+
+// "2000,4000" as numbers (a part that is no number reads as 0).
+inline std::vector<int> ParseSizes(const char* text) {
+  std::vector<int> sizes;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) sizes.push_back(std::atoi(item.c_str()));
+  return sizes;
+}
+
+// One program's runs on one input.
+struct Series {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<Measure> runs;
+
+  double Median() const {
+    std::vector<double> t;
+    for (const Measure& m : runs) t.push_back(m.seconds);
+    std::sort(t.begin(), t.end());
+    if (t.empty()) return 0;
+    return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+  }
+  long PeakKB() const {
+    long p = 0;
+    for (const Measure& m : runs) p = std::max(p, m.peakKB);
+    return p;
+  }
+  bool Ok() const {
+    return !runs.empty() &&
+           std::all_of(runs.begin(), runs.end(), [](const Measure& m) { return m.status == 0; });
+  }
+};
+
+// Runs every series `runs` times, taking turns, so that a change in the
+// machine's load falls on all of them alike.
+inline void TakeTurns(std::vector<Series>& series, int runs) {
+  for (int r = 0; r < runs; ++r)
+    for (Series& s : series) s.runs.push_back(Run(s.args));
+}
+
+// One line per series: median, peak memory and, after the first (ours),
+// the ratios of ours over it.
+inline void PrintSeries(const std::vector<Series>& series) {
+  const Series& ours = series.front();
+  for (const Series& s : series) {
+    std::printf("%-24s %9.3f %10ld", s.name.c_str(), s.Median(), s.PeakKB());
+    if (&s != &ours && s.Median() > 0 && s.PeakKB() > 0)
+      std::printf(" %8.2f %8.2f", ours.Median() / s.Median(),
+                  static_cast<double>(ours.PeakKB()) / static_cast<double>(s.PeakKB()));
+    std::printf("%s\n", s.Ok() ? "" : "   (failed)");
+  }
+  std::fflush(stdout);
+}
+
+inline void PrintHeading() {
+  std::printf("%-24s %9s %10s %8s %8s\n", "program", "median s", "peak KB", "time x", "memory x");
+}
+
+}  // namespace vx::bench
