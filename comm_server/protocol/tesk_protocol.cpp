@@ -90,6 +90,13 @@ std::optional<MalformedMessage> CheckHeader(std::span<const uint8_t> message) {
   return std::nullopt;
 }
 
+// Null when a message whose header is usable holds `needed` bytes, else the
+// error that names its command.
+std::optional<MalformedMessage> Needs(std::span<const uint8_t> message, size_t needed) {
+  if (message.size() < needed) return TooShort(U32(message, 4), message.size(), needed);
+  return std::nullopt;
+}
+
 }  // namespace
 
 // ---- Server messages ---------------------------------------------------------------
@@ -239,28 +246,24 @@ ClientMessage DecodeClientMessage(std::span<const uint8_t> message) {
   if (auto bad = CheckHeader(message)) return *bad;
   const uint32_t command = U32(message, 4);
   const size_t length = message.size();
-  auto needs = [&](size_t needed) -> std::optional<MalformedMessage> {
-    if (length < needed) return TooShort(command, length, needed);
-    return std::nullopt;
-  };
   switch (command) {
     case kCmdConnect: {
-      if (auto bad = needs(sizeof(ConnectCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(ConnectCommand))) return *bad;
       // The path runs to its zero or the message's end (16 bytes: none).
       return ConnectRequest{message[8] != 0, message[9] != 0, U32(message, 12),
                             TextAt(message, sizeof(ConnectCommand), length + 1)};
     }
     case kCmdDisconnect: return DisconnectRequest{};
     case kCmdRun:
-      if (auto bad = needs(9)) return *bad;
+      if (auto bad = Needs(message, 9)) return *bad;
       return RunRequest{};
     case kCmdStop: return StopRequest{};
     case kCmdDataFile:
-      if (auto bad = needs(sizeof(DataFileCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(DataFileCommand))) return *bad;
       return DataFileRequest{U32(message, 8), TextAt(message, offsetof(DataFileCommand, path), 260),
                              U32(message, offsetof(DataFileCommand, loadAddress))};
     case kCmdWriteMemory: {
-      if (auto bad = needs(sizeof(MemoryCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(MemoryCommand))) return *bad;
       uint32_t count = U32(message, offsetof(MemoryCommand, count));
       if (count > length - sizeof(MemoryCommand)) {
         return MalformedMessage{"message write memory (5) of " + std::to_string(length) +
@@ -270,24 +273,24 @@ ClientMessage DecodeClientMessage(std::span<const uint8_t> message) {
                                 message.subspan(sizeof(MemoryCommand), count)};
     }
     case kCmdReadMemory:
-      if (auto bad = needs(sizeof(MemoryCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(MemoryCommand))) return *bad;
       return ReadMemoryRequest{U32(message, 8), U32(message, offsetof(MemoryCommand, count)),
                                U32(message, offsetof(MemoryCommand, address))};
     case kCmdSetTarget: {
-      if (auto bad = needs(sizeof(SetTargetCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(SetTargetCommand))) return *bad;
       uint32_t kind = U32(message, 8);
       size_t block = kind == kTargetGameCube       ? kGameCubeBlockSize
                      : kind == kTargetPlayStation2 ? kPlayStation2BlockSize
                                                    : 0;
-      if (auto bad = needs(sizeof(SetTargetCommand) + block)) return *bad;
+      if (auto bad = Needs(message, sizeof(SetTargetCommand) + block)) return *bad;
       return SetTargetRequest{kind, message.subspan(sizeof(SetTargetCommand))};
     }
     case kCmdCoreFile:
-      if (auto bad = needs(sizeof(CoreFileCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(CoreFileCommand))) return *bad;
       return CoreFileRequest{TextAt(message, offsetof(CoreFileCommand, path), 2048)};
     case kCmdListModules: return ListModulesRequest{};
     case kCmdReply: {
-      if (auto bad = needs(sizeof(ReplyCommand))) return *bad;
+      if (auto bad = Needs(message, sizeof(ReplyCommand))) return *bad;
       uint32_t count = U32(message, offsetof(ReplyCommand, count));
       if (count > length - sizeof(ReplyCommand)) {
         return MalformedMessage{"message reply (25) of " + std::to_string(length) +
@@ -304,30 +307,26 @@ ServerMessage DecodeServerMessage(std::span<const uint8_t> message) {
   if (auto bad = CheckHeader(message)) return *bad;
   const uint32_t command = U32(message, 4);
   const size_t length = message.size();
-  auto needs = [&](size_t needed) -> std::optional<MalformedMessage> {
-    if (length < needed) return TooShort(command, length, needed);
-    return std::nullopt;
-  };
   switch (command) {
     case kCmdHello: {
-      if (auto bad = needs(sizeof(HelloMessage))) return *bad;
+      if (auto bad = Needs(message, sizeof(HelloMessage))) return *bad;
       return HelloNotice{Read16(message.data() + offsetof(HelloMessage, version), kLittleEndianOrder)};
     }
     case kCmdText:
-      if (auto bad = needs(18)) return *bad;
+      if (auto bad = Needs(message, 18)) return *bad;
       return TextNotice{U32(message, 8), U32(message, 12), TextAt(message, 16, 256)};
     case kCmdProgress:
-      if (auto bad = needs(sizeof(ProgressMessage))) return *bad;
+      if (auto bad = Needs(message, sizeof(ProgressMessage))) return *bad;
       return ProgressNotice{U32(message, 8), TextAt(message, 12, 256)};
     case kCmdConnectResult:
-      if (auto bad = needs(sizeof(ConnectResultMessage))) return *bad;
+      if (auto bad = Needs(message, sizeof(ConnectResultMessage))) return *bad;
       return ConnectResult{message[8] != 0, message[9] != 0, TextAt(message, 10, 258)};
     case kCmdDownloadResult:
-      if (auto bad = needs(sizeof(ResultMessage))) return *bad;
+      if (auto bad = Needs(message, sizeof(ResultMessage))) return *bad;
       if (length == sizeof(ResultMessage)) return CommandResult{command, message[8] != 0};
       return DownloadResult{message[8] != 0, TextAt(message, 9, length - 9)};
     case kCmdReadMemoryResult:
-      if (auto bad = needs(12)) return *bad;
+      if (auto bad = Needs(message, 12)) return *bad;
       return ReadMemoryResult{message[8] != 0, message.subspan(9, length - 12)};
     case kCmdDisconnectResult:
     case kCmdRunResult:
@@ -335,10 +334,10 @@ ServerMessage DecodeServerMessage(std::span<const uint8_t> message) {
     case kCmdDataFileResult:
     case kCmdWriteMemoryResult:
     case kCmdCoreFileResult:
-      if (auto bad = needs(sizeof(ResultMessage))) return *bad;
+      if (auto bad = Needs(message, sizeof(ResultMessage))) return *bad;
       return CommandResult{command, message[8] != 0};
     case kCmdForwardedRequest:
-      if (auto bad = needs(sizeof(comm::devkit::HostIoHead))) return *bad;
+      if (auto bad = Needs(message, sizeof(comm::devkit::HostIoHead))) return *bad;
       return ForwardedRequest{U32(message, 8), message};
     default: return UnknownCommand{command};
   }
