@@ -25,6 +25,7 @@
 #include "source.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
+#include "vx/target/elf32.h"
 
 namespace vx::assembler {
 
@@ -195,7 +196,9 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
       return true;
     }
-  uint32_t alignment = 16, type = 1, flags = 3;
+  using namespace vx::target;  // section types and flags
+  constexpr uint32_t kWriteAlloc = kShfWrite | kShfAlloc;
+  uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
   int32_t v = 0;
   if (ops.size() > 1 && !ops[1].empty()) {
     if (!Evaluate(as, ops[1], &v)) return false;
@@ -209,13 +212,15 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       uint32_t tt = 0, ff = 0;
       for (size_t i = 0; i < t.size(); ++i) {
         switch (t[i]) {
-          case 'b': tt += 8; ff += 3; break;
-          case 'c': tt += 1; ff += 6; break;
-          case 'd': tt += 1; ff += 3; break;
-          case 'm': tt += 1; ff += 7; break;
-          case 'r': ff += 2; break;
-          case 'w': ff += 3; break;
-          case 'x': ff += 6; break;
+          // Each letter adds its type and flags; a sum of two letters is
+          // what the combination has always meant.
+          case 'b': tt += kShtNobits; ff += kWriteAlloc; break;
+          case 'c': tt += kShtProgbits; ff += kShfAlloc | kShfExec; break;
+          case 'd': tt += kShtProgbits; ff += kWriteAlloc; break;
+          case 'm': tt += kShtProgbits; ff += kWriteAlloc | kShfExec; break;
+          case 'r': ff += kShfAlloc; break;
+          case 'w': ff += kWriteAlloc; break;
+          case 'x': ff += kShfAlloc | kShfExec; break;
           case '"': ++i; break;
           default:
             ReportError(as, "SECTION directive found unknown section type '%c'",
@@ -223,9 +228,8 @@ bool SectionDirective(Assembler& as, const Statement& st) {
             return false;
         }
       }
-      type = tt == 0 ? 1 : tt;
-      flags = ff == 0 ? 3 : ff;
-      if (tt == 0 && ff != 0) type = 1;
+      type = tt == 0 ? kShtProgbits : tt;
+      flags = ff == 0 ? kWriteAlloc : ff;
     } else {
       if (!Evaluate(as, t, &v)) return false;
       type = static_cast<uint32_t>(v);
@@ -782,8 +786,8 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     return true;
   }
   std::string t = Lower(Trim(ops[1]));
-  if (t == "@function") s->type = 2;
-  else if (t == "@object") s->type = 1;
+  if (t == "@function") s->type = vx::target::kSttFunc;
+  else if (t == "@object") s->type = vx::target::kSttObject;
   else {
     ReportError(as, ".type: Invalid type, specify either '@function' or '@object'");
     return false;

@@ -18,6 +18,9 @@ using vx::target::Elf32Ehdr;
 using vx::target::Elf32Rela;
 using vx::target::Elf32Shdr;
 using vx::target::Elf32Sym;
+using namespace vx::target;  // the ELF numbers: kSht*, kShf*, kShn*, kStb*, kStt*
+
+constexpr uint32_t kWriteAlloc = kShfWrite | kShfAlloc;
 
 // Appends the file's records, each field in the assembly's byte order.
 class Writer {
@@ -103,14 +106,14 @@ bool IsGlobalBinding(const Symbol& s) {
 
 void TypeAndFlags(const Section& s, uint32_t* type, uint32_t* flags) {
   switch (s.kind) {
-    case kText: *type = 1; *flags = 6; break;
-    case kData: case kSdata: case kSdata0: *type = 1; *flags = 3; break;
-    case kRodata: case kSdata2: *type = 1; *flags = 2; break;
-    case kBss: case kSbss: case kSbss2: case kSbss0: *type = 8; *flags = 3; break;
-    case kDebug: case kLine: *type = 1; *flags = 0; break;
+    case kText: *type = kShtProgbits; *flags = kShfAlloc | kShfExec; break;
+    case kData: case kSdata: case kSdata0: *type = kShtProgbits; *flags = kWriteAlloc; break;
+    case kRodata: case kSdata2: *type = kShtProgbits; *flags = kShfAlloc; break;
+    case kBss: case kSbss: case kSbss2: case kSbss0: *type = kShtNobits; *flags = kWriteAlloc; break;
+    case kDebug: case kLine: *type = kShtProgbits; *flags = 0; break;
     default: *type = s.userType; *flags = s.userFlags; break;
   }
-  if (s.forceActive) *flags |= 0x20000000;
+  if (s.forceActive) *flags |= kShfForceActive;
 }
 
 }  // namespace
@@ -185,9 +188,9 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   w.PadTo(4);
   uint32_t symOffset = static_cast<uint32_t>(w.out.size());
   w.Record(Elf32Sym{});
-  w.Record(Elf32Sym{.st_name = fileName, .st_info = 4, .st_shndx = 0xFFF1});
+  w.Record(Elf32Sym{.st_name = fileName, .st_info = SymbolInfo(kStbLocal, kSttFile), .st_shndx = kShnAbs});
   for (Symbol* s : table) {
-    uint32_t binding = IsGlobalBinding(*s) ? 1 : 0;
+    uint8_t binding = IsGlobalBinding(*s) ? kStbGlobal : kStbLocal;
     uint32_t value = static_cast<uint32_t>(s->value), size = 0, info, shndx;
     if (s->flags & kCommon) {
       value = s->alignment;
@@ -198,14 +201,14 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     } else if (s->flags & kHasSize) {
       size = s->size;
     }
-    if (s->kind == kSectionSym) info = binding * 16 + 3;
-    else if (s->flags & kWeak) info = 0x20 + s->type;
-    else info = binding * 16 + s->type;
-    if (s->flags & kCommon) shndx = 0xFFF2;
+    if (s->kind == kSectionSym) info = SymbolInfo(binding, kSttSection);
+    else if (s->flags & kWeak) info = SymbolInfo(kStbWeak, s->type);
+    else info = SymbolInfo(binding, s->type);
+    if (s->flags & kCommon) shndx = kShnCommon;
     else if ((s->flags & kDefined) && s->section != nullptr && s->section->kind != kAbsoluteSection)
       shndx = s->section->headerIndex;
-    else if (s->flags & kDefined) shndx = 0xFFF1;
-    else shndx = 0;
+    else if (s->flags & kDefined) shndx = kShnAbs;
+    else shndx = kShnUndef;
     if (!(s->flags & kDefined) && !(s->flags & kCommon)) value = 0;
     w.Record(Elf32Sym{.st_name = s->nameOffset,
                       .st_value = value,
@@ -232,17 +235,17 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   auto header = [&](const Elf32Shdr& h) { w.Record(h); };
   header({});
   header({.sh_name = nameShstrtab,
-          .sh_type = 3,
+          .sh_type = kShtStrtab,
           .sh_offset = shstrOffset,
           .sh_size = static_cast<uint32_t>(shstr.size()),
           .sh_addralign = 1});
   header({.sh_name = nameStrtab,
-          .sh_type = 3,
+          .sh_type = kShtStrtab,
           .sh_offset = strOffset,
           .sh_size = static_cast<uint32_t>(str.size()),
           .sh_addralign = 1});
   header({.sh_name = nameSymtab,
-          .sh_type = 2,
+          .sh_type = kShtSymtab,
           .sh_offset = symOffset,
           .sh_size = symSize,
           .sh_link = 2,
@@ -262,7 +265,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     ++count;
     if (!s.relocations.empty()) {
       header({.sh_name = s.relaNameOffset,
-              .sh_type = 4,
+              .sh_type = kShtRela,
               .sh_offset = relaOffsets[i],
               .sh_size = static_cast<uint32_t>(s.relocations.size() * sizeof(Elf32Rela)),
               .sh_link = 3,
@@ -276,11 +279,11 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   // The header, now that every offset is known.
   std::vector<uint8_t> body = std::move(w.out);
   Writer h(as.bigEndian);
-  Elf32Ehdr eh{.e_type = vx::target::kEtRel,
-               .e_machine = vx::target::kEmPowerPC,
-               .e_version = 1,
+  Elf32Ehdr eh{.e_type = kEtRel,
+               .e_machine = kEmPowerPC,
+               .e_version = kEvCurrent,
                .e_shoff = shoff,
-               .e_flags = 0x80000000,
+               .e_flags = kEfPpcEmb,
                .e_ehsize = sizeof(Elf32Ehdr),
                .e_shentsize = sizeof(Elf32Shdr),
                .e_shnum = static_cast<uint16_t>(count),
@@ -288,7 +291,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   std::memcpy(eh.e_ident, vx::target::kElfMagic, sizeof vx::target::kElfMagic);
   eh.e_ident[4] = vx::target::kElfClass32;
   eh.e_ident[5] = as.bigEndian ? vx::target::kElfData2Msb : vx::target::kElfData2Lsb;
-  eh.e_ident[6] = 1;
+  eh.e_ident[6] = kEvCurrent;
   h.Record(eh);
   std::memcpy(body.data(), h.out.data(), sizeof(Elf32Ehdr));
 

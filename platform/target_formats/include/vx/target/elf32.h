@@ -109,6 +109,32 @@ inline constexpr char kArchiveMagic[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n
 
 enum : uint16_t { kEtRel = 1, kEtExec = 2, kEmPowerPC = 20 };
 enum : uint8_t { kElfClass32 = 1, kElfClass64 = 2, kElfData2Lsb = 1, kElfData2Msb = 2 };
+// The version of e_ident and e_version.
+enum : uint8_t { kEvCurrent = 1 };
+// e_flags of an embedded-ABI object or image.
+enum : uint32_t { kEfPpcEmb = 0x80000000 };
+
+// Section types and flags. A force-active section is one the linker's
+// dead-stripping keeps whether or not anything refers to it.
+enum : uint32_t {
+  kShtNull = 0,
+  kShtProgbits = 1,
+  kShtSymtab = 2,
+  kShtStrtab = 3,
+  kShtRela = 4,
+  kShtNote = 7,
+  kShtNobits = 8,
+  kShtRel = 9,
+};
+enum : uint32_t { kShfWrite = 1, kShfAlloc = 2, kShfExec = 4, kShfForceActive = 0x20000000 };
+
+// Special section indices, and a symbol's binding and type (st_info).
+enum : uint16_t { kShnUndef = 0, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };
+enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2 };
+enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4 };
+constexpr uint8_t SymbolInfo(uint8_t binding, uint8_t type) {
+  return static_cast<uint8_t>(binding << 4 | (type & 0xF));
+}
 
 // The file header, a section header and a program header as they lie in an
 // image of the given order, and back. The file header's numeric fields
