@@ -193,15 +193,27 @@ CClientSession* SessionOf(comm::devkit::Context context) {
 }  // namespace
 
 bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
-                                  std::span<const uint8_t> block) {
+                                  std::span<const uint8_t> block, bool* joined,
+                                  std::string* alternative) {
   std::string holder;
   {
     std::lock_guard lock(claimsLock_);
     KitClaim& claim = claims_[kit];
     std::erase(claim.sessions, &session);
+    if (claim.owner == &session) claim.owner = nullptr;
     if (claim.sessions.empty() || std::ranges::equal(claim.block, block)) {
+      if (claim.sessions.empty()) claim = KitClaim{};
       claim.block.assign(block.begin(), block.end());
       claim.sessions.push_back(&session);
+      // Connecting the plug-in again would replace its host-file channel
+      // (with the files a running program has open), point its callbacks
+      // at the newcomer and open the link anew under the others.
+      *joined = claim.connected;
+      *alternative = claim.alternative;
+      if (claim.connected && claim.owner == nullptr) {
+        claim.owner = claim.sessions.front();
+        PointKitAt(kit, claim);
+      }
       return true;
     }
     // The holder cannot end while its claim is in the table: its
@@ -218,11 +230,56 @@ bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
   return false;
 }
 
+void TeskApplication::PointKitAt(IKVCPCommIntf* kit, KitClaim& claim) {
+  // Initialise only records the context for the callbacks and the
+  // host-file channel (the link it prepares is counted, not opened); it
+  // calls nothing back, so it may run under the claims lock.
+  if (claim.owner != nullptr) kit->Initialise(claim.owner);
+}
+
+void TeskApplication::ClaimConnected(CClientSession& session, const std::string& alternative) {
+  std::lock_guard lock(claimsLock_);
+  for (auto& [kit, claim] : claims_) {
+    if (std::ranges::find(claim.sessions, &session) == claim.sessions.end()) continue;
+    if (!claim.connected) claim.alternative = alternative;
+    claim.connected = true;
+    if (claim.owner == nullptr) claim.owner = &session;
+    // A joiner's reset pointed the callbacks at itself (or at nobody).
+    if (claim.owner != &session) PointKitAt(kit, claim);
+  }
+}
+
+void TeskApplication::ClaimRunning(CClientSession& session) {
+  std::lock_guard lock(claimsLock_);
+  for (auto& [kit, claim] : claims_) {
+    if (std::ranges::find(claim.sessions, &session) == claim.sessions.end() || claim.owner == &session)
+      continue;
+    claim.owner = &session;
+    PointKitAt(kit, claim);
+  }
+}
+
 void TeskApplication::UnclaimDevKit(CClientSession& session) {
   std::lock_guard lock(claimsLock_);
   for (auto it = claims_.begin(); it != claims_.end();) {
-    std::erase(it->second.sessions, &session);
-    it = it->second.sessions.empty() ? claims_.erase(it) : std::next(it);
+    KitClaim& claim = it->second;
+    bool held = std::erase(claim.sessions, &session) > 0;
+    if (claim.sessions.empty()) {
+      it = claims_.erase(it);
+      continue;
+    }
+    if (held && claim.connected) {
+      // The kit stays connected for the others: its callbacks must not be
+      // left pointing at a session that goes (the leaver's last command
+      // pointed them at it). A program still running there keeps them.
+      if (claim.owner == &session) {
+        claim.owner = claim.sessions.front();
+        for (CClientSession* other : claim.sessions)
+          if (other->running) claim.owner = other;
+      }
+      PointKitAt(it->first, claim);
+    }
+    ++it;
   }
 }
 
@@ -301,11 +358,18 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
 
   std::string succeeded;
   bool success = false;
+  bool joined = false;
   if (BindDevKit(session, record) &&
       !ClaimDevKit(session, session.devKit,
-                   std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize)))
+                   std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize),
+                   &joined, &succeeded))
     ReleaseDevKit(session);
-  if (session.devKit != nullptr) {
+  if (session.devKit != nullptr && joined) {
+    // The kit is connected already; a reset asked for still happens.
+    IKVCPCommIntf* kit = session.devKit;
+    success = request.mode == 1 ? kit->Reset(&session) : request.mode == 2 ? kit->Reset(nullptr) : true;
+    if (!success) ReleaseDevKit(session);
+  } else if (session.devKit != nullptr) {
     IKVCPCommIntf* kit = session.devKit;
     RecordLayout layout = LayoutOf(session.targetKind);
     for (const std::string& alternative :
@@ -345,6 +409,7 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     }
     if (!success) ReleaseDevKit(session);
   }
+  if (success) ClaimConnected(session, succeeded);
   return FinishConnect(session, success, request, succeeded);
 }
 
@@ -405,6 +470,7 @@ void TeskApplication::RunProgram(CClientSession& session) {
   }
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
+  if (kit != nullptr) ClaimRunning(session);
   bool result = kit != nullptr && kit->GetState(&session, 2) && kit->Run(&session, session.processor);
   session.Send(EncodeResult(kCmdRunResult, result));
   session.running = result;

@@ -107,8 +107,15 @@ class TeskApplication final : public ISessionOwner {
   // through it share it only when they name the same kit with the same
   // preferences (`block`), until each disconnects or ends. False, with the
   // reason sent to the session, when other sessions hold it for another.
+  // `joined` tells that other sessions have the kit connected already: the
+  // session joins their connection (`alternative` names its address).
   bool ClaimDevKit(CClientSession& session, comm::devkit::IKVCPCommIntf* kit,
-                   std::span<const uint8_t> block);
+                   std::span<const uint8_t> block, bool* joined, std::string* alternative);
+  // The session's connect through its claimed plug-in succeeded.
+  void ClaimConnected(CClientSession& session, const std::string& alternative);
+  // The session is about to run a program on its kit: what the program
+  // asks of its host goes to this session's client from now on.
+  void ClaimRunning(CClientSession& session);
   void UnclaimDevKit(CClientSession& session);
   // Another session still connected through the session's plug-in.
   bool SharesDevKit(CClientSession& session);
@@ -139,10 +146,20 @@ class TeskApplication final : public ISessionOwner {
   std::atomic<size_t> laneLimit_{kDefaultOutboxLimit * 4};
 
   std::mutex claimsLock_;
+  // The plug-in keeps one context for its callbacks and its host-file
+  // requests; on a shared kit it is kept pointing at `owner`, the session
+  // whose program runs there (else the first to connect), and moved on to
+  // another session before the owner goes.
   struct KitClaim {
     Bytes block;
     std::vector<CClientSession*> sessions;
+    bool connected = false;
+    std::string alternative;
+    CClientSession* owner = nullptr;
   };
+  // Points the plug-in's callbacks and host-file requests at the claim's
+  // owner (under the claims lock).
+  static void PointKitAt(comm::devkit::IKVCPCommIntf* kit, KitClaim& claim);
   std::map<comm::devkit::IKVCPCommIntf*, KitClaim> claims_;
 
   // Last: its sessions end before the rest of the application.

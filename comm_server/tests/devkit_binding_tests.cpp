@@ -345,30 +345,47 @@ void StartWithTdev(RunningServer& server, TdevManager& manager) {
   server.app->AddPrefMgr(&manager);
 }
 
+// The simulated kit with a load script that puts a program on it which
+// saves "hello" into out.bin on its host, and an ELF file to download.
+struct SavingKit {
+  vx::testing::ScratchFolder files;
+  std::string loadFile = files / "kit.load";
+  simkit::SimKit kit{simkit::SimKitOptions{.loadFile = loadFile}};
+  TdevManager manager{"sh " + files / "l.sh"};
+  std::string program;
+
+  SavingKit() {
+    files.Write("prog.txt", "save out.bin hello\nend\n");
+    files.Write("l.sh", "cp '" + files / "prog.txt" + "' '" + loadFile + "'\n");
+    program = testing::BuildProgram(files);
+  }
+  // The folder the program's host files are in.
+  std::string Base() const { return files.path().string() + "/"; }
+  // A GameCube block that names the kit, with that folder.
+  Bytes Block() const {
+    Bytes block = GameCubeBlock("kit");
+    std::string base = Base();
+    std::copy(base.begin(), base.end(), block.begin() + comm::devkit::kPrefsBaseFolder);
+    std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+    uint16_t port = kit.port();
+    std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
+    return block;
+  }
+};
+
 TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsNobodyUp) {
   // The real TDEV plug-in and the simulated kit: the running program's
   // host-file request is forwarded by the kit's worker, which holds the kit
   // while it waits; the client never answers and asks to disconnect.
-  vx::testing::ScratchFolder files;
-  std::string loadFile = files / "kit.load";
-  simkit::SimKit kit({.loadFile = loadFile});
-  files.Write("prog.txt", "save out.bin hello\nend\n");
-  files.Write("l.sh", "cp '" + files / "prog.txt" + "' '" + loadFile + "'\n");
-  TdevManager manager("sh " + files / "l.sh");
-  std::string program = testing::BuildProgram(files);
-
+  SavingKit saving;
+  auto& [files, loadFile, kit, manager, program] = saving;
   RunningServer server;
   StartWithTdev(server, manager);
   server.app->Server().SetReplyWait(std::chrono::milliseconds(300));
   auto silent = server.Client();
   auto other = server.Client();
 
-  Bytes block = GameCubeBlock("kit");
-  std::string base = files.path().string() + "/";
-  std::copy(base.begin(), base.end(), block.begin() + comm::devkit::kPrefsBaseFolder);
-  std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
-  uint16_t port = kit.port();
-  std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
+  Bytes block = saving.Block();
   silent->Send(EncodeSetTarget(kTargetGameCube, block));
   silent->Send(EncodeConnect(program.c_str(), true, false, 0));
   // Texts until the run's result.
@@ -543,6 +560,94 @@ TEST(DevKitBinding, ALargeDataFileDownloadHoldsUpNoOtherClient) {
   auto [wrong, unused] = std::mismatch(data.begin(), data.end(), landed.begin());
   EXPECT_EQ(wrong - data.begin(), static_cast<std::ptrdiff_t>(kSize)) << "the file arrived changed";
   EXPECT_EQ(landed.back(), 0) << "bytes past the file were written";
+}
+
+TEST(DevKitBinding, ClientsSharingAKitEachKeepWhatIsTheirs) {
+  // Two clients name the same kit through the TDEV plug-in and share its
+  // one link. The program that one of them runs writes a host file: its
+  // requests reach that client, whoever connected first, whoever called
+  // the plug-in last and whoever has left; the other client hears none.
+  struct Case {
+    const char* name;
+    bool secondRuns;  // else the first (who connected the kit) runs
+    int leaver;       // 0 nobody, 1 the first, 2 the second; never the runner
+  };
+  const Case cases[] = {
+      {"the first runs beside the second", false, 0},
+      {"the first runs after the second left", false, 2},
+      {"the second runs beside the first", true, 0},
+      {"the second runs after the first left", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SavingKit saving;
+    auto& [files, loadFile, kit, manager, program] = saving;
+    RunningServer server;
+    StartWithTdev(server, manager);
+    std::unique_ptr<TestClient> clients[2] = {server.Client(), server.Client()};
+    TestClient& runner = *clients[c.secondRuns ? 1 : 0];
+    TestClient& other = *clients[c.secondRuns ? 0 : 1];
+
+    Bytes block = saving.Block();
+    std::string base = saving.Base();
+    for (std::unique_ptr<TestClient>& client : clients) {
+      bool loads = client.get() == &runner;
+      client->Send(EncodeSetTarget(kTargetGameCube, block));
+      client->Send(EncodeConnect(loads ? program.c_str() : "", false, false, 0));
+      std::string texts;
+      std::optional<ConnectResult> connect = ConnectResultAfterTexts(*client, texts);
+      ASSERT_TRUE(connect.has_value());
+      ASSERT_TRUE(connect->success) << texts;
+      EXPECT_EQ(connect->alternative, "kit");
+      if (loads) {
+        std::optional<DownloadResult> download = client->NextOf<DownloadResult>();
+        ASSERT_TRUE(download.has_value());
+        ASSERT_TRUE(download->success);
+      }
+    }
+    // The one that does not run calls the plug-in last: a data file of its
+    // own goes into the kit.
+    files.Write("word.bin", "WORD");
+    other.Send(EncodeDataFile(1, files / "word.bin", 0x1000));
+    std::optional<CommandResult> written = other.NextOf<CommandResult>();
+    ASSERT_TRUE(written.has_value());
+    EXPECT_TRUE(written->success);
+    EXPECT_EQ(other.NextText(), "Download was successful\r\n");
+    if (c.leaver != 0) {
+      clients[c.leaver - 1]->Close();
+      ASSERT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+    }
+
+    // The run's result and the program's requests, answered as they come.
+    runner.Send(EncodeRun(""));
+    std::optional<CommandResult> run;
+    bool closed = false;
+    testing::HostFiles host;
+    for (int k = 0; k < 20 && !(run && closed); ++k) {
+      Received got = runner.Next();
+      if (got.bytes.empty()) break;
+      ServerMessage m = got.Decode();
+      if (auto* request = std::get_if<ForwardedRequest>(&m)) {
+        host.Answer(runner, *request);
+        closed = request->type == comm::devkit::kHostClose;
+      } else if (std::holds_alternative<CommandResult>(m)) {
+        run = got.As<CommandResult>();
+      }
+    }
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->command, kCmdRunResult);
+    EXPECT_TRUE(run->success);
+    EXPECT_TRUE(kit.WaitForLog("save out.bin 5", std::chrono::seconds(30)));
+    EXPECT_EQ(host.Opened(), std::vector<std::string>{base + "out.bin"});
+    EXPECT_EQ(vx::testing::ReadText((files.path() / "out.bin").string()), "hello");
+    if (c.leaver == 0) {
+      // Nothing of the program came to the other client: its next message
+      // answers its own command.
+      other.Send(EncodeBareCommand(kCmdStop));
+      EXPECT_EQ(other.Next().As<TextNotice>().text, "No running program to be stopped\r\n");
+    }
+    EXPECT_EQ(kit.ReadMemory(0x1000, 4), (std::vector<uint8_t>{'W', 'O', 'R', 'D'}));
+  }
 }
 
 TEST(DevKitBinding, AConnectToATdevKitThatNeverAnswersFails) {
