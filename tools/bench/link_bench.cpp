@@ -2,12 +2,18 @@
 // (one thread), with and without a map, and prints medians, peak memory
 // and the ratios. Run by hand (speed is never measured in tests):
 //
-//   vxld_bench [--sizes N,N,...] [--symbols N] [--calls N] [--runs N] [--vxld PATH]
+//   vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] [--calls N]
+//              [--runs N] [--vxld PATH]
 //
 // --sizes lists the object counts (default 2000,4000, so that growth
 // shows); each object defines --symbols functions (default 50) that make
-// --calls calls each (default 4) to functions picked at random. Each
-// project is written and assembled by GNU as once, then every linker runs
+// --calls calls each (default 4) to functions picked at random. The sizes
+// also in --map-sizes (default 2000) are linked a second time with a map:
+// vxld's map lists the dead-stripping walk with each line indented by its
+// depth, so on this random call graph it grows with the square of the
+// project (4.5 GB at 2,000 objects) and a map at 4,000 objects would
+// take minutes and most of a disk. Each project is written and assembled
+// by GNU as once, then every linker runs
 // --runs times (default 3), the linkers taking turns so that a change in
 // the machine's load falls on all of them alike; the median of each is
 // reported with the peak memory of that linker's runs (wait4's
@@ -81,7 +87,8 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: vxld_bench [--sizes N,N,...] [--symbols N] [--calls N] [--runs N] "
+               "usage: vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] "
+               "[--calls N] [--runs N] "
                "[--vxld PATH]\n");
   return 2;
 }
@@ -90,6 +97,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::vector<int> sizes{2000, 4000};
+  std::vector<int> mapSizes{2000};
   int symbols = 50, calls = 4, runs = 3;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
   std::string vxld = (self / "vxld").string();
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
     if (a == "--sizes") sizes = ParseSizes(v);
+    else if (a == "--map-sizes") mapSizes = ParseSizes(v);
     else if (a == "--symbols") symbols = std::atoi(v);
     else if (a == "--calls") calls = std::atoi(v);
     else if (a == "--runs") runs = std::atoi(v);
@@ -124,6 +133,7 @@ int main(int argc, char** argv) {
     auto out = [&](const char* name) { return (dir / name).string(); };
     double plainVxld = 0;
     for (bool map : {false, true}) {
+      if (map && std::find(mapSizes.begin(), mapSizes.end(), objects) == mapSizes.end()) break;
       std::vector<Series> series(3);
       series[0].name = map ? "vxld --map" : "vxld";
       series[0].args = {vxld, "-o", out("ours.elf")};
@@ -145,9 +155,11 @@ int main(int argc, char** argv) {
       PrintSeries(series);
       for (const Series& s : series) allOk = allOk && s.Ok();
       const Series& ours = series[0];
+      std::error_code ec;
       if (!map) plainVxld = ours.Median();
       else if (plainVxld > 0)
-        std::printf("vxld --map / vxld: %.2f\n", ours.Median() / plainVxld);
+        std::printf("vxld --map / vxld: %.2f (vxld's map: %.0f MB)\n", ours.Median() / plainVxld,
+                    static_cast<double>(fs::file_size(out("ours.MAP"), ec)) / 1e6);
       std::fflush(stdout);
     }
     if (keep)
