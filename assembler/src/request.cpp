@@ -103,9 +103,17 @@ int16_t WithPanel(Assembler& as, const char* name, Use use) {
 
 }  // namespace
 
+// The working copy begins with the assembler's panel as the panel lays it out.
+static_assert(settings::kWriteListing == offsetof(vx::target::EppcAssemblerPrefs, generateListing) &&
+              settings::kPrefixFile == offsetof(vx::target::EppcAssemblerPrefs, prefixFile) &&
+              settings::kColon == offsetof(vx::target::EppcAssemblerPrefs, labelsNeedColon) &&
+              settings::kPeriod == offsetof(vx::target::EppcAssemblerPrefs, periodDirectives) &&
+              settings::kSpace == offsetof(vx::target::EppcAssemblerPrefs, blanksInOperands) &&
+              settings::kCase == offsetof(vx::target::EppcAssemblerPrefs, caseSensitive));
+
 int16_t ReadPreferencePanels(Assembler& as) {
   auto& s = as.settings;
-  int16_t e = WithPanel(as, "PPC EABI Assembler", [&](const uint8_t* p, size_t size) {
+  int16_t e = WithPanel(as, vx::target::kAssemblerPanel, [&](const uint8_t* p, size_t size) {
     std::memcpy(s.data(), p, std::min(size, s.size()));
   });
   if (e != kNoErr) return e;

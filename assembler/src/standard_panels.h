@@ -4,10 +4,14 @@
 // order and the linker panel.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "vx/target/panels.h"
 
 namespace vx::assembler {
 
@@ -21,29 +25,36 @@ struct StandardPanels {
   std::string prefixFile;
 
   std::vector<std::pair<std::string, std::vector<uint8_t>>> Records() const {
-    std::vector<uint8_t> assembler(3064, 0), codeGen(44, 0), project(60, 0), linker(116, 0);
-    auto put16 = [](std::vector<uint8_t>& r, size_t at, uint32_t v) {
-      r[at] = static_cast<uint8_t>(v);
-      r[at + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    put16(assembler, 0, assemblerVersion);
-    assembler[2] = listing;
-    for (size_t i = 0; i < prefixFile.size() && i < 31; ++i)
-      assembler[4 + i] = static_cast<uint8_t>(prefixFile[i]);
-    assembler[0x24] = colon;
-    assembler[0x25] = period;
-    assembler[0x26] = space;
-    assembler[0x27] = caseSensitive;
-    put16(codeGen, 0, codeGenVersion);
-    put16(codeGen, 0x10, static_cast<uint16_t>(processorCode));
-    put16(project, 0, projectVersion);
-    project[0x2c] = bigEndian;
-    put16(linker, 0, 5);
-    linker[3] = fullPathNames;
-    return {{"PPC EABI Assembler", assembler},
-            {"PPC EABI CodeGen", codeGen},
-            {"PPC EABI Project", project},
-            {"PPC EABI Linker", linker}};
+    vx::target::EppcAssemblerPrefs assembler{};
+    assembler.version = assemblerVersion;
+    assembler.generateListing = listing;
+    prefixFile.copy(assembler.prefixFile, sizeof assembler.prefixFile - 1);
+    assembler.labelsNeedColon = colon;
+    assembler.periodDirectives = period;
+    assembler.blanksInOperands = space;
+    assembler.caseSensitive = caseSensitive;
+    vx::target::EppcCodeGenPrefs codeGen{};
+    codeGen.version = codeGenVersion;
+    codeGen.processorCode = processorCode;
+    vx::target::EppcProjectPrefs project{};
+    project.version = projectVersion;
+    project.byteOrder = bigEndian;
+    vx::target::EppcLinkerPrefs linker{};
+    linker.version = 5;
+    linker.fullPathNames = fullPathNames;
+    // The assembler's panel as the assembler reads it: its first 3064 bytes.
+    return {{vx::target::kAssemblerPanel, Bytes(assembler, 3064)},
+            {vx::target::kCodeGenPanel, Bytes(codeGen)},
+            {vx::target::kProjectPanel, Bytes(project)},
+            {vx::target::kLinkerPanel, Bytes(linker)}};
+  }
+
+ private:
+  template <typename Record>
+  static std::vector<uint8_t> Bytes(const Record& record, size_t size = sizeof(Record)) {
+    std::vector<uint8_t> bytes(size, 0);
+    std::memcpy(bytes.data(), &record, std::min(size, sizeof record));
+    return bytes;
   }
 };
 
