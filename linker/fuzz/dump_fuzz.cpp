@@ -31,9 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vx::linker;
 
-Linker* gLinker = nullptr;
+LinkerPlugin* gPlugin = nullptr;
 
-short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(*gLinker, ctx); }
+short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(*gPlugin, ctx); }
 
 fs::path Folder() {
   static fs::path folder = [] {
@@ -109,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.stored = s;
     host.AddFile(f);
   }
-  Linker lk;
-  gLinker = &lk;
+  LinkerPlugin state;
+  gPlugin = &state;
   host.Run(plugin, 1, 0);
-  gLinker = nullptr;
+  gPlugin = nullptr;
   return 0;
 }

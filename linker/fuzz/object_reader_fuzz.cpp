@@ -10,17 +10,20 @@
 // record from growing.
 #include <unistd.h>
 
-#include <cstddef>
-#include <cstdlib>
-#include <cstdint>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "link_driver.h"
 #include "linker.h"
+#include "messages.h"
 #include "plugin_description.h"
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
@@ -30,12 +33,20 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vx::linker;
 
-Linker* gLinker = nullptr;
+LinkerPlugin* gPlugin = nullptr;
 
+// A link request that reads its inputs and stops quietly (a user break
+// shows nothing) before anything is written.
 short Entry(VXPluginPrivateContext* ctx) {
-  gLinker->phases = LinkPhases{};
-  gLinker->phases.deadStrip = [](Linker&) { throw LinkAbort(kAbortUserBreak); };
-  return LinkerMain(*gLinker, ctx);
+  auto lk = std::make_unique<Linker>(*gPlugin);
+  StartRequest(*lk, *gPlugin, ctx, false);
+  DeriveLinkSettings(*lk);
+  int32_t result = RunLink(*lk, [](Linker& l) {
+    OpenLink(l);
+    ReadInputs(l);
+    FatalAbort(l);
+  });
+  return vx::zentrel3::VXDonePluginRequest(ctx, static_cast<int16_t>(result));
 }
 
 fs::path Folder() {
@@ -125,9 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stored(stub);
       break;
   }
-  Linker lk;
-  gLinker = &lk;
+  LinkerPlugin state;
+  gPlugin = &state;
   host.Run(plugin, 0, 0);
-  gLinker = nullptr;
+  gPlugin = nullptr;
   return 0;
 }

@@ -172,19 +172,6 @@ void ReleaseInputs(Linker& lk) {
   for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) ReleaseInputData(lk, *f);
 }
 
-// What a library request starts from: nothing of an earlier request.
-void ResetLibraryState(Linker& lk) {
-  LinkRunState& r = lk.run;
-  ClearSymbolTable(lk);
-  r.objects = nullptr;
-  r.objectCount = r.objectCapacity = 0;
-  r.eabi = EabiState{};
-  r.inputFiles = nullptr;
-  r.errorCount = r.warningCount = 0;
-  r.mapFile = r.srecFile = r.outputFile = 0;
-  r.outputCreated = r.srecCreated = false;
-}
-
 }  // namespace
 
 void WriteArchive(Linker& lk) {
@@ -256,7 +243,6 @@ void WriteArchive(Linker& lk) {
 }
 
 int16_t LibraryRequest(Linker& lk) {
-  ResetLibraryState(lk);
   try {
     if (InitArena(lk, &LibraryOutOfMemory) != 0) LibraryOutOfMemory(lk);
     lk.run.outOfMemoryHandler = &LibraryOutOfMemory;
@@ -271,24 +257,16 @@ int16_t LibraryRequest(Linker& lk) {
     FlushOutputBuffer(lk);
   } catch (const LinkAbort& abort) {
     ReleaseInputs(lk);
-    lk.run.inputFiles = nullptr;
     CloseOutputFile(lk);
     FreeLinkPools(lk);
     // Only a file this request made is deleted.
     if (lk.run.outputCreated) obrinppc::DeleteFileSpec(&lk.settings.outputSpec);
-    lk.run.outputCreated = false;
-    lk.run.outOfMemoryHandler = nullptr;
-    ResetMessageCounts(lk);
     ReportAbortCode(lk, abort.code);
     return static_cast<int16_t>(abort.code);
   }
   ReleaseInputs(lk);
-  lk.run.inputFiles = nullptr;
   CloseOutputFile(lk);
   FreeLinkPools(lk);
-  lk.run.outputCreated = false;
-  lk.run.outOfMemoryHandler = nullptr;
-  ResetMessageCounts(lk);
   return 0;
 }
 

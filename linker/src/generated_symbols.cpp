@@ -95,15 +95,15 @@ char* Concat(Linker& lk, const char* a, const char* b, const char* c = "") {
 
 }  // namespace
 
-void ResetGeneratedSymbols(Linker& lk) {
-  GeneratedSymbols& g = lk.run.generated;
-  g = GeneratedSymbols{};
+GeneratedSymbols::GeneratedSymbols() : builtins{}, first(nullptr), last(nullptr), nextId(0) {
   for (int i = 0; i < kBuiltinGeneratedCount; ++i) {
-    g.builtins[i].name = kBuiltins[i].name;
-    g.builtins[i].id = kBuiltins[i].id;
-    g.builtins[i].inLinkerTable = kBuiltins[i].inLinkerTable;
+    builtins[i].name = kBuiltins[i].name;
+    builtins[i].id = kBuiltins[i].id;
+    builtins[i].inLinkerTable = kBuiltins[i].inLinkerTable;
   }
 }
+
+void ResetGeneratedSymbols(Linker& lk) { lk.run.generated = GeneratedSymbols{}; }
 
 GeneratedSymbolDef* FindGeneratedSymbolByName(Linker& lk, const char* name) {
   GeneratedSymbols& g = lk.run.generated;

@@ -590,6 +590,4 @@ void LayOutOutput(Linker& lk) {
   }
 }
 
-void LayOutOutputPhase(Linker& lk) { LayOutOutput(lk); }
-
 }  // namespace vx::linker

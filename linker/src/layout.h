@@ -31,6 +31,5 @@ void AppendToOrder(Linker& lk, OutputSection** order, int32_t& count, OutputSect
 
 // PrepareLayout, then pass 1 over the layout order.
 void LayOutOutput(Linker& lk);
-void LayOutOutputPhase(Linker& lk);
 
 }  // namespace vx::linker

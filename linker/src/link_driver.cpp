@@ -1,15 +1,21 @@
-// The spine of one link. The driver resets the run state, fills the output
-// header template, and runs the phases in their fixed order under one abort
-// point: a fatal message, an exhausted pool or a user break unwinds to it
-// with a code. Either way the link leaves through the clean-up, which gives
-// back every input and all memory, keeps the map, and deletes an output or
-// S-record file that a failed link made.
+// The spine of one link. The driver runs the phases in their fixed order on
+// the request's fresh state under one abort point: a fatal message, an
+// exhausted pool or a user break unwinds to it with a code. Either way the
+// link leaves through the clean-up, which gives back every input and all
+// memory, keeps the map, and deletes an output or S-record file that a
+// failed link made.
 #include "link_driver.h"
 
 #include <cstring>
+#include <functional>
 
+#include "dead_strip.h"
+#include "eabi_sections.h"
+#include "elf_writer.h"
 #include "files.h"
 #include "generated_symbols.h"
+#include "inputs.h"
+#include "layout.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
@@ -39,42 +45,8 @@ void FillOutputHeader(Linker& lk) {
   h.e_shstrndx = 2;
 }
 
-void ResetRunState(Linker& lk) {
-  LinkRunState& r = lk.run;
-  r.overlayList = nullptr;
-  r.undefinedCount = 0;
-  r.entrySymbol = nullptr;
-  // The records of an earlier link point into pools given back since.
-  ClearSymbolTable(lk);
-  r.objects = nullptr;
-  r.objectCount = r.objectCapacity = 0;
-  r.eabi = EabiState{};
-  r.strip = StripState{};
-  r.layout = LayoutState{};
-  ResetGeneratedSymbols(lk);
-  r.mapFile = r.srecFile = r.outputFile = 0;
-  r.outputCreated = r.srecCreated = false;
-  r.linkerStrings.clear();
-  r.cacheLinkerStrings = true;
-  r.srec = SRecordLine{};
-}
-
-void Run(Linker& lk, void (*phase)(Linker&)) {
-  if (phase != nullptr) phase(lk);
-}
-
 void PollBreak(Linker& lk) {
   if (UserBreakRequested(lk)) FatalAbort(lk);
-}
-
-// The map is written out and closed before a counted failure is raised, so
-// that what the link found stays readable.
-[[noreturn]] void FailAfterMap(Linker& lk) {
-  if (lk.settings.generateLinkMap) {
-    FlushLinkMap(lk);
-    CloseLinkMap(lk);
-  }
-  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 void CreateAndOpen(Linker& lk, const FileSpec& spec, uint32_t creator, uint32_t type,
@@ -92,6 +64,14 @@ void CreateAndOpen(Linker& lk, const FileSpec& spec, uint32_t creator, uint32_t 
 }
 
 }  // namespace
+
+void FailAfterMap(Linker& lk) {
+  if (lk.settings.generateLinkMap) {
+    FlushLinkMap(lk);
+    CloseLinkMap(lk);
+  }
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
 
 void OutOfMemoryAbort(Linker& lk) { ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory); }
 
@@ -127,69 +107,64 @@ void LinkCleanup(Linker& lk, bool succeeded, int32_t code) {
   // Only a file this link made is deleted: an abort before the output was
   // created leaves an earlier link's output alone.
   if (!succeeded && lk.run.outputCreated) obrinppc::DeleteFileSpec(&lk.settings.outputSpec);
-  lk.run.outputCreated = lk.run.srecCreated = false;
-  ResetMessageCounts(lk);
-  lk.run.cacheLinkerStrings = false;
-  lk.run.linkerStrings.clear();
 }
 
-int32_t LinkDriver(Linker& lk) {
-  ResetRunState(lk);
-  FillOutputHeader(lk);
+void OpenLink(Linker& lk) {
   const LinkSettings& s = lk.settings;
+  FillOutputHeader(lk);
+  lk.run.cacheLinkerStrings = true;
+  CheckPanelVersions(lk);
+  if (s.entryName[0] == 0 && s.deadStrip) {
+    ReportCountedError(lk, kMsgNoMainEntry);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  if (s.generateLinkMap) OpenLinkMap(lk);
+  if (s.generateSRecords) {
+    OpenSRecordFile(lk);
+    WriteSRecordHeader(lk);
+  }
+  OpenOutputFile(lk);
+  MapPrintf(lk, "Link map of %s\r\n", s.entryName);
+  if (InitLinkPools(lk, &OutOfMemoryAbort) != 0) ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+  lk.run.outOfMemoryHandler = &OutOfMemoryAbort;
+  ShowStatus(lk, kMsgLinking, {s.outputSpec.name});
+}
+
+void ReadInputs(Linker& lk) {
+  CreateLinkerSections(lk);
+  LoadInputFilesPhase(lk);
+  ReadObjectFilesPhase(lk);
+  PollBreak(lk);
+  ExcludeFilesPass(lk);
+  CheckIncludeDwarfFiles(lk);
+  if (!lk.settings.partialLink || lk.settings.optimizePartialLink) AllocateCommonSymbols(lk);
+  LinkDebugEntries(lk);
+}
+
+void StripDeadCode(Linker& lk) {
+  const LinkSettings& s = lk.settings;
+  lk.run.entrySymbol = s.deadStrip ? LookupEntrySymbol(lk, s.entryName) : nullptr;
+  DeadStripPhase(lk);
+  PollBreak(lk);
+  if (lk.run.errorCount != 0) FailAfterMap(lk);
+}
+
+void LayOut(Linker& lk) {
+  ShowStatus(lk, kMsgWriting, {lk.settings.outputSpec.name});
+  LayOutOutput(lk);
+}
+
+void WriteOutput(Linker& lk) {
+  GenerateOutput(lk);
+  FlushOutputBuffer(lk);
+  // Unresolved references and relocation errors are counted while the
+  // output is written; so is any error a late phase reports.
+  if (lk.run.undefinedCount != 0 || lk.run.errorCount != 0) FailAfterMap(lk);
+}
+
+int32_t RunLink(Linker& lk, const std::function<void(Linker&)>& steps) {
   try {
-    CheckPanelVersions(lk);
-    if (s.entryName[0] == 0 && s.deadStrip) {
-      ReportCountedError(lk, kMsgNoMainEntry);
-      ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-    }
-    if (s.generateLinkMap) OpenLinkMap(lk);
-    if (s.generateSRecords) {
-      OpenSRecordFile(lk);
-      WriteSRecordHeader(lk);
-    }
-    OpenOutputFile(lk);
-    MapPrintf(lk, "Link map of %s\r\n", s.entryName);
-
-    lk.run.inputFiles = nullptr;
-    lk.run.errorCount = lk.run.warningCount = 0;
-    lk.run.bytesAllocated = 0;
-    std::memset(lk.run.sizeCounters, 0, sizeof lk.run.sizeCounters);
-    lk.run.forceActiveSymbols = nullptr;
-    if (InitLinkPools(lk, &OutOfMemoryAbort) != 0)
-      ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
-    lk.run.outOfMemoryHandler = &OutOfMemoryAbort;
-    lk.run.shortenLongNames = false;
-    ShowStatus(lk, kMsgLinking, {s.outputSpec.name});
-
-    const LinkPhases& p = lk.phases;
-    Run(lk, p.createLinkerSections);
-    Run(lk, p.loadInputFiles);
-    Run(lk, p.readObjectFiles);
-    PollBreak(lk);
-    Run(lk, p.excludeFilesPass);
-    Run(lk, p.checkIncludeDwarfFiles);
-    if (!s.partialLink || s.optimizePartialLink) Run(lk, p.allocateCommonSymbols);
-    Run(lk, p.linkDebugEntries);
-    lk.run.entrySymbol =
-        s.deadStrip && p.lookupEntrySymbol != nullptr ? p.lookupEntrySymbol(lk, s.entryName) : nullptr;
-    Run(lk, p.deadStrip);
-    PollBreak(lk);
-    if (lk.run.errorCount != 0) FailAfterMap(lk);
-
-    ShowStatus(lk, kMsgWriting, {s.outputSpec.name});
-    Run(lk, p.layOutOutput);
-    if (p.generateOutput == nullptr) {
-      // Without an output writer the link would leave an empty file and
-      // call it a success.
-      ReportCountedError(lk, kMsgCantWriteApplication, {s.outputSpec.name});
-      FailAfterMap(lk);
-    }
-    p.generateOutput(lk);
-    FlushOutputBuffer(lk);
-    // Unresolved references and relocation errors are counted while the
-    // output is written; so is any error a late phase reports.
-    if (lk.run.undefinedCount != 0 || lk.run.errorCount != 0) FailAfterMap(lk);
+    steps(lk);
   } catch (const LinkAbort& abort) {
     LinkCleanup(lk, false, abort.code);
     ReportAbortCode(lk, abort.code);
@@ -197,6 +172,16 @@ int32_t LinkDriver(Linker& lk) {
   }
   LinkCleanup(lk, true, 0);
   return 0;
+}
+
+int32_t LinkDriver(Linker& lk) {
+  return RunLink(lk, [](Linker& lk) {
+    OpenLink(lk);       // the output, map and S-record files, the pools
+    ReadInputs(lk);     // the linker's sections, every input, the common symbols
+    StripDeadCode(lk);  // from the entry point; stops after its errors
+    LayOut(lk);         // pass 1: order, size and place the output sections
+    WriteOutput(lk);    // pass 2: relocate and write; stops after its errors
+  });
 }
 
 }  // namespace vx::linker

@@ -396,6 +396,7 @@ struct GeneratedSymbolDef {
 inline constexpr int kBuiltinGeneratedCount = 12;
 
 struct GeneratedSymbols {
+  GeneratedSymbols();  // the built-in rows named, nothing defined yet
   GeneratedSymbolDef builtins[kBuiltinGeneratedCount];
   GeneratedSymbolDef* first;
   GeneratedSymbolDef* last;

@@ -1,9 +1,10 @@
-// The linker plug-in's state: one `Linker` holds everything a request of
-// the plug-in works on (the plug-in record, the panel copies, the link
-// settings, the run state of a link, the pools and the message state).
-// Every routine takes it by reference; the plug-in keeps one instance for
-// as long as it is loaded, and tests make their own. Each request resets the
-// parts it owns at its start, so nothing of an earlier request is seen.
+// The linker plug-in's state, in two parts. `LinkerPlugin` is what the
+// plug-in keeps for as long as it is loaded: the preference panels the last
+// request read, which stand in when the host gives none. `Linker` is the
+// state of one request (the plug-in record, that request's panel copies,
+// the link settings, the run state of a link, the pools and the message
+// state); every routine takes it by reference, and each request builds a
+// fresh one, so nothing of an earlier request can be seen.
 #pragma once
 
 #include <cstddef>
@@ -154,37 +155,6 @@ struct GrowBuffer {
 // ---------------------------------------------------------------------------
 // A link
 
-// The phases of a link after its files are open, in the order the driver
-// runs them. The debug entries phase is still empty (DWARF merging comes
-// with later work); tests replace any of them to drive the driver's checks.
-void CreateLinkerSections(Linker&);      // eabi_sections.h
-void LoadInputFilesPhase(Linker&);       // inputs.h
-void ReadObjectFilesPhase(Linker&);      // inputs.h
-void ExcludeFilesPass(Linker&);          // inputs.h
-void CheckIncludeDwarfFiles(Linker&);    // inputs.h
-void AllocateCommonSymbols(Linker&);     // inputs.h
-void* LookupEntrySymbol(Linker&, const char* name);  // symbols.h
-void LinkDebugEntries(Linker&);          // dead_strip.h
-void DeadStripPhase(Linker&);            // dead_strip.h
-void LayOutOutputPhase(Linker&);         // layout.h
-void GenerateOutput(Linker&);            // elf_writer.h
-
-struct LinkPhases {
-  void (*createLinkerSections)(Linker&) = &CreateLinkerSections;
-  void (*loadInputFiles)(Linker&) = &LoadInputFilesPhase;
-  void (*readObjectFiles)(Linker&) = &ReadObjectFilesPhase;
-  void (*excludeFilesPass)(Linker&) = &ExcludeFilesPass;
-  void (*checkIncludeDwarfFiles)(Linker&) = &CheckIncludeDwarfFiles;
-  void (*allocateCommonSymbols)(Linker&) = &AllocateCommonSymbols;
-  void (*linkDebugEntries)(Linker&) = &LinkDebugEntries;
-  void* (*lookupEntrySymbol)(Linker&, const char* name) = &LookupEntrySymbol;
-  void (*deadStrip)(Linker&) = &DeadStripPhase;
-  // Pass 1 of the output: order, size and place every output section.
-  void (*layOutOutput)(Linker&) = &LayOutOutputPhase;
-  // Pass 2: relocate and write the output file.
-  void (*generateOutput)(Linker&) = &GenerateOutput;
-};
-
 // The S-record line being built and where its bytes go (srecord.h).
 struct SRecordLine {
   char text[524];
@@ -222,7 +192,7 @@ struct LinkRunState {
   SRecordLine srec{};
 
   // The records of the link (link_records.h); the pools hold what they
-  // point at, so they are cleared when a link starts.
+  // point at, so they last no longer than the link.
   SymbolTable symbols{};
   ObjectFileEntry* objects = nullptr;
   int32_t objectCount = 0;    // objects read so far
@@ -249,9 +219,25 @@ struct LinkAbort : std::exception {
 // Abort codes.
 enum : int32_t { kAbortUserBreak = 1, kAbortDescribed = 2, kAbortOutOfMemory = -108 };
 
+// What lives across requests: the panels as the last request read them.
+struct LinkerPlugin {
+  EppcProjectPrefs project{};
+  EppcLinkerPrefs linkerPanel{};
+  EppcCodeGenPrefs codeGen{};
+  EppcDisassemblerPrefs disassembler{};
+};
+
 struct Linker {
+  Linker() = default;
+  // A request's state starts from the panels the plug-in kept.
+  explicit Linker(const LinkerPlugin& plugin)
+      : project(plugin.project),
+        linkerPanel(plugin.linkerPanel),
+        codeGen(plugin.codeGen),
+        disassembler(plugin.disassembler) {}
+
   PluginRecord record;
-  // Panel copies keep what the last request read when the host gives none.
+  // This request's panel copies.
   EppcProjectPrefs project{};
   EppcLinkerPrefs linkerPanel{};
   EppcCodeGenPrefs codeGen{};
@@ -261,7 +247,6 @@ struct Linker {
   LinkSettings settings;
   DumpSettings dump;
   LinkRunState run;
-  LinkPhases phases;
 
   // Messages: the abort text of the last prepared failure.
   char abortText[2048] = {};

@@ -1,14 +1,15 @@
-// Exports the linker plug-in's request entry as `main`. The plug-in keeps
-// one state for as long as it is loaded; every request resets what it owns.
+// Exports the linker plug-in's request entry as `main`. What the plug-in
+// keeps for as long as it is loaded is its panels; every request builds a
+// state of its own.
 #include "linker.h"
 #include "request_shell.h"
 #include "vx/plugin/export.h"
 
 namespace {
 
-vx::linker::Linker& PluginState() {
-  static vx::linker::Linker linker;
-  return linker;
+vx::linker::LinkerPlugin& PluginState() {
+  static vx::linker::LinkerPlugin plugin;
+  return plugin;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// The plug-in's entry and its three requests. Each link or disassemble
-// request starts by resetting what it owns, filling the plug-in record from
-// the host and copying the four preference panels; the link request then
+// The plug-in's entry and its three requests. Each request gets a fresh
+// state; a link or disassemble request fills its plug-in record from the
+// host and copies the four preference panels; the link request then
 // derives the link settings and output names and hands over to the link
 // driver.
 #include "request_shell.h"
 
 #include <algorithm>
-#include <span>
 #include <cstring>
+#include <memory>
+#include <span>
 
 #include "archive_writer.h"
 #include "dump_service.h"
@@ -106,12 +107,8 @@ void CheckPanelVersions(Linker& lk) {
   if (old) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
-void StartRequest(Linker& lk, VXPluginPrivateContext* ctx, bool disassemble) {
-  lk.run = LinkRunState{};
-  lk.settings = LinkSettings{};
-  if (disassemble) lk.dump = DumpSettings{};
+void StartRequest(Linker& lk, LinkerPlugin& plugin, VXPluginPrivateContext* ctx, bool disassemble) {
   PluginRecord& r = lk.record;
-  r = PluginRecord{};
   r.context = ctx;
   int32_t count = 0;
   z3::VXGetProjectFileCount(ctx, &count);
@@ -121,18 +118,23 @@ void StartRequest(Linker& lk, VXPluginPrivateContext* ctx, bool disassemble) {
   int32_t main = 0;
   z3::VXGetMainFileNumber(ctx, &main);
   r.mainFileNumber = static_cast<uint32_t>(main);
-  r.dumpText = nullptr;
+  // The plug-in keeps the panels it reads, so that a panel the host does
+  // not give reads as the last request saw it.
   if (disassemble) {
-    CopyPanel(lk, kDisassemblerPanel, &lk.disassembler);
-    CopyPanel(lk, kProjectPanel, &lk.project);
-    CopyPanel(lk, kCodeGenPanel, &lk.codeGen);
-    CopyPanel(lk, kLinkerPanel, &lk.linkerPanel);
+    CopyPanel(lk, kDisassemblerPanel, &plugin.disassembler);
+    CopyPanel(lk, kProjectPanel, &plugin.project);
+    CopyPanel(lk, kCodeGenPanel, &plugin.codeGen);
+    CopyPanel(lk, kLinkerPanel, &plugin.linkerPanel);
   } else {
-    CopyPanel(lk, kProjectPanel, &lk.project);
-    CopyPanel(lk, kLinkerPanel, &lk.linkerPanel);
-    CopyPanel(lk, kCodeGenPanel, &lk.codeGen);
-    CopyPanel(lk, kDisassemblerPanel, &lk.disassembler);
+    CopyPanel(lk, kProjectPanel, &plugin.project);
+    CopyPanel(lk, kLinkerPanel, &plugin.linkerPanel);
+    CopyPanel(lk, kCodeGenPanel, &plugin.codeGen);
+    CopyPanel(lk, kDisassemblerPanel, &plugin.disassembler);
   }
+  lk.project = plugin.project;
+  lk.linkerPanel = plugin.linkerPanel;
+  lk.codeGen = plugin.codeGen;
+  lk.disassembler = plugin.disassembler;
   lk.settings.littleEndian = lk.project.byteOrder == 0;
   if (!disassemble) lk.settings.generateSymbolics = lk.linkerPanel.generateSymbolics != 0;
 }
@@ -169,8 +171,6 @@ void DeriveLinkSettings(Linker& lk) {
   lk.linkerVersion = l.version;
   lk.codeGenVersion = lk.codeGen.version;
   lk.disassemblerVersion = lk.disassembler.version;
-  s.partialLink = s.optimizePartialLink = s.deadStrip = s.requireResolved = false;
-  s.emitRelocations = s.compressedSeen = false;
 
   if (p.projectType == 2) {
     s.outputKind = kOutputPartialLink;
@@ -194,8 +194,6 @@ void DeriveLinkSettings(Linker& lk) {
   s.outputWriteMode = 2;
   s.useCommandFile = l.useCommandFile != 0 && !(s.partialLink && !s.optimizePartialLink);
 
-  s.useCodeAddress = s.useDataAddress = s.useSmallDataAddress = s.useSmallData2Address = false;
-  s.codeAddress = s.dataAddress = s.smallDataAddress = s.smallData2Address = 0;
   if (!s.useCommandFile) {
     s.codeAddress = 0x10000;
     s.useCodeAddress = l.useCodeAddress != 0;
@@ -284,7 +282,7 @@ int16_t DumpFromDisk(Linker& lk, const FileSpec& file, const char* fullPath,
   if (chain == nullptr) {
     char name[256];
     ob::CountedToCString(file.name, name);
-    ReportCountedError(lk, result != kNoErr ? 61 : 57, {name});
+    ReportCountedError(lk, result != kNoErr ? kMsgErrorProcessingFile : kMsgNotElf, {name});
     return kAbortDescribed;
   }
   int16_t r = DumpElfFile(lk, chain, &lk.record.dumpText, fullPath, dumpFile);
@@ -370,12 +368,10 @@ int16_t DisassembleRequest(Linker& lk) {
     }
   } catch (const LinkAbort& abort) {
     FreeArena(lk);
-    ResetMessageCounts(lk);
     ReportAbortCode(lk, abort.code);
     return static_cast<int16_t>(abort.code);
   }
   FreeArena(lk);
-  ResetMessageCounts(lk);
   if (lk.record.dumpText != nullptr) {
     VXMemHandle text = nullptr;
     z3::VXWrapNativeHandle(ctx, lk.record.dumpText, &text);
@@ -413,27 +409,29 @@ int16_t TargetInfoRequest(Linker& lk) {
   return 0;
 }
 
-short LinkerMain(Linker& lk, VXPluginPrivateContext* ctx) {
+short LinkerMain(LinkerPlugin& plugin, VXPluginPrivateContext* ctx) {
   int32_t previousMode = ob::SetServiceMode(1, 75, 1);
   int32_t request = 0;
   z3::VXGetPluginRequest(ctx, &request);
   int16_t result = 0;
-  switch (request) {
-    case kRequestInitialize:
-    case kRequestTerminate: break;
-    case 0:
-      StartRequest(lk, ctx, false);
-      result = LinkRequest(lk);
-      break;
-    case 1:
-      StartRequest(lk, ctx, true);
-      result = DisassembleRequest(lk);
-      break;
-    case 2:
-      lk.record.context = ctx;
-      result = TargetInfoRequest(lk);
-      break;
-    default: break;
+  if (request == 0 || request == 1 || request == 2) {
+    // Each request works on a state of its own; only the plug-in's panels
+    // carry over to the next.
+    auto lk = std::make_unique<Linker>(plugin);
+    switch (request) {
+      case 0:
+        StartRequest(*lk, plugin, ctx, false);
+        result = LinkRequest(*lk);
+        break;
+      case 1:
+        StartRequest(*lk, plugin, ctx, true);
+        result = DisassembleRequest(*lk);
+        break;
+      default:
+        lk->record.context = ctx;
+        result = TargetInfoRequest(*lk);
+        break;
+    }
   }
   VXErr answer = z3::VXDonePluginRequest(ctx, result);
   ob::SetServiceMode(1, 75, previousMode);

@@ -13,15 +13,18 @@
 
 namespace vx::linker {
 
-// The request entry the IDE calls as `main`.
-short LinkerMain(Linker& lk, VXPluginPrivateContext* ctx);
+// The request entry the IDE calls as `main`; `plugin` is what the plug-in
+// keeps while it is loaded.
+short LinkerMain(LinkerPlugin& plugin, VXPluginPrivateContext* ctx);
 
 int16_t LinkRequest(Linker& lk);
 int16_t DisassembleRequest(Linker& lk);
 int16_t TargetInfoRequest(Linker& lk);
 
 // Derivations of the link request, exposed for tests.
-void StartRequest(Linker& lk, VXPluginPrivateContext* ctx, bool disassemble);
+// The plug-in record and the panels of a request; the panels read are kept
+// in `plugin` too.
+void StartRequest(Linker& lk, LinkerPlugin& plugin, VXPluginPrivateContext* ctx, bool disassemble);
 void DeriveLinkSettings(Linker& lk);
 void MakeDerivedFileSpec(Linker& lk, const char* extension, FileSpec* spec);
 uint16_t ProcessorCodeFromName(const char* name);

@@ -36,7 +36,7 @@ TEST_P(AddressChecks, WarnAndStillLink) {
   c.settings(panels_);
   Install(panels_);
   firstEvent_ = host_.events().size();
-  const auto& r = Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; });
+  const auto& r = Run(0, 0);
   std::string all = ::testing::PrintToString(Lines());
   ASSERT_EQ(r.doneResult, 0) << all;
   EXPECT_TRUE(std::filesystem::exists(Out("app.elf")));

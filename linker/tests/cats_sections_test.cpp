@@ -79,7 +79,7 @@ class CatsSections : public LinkInputs {
     }
     Install(panels_);
     firstEvent_ = host_.events().size();
-    const auto& r = Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; });
+    const auto& r = Run(0, 0);
     return r.doneResult;
   }
   std::string Readelf(const std::vector<std::string>& args) {

@@ -524,13 +524,12 @@ class CommandFileSearch : public testing::LinkerHost {
     testing::Panels p;
     p.linker.useCommandFile = 1;
     Install(p);
-    Run(0, 0, [](Linker& lk) {
-      lk.phases = LinkPhases{};
+    RunLink([](Linker& lk) {
+      OpenLink(lk);
       // Only the sections step matters here: stop right after it.
-      lk.phases.loadInputFiles = [](Linker& l) {
-        seen_ = Describe(l);
-        throw LinkAbort(kAbortUserBreak);
-      };
+      CreateLinkerSections(lk);
+      seen_ = Describe(lk);
+      FatalAbort(lk);
     });
     return MessageTexts();
   }

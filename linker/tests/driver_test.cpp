@@ -1,13 +1,14 @@
 // The link driver: its checks in order, what a failed link leaves on disk,
-// and the link map's line formats. Phases that later parts of the linker
-// supply are replaced here by small stand-ins that fail in each way a phase
-// can.
+// and the link map's line formats. The links here run the driver's own
+// steps on one small object, with small stand-ins for the failures inputs
+// and the output writer can report, and the host's fault points for a
+// user break and memory running out.
 #include <filesystem>
 
 #include "files.h"
 #include "link_driver.h"
+#include "link_inputs_fixture.h"
 #include "link_map.h"
-#include "linker_fixture.h"
 #include "memory.h"
 #include "messages.h"
 
@@ -19,93 +20,116 @@ using testing::LinkerHost;
 using testing::Panels;
 using vx::testing::ReadText;
 
-class Driver : public LinkerHost {
+class Driver : public testing::LinkInputs {
  protected:
   void SetUp() override {
-    LinkerHost::SetUp();
+    LinkInputs::SetUp();
+    if (IsSkipped()) return;
     panels_.linker.generateLinkMap = 1;
     panels_.linker.generateSRecords = 1;
     panels_.linker.srecLineLength = 36;
     panels_.linker.srecLineEnd = 1;
   }
 
-  // Links with the given phases; the output generator writes a few bytes
-  // unless the case replaces it.
-  const vx::host::RequestRecord& Link(std::function<void(LinkPhases&)> phases) {
+  // A link of one small object through the driver's own steps. `middle`
+  // stands in for what inputs would make happen after they are read,
+  // `output` for the output writer (a few bytes unless the case gives its
+  // own).
+  const vx::host::RequestRecord& Link(void (*middle)(Linker&) = nullptr,
+                                      void (*output)(Linker&) = nullptr) {
+    if (!started_) {
+      const bool little = panels_.project.byteOrder == 0;
+      AddStub(Asm("start", "  .text\n  .p2align 2\n  .globl __start\n__start:\n  blr\n", little));
+      started_ = true;
+    }
     Install(panels_);
-    return Run(0, 0, [phases](Linker& lk) {
-      lk.phases = LinkPhases{};
-      // No inputs are read here, so the walk from the entry point and the
-      // layout are left out with them.
-      lk.phases.linkDebugEntries = nullptr;
-      lk.phases.deadStrip = nullptr;
-      lk.phases.layOutOutput = nullptr;
-      lk.phases.generateOutput = [](Linker& l) { WriteBytes(l.run.outputFile, "ELF!", 4); };
-      if (phases) phases(lk.phases);
+    middle_ = middle;
+    output_ = output;
+    return RunLink([](Linker& l) {
+      OpenLink(l);
+      ReadInputs(l);
+      if (middle_ != nullptr) middle_(l);
+      StripDeadCode(l);
+      if (output_ != nullptr)
+        output_(l);
+      else
+        WriteBytes(l.run.outputFile, "ELF!", 4);
+      // The output step's own checkpoint.
+      if (l.run.undefinedCount != 0 || l.run.errorCount != 0) FailAfterMap(l);
     });
   }
 
-  Panels panels_;
+  bool started_ = false;
+  static inline void (*middle_)(Linker&) = nullptr;
+  static inline void (*output_)(Linker&) = nullptr;
 };
 
+// What dead-stripping writes to the map for the one object.
+constexpr char kMapHeader[] = "Link map of __start\r\n";
+constexpr char kStripLines[] =
+    "  1] __start (notype,global) found in start.o \r\n"
+    "   2] .text (section,local) found in start.o \r\n"
+    "  1] .data (section,local) found in start.o \r\n"
+    "   2] .data (section,local) found in start.o \r\n"
+    "  1] .bss (section,local) found in start.o \r\n"
+    "   2] .bss (section,local) found in start.o \r\n";
+
 TEST_F(Driver, ASuccessfulLinkKeepsOutputMapAndSRecords) {
-  const auto& r = Link({});
+  const auto& r = Link();
   EXPECT_EQ(r.doneResult, 0);
   EXPECT_EQ(ReadText(Out("app.elf")), "ELF!");
-  EXPECT_EQ(ReadText(Out("app.MAP")), "Link map of __start\r\n");
+  EXPECT_EQ(ReadText(Out("app.MAP")), std::string(kMapHeader) + kStripLines);
   EXPECT_TRUE(fs::exists(Out("app.sxr")));
-  EXPECT_EQ(host_.EventsOf(vx::host::EventKind::Status).size(), 2u);
   EXPECT_TRUE(Clean());
 }
 
 TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
   const struct {
     const char* what;
-    void (*phases)(LinkPhases&);
+    void (*middle)(Linker&);
+    void (*output)(Linker&);
+    vx::host::FaultPlan faults;
     int32_t code;
     std::vector<std::string> messages;
   } cases[] = {
       {"an error counted while reading",
-       [](LinkPhases& p) {
-         p.readObjectFiles = [](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); };
-       },
+       [](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); },
+       nullptr,
+       {},
        kAbortDescribed,
        {"Invalid object code."}},
       {"an unresolved reference found while writing",
-       [](LinkPhases& p) {
-         p.generateOutput = [](Linker& l) {
-           WriteBytes(l.run.outputFile, "ELF!", 4);
-           ReportUndefined(l, "foo", "main", "main.o");
-           ++l.run.undefinedCount;
-         };
+       nullptr,
+       [](Linker& l) {
+         WriteBytes(l.run.outputFile, "ELF!", 4);
+         ReportUndefined(l, "foo", "main", "main.o");
+         ++l.run.undefinedCount;
        },
+       {},
        kAbortDescribed,
        {"undefined: 'foo'"}},
-      {"an error counted after the last check",
-       [](LinkPhases& p) {
-         p.generateOutput = [](Linker& l) {
-           ReportCountedError(l, kMsgRelocationOutOfRange, {0, "foo", "main.o", "", "", ""});
-         };
+      {"an error counted while writing",
+       nullptr,
+       [](Linker& l) {
+         ReportCountedError(l, kMsgRelocationOutOfRange, {0, "foo", "main.o", "", "", ""});
        },
+       {},
        kAbortDescribed,
        {"Relocation (0) of symbol 'foo'\rin 'main.o'\ris out of range."}},
-      {"a user break",
-       [](LinkPhases& p) { p.deadStrip = [](Linker& l) { FatalAbort(l); }; },
-       kAbortUserBreak,
-       {}},
+      {"a user break", nullptr, nullptr, {.userBreak = {.at = 1}}, kAbortUserBreak, {}},
       {"memory running out",
-       [](LinkPhases& p) { p.loadInputFiles = [](Linker& l) { OutOfMemoryAbort(l); }; },
+       [](Linker& l) { ArenaAlloc(l, 0x10000); },
+       nullptr,
+       {.allocation = {.at = 1, .onward = true}},
        kAbortOutOfMemory,
        {"Link failed."}},
-      {"no output writer in this build",
-       [](LinkPhases& p) { p.generateOutput = nullptr; },
-       kAbortDescribed,
-       {"Can't write application 'app.elf'."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     size_t before = Messages().size();
-    const auto& r = Link(c.phases);
+    host_.faults() = c.faults;
+    const auto& r = Link(c.middle, c.output);
+    host_.faults() = {};
     EXPECT_EQ(r.doneResult, static_cast<int16_t>(c.code));
     std::vector<std::string> shown;
     for (size_t i = before; i < Messages().size(); ++i) shown.push_back(Messages()[i].text1);
@@ -115,13 +139,14 @@ TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
     EXPECT_EQ(ReadText(Out("app.MAP")).rfind("Link map of __start\r\n", 0), 0u);
   }
   // A counted failure shows "Link failed." in an alert; a break shows nothing.
-  EXPECT_EQ(Alerts().size(), 4u);
+  EXPECT_EQ(Alerts().size(), 3u);
   EXPECT_TRUE(Clean());
 }
 
 TEST_F(Driver, NoEntryPointStopsBeforeAnyFileIsMade) {
   panels_.linker.entryName[0] = 0;
-  const auto& r = Link({});
+  Install(panels_);
+  const auto& r = Run(0, 0);
   EXPECT_EQ(r.doneResult, kAbortDescribed);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"application has no main entry-point"});
   EXPECT_TRUE(fs::is_empty(scratch_.path() / "out"));
@@ -130,7 +155,8 @@ TEST_F(Driver, NoEntryPointStopsBeforeAnyFileIsMade) {
 TEST_F(Driver, AnEarlierOutputSurvivesALinkThatFailsBeforeMakingItsOwn) {
   scratch_.Write("out/app.elf", "from the last good link");
   panels_.linker.entryName[0] = 0;
-  Link({});
+  Install(panels_);
+  Run(0, 0);
   EXPECT_EQ(ReadText(Out("app.elf")), "from the last good link");
 }
 
@@ -141,11 +167,9 @@ TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
     for (bool write : {false, true}) {
       SCOPED_TRACE((write ? "write " : "allocation ") + std::to_string(n));
       (write ? host_.faults().fileWrite : host_.faults().allocation) = {.at = uint64_t(n), .onward = true};
-      const auto& r = Link([](LinkPhases& p) {
-        p.readObjectFiles = [](Linker& l) {
-          for (int i = 0; i < 4; ++i) ArenaAlloc(l, 0x10000);
-          MapPrintf(l, "reading\r\n");
-        };
+      const auto& r = Link([](Linker& l) {
+        for (int i = 0; i < 4; ++i) ArenaAlloc(l, 0x10000);
+        MapPrintf(l, "reading\r\n");
       });
       host_.faults() = {};
       if (r.doneResult != 0) {
@@ -156,23 +180,23 @@ TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
   EXPECT_TRUE(Clean());
 }
 
-TEST_F(Driver, TwoLinksInARowStartFromNothing) {
-  Link([](LinkPhases& p) {
-    p.readObjectFiles = [](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); };
+TEST_F(Driver, ALinkAfterAFailedOneStartsFromNothing) {
+  Link([](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); });
+  static int32_t errors, undefined;
+  errors = undefined = -1;
+  const auto& r = Link([](Linker& l) {
+    errors = l.run.errorCount;
+    undefined = l.run.undefinedCount;
   });
-  const auto& r = Link({});
   EXPECT_EQ(r.doneResult, 0);
-  EXPECT_EQ(linker_.run.errorCount, 0);
-  EXPECT_EQ(linker_.run.undefinedCount, 0);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(undefined, 0);
 }
 
 TEST_F(Driver, TheOutputHeaderTemplate) {
   panels_.project.byteOrder = 0;
-  Link([](LinkPhases& p) {
-    p.generateOutput = [](Linker& l) {
-      WriteBytes(l.run.outputFile, &l.run.outputElfHeader, sizeof(Elf32Ehdr));
-    };
-  });
+  Link(nullptr,
+       [](Linker& l) { WriteBytes(l.run.outputFile, &l.run.outputElfHeader, sizeof(Elf32Ehdr)); });
   std::string bytes = ReadText(Out("app.elf"));
   ASSERT_EQ(bytes.size(), 52u);
   Elf32Ehdr h;
@@ -188,29 +212,28 @@ TEST_F(Driver, TheOutputHeaderTemplate) {
 }
 
 TEST_F(Driver, MapLinesAndLayoutListing) {
-  Link([](LinkPhases& p) {
-    p.deadStrip = [](Linker& l) {
-      MapPrintf(l, " ");
-      MapPrintf(l, "%i] ", 0);
-      MapPrintf(l, "%s (%s,%s) found in %s %s\r\n", "main", SymbolTypeText(0x12),
-                SymbolBindingText(0x12), "main.o", "");
-      MapPrintf(l, ">>> SYMBOL NOT FOUND: %s\r\n", "foo");
-    };
-    p.generateOutput = [](Linker& l) {
-      WriteBytes(l.run.outputFile, "ELF!", 4);
-      WriteLayoutHeader(l, ".text");
-      WriteLayoutLine(l, 0x80003100, 0x24, 0x80003100, 4, "main", "main.o", "");
-    };
-  });
-  EXPECT_EQ(ReadText(Out("app.MAP")),
-            "Link map of __start\r\n"
-            " 0] main (func,global) found in main.o \r\n"
-            ">>> SYMBOL NOT FOUND: foo\r\n"
-            "\r\n\r\n.text section layout\r\n"
-            "  Starting        Virtual\r\n"
-            "  address  Size   address\r\n"
-            "  -----------------------\r\n"
-            "  80003100 000024 80003100  4 main \tmain.o \r\n");
+  Link(
+      [](Linker& l) {
+        MapPrintf(l, " ");
+        MapPrintf(l, "%i] ", 0);
+        MapPrintf(l, "%s (%s,%s) found in %s %s\r\n", "main", SymbolTypeText(0x12),
+                  SymbolBindingText(0x12), "main.o", "");
+        MapPrintf(l, ">>> SYMBOL NOT FOUND: %s\r\n", "foo");
+      },
+      [](Linker& l) {
+        WriteBytes(l.run.outputFile, "ELF!", 4);
+        WriteLayoutHeader(l, ".text");
+        WriteLayoutLine(l, 0x80003100, 0x24, 0x80003100, 4, "main", "main.o", "");
+      });
+  EXPECT_EQ(ReadText(Out("app.MAP")), std::string(kMapHeader) +
+                                          " 0] main (func,global) found in main.o \r\n"
+                                          ">>> SYMBOL NOT FOUND: foo\r\n" +
+                                          kStripLines +
+                                          "\r\n\r\n.text section layout\r\n"
+                                          "  Starting        Virtual\r\n"
+                                          "  address  Size   address\r\n"
+                                          "  -----------------------\r\n"
+                                          "  80003100 000024 80003100  4 main \tmain.o \r\n");
 }
 
 TEST(MapNames, SymbolTypesAndBindings) {
@@ -228,13 +251,10 @@ TEST(MapNames, SymbolTypesAndBindings) {
 }
 
 TEST_F(Driver, AMapLineOfExactly5120CharactersFitsAndOneMoreFails) {
-  Link([](LinkPhases& p) {
-    p.deadStrip = [](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize, 'a').c_str()); };
-  });
-  EXPECT_EQ(ReadText(Out("app.MAP")).size(), std::string("Link map of __start\r\n").size() + 5120);
-  const auto& r = Link([](LinkPhases& p) {
-    p.deadStrip = [](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize + 1, 'a').c_str()); };
-  });
+  Link([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize, 'a').c_str()); });
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + std::string(kMapLineSize, 'a') + kStripLines);
+  const auto& r =
+      Link([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize + 1, 'a').c_str()); });
   EXPECT_EQ(r.doneResult, kAbortOutOfMemory);
   EXPECT_EQ(MessageTexts().back(), "Link failed.");
   EXPECT_EQ(MessageTexts()[MessageTexts().size() - 2], "Can't write link map 'app.MAP'.");

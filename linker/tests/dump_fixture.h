@@ -97,9 +97,9 @@ class DumpRunner {
     host.SetPanel(kCodeGenPanel, Bytes(codeGen));
     host.SetPanel(kDisassemblerPanel, Bytes(d));
     addFile(host);
-    static Linker* state = nullptr;
-    Linker lk;
-    state = &lk;
+    static LinkerPlugin* state = nullptr;
+    LinkerPlugin kept;
+    state = &kept;
     vx::host::Plugin& plugin = host.AddPlugin(
         "GcnElfLinker", [](VXPluginPrivateContext* ctx) -> short { return LinkerMain(*state, ctx); },
         {{"MACRSRC", 101, description::kImage}});

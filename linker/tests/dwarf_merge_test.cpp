@@ -444,7 +444,7 @@ class DwarfLinks : public LinkInputs {
     if (little) panels_.project.byteOrder = 0;
     Install(panels_);
     firstEvent_ = host_.events().size();
-    const auto& r = Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; });
+    const auto& r = Run(0, 0);
     return r.doneResult;
   }
   // Messages and alerts of the last link, one a line.

@@ -98,20 +98,19 @@ TEST_F(Inputs, LibraryModeOnlyLoadsAndReads) {
   Install(panels_);
   static int objects, symbols, assigned;
   objects = symbols = assigned = -1;
-  Run(0, 0, [](Linker& lk) {
-    lk.phases = LinkPhases{};
-    lk.phases.loadInputFiles = [](Linker& l) { LoadInputFiles(l, true); };
-    lk.phases.readObjectFiles = [](Linker& l) { ReadObjectFiles(l, true); };
-    lk.phases.deadStrip = [](Linker& l) {
-      objects = l.run.objectCount;
-      symbols = 0;
-      for (LinkSymbol* s = FirstInsertedSymbol(l); s != nullptr; s = s->nextInserted) ++symbols;
-      assigned = 0;
-      const ObjectFileEntry& o = l.run.objects[0];
-      for (uint32_t i = 1; i < o.sectionCount; ++i)
-        if (o.sections[i].outputSection != nullptr) ++assigned;
-      throw LinkAbort(kAbortUserBreak);
-    };
+  RunLink([](Linker& l) {
+    OpenLink(l);
+    CreateLinkerSections(l);
+    LoadInputFiles(l, true);
+    ReadObjectFiles(l, true);
+    objects = l.run.objectCount;
+    symbols = 0;
+    for (LinkSymbol* s = FirstInsertedSymbol(l); s != nullptr; s = s->nextInserted) ++symbols;
+    assigned = 0;
+    const ObjectFileEntry& o = l.run.objects[0];
+    for (uint32_t i = 1; i < o.sectionCount; ++i)
+      if (o.sections[i].outputSection != nullptr) ++assigned;
+    FatalAbort(l);
   });
   EXPECT_EQ(objects, 1);  // the binary file is no part of a library
   EXPECT_EQ(symbols, 0);
@@ -154,20 +153,23 @@ TEST_F(Inputs, FileDirectivesCheckTheFilesTheyName) {
     static bool forced;
     forced = false;
     firstEvent_ = host_.events().size();
-    Run(0, 0, [](Linker& lk) {
-      lk.phases = LinkPhases{};
-      lk.phases.createLinkerSections = [](Linker& l) {
-        CreateLinkerSections(l);
-        auto* e = NewRecords<LcfFileEntry>(l);
-        e->fileName = current->file;
-        e->memberName = current->member;
-        LcfRoot& root = CommandFileRoot(l);
-        (current->list == 0 ? root.includeDwarf : current->list == 1 ? root.excludeFiles : root.forceFiles) = e;
-      };
-      lk.phases.deadStrip = [](Linker& l) {
-        forced = l.run.objects[0].live != 0;
-        throw LinkAbort(kAbortUserBreak);
-      };
+    RunLink([](Linker& l) {
+      OpenLink(l);
+      CreateLinkerSections(l);
+      auto* e = NewRecords<LcfFileEntry>(l);
+      e->fileName = current->file;
+      e->memberName = current->member;
+      LcfRoot& root = CommandFileRoot(l);
+      (current->list == 0   ? root.includeDwarf
+       : current->list == 1 ? root.excludeFiles
+                            : root.forceFiles) = e;
+      LoadInputFilesPhase(l);
+      ReadObjectFilesPhase(l);
+      ExcludeFilesPass(l);
+      CheckIncludeDwarfFiles(l);
+      AllocateCommonSymbols(l);
+      forced = l.run.objects[0].live != 0;
+      FatalAbort(l);
     });
     EXPECT_EQ(Lines(), c.lines) << c.what;
     if (std::string(c.what) == "FORCEFILES of the object") {

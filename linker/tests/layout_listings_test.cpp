@@ -46,7 +46,7 @@ class LinkMaps : public LinkInputs {
     }
     Install(panels_);
     firstEvent_ = host_.events().size();
-    return Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult;
+    return Run(0, 0).doneResult;
   }
 };
 
@@ -105,8 +105,7 @@ TEST_F(LinkMaps, TheExceptionIndexIsListedWhenItIsPlaced) {
               " .globl ix_g\n .type ix_g,@object\nix_g: .long g, 8, tab\n .size ix_g,12\n"
               " .globl ix_f\n .type ix_f,@object\nix_f: .long f, 4, tab\n .size ix_f,12\n"));
   Install(panels_);
-  ASSERT_EQ(Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult, 0)
-      << ::testing::PrintToString(Lines());
+  ASSERT_EQ(Run(0, 0).doneResult, 0) << ::testing::PrintToString(Lines());
   const std::string map = ReadText(Out("app.MAP"));
   std::smatch m;
   ASSERT_TRUE(std::regex_search(map, m,

@@ -83,14 +83,13 @@ class LinkInputs : public LinkerHost {
     inspect_ = std::move(inspect);
     inspected_ = false;
     firstEvent_ = host_.events().size();
-    const auto& r = Run(0, 0, [](Linker& lk) {
-      lk.phases = LinkPhases{};
+    const auto& r = RunLink([](Linker& lk) {
+      OpenLink(lk);
+      ReadInputs(lk);
+      inspected_ = true;
+      if (inspect_) inspect_(lk);
       // The link ends quietly after the look (abort code 1 shows nothing).
-      lk.phases.deadStrip = [](Linker& l) {
-        inspected_ = true;
-        if (inspect_) inspect_(l);
-        throw LinkAbort(kAbortUserBreak);
-      };
+      FatalAbort(lk);
     });
     return r.doneResult;
   }
@@ -129,7 +128,7 @@ class WholeLinks : public LinkInputs {
   int32_t LinkAll() {
     Install(panels_);
     firstEvent_ = host_.events().size();
-    return Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult;
+    return Run(0, 0).doneResult;
   }
   // A GNU tool's output on the linked program.
   std::string Tool(std::vector<std::string> args) {

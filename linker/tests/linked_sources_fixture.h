@@ -47,14 +47,15 @@ class LinkedSources : public LinkInputs {
     look_ = std::move(inspect);
     looked_ = false;
     firstEvent_ = host_.events().size();
-    const auto& r = Run(0, 0, [](Linker& lk) {
-      lk.phases = LinkPhases{};
-      lk.phases.generateOutput = [](Linker& l) {
-        looked_ = true;
-        if (look_) look_(l);
-        FlushLinkMap(l);
-        throw LinkAbort(kAbortUserBreak);
-      };
+    const auto& r = RunLink([](Linker& lk) {
+      OpenLink(lk);
+      ReadInputs(lk);
+      StripDeadCode(lk);
+      LayOut(lk);
+      looked_ = true;
+      if (look_) look_(lk);
+      FlushLinkMap(lk);
+      FatalAbort(lk);
     });
     return r.doneResult;
   }

@@ -1,16 +1,19 @@
 // A host with the linker plug-in linked in, a scratch project folder and
-// helpers to describe panels; requests run the real request entry on a
-// Linker the test can look into.
+// helpers to describe panels; requests run the real request entry, or a
+// link request whose steps the test gives and can look into.
 #pragma once
-
-#include <cstring>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link_driver.h"
 #include "linker.h"
+#include "messages.h"
 #include "plugin_description.h"
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
@@ -64,12 +67,18 @@ class LinkerHost : public ::testing::Test {
     host_.SetPanel(kDisassemblerPanel, bytes(p.disassembler));
   }
 
-  // Runs one request of the plug-in; `before` may adjust the linker first
-  // (its phases, say) and runs inside the request.
-  const vx::host::RequestRecord& Run(int32_t code, int32_t mainFile = 0,
-                                     std::function<void(Linker&)> before = {}) {
-    before_ = std::move(before);
+  // Runs one request of the plug-in.
+  const vx::host::RequestRecord& Run(int32_t code, int32_t mainFile = 0) {
     return host_.Run(*plugin_, code, mainFile);
+  }
+
+  // Runs a link request whose link is `steps` (phases of link_driver.h)
+  // under the link's abort point, on the settings the request derives.
+  const vx::host::RequestRecord& RunLink(std::function<void(Linker&)> steps) {
+    steps_ = std::move(steps);
+    const vx::host::RequestRecord& r = host_.Run(*plugin_, 0, 0);
+    steps_ = nullptr;
+    return r;
   }
 
   std::vector<vx::host::Event> Messages() const {
@@ -92,18 +101,20 @@ class LinkerHost : public ::testing::Test {
   std::string Out(const std::string& name) const { return scratch_ / ("out/" + name); }
 
   static short Entry(VXPluginPrivateContext* ctx) {
-    if (current_->before_) {
-      current_->linker_.record.context = ctx;
-      current_->before_(current_->linker_);
-    }
-    return LinkerMain(current_->linker_, ctx);
+    LinkerPlugin& plugin = current_->state_;
+    if (!current_->steps_) return LinkerMain(plugin, ctx);
+    auto lk = std::make_unique<Linker>(plugin);
+    StartRequest(*lk, plugin, ctx, false);
+    DeriveLinkSettings(*lk);
+    const int32_t result = vx::linker::RunLink(*lk, current_->steps_);
+    return zentrel3::VXDonePluginRequest(ctx, static_cast<int16_t>(result));
   }
 
   vx::testing::ScratchFolder scratch_;
   vx::host::Host host_;
   vx::host::Plugin* plugin_ = nullptr;
-  Linker linker_;
-  std::function<void(Linker&)> before_;
+  LinkerPlugin state_;
+  std::function<void(Linker&)> steps_;
   static inline LinkerHost* current_ = nullptr;
 };
 

@@ -23,7 +23,7 @@ class OutputTables : public LinkInputs {
     for (const std::string& o : objects) AddStub(o);
     Install(panels_);
     firstEvent_ = host_.events().size();
-    const auto& r = Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; });
+    const auto& r = Run(0, 0);
     return r.doneResult;
   }
   std::string Readelf(const std::vector<std::string>& args) {

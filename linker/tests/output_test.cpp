@@ -105,7 +105,7 @@ class OutputLinks : public LinkInputs {
     }
     Install(panels_);
     firstEvent_ = host_.events().size();
-    const auto& r = Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; });
+    const auto& r = Run(0, 0);
     return r.doneResult;
   }
   std::vector<std::string> Objects(bool little) {

@@ -43,8 +43,7 @@ TEST_F(RealProcess, ALinkedProgramRunsUnderQemuAndExitsWithItsStatus) {
   panels_.linker.useCommandFile = 1;
   Install(panels_);
   firstEvent_ = host_.events().size();
-  ASSERT_EQ(Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult, 0)
-      << ::testing::PrintToString(Lines());
+  ASSERT_EQ(Run(0, 0).doneResult, 0) << ::testing::PrintToString(Lines());
   // The linker makes its output as a plain file; a program loader wants
   // it executable.
   std::filesystem::permissions(Out("app.elf"), std::filesystem::perms::owner_exec,

@@ -17,7 +17,16 @@ std::string SpecName(const FileSpec& spec) {
   return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
 }
 
-using Requests = LinkerHost;
+class Requests : public LinkerHost {
+ protected:
+  // The settings a link request derives from the installed panels.
+  LinkSettings DerivedSettings() {
+    static LinkSettings seen;
+    seen = LinkSettings{};
+    RunLink([](Linker& lk) { seen = lk.settings; });
+    return seen;
+  }
+};
 
 TEST_F(Requests, EachCodeIsAnsweredAndTheServiceModeIsRestored) {
   Install(Panels{});
@@ -78,8 +87,7 @@ TEST_F(Requests, PanelsAreReadWithinTheirRecordsAndMissingOnesKeepTheLastCopy) {
   p.SetOutputName("first.elf");
   Install(p);
   Run(2);
-  Run(0, 0, [](Linker&) {});
-  EXPECT_EQ(SpecName(linker_.settings.outputSpec), "first.elf");
+  EXPECT_EQ(SpecName(DerivedSettings().outputSpec), "first.elf");
   // A record longer than the linker's copy is cut; a length byte beyond the
   // name's field does not reach past it.
   std::vector<uint8_t> project(200, 'x');
@@ -88,8 +96,7 @@ TEST_F(Requests, PanelsAreReadWithinTheirRecordsAndMissingOnesKeepTheLastCopy) {
   project[2] = project[3] = 0;
   project[4] = 250;
   host_.SetPanel(kProjectPanel, project);
-  Run(0, 0, [](Linker&) {});
-  EXPECT_EQ(SpecName(linker_.settings.outputSpec), std::string(31, 'x'));
+  EXPECT_EQ(SpecName(DerivedSettings().outputSpec), std::string(31, 'x'));
   EXPECT_TRUE(Clean());
 }
 
@@ -238,8 +245,7 @@ TEST_F(Requests, LinkSettingsDerivedFromThePanels) {
     Panels p;
     c.panels(p);
     Install(p);
-    Run(0, 0, [](Linker&) {});
-    c.check(linker_.settings);
+    c.check(DerivedSettings());
   }
   EXPECT_TRUE(Clean());
 }
@@ -262,10 +268,10 @@ TEST_F(Requests, MapAndSRecordNamesFollowTheOutputName) {
     Panels p;
     p.SetOutputName(c.output);
     Install(p);
-    Run(0, 0, [](Linker&) {});
-    EXPECT_EQ(SpecName(linker_.settings.outputSpec), c.output);
-    EXPECT_EQ(SpecName(linker_.settings.mapSpec), c.map);
-    EXPECT_EQ(SpecName(linker_.settings.srecSpec), c.srec);
+    const LinkSettings s = DerivedSettings();
+    EXPECT_EQ(SpecName(s.outputSpec), c.output);
+    EXPECT_EQ(SpecName(s.mapSpec), c.map);
+    EXPECT_EQ(SpecName(s.srecSpec), c.srec);
   }
 }
 

@@ -95,25 +95,17 @@ class SRecords : public LinkInputs {
     panels_.linker.srecLineLength = 36;
     panels_.linker.srecLineEnd = 1;  // CR LF
   }
-  // Runs the driver with a stand-in output step that makes its records
+  // Runs a link whose output step is a stand-in that makes its records
   // through the writer's calls.
   int32_t Write(void (*records)(Linker&)) {
     Install(panels_);
     firstEvent_ = host_.events().size();
     records_ = records;
-    return Run(0, 0,
-               [](Linker& lk) {
-                 lk.phases = LinkPhases{};
-                 lk.phases.loadInputFiles = nullptr;
-                 lk.phases.readObjectFiles = nullptr;
-                 lk.phases.linkDebugEntries = nullptr;
-                 lk.phases.deadStrip = nullptr;
-                 lk.phases.layOutOutput = nullptr;
-                 lk.phases.generateOutput = [](Linker& l) {
-                   WriteBytes(l.run.outputFile, "ELF!", 4);
-                   records_(l);
-                 };
-               })
+    return RunLink([](Linker& l) {
+             OpenLink(l);
+             WriteBytes(l.run.outputFile, "ELF!", 4);
+             records_(l);
+           })
         .doneResult;
   }
   static inline void (*records_)(Linker&) = nullptr;
@@ -289,8 +281,7 @@ TEST_P(LinkedSRecords, DataEqualGnuObjcopysRecordsOfTheSameExecutable) {
   panels_.linker.srecLineLength = 40;
   panels_.linker.srecLineEnd = 2;
   Install(panels_);
-  ASSERT_EQ(Run(0, 0, [](Linker& lk) { lk.phases = LinkPhases{}; }).doneResult, 0)
-      << ::testing::PrintToString(Lines());
+  ASSERT_EQ(Run(0, 0).doneResult, 0) << ::testing::PrintToString(Lines());
   std::string ours = ReadText(Out("app.sxr"));
   EXPECT_EQ(ours.rfind("S0030000FC\n", 0), 0u);
   EXPECT_EQ(RunTool(scratch_, {kSrecCat, Out("app.sxr"), "-o", scratch_ / "copy.srec"}).err, "");

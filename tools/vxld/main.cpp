@@ -38,9 +38,9 @@ int Usage() {
   return 2;
 }
 
-Linker& State() {
-  static Linker linker;
-  return linker;
+LinkerPlugin& State() {
+  static LinkerPlugin plugin;
+  return plugin;
 }
 
 short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
