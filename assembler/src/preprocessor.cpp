@@ -46,6 +46,18 @@ constexpr PpRow kRows[] = {
     {"else", PpDirective::kElse, true},      {"endif", PpDirective::kEndif, true},
 };
 
+// One past the end of the quoted literal that opens at `open`: a backslash
+// escapes the next character, and a literal left open runs to the end.
+size_t QuotedEnd(std::string_view text, size_t open) {
+  const char quote = text[open];
+  size_t i = open + 1;
+  while (i < text.size() && text[i] != quote) {
+    if (text[i] == '\\') ++i;
+    ++i;
+  }
+  return std::min(i + 1, text.size());
+}
+
 bool CIdentStart(char c) { return c == '_' || IsAlpha(c); }
 bool CIdentChar(char c) { return c == '_' || IsAlnum(c); }
 
@@ -124,12 +136,8 @@ class Expander {
     while (i < text.size()) {
       char c = text[i];
       if (c == '"' || c == '\'') {
-        size_t s = i++;
-        while (i < text.size() && text[i] != c) {
-          if (text[i] == '\\') ++i;
-          ++i;
-        }
-        i = std::min(i + 1, text.size());
+        size_t s = i;
+        i = QuotedEnd(text, s);
         if (!Append(out, text.substr(s, i - s))) return false;
         continue;
       }
@@ -199,12 +207,9 @@ class Expander {
     for (size_t i = open; i < text.size(); ++i) {
       char c = text[i];
       if (c == '"' || c == '\'') {
-        size_t s = i++;
-        while (i < text.size() && text[i] != c) {
-          if (text[i] == '\\') ++i;
-          ++i;
-        }
-        if (depth > 0) cur += text.substr(s, std::min(i + 1, text.size()) - s);
+        size_t e = QuotedEnd(text, i);
+        if (depth > 0) cur += text.substr(i, e - i);
+        i = e - 1;  // the loop steps past the literal
         continue;
       }
       if (c == '(') {
@@ -271,12 +276,8 @@ class Expander {
         continue;
       }
       if (c == '"' || c == '\'') {
-        size_t s = i++;
-        while (i < body.size() && body[i] != c) {
-          if (body[i] == '\\') ++i;
-          ++i;
-        }
-        i = std::min(i + 1, body.size());
+        size_t s = i;
+        i = QuotedEnd(body, s);
         *out += body.substr(s, i - s);
         continue;
       }

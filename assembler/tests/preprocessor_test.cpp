@@ -21,6 +21,9 @@ TEST_F(PreprocessorTest, DirectivesAndSubstitution) {
       {"#define JOIN(a, b) a ## b\nab equ 7\n .data\n .long JOIN(a, b)\n", "00000007"},
       {"#define TWICE(x) x+x\n#define ONE 1\n .data\n .long TWICE(ONE)\n", "00000002"},
       {"#define NAME value\n .data\n .ascii \"NAME\"\n", "4e414d45"},
+      // A quoted argument keeps its comma and its escaped quote.
+      {"#define FIRST(a, b) a\n .data\n .ascii FIRST(\"x,\\\"y\", \"z\")\n", "782c2279"},
+      {"#define Q(a) \"(a)\"\n .data\n .ascii Q(k)\n", "286129"},  // no parameter inside quotes
       {"#define X 1\n#undef X\n#ifdef X\n .data\n .long 1\n#else\n .data\n .long 2\n#endif\n", "00000002"},
       {"#if defined(__PPCGEKKO__) && __BIG_ENDIAN__\n .data\n .long 1\n#endif\n", "00000001"},
       {"#if defined __PPC750__\n .data\n .long 1\n#else\n .data\n .long 2\n#endif\n", "00000002"},

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "browse_data.h"
+#include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
 #include "vx/text.h"
 
@@ -15,18 +16,6 @@ namespace {
 
 // At most one browse-data generation runs at a time in this plug-in.
 std::mutex gBrowseDataLock;
-
-std::string_view ExtensionOf(std::string_view path) {
-  std::string_view name = FileNameOf(path);
-  size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
-}
-
-std::string_view StemOf(std::string_view path) {
-  std::string_view name = FileNameOf(path);
-  size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
 
 }  // namespace
 
@@ -197,7 +186,7 @@ VXErr GCN_Compiler_Pref_Settings::BuildSwitches(std::string& s) {
 // -- Tool ---------------------------------------------------------------------
 
 void CompilerBuildTool::MakeFileNames(std::string_view path) {
-  const std::string stem(StemOf(path));
+  const std::string stem(vx::paths::Stem(path));
   objectFile = JoinPath(dataDir, stem + ".o");
   depFile = JoinPath(dataDir, stem + ".d");
   preprocessFile = JoinPath(dataDir, stem + ".i");
@@ -266,7 +255,7 @@ VXErr CompilerBuildTool::ParseErrorOutput(std::string_view tool) {
 }
 
 VXErr CompilerBuildTool::StoreCompiledObject() {
-  const std::string_view ext = ExtensionOf(sourceFile);
+  const std::string_view ext = vx::paths::Extension(sourceFile);
   if (vx::text::EqualsIgnoringCase(ext, ".pch") || vx::text::EqualsIgnoringCase(ext, ".pch++")) return kResultOk;
   int32_t fileNumber = 0;
   VXGetMainFileNumber(context, &fileNumber);
@@ -302,7 +291,7 @@ VXErr CompilerBuildTool::Run() {
   if (VXErr r = ParseErrorOutput(kCompilerTool)) return r;
   // A precompiled header goes where its source says; only the object or
   // the preprocessed text has a name known here.
-  const std::string_view ext = ExtensionOf(sourceFile);
+  const std::string_view ext = vx::paths::Extension(sourceFile);
   const bool precompiledHeader = vx::text::EqualsIgnoringCase(ext, ".pch") || vx::text::EqualsIgnoringCase(ext, ".pch++");
   const std::string_view expected =
       isPreprocessing ? std::string_view(preprocessFile) : precompiledHeader ? std::string_view() : objectFile;
