@@ -154,10 +154,47 @@ class Labels {
   uint32_t pos_ = 0;
 };
 
-void CutTrailingBlanks(char* line, int* n) {
-  while (*n > 0 && line[*n - 1] == ' ') --*n;
-  line[*n] = 0;
-}
+// One line of the code listing, put together without a format call: the
+// listing writes one for every word of every code section. The texts are
+// those of "%.8lX" for a number and "%-8s" / "%-24s" for the padded
+// columns.
+class CodeLine {
+ public:
+  void Text(const char* text) { Put(text, std::strlen(text)); }
+  void Padded(const char* text, size_t width) {
+    size_t length = std::strlen(text);
+    Put(text, length);
+    for (; length < width; ++length) Put(" ", 1);
+  }
+  void Hex8(uint32_t value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char digits[8];
+    for (int i = 7; i >= 0; --i, value >>= 4) digits[i] = kHex[value & 15];
+    Put(digits, sizeof digits);
+  }
+  // A line that did not fit its buffer is an internal error, never an
+  // overflow.
+  bool Overflowed() const { return overflowed_; }
+  void CutTrailingBlanks() {
+    while (n_ > 0 && line_[n_ - 1] == ' ') --n_;
+  }
+  const char* Data() const { return line_; }
+  size_t Size() const { return n_; }
+
+ private:
+  void Put(const char* text, size_t length) {
+    if (length >= sizeof line_ - n_) {
+      overflowed_ = true;
+      return;
+    }
+    std::memcpy(line_ + n_, text, length);
+    n_ += length;
+  }
+
+  char line_[kCodeLineSize];
+  size_t n_ = 0;
+  bool overflowed_ = false;
+};
 
 }  // namespace
 
@@ -211,21 +248,25 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
       listing.hideComment = true;
     }
     const char* shownComment = listing.hideComment ? "" : comment;
-    char line[kCodeLineSize];
-    int n;
-    if (set.hideInstructionBytes)
-      n = std::snprintf(line, sizeof line, "\r\n%-8s %-24s%s", mnemonic, operands, shownComment);
-    else if (set.showDetail)
-      n = std::snprintf(line, sizeof line, "\r\n%.8lX: %.8lX: %.8lX  %-8s %-24s%s",
-                        static_cast<unsigned long>(address), static_cast<unsigned long>(functionOffset),
-                        static_cast<unsigned long>(value), mnemonic, operands, shownComment);
-    else
-      n = std::snprintf(line, sizeof line, "\r\n%.8lX: %.8lX  %-8s %-24s%s",
-                        static_cast<unsigned long>(address), static_cast<unsigned long>(value),
-                        mnemonic, operands, shownComment);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof line) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
-    CutTrailingBlanks(line, &n);
-    AppendDumpText(d, line, static_cast<size_t>(n), sizeof line);
+    CodeLine line;
+    line.Text("\r\n");
+    if (!set.hideInstructionBytes) {
+      line.Hex8(address);
+      line.Text(": ");
+      if (set.showDetail) {
+        line.Hex8(functionOffset);
+        line.Text(": ");
+      }
+      line.Hex8(value);
+      line.Text("  ");
+    }
+    line.Padded(mnemonic, 8);
+    line.Text(" ");
+    line.Padded(operands, 24);
+    line.Text(shownComment);
+    if (line.Overflowed()) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+    line.CutTrailingBlanks();
+    AppendDumpText(d, line.Data(), line.Size(), kCodeLineSize);
     functionOffset += 4;
   }
   AppendDumpText(d, "\r\n", 2, kLineSize);
