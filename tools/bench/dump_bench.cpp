@@ -15,14 +15,9 @@
 // older build, say) in place of the one beside this program. With
 // VXDUMP_BENCH_KEEP set in the environment the inputs are kept and named,
 // for a profile or for comparing the output of two builds.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,50 +27,17 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench_process.h"
+
 namespace fs = std::filesystem;
+using vx::bench::Run;
+using vx::bench::Series;
 
 namespace {
 
 constexpr const char* kAs = "/usr/bin/powerpc-linux-gnu-as";
 constexpr const char* kLd = "/usr/bin/powerpc-linux-gnu-ld";
 constexpr const char* kObjdump = "/usr/bin/powerpc-linux-gnu-objdump";
-
-struct Measure {
-  int status = -1;
-  double seconds = 0;
-  long peakKB = 0;
-};
-
-// Runs a program to its end, its output thrown away.
-Measure Run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  Measure m;
-  auto t0 = std::chrono::steady_clock::now();
-  pid_t pid = -1;
-  bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  if (!started) return m;
-  int status = 0;
-  rusage use{};
-  ::wait4(pid, &status, 0, &use);
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  m.peakKB = use.ru_maxrss;
-  return m;
-}
-
-double Median(std::vector<double> t) {
-  if (t.empty()) return 0;
-  std::sort(t.begin(), t.end());
-  return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-}
 
 // Writes one assembly source of `functions` functions named p<prefix>_<k>;
 // each calls `calls` others of the same source and loads the address of a
@@ -160,8 +122,7 @@ int main(int argc, char** argv) {
     return Usage();
 
   bool allOk = true;
-  std::printf("%-28s %10s %10s %10s %10s %8s\n", "input", "size KB", "vxdump s", "objdump s",
-              "vxdump KB", "ratio");
+  vx::bench::PrintHeading();
   for (int scale : scales) {
     fs::path dir = fs::temp_directory_path() /
                    ("vxdump-bench-" + std::to_string(::getpid()) + "-" + std::to_string(scale));
@@ -170,37 +131,27 @@ int main(int argc, char** argv) {
       std::string label, path;
     };
     std::vector<Input> inputs{
-        {"object, " + std::to_string(20000 * scale) + " functions", MakeObject(dir, scale)},
-        {"program, " + std::to_string(1000 * scale) + " objects", MakeProgram(dir, scale)}};
+        {"an object of " + std::to_string(20000 * scale) + " functions", MakeObject(dir, scale)},
+        {"a program of " + std::to_string(1000 * scale) + " objects", MakeProgram(dir, scale)}};
     for (const Input& in : inputs) {
       if (in.path.empty()) {
         std::fprintf(stderr, "GNU as or ld failed on the inputs of scale %d\n", scale);
         fs::remove_all(dir);
         return 1;
       }
-      std::vector<double> ours, theirs;
-      long peak = 0;
-      bool ok = true;
-      for (int r = 0; r < runs; ++r) {
-        Measure a = Run({vxdump, in.path});
-        Measure b = Run({kObjdump, "-d", "-r", in.path});
-        ok = ok && a.status == 0 && b.status == 0;
-        ours.push_back(a.seconds);
-        theirs.push_back(b.seconds);
-        peak = std::max(peak, a.peakKB);
-      }
-      allOk = allOk && ok;
-      double mine = Median(ours), peer = Median(theirs);
-      std::printf("%-28s %10ju %10.3f %10.3f %10ld %8.2f%s\n", in.label.c_str(),
-                  static_cast<uintmax_t>(fs::file_size(in.path) / 1024), mine, peer, peak,
-                  peer > 0 ? mine / peer : 0.0, ok ? "" : "   (failed)");
-      std::fflush(stdout);
+      std::vector<Series> series{{"vxdump", {vxdump, in.path}, {}},
+                                 {"objdump -d -r", {kObjdump, "-d", "-r", in.path}, {}}};
+      vx::bench::TakeTurns(series, runs);
+      std::printf("-- %s, %ju KB (median of %d runs)\n", in.label.c_str(),
+                  static_cast<uintmax_t>(fs::file_size(in.path) / 1024), runs);
+      vx::bench::PrintSeries(series);
+      for (const Series& s : series) allOk = allOk && s.Ok();
     }
     if (std::getenv("VXDUMP_BENCH_KEEP") != nullptr)
       std::printf("kept: %s\n", dir.c_str());
     else
       fs::remove_all(dir);
   }
-  std::printf("medians of %d alternating runs; ratio: vxdump's time over objdump -d -r's\n", runs);
+  std::printf("time x and memory x: vxdump's median and peak over objdump's\n");
   return allOk ? 0 : 1;
 }
