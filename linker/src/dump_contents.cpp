@@ -154,47 +154,6 @@ class Labels {
   uint32_t pos_ = 0;
 };
 
-// One line of the code listing, put together without a format call: the
-// listing writes one for every word of every code section. The texts are
-// those of "%.8lX" for a number and "%-8s" / "%-24s" for the padded
-// columns.
-class CodeLine {
- public:
-  void Text(const char* text) { Put(text, std::strlen(text)); }
-  void Padded(const char* text, size_t width) {
-    size_t length = std::strlen(text);
-    Put(text, length);
-    for (; length < width; ++length) Put(" ", 1);
-  }
-  void Hex8(uint32_t value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    char digits[8];
-    for (int i = 7; i >= 0; --i, value >>= 4) digits[i] = kHex[value & 15];
-    Put(digits, sizeof digits);
-  }
-  // A line that did not fit its buffer is an internal error, never an
-  // overflow.
-  bool Overflowed() const { return overflowed_; }
-  void CutTrailingBlanks() {
-    while (n_ > 0 && line_[n_ - 1] == ' ') --n_;
-  }
-  const char* Data() const { return line_; }
-  size_t Size() const { return n_; }
-
- private:
-  void Put(const char* text, size_t length) {
-    if (length >= sizeof line_ - n_) {
-      overflowed_ = true;
-      return;
-    }
-    std::memcpy(line_ + n_, text, length);
-    n_ += length;
-  }
-
-  char line_[kCodeLineSize];
-  size_t n_ = 0;
-  bool overflowed_ = false;
-};
 
 }  // namespace
 
@@ -248,7 +207,7 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
       listing.hideComment = true;
     }
     const char* shownComment = listing.hideComment ? "" : comment;
-    CodeLine line;
+    LineText<kCodeLineSize> line;
     line.Text("\r\n");
     if (!set.hideInstructionBytes) {
       line.Hex8(address);
@@ -264,9 +223,8 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
     line.Text(" ");
     line.Padded(operands, 24);
     line.Text(shownComment);
-    if (line.Overflowed()) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
     line.CutTrailingBlanks();
-    AppendDumpText(d, line.Data(), line.Size(), kCodeLineSize);
+    line.AppendTo(d);
     functionOffset += 4;
   }
   AppendDumpText(d, "\r\n", 2, kLineSize);

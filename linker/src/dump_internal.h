@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "byte_order.h"
 #include "linker.h"
 #include "vx/target/byte_order.h"
 
@@ -133,6 +134,68 @@ void AppendToDump(void* dump, const char* text, size_t length, size_t limit);
 
 // The NUL-terminated text at `offset` of a string table, or BadImage.
 const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what);
+
+// A line put together piece by piece instead of through a format call:
+// the code and relocation listings write one for every word and entry. The
+// pieces give the texts of "%s", "%-Ns", "%.8lX" / "%08x" and "%Ni" /
+// "% Ni". A line that does not fit its `Size`-byte buffer is an internal
+// error when it is appended, never an overflow.
+template <size_t Size>
+class LineText {
+ public:
+  void Text(const char* text) { Put(text, std::strlen(text)); }
+  // Left-justified in `width` columns.
+  void Padded(const char* text, size_t width) {
+    size_t length = std::strlen(text);
+    Put(text, length);
+    for (; length < width; ++length) Put(" ", 1);
+  }
+  void Hex8(uint32_t value, bool upper = true) {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char text[8];
+    for (int i = 7; i >= 0; --i, value >>= 4) text[i] = digits[value & 15];
+    Put(text, sizeof text);
+  }
+  // Right-justified in `width` columns; `spaceSign` puts a blank where a
+  // minus would stand.
+  void Decimal(int64_t value, size_t width = 0, bool spaceSign = false) {
+    char text[24];
+    size_t n = sizeof text;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+      text[--n] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) text[--n] = '-';
+    else if (spaceSign) text[--n] = ' ';
+    for (size_t length = sizeof text - n; length < width; ++length) Put(" ", 1);
+    Put(text + n, sizeof text - n);
+  }
+  void CutTrailingBlanks() {
+    while (n_ > 0 && line_[n_ - 1] == ' ') --n_;
+  }
+  void AppendTo(Dump& d);
+
+ private:
+  void Put(const char* text, size_t length) {
+    if (length >= sizeof line_ - n_) {
+      overflowed_ = true;
+      return;
+    }
+    std::memcpy(line_ + n_, text, length);
+    n_ += length;
+  }
+
+  char line_[Size];
+  size_t n_ = 0;
+  bool overflowed_ = false;
+};
+
+template <size_t Size>
+void LineText<Size>::AppendTo(Dump& d) {
+  if (overflowed_) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+  AppendDumpText(d, line_, n_, Size);
+}
 
 // The walk's steps (dump_driver.cpp), the structure listings
 // (dump_structure.cpp), the contents listings (dump_contents.cpp), the

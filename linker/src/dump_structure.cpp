@@ -194,12 +194,24 @@ void DumpRelocations(Dump& d, Image& im, const Section& rel) {
     const uint8_t* at = rel.bytes + uint64_t{i} * entrySize;
     uint32_t offset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
     const char* name = SymbolDisplayName(d, im, rel.linked, info >> 8);
-    if (rela)
-      Emit(d, kTableLineSize, "    [% 4i] %08x %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
-           Load<uint32_t>(at + 8), static_cast<int>(info & 0xFF), name, static_cast<int>(info >> 8));
-    else
-      Emit(d, kTableLineSize, "    [% 4i] %08x %4i %-s(%i)\r\n", static_cast<int>(i), offset,
-           static_cast<int>(info & 0xFF), name, static_cast<int>(info >> 8));
+    // "    [% 4i] %08x %08x %4i %s(%i)\r\n", the addend only for RELA.
+    LineText<kTableLineSize> line;
+    line.Text("    [");
+    line.Decimal(i, 4, true);
+    line.Text("] ");
+    line.Hex8(offset, false);
+    line.Text(" ");
+    if (rela) {
+      line.Hex8(Load<uint32_t>(at + 8), false);
+      line.Text(" ");
+    }
+    line.Decimal(info & 0xFF, 4);
+    line.Text(" ");
+    line.Text(name);
+    line.Text("(");
+    line.Decimal(info >> 8);
+    line.Text(")\r\n");
+    line.AppendTo(d);
   }
 }
 
