@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "source.h"
 #include "symbols.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::assembler {
 
@@ -565,9 +566,9 @@ class Parser {
     if (v->terms.empty()) {
       uint32_t x = v->value;
       switch (op) {
-        case kOpL: v->value = x & 0xFFFF; return true;
-        case kOpH: v->value = x >> 16; return true;
-        case kOpHa: v->value = ((x >> 16) + ((x & 0x8000) ? 1 : 0)) & 0xFFFF; return true;
+        case kOpL: v->value = vx::target::Lo(x); return true;
+        case kOpH: v->value = vx::target::Hi(x); return true;
+        case kOpHa: v->value = vx::target::Ha(x); return true;
         default: Error("Invalid relocation type"); return false;
       }
     }
@@ -577,7 +578,7 @@ class Parser {
       return true;
     }
     bool half = op == kOpL || op == kOpH || op == kOpHa;
-    bool combinable = cur == kOpGot || cur == kOpGp || cur == 13 || cur == kOpSdax || cur == kOpSdarx;
+    bool combinable = cur == kOpGot || cur == kOpGp || cur == kOpCombined || cur == kOpSdax || cur == kOpSdarx;
     if (half && combinable) {
       v->op = cur + (op - kOpL) + 1;
       return true;

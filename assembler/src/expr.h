@@ -23,7 +23,9 @@ enum class UnknownMode {
 // Relocation operator codes carried by a term.
 enum RelocOp : int {
   kOpNone = 1, kOpL = 2, kOpH = 3, kOpHa = 4, kOpGot = 5, kOpGotL = 6, kOpGotH = 7,
-  kOpGotHa = 8, kOpGp = 9, kOpSdax = 17, kOpSdarx = 21,
+  kOpGotHa = 8, kOpGp = 9,
+  kOpCombined = 13,  // 13 to 16: a family reached only by combination
+  kOpSdax = 17, kOpSdarx = 21,
 };
 
 struct ExprValue {
