@@ -19,6 +19,7 @@
 #include "vx/plugin/description.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/processors.h"
 
 namespace vx::linker {
 
@@ -44,25 +45,8 @@ uint32_t RoundUp8(uint32_t v) { return (v + 7) & ~uint32_t{7}; }
 
 }  // namespace
 
-// Processors by number; the CodeGen panel names them.
-namespace {
-struct ProcessorName {
-  const char* name;
-  uint16_t code;
-};
-// In the order names are compared.
-constexpr ProcessorName kProcessorNames[] = {
-    {"401", 0},  {"403", 1},  {"505", 2},   {"509", 3},   {"555", 4},   {"601", 5},
-    {"602", 6},  {"603", 7},  {"603e", 8},  {"604", 9},   {"604e", 10}, {"740", 11},
-    {"750", 12}, {"801", 13}, {"821", 14},  {"823", 15},  {"850", 16},  {"860", 17},
-    {"7400", 21}, {"7450", 24}, {"8240", 18}, {"8260", 19}};
-constexpr uint16_t kOtherProcessor = 20;
-}  // namespace
-
 uint16_t ProcessorCodeFromName(const char* name) {
-  for (const ProcessorName& p : kProcessorNames)
-    if (std::strcmp(p.name, name) == 0) return p.code;
-  return kOtherProcessor;
+  return static_cast<uint16_t>(vx::target::LinkerProcessorCode(name));
 }
 
 uint16_t ProcessorCodeForVersion(uint16_t version, int16_t code) {

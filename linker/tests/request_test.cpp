@@ -279,8 +279,21 @@ TEST(Processors, NamesAndOlderNumberings) {
   const struct {
     const char* name;
     uint16_t code;
-  } names[] = {{"401", 0}, {"603e", 8}, {"860", 17}, {"8240", 18},
-               {"8260", 19}, {"7400", 21}, {"7450", 24}, {"750CL", 20}, {"", 20}};
+  } names[] = {{"401", 0},
+               {"603e", 8},
+               {"860", 17},
+               {"8240", 18},
+               {"8260", 19},
+               {"7400", 21},
+               {"7450", 24},
+               {"750CL", 20},
+               {"", 20},
+               // Names of the assembler's alone, and the exact comparison.
+               {"gekko", 20},
+               {"gecko", 20},
+               {"620", 20},
+               {"generic", 20},
+               {"603E", 20}};
   for (const auto& n : names) EXPECT_EQ(ProcessorCodeFromName(n.name), n.code) << n.name;
   const struct {
     uint16_t version;
