@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "gcn_cl_data.h"
 #include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/text.h"
 
 extern char** environ;
 
@@ -479,8 +479,7 @@ VXErr ObjectBuildTool::PostProcess() {
     std::string line(buffer.data(), strnlen(buffer.data(), buffer.size()));
     if (line.find(": ") != std::string::npos) continue;  // the target line
     if (line.starts_with('\t')) line.erase(0, 1);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\\' ||
-                             std::isspace(static_cast<unsigned char>(line.back()))))
+    while (!line.empty() && (line.back() == '\\' || vx::text::IsBlank(line.back())))
       line.pop_back();
     std::string name;
     for (size_t i = 0; i < line.size(); ++i) {
