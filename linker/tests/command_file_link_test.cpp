@@ -354,5 +354,33 @@ TEST_F(CommandFileLinks, TheBundledExampleLinksUnderItsOwnCommandFile) {
   EXPECT_NE(code.out.find("lis     r3,-32704"), std::string::npos) << code.out;  // 0x8040
 }
 
+// vxld takes a file as the command file by its ".lcf" ending in any case;
+// a name that is nothing but the ending is an input like any other.
+TEST_F(CommandFileLinks, VxldKnowsTheCommandFileByItsEndingInAnyCase) {
+  std::string object = Asm("hello", vx::testing::ReadText(VX_SOURCE_DIR "/examples/hello/hello.s"));
+  const std::string lcf = vx::testing::ReadText(VX_SOURCE_DIR "/examples/hello/hello.lcf");
+  const struct {
+    const char* name;
+    bool commandFile;
+  } cases[] = {{"a.lcf", true}, {"B.LCF", true}, {"c.Lcf", true}, {"d.lcf.o", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch_.Write(c.name, lcf);
+    std::string out = scratch_ / "hello.elf";
+    std::filesystem::remove(out);
+    auto r = vx::testing::RunProgram({VXLD_PROGRAM, "-o", out, object, scratch_ / c.name},
+                                     scratch_.path());
+    if (c.commandFile) {
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+      auto sections = RunTool(scratch_, {testing::kGnuReadelf, "-S", "-W", out});
+      EXPECT_TRUE(std::regex_search(sections.out, std::regex(R"(\.text\s+PROGBITS\s+80003100 )")))
+          << sections.out;
+    } else {
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_NE(r.err.find("'d.lcf.o' is not a valid library file."), std::string::npos) << r.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx::linker

@@ -12,7 +12,6 @@
 // --library makes a library project: the objects go into an `ar` archive.
 // Messages go to standard error. Exit status: 0 when the output was
 // written, 1 when the link failed, 2 for bad usage.
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +24,8 @@
 #include "plugin_description.h"
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
+#include "vx/paths.h"
+#include "vx/text.h"
 
 namespace fs = std::filesystem;
 using namespace vx::linker;
@@ -45,12 +46,10 @@ LinkerPlugin& State() {
 
 short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
 
+// A name with a stem before its ".lcf" ending, in any case.
 bool IsCommandFile(const std::string& path) {
-  std::string name = fs::path(path).filename().string();
-  if (name.size() < 5) return false;
-  std::string ext = name.substr(name.size() - 4);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".lcf";
+  return !vx::paths::Stem(path).empty() &&
+         vx::text::EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
 }
 
 template <class T>
