@@ -192,7 +192,7 @@ void BadImage(Dump& d, const char* what, uint32_t value) {
   char detail[256];
   std::snprintf(detail, sizeof detail, what, static_cast<unsigned>(value));
   char text[512];
-  FormatMessageText(text, sizeof text, LinkerStrings()[57 - 1], {d.currentName});
+  FormatMessageText(text, sizeof text, LinkerStrings()[kMsgNotElf - 1], {d.currentName});
   if (d.lk.run.errorCount < 100) {
     zentrel3::VXReportMessage(d.lk.record.context, nullptr, text, detail, kLevelError, 0);
     ++d.lk.run.errorCount;

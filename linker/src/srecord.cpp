@@ -26,7 +26,8 @@ constexpr int kMaxLineLength = 256;
 
 [[noreturn]] void Refuse(Linker& lk, const char* why) {
   char first[300];
-  FormatMessageText(first, sizeof first, LinkerStrings()[1 - 1], {lk.settings.srecSpec.name});
+  FormatMessageText(first, sizeof first, LinkerStrings()[kMsgCantWriteApplication - 1],
+                    {lk.settings.srecSpec.name});
   zentrel3::VXReportMessage(lk.record.context, nullptr, first, why, kLevelError, 0);
   ++lk.run.errorCount;
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
