@@ -165,6 +165,9 @@ void WriteOutput(Linker& lk) {
 int32_t RunLink(Linker& lk, const std::function<void(Linker&)>& steps) {
   try {
     steps(lk);
+    // The map's last lines go out here, where a failed write still fails
+    // the link the ordinary way.
+    if (lk.settings.generateLinkMap) FlushLinkMap(lk);
   } catch (const LinkAbort& abort) {
     LinkCleanup(lk, false, abort.code);
     ReportAbortCode(lk, abort.code);

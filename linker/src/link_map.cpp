@@ -1,10 +1,13 @@
-// The link map: created beside the output when the Linker panel asks for it
-// and written a line at a time, so that a link that fails leaves a map that
-// ends with the last line written. Lines end with CR LF.
+// The link map: created beside the output when the Linker panel asks for it.
+// Lines gather in memory and go out in large writes (the map of a large
+// link has hundreds of thousands of lines); closing the map writes what is
+// left, so a link that fails still leaves a map that ends with the last
+// line made. Lines end with CR LF.
 #include "link_map.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "files.h"
 #include "messages.h"
@@ -17,10 +20,13 @@ namespace {
 constexpr uint32_t kCreatorVXIE = 0x56584945;  // 'VXIE'
 constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 
+// Map text is written out once this much has gathered.
+constexpr size_t kMapWriteSize = 256 * 1024;
+
 // The map could not be made or written: message 5 names it, then the link fails.
 [[noreturn]] void MapFailure(Linker& lk, int32_t code) {
-  ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
-  ReportError(lk, kMsgLinkFailed, code);
+  ReportCountedError(lk, 5, {lk.settings.mapSpec.name});
+  ReportError(lk, 13, code);
 }
 
 }  // namespace
@@ -56,6 +62,8 @@ void OpenLinkMap(Linker& lk) {
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, &ref); e != kNoErr)
     MapFailure(lk, e);
   lk.run.mapFile = ref;
+  lk.run.mapText.clear();
+  lk.run.mapText.reserve(kMapWriteSize + kMapLineSize);
 }
 
 void MapPrintf(Linker& lk, const char* format, ...) {
@@ -68,15 +76,28 @@ void MapPrintf(Linker& lk, const char* format, ...) {
   int n = std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
   if (n < 0 || n > kMapLineSize) MapFailure(lk, kAbortOutOfMemory);
-  if (VXErr e = WriteBytes(lk.run.mapFile, line, n); e != kNoErr) MapFailure(lk, e);
+  lk.run.mapText.append(line, static_cast<size_t>(n));
+  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 
-void FlushLinkMap(Linker&) {
-  // Every line reaches the file when it is written; nothing waits in memory.
+void FlushLinkMap(Linker& lk) {
+  std::string& text = lk.run.mapText;
+  if (lk.run.mapFile == 0 || text.empty()) return;
+  VXErr e = WriteBytes(lk.run.mapFile, text.data(), static_cast<int32_t>(text.size()));
+  // Written or not, the text is done with: closing the map after a failed
+  // write must not try it again.
+  text.clear();
+  if (e != kNoErr) MapFailure(lk, e);
 }
 
 void CloseLinkMap(Linker& lk) {
   if (lk.run.mapFile == 0) return;
+  // What is left goes out as well as it can: the link is over, and a link
+  // that failed has reported why already.
+  std::string& text = lk.run.mapText;
+  if (!text.empty()) WriteBytes(lk.run.mapFile, text.data(), static_cast<int32_t>(text.size()));
+  text.clear();
+  text.shrink_to_fit();
   CloseFileRef(lk.run.mapFile);
   lk.run.mapFile = 0;
 }

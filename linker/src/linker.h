@@ -175,6 +175,7 @@ struct LinkRunState {
   void* entrySymbol = nullptr;
   Elf32Ehdr outputElfHeader{};
   int16_t mapFile = 0;
+  std::string mapText;  // map lines not yet written (link_map.cpp)
   int16_t srecFile = 0;
   int16_t outputFile = 0;
   InputFile* inputFiles = nullptr;

@@ -3,6 +3,8 @@
 // steps on one small object, with small stand-ins for the failures inputs
 // and the output writer can report, and the host's fault points for a
 // user break and memory running out.
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "files.h"
@@ -234,6 +236,59 @@ TEST_F(Driver, MapLinesAndLayoutListing) {
                                           "  address  Size   address\r\n"
                                           "  -----------------------\r\n"
                                           "  80003100 000024 80003100  4 main \tmain.o \r\n");
+}
+
+// Map lines gather in memory and go out in large writes; a map many times
+// larger than what waits in memory must still be whole and in order, a
+// failed link must keep every line made before it failed, and a write of
+// the map that fails must fail the link with the map's message.
+void ManyMapLines(Linker& l) {
+  for (int i = 0; i < 40000; ++i) MapPrintf(l, "line %05d of a long map\r\n", i);
+}
+
+std::string ManyMapLinesText() {
+  std::string text;
+  char line[64];
+  for (int i = 0; i < 40000; ++i) {
+    std::snprintf(line, sizeof line, "line %05d of a long map\r\n", i);
+    text += line;
+  }
+  return text;
+}
+
+TEST_F(Driver, ALongMapIsWholeInOrderAndItsFailedWriteFailsTheLink) {
+  const std::string lines = ManyMapLinesText();
+  ASSERT_GT(lines.size(), 3u * 256 * 1024);
+
+  const auto& ok = Link(&ManyMapLines);
+  EXPECT_EQ(ok.doneResult, 0);
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + lines + kStripLines);
+
+  const auto& failed = Link([](Linker& l) {
+    ManyMapLines(l);
+    ReportCountedError(l, kMsgInvalidObjectCode);
+  });
+  EXPECT_EQ(failed.doneResult, kAbortDescribed);
+  EXPECT_EQ(ReadText(Out("app.MAP")).substr(0, sizeof kMapHeader - 1 + lines.size()),
+            kMapHeader + lines);
+
+  // Every write of the run fails from the first on (without S-records,
+  // whose file would fail first): the map's first write comes in the middle
+  // of the lines, or at the end of the link when the lines are few.
+  panels_.linker.generateSRecords = 0;
+  for (void (*middle)(Linker&) : {&ManyMapLines, static_cast<void (*)(Linker&)>(nullptr)}) {
+    SCOPED_TRACE(middle != nullptr ? "long map" : "short map");
+    host_.faults().fileWrite = {.at = 1, .onward = true};
+    const auto& r = Link(middle);
+    host_.faults() = {};
+    EXPECT_NE(r.doneResult, 0);
+    EXPECT_FALSE(fs::exists(Out("app.elf")));
+    const auto texts = MessageTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Can't write link map 'app.MAP'."),
+              texts.end());
+
+  }
+  EXPECT_TRUE(Clean());
 }
 
 TEST(MapNames, SymbolTypesAndBindings) {
