@@ -200,6 +200,24 @@ TEST_F(DumpDriver, WhenMemoryRunsShortTheDumpGoesToAFile) {
   EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
 }
 
+TEST_F(DumpDriver, WhenTheTextCannotDoubleItGrowsByTheSmallStepBeforeItSpills) {
+  std::string big = testing::Assemble(scratch_, "big", ".data\nx: .fill 40000, 4, 0x01020304\n");
+  DumpFlags flags;
+  flags.data = flags.detail = true;
+  DumpResult whole = runner_.Dump(big, flags);
+  ASSERT_EQ(whole.result, 0);
+  // The first growth (to twice the block) fails; the smaller one after it
+  // is granted, so the text stays in memory and nothing is said.
+  runner_.faults.resize = {1, false};
+  DumpResult r = runner_.Dump(big, flags);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(r.hasDocument);
+  EXPECT_TRUE(r.messages.empty()) << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(r.text, whole.text);
+  EXPECT_FALSE(fs::exists(scratch_ / "DumpELF.dump"));
+  EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
+}
+
 TEST_F(DumpDriver, WithoutRoomForASecondBlockTheDumpGoesToAFile) {
   DumpFlags flags = DumpFlags::All();
   DumpResult whole = runner_.Dump(object_, flags);
