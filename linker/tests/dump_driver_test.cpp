@@ -54,6 +54,17 @@ class DumpDriver : public ::testing::Test {
     bytes_ = vx::testing::ReadText(object_);
   }
 
+  // An object whose data listing with detail is larger than the dump's
+  // first buffer.
+  std::string BigDataObject() {
+    return testing::Assemble(scratch_, "big", ".data\nx: .fill 40000, 4, 0x01020304\n");
+  }
+  static DumpFlags BigDataFlags() {
+    DumpFlags flags;
+    flags.data = flags.detail = true;
+    return flags;
+  }
+
   std::string Write(const std::string& name, const std::string& bytes) {
     std::string path = scratch_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
@@ -172,9 +183,8 @@ TEST_F(DumpDriver, ALineLongerThanItsBufferIsAnErrorNotAnOverflow) {
 
 TEST_F(DumpDriver, WhenMemoryRunsShortTheDumpGoesToAFile) {
   // A dump larger than the first buffer, whose growth fails.
-  std::string big = testing::Assemble(scratch_, "big", ".data\nx: .fill 40000, 4, 0x01020304\n");
-  DumpFlags flags;
-  flags.data = flags.detail = true;
+  const std::string big = BigDataObject();
+  const DumpFlags flags = BigDataFlags();
   DumpResult whole = runner_.Dump(big, flags);
   ASSERT_EQ(whole.result, 0);
   ASSERT_GT(whole.text.size(), 500000u);
@@ -201,9 +211,8 @@ TEST_F(DumpDriver, WhenMemoryRunsShortTheDumpGoesToAFile) {
 }
 
 TEST_F(DumpDriver, WhenTheTextCannotDoubleItGrowsByTheSmallStepBeforeItSpills) {
-  std::string big = testing::Assemble(scratch_, "big", ".data\nx: .fill 40000, 4, 0x01020304\n");
-  DumpFlags flags;
-  flags.data = flags.detail = true;
+  const std::string big = BigDataObject();
+  const DumpFlags flags = BigDataFlags();
   DumpResult whole = runner_.Dump(big, flags);
   ASSERT_EQ(whole.result, 0);
   // The first growth (to twice the block) fails; the smaller one after it
