@@ -127,8 +127,18 @@ void TeskApplication::LaneLoop(Lane* lane) {
   }
 }
 
+namespace {
+// The session whose command the lane thread is running: what a plug-in
+// reports about a command (its progress) goes to it.
+thread_local CClientSession* tCommandSession = nullptr;
+}  // namespace
+
 void TeskApplication::Handle(const Posted& posted) {
   CClientSession& session = *posted.session;
+  tCommandSession = &session;
+  struct Done {
+    ~Done() { tCommandSession = nullptr; }
+  } done;
   switch (posted.message) {
     case kMsgSetTarget: SetTarget(session, posted.copy); break;
     case kMsgConnect: ConnectDevKit(session, posted.copy); break;
@@ -186,8 +196,38 @@ std::vector<std::string> SplitAlternatives(const std::string& text) {
   return parts;
 }
 
-CClientSession* SessionOf(comm::devkit::Context context) {
-  return static_cast<CClientSession*>(context);
+// The session a callback on a kit's route delivers to, held until the
+// callback returns (see KitRoute).
+class RoutedSession {
+ public:
+  explicit RoutedSession(comm::devkit::Context context) : route_(static_cast<KitRoute*>(context)) {
+    if (route_ == nullptr) return;
+    std::lock_guard lock(route_->lock);
+    session_ = route_->owner;
+    if (session_ != nullptr) ++route_->inUse[session_];
+  }
+  ~RoutedSession() {
+    if (session_ == nullptr) return;
+    std::lock_guard lock(route_->lock);
+    if (--route_->inUse[session_] == 0) {
+      route_->inUse.erase(session_);
+      route_->released.notify_all();
+    }
+  }
+  RoutedSession(const RoutedSession&) = delete;
+  RoutedSession& operator=(const RoutedSession&) = delete;
+  CClientSession* get() const { return session_; }
+  CClientSession* operator->() const { return session_; }
+
+ private:
+  KitRoute* route_;
+  CClientSession* session_ = nullptr;
+};
+
+// Waits until no callback holds `session` on the route.
+void WaitUntilReleased(KitRoute& route, CClientSession* session) {
+  std::unique_lock lock(route.lock);
+  route.released.wait(lock, [&] { return !route.inUse.contains(session); });
 }
 
 }  // namespace
@@ -210,10 +250,9 @@ bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
       // at the newcomer and open the link anew under the others.
       *joined = claim.connected;
       *alternative = claim.alternative;
-      if (claim.connected && claim.owner == nullptr) {
-        claim.owner = claim.sessions.front();
-        PointKitAt(kit, claim);
-      }
+      if (claim.connected && claim.owner == nullptr) claim.owner = claim.sessions.front();
+      session.kitContext = &RouteOf(kit);
+      Reroute(kit, claim);
       return true;
     }
     // The holder cannot end while its claim is in the table: its
@@ -230,11 +269,18 @@ bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
   return false;
 }
 
-void TeskApplication::PointKitAt(IKVCPCommIntf* kit, KitClaim& claim) {
-  // Initialise only records the context for the callbacks and the
-  // host-file channel (the link it prepares is counted, not opened); it
-  // calls nothing back, so it may run under the claims lock.
-  if (claim.owner != nullptr) kit->Initialise(claim.owner);
+KitRoute& TeskApplication::RouteOf(IKVCPCommIntf* kit) {
+  std::unique_ptr<KitRoute>& route = routes_[kit];
+  if (route == nullptr) route = std::make_unique<KitRoute>();
+  return *route;
+}
+
+void TeskApplication::Reroute(IKVCPCommIntf* kit, const KitClaim& claim) {
+  CClientSession* owner = claim.owner;
+  if (owner == nullptr && !claim.sessions.empty()) owner = claim.sessions.front();
+  KitRoute& route = RouteOf(kit);
+  std::lock_guard lock(route.lock);
+  route.owner = owner;
 }
 
 void TeskApplication::ClaimConnected(CClientSession& session, const std::string& alternative) {
@@ -244,8 +290,12 @@ void TeskApplication::ClaimConnected(CClientSession& session, const std::string&
     if (!claim.connected) claim.alternative = alternative;
     claim.connected = true;
     if (claim.owner == nullptr) claim.owner = &session;
-    // A joiner's reset pointed the callbacks at itself (or at nobody).
-    if (claim.owner != &session) PointKitAt(kit, claim);
+    Reroute(kit, claim);
+    // A joiner's reset without a context left the plug-in's callbacks with
+    // none. Initialise only records the context for the callbacks and the
+    // host-file channel (the link it prepares is counted, not opened); it
+    // calls nothing back, so it may run under the claims lock.
+    if (claim.owner != &session) kit->Initialise(session.kitContext);
   }
 }
 
@@ -255,32 +305,41 @@ void TeskApplication::ClaimRunning(CClientSession& session) {
     if (std::ranges::find(claim.sessions, &session) == claim.sessions.end() || claim.owner == &session)
       continue;
     claim.owner = &session;
-    PointKitAt(kit, claim);
+    Reroute(kit, claim);
   }
 }
 
 void TeskApplication::UnclaimDevKit(CClientSession& session) {
-  std::lock_guard lock(claimsLock_);
-  for (auto it = claims_.begin(); it != claims_.end();) {
-    KitClaim& claim = it->second;
-    bool held = std::erase(claim.sessions, &session) > 0;
-    if (claim.sessions.empty()) {
-      it = claims_.erase(it);
-      continue;
-    }
-    if (held && claim.connected) {
-      // The kit stays connected for the others: its callbacks must not be
-      // left pointing at a session that goes (the leaver's last command
-      // pointed them at it). A program still running there keeps them.
+  std::vector<KitRoute*> left;
+  {
+    std::lock_guard lock(claimsLock_);
+    for (auto it = claims_.begin(); it != claims_.end();) {
+      KitClaim& claim = it->second;
+      if (std::erase(claim.sessions, &session) == 0) {
+        ++it;
+        continue;
+      }
+      // The kit's callbacks go to another session from now on: one whose
+      // program still runs there, else the first still connected, else
+      // nobody.
       if (claim.owner == &session) {
-        claim.owner = claim.sessions.front();
+        claim.owner = claim.sessions.empty() ? nullptr : claim.sessions.front();
         for (CClientSession* other : claim.sessions)
           if (other->running) claim.owner = other;
       }
-      PointKitAt(it->first, claim);
+      Reroute(it->first, claim);
+      left.push_back(&RouteOf(it->first));
+      if (claim.sessions.empty())
+        it = claims_.erase(it);
+      else
+        ++it;
     }
-    ++it;
   }
+  session.kitContext = nullptr;
+  // A callback that took the session before the reroute finishes before the
+  // session can go. Waited for outside the claims lock: a callback may be
+  // forwarding a host-file request, which waits for the client's reply.
+  for (KitRoute* route : left) WaitUntilReleased(*route, &session);
 }
 
 bool TeskApplication::SharesDevKit(CClientSession& session) {
@@ -367,7 +426,9 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
   if (session.devKit != nullptr && joined) {
     // The kit is connected already; a reset asked for still happens.
     IKVCPCommIntf* kit = session.devKit;
-    success = request.mode == 1 ? kit->Reset(&session) : request.mode == 2 ? kit->Reset(nullptr) : true;
+    success = request.mode == 1   ? kit->Reset(session.kitContext)
+              : request.mode == 2 ? kit->Reset(nullptr)
+                                  : true;
     if (!success) ReleaseDevKit(session);
   } else if (session.devKit != nullptr) {
     IKVCPCommIntf* kit = session.devKit;
@@ -387,12 +448,12 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
         std::memcpy(record.data() + kPs2Priority, &priority, sizeof priority);
       }
       kit->SetPreferences(record.data() + 4, static_cast<uint32_t>(layout.blockSize));
-      bool ok = kit->Initialise(&session);
+      bool ok = kit->Initialise(session.kitContext);
       if (ok) {
         if (request.mode == 1) {
-          ok = kit->Reset(&session);
+          ok = kit->Reset(session.kitContext);
         } else {
-          ok = kit->ConnectStep(&session);
+          ok = kit->ConnectStep(session.kitContext);
           if (ok && request.mode == 2) ok = kit->Reset(nullptr);
         }
       }
@@ -444,7 +505,8 @@ void TeskApplication::DisconnectDevKit(CClientSession& session) {
   bool result = kit != nullptr;
   // A kit another client still uses stays connected for it.
   bool shared = result && SharesDevKit(session);
-  if (result && !shared && session.running) result = kit->RunScript(&session, session.processor);
+  if (result && !shared && session.running)
+    result = kit->RunScript(session.kitContext, session.processor);
   if (result && !shared) result = kit->Disconnect(nullptr);
   if (result) {
     session.StopDevKitWorker();
@@ -471,7 +533,8 @@ void TeskApplication::RunProgram(CClientSession& session) {
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
   if (kit != nullptr) ClaimRunning(session);
-  bool result = kit != nullptr && kit->GetState(&session, 2) && kit->Run(&session, session.processor);
+  bool result = kit != nullptr && kit->GetState(session.kitContext, 2) &&
+                kit->Run(session.kitContext, session.processor);
   session.Send(EncodeResult(kCmdRunResult, result));
   session.running = result;
   if (result) server_.UpdateRegistry(&session, -1);
@@ -484,7 +547,8 @@ void TeskApplication::StopProgram(CClientSession& session) {
   }
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
-  bool result = kit != nullptr && kit->GetState(&session, 0) && kit->Stop(&session, session.processor);
+  bool result = kit != nullptr && kit->GetState(session.kitContext, 0) &&
+                kit->Stop(session.kitContext, session.processor);
   session.Send(EncodeResult(kCmdStopResult, result));
   if (result) session.running = false;
 }
@@ -503,8 +567,9 @@ void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& mes
   uint32_t count = std::min(request->count, kMaxReadMemory);
   void* destination = session.readBuffer.data();
   IKVCPCommIntf* kit = session.devKit;
-  bool result = kit != nullptr && kit->ReadMemory(&session, session.processor, request->address,
-                                                  &destination, static_cast<int32_t>(count));
+  bool result =
+      kit != nullptr && kit->ReadMemory(session.kitContext, session.processor, request->address,
+                                        &destination, static_cast<int32_t>(count));
   session.Send(EncodeReadMemoryResult(result, std::span(session.readBuffer.data(), count)));
 }
 
@@ -519,8 +584,8 @@ void TeskApplication::WriteTargetMemory(CClientSession& session, const Bytes& me
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr &&
-                kit->WriteMemory(&session, session.processor, request->address, request->data.data(),
-                                 static_cast<int32_t>(request->data.size()));
+                kit->WriteMemory(session.kitContext, session.processor, request->address,
+                                 request->data.data(), static_cast<int32_t>(request->data.size()));
   session.Send(EncodeResult(kCmdWriteMemoryResult, result));
 }
 
@@ -533,13 +598,13 @@ void TeskApplication::ListIopModules(CClientSession& session) {
   }
   IKVCPCommIntf* kit = session.devKit;
   uint32_t identifiers[100] = {};
-  kit->Reserved20(&session, identifiers, sizeof identifiers);
+  kit->Reserved20(session.kitContext, identifiers, sizeof identifiers);
   char line[512];
   std::snprintf(line, sizeof line, "%2s  %6s  %5s  %s  %s\r\n", "Id", "Begin", " Size", "Vers", "Name");
   session.SendText(line, kTextKindStatus, kTextCodeModules);
   for (uint32_t k = 1; k <= 100 && identifiers[k - 1] == k; ++k) {
     comm::devkit::ModuleInfo info{};
-    kit->Reserved21(&session, k, &info);
+    kit->Reserved21(session.kitContext, k, &info);
     info.name[sizeof info.name - 1] = 0;
     char version[16];
     std::snprintf(version, sizeof version, "%d.%d", info.majorVersion, info.minorVersion);
@@ -553,8 +618,8 @@ void TeskApplication::ListIopModules(CClientSession& session) {
 
 void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
                    const comm::devkit::EventWord* record) {
-  CClientSession* session = SessionOf(context);
-  if (session == nullptr || event < 1 || event > 8) return;
+  RoutedSession session(context);
+  if (session.get() == nullptr || event < 1 || event > 8) return;
   switch (event) {
     case 1: session->SendText("breakpoint hit\r\n", 1); break;
     case 2: {
@@ -582,15 +647,16 @@ void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
 
 int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32_t value,
                          uint32_t) {
-  CClientSession* session = SessionOf(context);
+  // A command's progress: the lane that runs the command holds its session.
+  CClientSession* session = context != nullptr ? tCommandSession : nullptr;
   if (session == nullptr || session->Socket() == nullptr) return 0;
   SendProgressToClient(session->Outbox(), text != nullptr ? text : "", value);
   return 0;
 }
 
 int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
-  CClientSession* session = SessionOf(context);
-  if (session == nullptr) return -1;
+  RoutedSession session(context);
+  if (session.get() == nullptr) return -1;
   return session->ForwardAndWait(request);
 }
 
@@ -634,7 +700,8 @@ void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
       core.WriteLocation(session.loadResults);
       uint32_t processor = session.processor;
       std::array<uint8_t, kGeneralBufferSize> general{};
-      bool haveGeneral = kit->ReadRegisters(&session, processor, general.data(), 0, 68, kGeneralGroup);
+      bool haveGeneral =
+          kit->ReadRegisters(session.kitContext, processor, general.data(), 0, 68, kGeneralGroup);
       uint32_t gp = 0, sp = 0;
       if (haveGeneral) {
         for (uint32_t r = 0; r <= 68; ++r)
@@ -643,7 +710,7 @@ void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
         std::memcpy(&sp, &general[GeneralOffset(29)], 4);
       }
       std::array<uint8_t, kControlBufferSize> control{};
-      if (kit->ReadRegisters(&session, 1, control.data(), 80, 142, kControlGroup)) {
+      if (kit->ReadRegisters(session.kitContext, 1, control.data(), 80, 142, kControlGroup)) {
         for (uint32_t r = 80; r <= 142; ++r)
           if (!core.WriteRegister(r, &control[4 * (r - 80)], 4)) break;
       }
@@ -654,7 +721,8 @@ void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
         if (end <= start || end - start > kMainMemoryTop) return;
         std::vector<uint8_t> block(end - start);
         void* destination = block.data();
-        if (kit->ReadMemory(&session, processor, start, &destination, static_cast<int32_t>(block.size())))
+        if (kit->ReadMemory(session.kitContext, processor, start, &destination,
+                            static_cast<int32_t>(block.size())))
           core.WriteMemory(start, std::make_unique<ReadOnlyMemoryStream>(std::move(block)));
       };
       if (haveGeneral) {

@@ -32,6 +32,22 @@ struct LoadScriptEntry {
   uint32_t address = 0;
 };
 
+// The context a dev-kit plug-in is given for every operation on a kit, the
+// same whichever client's command calls it: the plug-in keeps one context
+// for its callbacks, and a kit may be shared. What the kit's program
+// produces (console text, events, host-file requests) goes to `owner`,
+// whichever client's command is in the plug-in when it arrives; what
+// belongs to a command (its progress and cancel check) goes to the client
+// whose command runs on the calling thread. A callback holds the session it
+// delivers to (`inUse`), and a session that leaves the kit waits until no
+// callback holds it, so none reaches a session that has gone.
+struct KitRoute {
+  std::mutex lock;
+  std::condition_variable released;
+  CClientSession* owner = nullptr;
+  std::map<CClientSession*, int> inUse;
+};
+
 class TeskApplication final : public ISessionOwner {
  public:
   // A download script's line, reported to the session when it is wrong;
@@ -146,10 +162,8 @@ class TeskApplication final : public ISessionOwner {
   std::atomic<size_t> laneLimit_{kDefaultOutboxLimit * 4};
 
   std::mutex claimsLock_;
-  // The plug-in keeps one context for its callbacks and its host-file
-  // requests; on a shared kit it is kept pointing at `owner`, the session
-  // whose program runs there (else the first to connect), and moved on to
-  // another session before the owner goes.
+  // The kit's `owner` is the session whose program runs there, else the
+  // first to connect; it is moved on to another session before it goes.
   struct KitClaim {
     Bytes block;
     std::vector<CClientSession*> sessions;
@@ -157,16 +171,22 @@ class TeskApplication final : public ISessionOwner {
     std::string alternative;
     CClientSession* owner = nullptr;
   };
-  // Points the plug-in's callbacks and host-file requests at the claim's
-  // owner (under the claims lock).
-  static void PointKitAt(comm::devkit::IKVCPCommIntf* kit, KitClaim& claim);
+  // The kit's route (made on first use; under the claims lock).
+  KitRoute& RouteOf(comm::devkit::IKVCPCommIntf* kit);
+  // Points the kit's route at the claim's owner, else at the session
+  // connecting it (under the claims lock).
+  void Reroute(comm::devkit::IKVCPCommIntf* kit, const KitClaim& claim);
   std::map<comm::devkit::IKVCPCommIntf*, KitClaim> claims_;
+  // Kept for the application's life: a plug-in keeps the context it was
+  // last given after its kit's last client has gone.
+  std::map<comm::devkit::IKVCPCommIntf*, std::unique_ptr<KitRoute>> routes_;
 
   // Last: its sessions end before the rest of the application.
   CCommServer server_{*this};
 };
 
-// The callbacks a bound dev-kit plug-in is given; the context is the session.
+// The callbacks a bound dev-kit plug-in is given; the context is the kit's
+// route (`KitRoute`).
 void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
                    const comm::devkit::EventWord* record);
 int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32_t value,

@@ -104,7 +104,8 @@ bool TeskApplication::DownloadElf(CClientSession& session, const std::string& pa
     }
   }
   auto& r = session.loadResults;
-  bool result = kit->LoadWithScript(&session, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]);
+  bool result =
+      kit->LoadWithScript(session.kitContext, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]);
   session.Send(EncodeDownloadResult(result, path));
   if (result) {
     session.loaded = true;
@@ -139,8 +140,8 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
       std::streamsize got = file.gcount();
       // A piece the kit refuses fails the download: the rest would land
       // after a hole, and the client must not hear it succeeded.
-      if (got > 0 &&
-          !kit->WriteMemory(&session, session.processor, address, piece, static_cast<int32_t>(got))) {
+      if (got > 0 && !kit->WriteMemory(session.kitContext, session.processor, address, piece,
+                                       static_cast<int32_t>(got))) {
         ok = false;
         break;
       }

@@ -4,9 +4,11 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
+#include <vx/target/byte_order.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace vx::tesk {
@@ -214,8 +216,8 @@ void CClientSession::ClientReceiveLoop() {
         std::holds_alternative<UnknownCommand>(decoded)) {
       continue;
     }
-    uint32_t command;
-    std::memcpy(&command, buffer + 4, sizeof command);
+    uint32_t command =
+        target::Read32(buffer + offsetof(TeskMessage, command), target::kLittleEndianOrder);
     PostedCommand posted = FrameMessageFor(command);
     if (posted.message == 0) continue;
     owner_.Post(posted.message, this, posted.withCopy ? Bytes(message.begin(), message.end()) : Bytes{});
@@ -280,7 +282,7 @@ void CClientSession::StartDevKitWorker() {
     while (comm::devkit::IKVCPCommIntf* kit = devKit.load()) {
       if (stopping.IsSet()) break;
       if (running) {
-        kit->Poll(this);
+        kit->Poll(kitContext.load());
       } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }

@@ -211,6 +211,10 @@ class CClientSession {
   ManualResetEvent stopping;
   ManualResetEvent stopped;
   std::atomic<comm::devkit::IKVCPCommIntf*> devKit{nullptr};
+  // What the session's operations on its kit hand the plug-in as their
+  // context: the kit's route, which sends each callback to the session it
+  // belongs to (null while the session holds no kit).
+  std::atomic<comm::devkit::Context> kitContext{nullptr};
   void* library = nullptr;
   uint32_t targetKind = 0;
   uint32_t processor = 1;

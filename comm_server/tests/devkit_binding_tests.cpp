@@ -441,16 +441,23 @@ Bytes TdevBlock(uint16_t port) {
   return block;
 }
 
+// A server with the TDEV plug-in, whose load script does nothing, and a
+// program to download.
+struct TdevServer {
+  vx::testing::ScratchFolder files;
+  TdevManager manager{"true"};
+  std::string program = testing::BuildProgram(files);
+  RunningServer server;
+  TdevServer() { StartWithTdev(server, manager); }
+};
+
 TEST(DevKitBinding, APluginsOneKitConnectionIsNeverSharedWithASecondClient) {
   // The TDEV plug-in holds one link: client B, asking for another kit
   // through it while A is connected, is refused, and neither B's commands
   // nor its leaving reach A's kit.
-  vx::testing::ScratchFolder files;
   simkit::SimKit kitA, kitB;
-  TdevManager manager("true");
-  std::string program = testing::BuildProgram(files);
-  RunningServer server;
-  StartWithTdev(server, manager);
+  TdevServer tdev;
+  auto& [files, manager, program, server] = tdev;
   auto a = server.Client();
   auto b = server.Client();
 
@@ -562,6 +569,22 @@ TEST(DevKitBinding, ALargeDataFileDownloadHoldsUpNoOtherClient) {
   EXPECT_EQ(landed.back(), 0) << "bytes past the file were written";
 }
 
+// Sets the client's target to `block` and connects it, downloading
+// `program` unless it is empty; both must succeed, naming the kit "kit".
+void ConnectKitClient(TestClient& client, const Bytes& block, const std::string& program) {
+  client.Send(EncodeSetTarget(kTargetGameCube, block));
+  client.Send(EncodeConnect(program.c_str(), false, false, 0));
+  std::string texts;
+  std::optional<ConnectResult> connect = ConnectResultAfterTexts(client, texts);
+  ASSERT_TRUE(connect.has_value());
+  ASSERT_TRUE(connect->success) << texts;
+  EXPECT_EQ(connect->alternative, "kit");
+  if (program.empty()) return;
+  std::optional<DownloadResult> download = client.NextOf<DownloadResult>();
+  ASSERT_TRUE(download.has_value());
+  ASSERT_TRUE(download->success);
+}
+
 TEST(DevKitBinding, ClientsSharingAKitEachKeepWhatIsTheirs) {
   // Two clients name the same kit through the TDEV plug-in and share its
   // one link. The program that one of them runs writes a host file: its
@@ -591,19 +614,8 @@ TEST(DevKitBinding, ClientsSharingAKitEachKeepWhatIsTheirs) {
     Bytes block = saving.Block();
     std::string base = saving.Base();
     for (std::unique_ptr<TestClient>& client : clients) {
-      bool loads = client.get() == &runner;
-      client->Send(EncodeSetTarget(kTargetGameCube, block));
-      client->Send(EncodeConnect(loads ? program.c_str() : "", false, false, 0));
-      std::string texts;
-      std::optional<ConnectResult> connect = ConnectResultAfterTexts(*client, texts);
-      ASSERT_TRUE(connect.has_value());
-      ASSERT_TRUE(connect->success) << texts;
-      EXPECT_EQ(connect->alternative, "kit");
-      if (loads) {
-        std::optional<DownloadResult> download = client->NextOf<DownloadResult>();
-        ASSERT_TRUE(download.has_value());
-        ASSERT_TRUE(download->success);
-      }
+      ASSERT_NO_FATAL_FAILURE(
+          ConnectKitClient(*client, block, client.get() == &runner ? program : std::string()));
     }
     // The one that does not run calls the plug-in last: a data file of its
     // own goes into the kit.
@@ -647,6 +659,83 @@ TEST(DevKitBinding, ClientsSharingAKitEachKeepWhatIsTheirs) {
       EXPECT_EQ(other.Next().As<TextNotice>().text, "No running program to be stopped\r\n");
     }
     EXPECT_EQ(kit.ReadMemory(0x1000, 4), (std::vector<uint8_t>{'W', 'O', 'R', 'D'}));
+  }
+}
+
+// A console-text message of the kit's program ("print"), as the kit sends it.
+comm::QdxMessage ProgramPrint(const std::string& line) {
+  std::string text = line + "\n";
+  comm::QdxMessage m = comm::QdxMessage::WithBody(comm::kQdxFileWrite, text.size() + 1);
+  m.SetU32(comm::qdx::kHandle, 1);
+  m.SetU16(comm::qdx::kFileCount, static_cast<uint16_t>(text.size() + 1));
+  std::copy(text.begin(), text.end(), m.body().begin());
+  return m;
+}
+
+TEST(DevKitBinding, AProgramsConsoleTextOnASharedKitReachesTheKitsOwner) {
+  // A connects the kit, B joins it with a program. The kit's program text
+  // is sent just before B's command, so the plug-in takes it while B's
+  // command waits for the kit's answer (nobody runs, so nothing else polls
+  // the kit): it goes to the kit's owner, never to the client whose
+  // command happens to be inside the plug-in, and B's command answers B.
+  struct Case {
+    const char* name;
+    bool ownerLeaves;  // A leaves first: B owns the kit
+    uint32_t command;  // B's command
+  };
+  const Case cases[] = {
+      {"write beside the owner", false, kCmdWriteMemoryResult},
+      {"read beside the owner", false, kCmdReadMemoryResult},
+      {"write after the owner left", true, kCmdWriteMemoryResult},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    simkit::SimKit kit;
+    TdevServer tdev;
+    auto& [files, manager, program, server] = tdev;
+    auto a = server.Client();
+    auto b = server.Client();
+    ASSERT_NO_FATAL_FAILURE(ConnectKitClient(*a, TdevBlock(kit.port()), ""));
+    ASSERT_NO_FATAL_FAILURE(ConnectKitClient(*b, TdevBlock(kit.port()), program));
+    if (c.ownerLeaves) {
+      a->Close();
+      ASSERT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+    }
+
+    kit.SendRaw(ProgramPrint("from the program").bytes());
+    const std::vector<uint8_t> bytes = {5, 6, 7, 8};
+    if (c.command == kCmdWriteMemoryResult)
+      b->Send(EncodeWriteMemory(0, 0x2000, bytes));
+    else
+      b->Send(EncodeReadMemory(0, 4, 0x2000));
+    // B's messages up to its command's answer.
+    std::string bTexts;
+    bool answered = false;
+    for (int k = 0; k < 20 && !answered; ++k) {
+      Received got = b->Next();
+      if (got.bytes.empty()) break;
+      ServerMessage m = got.Decode();
+      if (auto* text = std::get_if<TextNotice>(&m)) bTexts += text->text;
+      if (auto* result = std::get_if<CommandResult>(&m)) {
+        EXPECT_EQ(result->command, c.command);
+        EXPECT_TRUE(result->success);
+        answered = true;
+      }
+      if (auto* read = std::get_if<ReadMemoryResult>(&m)) {
+        EXPECT_EQ(c.command, kCmdReadMemoryResult);
+        EXPECT_TRUE(read->success);
+        answered = true;
+      }
+    }
+    EXPECT_TRUE(answered);
+    if (c.ownerLeaves) {
+      // B owns the kit now: the text is its own, after its answer if not before.
+      if (bTexts.find("from the program") == std::string::npos) bTexts += b->NextText();
+      EXPECT_EQ(bTexts, "from the program\r\n");
+    } else {
+      EXPECT_EQ(bTexts, "") << "the program's text went to the client whose command ran";
+      EXPECT_EQ(a->NextText(), "from the program\r\n");
+    }
   }
 }
 
