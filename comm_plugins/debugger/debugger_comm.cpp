@@ -22,6 +22,37 @@ namespace {
 
 class KVEXI2Comm;
 
+// The reference count and interface lookup of the library's objects: the
+// object answers IKVUnknown and each of `Iids` as `Interface`, starts with
+// one reference and is deleted with its last.
+template <typename Interface, const KvGuid&... Iids>
+class Counted : public Interface {
+ public:
+  HResult QueryInterface(const KvGuid& iid, void** object) override {
+    if (object == nullptr) return kEPointer;
+    if (iid == kIidUnknown || ((iid == Iids) || ...)) {
+      *object = static_cast<Interface*>(this);
+      AddRef();
+      return kSOk;
+    }
+    *object = nullptr;
+    return kENoInterface;
+  }
+  uint32_t AddRef() override { return count_.fetch_add(1) + 1; }
+  uint32_t Release() override {
+    uint32_t left = count_.fetch_sub(1) - 1;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ protected:
+  Counted() = default;
+  virtual ~Counted() = default;
+
+ private:
+  std::atomic<uint32_t> count_{1};
+};
+
 // Module-wide state: one link per library, as there is one transport.
 struct Module {
   std::atomic<KVEXI2Comm*> single{nullptr};
@@ -79,26 +110,9 @@ struct LoopArgument {
   uint32_t kept;
 };
 
-class KVEXI2Comm final : public IKVCommunication {
+class KVEXI2Comm final : public Counted<IKVCommunication, kIidDebuggerPlugin, kIidCommunication> {
  public:
   explicit KVEXI2Comm(IKVDebuggerHost* host) : host_(host) { M().liveObjects.fetch_add(1); }
-
-  HResult QueryInterface(const KvGuid& iid, void** object) override {
-    if (object == nullptr) return kEPointer;
-    if (iid == kIidUnknown || iid == kIidDebuggerPlugin || iid == kIidCommunication) {
-      *object = static_cast<IKVCommunication*>(this);
-      AddRef();
-      return kSOk;
-    }
-    *object = nullptr;
-    return kENoInterface;
-  }
-  uint32_t AddRef() override { return count_.fetch_add(1) + 1; }
-  uint32_t Release() override {
-    uint32_t left = count_.fetch_sub(1) - 1;
-    if (left == 0) delete this;
-    return left;
-  }
 
   int32_t RegisterPlugin(uint32_t registration) override {
     if (host_ == nullptr) return -1;
@@ -233,7 +247,7 @@ class KVEXI2Comm final : public IKVCommunication {
   }
 
  private:
-  ~KVEXI2Comm() {
+  ~KVEXI2Comm() override {
     KVEXI2Comm* self = this;
     M().single.compare_exchange_strong(self, nullptr);
     CloseConnection(0);
@@ -259,31 +273,14 @@ class KVEXI2Comm final : public IKVCommunication {
     return 0;
   }
 
-  std::atomic<uint32_t> count_{1};
   alignas(std::atomic_ref<uint32_t>::required_alignment) uint32_t receiveThread_ = 0;
   IKVDebuggerHost* host_;
   std::atomic<bool> open_{false};
   std::atomic<bool> connected_{false};
 };
 
-class CFactory final : public IKVClassFactory {
+class CFactory final : public Counted<IKVClassFactory, kIidClassFactory> {
  public:
-  HResult QueryInterface(const KvGuid& iid, void** object) override {
-    if (object == nullptr) return kEPointer;
-    if (iid == kIidUnknown || iid == kIidClassFactory) {
-      *object = static_cast<IKVClassFactory*>(this);
-      AddRef();
-      return kSOk;
-    }
-    *object = nullptr;
-    return kENoInterface;
-  }
-  uint32_t AddRef() override { return count_.fetch_add(1) + 1; }
-  uint32_t Release() override {
-    uint32_t left = count_.fetch_sub(1) - 1;
-    if (left == 0) delete this;
-    return left;
-  }
   HResult CreateInstance(IKVUnknown* outer, const KvGuid& iid, void** object) override {
     if (object == nullptr) return kEPointer;
     *object = nullptr;
@@ -301,8 +298,7 @@ class CFactory final : public IKVClassFactory {
   }
 
  private:
-  ~CFactory() = default;
-  std::atomic<uint32_t> count_{1};
+  ~CFactory() override = default;
 };
 
 }  // namespace

@@ -22,6 +22,19 @@ const char* CheckMessageLength(uint32_t length) {
   return nullptr;
 }
 
+namespace {
+
+// The IPv4 socket address of `address` (in network order) and `port`.
+sockaddr_in SocketAddress(in_addr_t address, uint16_t port) {
+  sockaddr_in result{};
+  result.sin_family = AF_INET;
+  result.sin_port = htons(port);
+  result.sin_addr.s_addr = address;
+  return result;
+}
+
+}  // namespace
+
 bool IsDottedAddress(const char* host) {
   if (host == nullptr) return false;
   char copy[260] = {};
@@ -72,10 +85,7 @@ bool CKVSocket::Bind(uint16_t port, const char* host) {
   in_addr_t address = host != nullptr && host[0] != '\0' ? ::inet_addr(host) : htonl(INADDR_LOOPBACK);
   bool ok = false;
   if (address != INADDR_NONE) {
-    address_ = {};
-    address_.sin_family = AF_INET;
-    address_.sin_port = htons(port);
-    address_.sin_addr.s_addr = address;
+    address_ = SocketAddress(address, port);
     // A server restarted on its port must not wait for the old connections'
     // time-wait to pass; this does not let two listeners share a port.
     int on = 1;
@@ -107,10 +117,7 @@ bool CKVSocket::Connect(const char* host, uint16_t port) {
   }
   bool ok = false;
   if (address != INADDR_NONE) {
-    address_ = {};
-    address_.sin_family = AF_INET;
-    address_.sin_port = htons(port);
-    address_.sin_addr.s_addr = address;
+    address_ = SocketAddress(address, port);
     int result;
     do {
       result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address_), sizeof address_);

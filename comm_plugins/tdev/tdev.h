@@ -176,6 +176,9 @@ class KVCPTDev : public devkit::DevKitCommon {
   uint32_t ProcessReceived(std::optional<QdxMessage>* out);
   void HandleTargetRequest(const QdxMessage& message);
   void SendAnswer(const QdxMessage& answer);
+  // A run or stop: the command and its acknowledgement, error 16 reported
+  // when it is not acknowledged.
+  bool SimpleCommand(devkit::Context ctx, const QdxMessage& command);
   void RaiseEvent(uint32_t event, const devkit::EventWord* record);
   void ReceiveThread();
   bool ReceiveOne();

@@ -206,21 +206,17 @@ bool KVCPTDev::Reset(Context ctx) {
   return true;
 }
 
-bool KVCPTDev::Run(Context ctx, uint32_t) {
+bool KVCPTDev::SimpleCommand(Context ctx, const QdxMessage& command) {
   SetCallbackContext(ctx);
   ClearError();
-  bool ok = Transact(MakeRun(), nullptr, true, timings_.commandWait) == kTransactOk;
+  bool ok = Transact(command, nullptr, true, timings_.commandWait) == kTransactOk;
   if (!ok) ReportError(kErrorSend, GetEventCallback());
   return ok;
 }
 
-bool KVCPTDev::Stop(Context ctx, uint32_t) {
-  SetCallbackContext(ctx);
-  ClearError();
-  bool ok = Transact(MakeStop(), nullptr, true, timings_.commandWait) == kTransactOk;
-  if (!ok) ReportError(kErrorSend, GetEventCallback());
-  return ok;
-}
+bool KVCPTDev::Run(Context ctx, uint32_t) { return SimpleCommand(ctx, MakeRun()); }
+
+bool KVCPTDev::Stop(Context ctx, uint32_t) { return SimpleCommand(ctx, MakeStop()); }
 
 // ---- Memory ---------------------------------------------------------------------------
 

@@ -27,6 +27,17 @@ Layout* At(Bytes& message) {
   return reinterpret_cast<Layout*>(message.data());
 }
 
+// A message of `Layout` followed by `data`, of which no more than
+// kMaxDataBytes are taken; how many were is the message's size past the
+// layout.
+template <typename Layout>
+Bytes BlockWithData(uint32_t command, std::span<const uint8_t> data) {
+  size_t count = std::min<size_t>(data.size(), kMaxDataBytes);
+  Bytes message = Block(static_cast<uint32_t>(sizeof(Layout) + count), command);
+  if (count != 0) std::memcpy(message.data() + sizeof(Layout), data.data(), count);
+  return message;
+}
+
 // Copies at most width - 1 characters, so the field keeps a zero.
 void PutText(char* field, size_t width, std::string_view text) {
   size_t n = std::min(text.size(), width - 1);
@@ -195,13 +206,11 @@ Bytes EncodeDataFile(uint32_t processor, std::string_view path, uint32_t loadAdd
 }
 
 Bytes EncodeWriteMemory(uint32_t value, uint32_t address, std::span<const uint8_t> data) {
-  size_t count = std::min<size_t>(data.size(), kMaxDataBytes);
-  Bytes message = Block(static_cast<uint32_t>(sizeof(MemoryCommand) + count), kCmdWriteMemory);
+  Bytes message = BlockWithData<MemoryCommand>(kCmdWriteMemory, data);
   auto* command = At<MemoryCommand>(message);
   command->value = value;
-  command->count = static_cast<uint32_t>(count);
+  command->count = static_cast<uint32_t>(message.size() - sizeof(MemoryCommand));
   command->address = address;
-  if (count != 0) std::memcpy(message.data() + sizeof(MemoryCommand), data.data(), count);
   return message;
 }
 
@@ -215,10 +224,8 @@ Bytes EncodeReadMemory(uint32_t value, uint32_t count, uint32_t address) {
 }
 
 Bytes EncodeSetTarget(uint32_t kind, std::span<const uint8_t> block) {
-  size_t size = std::min<size_t>(block.size(), kMaxDataBytes);
-  Bytes message = Block(static_cast<uint32_t>(sizeof(SetTargetCommand) + size), kCmdSetTarget);
+  Bytes message = BlockWithData<SetTargetCommand>(kCmdSetTarget, block);
   At<SetTargetCommand>(message)->kind = kind;
-  if (size != 0) std::memcpy(message.data() + sizeof(SetTargetCommand), block.data(), size);
   return message;
 }
 
@@ -230,13 +237,11 @@ Bytes EncodeCoreFile(std::string_view path) {
 }
 
 Bytes EncodeReply(uint32_t type, uint32_t status, std::span<const uint8_t> data) {
-  size_t count = std::min<size_t>(data.size(), kMaxDataBytes);
-  Bytes message = Block(static_cast<uint32_t>(sizeof(ReplyCommand) + count), kCmdReply);
+  Bytes message = BlockWithData<ReplyCommand>(kCmdReply, data);
   auto* reply = At<ReplyCommand>(message);
   reply->type = type;
   reply->status = status;
-  reply->count = static_cast<uint32_t>(count);
-  if (count != 0) std::memcpy(message.data() + sizeof(ReplyCommand), data.data(), count);
+  reply->count = static_cast<uint32_t>(message.size() - sizeof(ReplyCommand));
   return message;
 }
 

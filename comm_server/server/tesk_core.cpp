@@ -130,6 +130,9 @@ using vx::target::kElfClass32;
 using vx::target::kElfData2Lsb;
 using vx::target::kElfMagic;
 using vx::target::kLittleEndianOrder;
+using vx::target::kShtNote;
+using vx::target::kShtProgbits;
+using vx::target::kShtStrtab;
 using vx::target::Write32;
 using vx::target::WriteEhdr;
 using vx::target::WriteShdr;
@@ -139,7 +142,9 @@ constexpr uint32_t kSectionHeaderSize = sizeof(Elf32Shdr);
 // The core's ELF header says "core file" for the "MIPS" machine (the
 // PlayStation 2's processor), which is what its readers look for.
 constexpr uint16_t kEtCore = 4, kEmMips = 8;
-constexpr uint32_t kShtProgbits = 1, kShtStrtab = 3, kShtNote = 7, kShtLoUser = 0x80000000;
+// The core's own sections (its location and registers) are of the first
+// type left to programs.
+constexpr uint32_t kShtLoUser = 0x80000000;
 
 // A word of the core's own records, in the file's little-endian order.
 void WriteWord(Stream& stream, uint32_t value) {
