@@ -555,14 +555,28 @@ void TeskApplication::StopProgram(CClientSession& session) {
 
 // ---- Memory --------------------------------------------------------------------------------
 
-void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& message) {
+namespace {
+
+// The memory request in the message, when the session has a program loaded
+// on its kit (else the client is told); none for a message that is not one.
+// What the request holds of the message lives as long as the message.
+template <typename Request>
+std::optional<Request> MemoryRequest(CClientSession& session, const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
-  const auto* request = std::get_if<ReadMemoryRequest>(&decoded);
-  if (request == nullptr) return;
+  const auto* request = std::get_if<Request>(&decoded);
+  if (request == nullptr) return std::nullopt;
   if (!session.connected || !session.loaded) {
     session.SendText("Program has not been loaded yet\r\n");
-    return;
+    return std::nullopt;
   }
+  return *request;
+}
+
+}  // namespace
+
+void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& message) {
+  std::optional<ReadMemoryRequest> request = MemoryRequest<ReadMemoryRequest>(session, message);
+  if (!request) return;
   std::lock_guard device(session.deviceLock);
   uint32_t count = std::min(request->count, kMaxReadMemory);
   void* destination = session.readBuffer.data();
@@ -574,13 +588,8 @@ void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& mes
 }
 
 void TeskApplication::WriteTargetMemory(CClientSession& session, const Bytes& message) {
-  ClientMessage decoded = DecodeClientMessage(message);
-  const auto* request = std::get_if<WriteMemoryRequest>(&decoded);
-  if (request == nullptr) return;
-  if (!session.connected || !session.loaded) {
-    session.SendText("Program has not been loaded yet\r\n");
-    return;
-  }
+  std::optional<WriteMemoryRequest> request = MemoryRequest<WriteMemoryRequest>(session, message);
+  if (!request) return;
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr &&
