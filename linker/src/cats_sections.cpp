@@ -129,7 +129,7 @@ void LayOutCatsSection(Linker& lk, OutputSection& x) {
   x.shdr.sh_offset = L.outputOffset;
   uint32_t r = 0;
   ForEachCatsInput(lk, x, [&](InputSection& t) {
-    if (t.header == nullptr || t.header->sh_type != kShtCats) InternalError(lk, kGen, __LINE__);
+    if (t.header == nullptr || t.header->sh_type != kShtTraceback) InternalError(lk, kGen, __LINE__);
     bool first = true;
     for (SymbolBlock* b = t.blocks; b != nullptr; b = b->next) {
       const uint32_t start = r;

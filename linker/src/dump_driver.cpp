@@ -376,7 +376,7 @@ void DumpElfImage(Dump& d, uint8_t* bytes, uint32_t size) {
     if (s.done || s.name[0] == 0 || std::strcmp(s.name, ".line") == 0 || IsDebugName(s.name))
       continue;
     const Elf32Shdr& h = s.header;
-    if ((h.sh_flags & kShfExecinstr) != 0 && h.sh_type != kShtNobits) {
+    if ((h.sh_flags & kShfExec) != 0 && h.sh_type != kShtNobits) {
       ListRelocationsOf(d, im, s, set.showCode);
       if (Section* r = RelocationsOf(s)) SortRelocations(*r);
       if (set.showCode) DumpCodeSection(d, im, s);

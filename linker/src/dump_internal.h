@@ -28,20 +28,6 @@ inline constexpr size_t kArchiveLineSize = 400;
 // The most text one dump can hand to the host: its largest block.
 inline constexpr int64_t kMaxDumpText = 0x7FFFFFFF;
 
-enum : uint32_t {
-  kShtProgbits = 1,
-  kShtSymtab = 2,
-  kShtStrtab = 3,
-  kShtRela = 4,
-  kShtDynamic = 6,
-  kShtNobits = 8,
-  kShtRel = 9,
-  kShtDynsym = 11,
-  kShtTraceback = 0xCA2A82C2,
-};
-enum : uint32_t { kShfAlloc = 0x2, kShfExecinstr = 0x4 };
-enum : uint8_t { kSttSection = 3, kSttFunc = 2 };
-
 struct Section {
   uint32_t index = 0;
   const char* name = "";     // NUL-terminated within the section-name table

@@ -46,7 +46,7 @@ constexpr CodeAttributes kAttributes[31] = {
     {8, 3, 4, kKeep, 6, 1},                     // 16 .sbss2
     {1, 3, 4, kKeep, 6, 1},                     // 17 .PPC.EMB.sdata0
     {8, 3, 4, kKeep, 6, 1},                     // 18 .PPC.EMB.sbss0
-    {kShtCats, 0, 4, 1, kKeep, 1},              // 19 .kvcats
+    {kShtTraceback, 0, 4, 1, kKeep, 1},              // 19 .kvcats
     {1, 0, 4, 1, kKeep, 1},                     // 20 debug
     {1, 0, 4, 1, kKeep, 1},                     // 21 .line
     {2, 0, 4, 16, kKeep, 1},                    // 22 .symtab

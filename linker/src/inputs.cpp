@@ -122,7 +122,7 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
       case kShtRela:
         if (s.sh_size % kRelaSize != 0 || s.sh_offset % 4 != 0 || s.sh_info >= h.e_shnum) bad();
         break;
-      case kShtCats:
+      case kShtTraceback:
         if (s.sh_link >= h.e_shnum) bad();
         break;
       default:

@@ -34,11 +34,11 @@ void FillOutputHeader(Linker& lk) {
   std::memcpy(h.e_ident, kElfMagic, 4);
   h.e_ident[4] = kElfClass32;
   h.e_ident[5] = lk.settings.littleEndian ? kElfData2Lsb : kElfData2Msb;
-  h.e_ident[6] = 1;
+  h.e_ident[6] = kEvCurrent;
   h.e_type = kEtExec;
   h.e_machine = kEmPowerPC;
-  h.e_version = 1;
-  h.e_flags = 0x80000000;
+  h.e_version = kEvCurrent;
+  h.e_flags = kEfPpcEmb;
   h.e_ehsize = sizeof(Elf32Ehdr);
   h.e_phentsize = sizeof(Elf32Phdr);
   h.e_shentsize = sizeof(Elf32Shdr);

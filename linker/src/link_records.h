@@ -31,20 +31,6 @@ enum : uint8_t { kSymLive = 0x10, kSymSuperseded = 0x20, kSymPlaceholder = 0x40 
 // Compiler data flags of a symbol (the second byte after the alignment).
 enum : uint8_t { kCdKeepTogether = 0x01, kCdKeepWithFirst = 0x10, kCdLiveRoot = 0x08 };
 
-enum : uint16_t { kShnUndef = 0, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2, kShnLoReserve = 0xFF00 };
-enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2 };
-enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4 };
-enum : uint32_t {
-  kShtNull = 0,
-  kShtProgbits = 1,
-  kShtSymtab = 2,
-  kShtStrtab = 3,
-  kShtRela = 4,
-  kShtNobits = 8,
-  kShtCats = 0xCA2A82C2,
-};
-enum : uint32_t { kShfWrite = 1, kShfAlloc = 2, kShfExec = 4, kShfCompressed = 0x40000000 };
-
 inline uint8_t SymBind(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info >> 4); }
 inline uint8_t SymType(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info & 0x0F); }
 

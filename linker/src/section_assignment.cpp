@@ -393,7 +393,7 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
     if (lk.settings.partialLink) s.typeCode = kCodeRela;
     return;
   }
-  if (h.sh_type == kShtCats) {
+  if (h.sh_type == kShtTraceback) {
     if (h.sh_link != 0 && h.sh_link < o.sectionCount) o.sections[h.sh_link].catsSection = &s;
     s.typeCode = kCodeCats;
     lk.settings.emitRelocations = true;

@@ -116,20 +116,32 @@ enum : uint32_t { kEfPpcEmb = 0x80000000 };
 
 // Section types and flags. A force-active section is one the linker's
 // dead-stripping keeps whether or not anything refers to it.
+// The tool chain's own section type holds the traceback tables of code
+// (".kvcats"); its sh_link names the code section they describe. Its own
+// flag marks compressed code.
 enum : uint32_t {
   kShtNull = 0,
   kShtProgbits = 1,
   kShtSymtab = 2,
   kShtStrtab = 3,
   kShtRela = 4,
+  kShtDynamic = 6,
   kShtNote = 7,
   kShtNobits = 8,
   kShtRel = 9,
+  kShtDynsym = 11,
+  kShtTraceback = 0xCA2A82C2,
 };
-enum : uint32_t { kShfWrite = 1, kShfAlloc = 2, kShfExec = 4, kShfForceActive = 0x20000000 };
+enum : uint32_t {
+  kShfWrite = 1,
+  kShfAlloc = 2,
+  kShfExec = 4,
+  kShfForceActive = 0x20000000,
+  kShfCompressed = 0x40000000,
+};
 
 // Special section indices, and a symbol's binding and type (st_info).
-enum : uint16_t { kShnUndef = 0, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };
+enum : uint16_t { kShnUndef = 0, kShnLoReserve = 0xFF00, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };
 enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2 };
 enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4 };
 constexpr uint8_t SymbolInfo(uint8_t binding, uint8_t type) {
