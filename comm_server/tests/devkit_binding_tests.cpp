@@ -673,20 +673,24 @@ comm::QdxMessage ProgramPrint(const std::string& line) {
 }
 
 TEST(DevKitBinding, AProgramsConsoleTextOnASharedKitReachesTheKitsOwner) {
-  // A connects the kit, B joins it with a program. The kit's program text
-  // is sent just before B's command, so the plug-in takes it while B's
-  // command waits for the kit's answer (nobody runs, so nothing else polls
-  // the kit): it goes to the kit's owner, never to the client whose
-  // command happens to be inside the plug-in, and B's command answers B.
+  // A connects the kit, B joins it; both load a program. The kit's program
+  // text is sent just before one client's command, so the plug-in takes it
+  // while that command waits for the kit's answer (or while the runner's
+  // worker polls): it goes to the kit's owner, the client that ran its
+  // program there, else the one that connected it, never to the client
+  // whose command happens to be inside the plug-in; the command answers the
+  // client that sent it.
   struct Case {
     const char* name;
-    bool ownerLeaves;  // A leaves first: B owns the kit
-    uint32_t command;  // B's command
+    bool secondRuns;   // B runs its program, so B owns the kit and A commands
+    bool ownerLeaves;  // A leaves first: B owns the kit and commands
+    uint32_t command;  // the commanding client's command
   };
   const Case cases[] = {
-      {"write beside the owner", false, kCmdWriteMemoryResult},
-      {"read beside the owner", false, kCmdReadMemoryResult},
-      {"write after the owner left", true, kCmdWriteMemoryResult},
+      {"the joiner writes beside the connecter", false, false, kCmdWriteMemoryResult},
+      {"the joiner reads beside the connecter", false, false, kCmdReadMemoryResult},
+      {"the connecter writes beside the runner", true, false, kCmdWriteMemoryResult},
+      {"the joiner writes after the connecter left", false, true, kCmdWriteMemoryResult},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -695,27 +699,35 @@ TEST(DevKitBinding, AProgramsConsoleTextOnASharedKitReachesTheKitsOwner) {
     auto& [files, manager, program, server] = tdev;
     auto a = server.Client();
     auto b = server.Client();
-    ASSERT_NO_FATAL_FAILURE(ConnectKitClient(*a, TdevBlock(kit.port()), ""));
+    ASSERT_NO_FATAL_FAILURE(ConnectKitClient(*a, TdevBlock(kit.port()), program));
     ASSERT_NO_FATAL_FAILURE(ConnectKitClient(*b, TdevBlock(kit.port()), program));
+    if (c.secondRuns) {
+      b->Send(EncodeRun(""));
+      std::optional<CommandResult> run = b->NextOf<CommandResult>();
+      ASSERT_TRUE(run.has_value());
+      ASSERT_TRUE(run->success);
+    }
     if (c.ownerLeaves) {
       a->Close();
       ASSERT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
     }
+    TestClient& commander = c.secondRuns ? *a : *b;
+    TestClient& owner = c.secondRuns || c.ownerLeaves ? *b : *a;
 
     kit.SendRaw(ProgramPrint("from the program").bytes());
     const std::vector<uint8_t> bytes = {5, 6, 7, 8};
     if (c.command == kCmdWriteMemoryResult)
-      b->Send(EncodeWriteMemory(0, 0x2000, bytes));
+      commander.Send(EncodeWriteMemory(0, 0x2000, bytes));
     else
-      b->Send(EncodeReadMemory(0, 4, 0x2000));
-    // B's messages up to its command's answer.
-    std::string bTexts;
+      commander.Send(EncodeReadMemory(0, 4, 0x2000));
+    // The commander's messages up to its command's answer.
+    std::string texts;
     bool answered = false;
     for (int k = 0; k < 20 && !answered; ++k) {
-      Received got = b->Next();
+      Received got = commander.Next();
       if (got.bytes.empty()) break;
       ServerMessage m = got.Decode();
-      if (auto* text = std::get_if<TextNotice>(&m)) bTexts += text->text;
+      if (auto* text = std::get_if<TextNotice>(&m)) texts += text->text;
       if (auto* result = std::get_if<CommandResult>(&m)) {
         EXPECT_EQ(result->command, c.command);
         EXPECT_TRUE(result->success);
@@ -728,13 +740,13 @@ TEST(DevKitBinding, AProgramsConsoleTextOnASharedKitReachesTheKitsOwner) {
       }
     }
     EXPECT_TRUE(answered);
-    if (c.ownerLeaves) {
-      // B owns the kit now: the text is its own, after its answer if not before.
-      if (bTexts.find("from the program") == std::string::npos) bTexts += b->NextText();
-      EXPECT_EQ(bTexts, "from the program\r\n");
+    if (&owner == &commander) {
+      // The text is the commander's own, before its answer or after it.
+      if (texts.empty()) texts = owner.NextText();
+      EXPECT_EQ(texts, "from the program\r\n");
     } else {
-      EXPECT_EQ(bTexts, "") << "the program's text went to the client whose command ran";
-      EXPECT_EQ(a->NextText(), "from the program\r\n");
+      EXPECT_EQ(texts, "") << "the program's text went to the client whose command ran";
+      EXPECT_EQ(owner.NextText(), "from the program\r\n");
     }
   }
 }
