@@ -70,6 +70,20 @@ class TDevLink : public ::testing::Test {
     }
   }
 
+  // Makes the plug-in ready to link to `port` (initialised, not linked),
+  // over a link whose handshake gives up after five tries.
+  void PrepareShortHandshake(uint16_t port) {
+    transport_ = std::make_unique<CcTransport>([] {
+      CcSettings s = FastLink();
+      s.handshakeTries = 5;
+      return s;
+    }());
+    plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+    devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", port, "", "");
+    plugin_->SetPreferences(prefs.data(), prefs.size());
+    ASSERT_TRUE(plugin_->Initialise(ctx_));
+  }
+
   vx::testing::ScratchFolder scratch_;
   // The kit (and a relay in front of it) outlive the plug-in, so that its
   // disconnect finds them.
@@ -446,15 +460,7 @@ TEST_F(TDevLink, NoKitNoConnection) {
   // A port nobody answers on: the handshake gives up and nothing is
   // reported.
   comm::testing::UdpEndpoint nobody;
-  transport_ = std::make_unique<CcTransport>([] {
-    CcSettings s = FastLink();
-    s.handshakeTries = 5;
-    return s;
-  }());
-  plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
-  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", nobody.port(), "", "");
-  plugin_->SetPreferences(prefs.data(), prefs.size());
-  ASSERT_TRUE(plugin_->Initialise(ctx_));
+  ASSERT_NO_FATAL_FAILURE(PrepareShortHandshake(nobody.port()));
   EXPECT_FALSE(plugin_->ConnectTarget(0));
   EXPECT_EQ(devkit::LastErrorNumber(), 0u);
 }
@@ -569,15 +575,7 @@ TEST_F(TDevLink, UnderHeavyLossEveryStepDoesWhatItSaysOrFails) {
 // fails with a reason instead of reporting a kit that is not there.
 TEST_F(TDevLink, AConnectThatNeverHearsFromTheKitFails) {
   comm::testing::UdpEndpoint silent;  // takes datagrams, answers none
-  transport_ = std::make_unique<CcTransport>([] {
-    CcSettings s = FastLink();
-    s.handshakeTries = 5;
-    return s;
-  }());
-  plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
-  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", silent.port(), "", "");
-  plugin_->SetPreferences(prefs.data(), prefs.size());
-  ASSERT_TRUE(plugin_->Initialise(ctx_));
+  ASSERT_NO_FATAL_FAILURE(PrepareShortHandshake(silent.port()));
   EXPECT_FALSE(plugin_->ConnectStep(ctx_));
   EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorConnect));
   EXPECT_FALSE(plugin_->GetState(ctx_, 0));
