@@ -59,15 +59,15 @@ std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length,
   }
 }
 
-std::size_t FindName(const SymbolTable& t, const char* name) {
-  std::size_t length = std::strlen(name);
-  return FindName(t, name, length, std::hash<std::string_view>{}(std::string_view(name, length)));
+
+std::size_t NameHash(const char* name, std::size_t length) {
+  return std::hash<std::string_view>{}(std::string_view(name, length));
 }
 
-// The slot of `name`, made (with no record yet) when the name is new.
-SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name) {
-  std::size_t length = std::strlen(name);
-  std::size_t hash = std::hash<std::string_view>{}(std::string_view(name, length));
+// The slot of `name` (whose length and hash the caller has), made with no
+// record yet when the name is new.
+SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name, std::size_t length,
+                                    std::size_t hash) {
   std::size_t i = FindName(t, name, length, hash);
   if (i != kNoSlot) return t.byName[i];
   if ((t.namesUsed + 1) * 2 > t.byName.size()) {
@@ -93,6 +93,11 @@ SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name) {
   e.newest = nullptr;
   ++t.namesUsed;
   return e;
+}
+
+std::size_t FindName(const SymbolTable& t, const char* name) {
+  std::size_t length = std::strlen(name);
+  return FindName(t, name, length, NameHash(name, length));
 }
 
 LinkSymbol* Newest(Linker& lk, const char* name) {
@@ -156,14 +161,17 @@ void ClearSymbolTable(Linker& lk) {
   t.slotByEntry.clear();
 }
 
-LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
+namespace {
+
+// InsertSymbol for a name whose length and hash are known.
+LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash) {
   SymbolTable& t = lk.run.symbols;
   auto* s = NewRecords<LinkSymbol>(lk);
   s->name = name;
   uint32_t b = SymbolHash(name);
   s->next = t.buckets[b];
   t.buckets[b] = s;
-  LinkSymbol*& newest = NameSlotFor(t, name).newest;
+  LinkSymbol*& newest = NameSlotFor(t, name, length, hash).newest;
   s->nextSameName = newest;
   if (newest != nullptr) newest->hasNewer = 1;
   newest = s;
@@ -176,6 +184,13 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
   t.byIndex.push_back(s);
   s->index = static_cast<uint32_t>(t.byIndex.size());
   return s;
+}
+
+}  // namespace
+
+LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
+  std::size_t length = std::strlen(name);
+  return InsertHashedSymbol(lk, name, length, NameHash(name, length));
 }
 
 static LinkSymbol* GlobalFrom(LinkSymbol* newest) {
@@ -318,8 +333,17 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
   bool superseded = false;
   const char* thisFile = ObjectFileName(lk, objectIndex);
   uint8_t bind = SymBind(sym);
+  // The name is hashed once for the lookup of an earlier definition and
+  // the insertion alike.
+  const std::size_t length = std::strlen(name);
+  const std::size_t hash = NameHash(name, length);
+  auto earlier = [&] {
+    const SymbolTable& t = lk.run.symbols;
+    std::size_t i = FindName(t, name, length, hash);
+    return ChooseRecord(i == kNoSlot ? nullptr : t.byName[i].newest, objectIndex);
+  };
   if (bind == kStbGlobal) {
-    LinkSymbol* old = LookupSymbol(lk, name, objectIndex);
+    LinkSymbol* old = earlier();
     if (old != nullptr && old->elfSymbol != nullptr) {
       Elf32Sym& oldSym = *old->elfSymbol;
       uint8_t oldBind = SymBind(oldSym);
@@ -350,11 +374,11 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
     // A record without an ELF entry (a generated symbol) binds neither way:
     // the object's definition is entered beside it.
   } else if (bind == kStbWeak) {
-    LinkSymbol* old = LookupSymbol(lk, name, objectIndex);
+    LinkSymbol* old = earlier();
     if (old != nullptr && BindsGlobalOrWeak(*old)) superseded = true;
   }
 
-  LinkSymbol* s = InsertSymbol(lk, name);
+  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash);
   s->savedNameOffset = sym.st_name;
   s->scope = objectIndex;
   s->elfSymbol = &sym;
