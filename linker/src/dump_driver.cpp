@@ -32,9 +32,9 @@ constexpr uint8_t kCommentMagic[11] = {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', '
 void OpenSpillFile(Dump& d) {
   if (CreateAndOpenFile(d.spec, &d.fileRef, vx::FourCC("VXIE"), vx::FourCC("TEXT")) != kNoErr) {
     d.fileRef = 0;
-    ReportError(d.lk, 69, kAbortOutOfMemory);
+    ReportError(d.lk, kMsgDisassemblyFailed, kAbortOutOfMemory);
   }
-  ReportWarning(d.lk, 68);
+  ReportWarning(d.lk, kMsgDumpWrittenToDisk);
 }
 
 // The buffer cannot grow: what it holds goes to the file, and the dump goes
@@ -43,11 +43,11 @@ void SpillDumpBuffer(Dump& d) {
   if (d.fileRef == 0) OpenSpillFile(d);
   if (d.buffer.handle != nullptr && d.buffer.used > 0) {
     if (WriteBytes(d.fileRef, *d.buffer.handle, d.buffer.used) != kNoErr)
-      ReportError(d.lk, 70, kAbortOutOfMemory);
+      ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
     d.lastSpilled = (*d.buffer.handle)[d.buffer.used - 1];
   }
   GrowBufferFree(d.buffer);
-  if (GrowBufferInit(d.lk, d.buffer, kBufferSize) != 0) ReportError(d.lk, 70, kAbortOutOfMemory);
+  if (GrowBufferInit(d.lk, d.buffer, kBufferSize) != 0) ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
 }
 
 // Room for `length` more bytes of text. The block grows by at least its own
@@ -71,7 +71,7 @@ void MakeRoom(Dump& d, size_t length) {
   }
   SpillDumpBuffer(d);
   if (int64_t{b.used} + static_cast<int64_t>(length) > b.capacity)
-    ReportError(d.lk, 70, kAbortOutOfMemory);
+    ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
 }
 
 // Lists the relocation section of `s` when `show` is set; it is done either
@@ -197,7 +197,7 @@ void BadImage(Dump& d, const char* what, uint32_t value) {
     zentrel3::VXReportMessage(d.lk.record.context, nullptr, text, detail, kLevelError, 0);
     ++d.lk.run.errorCount;
   }
-  ReportError(d.lk, 13, kAbortDescribed);
+  ReportError(d.lk, kMsgLinkFailed, kAbortDescribed);
 }
 
 const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what) {
@@ -477,7 +477,7 @@ void DumpArchiveMembers(Dump& d, DataChainNode* chain) {
 void WriteToFile(Dump& d) {
   if (d.buffer.handle != nullptr && d.buffer.used > 0 &&
       WriteBytes(d.fileRef, *d.buffer.handle, d.buffer.used) != kNoErr)
-    ReportError(d.lk, 70, kAbortOutOfMemory);
+    ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
   d.buffer.used = 0;
 }
 
@@ -493,8 +493,8 @@ void DumpChain(Dump& d, DataChainNode* chain) {
     DumpElfImage(d, reinterpret_cast<uint8_t*>(*chain->bytes),
                  static_cast<uint32_t>(std::max(size, 0)));
   } else {
-    ReportCountedError(d.lk, 57, {d.currentName});
-    ReportError(d.lk, 13, kAbortDescribed);
+    ReportCountedError(d.lk, kMsgNotElf, {d.currentName});
+    ReportError(d.lk, kMsgLinkFailed, kAbortDescribed);
   }
   const GrowBuffer& b = d.buffer;
   char last = b.used > 0 ? (*b.handle)[b.used - 1] : d.lastSpilled;

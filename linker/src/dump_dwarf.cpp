@@ -88,10 +88,10 @@ class Walker {
   // not lie wholly within the section; the request ends.
   void Check(uint64_t offset, uint64_t length, int line) {
     if (offset <= size_ && length <= size_ - offset) return;
-    ReportCountedError(lk_, 136,
+    ReportCountedError(lk_, kMsgDwarfPointerOutside,
                        {static_cast<uint32_t>(offset), name_, uint32_t{0}, size_,
                         static_cast<int32_t>(line), kModule});
-    ReportError(lk_, 13, kAbortDescribed);
+    ReportError(lk_, kMsgLinkFailed, kAbortDescribed);
   }
 
   void Error(int line) {
