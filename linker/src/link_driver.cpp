@@ -144,6 +144,7 @@ void ReadInputs(Linker& lk) {
 void StripDeadCode(Linker& lk) {
   const LinkSettings& s = lk.settings;
   lk.run.entrySymbol = s.deadStrip ? LookupEntrySymbol(lk, s.entryName) : nullptr;
+  PrimeEntryLookups(lk);
   DeadStripPhase(lk);
   PollBreak(lk);
   if (lk.run.errorCount != 0) FailAfterMap(lk);

@@ -217,6 +217,27 @@ LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, co
   return ChooseRecord(NewestOfEntry(lk, owner, entry, name), scope);
 }
 
+void PrimeEntryLookups(Linker& lk) {
+  // Every object is in and every name entered: each undefined global or
+  // weak entry's name is looked up here once, in one pass over the objects'
+  // own tables, where the lookups are independent of one another and the
+  // string tables are read in order. Dead-stripping and relocation then
+  // find the name's records by the entry's memo instead of hashing the name.
+  for (int32_t o = 0; o < lk.run.objectCount && o < lk.run.objectCapacity; ++o) {
+    const InputSection* table = lk.run.objects[o].symbolTable;
+    if (table == nullptr || table->header == nullptr || table->contents == nullptr) continue;
+    const auto* entries = reinterpret_cast<const Elf32Sym*>(table->contents);
+    std::size_t count = table->header->sh_size / sizeof(Elf32Sym);
+    for (std::size_t i = 1; i < count; ++i) {
+      const Elf32Sym& e = entries[i];
+      if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
+      uint8_t bind = SymBind(e);
+      if (bind != kStbGlobal && bind != kStbWeak) continue;
+      NewestOfEntry(lk, o, e, SymbolName(lk, o, e));
+    }
+  }
+}
+
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
   for (LinkSymbol* s = Newest(lk, name); s != nullptr; s = s->nextSameName)
     if (s->scope == scope) return s;

@@ -18,6 +18,9 @@ LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope);
 // lookup is memoized per entry while that name stays the same string.
 LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
                             int32_t scope);
+// Fills the memo LookupEntryName keeps for every undefined global or weak
+// entry of every object read, once all objects are in.
+void PrimeEntryLookups(Linker& lk);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
