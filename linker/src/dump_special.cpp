@@ -5,18 +5,17 @@
 
 #include "byte_order.h"
 #include "dump_internal.h"
+#include "vx/target/processors.h"
 
 namespace vx::linker::dump {
 namespace {
 
-const char* ProcessorName(int number) {
-  static const char* const kNames[] = {
-      "401", "403", "505",  "509",  "555", "601", "602", "603", "603e", "604",  "604e", "740",
-      "750", "801", "821",  "823",  "850", "860", "8240", "8260", "Generic", "7400", nullptr,
-      nullptr, "7450"};
-  if (number < 0 || number >= static_cast<int>(std::size(kNames)) || kNames[number] == nullptr)
-    return "Unknown CPU";
-  return kNames[number];
+// The name the comment header's processor number stands for in the
+// linker's list; the dump calls "any other processor" Generic.
+std::string_view ProcessorName(int number) {
+  if (number == vx::target::kLinkerOtherProcessor) return "Generic";
+  if (auto row = vx::target::ProcessorByLinkerCode(number)) return row->name;
+  return "Unknown CPU";
 }
 
 // The processor number of a comment's stored code, by the comment's version.
@@ -114,7 +113,7 @@ void DumpCommentSection(Dump& d, Image& im, Section& s) {
          head[17] == 0 ? "None" : head[17] == 1 ? "Software" : "Hardware");
     uint16_t code = Load<uint16_t>(head + 18);
     if (im.swap) code = vx::target::Swap16(code);
-    Emit(d, kLineSize, "Processor: %s\r\n", ProcessorName(MapCommentProcessor(v, code)));
+    Emit(d, kLineSize, "Processor: %s\r\n", ProcessorName(MapCommentProcessor(v, code)).data());
   }
   if (v < 6) return;
   uint32_t h = head[20];

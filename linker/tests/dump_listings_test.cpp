@@ -5,6 +5,7 @@
 // entries with their relocations applied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,30 @@ TEST_F(DumpListings, CommentAndNotes) {
             (TextLines{"namesz:   4", "descsz:   5", "type:     1", "name:     VX1",
                   "desc:     01 02 03 04 05                                    '.....'", "",
                   "namesz:   3", "descsz:   0", "type:     2", "name:     ab", ""}));
+}
+
+// The comment's processor number, by its version, names a processor of the
+// linker's list; 20 is any other processor, and a number of no row is unknown.
+TEST_F(DumpListings, CommentProcessorNames) {
+  const struct {
+    int version, code;
+    const char* line;
+  } cases[] = {{8, 12, "Processor: 750"},         {8, 18, "Processor: 8260"},
+               {9, 20, "Processor: Generic"},     {9, 21, "Processor: 7400"},
+               {9, 22, "Processor: Unknown CPU"}, {10, 24, "Processor: 7450"},
+               {10, 22, "Processor: Unknown CPU"}, {10, 23, "Processor: Unknown CPU"}};
+  for (const auto& c : cases) {
+    std::string source = "        .section .comment,\"\",@progbits\n"
+                         "        .ascii  \"Varnixcraft\"\n"
+                         "        .byte   " + std::to_string(c.version) + ", 2, 4, 1, 2, 1, 2\n"
+                         "        .2byte  " + std::to_string(c.code) + "\n"
+                         "        .byte   24, 3, 0, 0\n";
+    object_ = testing::Assemble(scratch_, "comment" + std::to_string(c.version) + "_" +
+                                              std::to_string(c.code), source);
+    TextLines comment = Listing(Dump(DumpFlags::All()), ".comment");
+    EXPECT_NE(std::find(comment.begin(), comment.end(), c.line), comment.end())
+        << c.version << "/" << c.code << ": " << ::testing::PrintToString(comment);
+  }
 }
 
 TEST_F(DumpListings, LineNumbersAndDebugEntries) {

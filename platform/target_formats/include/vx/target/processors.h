@@ -79,6 +79,13 @@ constexpr int16_t LinkerProcessorCode(std::string_view name) {
   return kLinkerOtherProcessor;
 }
 
+// The row of a number of the linker's list, if the list has one.
+constexpr std::optional<ProcessorRow> ProcessorByLinkerCode(int code) {
+  for (const ProcessorRow& row : kProcessorRows)
+    if (row.linkerCode >= 0 && row.linkerCode == code) return row;
+  return std::nullopt;
+}
+
 // The highest code of the CodeGen panel's list.
 inline constexpr int16_t kLastProcessorCode = 22;
 inline constexpr int16_t kGenericProcessorCode = 20;
