@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vx/disasm/ppc_disasm.h"
+#include "vx/target/byte_order.h"
 
 namespace {
 
@@ -157,11 +158,7 @@ int main(int argc, char** argv) {
         DisassembleWord(p, static_cast<std::intptr_t>(shown) - reinterpret_cast<std::intptr_t>(p),
                         options, mnemonic, operands, comment, static_cast<std::intptr_t>(at),
                         &length, names ? RegisterNames : nullptr);
-    std::uint32_t word = (options & kOptionLittleEndian) != 0
-                             ? std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 |
-                                   std::uint32_t(p[1]) << 8 | p[0]
-                             : std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 |
-                                   std::uint32_t(p[2]) << 8 | p[3];
+    std::uint32_t word = vx::target::Read32(p, (options & kOptionLittleEndian) == 0);
     std::string line(600, '\0');
     int n = std::snprintf(line.data(), line.size(), "%08X: %08X  %-8s %-24s%s", shown, word,
                           mnemonic, operands, comment);

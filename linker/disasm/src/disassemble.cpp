@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "decoder.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::disasm::detail {
 
@@ -263,11 +264,7 @@ DisassemblyStatus DisassembleWordTraced(const std::uint8_t* wordPointer, std::in
   *length = 4;
   Context c(wordPointer, bias, options, mnemonic, operands, comment, cookie, lookup);
   const std::uint8_t* b = wordPointer;
-  std::uint32_t word = (options & kOptionLittleEndian) != 0
-                           ? (std::uint32_t{b[3]} << 24 | std::uint32_t{b[2]} << 16 |
-                              std::uint32_t{b[1]} << 8 | b[0])
-                           : (std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
-                              std::uint32_t{b[2]} << 8 | b[3]);
+  std::uint32_t word = vx::target::Read32(b, (options & kOptionLittleEndian) == 0);
   *usedBits = 0;
   Fields f{word, usedBits};
   kPrimary[f.Opcd()](c, f);
