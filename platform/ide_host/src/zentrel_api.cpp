@@ -280,9 +280,15 @@ VXErr VXCreateNewTextDocument(VXPluginPrivateContext* ctx, const TextDocumentRec
   if (ctx == nullptr || record == nullptr) return kParamErr;
   Block* b = LiveBlock(*ctx->host, record->text, "VXCreateNewTextDocument");
   if (b == nullptr) return kBadHandle;
+  // The text ends at its first NUL, else with the block. A dump hands over
+  // hundreds of megabytes here, so the scan and the copy go a block at a time.
   auto bytes = BlockBytes(b);
-  auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-  std::string text(bytes.begin(), end);
+  std::string text;
+  if (!bytes.empty()) {
+    const auto* nul = static_cast<const uint8_t*>(std::memchr(bytes.data(), 0, bytes.size()));
+    size_t length = nul != nullptr ? static_cast<size_t>(nul - bytes.data()) : bytes.size();
+    text.assign(reinterpret_cast<const char*>(bytes.data()), length);
+  }
   ctx->host->heap().Free(b);
   ctx->host->AddDocument(std::move(text));
   return kNoErr;
