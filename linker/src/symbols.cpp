@@ -4,6 +4,7 @@
 // general pool and live as long as the link.
 #include "symbols.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
+#include "parallel.h"
 
 namespace vx::linker {
 
@@ -44,6 +46,15 @@ const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
 }
 
 constexpr std::size_t kNoSlot = ~std::size_t{0};
+
+// The symbol entries of object `owner` and their count, or null.
+const Elf32Sym* EntriesOf(const Linker& lk, int32_t owner, std::size_t* count = nullptr) {
+  if (owner < 0 || owner >= lk.run.objectCapacity) return nullptr;
+  const InputSection* table = lk.run.objects[owner].symbolTable;
+  if (table == nullptr || table->header == nullptr || table->contents == nullptr) return nullptr;
+  if (count != nullptr) *count = table->header->sh_size / sizeof(Elf32Sym);
+  return reinterpret_cast<const Elf32Sym*>(table->contents);
+}
 
 std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length, std::size_t hash) {
   if (t.byName.empty()) return kNoSlot;
@@ -107,23 +118,19 @@ LinkSymbol* Newest(Linker& lk, const char* name) {
 }
 
 // Newest() for the name SymbolName gave for an entry of object `owner`.
+// The memo of an entry is written only here and only for the owner's own
+// table, whose memo row PrimeEntryLookups made: lookups for different owners
+// may run side by side.
 LinkSymbol* NewestOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name) {
   SymbolTable& t = lk.run.symbols;
   SymbolTable::NameSlot* memo = nullptr;
-  if (owner >= 0 && owner < lk.run.objectCapacity) {
-    const InputSection* table = lk.run.objects[owner].symbolTable;
-    if (table != nullptr && table->header != nullptr && table->contents != nullptr) {
-      const auto* first = reinterpret_cast<const Elf32Sym*>(table->contents);
-      std::size_t count = table->header->sh_size / sizeof(Elf32Sym);
-      if (&entry >= first && &entry < first + count) {
-        auto o = static_cast<std::size_t>(owner);
-        if (t.slotByEntry.size() <= o) t.slotByEntry.resize(o + 1);
-        std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[o];
-        if (memos.size() != count) memos.assign(count, {});
-        memo = &memos[static_cast<std::size_t>(&entry - first)];
-        if (memo->name == name && memo->newest != nullptr && memo->newest->hasNewer == 0)
-          return memo->newest;
-      }
+  if (owner >= 0 && static_cast<std::size_t>(owner) < t.slotByEntry.size()) {
+    std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[static_cast<std::size_t>(owner)];
+    const auto* first = EntriesOf(lk, owner);
+    if (first != nullptr && &entry >= first && &entry < first + memos.size()) {
+      memo = &memos[static_cast<std::size_t>(&entry - first)];
+      if (memo->name == name && memo->newest != nullptr && memo->newest->hasNewer == 0)
+        return memo->newest;
     }
   }
   std::size_t i = FindName(t, name);
@@ -223,19 +230,32 @@ void PrimeEntryLookups(Linker& lk) {
   // own tables, where the lookups are independent of one another and the
   // string tables are read in order. Dead-stripping and relocation then
   // find the name's records by the entry's memo instead of hashing the name.
-  for (int32_t o = 0; o < lk.run.objectCount && o < lk.run.objectCapacity; ++o) {
-    const InputSection* table = lk.run.objects[o].symbolTable;
-    if (table == nullptr || table->header == nullptr || table->contents == nullptr) continue;
-    const auto* entries = reinterpret_cast<const Elf32Sym*>(table->contents);
-    std::size_t count = table->header->sh_size / sizeof(Elf32Sym);
-    for (std::size_t i = 1; i < count; ++i) {
-      const Elf32Sym& e = entries[i];
-      if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
-      uint8_t bind = SymBind(e);
-      if (bind != kStbGlobal && bind != kStbWeak) continue;
-      NewestOfEntry(lk, o, e, SymbolName(lk, o, e));
-    }
+  // The table does not change meanwhile, so the objects are shared out
+  // among a few threads, each writing only its own objects' memos.
+  SymbolTable& t = lk.run.symbols;
+  const int32_t objects = std::min(lk.run.objectCount, lk.run.objectCapacity);
+  t.slotByEntry.assign(static_cast<std::size_t>(std::max(objects, 0)), {});
+  std::size_t entries = 0;
+  for (int32_t o = 0; o < objects; ++o) {
+    std::size_t count = 0;
+    if (EntriesOf(lk, o, &count) == nullptr) continue;
+    t.slotByEntry[static_cast<std::size_t>(o)].assign(count, {});
+    entries += count;
   }
+  auto prime = [&lk](int32_t from, int32_t to) {
+    for (int32_t o = from; o < to; ++o) {
+      std::size_t count = 0;
+      const Elf32Sym* table = EntriesOf(lk, o, &count);
+      for (std::size_t i = 1; i < count; ++i) {
+        const Elf32Sym& e = table[i];
+        if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
+        uint8_t bind = SymBind(e);
+        if (bind != kStbGlobal && bind != kStbWeak) continue;
+        NewestOfEntry(lk, o, e, SymbolName(lk, o, e));
+      }
+    }
+  };
+  ForEachShare(objects, entries, prime);
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
