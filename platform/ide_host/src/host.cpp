@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "vx/ide_host/host.h"
+#include "internal.h"
 
 namespace vx::host {
 
@@ -34,7 +35,9 @@ std::span<const uint8_t> Plugin::Resource(const std::string& type, int32_t id) c
 }
 
 Host::Host()
-    : heap_(std::make_unique<HandleHeap>(*this)), files_(std::make_unique<FileSystem>(*this)) {}
+    : heap_(std::make_unique<HandleHeap>(*this)), files_(std::make_unique<FileSystem>(*this)) {
+  PrepareProcessHeap();
+}
 
 Host::~Host() {
   if (tHost == this) tHost = nullptr;

@@ -9,6 +9,10 @@
 
 namespace vx::host {
 
+// Readies the process's heap for many records and file images (once per
+// process; every host calls it).
+void PrepareProcessHeap();
+
 std::span<uint8_t> BlockBytes(Block* b);
 // The live block a handle names; records a problem and gives null otherwise.
 Block* LiveBlock(Host& host, const void* handle, const char* call);
