@@ -3,7 +3,7 @@
 // and the ratios. Run by hand (speed is never measured in tests):
 //
 //   vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] [--calls N]
-//              [--runs N] [--vxld PATH]
+//              [--layers N] [--runs N] [--vxld PATH]
 //
 // --sizes lists the object counts (default 2000,4000, so that growth
 // shows); each object defines --symbols functions (default 50) that make
@@ -12,7 +12,9 @@
 // vxld's map lists the dead-stripping walk with each line indented by its
 // depth, so on this random call graph it grows with the square of the
 // project (4.5 GB at 2,000 objects) and a map at 4,000 objects would
-// take minutes and most of a disk. Each project is written and assembled
+// take minutes and most of a disk. --layers N makes the calls go only from
+// one of N equal layers of objects to the next, a graph as shallow as a
+// program's usually is, where the map stays small. Each project is written and assembled
 // by GNU as once, then every linker runs
 // --runs times (default 3), the linkers taking turns so that a change in
 // the machine's load falls on all of them alike; the median of each is
@@ -39,11 +41,20 @@ using namespace vx::bench;
 
 namespace {
 
+// The first object of a layer (see MakeProject).
+int FirstOfLayer(int layer, int objects, int layers) {
+  return static_cast<int>(std::min<int64_t>(objects, (int64_t{layer} * objects + layers - 1) / layers));
+}
+
 // Writes and assembles `objects` sources of `symbols` functions each;
 // object 0 also holds the entry, which calls the first function of every
-// object. Returns the object paths in link order, or none when GNU as
-// failed.
-std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbols, int calls) {
+// object. Each function makes `calls` calls to functions chosen at random:
+// anywhere in the project, or, with `layers` > 0, in the objects of the next
+// of that many equal layers (the last layer calls nothing), which keeps the
+// call graph as shallow as a program's usually is. Returns the object paths
+// in link order, or none when GNU as failed; `relocations` gets their count.
+std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbols, int calls,
+                                     int layers, long* relocations) {
   std::mt19937 random(12345);
   std::vector<std::string> files;
   std::vector<pid_t> running;
@@ -63,13 +74,23 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
     if (o == 0) {
       out << " .globl __start\n .type __start,@function\n__start:\n";
       for (int k = 0; k < objects; ++k) out << " bl f" << k << "_0\n";
+      *relocations += objects;
       out << " blr\n .size __start,.-__start\n";
     }
     for (int k = 0; k < symbols; ++k) {
       out << " .globl f" << o << "_" << k << "\n .type f" << o << "_" << k << ",@function\nf" << o
           << "_" << k << ":\n";
-      for (int c = 0; c < calls; ++c)
-        out << " bl f" << random() % objects << "_" << random() % symbols << "\n";
+      // Layer L holds the objects o with o * layers / objects == L; its
+      // functions call into layer L + 1.
+      const int layer = layers > 0 ? static_cast<int>(int64_t{o} * layers / objects) : 0;
+      const bool leaf = layers > 0 && layer == layers - 1;
+      const int first = layers > 0 ? FirstOfLayer(layer + 1, objects, layers) : 0;
+      const int end = layers > 0 ? FirstOfLayer(layer + 2, objects, layers) : objects;
+      for (int c = 0; c < calls && !leaf && end > first; ++c) {
+        out << " bl f" << first + static_cast<int>(random() % static_cast<unsigned>(end - first))
+            << "_" << random() % symbols << "\n";
+        ++*relocations;
+      }
       out << " blr\n .size f" << o << "_" << k << ",.-f" << o << "_" << k << "\n";
     }
     out.close();
@@ -88,7 +109,7 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
 int Usage() {
   std::fprintf(stderr,
                "usage: vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] "
-               "[--calls N] [--runs N] "
+               "[--calls N] [--layers N] [--runs N] "
                "[--vxld PATH]\n");
   return 2;
 }
@@ -98,7 +119,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::vector<int> sizes{2000, 4000};
   std::vector<int> mapSizes{2000};
-  int symbols = 50, calls = 4, runs = 3;
+  int symbols = 50, calls = 4, runs = 3, layers = 0;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
   std::string vxld = (self / "vxld").string();
   for (int i = 1; i < argc; ++i) {
@@ -109,12 +130,13 @@ int main(int argc, char** argv) {
     else if (a == "--map-sizes") mapSizes = ParseSizes(v);
     else if (a == "--symbols") symbols = std::atoi(v);
     else if (a == "--calls") calls = std::atoi(v);
+    else if (a == "--layers") layers = std::atoi(v);
     else if (a == "--runs") runs = std::atoi(v);
     else if (a == "--vxld") vxld = fs::absolute(v).string();
     else return Usage();
   }
   if (sizes.empty() || std::any_of(sizes.begin(), sizes.end(), [](int n) { return n < 1; }) ||
-      symbols < 1 || calls < 0 || runs < 1)
+      symbols < 1 || calls < 0 || runs < 1 || layers < 0)
     return Usage();
 
   const bool keep = std::getenv("VXLD_BENCH_KEEP") != nullptr;
@@ -124,7 +146,8 @@ int main(int argc, char** argv) {
     fs::path dir = fs::temp_directory_path() /
                    ("vxld-bench-" + std::to_string(::getpid()) + "-" + std::to_string(objects));
     fs::create_directories(dir);
-    std::vector<std::string> files = MakeProject(dir, objects, symbols, calls);
+    long relocations = 0;
+    std::vector<std::string> files = MakeProject(dir, objects, symbols, calls, layers, &relocations);
     if (files.empty()) {
       std::fprintf(stderr, "GNU as failed on the project of %d objects\n", objects);
       fs::remove_all(dir);
@@ -149,8 +172,9 @@ int main(int argc, char** argv) {
       for (Series& s : series) s.args.insert(s.args.end(), files.begin(), files.end());
       TakeTurns(series, runs);
 
-      std::printf("-- %d objects, %d symbols, %d relocations, %s (median of %d runs)\n", objects,
-                  objects * symbols, objects * symbols * calls + objects,
+      std::printf("-- %d objects, %d symbols, %ld relocations%s, %s (median of %d runs)\n",
+                  objects, objects * symbols, relocations,
+                  layers > 0 ? (", calls in " + std::to_string(layers) + " layers").c_str() : "",
                   map ? "with a map" : "no map", runs);
       PrintSeries(series);
       for (const Series& s : series) allOk = allOk && s.Ok();
