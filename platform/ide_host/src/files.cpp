@@ -7,6 +7,11 @@
 // are first named; the root of a volume is 2. Each file has a data part on
 // disk and a resource part and catalog information (creator and type) that
 // the host keeps in memory for the run.
+//
+// The tables of volumes, directory ids and open files are guarded by one
+// mutex, so that the threads of a request may open, measure, read and close
+// files side by side; an open file is used by one thread at a time, and the
+// reads and writes themselves run outside the guard.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "vx/ide_host/host.h"
 #include "vx/plugin/obrinppc.h"
@@ -62,12 +68,52 @@ VXErr ErrnoToErr(int e) {
 
 }  // namespace
 
-FileSystem::FileSystem(Host& host) : host_(host) { AddVolume(-1, "", "/"); }
+namespace {
 
-FileSystem::~FileSystem() { CloseAll(); }
+// Every host of the process while it lives (each host has one FileSystem).
+std::mutex& HostsMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<Host*>& Hosts() {
+  static std::vector<Host*> hosts;
+  return hosts;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(Host& host) : host_(host) {
+  AddVolume(-1, "", "/");
+  std::lock_guard lock(HostsMutex());
+  Hosts().push_back(&host);
+}
+
+FileSystem::~FileSystem() {
+  {
+    std::lock_guard lock(HostsMutex());
+    auto& hosts = Hosts();
+    hosts.erase(std::remove(hosts.begin(), hosts.end(), &host_), hosts.end());
+  }
+  CloseAll();
+}
+
+Host* FileSystem::RunningRequestHost() {
+  std::lock_guard lock(HostsMutex());
+  Host* running = nullptr;
+  for (Host* h : Hosts()) {
+    if (h->currentRequest() == 0) continue;
+    // Requests running on two hosts at once: no telling which one a thread
+    // serves.
+    if (running != nullptr && running != h) return nullptr;
+    running = h;
+  }
+  return running;
+}
 
 void FileSystem::AddVolume(int16_t number, const std::string& name, const std::string& root) {
   std::string r = Normal(root);
+  std::lock_guard lock(mutex_);
   volumes_.erase(std::remove_if(volumes_.begin(), volumes_.end(),
                                 [&](const Volume& v) { return v.number == number; }),
                  volumes_.end());
@@ -77,6 +123,7 @@ void FileSystem::AddVolume(int16_t number, const std::string& name, const std::s
 }
 
 const FileSystem::Volume* FileSystem::FindVolume(int16_t number) const {
+  std::lock_guard lock(mutex_);
   for (const Volume& v : volumes_)
     if (v.number == number) return &v;
   return nullptr;
@@ -84,13 +131,19 @@ const FileSystem::Volume* FileSystem::FindVolume(int16_t number) const {
 
 int32_t FileSystem::DirectoryId(int16_t volume, const std::string& folder) {
   std::string f = Normal(folder);
+  std::lock_guard lock(mutex_);
+  return DirectoryIdLocked(volume, f);
+}
+
+int32_t FileSystem::DirectoryIdLocked(int16_t volume, const std::string& f) {
   auto it = dirIds_.find({volume, f});
   if (it != dirIds_.end()) return it->second;
   // Name the parents first so that every id can climb to its root.
-  const Volume* v = FindVolume(volume);
-  if (v != nullptr && f != v->root) {
+  auto v = std::find_if(volumes_.begin(), volumes_.end(),
+                        [&](const Volume& x) { return x.number == volume; });
+  if (v != volumes_.end() && f != v->root) {
     std::string parent = fs::path(f).parent_path().string();
-    if (!parent.empty() && parent != f) DirectoryId(volume, parent);
+    if (!parent.empty() && parent != f) DirectoryIdLocked(volume, parent);
   }
   int32_t id = nextDirId_++;
   dirIds_[{volume, f}] = id;
@@ -99,6 +152,7 @@ int32_t FileSystem::DirectoryId(int16_t volume, const std::string& folder) {
 }
 
 std::optional<std::string> FileSystem::DirectoryPath(int16_t volume, int32_t id) const {
+  std::lock_guard lock(mutex_);
   auto it = dirPaths_.find({volume, id});
   if (it == dirPaths_.end()) return std::nullopt;
   return it->second;
@@ -106,6 +160,7 @@ std::optional<std::string> FileSystem::DirectoryPath(int16_t volume, int32_t id)
 
 FileSpec FileSystem::FolderSpec(const std::string& folder) {
   std::string f = Normal(fs::absolute(folder).string());
+  std::lock_guard lock(mutex_);
   const Volume* best = nullptr;
   for (const Volume& v : volumes_) {
     bool inside = v.root == "/" || f == v.root || f.starts_with(v.root + "/");
@@ -113,7 +168,7 @@ FileSpec FileSystem::FolderSpec(const std::string& folder) {
   }
   FileSpec spec{};
   spec.volume = best->number;
-  spec.parentDir = DirectoryId(best->number, f);
+  spec.parentDir = DirectoryIdLocked(best->number, f);
   return spec;
 }
 
@@ -150,6 +205,7 @@ VXErr FileSystem::PathFor(int16_t volume, int32_t directory, const uint8_t* coun
 }
 
 FileSystem::OpenFile* FileSystem::FindOpen(int16_t ref) {
+  std::lock_guard lock(mutex_);
   auto it = open_.find(ref);
   return it == open_.end() ? nullptr : it->second.get();
 }
@@ -157,7 +213,10 @@ FileSystem::OpenFile* FileSystem::FindOpen(int16_t ref) {
 VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resourcePart,
                        int16_t* ref) {
   if (permission < 1 || permission > 3) return kParamErr;
-  if (open_.size() >= kMaxOpenFiles) return kTooManyFiles;
+  {
+    std::lock_guard lock(mutex_);
+    if (open_.size() >= kMaxOpenFiles) return kTooManyFiles;
+  }
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
   if (!S_ISREG(st.st_mode)) return kFileNotFound;
@@ -165,13 +224,13 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
   f->path = path;
   f->resourcePart = resourcePart;
   f->permission = permission;
-  if (resourcePart) {
-    resourceParts_.try_emplace(path);
-  } else {
+  if (!resourcePart) {
     int flags = permission == 1 ? O_RDONLY : O_RDWR;
     f->fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (f->fd < 0) return ErrnoToErr(errno);
   }
+  std::lock_guard lock(mutex_);
+  if (resourcePart) resourceParts_.try_emplace(path);
   int16_t r = 1;
   while (open_.count(r) != 0) ++r;
   open_[r] = std::move(f);
@@ -180,20 +239,27 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
 }
 
 VXErr FileSystem::Close(int16_t ref) {
-  auto it = open_.find(ref);
-  if (it == open_.end()) return kBadRefNum;
-  if (it->second->fd >= 0) ::close(it->second->fd);
-  open_.erase(it);
+  std::unique_ptr<OpenFile> closing;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = open_.find(ref);
+    if (it == open_.end()) return kBadRefNum;
+    closing = std::move(it->second);
+    open_.erase(it);
+  }
+  if (closing->fd >= 0) ::close(closing->fd);
   return kNoErr;
 }
 
 void FileSystem::CloseAll() {
+  std::lock_guard lock(mutex_);
   for (auto& [ref, f] : open_)
     if (f->fd >= 0) ::close(f->fd);
   open_.clear();
 }
 
 std::vector<std::string> FileSystem::OpenFiles() const {
+  std::lock_guard lock(mutex_);
   std::vector<std::string> out;
   for (const auto& [ref, f] : open_) out.push_back(f->path + (f->resourcePart ? " (resource part)" : ""));
   return out;
@@ -206,6 +272,7 @@ VXErr FileSystem::Read(int16_t ref, int32_t* count, void* buffer) {
   int32_t want = *count;
   int32_t got = 0;
   if (f->resourcePart) {
+    std::lock_guard lock(mutex_);
     const auto& bytes = resourceParts_[f->path];
     int64_t avail = std::max<int64_t>(0, static_cast<int64_t>(bytes.size()) - f->mark);
     got = static_cast<int32_t>(std::min<int64_t>(want, avail));
@@ -241,6 +308,7 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
   }
   int32_t want = *count;
   if (f->resourcePart) {
+    std::lock_guard lock(mutex_);
     auto& bytes = resourceParts_[f->path];
     if (static_cast<int64_t>(bytes.size()) < f->mark + want)
       bytes.resize(static_cast<size_t>(f->mark + want));
@@ -268,6 +336,7 @@ VXErr FileSystem::GetLength(int16_t ref, int32_t* length) {
   OpenFile* f = FindOpen(ref);
   if (f == nullptr) return kBadRefNum;
   if (f->resourcePart) {
+    std::lock_guard lock(mutex_);
     *length = static_cast<int32_t>(resourceParts_[f->path].size());
     return kNoErr;
   }
@@ -284,6 +353,7 @@ VXErr FileSystem::SetLength(int16_t ref, int32_t length) {
   if (length < 0) return kParamErr;
   if (f->permission == 1) return kWritePermission;
   if (f->resourcePart) {
+    std::lock_guard lock(mutex_);
     resourceParts_[f->path].resize(static_cast<size_t>(length));
   } else if (::ftruncate(f->fd, length) != 0) {
     return ErrnoToErr(errno);
@@ -330,13 +400,16 @@ VXErr FileSystem::Create(const std::string& path, uint32_t creator, uint32_t fil
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return errno == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(errno);
   ::close(fd);
-  catalog_[path] = {creator, fileType};
-  resourceParts_[path].clear();
+  {
+    std::lock_guard lock(mutex_);
+    catalog_[path] = {creator, fileType};
+    resourceParts_[path].clear();
+  }
   NoteWritten(path);
   return kNoErr;
 }
-
 VXErr FileSystem::Delete(const std::string& path) {
+  std::lock_guard lock(mutex_);
   for (const auto& [ref, f] : open_)
     if (f->path == path) return kFileBusy;
   if (::unlink(path.c_str()) != 0) return ErrnoToErr(errno);
@@ -348,6 +421,7 @@ VXErr FileSystem::Delete(const std::string& path) {
 VXErr FileSystem::GetCatalog(const std::string& path, Catalog* catalog, int32_t* length) const {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
+  std::lock_guard lock(mutex_);
   auto it = catalog_.find(path);
   *catalog = it == catalog_.end() ? Catalog{} : it->second;
   if (length != nullptr) *length = static_cast<int32_t>(std::min<off_t>(st.st_size, INT32_MAX));
@@ -357,11 +431,13 @@ VXErr FileSystem::GetCatalog(const std::string& path, Catalog* catalog, int32_t*
 VXErr FileSystem::SetCatalog(const std::string& path, const Catalog& catalog) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
+  std::lock_guard lock(mutex_);
   catalog_[path] = catalog;
   return kNoErr;
 }
 
 void FileSystem::NoteWritten(const std::string& path) {
+  std::lock_guard lock(mutex_);
   if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "vx/ide_host/host.h"
 
@@ -46,15 +47,25 @@ HandleHeap::~HandleHeap() {
 }
 
 Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr* err,
-                            bool counted) {
+                            bool counted, bool helper) {
   *err = kNoErr;
   if (size < 0) {
     *err = kParamErr;
     return nullptr;
   }
-  if (counted && (++host_.counters().allocations, host_.faults().allocation.Hit())) {
-    *err = kMemFull;
-    return nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (counted && helper) {
+      if (host_.faults().allocation.at != 0) {
+        *err = kMemFull;
+        return nullptr;
+      }
+      ++host_.counters().allocations;
+      ++host_.counters().helperAllocations;
+    } else if (counted && (++host_.counters().allocations, host_.faults().allocation.Hit())) {
+      *err = kMemFull;
+      return nullptr;
+    }
   }
   char* data = RawAllocate(size);
   if (data == nullptr) {
@@ -66,9 +77,10 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
   b->data = data;
   b->size = size;
   b->owner = owner;
-  b->serial = nextSerial_++;
   b->request = host_.currentRequest();
   b->origin = origin;
+  std::lock_guard lock(mutex_);
+  b->serial = nextSerial_++;
   live_.insert(b);
   byData_[b->data] = b;
   return b;
@@ -83,8 +95,11 @@ Block* HandleHeap::AllocateCopy(std::span<const uint8_t> bytes, Owner owner, con
 
 VXErr HandleHeap::Resize(Block* b, int32_t size) {
   if (size < 0) return kParamErr;
-  ++host_.counters().resizes;
-  if (host_.faults().resize.Hit()) return kMemFull;
+  {
+    std::lock_guard lock(mutex_);
+    ++host_.counters().resizes;
+    if (host_.faults().resize.Hit()) return kMemFull;
+  }
   if (b->lockCount > 0 && (size != b->size || host_.faults().moveOnResize)) {
     host_.Problem("resize of a locked block #" + std::to_string(b->serial) + " (" + b->origin + ")");
     return kMemLocked;
@@ -100,51 +115,65 @@ VXErr HandleHeap::Resize(Block* b, int32_t size) {
     std::memcpy(moved, b->data, keep);
     if (size > b->size) std::memset(moved + keep, kNewByte, static_cast<size_t>(size) - keep);
     std::memset(b->data, kMovedByte, static_cast<size_t>(b->size));
-    byData_.erase(b->data);
-    std::free(b->data);
-    Rehome(b, moved, size);
+    char* old = b->data;
+    Rehome(b, old, moved, size);
+    std::free(old);
   } else if (size != b->size) {
-    // The C library grows or shrinks in place where it can.
-    byData_.erase(b->data);
-    char* moved = static_cast<char*>(std::realloc(b->data, size > 0 ? static_cast<size_t>(size) : 1));
+    // The C library grows or shrinks in place where it can. The old address
+    // leaves the index first: once realloc has freed it, another thread's
+    // new block may have it.
+    Rehome(b, b->data, nullptr, b->size);
+    char* old = b->data;
+    char* moved = static_cast<char*>(std::realloc(old, size > 0 ? static_cast<size_t>(size) : 1));
     if (moved == nullptr) {
-      byData_[b->data] = b;
+      Rehome(b, nullptr, old, b->size);
       return kMemFull;
     }
-    Rehome(b, moved, size);
+    Rehome(b, nullptr, moved, size);
   }
   return kNoErr;
 }
 
-// The block's data moved to `data` (the old address is already out of the
-// index).
-void HandleHeap::Rehome(Block* b, char* data, int32_t size) {
+// The block's data moved from `old` to `data`, and the index follows it
+// (a null `old` was out of the index already, a null `data` is not put in).
+void HandleHeap::Rehome(Block* b, const char* old, char* data, int32_t size) {
+  std::lock_guard lock(mutex_);
+  if (old != nullptr) byData_.erase(old);
+  if (data == nullptr) return;
   b->data = data;
   b->size = size;
   byData_[b->data] = b;
 }
 
 void HandleHeap::Free(Block* b) {
-  live_.erase(b);
-  byData_.erase(b->data);
+  {
+    std::lock_guard lock(mutex_);
+    live_.erase(b);
+    byData_.erase(b->data);
+  }
   if (kFillPatterns) std::memset(b->data, kFreedByte, static_cast<size_t>(b->size));
   std::free(b->data);
   delete b;
 }
 
 Block* HandleHeap::Find(const void* p) const {
+  std::lock_guard lock(mutex_);
   auto it = live_.find(static_cast<const Block*>(p));
   return it == live_.end() ? nullptr : const_cast<Block*>(*it);
 }
 
 Block* HandleHeap::FindByData(const void* data) const {
+  std::lock_guard lock(mutex_);
   auto it = byData_.find(data);
   return it == byData_.end() ? nullptr : it->second;
 }
 
 std::vector<Block*> HandleHeap::Live() const {
   std::vector<Block*> out;
-  for (const Block* b : live_) out.push_back(const_cast<Block*>(b));
+  {
+    std::lock_guard lock(mutex_);
+    for (const Block* b : live_) out.push_back(const_cast<Block*>(b));
+  }
   std::sort(out.begin(), out.end(), [](Block* a, Block* b) { return a->serial < b->serial; });
   return out;
 }

@@ -1,4 +1,9 @@
 // The service library's calls over the host of the running request.
+//
+// A call acts on the host running a request on the calling thread. A thread
+// with none (one that a request started to share out its work) is served by
+// the host whose request is running, when exactly one is; such a helper's
+// allocations take no number in a test's fault plan (HandleHeap::Allocate).
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -14,7 +19,25 @@ namespace vx::obrinppc {
 
 namespace {
 
-Host& H() { return Host::Current(); }
+// The host that serves the calling thread; *helper tells whether the thread
+// is one a running request started rather than the request's own.
+Host& H(bool* helper = nullptr) {
+  if (helper != nullptr) *helper = false;
+  Host& bound = Host::Current();
+  if (bound.currentRequest() != 0) return bound;
+  Host* running = FileSystem::RunningRequestHost();
+  if (running == nullptr) return bound;
+  if (helper != nullptr) *helper = true;
+  return *running;
+}
+
+Handle NewPluginHandle(int32_t size, const char* origin, VXErr* err) {
+  bool helper = false;
+  Host& host = H(&helper);
+  Block* b = host.heap().Allocate(size, Owner::Plugin, origin, err, true, helper);
+  host.lastMemoryError = *err;
+  return b != nullptr ? HandleHeap::Native(b) : nullptr;
+}
 
 VXErr PathOf(int16_t volume, int32_t directory, const uint8_t* name, std::string* path) {
   if (name == nullptr) return kParamErr;
@@ -228,17 +251,14 @@ uint32_t TickCount() {
 
 Handle NewHandle(int32_t size) {
   VXErr err;
-  Block* b = H().heap().Allocate(size, Owner::Plugin, "NewHandle", &err);
-  H().lastMemoryError = err;
-  return b != nullptr ? HandleHeap::Native(b) : nullptr;
+  return NewPluginHandle(size, "NewHandle", &err);
 }
 
 Handle NewTemporaryHandle(int32_t size, VXErr* result) {
   VXErr err;
-  Block* b = H().heap().Allocate(size, Owner::Plugin, "NewTemporaryHandle", &err);
-  H().lastMemoryError = err;
+  Handle h = NewPluginHandle(size, "NewTemporaryHandle", &err);
   if (result != nullptr) *result = err;
-  return b != nullptr ? HandleHeap::Native(b) : nullptr;
+  return h;
 }
 
 void DisposeHandle(Handle handle) {

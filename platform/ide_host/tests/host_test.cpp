@@ -3,8 +3,11 @@
 // requests, and handles that move on every resize.
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +234,79 @@ TEST(Handles, PreferenceCopiesAndRequestBlocksAreTakenBackSilently) {
   ASSERT_EQ(host.heap().Live().size(), 3u);  // the panel's current, saved and factory records
   // The copy was a copy: changing it would not have touched the record.
   EXPECT_NE(firstByte, reinterpret_cast<const uint8_t*>(host.PanelBytes("PPC EABI Assembler").data()));
+}
+
+// Threads that a request starts (to share out its work) have no host of
+// their own: the service library serves them through the host whose
+// request runs, and a test's fault plan numbers only the request's own
+// allocations.
+constexpr int kHelperThreads = 4;
+constexpr int kReadsPerHelper = 8;
+constexpr int32_t kHelperFileSize = 3000;
+FileSpec gHelperFile{};
+std::atomic<int> gHelperReadsDone{0};
+std::atomic<int> gHelperRefusals{0};
+bool gOwnAllocationRefused = false;
+
+// Every helper reads the file whole into a new block, checks it and gives
+// the block back; then the request's own thread allocates once.
+short HelperReads(VXPluginPrivateContext*) {
+  namespace svc = vx::obrinppc;
+  std::vector<std::thread> helpers;
+  for (int t = 0; t < kHelperThreads; ++t)
+    helpers.emplace_back([] {
+      for (int i = 0; i < kReadsPerHelper; ++i) {
+        VXErr err = kNoErr;
+        Handle h = svc::NewTemporaryHandle(kHelperFileSize, &err);
+        if (h == nullptr) {
+          if (err == kMemFull) ++gHelperRefusals;
+          continue;
+        }
+        int16_t ref = 0;
+        int32_t length = 0, count = kHelperFileSize;
+        if (svc::OpenFileSpec(&gHelperFile, svc::kPermRead, &ref) == kNoErr) {
+          if (svc::GetFileLength(ref, &length) == kNoErr && length == kHelperFileSize &&
+              svc::ReadFileData(ref, &count, *h) == kNoErr && (*h)[kHelperFileSize - 1] == 'z')
+            ++gHelperReadsDone;
+          svc::CloseFile(ref);
+        }
+        svc::DisposeHandle(h);
+      }
+    });
+  for (std::thread& t : helpers) t.join();
+  Handle own = svc::NewHandle(16);
+  gOwnAllocationRefused = own == nullptr;
+  svc::DisposeHandle(own);
+  return 0;
+}
+
+TEST(RequestHelpers, ThreadsARequestStartsAreServedByItsHost) {
+  ScratchFolder scratch;
+  scratch.Write("input.bin", std::string(kHelperFileSize - 1, 'a') + "z");
+  Host host;
+  gHelperFile = host.files().SpecFor(scratch / "input.bin");
+  Plugin& p = host.AddPlugin("Helpers", &HelperReads);
+  constexpr uint64_t kAll = kHelperThreads * kReadsPerHelper;
+
+  gHelperReadsDone = gHelperRefusals = 0;
+  host.Run(p, 0);
+  EXPECT_EQ(gHelperReadsDone, static_cast<int>(kAll));
+  EXPECT_EQ(host.counters().helperAllocations, kAll);
+  EXPECT_EQ(host.counters().allocations, kAll + 1);
+  EXPECT_FALSE(gOwnAllocationRefused);
+  EXPECT_TRUE(host.EventsOf(EventKind::Leak).empty());
+  EXPECT_TRUE(host.EventsOf(EventKind::Problem).empty());
+
+  // "The next allocation" is the request thread's, whatever the helpers do:
+  // while allocations are refused, theirs are refused uncounted.
+  gHelperReadsDone = gHelperRefusals = 0;
+  host.faults().allocation = {.at = 1};
+  host.Run(p, 0);
+  EXPECT_EQ(gHelperRefusals, static_cast<int>(kAll));
+  EXPECT_EQ(host.counters().helperAllocations, kAll);
+  EXPECT_EQ(host.counters().allocations, kAll + 2);
+  EXPECT_TRUE(gOwnAllocationRefused);
+  EXPECT_TRUE(host.EventsOf(EventKind::Problem).empty());
 }
 
 TEST(Plugins, LoadedWithDlopenTheTestPluginDescribesItself) {

@@ -10,9 +10,11 @@
 // yes at the Nth poll, and make every resize move its block.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -56,6 +58,8 @@ struct Block {
 };
 static_assert(offsetof(Block, data) == 0, "a native handle is the address of the block");
 
+// The tables of a heap are guarded, so that threads a request starts may
+// allocate and free blocks too; a block's bytes are its owner's alone.
 class HandleHeap {
  public:
   explicit HandleHeap(Host& host) : host_(host) {}
@@ -66,7 +70,12 @@ class HandleHeap {
   // Null with *err set when the fault plan refuses it or the size is bad.
   // `counted` allocations take part in the fault plan's numbering; the
   // host's own set-up allocations do not. The block's bytes are not zeroed.
-  Block* Allocate(int32_t size, Owner owner, const char* origin, VXErr* err, bool counted = true);
+  // A `helper` allocation comes from a thread the request started: it is
+  // counted but takes no number in the fault plan, and while the plan
+  // refuses allocations it is refused at once, so that the numbering stays
+  // that of the request's own thread whatever the helpers do.
+  Block* Allocate(int32_t size, Owner owner, const char* origin, VXErr* err, bool counted = true,
+                  bool helper = false);
   // Makes a block holding a copy of the bytes.
   Block* AllocateCopy(std::span<const uint8_t> bytes, Owner owner, const char* origin, VXErr* err,
                       bool counted = true);
@@ -82,9 +91,10 @@ class HandleHeap {
   static VXMemHandle Hosted(Block* b) { return reinterpret_cast<VXMemHandle>(b); }
 
  private:
-  void Rehome(Block* b, char* data, int32_t size);
+  void Rehome(Block* b, const char* old, char* data, int32_t size);
 
   Host& host_;
+  mutable std::mutex mutex_;
   std::unordered_set<const Block*> live_;
   std::unordered_map<const void*, Block*> byData_;
   uint64_t nextSerial_ = 1;
@@ -93,6 +103,9 @@ class HandleHeap {
 // ---------------------------------------------------------------------------
 // Files through the service library
 
+// Opening, reading, measuring and closing files, and the path look-ups they
+// make, may come from several threads of a request at once: the tables they
+// share are guarded, the reads themselves run outside the guard.
 class FileSystem {
  public:
   struct Volume {
@@ -103,6 +116,11 @@ class FileSystem {
 
   explicit FileSystem(Host& host);
   ~FileSystem();
+
+  // The host whose request is running, when exactly one host of the process
+  // runs one; else null. The service library serves through it the threads
+  // that a request starts, which have no host of their own.
+  static Host* RunningRequestHost();
 
   void AddVolume(int16_t number, const std::string& name, const std::string& root);
   const Volume* FindVolume(int16_t number) const;
@@ -153,9 +171,11 @@ class FileSystem {
  private:
   struct OpenFile;
   OpenFile* FindOpen(int16_t ref);
+  int32_t DirectoryIdLocked(int16_t volume, const std::string& folder);
   void NoteWritten(const std::string& path);
 
   Host& host_;
+  mutable std::mutex mutex_;
   std::vector<Volume> volumes_;
   std::map<std::pair<int16_t, int32_t>, std::string> dirPaths_;
   std::map<std::pair<int16_t, std::string>, int32_t> dirIds_;
@@ -276,6 +296,7 @@ struct FaultPlan {
 
 struct Counters {
   uint64_t allocations = 0;
+  uint64_t helperAllocations = 0;  // of them, made by threads a request started
   uint64_t resizes = 0;
   uint64_t fileWrites = 0;
   uint64_t breakPolls = 0;
@@ -407,7 +428,7 @@ class Host {
   static Plugin* CurrentPlugin();
 
   // State of the service library.
-  VXErr lastMemoryError = kNoErr;
+  std::atomic<VXErr> lastMemoryError{kNoErr};
   std::map<std::pair<int16_t, int16_t>, int32_t> serviceModes;
 
   // Used by the interface layer.
@@ -434,7 +455,8 @@ class Host {
   std::vector<Event> events_;
   std::vector<Document> documents_;
   std::vector<std::unique_ptr<std::string>> lentTexts_;
-  int currentRequest_ = 0;
+  // Read by the service library from threads a request starts.
+  std::atomic<int> currentRequest_{0};
 };
 
 }  // namespace vx::host
