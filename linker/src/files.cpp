@@ -7,11 +7,21 @@
 // (DisposeDataChain, ReleaseInputData). Every read is bounded by the length
 // the file reports, so a damaged archive is refused instead of being read
 // past its end.
+//
+// A link of many objects spends much of its loading in the kernel's copy
+// of each file and the first touch of the block it lands in; a few helper
+// threads read the plain ELF files ahead (InputPrefetch), and the loading,
+// still one file after another in project order, takes their blocks.
 #include "files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "memory.h"
@@ -316,7 +326,17 @@ Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra
   return h;
 }
 
-DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result) {
+DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Handle* readAhead) {
+  if (readAhead != nullptr && *readAhead != nullptr) {
+    DataChainNode* node = NewNode(lk, kChainElfFile);
+    if (node == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    node->bytes = std::exchange(*readAhead, nullptr);
+    *result = kNoErr;
+    return node;
+  }
   switch (SniffFileKind(spec)) {
     case kChainElfFile: {
       DataChainNode* node = NewNode(lk, kChainElfFile);
@@ -455,7 +475,7 @@ void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input) {
       (input.kindFlags & ~(kInputStoredObject | kInputRawData | kInputSkip)) | kind);
 }
 
-VXErr LoadInputData(Linker& lk, InputFile& input) {
+VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch) {
   VXPluginPrivateContext* ctx = Context(lk);
   FileInfo3 info{};
   VXGetFileInfo(ctx, input.fileIndex, 1, &info);
@@ -509,7 +529,8 @@ VXErr LoadInputData(Linker& lk, InputFile& input) {
   if (svc::GetHandleSize(stored) == 8) {
     giveBack();
     VXErr result = kNoErr;
-    ReadInputFromDisk(lk, input, &result, info);
+    ReadInputFromDisk(lk, input, &result, info,
+                      prefetch != nullptr ? prefetch->Slot(input.fileIndex) : nullptr);
     return result;
   }
   DataChainNode* node = NewNode(lk, kChainStoredObject);
@@ -523,9 +544,9 @@ VXErr LoadInputData(Linker& lk, InputFile& input) {
 }
 
 DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
-                                 const FileInfo3& info) {
+                                 const FileInfo3& info, Handle* readAhead) {
   VXErr read = kNoErr;
-  DataChainNode* chain = ReadFileChain(lk, info.file, &read);
+  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead);
   *result = read;
   if (read != kNoErr) {
     DisposeDataChain(chain);
@@ -554,6 +575,87 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
   input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
   input.data = chain;
   return chain;
+}
+
+namespace {
+
+// The whole file when it is a plain ELF file of at least its magic's length
+// that opens and reads without trouble; else null, and the sequential read
+// will find out what is wrong with it. Runs on a helper thread.
+Handle ReadElfFileAhead(const FileSpec& spec) {
+  OpenedFile file;
+  if (file.Open(spec) != kNoErr) return nullptr;
+  int32_t length = 0;
+  uint8_t head[8];
+  if (svc::GetFileLength(file.ref(), &length) != kNoErr ||
+      length < static_cast<int32_t>(sizeof head) || file.ReadExactly(head, sizeof head) != kNoErr ||
+      !IsElfMagic(head))
+    return nullptr;
+  Handle h = NewBufferHandle(length);
+  if (h == nullptr) return nullptr;
+  std::memcpy(*h, head, sizeof head);
+  if (file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head)) != kNoErr) {
+    svc::DisposeHandle(h);
+    return nullptr;
+  }
+  return h;
+}
+
+// Files each helper thread should have at least, so that a small project
+// starts none.
+constexpr size_t kFilesPerHelper = 16;
+constexpr unsigned kMaxHelpers = 8;
+
+}  // namespace
+
+InputPrefetch::~InputPrefetch() {
+  for (Handle h : handles_)
+    if (h != nullptr) svc::DisposeHandle(h);
+}
+
+// The request's own thread only waits: its host calls are the ones a test's
+// fault plan numbers, and the helpers' take no numbers, so the numbering is
+// the same as when every file is read in turn.
+void InputPrefetch::ReadAhead(Linker& lk) {
+  uint32_t files = ProjectFileCount(lk);
+  std::vector<int32_t> numbers;
+  std::vector<FileSpec> specs;
+  for (uint32_t n = 0; n < files; ++n) {
+    FileInfo3 info{};
+    if (VXGetFileInfo(Context(lk), static_cast<int32_t>(n), 1, &info) != kNoErr) continue;
+    if (info.hasObjectData == 0) continue;
+    numbers.push_back(static_cast<int32_t>(n));
+    specs.push_back(info.file);
+  }
+  unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
+  auto helpers = static_cast<unsigned>(std::min<size_t>(cores, specs.size() / kFilesPerHelper));
+  if (helpers == 0) return;
+  handles_.assign(files, nullptr);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
+      try {
+        handles_[static_cast<size_t>(numbers[i])] = ReadElfFileAhead(specs[i]);
+      } catch (...) {
+        // Left to the sequential read.
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (unsigned k = 0; k < helpers; ++k) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer helpers; with none, every file is read in turn
+    }
+  }
+  for (std::thread& t : threads) t.join();
+}
+
+Handle* InputPrefetch::Slot(int32_t fileNumber) {
+  if (fileNumber < 0 || static_cast<size_t>(fileNumber) >= handles_.size()) return nullptr;
+  return &handles_[static_cast<size_t>(fileNumber)];
 }
 
 void ReleaseInputData(Linker& lk, InputFile& input) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "linker.h"
 
@@ -19,8 +20,11 @@ bool IsElfMagic(const void* bytes);
 // null: *result 0 for an empty file, the file error or -108 otherwise.
 Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t extra);
 // One node of kind 4 for an ELF file, one of kind 1 per member for an
-// archive (with a copy of its header in the general pool), else null.
-DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result);
+// archive (with a copy of its header in the general pool), else null. A
+// non-null `*readAhead` holds the whole ELF file already (InputPrefetch); the
+// node takes it and the slot is cleared.
+DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result,
+                             Handle* readAhead = nullptr);
 // Gives back the handles of a chain read from disk; stored object data
 // (kind 5) is the host's and goes back through ReleaseInputData.
 void DisposeDataChain(DataChainNode* chain);
@@ -39,10 +43,35 @@ bool ArchiveLongNameFits(Handle longNames, const ArHeader& header);
 // The project's linker command file (".lcf"), NUL-terminated, or null when
 // the file's name does not end in ".lcf".
 Handle ReadCommandFileText(Linker& lk, int32_t fileNumber);
+// The project files that the link may read from disk, read ahead on a few
+// threads so that the sequential loading finds their bytes ready. Only a
+// plain ELF file that reads whole without trouble is kept; anything else (a
+// missing, unreadable, empty or short file, an archive, a block the host
+// refuses) is left to the sequential read, which deals with it as it always
+// has. Blocks that are not taken go back when the object goes, however the
+// loading ends.
+class InputPrefetch {
+ public:
+  InputPrefetch() = default;
+  ~InputPrefetch();
+  InputPrefetch(const InputPrefetch&) = delete;
+  InputPrefetch& operator=(const InputPrefetch&) = delete;
+
+  // Reads the files with stored object data (any of them may be an import
+  // stub standing for the file on disk); nothing when there are few.
+  void ReadAhead(Linker& lk);
+  // The slot of project file `fileNumber`: its bytes, or null when none
+  // were read ahead. Null when nothing was read ahead at all.
+  Handle* Slot(int32_t fileNumber);
+
+ private:
+  std::vector<Handle> handles_;  // by project file number
+};
+
 void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input);
-VXErr LoadInputData(Linker& lk, InputFile& input);
+VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch = nullptr);
 DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
-                                 const FileInfo3& info);
+                                 const FileInfo3& info, Handle* readAhead = nullptr);
 void ReleaseInputData(Linker& lk, InputFile& input);
 VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,
                         uint32_t fileType);

@@ -395,6 +395,8 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
   InputFile* last = nullptr;
   lk.run.inputFiles = nullptr;
   uint32_t files = ProjectFileCount(lk);
+  InputPrefetch prefetch;
+  prefetch.ReadAhead(lk);
   for (uint32_t n = 0; n < files; ++n) {
     CheckUserBreak(lk);
     auto* f = NewRecords<InputFile>(lk);
@@ -405,7 +407,7 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
     // Appended before its data is loaded, so that an abort from here on
     // gives the data back with the clean-up.
     AppendInput(lk, last, *f);
-    if (VXErr e = LoadInputData(lk, *f); e != kNoErr) {
+    if (VXErr e = LoadInputData(lk, *f, &prefetch); e != kNoErr) {
       ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
       ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     }
