@@ -19,6 +19,9 @@ constexpr int32_t kErrorLimit = 100;
 constexpr int32_t kWarningLimit = 2000;
 constexpr size_t kTextSize = 2048;  // every formatted text has a buffer this size
 
+using ArgSpan = std::span<const MessageArg>;
+ArgSpan Span(MessageArgs args) { return {args.begin(), args.size()}; }
+
 // Output of the formatter: keeps at most `size - 1` characters and drops
 // the rest without notice.
 class Output {
@@ -52,7 +55,7 @@ class Output {
 // an empty text or 0 rather than as whatever lies behind it.
 class ArgReader {
  public:
-  explicit ArgReader(MessageArgs args) : args_(args) {}
+  explicit ArgReader(ArgSpan args) : args_(args) {}
   const char* Text() {
     const MessageArg* a = Next();
     return a != nullptr && a->kind == MessageArg::kText ? a->text : nullptr;
@@ -67,21 +70,23 @@ class ArgReader {
   }
 
  private:
-  const MessageArg* Next() { return next_ < args_.size() ? args_.begin() + next_++ : nullptr; }
-  MessageArgs args_;  // the caller's list outlives the reader
+  const MessageArg* Next() { return next_ < args_.size() ? &args_[next_++] : nullptr; }
+  ArgSpan args_;  // the caller's list outlives the reader
   size_t next_ = 0;
 };
 
+void FormatText(char* out, size_t size, std::string_view tmpl, ArgSpan args);
+
 // Entry `n` filled with `args` into `out` (kTextSize bytes).
-void FormatEntry(Linker& lk, char* out, int n, MessageArgs args) {
+void FormatEntry(Linker& lk, char* out, int n, ArgSpan args) {
   char tmpl[256];
   GetLinkerString(lk, tmpl, n);
-  FormatMessageText(out, kTextSize, tmpl, args);
+  FormatText(out, kTextSize, tmpl, args);
 }
 
 // The abort text is built aside first: an argument may be the abort text
 // itself (a context line repeated in the fatal message).
-void PrepareAbortText(Linker& lk, int n, MessageArgs args) {
+void PrepareAbortText(Linker& lk, int n, ArgSpan args) {
   char text[kTextSize];
   FormatEntry(lk, text, n, args);
   std::memcpy(lk.abortText, text, sizeof lk.abortText);
@@ -101,8 +106,7 @@ void ReportLimitReached(Linker& lk) {
 }
 
 // A counted error of two formatted lines.
-void ReportTwoLines(Linker& lk, int first, MessageArgs firstArgs, int second,
-                    MessageArgs secondArgs) {
+void TwoLines(Linker& lk, int first, ArgSpan firstArgs, int second, ArgSpan secondArgs) {
   if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
   char line1[kTextSize];
   char line2[kTextSize];
@@ -112,9 +116,151 @@ void ReportTwoLines(Linker& lk, int first, MessageArgs firstArgs, int second,
   ++lk.run.errorCount;
 }
 
+void CountedError(Linker& lk, int n, ArgSpan args) {
+  if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
+  char text[kTextSize];
+  FormatEntry(lk, text, n, args);
+  Report(lk, text, "", kLevelError);
+  ++lk.run.errorCount;
+}
+
+void SetContext(Linker& lk, int n, ArgSpan args) {
+  if (lk.run.errorCount < kErrorLimit) PrepareAbortText(lk, n, args);
+}
+
+void ContextError(Linker& lk, int n, ArgSpan args) {
+  if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
+  char text[kTextSize];
+  FormatEntry(lk, text, n, args);
+  Report(lk, lk.abortText, text, kLevelError);
+  ++lk.run.errorCount;
+}
+
+void Warning(Linker& lk, int n, ArgSpan args) {
+  if (lk.settings.suppressWarnings || lk.run.warningCount >= kWarningLimit) return;
+  char text[kTextSize];
+  FormatEntry(lk, text, n, args);
+  Report(lk, text, "", kLevelWarning);
+  ++lk.run.warningCount;
+}
+
+void Status(Linker& lk, int n, ArgSpan args) {
+  char text[kTextSize];
+  FormatEntry(lk, text, n, args);
+  zentrel::VXShowStatus(lk.record.context, text, "");
+}
+
+// The reports of this thread go here while it defers them.
+thread_local DeferredReports* tDeferred = nullptr;
+
 }  // namespace
 
+struct DeferredReportsAccess {
+  using Kind = DeferredReports::Kind;
+  // Records a report when the thread defers them; false when it does not.
+  static bool Defer(Kind kind, int n, MessageArgs args, int second = 0,
+                    MessageArgs secondArgs = {}) {
+    if (tDeferred == nullptr) return false;
+    DeferredReports::Entry& e = tDeferred->entries_.emplace_back();
+    e.kind = kind;
+    e.n = n;
+    e.second = second;
+    e.args = Copy(args);
+    e.secondArgs = Copy(secondArgs);
+    return true;
+  }
+  static bool DeferCount(int32_t& counter) {
+    if (tDeferred == nullptr) return false;
+    tDeferred->entries_.push_back({.kind = Kind::kBump, .counter = &counter});
+    return true;
+  }
+  static std::vector<DeferredReports::Arg> Copy(MessageArgs args) {
+    std::vector<DeferredReports::Arg> out;
+    out.reserve(args.size());
+    for (const MessageArg& a : args) {
+      DeferredReports::Arg& c = out.emplace_back();
+      c.kind = a.kind;
+      c.number = a.number;
+      if (a.kind == MessageArg::kText) {
+        c.null = a.text == nullptr;
+        if (a.text != nullptr) c.bytes = a.text;
+      } else if (a.kind == MessageArg::kCounted) {
+        c.null = a.counted == nullptr;
+        if (a.counted != nullptr)
+          c.bytes.assign(reinterpret_cast<const char*>(a.counted), size_t{a.counted[0]} + 1);
+      }
+    }
+    return out;
+  }
+  // The recorded arguments as the reporters take them; they point into
+  // `args`, which outlives their use.
+  static std::vector<MessageArg> View(const std::vector<DeferredReports::Arg>& args) {
+    std::vector<MessageArg> out;
+    out.reserve(args.size());
+    for (const DeferredReports::Arg& a : args) {
+      switch (a.kind) {
+        case MessageArg::kText:
+          out.emplace_back(a.null ? static_cast<const char*>(nullptr) : a.bytes.c_str());
+          break;
+        case MessageArg::kCounted:
+          out.emplace_back(a.null ? static_cast<const uint8_t*>(nullptr)
+                                  : reinterpret_cast<const uint8_t*>(a.bytes.data()));
+          break;
+        case MessageArg::kNumber:
+          out.emplace_back(a.number);
+          break;
+      }
+    }
+    return out;
+  }
+};
+
+namespace {
+using Kind = DeferredReportsAccess::Kind;
+bool Defer(Kind kind, int n, MessageArgs args, int second = 0, MessageArgs secondArgs = {}) {
+  return DeferredReportsAccess::Defer(kind, n, args, second, secondArgs);
+}
+
+// A counted error of two formatted lines.
+void ReportTwoLines(Linker& lk, int first, MessageArgs firstArgs, int second,
+                    MessageArgs secondArgs) {
+  if (!Defer(Kind::kTwoLines, first, firstArgs, second, secondArgs))
+    TwoLines(lk, first, Span(firstArgs), second, Span(secondArgs));
+}
+}  // namespace
+
+void DeferredReports::Replay(Linker& lk) const {
+  // The one-message reporters by kind, in the order of DeferredReports::Kind.
+  using Reporter = void (*)(Linker&, int, ArgSpan);
+  static constexpr Reporter kReporters[] = {CountedError, ContextError, SetContext,
+                                            PrepareAbortText, Warning, Status};
+  for (const Entry& e : entries_) {
+    if (e.kind == Kind::kBump) {
+      ++*e.counter;
+      continue;
+    }
+    const std::vector<MessageArg> args = DeferredReportsAccess::View(e.args);
+    if (e.kind == Kind::kTwoLines)
+      TwoLines(lk, e.n, args, e.second, DeferredReportsAccess::View(e.secondArgs));
+    else
+      kReporters[static_cast<size_t>(e.kind)](lk, e.n, args);
+  }
+}
+
+DeferReports::DeferReports(DeferredReports& reports) : outer_(tDeferred) { tDeferred = &reports; }
+DeferReports::~DeferReports() { tDeferred = outer_; }
+
+void CountReported(int32_t& counter) {
+  if (!DeferredReportsAccess::DeferCount(counter)) ++counter;
+}
+
 void FormatMessageText(char* out, size_t size, std::string_view tmpl, MessageArgs args) {
+  FormatText(out, size, tmpl, Span(args));
+}
+
+namespace {
+
+void FormatText(char* out, size_t size, std::string_view tmpl, ArgSpan args) {
   if (out == nullptr || size == 0) return;
   Output o(out, size);
   ArgReader arg(args);
@@ -169,6 +315,8 @@ void FormatMessageText(char* out, size_t size, std::string_view tmpl, MessageArg
   o.Finish(size);
 }
 
+}  // namespace
+
 void GetLinkerString(Linker& lk, char (&out)[256], int n) {
   std::vector<std::string>& cache = lk.run.linkerStrings;
   const bool cached = lk.run.cacheLinkerStrings && n >= 0 && n < 1024;
@@ -188,42 +336,28 @@ void GetLinkerString(Linker& lk, char (&out)[256], int n) {
 }
 
 void ReportError(Linker& lk, int n, int32_t code, MessageArgs args) {
-  PrepareAbortText(lk, n, args);
+  if (!Defer(Kind::kAbortText, n, args)) PrepareAbortText(lk, n, Span(args));
   AbortRequest(lk, code);
 }
 
 void ReportCountedError(Linker& lk, int n, MessageArgs args) {
-  if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
-  char text[kTextSize];
-  FormatEntry(lk, text, n, args);
-  Report(lk, text, "", kLevelError);
-  ++lk.run.errorCount;
+  if (!Defer(Kind::kCounted, n, args)) CountedError(lk, n, Span(args));
 }
 
 void SetErrorContext(Linker& lk, int n, MessageArgs args) {
-  if (lk.run.errorCount < kErrorLimit) PrepareAbortText(lk, n, args);
+  if (!Defer(Kind::kSetContext, n, args)) SetContext(lk, n, Span(args));
 }
 
 void ReportContextError(Linker& lk, int n, MessageArgs args) {
-  if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
-  char text[kTextSize];
-  FormatEntry(lk, text, n, args);
-  Report(lk, lk.abortText, text, kLevelError);
-  ++lk.run.errorCount;
+  if (!Defer(Kind::kContext, n, args)) ContextError(lk, n, Span(args));
 }
 
 void ReportWarning(Linker& lk, int n, MessageArgs args) {
-  if (lk.settings.suppressWarnings || lk.run.warningCount >= kWarningLimit) return;
-  char text[kTextSize];
-  FormatEntry(lk, text, n, args);
-  Report(lk, text, "", kLevelWarning);
-  ++lk.run.warningCount;
+  if (!Defer(Kind::kWarning, n, args)) Warning(lk, n, Span(args));
 }
 
 void ShowStatus(Linker& lk, int n, MessageArgs args) {
-  char text[kTextSize];
-  FormatEntry(lk, text, n, args);
-  zentrel::VXShowStatus(lk.record.context, text, "");
+  if (!Defer(Kind::kStatus, n, args)) Status(lk, n, Span(args));
 }
 
 void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,

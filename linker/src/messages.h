@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "linker.h"
 #include "message_list.h"
@@ -66,6 +68,54 @@ void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName
 // Unwinds to the request's abort point with `code`.
 [[noreturn]] void AbortRequest(Linker& lk, int32_t code);
 void ResetMessageCounts(Linker& lk);
+// Reports made on a worker thread, kept to be made on the request's thread
+// afterwards, in order, exactly as if made there then: while a thread has
+// a DeferReports in scope, the reporters above record what they would do
+// (the texts copied) instead of reaching the host, the counts or the abort
+// text, and an abort still unwinds the worker as a LinkAbort.
+class DeferredReports {
+ public:
+  // Makes the recorded reports on the calling thread, in order.
+  void Replay(Linker& lk) const;
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  friend struct DeferredReportsAccess;
+  struct Arg {
+    MessageArg::Kind kind = MessageArg::kText;
+    bool null = false;
+    std::string bytes;  // a text, or a counted string whole
+    uint32_t number = 0;
+  };
+  enum class Kind : uint8_t {
+    kCounted, kContext, kSetContext, kAbortText, kWarning, kStatus, kTwoLines, kBump
+  };
+  struct Entry {
+    Kind kind;
+    int n = 0;
+    int second = 0;
+    std::vector<Arg> args, secondArgs;
+    int32_t* counter = nullptr;
+  };
+  std::vector<Entry> entries_;
+};
+
+// Defers the calling thread's reports to `reports` while in scope.
+class DeferReports {
+ public:
+  explicit DeferReports(DeferredReports& reports);
+  ~DeferReports();
+  DeferReports(const DeferReports&) = delete;
+  DeferReports& operator=(const DeferReports&) = delete;
+
+ private:
+  DeferredReports* outer_;
+};
+
+// Counts one more of what a report stands for in `counter` (a counter of
+// the link's run state): at once, or when deferred reports are replayed.
+void CountReported(int32_t& counter);
+
 // After an abort: 1 shows nothing, 2 the abort text in an alert, any other
 // code the abort text as an error carrying the code.
 void ReportAbortCode(Linker& lk, int32_t code);

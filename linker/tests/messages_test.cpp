@@ -3,9 +3,11 @@
 // image, so every text is fetched the way the plug-in fetches it and every
 // report is read back from the host.
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -367,6 +369,86 @@ TEST_F(MessagesHost, TheAbortReportDependsOnTheCode) {
       EXPECT_EQ(m.back().number, c.code);
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Reports deferred on another thread
+
+// Every kind of report, near the error limit, ending in an abort; a text
+// argument is overwritten after it was passed, as a worker's buffers are.
+void EveryKindOfReport(Linker& lk) {
+  char file[16] = "a.o";
+  ReportWarning(lk, kMsgUnknownSectionIgnored, {".bss2"});
+  SetErrorContext(lk, kMsgErrorProcessingFile, {file});
+  std::strcpy(file, "overwritten");
+  ReportContextError(lk, kMsgCorruptLibrary, {"lib.a"});
+  ShowStatus(lk, kMsgLinking, {kCountedName});
+  ReportMultiplyDefined(lk, "f", "b.o", nullptr);
+  CountReported(lk.run.undefinedCount);
+  ReportUndefined(lk, "g", "main", "m.o");
+  ReportCountedError(lk, kMsgLinkFailed);
+  ReportCountedError(lk, kMsgLinkFailed);
+  ReportError(lk, kMsgErrorProcessingFile, kAbortDescribed, {"last.o"});
+}
+
+TEST_F(MessagesHost, ReportsDeferredOnAnotherThreadAreMadeLaterAsIfMadeThen) {
+  struct Outcome {
+    std::optional<int32_t> code;
+    std::vector<std::string> events;
+    std::string abortText;
+    int32_t errors, warnings, undefined;
+  };
+  auto outcome = [&](const std::function<void(Linker&)>& body) {
+    Outcome o;
+    o.code = request_.Run([&](Linker& lk) {
+      ResetMessageCounts(lk);
+      lk.run.errorCount = 97;
+      lk.run.undefinedCount = 0;
+      body(lk);
+    });
+    for (EventKind k : {EventKind::Message, EventKind::Status, EventKind::Alert})
+      for (const Event& e : request_.Events(k))
+        o.events.push_back(std::to_string(e.level) + " " + e.text1 + " | " + e.text2 +
+                           (e.hasText2 ? "" : " (one line)"));
+    o.abortText = lk_.abortText;
+    o.errors = lk_.run.errorCount;
+    o.warnings = lk_.run.warningCount;
+    o.undefined = lk_.run.undefinedCount;
+    return o;
+  };
+  const Outcome direct = outcome(EveryKindOfReport);
+  ASSERT_EQ(direct.code, kAbortDescribed);
+  ASSERT_EQ(direct.errors, 101);
+
+  const Outcome deferred = outcome([&](Linker& lk) {
+    DeferredReports reports;
+    std::exception_ptr failure;
+    const size_t before = request_.host().events().size();
+    std::thread worker([&] {
+      DeferReports defer(reports);
+      try {
+        EveryKindOfReport(lk);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    worker.join();
+    // Nothing reached the host or the counts on the worker.
+    EXPECT_EQ(request_.host().events().size(), before);
+    EXPECT_EQ(lk.run.errorCount, 97);
+    EXPECT_EQ(lk.run.warningCount, 0);
+    EXPECT_EQ(lk.run.undefinedCount, 0);
+    ASSERT_TRUE(failure);
+    reports.Replay(lk);
+    std::rethrow_exception(failure);
+  });
+  EXPECT_EQ(deferred.code, direct.code);
+  EXPECT_EQ(deferred.events, direct.events);
+  EXPECT_EQ(deferred.abortText, direct.abortText);
+  EXPECT_EQ(deferred.errors, direct.errors);
+  EXPECT_EQ(deferred.warnings, direct.warnings);
+  EXPECT_EQ(deferred.undefined, 1);
+  EXPECT_EQ(deferred.undefined, direct.undefined);
 }
 
 }  // namespace
