@@ -69,6 +69,11 @@ struct LinkSettings {
   bool fpEnabled = false, fpKindOne = false;
   int16_t srecMaxDataBytes = 0;
   uint8_t srecLineEnd = 0;
+  // Threads a step that shares its work out may use: 0 as many as the work
+  // and the machine make worthwhile, otherwise exactly this many (1: the
+  // request's own thread alone). What the link writes and says is the same
+  // whatever the number.
+  uint8_t workerThreads = 0;
 };
 
 // What the disassemble request hands the dump service.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vx::linker {
@@ -23,12 +24,13 @@ inline unsigned WorkerCount(std::size_t work) {
 }
 
 // Calls fn(from, to) over [0, count) in contiguous shares on up to
-// WorkerCount(work) threads; the calling thread takes the first share and
-// any share no thread could be started for. `fn` must not throw.
+// `workers` threads; the calling thread takes the first share and any share
+// no thread could be started for. `fn` must not throw.
 template <class Fn>
-void ForEachShare(int32_t count, std::size_t work, Fn&& fn) {
+void ForEachShareOn(unsigned workers, int32_t count, Fn&& fn) {
   if (count <= 0) return;
-  const auto shares = static_cast<int32_t>(std::min<std::size_t>(WorkerCount(work), static_cast<std::size_t>(count)));
+  const auto shares = static_cast<int32_t>(
+      std::min<std::size_t>(std::max(workers, 1u), static_cast<std::size_t>(count)));
   if (shares <= 1) {
     fn(int32_t{0}, count);
     return;
@@ -45,6 +47,13 @@ void ForEachShare(int32_t count, std::size_t work, Fn&& fn) {
   }
   fn(int32_t{0}, bound(1));
   for (std::thread& t : threads) t.join();
+}
+
+// ForEachShareOn with as many threads as `work` units of small, even cost
+// make worthwhile.
+template <class Fn>
+void ForEachShare(int32_t count, std::size_t work, Fn&& fn) {
+  ForEachShareOn(WorkerCount(work), count, std::forward<Fn>(fn));
 }
 
 }  // namespace vx::linker

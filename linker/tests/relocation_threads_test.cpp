@@ -1,0 +1,194 @@
+// Relocation shared out among threads: a project of many GNU-assembled
+// objects is linked on the request's thread alone and on several, and
+// everything the link leaves (the program, the map, every message, alert
+// and status line, the request's answer) must be the same. The projects
+// carry calls, address halves, data words and small-data references, then
+// relocations out of range in several objects (past the error limit), then
+// damaged relocations in two objects, where the first in link order decides
+// the abort.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "link_inputs_fixture.h"
+#include "link_map.h"
+
+namespace vx::linker::testing {
+namespace {
+
+constexpr int kThreadObjects = 12;
+constexpr int kThreadFunctions = 6;
+
+// Object `o`: functions that load an address of its data in halves, read
+// its small-data word and call a function of another object; object 0 holds
+// the entry, which calls every object's first function. With `farBranches`
+// each function first branches conditionally, twice, to an object 40 KB
+// away, which a 14-bit displacement cannot reach.
+std::string ThreadedSource(int o, bool farBranches) {
+  auto fn = [](int object, int k) {
+    return "f" + std::to_string(object) + "_" + std::to_string(k);
+  };
+  std::string s = " .text\n";
+  if (o == 0) {
+    s += " .globl __start\n .type __start,@function\n__start:\n";
+    for (int k = 0; k < kThreadObjects; ++k) s += " bl " + fn(k, 0) + "\n";
+    s += " blr\n";
+  }
+  const std::string tag = std::to_string(o);
+  for (int k = 0; k < kThreadFunctions; ++k) {
+    s += " .globl " + fn(o, k) + "\n .type " + fn(o, k) + ",@function\n" + fn(o, k) + ":\n";
+    if (farBranches) {
+      const std::string far = fn((o + kThreadObjects / 2) % kThreadObjects, 0);
+      s += " beq " + far + "\n bne " + far + "\n";
+    }
+    s += " lis 3,d" + tag + "@ha\n addi 3,3,d" + tag + "@l\n lwz 4,s" + tag + "@sda21(0)\n";
+    s += " bl " + fn((o * 7 + k * 3 + 1) % kThreadObjects, (k + 1) % kThreadFunctions) + "\n";
+    s += " blr\n";
+  }
+  if (farBranches) s += " .space 40000\n";
+  s += " .data\n .globl d" + tag + "\nd" + tag + ": .long " + fn(o, 1) + ", " +
+       fn((o + 1) % kThreadObjects, 2) + "\n";
+  s += " .section .sdata,\"aw\"\n .globl s" + tag + "\ns" + tag + ": .long " + tag + "\n";
+  return s;
+}
+
+// What one link left.
+struct ThreadedLink {
+  int32_t answer = 0;
+  std::string program, map;
+  std::vector<std::string> events;  // every host event of the link, as text
+};
+
+class RelocationThreads : public WholeLinks {
+ protected:
+  void AddProject(bool farBranches) {
+    for (int o = 0; o < kThreadObjects; ++o)
+      AddStub(Asm("t" + std::to_string(o), ThreadedSource(o, farBranches)));
+    panels_.linker.generateLinkMap = 1;
+  }
+
+  // Links with every step on `threads` threads; `tamper` runs after layout.
+  ThreadedLink LinkOn(int threads, const std::function<void(Linker&)>& tamper = {}) {
+    std::filesystem::remove(Out("app.elf"));
+    std::filesystem::remove(Out("app.MAP"));
+    Install(panels_);
+    const size_t first = host_.events().size();
+    threads_ = threads;
+    tamper_ = tamper;
+    ThreadedLink r;
+    r.answer = RunLink([](Linker& lk) {
+                 lk.settings.workerThreads = static_cast<uint8_t>(threads_);
+                 OpenLink(lk);
+                 ReadInputs(lk);
+                 StripDeadCode(lk);
+                 LayOut(lk);
+                 if (tamper_) tamper_(lk);
+                 WriteOutput(lk);
+               }).doneResult;
+    for (size_t i = first; i < host_.events().size(); ++i) {
+      const vx::host::Event& e = host_.events()[i];
+      r.events.push_back(std::to_string(static_cast<int>(e.kind)) + " " + std::to_string(e.level) +
+                         " " + std::to_string(e.number) + " " + e.text1 + " | " + e.text2);
+    }
+    if (std::filesystem::exists(Out("app.elf"))) r.program = vx::testing::ReadText(Out("app.elf"));
+    if (std::filesystem::exists(Out("app.MAP"))) r.map = vx::testing::ReadText(Out("app.MAP"));
+    return r;
+  }
+
+  void ExpectSame(const ThreadedLink& one, const ThreadedLink& many, int threads) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    EXPECT_EQ(many.answer, one.answer);
+    EXPECT_TRUE(many.program == one.program) << "the programs differ";
+    EXPECT_TRUE(many.map == one.map) << "the maps differ";
+    EXPECT_EQ(many.events, one.events);
+  }
+
+  static std::vector<std::string> Containing(const std::vector<std::string>& lines,
+                                             const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+      if (l.find(text) != std::string::npos) out.push_back(l);
+    return out;
+  }
+
+  static inline int threads_ = 0;
+  static inline std::function<void(Linker&)> tamper_;
+};
+
+TEST_F(RelocationThreads, ProgramMapAndMessagesAreThoseOfOneThread) {
+  AddProject(false);
+  const ThreadedLink one = LinkOn(1);
+  ASSERT_EQ(one.answer, 0) << ::testing::PrintToString(one.events);
+  ASSERT_FALSE(one.program.empty());
+  ASSERT_FALSE(one.map.empty());
+  for (int threads : {2, 3, 8}) ExpectSame(one, LinkOn(threads), threads);
+
+  // GNU objdump finds every call at the function the source named.
+  const std::string text = Tool({kGnuObjdump, "-d"});
+  for (int o = 0; o < kThreadObjects; ++o)
+    for (int k = 0; k < kThreadFunctions; ++k) {
+      const std::string callee = "f" + std::to_string((o * 7 + k * 3 + 1) % kThreadObjects) + "_" +
+                                 std::to_string((k + 1) % kThreadFunctions);
+      EXPECT_NE(text.find("<" + callee + ">\n"), std::string::npos) << callee;
+    }
+}
+
+TEST_F(RelocationThreads, ErrorsOutOfRangeComeInOneThreadsOrderUpToTheLimit) {
+  AddProject(true);
+  const ThreadedLink one = LinkOn(1);
+  ASSERT_NE(one.answer, 0);
+  // 144 branches out of range, 12 an object: the first 100 in link order are
+  // shown (the last of them in the ninth object), then the limit's message.
+  const std::vector<std::string> ranges = Containing(one.events, "is out of range.");
+  ASSERT_EQ(ranges.size(), 100u) << ::testing::PrintToString(one.events);
+  EXPECT_NE(ranges.front().find("'t0.o'"), std::string::npos) << ranges.front();
+  EXPECT_NE(ranges.back().find("'t8.o'"), std::string::npos) << ranges.back();
+  for (int threads : {2, 4, 7}) ExpectSame(one, LinkOn(threads), threads);
+}
+
+// A small-data base the command file defines through another symbol is
+// evaluated where one thread first needs it, so each worker hands its unit
+// back at its first small-data reference, after a range error of its own.
+TEST_F(RelocationThreads, UnitsHandedBackAtAnUnsettledBaseFinishInTheirTurn) {
+  AddProject(true);
+  AddCommandFile(
+      "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : {} }\n"
+      "_SDA_BASE_ = _f_sdata + 0x8000;\n");
+  const ThreadedLink one = LinkOn(1);
+  ASSERT_NE(one.answer, 0);
+  EXPECT_FALSE(Containing(one.events, "_SDA_BASE_").empty())
+      << ::testing::PrintToString(one.events);
+  for (int threads : {2, 5}) ExpectSame(one, LinkOn(threads), threads);
+}
+
+TEST_F(RelocationThreads, TheFirstDamagedSectionInLinkOrderDecidesTheAbort) {
+  AddProject(true);
+  // A relocation whose symbol index lies past its object's table, in the
+  // code of objects 9 and 3: object 3's comes first.
+  auto damage = [](Linker& lk) {
+    for (int o : {9, 3}) {
+      ObjectFileEntry& obj = lk.run.objects[o];
+      for (uint16_t i = 1; i < obj.sectionCount; ++i) {
+        InputSection& s = obj.sections[i];
+        if (s.header == nullptr || s.header->sh_type != kShtRela || s.contents == nullptr) continue;
+        auto* r = reinterpret_cast<Elf32Rela*>(s.contents);
+        const uint32_t last = s.header->sh_size / sizeof(Elf32Rela) - 1;
+        r[last].r_info = (0xFFFFu << 8) | (r[last].r_info & 0xFF);
+        break;
+      }
+    }
+  };
+  const ThreadedLink one = LinkOn(1, damage);
+  ASSERT_NE(one.answer, 0);
+  // Objects 0 to 3 report their ranges first, then object 3 its damage.
+  EXPECT_EQ(Containing(one.events, "is out of range.").size(), 48u);
+  EXPECT_EQ(Containing(one.events, "is not a valid ELF file").size(), 1u);
+  EXPECT_EQ(Containing(one.events, "'t3.o' is not a valid ELF file").size(), 1u)
+      << ::testing::PrintToString(one.events);
+  for (int threads : {2, 4, 8}) ExpectSame(one, LinkOn(threads, damage), threads);
+}
+
+}  // namespace
+}  // namespace vx::linker::testing
