@@ -2,10 +2,11 @@
 // records and reads thousands of files into fresh memory; with 4 KB pages
 // every first touch of that memory is a page fault, and on a virtualised
 // machine the faults cost more than the work. So the heap grows in large
-// steps, keeps blocks up to 32 MB inside it, and asks the system to back it
-// with huge pages where the system allows it (Linux's transparent huge
-// pages). Nothing else changes: what is allocated and its contents are the
-// same, and a system without huge pages simply ignores the advice.
+// steps, keeps blocks up to 32 MB inside it, serves every thread, and asks
+// the system to back it with huge pages where the system allows it
+// (Linux's transparent huge pages). Nothing else changes: what is
+// allocated and its contents are the same, and a system without huge pages
+// simply ignores the advice.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,6 +27,9 @@ void PrepareProcessHeap() {
     // Memory freed at the top stays for the next request rather than going
     // back and coming again without the advice.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // The threads a request starts (reading files ahead, say) allocate
+    // from this heap too instead of from fresh heaps of their own.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep));
     mallopt(M_TOP_PAD, static_cast<int>(kStep));
     // One block larger than what the heap has free makes it grow now, by
