@@ -617,6 +617,10 @@ InputPrefetch::~InputPrefetch() {
 // fault plan numbers, and the helpers' take no numbers, so the numbering is
 // the same as when every file is read in turn.
 void InputPrefetch::ReadAhead(Linker& lk) {
+  // A number of threads the link settings fix is taken as it is (one: the
+  // request's own thread alone, so none read ahead).
+  const unsigned wanted = lk.settings.workerThreads;
+  if (wanted == 1) return;
   uint32_t files = ProjectFileCount(lk);
   std::vector<int32_t> numbers;
   std::vector<FileSpec> specs;
@@ -627,8 +631,9 @@ void InputPrefetch::ReadAhead(Linker& lk) {
     numbers.push_back(static_cast<int32_t>(n));
     specs.push_back(info.file);
   }
-  unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
-  auto helpers = static_cast<unsigned>(std::min<size_t>(cores, specs.size() / kFilesPerHelper));
+  const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
+  const size_t helpers = wanted != 0 ? std::min<size_t>(wanted, specs.size())
+                                     : std::min<size_t>(cores, specs.size() / kFilesPerHelper);
   if (helpers == 0) return;
   handles_.assign(files, nullptr);
   std::atomic<size_t> next{0};

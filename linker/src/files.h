@@ -58,7 +58,9 @@ class InputPrefetch {
   InputPrefetch& operator=(const InputPrefetch&) = delete;
 
   // Reads the files with stored object data (any of them may be an import
-  // stub standing for the file on disk); nothing when there are few.
+  // stub standing for the file on disk) on as many helpers as the link
+  // settings fix, or as the files and cores make worthwhile: none when there
+  // are few, or when the settings fix one thread.
   void ReadAhead(Linker& lk);
   // The slot of project file `fileNumber`: its bytes, or null when none
   // were read ahead. Null when nothing was read ahead at all.
