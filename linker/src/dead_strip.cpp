@@ -15,6 +15,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "symbols.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::linker {
 
@@ -420,6 +421,7 @@ class Walker {
     if (Live(target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
     bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
+    if (unresolvedEntry && scope == node->scope && FollowPrimed(*node, target, depth)) return;
     LinkSymbol* found = nullptr;
     const char* name = nullptr;
     if (unresolvedEntry) {
@@ -443,6 +445,31 @@ class Walker {
       found->elfSymbol->st_other |= kSymLive;
       Push(found->scope, found->elfSymbol, depth + 1);
     }
+  }
+
+  // What the rest of FollowNextReference does for a reference whose lookup
+  // priming settled (see PrimedChoice), taken from the chosen ELF entry
+  // alone: in a big link most references lead to symbols walked already,
+  // and this way they never visit the symbol's record. A small-data
+  // reference, whose check needs the record, goes the general way; so does
+  // everything when priming's choice may be out of date.
+  bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
+    uint8_t bind = SymBind(target);
+    if (bind != kStbGlobal && bind != kStbWeak) return false;
+    if ((node.relocation->r_info & 0xFF) == vx::target::R_PPC_EMB_SDA21) return false;
+    Elf32Sym* chosen = PrimedChoice(lk_, node.scope, target);
+    if (chosen == nullptr) return false;
+    LinkSymbol* found = nullptr;
+    if (!Live(*chosen)) {
+      found = SymbolOfEntry(lk_, *chosen);
+      if (found == nullptr) return false;
+    }
+    if (&target != chosen) target.st_other |= kSymLive;
+    if (found != nullptr) {
+      chosen->st_other |= kSymLive;
+      Push(found->scope, chosen, depth + 1);
+    }
+    return true;
   }
 
   // The symbols a generated definition's expression names: generated ones

@@ -96,11 +96,19 @@ struct SymbolTable {
   // entry's name is still the very same string and no newer record of the
   // name was made since (which the record itself tells, sparing the
   // lookup a visit to byName). Names not yet entered are never memoized.
+  // Priming also keeps the ELF entry of the record the owner's own lookup
+  // chooses; that choice holds while `changes` is what it was when priming
+  // ended (`primedAt`).
   struct NameSlot {
     const char* name = nullptr;
     LinkSymbol* newest = nullptr;
+    Elf32Sym* chosenEntry = nullptr;
   };
   std::vector<std::vector<NameSlot>> slotByEntry;
+  // Counts what can change the record a lookup chooses: every record made
+  // and every duplicate's superseding settled afresh.
+  uint32_t changes = 0;
+  uint32_t primedAt = ~uint32_t{0};
 };
 
 // Blocks and references are split and filled by dead-stripping; reading

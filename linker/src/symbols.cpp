@@ -117,27 +117,33 @@ LinkSymbol* Newest(Linker& lk, const char* name) {
   return i == kNoSlot ? nullptr : t.byName[i].newest;
 }
 
+SymbolTable::NameSlot* MemoOf(Linker& lk, int32_t owner, const Elf32Sym& entry);
+
 // Newest() for the name SymbolName gave for an entry of object `owner`.
 // The memo of an entry is written only here and only for the owner's own
 // table, whose memo row PrimeEntryLookups made: lookups for different owners
 // may run side by side.
 LinkSymbol* NewestOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name) {
   SymbolTable& t = lk.run.symbols;
-  SymbolTable::NameSlot* memo = nullptr;
-  if (owner >= 0 && static_cast<std::size_t>(owner) < t.slotByEntry.size()) {
-    std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[static_cast<std::size_t>(owner)];
-    const auto* first = EntriesOf(lk, owner);
-    if (first != nullptr && &entry >= first && &entry < first + memos.size()) {
-      memo = &memos[static_cast<std::size_t>(&entry - first)];
-      if (memo->name == name && memo->newest != nullptr && memo->newest->hasNewer == 0)
-        return memo->newest;
-    }
-  }
+  SymbolTable::NameSlot* memo = MemoOf(lk, owner, entry);
+  if (memo != nullptr && memo->name == name && memo->newest != nullptr &&
+      memo->newest->hasNewer == 0)
+    return memo->newest;
   std::size_t i = FindName(t, name);
   if (i == kNoSlot) return nullptr;
   LinkSymbol* newest = t.byName[i].newest;
-  if (memo != nullptr) *memo = {name, newest};
+  if (memo != nullptr) *memo = {name, newest, nullptr};
   return newest;
+}
+
+// The memo of entry `entry` of object `owner`, when priming made its row.
+SymbolTable::NameSlot* MemoOf(Linker& lk, int32_t owner, const Elf32Sym& entry) {
+  SymbolTable& t = lk.run.symbols;
+  if (owner < 0 || static_cast<std::size_t>(owner) >= t.slotByEntry.size()) return nullptr;
+  std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[static_cast<std::size_t>(owner)];
+  const Elf32Sym* first = EntriesOf(lk, owner);
+  if (first == nullptr || &entry < first || &entry >= first + memos.size()) return nullptr;
+  return &memos[static_cast<std::size_t>(&entry - first)];
 }
 
 }  // namespace
@@ -166,6 +172,8 @@ void ClearSymbolTable(Linker& lk) {
   t.byName.clear();
   t.namesUsed = 0;
   t.slotByEntry.clear();
+  t.changes = 0;
+  t.primedAt = ~uint32_t{0};
 }
 
 namespace {
@@ -178,6 +186,7 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   uint32_t b = SymbolHash(name);
   s->next = t.buckets[b];
   t.buckets[b] = s;
+  ++t.changes;
   LinkSymbol*& newest = NameSlotFor(t, name, length, hash).newest;
   s->nextSameName = newest;
   if (newest != nullptr) newest->hasNewer = 1;
@@ -242,7 +251,7 @@ void PrimeEntryLookups(Linker& lk) {
     t.slotByEntry[static_cast<std::size_t>(o)].assign(count, {});
     entries += count;
   }
-  auto prime = [&lk](int32_t from, int32_t to) {
+  auto prime = [&lk, &t](int32_t from, int32_t to) {
     for (int32_t o = from; o < to; ++o) {
       std::size_t count = 0;
       const Elf32Sym* table = EntriesOf(lk, o, &count);
@@ -251,11 +260,24 @@ void PrimeEntryLookups(Linker& lk) {
         if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
         uint8_t bind = SymBind(e);
         if (bind != kStbGlobal && bind != kStbWeak) continue;
-        NewestOfEntry(lk, o, e, SymbolName(lk, o, e));
+        LinkSymbol* chosen = ChooseRecord(NewestOfEntry(lk, o, e, SymbolName(lk, o, e)), o);
+        // Kept only where the entry leads back to the record, so that the
+        // record can be had from it again.
+        if (chosen != nullptr && chosen->elfSymbol != nullptr &&
+            SymbolOfEntry(lk, *chosen->elfSymbol) == chosen)
+          t.slotByEntry[static_cast<std::size_t>(o)][i].chosenEntry = chosen->elfSymbol;
       }
     }
   };
   ForEachShare(objects, entries, prime);
+  t.primedAt = t.changes;
+}
+
+Elf32Sym* PrimedChoice(Linker& lk, int32_t owner, const Elf32Sym& entry) {
+  const SymbolTable& t = lk.run.symbols;
+  if (t.changes != t.primedAt) return nullptr;
+  const SymbolTable::NameSlot* memo = MemoOf(lk, owner, entry);
+  return memo != nullptr ? memo->chosenEntry : nullptr;
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
@@ -473,6 +495,7 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
   if (winnerIsMember && !winnerLive && winner->elfSymbol != nullptr) {
     s.elfSymbol->st_other &= static_cast<uint8_t>(~kSymSuperseded);
     winner->elfSymbol->st_other |= kSymSuperseded;
+    ++lk.run.symbols.changes;
     return;
   }
   ReportMultiplyDefined(lk, s.name, ObjectFileName(lk, s.scope), FileOfRecord(lk, *winner));

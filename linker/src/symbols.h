@@ -21,6 +21,10 @@ LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, co
 // Fills the memo LookupEntryName keeps for every undefined global or weak
 // entry of every object read, once all objects are in.
 void PrimeEntryLookups(Linker& lk);
+// The ELF entry of the record LookupEntryName(lk, owner, entry, name, owner)
+// chooses, as priming found it, while nothing since can have changed that
+// choice; otherwise null, and the lookup itself must decide.
+Elf32Sym* PrimedChoice(Linker& lk, int32_t owner, const Elf32Sym& entry);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);

@@ -152,6 +152,26 @@ const std::vector<LinkCase> kLinkCases = {
            "  1] .bss (section,local) found in a.o", "   2] .bss (section,local) found in a.o"}),
      {"Symbol '_stack_addr' defined in 'a.o' is also defined as a linker generated symbol.\r"
       "The linker generated symbol will be used."}},
+    {"a member's copy that lost to another member's while reading wins once its block is "
+     "walked whole: a later reference to the name reaches it, not the copy nothing reached",
+     {{"a",
+       " .text\n .globl __start\n .type __start,@function\n__start: bl h\n bl f\n blr\n"
+       " .size __start,.-__start\n"},
+      {"m1", " .text\n .globl f\n .type f,@function\nf: blr\n .size f,.-f\n", true},
+      {"m2",
+       " .text\n .globl h\n .type h,@function\nh: blr\n .size h,.-h\n"
+       " .globl f\n .type f,@function\nf: blr\n .size f,.-f\n",
+       true}},
+     0,
+     {"__start", "h"},
+     {},
+     Join({"  1] __start (func,global) found in a.o", "   2] h (func,global) found in lib.a m2.o",
+           "    3] f (func,global) found in lib.a m2.o", "    3] >>> UNREFERENCED DUPLICATE f",
+           "    3] >>> (func,global) found in lib.a m1.o",
+           "    3] .text (section,local) found in lib.a m2.o",
+           "   2] .text (section,local) found in a.o"},
+          WholeRest({"a.o", "lib.a m2.o"})),
+     {}},
     {"a partial link without dead-stripping still takes archive members only when reached",
      {{"a", kGCallsF}, {"b", kDefinesF, true}, {"c", kDefinesUnused, true}},
      2,
