@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <system_error>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace vx::linker {
@@ -21,6 +20,12 @@ inline unsigned WorkerCount(std::size_t work) {
   unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::size_t wanted = std::max<std::size_t>(1, work / kWorkPerThread);
   return static_cast<unsigned>(std::min<std::size_t>(cores, wanted));
+}
+
+// The threads a step uses: `fixed` when the link settings fix a number,
+// else WorkerCount(work).
+inline unsigned WorkersFor(unsigned fixed, std::size_t work) {
+  return fixed != 0 ? fixed : WorkerCount(work);
 }
 
 // Calls fn(from, to) over [0, count) in contiguous shares on up to
@@ -47,13 +52,6 @@ void ForEachShareOn(unsigned workers, int32_t count, Fn&& fn) {
   }
   fn(int32_t{0}, bound(1));
   for (std::thread& t : threads) t.join();
-}
-
-// ForEachShareOn with as many threads as `work` units of small, even cost
-// make worthwhile.
-template <class Fn>
-void ForEachShare(int32_t count, std::size_t work, Fn&& fn) {
-  ForEachShareOn(WorkerCount(work), count, std::forward<Fn>(fn));
 }
 
 }  // namespace vx::linker

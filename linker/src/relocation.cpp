@@ -382,8 +382,7 @@ std::vector<InputSection*> UnitsOf(Linker& lk, OutputSection& x, std::size_t& re
 void ApplySectionRelocations(Linker& lk, OutputSection& x) {
   std::size_t relocations = 0;
   const std::vector<InputSection*> units = UnitsOf(lk, x, relocations);
-  const unsigned wanted = lk.settings.workerThreads;
-  const unsigned threads = wanted != 0 ? wanted : WorkerCount(relocations);
+  const unsigned threads = WorkersFor(lk.settings.workerThreads, relocations);
   if (threads <= 1 || units.size() <= 1 || lk.run.objectCount <= 1) {
     for (InputSection* m : units) RelocateSection(lk, *m);
     return;

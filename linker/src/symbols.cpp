@@ -269,7 +269,7 @@ void PrimeEntryLookups(Linker& lk) {
       }
     }
   };
-  ForEachShare(objects, entries, prime);
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, prime);
   t.primedAt = t.changes;
 }
 
