@@ -602,9 +602,11 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
 }
 
 // Files each helper thread should have at least, so that a small project
-// starts none.
+// starts none. Opening, reading into fresh memory and closing contend in
+// the kernel and the host: measured on links of 2,000 and 4,000 objects,
+// more than four helpers read no faster than four.
 constexpr size_t kFilesPerHelper = 16;
-constexpr unsigned kMaxHelpers = 8;
+constexpr unsigned kMaxHelpers = 4;
 
 }  // namespace
 
