@@ -622,8 +622,8 @@ void InputPrefetch::ReadAhead(Linker& lk) {
   // A number of threads the link settings fix is taken as it is (one: the
   // request's own thread alone, so none read ahead).
   const unsigned wanted = lk.settings.workerThreads;
-  if (wanted == 1) return;
   uint32_t files = ProjectFileCount(lk);
+  if (wanted == 1 || (wanted == 0 && files < kFilesPerHelper)) return;
   std::vector<int32_t> numbers;
   std::vector<FileSpec> specs;
   for (uint32_t n = 0; n < files; ++n) {

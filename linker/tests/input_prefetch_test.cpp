@@ -3,7 +3,10 @@
 // (a fault plan that refuses allocations keeps the helpers from taking any
 // block, so every file is read in turn as in a small project): the output,
 // the map, the messages and what is given back must be the same, for good
-// projects and for projects with one bad file among many good ones.
+// projects, for a library made of many objects and for projects with one
+// bad file among many good ones.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadBytes;
+using testing::RunTool;
 using vx::testing::ReadText;
 
 // Enough objects for several helpers.
@@ -72,9 +76,9 @@ class InputReadAhead : public testing::WholeLinks {
   // Links the project as it stands, read ahead or, with `inTurn`, one file
   // after another; the output of an earlier link, when given, is in place.
   LinkResult LinkOnce(bool inTurn, const std::string& earlierOutput = "") {
-    fs::remove(Out("app.elf"));
+    fs::remove(Out(output_));
     fs::remove(Out("app.MAP"));
-    if (!earlierOutput.empty()) fs::copy_file(earlierOutput, Out("app.elf"));
+    if (!earlierOutput.empty()) fs::copy_file(earlierOutput, Out(output_));
     uint64_t helpersBefore = host_.counters().helperAllocations;
     size_t eventsBefore = host_.events().size();
     if (inTurn) host_.faults().allocation = {.at = UINT64_MAX};
@@ -82,7 +86,7 @@ class InputReadAhead : public testing::WholeLinks {
     r.answer = LinkAll();
     host_.faults() = {};
     r.lines = Lines(true);
-    if (fs::exists(Out("app.elf"))) r.output = ReadBytes(Out("app.elf"));
+    if (fs::exists(Out(output_))) r.output = ReadBytes(Out(output_));
     if (fs::exists(Out("app.MAP"))) r.map = ReadText(Out("app.MAP"));
     r.helperAllocations = host_.counters().helperAllocations - helpersBefore;
     r.clean = true;
@@ -93,22 +97,41 @@ class InputReadAhead : public testing::WholeLinks {
     return r;
   }
 
+  // Links the project of every object read ahead, then read in turn:
+  // both succeed alike, and the helpers read every object the first time
+  // only. The first link's result.
+  LinkResult LinkAllBothWays() {
+    AddAll();
+    LinkResult ahead = LinkOnce(false);
+    LinkResult inTurn = LinkOnce(true);
+    EXPECT_EQ(ahead.answer, 0);
+    EXPECT_TRUE(ahead.clean);
+    EXPECT_EQ(ahead.helperAllocations, objects_.size());
+    EXPECT_EQ(inTurn.helperAllocations, 0u);
+    EXPECT_TRUE(ahead == inTurn);
+    return ahead;
+  }
+
   std::vector<std::string> objects_;  // start.o first
+  std::string output_ = "app.elf";
 };
 
 TEST_F(InputReadAhead, AProjectOfManyObjectsLinksAsWhenReadInTurn) {
-  AddAll();
-  LinkResult ahead = LinkOnce(false);
-  LinkResult inTurn = LinkOnce(true);
-  EXPECT_EQ(ahead.answer, 0);
-  EXPECT_TRUE(ahead.clean);
-  // The helpers read every object; read in turn, none.
-  EXPECT_EQ(ahead.helperAllocations, objects_.size());
-  EXPECT_EQ(inTurn.helperAllocations, 0u);
-  EXPECT_TRUE(ahead == inTurn);
+  LinkResult ahead = LinkAllBothWays();
   // The program is whole: every function made it into the output.
   ASSERT_FALSE(ahead.output.empty());
   EXPECT_NE(SymbolValue("fn_" + std::to_string(kReadAheadObjects - 1)), "missing");
+}
+
+TEST_F(InputReadAhead, ALibraryOfManyObjectsIsWrittenAsWhenReadInTurn) {
+  panels_.project.projectType = 1;
+  output_ = "libmany.a";
+  panels_.SetOutputName(output_);
+  LinkAllBothWays();
+  // GNU ar finds every object in it.
+  auto listed = RunTool(scratch_, {testing::kGnuAr, "t", Out(output_)});
+  EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'),
+            static_cast<std::ptrdiff_t>(objects_.size()));
 }
 
 TEST_F(InputReadAhead, OneBadFileAmongManyIsReportedAsWhenReadInTurn) {
