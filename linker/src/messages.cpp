@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "dump_service.h"
 #include "vx/plugin/obrinppc.h"
@@ -234,6 +235,8 @@ void DeferredReports::Replay(Linker& lk) const {
   using Reporter = void (*)(Linker&, int, ArgSpan);
   static constexpr Reporter kReporters[] = {CountedError, ContextError, SetContext,
                                             PrepareAbortText, Warning, Status};
+  static_assert(std::size(kReporters) == static_cast<std::size_t>(Kind::kTwoLines),
+                "one reporter for each kind before the two-line one");
   for (const Entry& e : entries_) {
     if (e.kind == Kind::kBump) {
       ++*e.counter;
