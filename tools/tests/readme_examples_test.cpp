@@ -1,0 +1,217 @@
+// Runs the shell examples of README.md, so that the manual cannot go stale
+// unseen.
+//
+// Every fenced block whose info string is `sh` is an example: it runs with
+// `bash -e` in a scratch folder of its own in which `build` names the build
+// folder of this test (a fresh user's `build` after the first command), so
+// the examples are written as a user pastes them from the top of a checkout.
+// A block preceded by the line `<!-- not run: REASON -->` is skipped (the
+// commands that install and build everything). A fenced block with the info
+// string `output` that follows an example, with only prose between, is what
+// the example prints: each of its non-blank lines must appear in what the
+// example wrote to standard output and standard error, in order, where a
+// placeholder in angle brackets of small letters and blanks (`<date>`,
+// `<folder>`) stands for any text.
+//
+// Each example runs in a process group of its own, which is ended when the
+// example's shell has ended (servers it started in the background go with
+// it) or when its time limit has passed.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vx/testing/test_support.h"
+
+namespace {
+
+struct Example {
+  int line = 0;             // line of the opening fence in README.md
+  std::string script;       // the commands
+  std::vector<std::string> expected;  // lines of the following output block
+};
+
+std::string Trimmed(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// Reads the examples and their output blocks from the README's text.
+std::vector<Example> ReadExamples(const std::string& text) {
+  std::vector<Example> examples;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  bool skipNext = false;
+  bool lastWasExample = false;  // only prose since the last example's block
+  while (std::getline(in, line)) {
+    ++number;
+    std::string t = Trimmed(line);
+    if (t.starts_with("<!-- not run:")) {
+      skipNext = true;
+      continue;
+    }
+    if (!t.starts_with("```")) {
+      if (t.starts_with("#")) lastWasExample = false;  // a new section
+      continue;
+    }
+    std::string info = Trimmed(t.substr(3));
+    std::vector<std::string> body;
+    int opened = number;
+    while (std::getline(in, line)) {
+      ++number;
+      if (Trimmed(line).starts_with("```")) break;
+      body.push_back(line);
+    }
+    if (info == "sh") {
+      if (skipNext) {
+        skipNext = false;
+        lastWasExample = false;
+        continue;
+      }
+      Example e;
+      e.line = opened;
+      for (const std::string& b : body) e.script += b + "\n";
+      examples.push_back(std::move(e));
+      lastWasExample = true;
+    } else if (info == "output" && lastWasExample) {
+      for (const std::string& b : body)
+        if (!Trimmed(b).empty()) examples.back().expected.push_back(Trimmed(b));
+      lastWasExample = false;
+    } else {
+      lastWasExample = false;
+    }
+    skipNext = false;
+  }
+  return examples;
+}
+
+// The pattern of one shown output line: placeholders match any text.
+std::regex LinePattern(const std::string& shown) {
+  static const std::regex placeholder("<[a-z][a-z ]*>");
+  std::string pattern;
+  size_t at = 0;
+  for (std::sregex_iterator it(shown.begin(), shown.end(), placeholder), end; it != end; ++it) {
+    std::string literal = shown.substr(at, it->position() - at);
+    pattern += std::regex_replace(literal, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    pattern += ".*";
+    at = it->position() + it->length();
+  }
+  pattern += std::regex_replace(shown.substr(at), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  return std::regex(pattern);
+}
+
+// The first shown line that is not found in order in the output, or "".
+std::string FirstMissing(const std::vector<std::string>& shown, const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string l; std::getline(in, l);) lines.push_back(Trimmed(l));
+  size_t at = 0;
+  for (const std::string& s : shown) {
+    std::regex pattern = LinePattern(s);
+    while (at < lines.size() && !std::regex_match(lines[at], pattern)) ++at;
+    if (at == lines.size()) return s;
+    ++at;
+  }
+  return "";
+}
+
+struct ExampleRun {
+  int status = -1;
+  bool timedOut = false;
+  std::string output;
+};
+
+// Runs one example in its folder; the process group is ended afterwards.
+ExampleRun RunExample(const std::filesystem::path& folder, const std::string& script, int limitSeconds) {
+  std::string scriptFile = (folder / ".example.sh").string();
+  std::ofstream(scriptFile) << script;
+  std::string outFile = (folder / ".example.out").string();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    // A server an example starts keeps its single-instance lock here, not
+    // beside a copy the user (or another test) runs.
+    ::setenv("TESK_INSTANCE_DIR", folder.c_str(), 1);
+    FILE* out = std::freopen(outFile.c_str(), "w", stdout);
+    if (out == nullptr || ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0) ::_exit(126);
+    ::execl("/bin/bash", "bash", "-e", scriptFile.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ExampleRun run;
+  if (pid < 0) return run;
+  ::setpgid(pid, pid);
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(m);
+    if (!cv.wait_for(lock, std::chrono::seconds(limitSeconds), [&] { return done; })) {
+      run.timedOut = true;
+      ::kill(-pid, SIGKILL);
+    }
+  });
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  {
+    std::lock_guard lock(m);
+    done = true;
+  }
+  cv.notify_all();
+  watchdog.join();
+  ::kill(-pid, SIGKILL);  // whatever the example left running in the background
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.output = vx::testing::ReadText(outFile);
+  return run;
+}
+
+TEST(ReadmeExamples, ReaderFindsExamplesAndTheirOutput) {
+  const std::string text =
+      "# A\n```sh\necho hi\n```\nprints\n```output\nhi\n\n```\n"
+      "<!-- not run: builds everything -->\n```sh\ntools/run-tests\n```\n"
+      "```text\nusage\n```\n## B\n```sh\ntrue\n```\n## C\n```output\nnot its output\n```\n";
+  std::vector<Example> examples = ReadExamples(text);
+  ASSERT_EQ(examples.size(), 2u);
+  EXPECT_EQ(examples[0].script, "echo hi\n");
+  EXPECT_EQ(examples[0].expected, std::vector<std::string>{"hi"});
+  EXPECT_EQ(examples[1].script, "true\n");
+  EXPECT_TRUE(examples[1].expected.empty());
+}
+
+TEST(ReadmeExamples, ShownOutputMatchesInOrderWithPlaceholders) {
+  const std::string out = "Build Started: Tue Dec 15 01:47:33 2026 (x)\n/tmp/a/game/main.c\nend\n";
+  EXPECT_EQ(FirstMissing({"Build Started: <date> (x)", "<folder>/game/main.c", "end"}, out), "");
+  EXPECT_EQ(FirstMissing({"end", "<folder>/game/main.c"}, out), "<folder>/game/main.c");
+  EXPECT_EQ(FirstMissing({"Build Started: <date> (y)"}, out), "Build Started: <date> (y)");
+}
+
+TEST(ReadmeExamples, EveryShellExampleRuns) {
+  std::vector<Example> examples = ReadExamples(vx::testing::ReadText(VX_README_PATH));
+  ASSERT_FALSE(examples.empty()) << "no shell examples found in " << VX_README_PATH;
+  for (const Example& e : examples) {
+    SCOPED_TRACE("README.md line " + std::to_string(e.line) + ":\n" + e.script);
+    vx::testing::ScratchFolder scratch;
+    std::filesystem::create_directory_symlink(VX_BUILD_DIR, scratch.path() / "build");
+    ExampleRun run = RunExample(scratch.path(), e.script, 120);
+    EXPECT_FALSE(run.timedOut) << "still running after 120 s; output:\n" << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(FirstMissing(e.expected, run.output), "") << "not printed; output:\n" << run.output;
+  }
+}
+
+}  // namespace
