@@ -3,8 +3,9 @@
 //
 // Every fenced block whose info string is `sh` is an example: it runs with
 // `bash -e` in a scratch folder of its own in which `build` names the build
-// folder of this test (a fresh user's `build` after the first command), so
-// the examples are written as a user pastes them from the top of a checkout.
+// folder of this test (a fresh user's `build` after the first command) and
+// `examples` the checkout's examples, so the examples are written as a user
+// pastes them from the top of a checkout.
 // A block preceded by the line `<!-- not run: REASON -->` is skipped (the
 // commands that install and build everything). A fenced block with the info
 // string `output` that follows an example, with only prose between, is what
@@ -207,6 +208,7 @@ TEST(ReadmeExamples, EveryShellExampleRuns) {
     SCOPED_TRACE("README.md line " + std::to_string(e.line) + ":\n" + e.script);
     vx::testing::ScratchFolder scratch;
     std::filesystem::create_directory_symlink(VX_BUILD_DIR, scratch.path() / "build");
+    std::filesystem::create_directory_symlink(VX_SOURCE_DIR "/examples", scratch.path() / "examples");
     ExampleRun run = RunExample(scratch.path(), e.script, 120);
     EXPECT_FALSE(run.timedOut) << "still running after 120 s; output:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
