@@ -7,7 +7,9 @@
 // `examples` the checkout's examples, so the examples are written as a user
 // pastes them from the top of a checkout.
 // A block preceded by the line `<!-- not run: REASON -->` is skipped (the
-// commands that install and build everything). A fenced block with the info
+// commands that install and build everything). A block whose info string is
+// `sh continued` goes on in the shell of the example before it: that one's
+// commands run first, in the same script. A fenced block with the info
 // string `output` that follows an example, with only prose between, is what
 // the example prints: each of its non-blank lines must appear in what the
 // example wrote to standard output and standard error, in order, where a
@@ -70,7 +72,11 @@ std::vector<Example> ReadExamples(const std::string& text) {
       if (t.starts_with("#")) lastWasExample = false;  // a new section
       continue;
     }
-    std::string info = Trimmed(t.substr(3));
+    std::istringstream infoWords(t.substr(3));
+    std::string info, word;
+    bool continued = false;
+    infoWords >> info;
+    while (infoWords >> word) continued = continued || word == "continued";
     std::vector<std::string> body;
     int opened = number;
     while (std::getline(in, line)) {
@@ -86,6 +92,7 @@ std::vector<Example> ReadExamples(const std::string& text) {
       }
       Example e;
       e.line = opened;
+      if (continued && !examples.empty()) e.script = examples.back().script;
       for (const std::string& b : body) e.script += b + "\n";
       examples.push_back(std::move(e));
       lastWasExample = true;
@@ -185,9 +192,11 @@ TEST(ReadmeExamples, ReaderFindsExamplesAndTheirOutput) {
   const std::string text =
       "# A\n```sh\necho hi\n```\nprints\n```output\nhi\n\n```\n"
       "<!-- not run: builds everything -->\n```sh\ntools/run-tests\n```\n"
-      "```text\nusage\n```\n## B\n```sh\ntrue\n```\n## C\n```output\nnot its output\n```\n";
+      "```text\nusage\n```\n## B\n```sh\ntrue\n```\n## C\n```output\nnot its output\n```\n"
+      "```sh continued\nfalse\n```\n";
   std::vector<Example> examples = ReadExamples(text);
-  ASSERT_EQ(examples.size(), 2u);
+  ASSERT_EQ(examples.size(), 3u);
+  EXPECT_EQ(examples[2].script, "true\nfalse\n");
   EXPECT_EQ(examples[0].script, "echo hi\n");
   EXPECT_EQ(examples[0].expected, std::vector<std::string>{"hi"});
   EXPECT_EQ(examples[1].script, "true\n");
