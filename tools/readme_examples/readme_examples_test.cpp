@@ -95,7 +95,7 @@ TEST(ReadmeExamples, EveryMarkedExampleGoesOnFromOneThatExists) {
 // mailbox holds the run utility's command line.
 TEST(ReadmeExamples, VisualStudioBuildThenRunAsWritten) {
   vx::testing::ScratchFolder scratch;
-  const std::string s = scratch.path().string();
+  const std::string s = scratch.path().string() + "/build/vs-example";
   vx::testing::ProgramResult r =
       RunExample(scratch, "vxcltool-run", "echo '== the Build pane now'\n$B/vsinstance pane $I Build\n");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
