@@ -373,8 +373,9 @@ struct RunnerOutcome {
 };
 
 RunnerOutcome ReadRunnerOutcome(int fd) {
-  // The runner wrote its line before it ended, and nobody else holds the
-  // pipe's other end, so what there is to read is there now.
+  // The runner wrote its line before it ended, so what there is to read is
+  // there now; the read never waits, whoever else might hold the other end.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   std::string text;
   char buffer[512];
   for (;;) {
@@ -392,7 +393,8 @@ RunnerOutcome ReadRunnerOutcome(int fd) {
   if (word == "exit" || word == "signal") {
     char* end = nullptr;
     long value = std::strtol(rest.c_str(), &end, 10);
-    if (rest.empty() || *end != 0 || value < 0 || value > 255) return out;
+    const long least = word == "signal" ? 1 : 0;
+    if (rest.empty() || *end != 0 || value < least || value > 255) return out;
     out.kind = word == "exit" ? RunnerOutcome::kExited : RunnerOutcome::kSignalled;
     out.value = static_cast<int>(value);
   } else if (word == "refused" || word == "not-started") {

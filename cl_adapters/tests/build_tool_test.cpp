@@ -148,6 +148,7 @@ TEST_F(BuildToolTest, TheToolsOwnEndIsToldFromTheRunners) {
     bool removeTool;
     VXErr answer;
     std::string message;
+    std::string runner;  // a batch runner put first on PATH, as a shell script
   };
   const Case cases[] = {
       {"its own status 139", "exit 139\n", nullptr, false, 0x203,
@@ -165,13 +166,28 @@ TEST_F(BuildToolTest, TheToolsOwnEndIsToldFromTheRunners) {
       {"cannot be started", "", nullptr, true, 10,
        CannotStart(DataDir() + "/end.c.bat", kTool)},
       {"a clean end", "", nullptr, false, 0, ""},
+      // A runner that ends without its outcome line has run nothing known.
+      {"a runner that does not say", "", nullptr, false, 10,
+       "Error spawning process : \"" + DataDir() +
+           "/end.c.bat\"\nvxbatch ended with status 0 without saying how the tool ended",
+       "#!/bin/sh\nexit 0\n"},
+      {"a runner that says something else", "", nullptr, false, 10,
+       "Error spawning process : \"" + DataDir() +
+           "/end.c.bat\"\nvxbatch ended with status 0 without saying how the tool ended",
+       "#!/bin/sh\necho 'signal 0' >&3\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Script(c.script);
     if (c.signal != nullptr) UseSelfKillingTool(c.signal);
     if (c.removeTool) fs::remove(scratch_.path() / "tools" / kTool);
+    const fs::path runner = scratch_.path() / "tools/vxbatch";
+    if (!c.runner.empty()) {
+      scratch_.Write("tools/vxbatch", c.runner);
+      fs::permissions(runner, fs::perms::owner_all);
+    }
     EXPECT_EQ(Compile(file), c.answer);
+    fs::remove(runner);
     std::vector<std::string> texts;
     for (const Message& m : Messages()) texts.push_back(m.text2);
     EXPECT_EQ(texts, c.message.empty() ? std::vector<std::string>{}
