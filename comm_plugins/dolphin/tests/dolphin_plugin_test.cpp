@@ -174,7 +174,9 @@ TEST_F(DolphinPlugin, StopScriptFailuresAndReservedSlot) {
     HostSide::Get().SetCancel(c.cancel);
     EXPECT_EQ(plugin_->RunScript(ctx_, 0), c.result);
     EXPECT_EQ(LastError(), c.error);
-    if (!c.text.empty()) EXPECT_EQ(LastErrorText(), c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(LastErrorText(), c.text);
+    }
   }
   HostSide::Get().SetCancel(false);
   EXPECT_FALSE(plugin_->Reserved22(ctx_, 0, 0, 0));
