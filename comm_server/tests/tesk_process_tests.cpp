@@ -199,6 +199,10 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   fs::create_directory(files.path() / "bin");
   files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
   fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
+  // The stop script, "odstop.bat $F $P", which a disconnect runs while the
+  // program runs.
+  files.Write("bin/odstop.bat", "#!/bin/sh\necho \"odstop.bat $*\" >> '" + files / "stop.log" + "'\n");
+  fs::permissions(files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
   setenv("PATH", (files / "bin" + ":" + std::getenv("PATH")).c_str(), 1);
   setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
   setenv("VX_EXI2_KIT_PORT", std::to_string(kit.port()).c_str(), 1);
@@ -209,7 +213,7 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   install.Start("", false);
   ASSERT_NE(install.tesk, nullptr);
   auto session = vx::testing::RunProgram({VXCOMM_PROGRAM, "--port", std::to_string(install.port), "--client",
-                                          KVCPCLIENT_PATH, program, "0x80003100", "12"},
+                                          KVCPCLIENT_PATH, "--run", program, "0x80003100", "12"},
                                          files.path());
   EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
   EXPECT_EQ(session.out,
@@ -217,10 +221,12 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
             "tesk: Connecting to development kit...\n"
             "connect: ok\n"
             "download: ok " + program + "\n"
+            "run: ok\n"
             "read 0x80003100: 38 60 00 2a 4e 80 00 20 11 22 33 44\n"
             "tesk: Disconnecting from development kit...\n"
             "disconnect: ok\n");
   EXPECT_EQ(kit.ReadMemory(0x80003100, 4), (std::vector<uint8_t>{0x38, 0x60, 0x00, 0x2a}));
+  EXPECT_EQ(vx::testing::ReadText(files / "stop.log"), "odstop.bat $F $P\n");
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
