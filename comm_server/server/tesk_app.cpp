@@ -678,10 +678,9 @@ namespace vx::tesk {
 void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
   const auto* request = std::get_if<CoreFileRequest>(&decoded);
-  if (request == nullptr) return;
   std::string problem;
-  bool written = WriteCoreFile(session, request->path, &problem);
-  if (!written) {
+  bool written = request != nullptr && WriteCoreFile(session, request->path, &problem);
+  if (!written && !problem.empty()) {
     // Said both to the client, whose command failed, and in the notes.
     notes_(problem);
     session.SendText(problem + "\r\n");
