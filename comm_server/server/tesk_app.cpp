@@ -675,76 +675,54 @@ int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
 
 namespace vx::tesk {
 
-namespace {
-
-constexpr uint32_t kGeneralGroup = 17;
-constexpr uint32_t kControlGroup = 19;
-constexpr size_t kGeneralBufferSize = 552 + 4 * 32;   // registers 0-68, packed
-constexpr size_t kControlBufferSize = 4 * 63;         // registers 80-142
-// No range the kit can hold is longer than the main processor's memory.
-constexpr uint32_t kMainMemoryTop = 0x8000000;
-constexpr uint32_t kIopMemoryTop = 0x7FFEF0;
-
-size_t GeneralOffset(uint32_t r) {
-  if (r < 32) return 16 * r;
-  if (r < 37) return 512 + 8 * (r - 32);
-  return 552 + 4 * (r - 37);
-}
-uint32_t GeneralSize(uint32_t r, uint32_t processor) {
-  if (processor != 1) return 4;
-  return r < 32 ? 16 : r < 37 ? 8 : 4;
-}
-
-}  // namespace
-
 void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
   const auto* request = std::get_if<CoreFileRequest>(&decoded);
-  IKVCPCommIntf* kit = session.devKit;
-  if (request != nullptr && kit != nullptr) {
-    CoreFile core(request->path, true);
-    if (!core.Open()) {
-      notes_(core.Error());
-    } else {
-      core.WriteLocation(session.loadResults);
-      uint32_t processor = session.processor;
-      std::array<uint8_t, kGeneralBufferSize> general{};
-      bool haveGeneral =
-          kit->ReadRegisters(session.kitContext, processor, general.data(), 0, 68, kGeneralGroup);
-      uint32_t gp = 0, sp = 0;
-      if (haveGeneral) {
-        for (uint32_t r = 0; r <= 68; ++r)
-          if (!core.WriteRegister(r, &general[GeneralOffset(r)], GeneralSize(r, processor))) break;
-        std::memcpy(&gp, &general[GeneralOffset(28)], 4);
-        std::memcpy(&sp, &general[GeneralOffset(29)], 4);
-      }
-      std::array<uint8_t, kControlBufferSize> control{};
-      if (kit->ReadRegisters(session.kitContext, 1, control.data(), 80, 142, kControlGroup)) {
-        for (uint32_t r = 80; r <= 142; ++r)
-          if (!core.WriteRegister(r, &control[4 * (r - 80)], 4)) break;
-      }
-      // Without gp and sp the ranges have no bounds, so no memory is saved;
-      // a range that ends below its start, or is longer than the memory, is
-      // left out.
-      auto saveRange = [&](uint32_t start, uint32_t end) {
-        if (end <= start || end - start > kMainMemoryTop) return;
-        std::vector<uint8_t> block(end - start);
-        void* destination = block.data();
-        if (kit->ReadMemory(session.kitContext, processor, start, &destination,
-                            static_cast<int32_t>(block.size())))
-          core.WriteMemory(start, std::make_unique<ReadOnlyMemoryStream>(std::move(block)));
-      };
-      if (haveGeneral) {
-        uint32_t start = processor == 1 ? (session.loadedElf ? session.loadedElf->Entry() : 0)
-                                        : session.loadResults[0];
-        saveRange(start, gp);
-        saveRange(sp, processor == 1 ? kMainMemoryTop : kIopMemoryTop);
-      }
-      if (!core.WriteCoreFile()) notes_(core.Error());
-      core.Close();
-    }
+  std::string problem;
+  bool written = request != nullptr && WriteCoreFile(session, request->path, &problem);
+  if (!written && !problem.empty()) {
+    // Said both to the client, whose command failed, and in the notes.
+    notes_(problem);
+    session.SendText(problem + "\r\n");
   }
-  session.Send(EncodeResult(kCmdCoreFileResult, false));
+  session.Send(EncodeResult(kCmdCoreFileResult, written));
+}
+
+bool TeskApplication::WriteCoreFile(CClientSession& session, const std::string& path,
+                                    std::string* problem) {
+  CoreFile core(path, true);
+  // The name is checked (and the file made) before the kit is asked for
+  // anything; everything is read before anything is written.
+  if (!core.Open()) {
+    *problem = core.Error();
+    return false;
+  }
+  CoreSource source;
+  source.kit = session.devKit;
+  source.context = session.kitContext;
+  source.processor = session.processor;
+  source.program = session.loadedElf.get();
+  source.loadResults = session.loadResults;
+  std::string lacking;
+  std::optional<KitState> state = ReadKitState(source, &lacking);
+  if (!state) {
+    core.Discard();
+    *problem = "Can't write core file '" + path + "': " + lacking;
+    return false;
+  }
+  core.SetMachine(state->machine);
+  core.WriteLocation(session.loadResults);
+  for (const CoreRegister& r : state->registers)
+    if (!core.WriteRegister(r.number, r.value.data(), static_cast<uint32_t>(r.value.size()))) break;
+  for (CoreRange& range : state->memory)
+    core.WriteMemory(range.address, std::make_unique<ReadOnlyMemoryStream>(std::move(range.bytes)));
+  if (!core.WriteCoreFile()) {
+    *problem = core.Error();
+    core.Discard();
+    return false;
+  }
+  core.Close();
+  return true;
 }
 
 }  // namespace vx::tesk

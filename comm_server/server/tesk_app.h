@@ -149,6 +149,9 @@ class TeskApplication final : public ISessionOwner {
   void WriteTargetMemory(CClientSession& session, const Bytes& message);
   void ListIopModules(CClientSession& session);
   void WriteCore(CClientSession& session, const Bytes& message);
+  // The session's program saved as a core file at `path`; false with the
+  // reason (naming the file) when there is none to write or it cannot be.
+  bool WriteCoreFile(CClientSession& session, const std::string& path, std::string* problem);
 
   std::string programFolder_;
   Notes notes_;

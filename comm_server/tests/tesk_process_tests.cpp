@@ -14,9 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <vector>
 
 #include "sim_kit.h"
+#include "sim_kit_process.h"
+#include "tesk_core.h"
+#include "tesk_elf.h"
+#include <vx/target/byte_order.h>
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
 
@@ -193,6 +199,10 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   fs::create_directory(files.path() / "bin");
   files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
   fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
+  // The stop script, "odstop.bat $F $P", which a disconnect runs while the
+  // program runs.
+  files.Write("bin/odstop.bat", "#!/bin/sh\necho \"odstop.bat $*\" >> '" + files / "stop.log" + "'\n");
+  fs::permissions(files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
   setenv("PATH", (files / "bin" + ":" + std::getenv("PATH")).c_str(), 1);
   setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
   setenv("VX_EXI2_KIT_PORT", std::to_string(kit.port()).c_str(), 1);
@@ -203,7 +213,7 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   install.Start("", false);
   ASSERT_NE(install.tesk, nullptr);
   auto session = vx::testing::RunProgram({VXCOMM_PROGRAM, "--port", std::to_string(install.port), "--client",
-                                          KVCPCLIENT_PATH, program, "0x80003100", "12"},
+                                          KVCPCLIENT_PATH, "--run", program, "0x80003100", "12"},
                                          files.path());
   EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
   EXPECT_EQ(session.out,
@@ -211,10 +221,12 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
             "tesk: Connecting to development kit...\n"
             "connect: ok\n"
             "download: ok " + program + "\n"
+            "run: ok\n"
             "read 0x80003100: 38 60 00 2a 4e 80 00 20 11 22 33 44\n"
             "tesk: Disconnecting from development kit...\n"
             "disconnect: ok\n");
   EXPECT_EQ(kit.ReadMemory(0x80003100, 4), (std::vector<uint8_t>{0x38, 0x60, 0x00, 0x2a}));
+  EXPECT_EQ(vx::testing::ReadText(files / "stop.log"), "odstop.bat $F $P\n");
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
@@ -316,6 +328,285 @@ TEST(TeskProgram, AtItsFileLimitTheServerRestsAndServesAgainWhenAConnectionClose
   waiting.Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(waiting.NextText(), "DevKit is currently not connected\r\n");
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// ---- Both routes to a kit, through the plug-ins the build lays out ----------------
+
+enum class Route { kTdev, kGdev };
+const char* RouteName(Route route) { return route == Route::kTdev ? "TDEV" : "GDEV"; }
+
+// The first message after any texts (gathered in `texts`); an empty one when
+// none comes.
+Received NextAfterTexts(TestClient& client, std::string* texts) {
+  for (int k = 0; k < 40; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty() || !std::holds_alternative<TextNotice>(got.Decode())) return got;
+    *texts += got.As<TextNotice>().text;
+  }
+  return {};
+}
+
+// The real Tesk with the dev-kit plug-ins the build laid out beside it, and a
+// client whose GameCube target reaches a kit over `route`: TDEV through
+// KVCPTDev, which a preference manager chooses, the kit's address in the
+// client's block; GDEV through KVCPDolphin, the defaults, the vendor
+// library's stand-in reaching the kit. The load script "odrun.bat $F $P" on
+// PATH hands the program to the kit's load file.
+struct RouteSession {
+  Route route;
+  vx::testing::ScratchFolder files;
+  std::string loadFile = files / "kit.load";
+  std::string program;
+  std::string savedPath = std::getenv("PATH");
+  TeskInstall install;
+  std::unique_ptr<TestClient> client;
+
+  explicit RouteSession(Route r) : route(r) {
+    fs::create_directory(files.path() / "bin");
+    files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
+    fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
+    setenv("PATH", (files / "bin" + ":" + savedPath).c_str(), 1);
+    setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
+    program = testing::BuildProgram(files);
+  }
+  ~RouteSession() { setenv("PATH", savedPath.c_str(), 1); }
+
+  // Starts Tesk for a kit listening at `kitPort` and sets the client's target.
+  void Start(uint16_t kitPort) {
+    setenv("VX_EXI2_KIT_PORT", std::to_string(kitPort).c_str(), 1);
+    if (route == Route::kTdev) install.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    install.Start("", false);
+    ASSERT_NE(install.tesk, nullptr);
+    client = std::make_unique<TestClient>(install.port);
+    // A command that meets a dead kit waits for it a few seconds first.
+    timeval bound{60, 0};
+    ::setsockopt(client->Socket().Handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    client->ExpectHello();
+    Bytes block = GameCubeBlock("kit");
+    std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+    std::memcpy(block.data() + comm::devkit::kPrefsPort, &kitPort, 2);
+    client->Send(EncodeSetTarget(kTargetGameCube, block));
+  }
+  // Connects and downloads the program (running it when `run`).
+  void ConnectAndDownload(bool run = false) {
+    client->Send(EncodeConnect(program.c_str(), run, false, 0));
+    std::string texts;
+    ASSERT_TRUE(NextAfterTexts(*client, &texts).As<ConnectResult>().success) << texts;
+    ASSERT_TRUE(NextAfterTexts(*client, &texts).As<DownloadResult>().success) << texts;
+    if (run) {
+      ASSERT_TRUE(NextAfterTexts(*client, &texts).As<CommandResult>().success) << texts;
+    }
+  }
+  std::vector<uint8_t> Read(uint32_t address, uint32_t count, std::string* texts) {
+    client->Send(EncodeReadMemory(0, count, address));
+    Received got = NextAfterTexts(*client, texts);
+    ReadMemoryResult read = got.As<ReadMemoryResult>();
+    if (!read.success) return {};
+    return {read.bytes.begin(), read.bytes.end()};
+  }
+  CommandResult Disconnect(std::string* texts) {
+    client->Send(EncodeBareCommand(kCmdDisconnect));
+    return NextAfterTexts(*client, texts).As<CommandResult>();
+  }
+};
+
+constexpr Route kRoutes[] = {Route::kTdev, Route::kGdev};
+
+TEST(TeskKitRoutes, BothResetModesResetTheKitOverEitherRoute) {
+  // The kit takes its load file at a reset: a mark in its memory shows that
+  // the reset came, before any program was downloaded.
+  for (Route route : kRoutes) {
+    for (uint32_t mode : {1u, 2u}) {
+      SCOPED_TRACE(std::string(RouteName(route)) + " mode " + std::to_string(mode));
+      RouteSession s(route);
+      simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+      ASSERT_NE(kit.port(), 0);
+      s.files.Write("kit.load", "memory 0x80004000 C0FFEE\n");
+      ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+      s.client->Send(EncodeConnect(mode == 1 ? "" : s.program.c_str(), false, false, mode));
+      std::string texts;
+      ConnectResult connect = NextAfterTexts(*s.client, &texts).As<ConnectResult>();
+      ASSERT_TRUE(connect.success) << texts;
+      EXPECT_EQ(connect.resetOnly, mode == 1);
+      EXPECT_FALSE(fs::exists(s.loadFile)) << "the kit was never reset";
+      if (mode == 1) {
+        // A reset-only connect disconnects again at once.
+        EXPECT_EQ(texts, "Reseting development kit...\r\nConnecting to development kit...\r\n");
+        texts.clear();
+        CommandResult disconnect = NextAfterTexts(*s.client, &texts).As<CommandResult>();
+        EXPECT_EQ(disconnect.command, kCmdDisconnectResult);
+        EXPECT_TRUE(disconnect.success) << texts;
+        EXPECT_EQ(texts, "Disconnecting from development kit...\r\n");
+      } else {
+        ASSERT_TRUE(NextAfterTexts(*s.client, &texts).As<DownloadResult>().success) << texts;
+        EXPECT_EQ(s.Read(0x80004000, 3, &texts), (std::vector<uint8_t>{0xC0, 0xFF, 0xEE})) << texts;
+        EXPECT_EQ(s.Read(0x80003100, 12, &texts), testing::kBuiltProgramWords) << texts;
+        EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
+      }
+      EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+    }
+  }
+}
+
+TEST(TeskKitRoutes, AKitKilledMidSessionIsSaidToHaveStoppedAnswering) {
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+    ASSERT_NE(kit.port(), 0);
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+    kit.Kill();
+    std::string texts;
+    EXPECT_TRUE(s.Read(0x80003100, 12, &texts).empty());
+    EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"),
+              std::string::npos)
+        << texts;
+    EXPECT_EQ(texts.find("Reset has failed"), std::string::npos) << texts;
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+// A section's bytes as GNU readelf dumps them ("-x"), and its row of the
+// section table ("-S").
+std::vector<uint8_t> ReadelfBytes(const std::string& path, const std::string& section,
+                                  const fs::path& folder) {
+  auto dump = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-x", section, path}, folder);
+  EXPECT_EQ(dump.exitCode, 0) << dump.err;
+  std::vector<uint8_t> bytes;
+  std::istringstream lines(dump.out);
+  for (std::string line; std::getline(lines, line);) {
+    // "  0xADDRESS " then 16 bytes in groups of four, then their text.
+    if (line.rfind("  0x", 0) != 0 || line.size() < 13) continue;
+    std::string hex;
+    for (char c : line.substr(13, 36))
+      if (c != ' ') hex += c;
+    for (size_t k = 0; k + 1 < hex.size(); k += 2) bytes.push_back(uint8_t(std::stoul(hex.substr(k, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+TEST(TeskKitRoutes, ACoreFileHoldsTheRegistersAndMemoryTheKitGives) {
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    simkit::SimKit kit({.loadFile = s.loadFile});
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+    // What the program would have set up: its stack (r1), a value in r3 and
+    // in f1, and the stack's contents.
+    constexpr uint32_t kStack = 0x817FFF00;
+    std::array<uint8_t, simkit::kRegisterBytes> registers = kit.Registers();
+    vx::target::Write32(&registers[4 * 1], kStack, vx::target::kBigEndianOrder);
+    vx::target::Write32(&registers[4 * 3], 42, vx::target::kBigEndianOrder);
+    vx::target::Write64(&registers[148 + 8 * 1], 0x400921FB54442D18ull, vx::target::kBigEndianOrder);
+    kit.SetRegisters(registers);
+    std::vector<uint8_t> stack(0x100);
+    for (size_t k = 0; k < stack.size(); ++k) stack[k] = uint8_t(k ^ 0x5A);
+    kit.WriteMemory(kStack, stack);
+
+    std::string path = s.files / "prog.core";
+    s.client->Send(EncodeCoreFile(path));
+    std::string texts;
+    CommandResult result = NextAfterTexts(*s.client, &texts).As<CommandResult>();
+    EXPECT_EQ(result.command, kCmdCoreFileResult);
+    EXPECT_TRUE(result.success) << texts;
+    EXPECT_EQ(texts, "");
+
+    auto header = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-h", "-S", "-W", path},
+                                          s.files.path());
+    EXPECT_EQ(header.exitCode, 0);
+    EXPECT_EQ(header.err, "");
+    EXPECT_NE(header.out.find("CORE (Core file)"), std::string::npos) << header.out;
+    EXPECT_NE(header.out.find("PowerPC"), std::string::npos) << header.out;
+    // The program where it was loaded (its one segment, as GNU ld laid it
+    // out), and the stack from r1 to the end of the console's memory.
+    ElfFile elf(s.program);
+    ASSERT_EQ(elf.Programs().size(), 1u);
+    char row[64];
+    std::snprintf(row, sizeof row, "KVDump.Memory     PROGBITS        %08x", elf.Programs()[0].p_vaddr);
+    EXPECT_NE(header.out.find(row), std::string::npos) << header.out;
+    EXPECT_NE(header.out.find("KVDump.Memory     PROGBITS        817fff00"), std::string::npos) << header.out;
+    std::vector<uint8_t> image = ReadelfBytes(path, "2", s.files.path());
+    ASSERT_EQ(image.size(), elf.Programs()[0].p_memsz);
+    size_t entry = 0x80003100 - elf.Programs()[0].p_vaddr;
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + long(entry), image.begin() + long(entry) + 12),
+              testing::kBuiltProgramWords);
+    EXPECT_EQ(ReadelfBytes(path, "3", s.files.path()), stack);
+
+    // Register records: number, size, value in the file's little-endian order.
+    std::vector<uint8_t> records = ReadelfBytes(path, "KVDump.Registers", s.files.path());
+    ASSERT_EQ(records.size(), 2880u);
+    std::map<uint32_t, std::vector<uint8_t>> values;
+    for (size_t at = 0; at + 8 <= records.size();) {
+      uint32_t number = vx::target::Read32(&records[at], vx::target::kLittleEndianOrder);
+      uint32_t size = vx::target::Read32(&records[at + 4], vx::target::kLittleEndianOrder);
+      if (size == 0) break;
+      values[number].assign(records.begin() + long(at) + 8, records.begin() + long(at + 8 + size));
+      at += 8 + size;
+    }
+    auto word = [&](uint32_t number) {
+      return values[number].size() == 4 ? vx::target::Read32(values[number].data(), vx::target::kLittleEndianOrder)
+                                        : 0xDEADu;
+    };
+    EXPECT_EQ(word(kCoreGeneralFirst + 1), kStack);
+    EXPECT_EQ(word(kCoreGeneralFirst + 3), 42u);
+    EXPECT_EQ(word(kCoreGeneralFirst + 36), 0x80003100u);  // the program counter: the entry
+    ASSERT_EQ(values[kCoreFloatFirst + 1].size(), 8u);
+    EXPECT_EQ(vx::target::Read64(values[kCoreFloatFirst + 1].data(), vx::target::kLittleEndianOrder),
+              0x400921FB54442D18ull);
+    EXPECT_EQ(values.size(), 37u + 33u + 70u + 64u);
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+TEST(TeskKitRoutes, AKitThatGivesNoRegistersGetsNoCoreFileAndIsNamed) {
+  // The test kit refuses every register read.
+  TeskInstall install;
+  install.Start();
+  ASSERT_NE(install.tesk, nullptr);
+  TestClient client(install.port);
+  client.ExpectHello();
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  std::string texts;
+  ASSERT_TRUE(NextAfterTexts(client, &texts).As<ConnectResult>().success) << texts;
+  std::string path = install.folder.scratch / "none.core";
+  client.Send(EncodeCoreFile(path));
+  texts.clear();
+  CommandResult result = NextAfterTexts(client, &texts).As<CommandResult>();
+  EXPECT_EQ(result.command, kCmdCoreFileResult);
+  EXPECT_FALSE(result.success);
+  EXPECT_NE(texts.find("Can't write core file '" + path +
+                       "': the development kit gives none of the registers a core file holds"),
+            std::string::npos)
+      << texts;
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+TEST(TeskKitRoutes, DisconnectingARunningGdevProgramRunsTheStopScriptOrNamesIt) {
+  RouteSession s(Route::kGdev);
+  simkit::SimKit kit({.loadFile = s.loadFile});
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload(true));
+  // No "odstop.bat" on PATH: the disconnect fails and says which script.
+  std::string texts;
+  CommandResult disconnect = s.Disconnect(&texts);
+  EXPECT_EQ(disconnect.command, kCmdDisconnectResult);
+  EXPECT_FALSE(disconnect.success);
+  EXPECT_NE(texts.find("[005] Stop script create process has failed: \"odstop.bat $F $P\" "
+                       "(odstop.bat is not on PATH)"),
+            std::string::npos)
+      << texts;
+  EXPECT_EQ(texts.find("Load script"), std::string::npos) << texts;
+  // With one on PATH it runs, given its command line as it stands.
+  s.files.Write("bin/odstop.bat", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + s.files / "stop-args.txt" + "'\n");
+  fs::permissions(s.files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
+  texts.clear();
+  EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
+  EXPECT_EQ(vx::testing::ReadText(s.files / "stop-args.txt"), "$F\n$P\n");
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
 }  // namespace

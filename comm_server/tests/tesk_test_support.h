@@ -115,6 +115,10 @@ class TestClient {
   bool connected_ = false;
 };
 
+// The code of BuildProgram's program at 0x80003100.
+inline const std::vector<uint8_t> kBuiltProgramWords = {0x38, 0x60, 0x00, 0x2a, 0x4e, 0x80,
+                                                        0x00, 0x20, 0x11, 0x22, 0x33, 0x44};
+
 // A small PowerPC program built by GNU as and ld in `files` ("prog.elf"),
 // whose code at 0x80003100 is li 3,42; blr; .long 0x11223344.
 inline std::string BuildProgram(const vx::testing::ScratchFolder& files) {
