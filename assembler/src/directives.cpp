@@ -190,6 +190,16 @@ bool SectionDirective(Assembler& as, const Statement& st) {
     return false;
   }
   std::string name = ops[0];
+  // A quoted name names the section inside the quotes.
+  if (name[0] == '"' || name[0] == '\'') {
+    std::string inside;
+    if (!ParseStringOperand(as, name, &inside)) return false;
+    if (inside.empty()) {
+      ReportError(as, "The %s directive requires an argument", {"section"});
+      return false;
+    }
+    name = std::move(inside);
+  }
   std::string bare = name[0] == '.' ? name.substr(1) : name;
   for (const SectionRule& r : kSectionRows)
     if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
@@ -203,6 +213,12 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   if (ops.size() > 1 && !ops[1].empty()) {
     if (!Evaluate(as, ops[1], &v)) return false;
     alignment = static_cast<uint32_t>(v);
+    // Zero is the object file's "no alignment"; anything else that is not
+    // a power of two no linker can honour.
+    if (alignment != 0 && !std::has_single_bit(alignment)) {
+      ReportError(as, "SECTION directive alignment %d is not a power of 2", {v});
+      return false;
+    }
   }
   bool letters = false;
   if (ops.size() > 2 && !ops[2].empty()) {

@@ -483,12 +483,15 @@ class Encoder {
       if (kind == 2) {
         const Operand* o = arg(static_cast<size_t>(t.value));
         if (o == nullptr) return false;
-        if (o->type != OpType::kBaseReg) {
+        // The base register of d(rA): a register or a number, as every
+        // D-form takes it; a number stays one for the register field,
+        // which checks its range.
+        if (o->type != OpType::kBaseReg && o->type != OpType::kNumber && o->type != OpType::kUnknown) {
           ReportError(as_, "Invalid argument %s", {o->text});
           return false;
         }
         Operand g = *o;
-        g.type = OpType::kGpr;
+        if (g.type == OpType::kBaseReg) g.type = OpType::kGpr;
         out.push_back(g);
         continue;
       }

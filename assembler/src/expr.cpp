@@ -123,6 +123,25 @@ bool ParseNumberToken(std::string_view t, uint32_t* out) {
   return ParseDigits(t, 10, out);
 }
 
+// The code of a relocation operator's name (any case), or 0.
+int RelocationOperatorCode(std::string_view name) {
+  static constexpr struct {
+    std::string_view name;
+    int code;
+  } kOperators[] = {{"l", kOpL},     {"h", kOpH},       {"ha", kOpHa},      {"got", kOpGot},
+                    {"gp", kOpGp},   {"sdax", kOpSdax}, {"sdarx", kOpSdarx}};
+  for (const auto& o : kOperators)
+    if (EqualsIgnoringCase(name, o.name)) return o.code;
+  return 0;
+}
+
+// "@ha" where an operand should stand is the @ operator without its left
+// operand, not the name of a local label.
+bool IsBareOperator(std::string_view identifier) {
+  return identifier.size() > 1 && identifier[0] == '@' &&
+         RelocationOperatorCode(identifier.substr(1)) != 0;
+}
+
 class Parser {
  public:
   Parser(Assembler& as, std::string_view text, UnknownMode mode)
@@ -160,6 +179,7 @@ class Parser {
       for (size_t k = end + 1; k < n; ++k)
         if (!IsIdentChar(text_[k])) return false;
     }
+    if (IsBareOperator(text_.substr(0, at))) return false;
     pos_ = at;
     if (!Node(at) || !Identifier(text_.substr(0, at), out)) {
       failed_ = true;
@@ -313,9 +333,13 @@ class Parser {
       return true;
     }
     if (c == '\'' || c == '"') return CharConstant(out);
-    if (c == '@' && (pos_ + 1 >= text_.size() || !IsIdentChar(text_[pos_ + 1]))) {
-      Error("Missing operand to @ operator");
-      return false;
+    if (c == '@') {
+      size_t end = pos_ + 1;
+      while (end < text_.size() && IsIdentChar(text_[end])) ++end;
+      if (end == pos_ + 1 || IsBareOperator(text_.substr(pos_, end - pos_))) {
+        Error("Missing operand to @ operator");
+        return false;
+      }
     }
     // Location counter: "*", "$" or "." standing alone.
     if (c == '*' || ((c == '$' || c == '.') &&
@@ -405,8 +429,9 @@ class Parser {
       return false;
     }
     ++pos_;
-    // A function form takes one symbol, as the @ operator does.
-    if (!out->unknown && out->terms.size() > 1) {
+    // A function form takes a value, never a symbol: a relocation is
+    // written with the @ operator.
+    if (!out->unknown && !out->terms.empty()) {
       Error("llegal relocatable argument to function %s", {name});
       return false;
     }
@@ -541,16 +566,8 @@ class Parser {
     SkipBlanks();
     size_t start = pos_;
     while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
-    std::string name = Lower(text_.substr(start, pos_ - start));
-    int op;
-    if (name == "l") op = kOpL;
-    else if (name == "h") op = kOpH;
-    else if (name == "ha") op = kOpHa;
-    else if (name == "got") op = kOpGot;
-    else if (name == "gp") op = kOpGp;
-    else if (name == "sdax") op = kOpSdax;
-    else if (name == "sdarx") op = kOpSdarx;
-    else {
+    int op = RelocationOperatorCode(text_.substr(start, pos_ - start));
+    if (op == 0) {
       Error("Invalid relocation type");
       return false;
     }

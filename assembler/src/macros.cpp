@@ -304,9 +304,12 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     }
     *out += name;
   }
-  if (out->size() > kMaxSubstituted) {
+  // A line may be written at any length; substitution may not take it past
+  // the longer of that length and the fixed limit.
+  const size_t limit = std::max(kMaxSubstituted, line.size());
+  if (out->size() > limit) {
     ReportError(as, "Line is too long after macro/.textequ expansion");
-    out->resize(kMaxSubstituted);
+    out->resize(limit);
   }
 }
 

@@ -26,8 +26,6 @@ namespace z3 = vx::zentrel3;
 
 namespace {
 
-constexpr size_t kMaxPhysicalLine = 508;
-constexpr size_t kMaxLine = 511;
 constexpr size_t kMaxIncludeLevels = 200;
 
 // Character classes of the line scanners, one table lookup each.
@@ -109,8 +107,9 @@ bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
       }
     }
     i += end;
-    // Characters past the longest physical line are dropped.
-    *line = std::string_view(t).substr(f.position, std::min(i - f.position, kMaxPhysicalLine));
+    // A line is taken whole, however long: a cut line would assemble into
+    // something other than what was written.
+    *line = std::string_view(t).substr(f.position, i - f.position);
     if (i < n) {
       if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n') ++i;
       ++i;
@@ -143,10 +142,6 @@ bool ReadRawSourceLine(Assembler& as, std::string* pendingRest, std::string* sto
         size_t depth = as.includeStack.size();
         std::string_view next;
         if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
-        if (storage->size() + next.size() > kMaxLine) {
-          *storage += next.substr(0, kMaxLine - storage->size());
-          break;
-        }
         *storage += next;
       }
       *line = *storage;
@@ -163,7 +158,6 @@ bool ReadRawSourceLine(Assembler& as, std::string* pendingRest, std::string* sto
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == ';') {
-        if (l.size() - i - 1 > kMaxLine) ReportFatal(as, "Compound line too long in source file");
         // The rest may live in `storage`: it is copied out first.
         std::string rest(l.substr(i + 1));
         if (line->data() == storage->data()) {

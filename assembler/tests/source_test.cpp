@@ -263,8 +263,9 @@ TEST_F(SourceTest, PrefixFileIsReadBeforeTheMainFile) {
 
 TEST_F(SourceTest, LongLinesAndContinuationsAreRead) {
   EXPECT_EQ(Data(" .data\n .long 1, \\\n 2\n"), "0000000100000002");
+  // A line is read whole however long it is, never cut.
   std::string longLine = " .data\n .byte 1" + std::string(600, ' ') + ", 2\n";
-  EXPECT_EQ(Data(longLine), "01");
+  EXPECT_EQ(Data(longLine), "0102");
 }
 
 }  // namespace
