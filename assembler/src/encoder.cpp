@@ -396,6 +396,8 @@ uint8_t SixteenBitType(int op) {
 
 bool IsGpFamily(int op) { return (op >= 9 && op <= 16) || (op >= 18 && op <= 20) || op >= 22; }
 
+using K = OperandKind;
+
 class Encoder {
  public:
   Encoder(Assembler& as, const Statement& st, InstructionRef ref) : as_(as), st_(st), ref_(ref) {}
@@ -432,7 +434,7 @@ class Encoder {
     uint32_t w = row->word;
     const OperandSlot* slots = kOperandFormats[row->format];
     size_t n = 0;
-    for (; n < 5 && slots[n].kind != 0; ++n) {
+    for (; n < 5 && slots[n].kind != K::kNoOperand; ++n) {
       if (n >= ops.size()) {
         ReportError(as_, "Not enough arguments for %s", {name});
         return false;
@@ -665,13 +667,13 @@ class Encoder {
   bool InvalidType(const OperandSlot& slot, const Operand& op) {
     MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
     switch (slot.kind) {
-      case 1: ReportError(as_, "Invalid register specified"); break;
-      case 2: ReportError(as_, "Invalid base register specified"); break;
-      case 3: ReportError(as_, "Invalid floating-point register specified"); break;
-      case 16: ReportError(as_, "Invalid segment register specified"); break;
-      case 13: case 14: case 15: ReportError(as_, "Invalid special-purpose register specified"); break;
-      case 20: ReportError(as_, "Invalid vector register specified"); break;
-      case 10: case 11: ReportError(as_, "Invalid target for %s", {op.text}); break;
+      case K::kGpr: ReportError(as_, "Invalid register specified"); break;
+      case K::kBaseGpr: ReportError(as_, "Invalid base register specified"); break;
+      case K::kFpr: ReportError(as_, "Invalid floating-point register specified"); break;
+      case K::kSegmentRegister: ReportError(as_, "Invalid segment register specified"); break;
+      case K::kSpr: case K::kGqr: case K::kTimeBase: ReportError(as_, "Invalid special-purpose register specified"); break;
+      case K::kVr: ReportError(as_, "Invalid vector register specified"); break;
+      case K::kAbsoluteTarget: case K::kRelativeTarget: ReportError(as_, "Invalid target for %s", {op.text}); break;
       default:
         if (op.type == OpType::kReloc) ReportError(as_, "Relocatable argument %s not valid here", {op.text});
         else ReportError(as_, "Invalid argument %s", {op.text});
@@ -703,31 +705,31 @@ class Encoder {
     int64_t v = op.value;
     int64_t width = slot.width;
     switch (slot.kind) {
-      case 1: case 3: case 16: case 20: {
-        OpType want = slot.kind == 1 ? OpType::kGpr : slot.kind == 3 ? OpType::kFpr
-                    : slot.kind == 20 ? OpType::kVr : OpType::kNumber;
-        bool numberOk = slot.kind != 20;
+      case K::kGpr: case K::kFpr: case K::kSegmentRegister: case K::kVr: {
+        OpType want = slot.kind == K::kGpr ? OpType::kGpr : slot.kind == K::kFpr ? OpType::kFpr
+                    : slot.kind == K::kVr ? OpType::kVr : OpType::kNumber;
+        bool numberOk = slot.kind != K::kVr;
         if (op.type != want && !(numberOk && op.type == OpType::kNumber)) return InvalidType(slot, op);
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
       }
-      case 2:
+      case K::kBaseGpr:
         if (op.type != OpType::kBaseReg && op.type != OpType::kNumber) return InvalidType(slot, op);
         if (v < 0 || v > 31) return OutOfRange(op, v, 0, 31);
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
-      case 4: case 5: case 6: case 7: case 12: {
+      case K::kEitherSignImmediate: case K::kSignedImmediate: case K::kUnsignedImmediate: case K::kSignedConstant: case K::kDisplacement: {
         if (op.type == OpType::kReloc) {
-          if (slot.kind == 7) return InvalidType(slot, op);
+          if (slot.kind == K::kSignedConstant) return InvalidType(slot, op);
           return Relocate16(slot, op);
         }
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
-        int64_t low = slot.kind == 6 ? 0 : -(int64_t{1} << (width - 1));
-        int64_t high = slot.kind == 4 || slot.kind == 6 ? (int64_t{1} << width) - 1
+        int64_t low = slot.kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
+        int64_t high = slot.kind == K::kEitherSignImmediate || slot.kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
                                                         : (int64_t{1} << (width - 1)) - 1;
         if (v < low || v > high) {
-          if (slot.kind == 4) {
+          if (slot.kind == K::kEitherSignImmediate) {
             MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
             ReportError(as_, "Argument is out of range - %d won't fit into %d bits", {v, width});
             return false;
@@ -737,7 +739,7 @@ class Encoder {
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
       }
-      case 8:
+      case K::kNumber:
         if (op.type == OpType::kReloc) {
           MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
           ReportError(as_, "Relocatable argument %s not valid here", {op.text});
@@ -747,16 +749,16 @@ class Encoder {
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
-      case 9:
+      case K::kCount:
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
         if (v < 1 || v > (int64_t{1} << width)) return OutOfRange(op, v, 1, int64_t{1} << width);
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
-      case 10: case 11:
+      case K::kAbsoluteTarget: case K::kRelativeTarget:
         return Branch(slot, op, w);
-      case 13: case 14: case 15: {
+      case K::kSpr: case K::kGqr: case K::kTimeBase: {
         if (op.type != OpType::kSpr && op.type != OpType::kNumber) return InvalidType(slot, op);
-        if (slot.kind == 14) {
+        if (slot.kind == K::kGqr) {
           if (op.type == OpType::kSpr) {
             if (v < 912 || v > 919) {
               ReportError(as_, "Invalid GQR specified");
@@ -768,7 +770,7 @@ class Encoder {
           Put(slot, static_cast<uint32_t>(v), w);
           return true;
         }
-        if (slot.kind == 15 && v != 268 && v != 269) {
+        if (slot.kind == K::kTimeBase && v != 268 && v != 269) {
           ReportError(as_, "Invalid time-base register specified");
           return false;
         }
@@ -777,7 +779,7 @@ class Encoder {
         Put(slot, swapped, w);
         return true;
       }
-      case 17: case 18: {
+      case K::kMask6: case K::kShift6: {
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
         if (v < 0 || v > 63) {
           ReportError(as_, "Argument is out of range - Got %d, expected between 0 and 63", {v});
@@ -791,7 +793,7 @@ class Encoder {
         return true;
       }
       default:
-        ReportInternalFailure(as_, "Unimplemented handler for argument %d", {slot.kind});
+        ReportInternalFailure(as_, "Unimplemented handler for argument %d", {static_cast<int>(slot.kind)});
         return false;
     }
   }
@@ -816,8 +818,8 @@ class Encoder {
       return false;
     }
     if (e.op == kOpNone) {
-      int64_t low = slot.kind == 6 ? 0 : -32768;
-      int64_t high = slot.kind == 4 || slot.kind == 6 ? 65535 : 32767;
+      int64_t low = slot.kind == K::kUnsignedImmediate ? 0 : -32768;
+      int64_t high = slot.kind == K::kEitherSignImmediate || slot.kind == K::kUnsignedImmediate ? 65535 : 32767;
       if (e.value < low || e.value > high) return OutOfRange(op, e.value, low, high);
     }
     Symbol* sym;
@@ -830,7 +832,7 @@ class Encoder {
   }
 
   bool Branch(const OperandSlot& slot, const Operand& op, uint32_t* w) {
-    bool relative = slot.kind == 11;
+    bool relative = slot.kind == K::kRelativeTarget;
     int64_t target;
     if (op.type == OpType::kReloc) {
       const ExprValue& e = op.expr;
