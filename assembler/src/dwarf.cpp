@@ -6,8 +6,8 @@
 
 #include "ascii.h"
 #include "expr.h"
+#include "lexer.h"
 #include "messages.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/ppc_relocations.h"

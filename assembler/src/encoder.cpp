@@ -15,9 +15,9 @@
 
 #include "ascii.h"
 #include "instruction_tables.h"
+#include "lexer.h"
 #include "messages.h"
 #include "name_table.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ascii.h"
+#include "lexer.h"
 #include "messages.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -79,12 +79,6 @@ struct Val {
   bool isString = false;
 };
 
-bool IsIdentStart(char c) {
-  return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c);
-}
-bool IsIdentChar(char c) {
-  return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c);
-}
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

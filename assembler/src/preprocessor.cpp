@@ -12,8 +12,8 @@
 
 #include "ascii.h"
 #include "expr.h"
+#include "include_files.h"
 #include "messages.h"
-#include "source.h"
 #include "vx/target/processors.h"
 
 namespace vx::assembler {

@@ -2,7 +2,7 @@
 // directives.
 #include "assembler_fixture.h"
 #include "assembler.h"
-#include "source.h"
+#include "lexer.h"
 
 namespace vx::assembler::testing {
 namespace {
