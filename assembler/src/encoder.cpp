@@ -318,13 +318,11 @@ struct OperandText {
 // operands are kept, which is enough to tell that there are too many.
 size_t SplitInstructionOperands(const Statement& st, OperandText* out) {
   constexpr size_t kMax = 7;
-  std::string_view views[kMax];
-  size_t n = std::min(SplitOperandViews(st.operands, views, kMax), kMax);
+  size_t n = std::min(st.OperandCount(), kMax);
   size_t count = 0;
-  const char* base = st.operands.data();
   for (size_t k = 0; k < n && count < kMax; ++k) {
-    std::string_view op = views[k];
-    int column = st.operandColumn + static_cast<int>(op.data() - base);
+    std::string_view op = st.Operand(k);
+    int column = st.OperandColumn(k);
     if (!op.empty() && op.back() == ')') {
       int depth = 0;
       size_t open = std::string_view::npos;

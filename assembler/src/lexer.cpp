@@ -96,15 +96,21 @@ bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes
   return true;
 }
 
-size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t max) {
-  size_t count = 0, start = 0;
+namespace {
+
+// Calls `take` with each operand of a field, cut at the commas outside
+// quotes and brackets and trimmed of blanks; a field of blanks alone has
+// none.
+template <typename Take>
+void ForEachOperand(std::string_view field, Take take) {
+  if (std::all_of(field.begin(), field.end(), IsLineBlank)) return;
+  size_t start = 0;
   int depth = 0;
   auto push = [&](size_t end) {
     std::string_view v = field.substr(start, end - start);
     while (!v.empty() && IsLineBlank(v.front())) v.remove_prefix(1);
     while (!v.empty() && IsLineBlank(v.back())) v.remove_suffix(1);
-    if (count < max) out[count] = v;
-    ++count;
+    take(v);
   };
   for (size_t i = 0; i < field.size(); ++i) {
     char c = field[i];
@@ -123,43 +129,9 @@ size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t m
     }
   }
   push(field.size());
-  if (count == 1 && out[0].empty()) return 0;
-  return count;
 }
 
-std::vector<std::string> SplitOperands(std::string_view field) {
-  std::vector<std::string> out;
-  std::string cur;
-  int depth = 0;
-  char quote = 0;
-  for (size_t i = 0; i < field.size(); ++i) {
-    char c = field[i];
-    if (quote) {
-      cur += c;
-      if (c == '\\' && i + 1 < field.size()) cur += field[++i];
-      else if (c == quote) quote = 0;
-      continue;
-    }
-    if (c == '"' || c == '\'') quote = c;
-    else if (c == '(' || c == '[' || c == '{') ++depth;
-    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
-    else if (c == ',' && depth == 0) {
-      out.push_back(cur);
-      cur.clear();
-      continue;
-    }
-    cur += c;
-  }
-  out.push_back(cur);
-  for (std::string& s : out) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsLineBlank(s[b])) ++b;
-    while (e > b && IsLineBlank(s[e - 1])) --e;
-    s = s.substr(b, e - b);
-  }
-  if (out.size() == 1 && out[0].empty()) out.clear();
-  return out;
-}
+}  // namespace
 
 Statement SplitStatement(const Assembler& as, std::string_view line) {
   Statement st;
@@ -175,6 +147,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   st.mnemonic.clear();
   st.operands.clear();
   st.comment.clear();
+  st.operandSpans.clear();
   st.labelColumn = st.mnemonicColumn = st.operandColumn = st.commentColumn = 0;
   st.flags = 0;
   st.empty = true;
@@ -312,6 +285,10 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   while (!field.empty() && IsLineBlank(field.back())) field.remove_suffix(1);
   st.operands.assign(field);
   st.operandColumn = static_cast<int>(start);
+  const char* base = st.operands.data();
+  ForEachOperand(st.operands, [&](std::string_view v) {
+    st.operandSpans.push_back({static_cast<uint32_t>(v.data() - base), static_cast<uint32_t>(v.size())});
+  });
   skipBlanks();
   if (i < line.size()) {
     std::string_view rest = line.substr(i);

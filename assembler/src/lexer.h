@@ -1,8 +1,8 @@
 // The lexer: how a line of source is cut into pieces, each with its
 // column, for every later stage to read. A statement line becomes its
-// label, mnemonic, operand field and comment; an operand field becomes its
-// operands; a quoted text becomes its bytes. The character classes of
-// names and blanks are defined here once.
+// label, mnemonic, operand field and comment, and the operand field its
+// operands, cut once when the line is; a quoted text becomes its bytes.
+// The character classes of names and blanks are defined here once.
 #pragma once
 
 #include <array>
@@ -72,9 +72,30 @@ std::string DecodeEscapes(std::string_view body);
 // A quoted string operand; false after reporting what is wrong.
 bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes);
 
-// Splits an operand field at commas outside quotes and brackets.
-std::vector<std::string> SplitOperands(std::string_view field);
-// The same as views into the field: up to `max` are stored, all counted.
-size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t max);
+// The operands of a statement, as the lexer cut them: texts by index.
+class StatementOperands {
+ public:
+  explicit StatementOperands(const Statement& st) : st_(st) {}
+  size_t size() const { return st_.OperandCount(); }
+  bool empty() const { return st_.OperandCount() == 0; }
+  std::string_view operator[](size_t i) const { return st_.Operand(i); }
+
+  struct Iterator {
+    const Statement* st;
+    size_t i;
+    std::string_view operator*() const { return st->Operand(i); }
+    Iterator& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator!=(const Iterator& o) const { return i != o.i; }
+  };
+  Iterator begin() const { return {&st_, 0}; }
+  Iterator end() const { return {&st_, st_.OperandCount()}; }
+
+ private:
+  const Statement& st_;
+};
+
 
 }  // namespace vx::assembler

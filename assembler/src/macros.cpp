@@ -347,7 +347,7 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
   switch (kind) {
     case Cond::kIfC:
     case Cond::kIfNc: {
-      std::vector<std::string> t = SplitOperands(ops);
+      const StatementOperands t(st);
       if (t.size() != 2) {
         ReportError(as, "Missing comma operand separator");
         return false;
@@ -405,7 +405,7 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     }
     f.passes = n;
   } else {
-    std::vector<std::string> ops = SplitOperands(st.operands);
+    const StatementOperands ops(st);
     std::string_view sym = ops.empty() ? std::string_view{} : Trim(ops[0]);
     bool ok = !sym.empty() && IsIdentStart(sym[0]);
     for (char c : sym) ok = ok && IsIdentChar(c);
@@ -416,7 +416,7 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     } else {
       f.symbol = std::string(sym);
       if (kind == Cond::kIrp) {
-        for (size_t k = 1; k < ops.size(); ++k) f.items.push_back(ops[k]);
+        for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
       } else if (ops.size() == 2) {
         std::string_view t = Trim(ops[1]);
         if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
@@ -513,14 +513,14 @@ bool RecordLine(Assembler& as, std::string_view line) {
       }
       --m.recordDepth;
     } else if (name == "local" && m.recordDepth == 0) {
-      for (const std::string& n : SplitOperands(st.operands)) {
+      for (std::string_view n : StatementOperands(st)) {
         bool ok = !n.empty() && IsIdentStart(n[0]) && n.size() <= kMaxParamName;
         for (char c : n) ok = ok && IsIdentChar(c);
         if (!ok) {
           ReportError(as, "Unexpected characters in parameter list");
           break;
         }
-        def.locals.push_back(n);
+        def.locals.emplace_back(n);
       }
       return true;
     }

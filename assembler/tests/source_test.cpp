@@ -72,6 +72,29 @@ TEST(SplitStatementTest, FieldsFollowTheColumnAndOptionRules) {
   }
 }
 
+TEST(SplitStatementTest, OperandsAreCutOnceWithTheirColumns) {
+  struct Case {
+    const char* line;
+    std::vector<std::pair<std::string, int>> operands;  // text and column
+  };
+  const Case cases[] = {
+      {"  lwz r3, 4(r1)", {{"r3", 6}, {"4(r1)", 10}}},
+      {" .ascii \"a,b\", 'c'", {{"\"a,b\"", 8}, {"'c'", 15}}},
+      {" .long f(1,2),[3,4],{5,6}", {{"f(1,2)", 7}, {"[3,4]", 14}, {"{5,6}", 20}}},
+      {" .byte 1,,2", {{"1", 7}, {"", 9}, {"2", 10}}},
+      {" .byte \"a\\\",b\"", {{"\"a\\\",b\"", 7}}},
+      {" nop", {}},
+      {"x: ; comment", {}},
+  };
+  for (const Case& c : cases) {
+    Assembler as(nullptr);
+    Statement st = SplitStatement(as, c.line);
+    std::vector<std::pair<std::string, int>> got;
+    for (size_t i = 0; i < st.OperandCount(); ++i) got.emplace_back(st.Operand(i), st.OperandColumn(i));
+    EXPECT_EQ(got, c.operands) << c.line;
+  }
+}
+
 TEST(StringOperandTest, EscapesDecode) {
   EXPECT_EQ(DecodeEscapes("a\\n\\t\\x41\\101\\\\\\\"\\q"), std::string("a\n\tAA\\\"q"));
   EXPECT_EQ(DecodeEscapes("\\0"), std::string(1, '\0'));
