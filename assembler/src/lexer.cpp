@@ -305,4 +305,117 @@ bool BeginsComment(std::string_view text) {
   return text.size() > 1 && ((c == '.' && text[1] == '*') || (c == '-' && text[1] == '-'));
 }
 
+void ExpressionLexer::SkipBlanks() {
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+}
+
+size_t ExpressionLexer::NameEnd(size_t from) const {
+  while (from < text_.size() && IsIdentChar(text_[from])) ++from;
+  return from;
+}
+
+bool ExpressionLexer::AtEnd() {
+  SkipBlanks();
+  return pos_ >= text_.size();
+}
+
+std::string_view ExpressionLexer::Rest() {
+  SkipBlanks();
+  return text_.substr(pos_);
+}
+
+bool ExpressionLexer::Before(char c) {
+  SkipBlanks();
+  return pos_ < text_.size() && text_[pos_] == c;
+}
+
+bool ExpressionLexer::OperandAfterBlank() {
+  SkipBlanks();
+  if (pos_ == 0 || pos_ >= text_.size() || !IsBlank(text_[pos_ - 1])) return false;
+  char c = text_[pos_];
+  return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '\'' || c == '"' || c == '(';
+}
+
+Token ExpressionLexer::PeekWord() {
+  SkipBlanks();
+  return Make(TokenKind::kName, NameEnd(pos_));
+}
+
+Token ExpressionLexer::PeekOperand() {
+  SkipBlanks();
+  const size_t n = text_.size();
+  if (pos_ >= n) return Make(TokenKind::kEnd, pos_);
+  const char c = text_[pos_];
+  const char next = pos_ + 1 < n ? text_[pos_ + 1] : '\0';
+  if (c == '-' || c == '+' || c == '~' || c == '!' || c == '(') return Make(TokenKind::kOperator, pos_ + 1);
+  if (c == '\'' || c == '"') {
+    // GNU mode: a single quote and one character (or escape) with no
+    // closing quote after it is a character constant.
+    if (gnu_ && c == '\'' && pos_ + 1 < n) {
+      size_t end = pos_ + 2;
+      if (text_[pos_ + 1] == '\\' && end < n) ++end;
+      if (end >= n || text_[end] != '\'') return Make(TokenKind::kCharacter, end);
+    }
+    size_t i = pos_ + 1;
+    while (i < n && text_[i] != c) {
+      if (text_[i] == '\\' && i + 1 < n) ++i;
+      ++i;
+    }
+    if (i >= n) return Make(TokenKind::kUnclosedText, n);
+    return Make(TokenKind::kText, i + 1);
+  }
+  if (c == '@') {
+    // "@ha" is the @ operator without its left operand, not the name of a
+    // local label.
+    size_t end = NameEnd(pos_ + 1);
+    if (end == pos_ + 1 || RelocationOperatorCode(text_.substr(pos_ + 1, end - pos_ - 1)) != 0)
+      return Make(TokenKind::kBareAt, end);
+    return Make(TokenKind::kName, end);
+  }
+  // The location counter: "*", "$" or "." standing alone.
+  if (c == '*' || ((c == '$' || c == '.') && !IsIdentChar(next))) return Make(TokenKind::kLocation, pos_ + 1);
+  if (c == '%' && IsAlpha(next)) return Make(TokenKind::kPercentName, NameEnd(pos_ + 1));
+  if (gnu_ && IsDigit(c) && (next == 'b' || next == 'B' || next == 'f' || next == 'F') &&
+      (pos_ + 2 >= n || !IsIdentChar(text_[pos_ + 2])))
+    return Make(TokenKind::kLocalReference, pos_ + 2);
+  if (IsDigit(c) || c == '$' || c == '%') {
+    size_t end = pos_ + 1;
+    while (end < n && IsAlnum(text_[end])) ++end;
+    return Make(TokenKind::kNumber, end);
+  }
+  if (IsIdentStart(c)) return Make(TokenKind::kName, NameEnd(pos_ + 1));
+  return Make(TokenKind::kOther, pos_ + 1);
+}
+
+Token ExpressionLexer::PeekOperator() {
+  SkipBlanks();
+  if (pos_ >= text_.size()) return Make(TokenKind::kEnd, pos_);
+  const char c = text_[pos_];
+  const char d = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
+  size_t length = 0;
+  switch (c) {
+    case '/': length = d == '/' ? 2 : 1; break;
+    case '<': length = d == '<' || d == '=' || d == '>' ? 2 : 1; break;
+    case '>': length = d == '>' || d == '=' ? 2 : 1; break;
+    case '=': case '!': length = d == '=' ? 2 : 0; break;
+    case '&': length = d == '&' ? 2 : 1; break;
+    case '|': length = d == '|' ? 2 : 1; break;
+    case '@': case '*': case '%': case '+': case '-': case '^': length = 1; break;
+    default: break;
+  }
+  if (length == 0) return Make(TokenKind::kOther, pos_ + 1);
+  return Make(TokenKind::kOperator, pos_ + length);
+}
+
+int RelocationOperatorCode(std::string_view name) {
+  static constexpr struct {
+    std::string_view name;
+    int code;
+  } kOperators[] = {{"l", kOpL},     {"h", kOpH},       {"ha", kOpHa},      {"got", kOpGot},
+                    {"gp", kOpGp},   {"sdax", kOpSdax}, {"sdarx", kOpSdarx}};
+  for (const auto& o : kOperators)
+    if (EqualsIgnoringCase(name, o.name)) return o.code;
+  return 0;
+}
+
 }  // namespace vx::assembler

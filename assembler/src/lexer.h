@@ -1,8 +1,10 @@
 // The lexer: how a line of source is cut into pieces, each with its
 // column, for every later stage to read. A statement line becomes its
 // label, mnemonic, operand field and comment, and the operand field its
-// operands, cut once when the line is; a quoted text becomes its bytes.
-// The character classes of names and blanks are defined here once.
+// operands, cut once when the line is; an expression becomes its tokens
+// (numbers, names, texts, operators), each with its kind and column; a
+// quoted text becomes its bytes. The character classes of names and
+// blanks are defined here once.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 
 #include "ascii.h"
 #include "assembler.h"
+#include "expr.h"
 
 namespace vx::assembler {
 
@@ -97,5 +100,70 @@ class StatementOperands {
   const Statement& st_;
 };
 
+
+// Expression tokens. What a character begins depends on whether an
+// operand or an operator is wanted ("*" is the location counter or a
+// product, "%" a binary number, a name or the remainder), so the parser
+// asks for the one it wants.
+enum class TokenKind : uint8_t {
+  kEnd,             // nothing but blanks is left
+  kNumber,          // "$1F", "0x1F", "%101", "0b101", "31", "1Fh", ...: checked when read
+  kName,            // an identifier; "@" names are local labels
+  kLocalReference,  // GNU mode: "1b", "2f", a numeric local label's
+  kText,            // a quoted text, its quotes included
+  kUnclosedText,    // a quote with no partner: the rest of the text
+  kCharacter,       // GNU mode: a single quote and one character or escape, unclosed
+  kLocation,        // "*", "$" or "." standing alone
+  kPercentName,     // "%" and a name: the %hi() and %lo() forms
+  kBareAt,          // "@" alone or with an operator's name, no left operand
+  kOperator,        // an operator sign or a parenthesis
+  kOther,           // a character no token begins with
+};
+
+struct Token {
+  TokenKind kind = TokenKind::kEnd;
+  std::string_view text;  // into the expression's text
+  size_t column = 0;      // where the token begins in it
+  size_t End() const { return column + text.size(); }
+};
+
+// The code of a name that may follow the @ operator (l, h, ha, got, gp,
+// sdax, sdarx, in any case), or 0.
+int RelocationOperatorCode(std::string_view name);
+
+class ExpressionLexer {
+ public:
+  ExpressionLexer(std::string_view text, bool gnuMode) : text_(text), gnu_(gnuMode) {}
+
+  // The token at the cursor, blanks skipped, where an operand stands.
+  Token PeekOperand();
+  // The binary operator at the cursor ("<<", "//", "@", ...), else a token
+  // of kind kEnd or kOther.
+  Token PeekOperator();
+  // The run of name characters at the cursor, blanks skipped: the name
+  // after "@" (which may begin with a digit).
+  Token PeekWord();
+  // Moves the cursor past a token.
+  void Take(const Token& t) { pos_ = t.End(); }
+
+  // Whether only blanks are left; the rest of the text after them.
+  bool AtEnd();
+  std::string_view Rest();
+  // Two operands side by side, a blank between them: the rest begins an
+  // operand right after a blank.
+  bool OperandAfterBlank();
+  // Whether the cursor stands before `c` once blanks are skipped.
+  bool Before(char c);
+  size_t Position() const { return pos_; }
+
+ private:
+  void SkipBlanks();
+  Token Make(TokenKind kind, size_t end) const { return {kind, text_.substr(pos_, end - pos_), pos_}; }
+  size_t NameEnd(size_t from) const;
+
+  std::string_view text_;
+  bool gnu_;
+  size_t pos_ = 0;
+};
 
 }  // namespace vx::assembler

@@ -1,5 +1,7 @@
 // Statement fields, symbols and the section, data and visibility
 // directives.
+#include <tuple>
+
 #include "assembler_fixture.h"
 #include "assembler.h"
 #include "lexer.h"
@@ -92,6 +94,42 @@ TEST(SplitStatementTest, OperandsAreCutOnceWithTheirColumns) {
     std::vector<std::pair<std::string, int>> got;
     for (size_t i = 0; i < st.OperandCount(); ++i) got.emplace_back(st.Operand(i), st.OperandColumn(i));
     EXPECT_EQ(got, c.operands) << c.line;
+  }
+}
+
+// The tokens of expressions, read as the parser reads them: operands and
+// binary operators in turn.
+TEST(ExpressionLexerTest, TokensHaveTheirKindsAndColumns) {
+  using K = TokenKind;
+  struct Case {
+    const char* text;
+    bool gnu;
+    std::vector<std::tuple<K, std::string, size_t>> tokens;
+  };
+  const Case cases[] = {
+      {"x@ha", false, {{K::kName, "x", 0}, {K::kOperator, "@", 1}, {K::kName, "ha", 2}}},
+      {" $1F << 2", false, {{K::kNumber, "$1F", 1}, {K::kOperator, "<<", 5}, {K::kNumber, "2", 8}}},
+      {"* * .", false, {{K::kLocation, "*", 0}, {K::kOperator, "*", 2}, {K::kLocation, ".", 4}}},
+      {"%101 % %hi", false, {{K::kNumber, "%101", 0}, {K::kOperator, "%", 5}, {K::kPercentName, "%hi", 7}}},
+      {"'A\\'B' // \"x", false,
+       {{K::kText, "'A\\'B'", 0}, {K::kOperator, "//", 7}, {K::kUnclosedText, "\"x", 10}}},
+      {"@ha", false, {{K::kBareAt, "@ha", 0}}},
+      {"@loop", false, {{K::kName, "@loop", 0}}},
+      {"1b <> 'c", true, {{K::kLocalReference, "1b", 0}, {K::kOperator, "<>", 3}, {K::kCharacter, "'c", 6}}},
+      {"1b", false, {{K::kNumber, "1b", 0}}},
+      {"a = b", false, {{K::kName, "a", 0}, {K::kOther, "=", 2}}},
+  };
+  for (const Case& c : cases) {
+    ExpressionLexer lex(c.text, c.gnu);
+    std::vector<std::tuple<K, std::string, size_t>> got;
+    for (bool operand = true; got.size() < 8; operand = !operand) {
+      Token t = operand ? lex.PeekOperand() : lex.PeekOperator();
+      if (t.kind == K::kEnd) break;
+      got.emplace_back(t.kind, std::string(t.text), t.column);
+      if (t.kind == K::kOther) break;
+      lex.Take(t);
+    }
+    EXPECT_EQ(got, c.tokens) << c.text;
   }
 }
 
