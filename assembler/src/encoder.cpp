@@ -395,6 +395,7 @@ uint8_t SixteenBitType(int op) {
 bool IsGpFamily(int op) { return (op >= 9 && op <= 16) || (op >= 18 && op <= 20) || op >= 22; }
 
 using K = OperandKind;
+using T = TemplateKind;
 
 class Encoder {
  public:
@@ -464,9 +465,9 @@ class Encoder {
     }
     OperandList out;
     const OperandList& a = *ops;
-    for (size_t i = 0; i < row.slots.size() && row.slots[i].kind != 0; ++i) {
+    for (size_t i = 0; i < row.slots.size() && row.slots[i].kind != T::kEnd; ++i) {
       const TemplateSlot& t = row.slots[i];
-      int kind = t.kind;
+      TemplateKind kind = t.kind;
       auto arg = [&](size_t k) -> const Operand* {
         if (k >= a.size()) {
           ReportError(as_, "Not enough arguments for %s", {row.name});
@@ -474,13 +475,13 @@ class Encoder {
         }
         return &a[k];
       };
-      if (kind == 1) {
+      if (kind == T::kArgument) {
         const Operand* o = arg(static_cast<size_t>(t.value));
         if (o == nullptr) return false;
         out.push_back(*o);
         continue;
       }
-      if (kind == 2) {
+      if (kind == T::kBaseArgument) {
         const Operand* o = arg(static_cast<size_t>(t.value));
         if (o == nullptr) return false;
         // The base register of d(rA): a register or a number, as every
@@ -495,11 +496,11 @@ class Encoder {
         out.push_back(g);
         continue;
       }
-      if (kind == 3) {
+      if (kind == T::kLiteral) {
         out.push_back(Literal(t.value));
         continue;
       }
-      if (kind == 17) {
+      if (kind == T::kConditionBit) {
         const Operand* o = arg(0);
         if (o == nullptr) return false;
         if (o->type != OpType::kNumber) {
@@ -520,7 +521,7 @@ class Encoder {
         continue;
       }
       // Computed forms need numbers.
-      bool pair = kind >= 11 && kind <= 15;
+      bool pair = kind >= T::kDifference && kind <= T::kFrom64Sum;
       std::array<const Operand*, 2> used{};
       size_t usedCount = 0;
       if (pair) {
@@ -529,7 +530,7 @@ class Encoder {
         if (x == nullptr || y == nullptr) return false;
         used = {x, y};
         usedCount = 2;
-      } else if (kind == 16) {
+      } else if (kind == T::kBatNumber) {
         const Operand* x = arg(i);
         if (x == nullptr) return false;
         used[usedCount++] = x;
@@ -557,30 +558,30 @@ class Encoder {
       }
       int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
       switch (kind) {
-        case 4: r = -x; break;
-        case 5: r = x - 1; break;
-        case 6: r = 31 - x; break;
-        case 7: r = 32 - x; break;
-        case 8: r = 63 - x; break;
-        case 9: r = 64 - x; break;
-        case 10: r = x + 272; break;
-        case 11: r = x - y; break;
-        case 12: r = x + y; break;
-        case 13: r = x + y - 1; break;
-        case 14: r = 32 - (x + y); break;
-        case 15: r = 64 - (x + y); break;
-        case 16: r = x * 2 + t.value; break;
+        case T::kNegated: r = -x; break;
+        case T::kMinusOne: r = x - 1; break;
+        case T::kFrom31: r = 31 - x; break;
+        case T::kFrom32: r = 32 - x; break;
+        case T::kFrom63: r = 63 - x; break;
+        case T::kFrom64: r = 64 - x; break;
+        case T::kSprgNumber: r = x + 272; break;
+        case T::kDifference: r = x - y; break;
+        case T::kSum: r = x + y; break;
+        case T::kSumMinusOne: r = x + y - 1; break;
+        case T::kFrom32Sum: r = 32 - (x + y); break;
+        case T::kFrom64Sum: r = 64 - (x + y); break;
+        case T::kBatNumber: r = x * 2 + t.value; break;
         default:
-          ReportInternalFailure(as_, "Unknown argument substitution %d", {kind});
+          ReportInternalFailure(as_, "Unknown argument substitution %d", {static_cast<int>(kind)});
           return false;
       }
-      if (kind >= 5 && kind <= 15 && r < 0) {
+      if (kind >= T::kMinusOne && kind <= T::kFrom64Sum && r < 0) {
         ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
                     {r, 0, 63});
         return false;
       }
       Operand lit = Literal(static_cast<int32_t>(r));
-      if (kind == 4) lit.text = used[0]->text;
+      if (kind == T::kNegated) lit.text = used[0]->text;
       out.push_back(lit);
     }
     *ops = out;

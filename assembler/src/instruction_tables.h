@@ -16,10 +16,33 @@ struct OpcodeRow {
   uint8_t special;   // special operand handling code
 };
 
-// One operand of a simplified mnemonic's target: how it is built.
+// How one operand of a simplified mnemonic's target is built from the
+// operands written (x is argument `value`, or arguments 2 and 3 for the
+// sums and differences, whose x and y they are).
+enum class TemplateKind : uint8_t {
+  kEnd = 0,            // ends the template
+  kArgument = 1,       // argument `value` as written
+  kBaseArgument = 2,   // argument `value`, the base register of d(rA)
+  kLiteral = 3,        // `value` itself
+  kNegated = 4,        // -x
+  kMinusOne = 5,       // x - 1
+  kFrom31 = 6,         // 31 - x
+  kFrom32 = 7,         // 32 - x
+  kFrom63 = 8,         // 63 - x
+  kFrom64 = 9,         // 64 - x
+  kSprgNumber = 10,    // x + 272, the SPRG registers' numbers
+  kDifference = 11,    // x - y
+  kSum = 12,           // x + y
+  kSumMinusOne = 13,   // x + y - 1
+  kFrom32Sum = 14,     // 32 - (x + y)
+  kFrom64Sum = 15,     // 64 - (x + y)
+  kBatNumber = 16,     // argument i times 2 plus `value`, the BAT registers' numbers
+  kConditionBit = 17,  // condition field of argument 0 times 4 plus `value`
+};
+
 struct TemplateSlot {
-  uint8_t kind;   // 0 ends the template
-  int16_t value;  // argument number or literal
+  TemplateKind kind;  // kEnd ends the template
+  int16_t value;      // argument number or literal
 };
 
 struct SimplifiedRow {

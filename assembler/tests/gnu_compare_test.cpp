@@ -88,7 +88,7 @@ std::string SimplifiedLine(const SimplifiedRow& row) {
   const OperandSlot* slots = kOperandFormats[target->format];
   bool pairs = false;
   for (const TemplateSlot& t : row.slots)
-    if (t.kind >= 11 && t.kind <= 15) pairs = true;
+    if (t.kind >= TemplateKind::kDifference && t.kind <= TemplateKind::kFrom64Sum) pairs = true;
   std::vector<std::string> ops(row.count, "?");
   std::vector<bool> base(row.count, false);
   for (size_t a = 0; a < row.count; ++a) {
@@ -96,16 +96,18 @@ std::string SimplifiedLine(const SimplifiedRow& row) {
       ops[a] = a == 2 ? "8" : "4";
       continue;
     }
-    for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != 0; ++j) {
+    for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != TemplateKind::kEnd; ++j) {
       const TemplateSlot& t = row.slots[j];
-      size_t arg = t.kind == 16 ? j : t.kind == 17 ? 0 : static_cast<size_t>(t.value);
-      if (t.kind == 3 || arg != a) continue;
-      if (t.kind == 1) ops[a] = SlotOperand(slots[j], j, std::string(row.target));
-      else if (t.kind == 2) {
+      size_t arg = t.kind == TemplateKind::kBatNumber      ? j
+                   : t.kind == TemplateKind::kConditionBit ? 0
+                                                           : static_cast<size_t>(t.value);
+      if (t.kind == TemplateKind::kLiteral || arg != a) continue;
+      if (t.kind == TemplateKind::kArgument) ops[a] = SlotOperand(slots[j], j, std::string(row.target));
+      else if (t.kind == TemplateKind::kBaseArgument) {
         ops[a] = "(r" + std::to_string(6 + j) + ")";
         base[a] = true;
-      } else if (t.kind == 17) ops[a] = "cr1";
-      else ops[a] = t.kind == 16 || t.kind == 10 ? "2" : "5";
+      } else if (t.kind == TemplateKind::kConditionBit) ops[a] = "cr1";
+      else ops[a] = t.kind == TemplateKind::kBatNumber || t.kind == TemplateKind::kSprgNumber ? "2" : "5";
       break;
     }
   }
