@@ -53,7 +53,6 @@ std::set<std::string> BuildProducts(const Driver& d, const CleanRequest& request
       default:
         break;
     }
-    if (s.IsMapped(kKindPreprocess, extension)) names.insert("#" + name + extension);
     if (s.IsMapped(kKindDisassembler, extension)) names.insert(name + extension + ".dump");
   }
   const std::string& result = s.GetOutputFile();

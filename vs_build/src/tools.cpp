@@ -71,7 +71,11 @@ class FolderScope {
     std::error_code ec;
     previous_ = std::filesystem::current_path(ec);
     std::filesystem::current_path(paths::Native(folder), ec);
+    if (ec) failure_ = ec.message();
   }
+  // Why the folder could not be entered; empty when it was. A tool must
+  // never run in whatever folder happened to be current instead.
+  const std::string& failure() const { return failure_; }
   ~FolderScope() {
     std::error_code ec;
     if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
@@ -81,7 +85,15 @@ class FolderScope {
 
  private:
   std::filesystem::path previous_;
+  std::string failure_;
 };
+
+bool Entered(Driver& d, const FolderScope& scope) {
+  if (scope.failure().empty()) return true;
+  d.output.ReportProblem("Error: cannot enter the output folder " + d.state.GetOutputFolder() + ": " +
+                         scope.failure() + ".\n");
+  return false;
+}
 
 void AppendWords(std::vector<std::string>& args, std::string_view text) {
   for (std::string& word : words::SplitQuoted(text)) args.push_back(std::move(word));
@@ -203,6 +215,7 @@ bool ToolApp::RunOverSources(int application, const TokenList& sources, bool pre
   bool result = true;
   FolderScope scope(driver_.state.GetOutputFolder());
   if (sources.Count() == 0 && !(precompileFirst && !driver_.state.GetPchFile().empty())) return result;
+  if (!Entered(driver_, scope)) return false;
   if (!driver_.state.ApplicationExists(application)) {
     out.OutputPrintf(Texts(application).missing, AppPath(driver_, application).c_str());
     return false;
@@ -430,6 +443,7 @@ bool LinkerApp::BuildCommand(const std::string&) {
 bool LinkerApp::Run() {
   Output& out = driver_.output;
   FolderScope scope(driver_.state.GetOutputFolder());
+  if (!Entered(driver_, scope)) return false;
   if (!CheckLinkDependencies(driver_, driver_.state.GetOutputFile())) return true;
   if (!driver_.state.ApplicationExists(kAppLinker)) {
     out.OutputPrintf(Texts(kAppLinker).missing, AppPath(driver_, kAppLinker).c_str());
