@@ -152,6 +152,19 @@ TEST(VxclKeepsWhatItDidNotMake, Rows) {
        [](GameProject& g, const ProgramResult&) {
          EXPECT_EQ(Contents(g.Out("boot.elf")), "the project's own\n");
        }},
+      {"a clean that cannot read the project's file list removes nothing and fails",
+       [](GameProject& g) {
+         fs::create_directories(g.Out());
+         GameProject::Write(g.Out("main.o"), "object\n");
+         g.folder.Update(g.instance, [](vs::SolutionData& s) {
+           s.projects[0].faults.engine.insert(L"name");
+           return true;
+         });
+       },
+       {"-clean"}, 1,
+       {"Error: the project's file list cannot be read (Error: cannot get the name of the VCFile.); nothing was "
+        "removed.\n"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(Contents(g.Out("main.o")), "object\n"); }},
       {"the layout upgrade keeps the per-target settings a project already has",
        [](GameProject& g) {
          g.SetGlobal(L"Varnixcraft Project", L"1.1", true);
@@ -298,7 +311,8 @@ TEST(VxclMarker, TheAddInAndTheDriverReadTheMarkerAlike) {
     std::unique_ptr<vs::Project> project = g.folder.OpenProject(g.instance, vs::Widen(g.projectPath()));
     EXPECT_EQ(addin::ProjectPrefs::IsVXProject(project.get()), c.project);
     project.reset();
-    ProgramResult r = g.Run("-build");
+    // A clean reads the settings as a build does, and runs no tool.
+    ProgramResult r = g.Run("-clean");
     EXPECT_EQ(r.exitCode, c.project ? 0 : 1) << g.Pane();
     if (!c.project) {
       EXPECT_TRUE(Says(g.Pane(), "Cause: the Global \"Varnixcraft Project\" holds ")) << g.Pane();
