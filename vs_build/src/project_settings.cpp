@@ -142,7 +142,8 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
   if (globals == nullptr) return Fail(problem, Kind::kNotSet, "the project gives no Globals.");
   dte::ProjectMarker marker = dte::ReadProjectMarker(globals);
   if (!marker.present)
-    return Fail(problem, Kind::kNotSet, "the project has no \"Varnixcraft Project\" Global marking it as a project of the tool chain.");
+    return Fail(problem, Kind::kNotSet,
+                "the project has no \"Varnixcraft Project\" Global marking it as a project of the tool chain.");
   if (!marker.IsToolChainProject())
     return Fail(problem, Kind::kNotSet,
                 "the Global \"Varnixcraft Project\" holds " + Quote(vs::Narrow(marker.text)) +

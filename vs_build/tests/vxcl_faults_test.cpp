@@ -332,7 +332,8 @@ TEST(VxclWithoutAPane, ToolMessagesReachStandardOutput) {
       {"a message the parser reads", kAppCompiler,
        "version C 1\nout |cc|Error\nout (main.c|12|0|0)\nout = int x = y\nout >undefined identifier 'y'\nexit 1\n",
        "main.c(12) : Compiler Error :  (int x = y )\n\tundefined identifier 'y'\n"},
-      {"a failure without a message", kAppAssembler, "version A 1\nexit 2\n", " : Assembler Error : Unknown error(s)...\n"},
+      {"a failure without a message", kAppAssembler, "version A 1\nexit 2\n",
+       " : Assembler Error : Unknown error(s)...\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
