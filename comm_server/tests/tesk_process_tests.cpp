@@ -587,7 +587,10 @@ TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemo
   size_t atStart = ResidentKiB(pid);
   constexpr int kRounds = 4;
   constexpr int kClients = 64;
-  const std::vector<uint8_t> data(512, 0x5A);
+  // Each client sends its commands ahead of their answers, so that its
+  // receive thread, its lane and its outbox all hold memory at once.
+  const std::vector<uint8_t> data(2048, 0x5A);
+  constexpr int kCommands = 400;
   for (int round = 0; round < kRounds; ++round) {
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c) {
@@ -597,20 +600,20 @@ TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemo
         client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
         client.Send(EncodeConnect("", false, false, 0));
         AnswerTo(client);
-        for (int k = 0; k < 40; ++k) {
+        for (int k = 0; k < kCommands; ++k) {
           client.Send(EncodeWriteMemory(0, 0, data));
-          AnswerTo(client);
-          client.Send(EncodeReadMemory(0, 512, 0));
-          AnswerTo(client);
+          client.Send(EncodeReadMemory(0, 1024, 0));
         }
+        for (int k = 0; k < 2 * kCommands; ++k) AnswerTo(client);
       });
     }
     for (std::thread& t : clients) t.join();
     ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
   }
-  // Without a bound on its heap arenas the server keeps every client
-  // thread's arena: tens of megabytes more than it started with.
-  EXPECT_LT(ResidentKiB(pid), atStart + 16 * 1024) << "started at " << atStart << " KiB";
+  // Without a bound on its heap arenas the server keeps what its client
+  // threads' arenas held (here some 10 MB more than it started with, on a
+  // machine of 8 cores; far more under a longer load).
+  EXPECT_LT(ResidentKiB(pid), atStart + 8 * 1024) << "started at " << atStart << " KiB";
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
