@@ -11,11 +11,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "sim_kit.h"
@@ -77,12 +79,12 @@ class TeskProcess {
     }
   }
   std::string Output() const { return vx::testing::ReadText(output_); }
-  // Sends the signal and waits (at most five seconds) for the exit status;
-  // -1 when the program did not end.
-  int Stop(int signal) {
+  // Sends the signal and waits (at most `limit`) for the exit status; -1
+  // when the program did not end.
+  int Stop(int signal, std::chrono::seconds limit = std::chrono::seconds(60)) {
     if (signal != 0) ::kill(pid_, signal);
     int status = 0;
-    if (!WaitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) return -1;
+    if (!WaitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
@@ -248,13 +250,16 @@ TEST(TeskProgram, ASecondCopyHandsOverItsQuitFlagAndExits) {
             std::string::npos);
 }
 
-size_t OpenDescriptors(pid_t pid) {
+// The entries of one of the process's folders under /proc.
+size_t ProcEntries(pid_t pid, const char* folder) {
   size_t n = 0;
   for ([[maybe_unused]] const fs::directory_entry& e :
-       fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+       fs::directory_iterator("/proc/" + std::to_string(pid) + "/" + folder))
     ++n;
   return n;
 }
+
+size_t OpenDescriptors(pid_t pid) { return ProcEntries(pid, "fd"); }
 
 // One past the highest descriptor the process has open: the file limit
 // bounds descriptor numbers, not their count.
@@ -321,12 +326,306 @@ TEST(TeskProgram, AtItsFileLimitTheServerRestsAndServesAgainWhenAConnectionClose
   EXPECT_LT(static_cast<double>(CpuTicks(pid) - before), wallTicks / 2);
   // Meanwhile the clients it has are served.
   clients[1]->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(clients[1]->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(clients[1]->NextRefusal(), "DevKit is currently not connected\r\n");
   // A connection closes: the waiting client is taken and greeted.
   clients[0]->Close();
   waiting.ExpectHello();
   waiting.Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(waiting.NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(waiting.NextRefusal(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+
+// ---- Stopping, leaving, answering and resting ---------------------------------------
+
+// A Tesk with the TDEV plug-in and its preference manager, a simulated kit
+// in this process, and one client in the middle of a data-file download
+// far larger than any download finishes while a test waits: 1 GiB of holes
+// (the file takes no room) whose first and last pieces alone are not zero,
+// so the kit's memory shows where the download has got to.
+struct DownloadUnderWay {
+  static constexpr uint32_t kAddress = 0x40000000;
+  static constexpr uint64_t kSize = uint64_t{1} << 30;
+
+  vx::testing::ScratchFolder files;
+  simkit::SimKit kit;
+  TeskInstall install;
+  std::unique_ptr<TestClient> client;
+  std::string data = files / "big.bin";
+
+  void Start() {
+    {
+      std::ofstream out(data, std::ios::binary);
+      const std::string piece(1024, '\xA5');
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      out.seekp(static_cast<std::streamoff>(kSize - piece.size()));
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    }
+    install.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    ASSERT_NO_FATAL_FAILURE(install.Start("", false));
+    client = std::make_unique<TestClient>(install.port);
+    client->ExpectHello();
+    ASSERT_TRUE(ConnectTdev(*client));
+    client->Send(EncodeDataFile(1, data, kAddress));
+    ASSERT_EQ(client->NextText(), "Downloading " + data + " \r\n");
+    ASSERT_TRUE(WaitUntil([&] { return kit.ReadMemory(kAddress, 1)[0] != 0; }));
+  }
+  // One connect of `to` to the kit; true when it succeeded.
+  bool ConnectTdev(TestClient& to) {
+    to.Send(EncodeSetTarget(kTargetGameCube, testing::TdevBlock(kit.port())));
+    to.Send(EncodeConnect("", false, false, 0));
+    std::optional<ConnectResult> result = to.NextOf<ConnectResult>();
+    if (result.has_value() && !result->success) to.NextOf<CommandResult>();  // the short download result
+    return result.has_value() && result->success;
+  }
+  bool Noted(const std::string& text) const {
+    return install.tesk->Output().find(text) != std::string::npos;
+  }
+  bool EndWritten() { return kit.ReadMemory(kAddress + kSize - 1, 1)[0] != 0; }
+};
+
+TEST(TeskProgram, SigtermDuringADataFileDownloadEndsTheServerWithinSeconds) {
+  DownloadUnderWay download;
+  ASSERT_NO_FATAL_FAILURE(download.Start());
+  // The whole file would take far longer than this wait: the download must
+  // be given up for the server to end in time.
+  EXPECT_EQ(download.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0)
+      << download.install.tesk->Output();
+  std::string out = download.install.tesk->Output();
+  EXPECT_NE(out.find("Tesk: gave up the download of " + download.data), std::string::npos) << out;
+  EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+  EXPECT_FALSE(download.EndWritten());
+  EXPECT_TRUE(download.client->Next().bytes.empty());
+}
+
+TEST(TeskProgram, AClientThatLeavesMidDownloadHasItGivenUpAndTheKitFreed) {
+  DownloadUnderWay download;
+  ASSERT_NO_FATAL_FAILURE(download.Start());
+  download.client->Close();
+  ASSERT_TRUE(WaitUntil([&] { return download.Noted("Tesk: gave up the download of " + download.data); }))
+      << download.install.tesk->Output();
+  // The session ends with its download, and its kit is free for the next
+  // client: until then a connect is refused as the kit is in use.
+  TestClient next(download.install.port);
+  next.ExpectHello();
+  EXPECT_TRUE(WaitUntil([&] { return download.ConnectTdev(next); }));
+  EXPECT_FALSE(download.EndWritten());
+  EXPECT_EQ(download.install.tesk->Stop(SIGTERM), 0) << download.install.tesk->Output();
+}
+
+// Texts until the first result message, which is returned with them.
+struct Answer {
+  std::string texts;
+  Received result;
+};
+Answer AnswerTo(TestClient& client) {
+  Answer answer;
+  for (int k = 0; k < 20; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty()) break;
+    if (std::holds_alternative<TextNotice>(got.Decode())) {
+      answer.texts += got.As<TextNotice>().text;
+      continue;
+    }
+    answer.result = std::move(got);
+    break;
+  }
+  return answer;
+}
+
+TEST(TeskProgram, EveryConnectIsAnsweredAlsoWithoutAFreshTarget) {
+  vx::testing::ScratchFolder files;
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start());
+  TestClient client(install.port);
+  client.ExpectHello();
+  auto connectFails = [&](const std::string& texts) {
+    Answer answer = AnswerTo(client);
+    EXPECT_EQ(answer.texts, texts);
+    EXPECT_FALSE(answer.result.As<ConnectResult>().success);
+    CommandResult download = client.Next().As<CommandResult>();
+    EXPECT_EQ(download.command, kCmdDownloadResult);
+    EXPECT_FALSE(download.success);
+  };
+  // No target set: a failed connect, not silence.
+  client.Send(EncodeConnect("", false, false, 0));
+  connectFails("No target has been set for this connect\r\n");
+
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  Answer connected = AnswerTo(client);
+  EXPECT_EQ(connected.texts, "Connecting to development kit...\r\n");
+  EXPECT_TRUE(connected.result.As<ConnectResult>().success);
+  // A second connect without a fresh set-target fails, and the kit
+  // connected before stays connected.
+  client.Send(EncodeConnect("", false, false, 0));
+  connectFails("No target has been set for this connect\r\n");
+  // A program that is not there: the download result says it failed.
+  std::string missing = files / "missing.elf";
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect(missing.c_str(), false, false, 0));
+  // The kit still connected is disconnected first, then connected again.
+  Answer disconnected = AnswerTo(client);
+  EXPECT_EQ(disconnected.texts, "Disconnecting from development kit...\r\n");
+  EXPECT_TRUE(disconnected.result.As<CommandResult>().success);
+  Answer reconnected = AnswerTo(client);
+  EXPECT_TRUE(reconnected.result.As<ConnectResult>().success) << reconnected.texts;
+  Answer download = AnswerTo(client);
+  EXPECT_EQ(download.texts, "Can't find " + missing + " to execute\r\n");
+  DownloadResult result = download.result.As<DownloadResult>();
+  EXPECT_FALSE(result.success);
+  EXPECT_EQ(result.path, missing);
+
+  client.Send(EncodeBareCommand(kCmdDisconnect));
+  Answer ended = AnswerTo(client);
+  EXPECT_EQ(ended.texts, "Disconnecting from development kit...\r\n");
+  EXPECT_TRUE(ended.result.As<CommandResult>().success);
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// The connections among `fds` that the peer closed before the deadline.
+size_t ClosedByPeer(const std::vector<int>& fds, std::chrono::seconds limit) {
+  std::vector<bool> closed(fds.size(), false);
+  size_t count = 0;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (count < fds.size() && std::chrono::steady_clock::now() < end) {
+    std::vector<pollfd> waiting;
+    for (size_t k = 0; k < fds.size(); ++k)
+      if (!closed[k]) waiting.push_back({.fd = fds[k], .events = POLLIN, .revents = 0});
+    if (::poll(waiting.data(), waiting.size(), 1000) <= 0) continue;
+    for (const pollfd& p : waiting) {
+      if (p.revents == 0) continue;
+      char byte;
+      if (::recv(p.fd, &byte, 1, MSG_DONTWAIT) > 0) continue;  // not the end yet
+      size_t k = static_cast<size_t>(std::find(fds.begin(), fds.end(), p.fd) - fds.begin());
+      closed[k] = true;
+      ++count;
+    }
+  }
+  return count;
+}
+
+size_t Threads(pid_t pid) { return ProcEntries(pid, "task"); }
+
+TEST(TeskProgram, AConnectionLeftInTheMiddleOfAMessageIsClosedAndAnIdleOneKept) {
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start("partial_message_wait=1\r\n"));
+  pid_t pid = install.tesk->Pid();
+  TestClient idle(install.port);
+  idle.ExpectHello();
+  size_t threadsBefore = Threads(pid);
+  // Half a header, a header alone, and a header with part of its body.
+  const Bytes setTarget = EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9"));
+  const size_t parts[] = {4, 8, 100};
+  std::vector<std::unique_ptr<TestClient>> halfSent;
+  std::vector<int> fds;
+  for (int round = 0; round < 8; ++round) {
+    for (size_t part : parts) {
+      halfSent.push_back(std::make_unique<TestClient>(install.port));
+      halfSent.back()->ExpectHello();
+      comm::testing::RawSend(halfSent.back()->Socket().Handle(), setTarget.data(), part);
+      fds.push_back(halfSent.back()->Socket().Handle());
+    }
+  }
+  EXPECT_EQ(ClosedByPeer(fds, std::chrono::seconds(60)), fds.size());
+  EXPECT_NE(install.tesk->Output().find("Tesk: closed the connection of 127.0.0.1 port "),
+            std::string::npos);
+  // Their threads have gone with them; the client that sent nothing is
+  // still served.
+  EXPECT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsBefore; }));
+  idle.Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(idle.NextRefusal(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// Times the threads of the process have been switched out while waiting:
+// a thread that sleeps in a loop adds one at every turn, one that waits for
+// an event adds none until the event.
+uint64_t Wakeups(pid_t pid) {
+  uint64_t total = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream in(e.path() / "status");
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stoull(line.substr(24));
+  }
+  return total;
+}
+
+TEST(TeskProgram, AServerWithAConnectedKitAndNothingToDoRests) {
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start());
+  pid_t pid = install.tesk->Pid();
+  TestClient client(install.port);
+  client.ExpectHello();
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  ASSERT_TRUE(AnswerTo(client).result.As<ConnectResult>().success);
+  // While this client waits a second for a message that never comes, a
+  // server that polls its idle kit wakes a thousand times; one that rests
+  // wakes for nothing.
+  uint64_t before = Wakeups(pid);
+  pollfd p{.fd = client.Socket().Handle(), .events = POLLIN, .revents = 0};
+  EXPECT_EQ(::poll(&p, 1, 1000), 0);
+  EXPECT_LT(Wakeups(pid) - before, 50u);
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// Resident memory of the process, in KiB.
+size_t ResidentKiB(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6));
+  return 0;
+}
+
+TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's own allocator keeps what is freed in quarantine and
+  // takes no notice of the C library's arenas: only a plain build shows the
+  // server's memory.
+  GTEST_SKIP() << "a sanitized Tesk keeps freed memory in quarantine";
+#endif
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start());
+  pid_t pid = install.tesk->Pid();
+  size_t threadsAtRest = Threads(pid);
+  {
+    TestClient greeted(install.port);
+    greeted.ExpectHello();
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
+  size_t atStart = ResidentKiB(pid);
+  constexpr int kRounds = 4;
+  constexpr int kClients = 64;
+  // Each client sends its commands ahead of their answers, so that its
+  // receive thread, its lane and its outbox all hold memory at once.
+  const std::vector<uint8_t> data(2048, 0x5A);
+  constexpr int kCommands = 400;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+      clients.emplace_back([&] {
+        TestClient client(install.port);
+        client.ExpectHello();
+        client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+        client.Send(EncodeConnect("", false, false, 0));
+        AnswerTo(client);
+        for (int k = 0; k < kCommands; ++k) {
+          client.Send(EncodeWriteMemory(0, 0, data));
+          client.Send(EncodeReadMemory(0, 1024, 0));
+        }
+        for (int k = 0; k < 2 * kCommands; ++k) AnswerTo(client);
+      });
+    }
+    for (std::thread& t : clients) t.join();
+    ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
+  }
+  // Without a bound on its heap arenas the server keeps what its client
+  // threads' arenas held (here some 10 MB more than it started with, on a
+  // machine of 8 cores; far more under a longer load).
+  EXPECT_LT(ResidentKiB(pid), atStart + 8 * 1024) << "started at " << atStart << " KiB";
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
