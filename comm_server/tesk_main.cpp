@@ -4,6 +4,9 @@
 // cleanly on SIGINT or SIGTERM: every client connection is closed, every
 // kit disconnected, every plug-in released.
 //
+// Its heap is held to two arenas, so that its memory returns to about
+// its starting size when a crowd of clients has gone.
+//
 // One copy runs at a time: the first holds a lock on "TESK.lock" in the
 // instance folder ($TESK_INSTANCE_DIR, else $XDG_RUNTIME_DIR, else /tmp),
 // which also names its process. A second copy starts no server: it writes
@@ -12,6 +15,7 @@
 // SIGUSR1 and exits; the first copy reads the byte and, when it is not 0,
 // shuts down as on SIGTERM.
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -94,6 +98,13 @@ bool ReadQuitFlag() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every client has threads of its own, and the C library gives each
+  // thread that allocates while others do a heap arena of its own, which it
+  // keeps when the thread ends: after a crowd of clients the server would
+  // hold their arenas' memory for good. Two arenas serve as fast, and what
+  // the clients used goes back when they have gone. Set before any thread
+  // starts.
+  mallopt(M_ARENA_MAX, 2);
   // Every thread the server starts inherits this mask, so the signals reach
   // only the sigwait below and the shutdown runs on this thread.
   sigset_t stopSignals;

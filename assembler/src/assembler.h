@@ -157,6 +157,19 @@ struct Statement {
   int labelColumn = 0, mnemonicColumn = 0, operandColumn = 0, commentColumn = 0;
   uint16_t flags = 0;     // 8: "+" after a branch mnemonic; 16: "-"
   bool empty = true;
+  // The operand field cut at its commas once, by the lexer: where each
+  // operand stands in `operands`, blanks trimmed.
+  struct OperandSpan {
+    uint32_t offset;
+    uint32_t length;
+  };
+  std::vector<OperandSpan> operandSpans;
+
+  size_t OperandCount() const { return operandSpans.size(); }
+  std::string_view Operand(size_t i) const {
+    return std::string_view(operands).substr(operandSpans[i].offset, operandSpans[i].length);
+  }
+  int OperandColumn(size_t i) const { return operandColumn + static_cast<int>(operandSpans[i].offset); }
 };
 
 inline constexpr uint16_t kExpandedLine = 4;  // produced by a macro or repeat expansion

@@ -17,12 +17,13 @@
 #include "dwarf.h"
 #include "encoder.h"
 #include "expr.h"
+#include "include_files.h"
+#include "lexer.h"
 #include "listing.h"
 #include "macros.h"
 #include "messages.h"
 #include "name_table.h"
 #include "request.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/elf32.h"
@@ -184,12 +185,22 @@ bool Evaluate(Assembler& as, std::string_view text, int32_t* value) {
 }
 
 bool SectionDirective(Assembler& as, const Statement& st) {
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   if (ops.empty() || ops[0].empty()) {
     ReportError(as, "The %s directive requires an argument", {"section"});
     return false;
   }
-  std::string name = ops[0];
+  std::string name(ops[0]);
+  // A quoted name names the section inside the quotes.
+  if (name[0] == '"' || name[0] == '\'') {
+    std::string inside;
+    if (!ParseStringOperand(as, name, &inside)) return false;
+    if (inside.empty()) {
+      ReportError(as, "The %s directive requires an argument", {"section"});
+      return false;
+    }
+    name = std::move(inside);
+  }
   std::string bare = name[0] == '.' ? name.substr(1) : name;
   for (const SectionRule& r : kSectionRows)
     if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
@@ -203,6 +214,12 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   if (ops.size() > 1 && !ops[1].empty()) {
     if (!Evaluate(as, ops[1], &v)) return false;
     alignment = static_cast<uint32_t>(v);
+    // Zero is the object file's "no alignment"; anything else that is not
+    // a power of two no linker can honour.
+    if (alignment != 0 && !std::has_single_bit(alignment)) {
+      ReportError(as, "SECTION directive alignment %d is not a power of 2", {v});
+      return false;
+    }
   }
   bool letters = false;
   if (ops.size() > 2 && !ops[2].empty()) {
@@ -263,16 +280,7 @@ void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
 
 bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   int width = static_cast<int>(row.sub);
-  // The items as views of the operand field: most lists are short.
-  std::string_view few[8];
-  size_t count = SplitOperandViews(st.operands, few, std::size(few));
-  std::vector<std::string_view> many;
-  std::span<const std::string_view> items(few, std::min(count, std::size(few)));
-  if (count > std::size(few)) {
-    many.resize(count);
-    SplitOperandViews(st.operands, many.data(), count);
-    items = many;
-  }
+  const StatementOperands items(st);
   uint64_t unit = 0;
   int usedBits = 0;
   auto flushUnit = [&] {
@@ -356,7 +364,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
 }
 
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  for (const std::string& item : SplitOperands(st.operands)) {
+  for (std::string_view item : StatementOperands(st)) {
     std::string text(Trim(item));
     char* end = nullptr;
     errno = 0;
@@ -382,13 +390,13 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
 }
 
 bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  std::vector<std::string> items = SplitOperands(st.operands);
+  const StatementOperands items(st);
   if (items.empty()) {
     ReportError(as, "Missing argument - expecting string here");
     return false;
   }
   std::string all;
-  for (const std::string& item : items) {
+  for (std::string_view item : items) {
     std::string bytes;
     if (item.empty()) {
       ReportError(as, "Missing argument - expecting string here");
@@ -421,7 +429,7 @@ void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
 }
 
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   int32_t n = 0, value = 0;
   if (ops.empty() || !Evaluate(as, ops[0], &n)) return false;
   if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) return false;
@@ -439,7 +447,7 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
 }
 
 bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   int32_t count = 0, width = 1, value = 0;
   if (ops.empty() || !Evaluate(as, ops[0], &count)) return false;
   if (fill) {
@@ -535,12 +543,12 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
 }
 
 bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   if (ops.empty()) {
     ReportError(as, "%s: identifier expected", {row.name});
     return false;
   }
-  for (const std::string& op : ops) {
+  for (std::string_view op : ops) {
     std::string_view text = op;
     std::string_view sectionName;
     size_t colon = text.find(':');
@@ -599,7 +607,7 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
 }
 
 bool CommDirective(Assembler& as, const Statement& st, bool local) {
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   if (ops.size() < 2 || ops[0].empty()) {
     ReportError(as, "%s: identifier expected", {local ? "lcomm" : "comm"});
     return false;
@@ -745,7 +753,7 @@ bool OptionDirective(Assembler& as, const Statement& st) {
 
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   const char* dir = size ? ".size" : ".type";
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   if (ops.empty() || ops[0].empty()) {
     ReportError(as, "%s: identifier expected", {dir});
     return false;
@@ -866,7 +874,7 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
       return true;
     }
     case Handler::kOrg: {
-      std::vector<std::string> ops = SplitOperands(st.operands);
+      const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
       if (ops.empty() || !Evaluate(as, ops[0], &target)) return false;
       if (ops.size() > 1 && !Evaluate(as, ops[1], &fill)) return false;

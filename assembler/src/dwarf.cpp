@@ -6,8 +6,8 @@
 
 #include "ascii.h"
 #include "expr.h"
+#include "lexer.h"
 #include "messages.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/ppc_relocations.h"
@@ -150,7 +150,7 @@ bool LineDirective(Assembler& as, const Statement& st) {
 
 bool FunctionDirective(Assembler& as, const Statement& st) {
   DwarfState& d = *as.dwarf;
-  std::vector<std::string> ops = SplitOperands(st.operands);
+  const StatementOperands ops(st);
   std::string name;
   if (ops.empty() || !QuotedName(ops[0], &name)) {
     ReportError(as, ".function: Badly formed function name");
@@ -176,7 +176,7 @@ bool FunctionDirective(Assembler& as, const Statement& st) {
     }
   d.codeSeen = true;
   MakeUnit(as);
-  d.functions.push_back({name, std::string(label), ops.size() > 2 ? ops[2] : std::string(),
+  d.functions.push_back({name, std::string(label), ops.size() > 2 ? std::string(ops[2]) : std::string(),
                          as.lineNumber, as.fileIndex, as.statementCount, as.scope, st.text});
   return true;
 }

@@ -15,9 +15,9 @@
 
 #include "ascii.h"
 #include "instruction_tables.h"
+#include "lexer.h"
 #include "messages.h"
 #include "name_table.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -318,13 +318,11 @@ struct OperandText {
 // operands are kept, which is enough to tell that there are too many.
 size_t SplitInstructionOperands(const Statement& st, OperandText* out) {
   constexpr size_t kMax = 7;
-  std::string_view views[kMax];
-  size_t n = std::min(SplitOperandViews(st.operands, views, kMax), kMax);
+  size_t n = std::min(st.OperandCount(), kMax);
   size_t count = 0;
-  const char* base = st.operands.data();
   for (size_t k = 0; k < n && count < kMax; ++k) {
-    std::string_view op = views[k];
-    int column = st.operandColumn + static_cast<int>(op.data() - base);
+    std::string_view op = st.Operand(k);
+    int column = st.OperandColumn(k);
     if (!op.empty() && op.back() == ')') {
       int depth = 0;
       size_t open = std::string_view::npos;
@@ -396,6 +394,9 @@ uint8_t SixteenBitType(int op) {
 
 bool IsGpFamily(int op) { return (op >= 9 && op <= 16) || (op >= 18 && op <= 20) || op >= 22; }
 
+using K = OperandKind;
+using T = TemplateKind;
+
 class Encoder {
  public:
   Encoder(Assembler& as, const Statement& st, InstructionRef ref) : as_(as), st_(st), ref_(ref) {}
@@ -432,7 +433,7 @@ class Encoder {
     uint32_t w = row->word;
     const OperandSlot* slots = kOperandFormats[row->format];
     size_t n = 0;
-    for (; n < 5 && slots[n].kind != 0; ++n) {
+    for (; n < 5 && slots[n].kind != K::kNoOperand; ++n) {
       if (n >= ops.size()) {
         ReportError(as_, "Not enough arguments for %s", {name});
         return false;
@@ -464,9 +465,9 @@ class Encoder {
     }
     OperandList out;
     const OperandList& a = *ops;
-    for (size_t i = 0; i < row.slots.size() && row.slots[i].kind != 0; ++i) {
+    for (size_t i = 0; i < row.slots.size() && row.slots[i].kind != T::kEnd; ++i) {
       const TemplateSlot& t = row.slots[i];
-      int kind = t.kind;
+      TemplateKind kind = t.kind;
       auto arg = [&](size_t k) -> const Operand* {
         if (k >= a.size()) {
           ReportError(as_, "Not enough arguments for %s", {row.name});
@@ -474,29 +475,32 @@ class Encoder {
         }
         return &a[k];
       };
-      if (kind == 1) {
+      if (kind == T::kArgument) {
         const Operand* o = arg(static_cast<size_t>(t.value));
         if (o == nullptr) return false;
         out.push_back(*o);
         continue;
       }
-      if (kind == 2) {
+      if (kind == T::kBaseArgument) {
         const Operand* o = arg(static_cast<size_t>(t.value));
         if (o == nullptr) return false;
-        if (o->type != OpType::kBaseReg) {
+        // The base register of d(rA): a register or a number, as every
+        // D-form takes it; a number stays one for the register field,
+        // which checks its range.
+        if (o->type != OpType::kBaseReg && o->type != OpType::kNumber && o->type != OpType::kUnknown) {
           ReportError(as_, "Invalid argument %s", {o->text});
           return false;
         }
         Operand g = *o;
-        g.type = OpType::kGpr;
+        if (g.type == OpType::kBaseReg) g.type = OpType::kGpr;
         out.push_back(g);
         continue;
       }
-      if (kind == 3) {
+      if (kind == T::kLiteral) {
         out.push_back(Literal(t.value));
         continue;
       }
-      if (kind == 17) {
+      if (kind == T::kConditionBit) {
         const Operand* o = arg(0);
         if (o == nullptr) return false;
         if (o->type != OpType::kNumber) {
@@ -517,7 +521,7 @@ class Encoder {
         continue;
       }
       // Computed forms need numbers.
-      bool pair = kind >= 11 && kind <= 15;
+      bool pair = kind >= T::kDifference && kind <= T::kFrom64Sum;
       std::array<const Operand*, 2> used{};
       size_t usedCount = 0;
       if (pair) {
@@ -526,7 +530,7 @@ class Encoder {
         if (x == nullptr || y == nullptr) return false;
         used = {x, y};
         usedCount = 2;
-      } else if (kind == 16) {
+      } else if (kind == T::kBatNumber) {
         const Operand* x = arg(i);
         if (x == nullptr) return false;
         used[usedCount++] = x;
@@ -554,30 +558,30 @@ class Encoder {
       }
       int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
       switch (kind) {
-        case 4: r = -x; break;
-        case 5: r = x - 1; break;
-        case 6: r = 31 - x; break;
-        case 7: r = 32 - x; break;
-        case 8: r = 63 - x; break;
-        case 9: r = 64 - x; break;
-        case 10: r = x + 272; break;
-        case 11: r = x - y; break;
-        case 12: r = x + y; break;
-        case 13: r = x + y - 1; break;
-        case 14: r = 32 - (x + y); break;
-        case 15: r = 64 - (x + y); break;
-        case 16: r = x * 2 + t.value; break;
+        case T::kNegated: r = -x; break;
+        case T::kMinusOne: r = x - 1; break;
+        case T::kFrom31: r = 31 - x; break;
+        case T::kFrom32: r = 32 - x; break;
+        case T::kFrom63: r = 63 - x; break;
+        case T::kFrom64: r = 64 - x; break;
+        case T::kSprgNumber: r = x + 272; break;
+        case T::kDifference: r = x - y; break;
+        case T::kSum: r = x + y; break;
+        case T::kSumMinusOne: r = x + y - 1; break;
+        case T::kFrom32Sum: r = 32 - (x + y); break;
+        case T::kFrom64Sum: r = 64 - (x + y); break;
+        case T::kBatNumber: r = x * 2 + t.value; break;
         default:
-          ReportInternalFailure(as_, "Unknown argument substitution %d", {kind});
+          ReportInternalFailure(as_, "Unknown argument substitution %d", {static_cast<int>(kind)});
           return false;
       }
-      if (kind >= 5 && kind <= 15 && r < 0) {
+      if (kind >= T::kMinusOne && kind <= T::kFrom64Sum && r < 0) {
         ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
                     {r, 0, 63});
         return false;
       }
       Operand lit = Literal(static_cast<int32_t>(r));
-      if (kind == 4) lit.text = used[0]->text;
+      if (kind == T::kNegated) lit.text = used[0]->text;
       out.push_back(lit);
     }
     *ops = out;
@@ -662,13 +666,13 @@ class Encoder {
   bool InvalidType(const OperandSlot& slot, const Operand& op) {
     MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
     switch (slot.kind) {
-      case 1: ReportError(as_, "Invalid register specified"); break;
-      case 2: ReportError(as_, "Invalid base register specified"); break;
-      case 3: ReportError(as_, "Invalid floating-point register specified"); break;
-      case 16: ReportError(as_, "Invalid segment register specified"); break;
-      case 13: case 14: case 15: ReportError(as_, "Invalid special-purpose register specified"); break;
-      case 20: ReportError(as_, "Invalid vector register specified"); break;
-      case 10: case 11: ReportError(as_, "Invalid target for %s", {op.text}); break;
+      case K::kGpr: ReportError(as_, "Invalid register specified"); break;
+      case K::kBaseGpr: ReportError(as_, "Invalid base register specified"); break;
+      case K::kFpr: ReportError(as_, "Invalid floating-point register specified"); break;
+      case K::kSegmentRegister: ReportError(as_, "Invalid segment register specified"); break;
+      case K::kSpr: case K::kGqr: case K::kTimeBase: ReportError(as_, "Invalid special-purpose register specified"); break;
+      case K::kVr: ReportError(as_, "Invalid vector register specified"); break;
+      case K::kAbsoluteTarget: case K::kRelativeTarget: ReportError(as_, "Invalid target for %s", {op.text}); break;
       default:
         if (op.type == OpType::kReloc) ReportError(as_, "Relocatable argument %s not valid here", {op.text});
         else ReportError(as_, "Invalid argument %s", {op.text});
@@ -700,31 +704,31 @@ class Encoder {
     int64_t v = op.value;
     int64_t width = slot.width;
     switch (slot.kind) {
-      case 1: case 3: case 16: case 20: {
-        OpType want = slot.kind == 1 ? OpType::kGpr : slot.kind == 3 ? OpType::kFpr
-                    : slot.kind == 20 ? OpType::kVr : OpType::kNumber;
-        bool numberOk = slot.kind != 20;
+      case K::kGpr: case K::kFpr: case K::kSegmentRegister: case K::kVr: {
+        OpType want = slot.kind == K::kGpr ? OpType::kGpr : slot.kind == K::kFpr ? OpType::kFpr
+                    : slot.kind == K::kVr ? OpType::kVr : OpType::kNumber;
+        bool numberOk = slot.kind != K::kVr;
         if (op.type != want && !(numberOk && op.type == OpType::kNumber)) return InvalidType(slot, op);
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
       }
-      case 2:
+      case K::kBaseGpr:
         if (op.type != OpType::kBaseReg && op.type != OpType::kNumber) return InvalidType(slot, op);
         if (v < 0 || v > 31) return OutOfRange(op, v, 0, 31);
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
-      case 4: case 5: case 6: case 7: case 12: {
+      case K::kEitherSignImmediate: case K::kSignedImmediate: case K::kUnsignedImmediate: case K::kSignedConstant: case K::kDisplacement: {
         if (op.type == OpType::kReloc) {
-          if (slot.kind == 7) return InvalidType(slot, op);
+          if (slot.kind == K::kSignedConstant) return InvalidType(slot, op);
           return Relocate16(slot, op);
         }
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
-        int64_t low = slot.kind == 6 ? 0 : -(int64_t{1} << (width - 1));
-        int64_t high = slot.kind == 4 || slot.kind == 6 ? (int64_t{1} << width) - 1
+        int64_t low = slot.kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
+        int64_t high = slot.kind == K::kEitherSignImmediate || slot.kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
                                                         : (int64_t{1} << (width - 1)) - 1;
         if (v < low || v > high) {
-          if (slot.kind == 4) {
+          if (slot.kind == K::kEitherSignImmediate) {
             MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
             ReportError(as_, "Argument is out of range - %d won't fit into %d bits", {v, width});
             return false;
@@ -734,7 +738,7 @@ class Encoder {
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
       }
-      case 8:
+      case K::kNumber:
         if (op.type == OpType::kReloc) {
           MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
           ReportError(as_, "Relocatable argument %s not valid here", {op.text});
@@ -744,16 +748,16 @@ class Encoder {
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
-      case 9:
+      case K::kCount:
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
         if (v < 1 || v > (int64_t{1} << width)) return OutOfRange(op, v, 1, int64_t{1} << width);
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
-      case 10: case 11:
+      case K::kAbsoluteTarget: case K::kRelativeTarget:
         return Branch(slot, op, w);
-      case 13: case 14: case 15: {
+      case K::kSpr: case K::kGqr: case K::kTimeBase: {
         if (op.type != OpType::kSpr && op.type != OpType::kNumber) return InvalidType(slot, op);
-        if (slot.kind == 14) {
+        if (slot.kind == K::kGqr) {
           if (op.type == OpType::kSpr) {
             if (v < 912 || v > 919) {
               ReportError(as_, "Invalid GQR specified");
@@ -765,7 +769,7 @@ class Encoder {
           Put(slot, static_cast<uint32_t>(v), w);
           return true;
         }
-        if (slot.kind == 15 && v != 268 && v != 269) {
+        if (slot.kind == K::kTimeBase && v != 268 && v != 269) {
           ReportError(as_, "Invalid time-base register specified");
           return false;
         }
@@ -774,7 +778,7 @@ class Encoder {
         Put(slot, swapped, w);
         return true;
       }
-      case 17: case 18: {
+      case K::kMask6: case K::kShift6: {
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
         if (v < 0 || v > 63) {
           ReportError(as_, "Argument is out of range - Got %d, expected between 0 and 63", {v});
@@ -788,7 +792,7 @@ class Encoder {
         return true;
       }
       default:
-        ReportInternalFailure(as_, "Unimplemented handler for argument %d", {slot.kind});
+        ReportInternalFailure(as_, "Unimplemented handler for argument %d", {static_cast<int>(slot.kind)});
         return false;
     }
   }
@@ -813,8 +817,8 @@ class Encoder {
       return false;
     }
     if (e.op == kOpNone) {
-      int64_t low = slot.kind == 6 ? 0 : -32768;
-      int64_t high = slot.kind == 4 || slot.kind == 6 ? 65535 : 32767;
+      int64_t low = slot.kind == K::kUnsignedImmediate ? 0 : -32768;
+      int64_t high = slot.kind == K::kEitherSignImmediate || slot.kind == K::kUnsignedImmediate ? 65535 : 32767;
       if (e.value < low || e.value > high) return OutOfRange(op, e.value, low, high);
     }
     Symbol* sym;
@@ -827,7 +831,7 @@ class Encoder {
   }
 
   bool Branch(const OperandSlot& slot, const Operand& op, uint32_t* w) {
-    bool relative = slot.kind == 11;
+    bool relative = slot.kind == K::kRelativeTarget;
     int64_t target;
     if (op.type == OpType::kReloc) {
       const ExprValue& e = op.expr;

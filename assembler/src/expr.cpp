@@ -1,4 +1,4 @@
-// Expression evaluation by precedence climbing over the operand text. The
+// Expression evaluation by precedence climbing over the lexer's tokens. The
 // arithmetic is 32-bit with wrap-around; shifts of 32 or more and division
 // by zero have defined outcomes, so no source text reaches undefined
 // behaviour.
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ascii.h"
+#include "lexer.h"
 #include "messages.h"
-#include "source.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -79,12 +79,6 @@ struct Val {
   bool isString = false;
 };
 
-bool IsIdentStart(char c) {
-  return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c);
-}
-bool IsIdentChar(char c) {
-  return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c);
-}
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -126,19 +120,18 @@ bool ParseNumberToken(std::string_view t, uint32_t* out) {
 class Parser {
  public:
   Parser(Assembler& as, std::string_view text, UnknownMode mode)
-      : as_(as), text_(text), mode_(mode) {}
+      : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode) {}
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
     if (!Expression(0, out)) return false;
-    SkipBlanks();
-    if (pos_ < text_.size()) {
+    if (!lex_.AtEnd()) {
       // Two operands side by side (a blank between them, as the "space"
       // option lets through): an operator is missing between them.
-      if (pos_ > 0 && IsBlank(text_[pos_ - 1]) && StartsOperand(text_[pos_]))
+      if (lex_.OperandAfterBlank())
         Error("Operator expected");
       else
-        Error("Expected operator, got %s", {text_.substr(pos_)});
+        Error("Expected operator, got %s", {lex_.Rest()});
       return false;
     }
     return true;
@@ -148,37 +141,31 @@ class Parser {
   // "name" and "name@op", the commonest operands, take the steps the full
   // grammar would take for them, without its search for operators.
   bool Shortcut(Val* out) {
-    size_t n = text_.size();
-    if (n == 0 || !IsIdentStart(text_[0]) ||
-        ((text_[0] == '.' || text_[0] == '@') && (n == 1 || !IsIdentChar(text_[1]))))
-      return false;
-    size_t end = 1;
-    while (end < n && IsIdentChar(text_[end])) ++end;
-    size_t at = end;
-    if (end < n) {
-      if (text_[end] != '@' || end + 1 == n) return false;
-      for (size_t k = end + 1; k < n; ++k)
-        if (!IsIdentChar(text_[k])) return false;
+    Token name = lex_.PeekOperand();
+    if (name.kind != TokenKind::kName || name.column != 0) return false;
+    Token word;
+    if (name.End() < text_.size()) {
+      if (text_[name.End()] != '@') return false;
+      lex_.Take(name);
+      lex_.Take(lex_.PeekOperator());
+      word = lex_.PeekWord();
+      if (word.column != name.End() + 1 || word.text.empty() || word.End() != text_.size()) {
+        lex_ = ExpressionLexer(text_, as_.GnuMode());
+        return false;
+      }
     }
-    pos_ = at;
-    if (!Node(at) || !Identifier(text_.substr(0, at), out)) {
+    lex_.Take(name);
+    if (!Node(name.text.size()) || !Identifier(name.text, out)) {
       failed_ = true;
       return true;
     }
-    if (at < n) {
-      pos_ = at + 1;
+    if (!word.text.empty()) {
+      lex_.Take(lex_.PeekOperator());
       if (!Node(1) || !RelocationOperator(out)) failed_ = true;
     }
     return true;
   }
 
-  static bool StartsOperand(char c) {
-    return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '\'' || c == '"' || c == '(';
-  }
-
-  void SkipBlanks() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-  }
   void Error(std::string_view format, MessageArgs args = {}) {
     if (!failed_) ReportError(as_, format, args);
     failed_ = true;
@@ -192,48 +179,29 @@ class Parser {
     return true;
   }
 
-  // Binary operator at the cursor: its precedence and length, or 0.
-  int PeekBinary(std::string_view* name) {
-    SkipBlanks();
-    if (pos_ >= text_.size()) return 0;
-    char c = text_[pos_];
-    char d = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
-    auto is = [&](std::string_view op, int prec) {
-      *name = op;
-      return prec;
-    };
-    switch (c) {
-      case '/': return d == '/' ? is("//", 10) : is("/", 10);
-      case '<':
-        if (d == '<') return is("<<", 8);
-        if (d == '=') return is("<=", 7);
-        if (d == '>') return is("<>", 6);
-        return is("<", 7);
-      case '>':
-        if (d == '>') return is(">>", 8);
-        if (d == '=') return is(">=", 7);
-        return is(">", 7);
-      case '=': return d == '=' ? is("==", 6) : 0;
-      case '!': return d == '=' ? is("!=", 6) : 0;
-      case '&': return d == '&' ? is("&&", 2) : is("&", 5);
-      case '|': return d == '|' ? is("||", 1) : is("|", 3);
-      case '@': return is("@", 12);
-      case '*': return is("*", 10);
-      case '%': return is("%", 10);
-      case '+': return is("+", 9);
-      case '-': return is("-", 9);
-      case '^': return is("^", 4);
-      default: return 0;
-    }
+  // The binary operator at the cursor and its precedence, or 0.
+  int PeekBinary(Token* op) {
+    *op = lex_.PeekOperator();
+    if (op->kind != TokenKind::kOperator) return 0;
+    static constexpr struct {
+      std::string_view op;
+      int precedence;
+    } kPrecedence[] = {{"@", 12}, {"*", 10}, {"/", 10}, {"%", 10}, {"//", 10}, {"+", 9}, {"-", 9},
+                       {"<<", 8}, {">>", 8}, {"<", 7},  {"<=", 7}, {">", 7},  {">=", 7}, {"==", 6},
+                       {"!=", 6}, {"<>", 6}, {"&", 5},  {"^", 4},  {"|", 3},  {"&&", 2}, {"||", 1}};
+    for (const auto& p : kPrecedence)
+      if (p.op == op->text) return p.precedence;
+    return 0;
   }
 
   bool Expression(int minPrec, Val* out) {
     if (!Unary(out)) return false;
     for (;;) {
-      std::string_view op;
-      int prec = PeekBinary(&op);
-      if (prec == 0 || prec <= minPrec - 1 || prec < minPrec) return true;
-      pos_ += op.size();
+      Token token;
+      int prec = PeekBinary(&token);
+      if (prec == 0 || prec < minPrec) return true;
+      std::string_view op = token.text;
+      lex_.Take(token);
       if (!Node(op.size())) return false;
       if (op == "@") {
         // The operator applies to one value: a quoted text is none.
@@ -244,8 +212,7 @@ class Parser {
         if (!RelocationOperator(out)) return false;
         continue;
       }
-      SkipBlanks();
-      if (pos_ >= text_.size()) {
+      if (lex_.AtEnd()) {
         Error("Missing operand(s) to %s", {op});
         return false;
       }
@@ -256,21 +223,20 @@ class Parser {
   }
 
   bool Unary(Val* out) {
-    SkipBlanks();
-    if (pos_ >= text_.size()) {
+    Token t = lex_.PeekOperand();
+    if (t.kind == TokenKind::kEnd) {
       Error("operand expected");
       return false;
     }
-    char c = text_[pos_];
-    bool locationStar = c == '*';
-    if ((c == '-' || c == '+' || c == '~' || c == '!') && !locationStar) {
-      ++pos_;
+    if (t.kind == TokenKind::kOperator && t.text != "(") {
+      char c = t.text[0];
+      lex_.Take(t);
       if (!Node(1)) return false;
       Val v;
       if (!Expression(11, &v)) return false;
       return ApplyUnary(c, v, out);
     }
-    return Primary(out);
+    return Primary(t, out);
   }
 
   bool ApplyUnary(char op, Val& v, Val* out) {
@@ -298,77 +264,61 @@ class Parser {
     return true;
   }
 
-  bool Primary(Val* out) {
-    char c = text_[pos_];
-    if (c == '(') {
-      ++pos_;
-      if (!Node(1)) return false;
-      if (!Expression(0, out)) return false;
-      SkipBlanks();
-      if (pos_ >= text_.size() || text_[pos_] != ')') {
-        Error("Right parenthesis missing");
+  bool Primary(const Token& t, Val* out) {
+    switch (t.kind) {
+      case TokenKind::kOperator: {  // "("
+        lex_.Take(t);
+        if (!Node(1)) return false;
+        if (!Expression(0, out)) return false;
+        if (!lex_.Before(')')) {
+          Error("Right parenthesis missing");
+          return false;
+        }
+        lex_.Take(lex_.PeekOperand());
+        return true;
+      }
+      case TokenKind::kText:
+      case TokenKind::kUnclosedText:
+      case TokenKind::kCharacter:
+        return CharConstant(t, out);
+      case TokenKind::kBareAt:
+        Error("Missing operand to @ operator");
         return false;
+      case TokenKind::kLocation:
+        lex_.Take(t);
+        if (!Node(1)) return false;
+        return Location(std::string(t.text), out);
+      case TokenKind::kPercentName:
+        lex_.Take(t);
+        return Function(std::string(t.text), out);
+      case TokenKind::kLocalReference:
+        lex_.Take(t);
+        if (!Node(2)) return false;
+        return NumericLabel(t.text, out);
+      case TokenKind::kNumber: {
+        lex_.Take(t);
+        if (!Node(t.text.size())) return false;
+        uint32_t v = 0;
+        if (!ParseNumberToken(t.text, &v)) {
+          Error("Illegal numeric constant");
+          return false;
+        }
+        out->value = v;
+        return true;
       }
-      ++pos_;
-      return true;
-    }
-    if (c == '\'' || c == '"') return CharConstant(out);
-    if (c == '@' && (pos_ + 1 >= text_.size() || !IsIdentChar(text_[pos_ + 1]))) {
-      Error("Missing operand to @ operator");
-      return false;
-    }
-    // Location counter: "*", "$" or "." standing alone.
-    if (c == '*' || ((c == '$' || c == '.') &&
-                     (pos_ + 1 >= text_.size() || (!IsIdentChar(text_[pos_ + 1]))))) {
-      ++pos_;
-      if (!Node(1)) return false;
-      return Location(std::string(1, c), out);
-    }
-    if (c == '%' && pos_ + 1 < text_.size() && IsAlpha(text_[pos_ + 1])) {
-      size_t start = pos_++;
-      while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
-      std::string name(text_.substr(start, pos_ - start));
-      return Function(name, out);
-    }
-    if (as_.GnuMode() && IsDigit(c) && pos_ + 1 < text_.size() &&
-        (text_[pos_ + 1] == 'b' || text_[pos_ + 1] == 'B' || text_[pos_ + 1] == 'f' ||
-         text_[pos_ + 1] == 'F') &&
-        (pos_ + 2 >= text_.size() || !IsIdentChar(text_[pos_ + 2]))) {
-      std::string_view name = text_.substr(pos_, 2);
-      pos_ += 2;
-      if (!Node(2)) return false;
-      return NumericLabel(name, out);
-    }
-    if (IsDigit(c) || c == '$' || c == '%') {
-      size_t start = pos_++;
-      while (pos_ < text_.size() && IsAlnum(text_[pos_])) ++pos_;
-      std::string_view tok = text_.substr(start, pos_ - start);
-      if (!Node(tok.size())) return false;
-      uint32_t v = 0;
-      if (!ParseNumberToken(tok, &v)) {
-        Error("Illegal numeric constant");
+      case TokenKind::kName: {
+        lex_.Take(t);
+        if (!Node(t.text.size())) return false;
+        if (lex_.Before('(')) {
+          std::string lower = Lower(t.text);
+          if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo") return Function(lower, out);
+        }
+        return Identifier(t.text, out);
+      }
+      default:
+        Error("operand expected");
         return false;
-      }
-      out->value = v;
-      return true;
     }
-    if (IsIdentStart(c)) {
-      size_t start = pos_++;
-      while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
-      std::string_view name = text_.substr(start, pos_ - start);
-      if (!Node(name.size())) return false;
-      size_t save = pos_;
-      SkipBlanks();
-      if (pos_ < text_.size() && text_[pos_] == '(') {
-        std::string lower = Lower(name);
-        if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo")
-          return Function(lower, out);
-      }
-      pos_ = save;
-      return Identifier(name, out);
-    }
-    Error("operand expected");
-    return false;
   }
 
   bool Function(const std::string& name, Val* out) {
@@ -382,63 +332,48 @@ class Parser {
       Error("Invalid relocation type");
       return false;
     }
-    SkipBlanks();
-    if (pos_ >= text_.size() || text_[pos_] != '(') {
+    if (!lex_.Before('(')) {
       Error("operand expected");
       return false;
     }
-    ++pos_;
+    lex_.Take(lex_.PeekOperand());
     if (!Node(name.size())) return false;
-    SkipBlanks();
-    if (pos_ < text_.size() && text_[pos_] == ')') {
+    if (lex_.Before(')')) {
       Error("Missing operand(s) to %s", {name});
       return false;
     }
     if (!Expression(0, out)) return false;
-    SkipBlanks();
-    if (pos_ < text_.size() && text_[pos_] == ',') {
+    if (lex_.Before(',')) {
       Error("Too many operands to %s", {name});
       return false;
     }
-    if (pos_ >= text_.size() || text_[pos_] != ')') {
+    if (!lex_.Before(')')) {
       Error("Missing ')' right parenthesis");
       return false;
     }
-    ++pos_;
-    // A function form takes one symbol, as the @ operator does.
-    if (!out->unknown && out->terms.size() > 1) {
+    lex_.Take(lex_.PeekOperand());
+    // A function form takes a value, never a symbol: a relocation is
+    // written with the @ operator.
+    if (!out->unknown && !out->terms.empty()) {
       Error("llegal relocatable argument to function %s", {name});
       return false;
     }
     return ApplyOperator(op, out);
   }
 
-  bool CharConstant(Val* out) {
-    char quote = text_[pos_];
-    // GNU mode: a single quote and one character (or escape) with no
-    // closing quote after it is a character constant.
-    if (as_.GnuMode() && quote == '\'' && pos_ + 1 < text_.size()) {
-      size_t end = pos_ + 2;
-      if (text_[pos_ + 1] == '\\' && end < text_.size()) ++end;
-      if (end >= text_.size() || text_[end] != '\'') {
-        std::string bytes = DecodeEscapes(text_.substr(pos_ + 1, end - pos_ - 1));
-        pos_ = end;
-        if (!Node(1)) return false;
-        out->value = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
-        return true;
-      }
-    }
-    size_t start = pos_++;
-    while (pos_ < text_.size() && text_[pos_] != quote) {
-      if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) ++pos_;
-      ++pos_;
-    }
-    if (pos_ >= text_.size()) {
+  bool CharConstant(const Token& t, Val* out) {
+    if (t.kind == TokenKind::kUnclosedText) {
       Error("Missing closing quote character");
       return false;
     }
-    std::string_view raw = text_.substr(start + 1, pos_ - start - 1);
-    ++pos_;
+    lex_.Take(t);
+    if (t.kind == TokenKind::kCharacter) {
+      std::string bytes = DecodeEscapes(t.text.substr(1));
+      if (!Node(1)) return false;
+      out->value = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
+      return true;
+    }
+    std::string_view raw = t.text.substr(1, t.text.size() - 2);
     if (!Node(raw.size())) return false;
     std::string bytes = DecodeEscapes(raw);
     if (raw.size() > 12 || bytes.empty() || bytes.size() > 4) {
@@ -538,19 +473,10 @@ class Parser {
   }
 
   bool RelocationOperator(Val* out) {
-    SkipBlanks();
-    size_t start = pos_;
-    while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
-    std::string name = Lower(text_.substr(start, pos_ - start));
-    int op;
-    if (name == "l") op = kOpL;
-    else if (name == "h") op = kOpH;
-    else if (name == "ha") op = kOpHa;
-    else if (name == "got") op = kOpGot;
-    else if (name == "gp") op = kOpGp;
-    else if (name == "sdax") op = kOpSdax;
-    else if (name == "sdarx") op = kOpSdarx;
-    else {
+    Token word = lex_.PeekWord();
+    lex_.Take(word);
+    int op = RelocationOperatorCode(word.text);
+    if (op == 0) {
       Error("Invalid relocation type");
       return false;
     }
@@ -666,8 +592,8 @@ class Parser {
 
   Assembler& as_;
   std::string_view text_;
+  ExpressionLexer lex_;
   UnknownMode mode_;
-  size_t pos_ = 0;
   int nodes_ = 0;
   size_t tokenText_ = 0;
   bool failed_ = false;

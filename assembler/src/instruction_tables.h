@@ -16,10 +16,33 @@ struct OpcodeRow {
   uint8_t special;   // special operand handling code
 };
 
-// One operand of a simplified mnemonic's target: how it is built.
+// How one operand of a simplified mnemonic's target is built from the
+// operands written (x is argument `value`, or arguments 2 and 3 for the
+// sums and differences, whose x and y they are).
+enum class TemplateKind : uint8_t {
+  kEnd = 0,            // ends the template
+  kArgument = 1,       // argument `value` as written
+  kBaseArgument = 2,   // argument `value`, the base register of d(rA)
+  kLiteral = 3,        // `value` itself
+  kNegated = 4,        // -x
+  kMinusOne = 5,       // x - 1
+  kFrom31 = 6,         // 31 - x
+  kFrom32 = 7,         // 32 - x
+  kFrom63 = 8,         // 63 - x
+  kFrom64 = 9,         // 64 - x
+  kSprgNumber = 10,    // x + 272, the SPRG registers' numbers
+  kDifference = 11,    // x - y
+  kSum = 12,           // x + y
+  kSumMinusOne = 13,   // x + y - 1
+  kFrom32Sum = 14,     // 32 - (x + y)
+  kFrom64Sum = 15,     // 64 - (x + y)
+  kBatNumber = 16,     // argument i times 2 plus `value`, the BAT registers' numbers
+  kConditionBit = 17,  // condition field of argument 0 times 4 plus `value`
+};
+
 struct TemplateSlot {
-  uint8_t kind;   // 0 ends the template
-  int16_t value;  // argument number or literal
+  TemplateKind kind;  // kEnd ends the template
+  int16_t value;      // argument number or literal
 };
 
 struct SimplifiedRow {
@@ -30,8 +53,33 @@ struct SimplifiedRow {
   std::array<TemplateSlot, 5> slots;
 };
 
+// What one operand field of an instruction format holds; the field's
+// width and last bit stand beside it in the format.
+enum class OperandKind : uint8_t {
+  kNoOperand = 0,            // ends a format's list
+  kGpr = 1,                  // general-purpose register (a number is taken too)
+  kBaseGpr = 2,              // rA of d(rA): a register in parentheses, or a number
+  kFpr = 3,                  // floating-point register
+  kEitherSignImmediate = 4,  // signed or unsigned, as the logical immediates take
+  kSignedImmediate = 5,
+  kUnsignedImmediate = 6,
+  kSignedConstant = 7,       // signed, never relocated
+  kNumber = 8,               // plain unsigned number: fields, bits, conditions
+  kCount = 9,                // 1 to 2^width, the top value stored as 0
+  kAbsoluteTarget = 10,      // branch target, absolute
+  kRelativeTarget = 11,      // branch target, relative to the instruction
+  kDisplacement = 12,        // d of d(rA)
+  kSpr = 13,                 // special-purpose register, halves swapped
+  kGqr = 14,                 // graphics quantization register
+  kTimeBase = 15,            // time-base register, halves swapped
+  kSegmentRegister = 16,
+  kMask6 = 17,               // 64-bit mask begin or end, its sixth bit leading
+  kShift6 = 18,              // 64-bit shift, its sixth bit apart
+  kVr = 20,                  // vector register
+};
+
 struct OperandSlot {
-  uint8_t kind;   // 0 ends the list
+  OperandKind kind;  // kNoOperand ends the list
   uint8_t width;
   uint8_t lastBit;  // big-endian number of the field's last bit
 };
@@ -40,74 +88,78 @@ extern const std::span<const OpcodeRow> kOpcodeRows;  // 675 rows
 extern const std::span<const SimplifiedRow> kSimplifiedRows;
 
 // Operand formats: up to five slots each.
+namespace operand_formats {
+using enum OperandKind;
 inline constexpr OperandSlot kOperandFormats[67][5] = {
-    /* 0 */ {{1, 5, 10}, {12, 16, 31}, {2, 5, 15}},
-    /* 1 */ {{1, 5, 10}, {1, 5, 15}, {9, 5, 20}},
-    /* 2 */ {{1, 5, 10}, {1, 5, 15}, {1, 5, 20}},
-    /* 3 */ {{1, 5, 15}, {1, 5, 10}, {1, 5, 20}},
-    /* 4 */ {{1, 5, 10}, {1, 5, 15}},
-    /* 5 */ {{1, 5, 15}, {1, 5, 10}},
-    /* 6 */ {{1, 5, 15}, {1, 5, 20}},
-    /* 7 */ {{1, 5, 10}, {1, 5, 20}},
-    /* 8 */ {{1, 5, 10}, {1, 5, 15}, {4, 16, 31}},
-    /* 9 */ {{1, 5, 10}, {1, 5, 15}, {6, 16, 31}},
-    /* 10 */ {{1, 5, 15}, {1, 5, 10}, {4, 16, 31}},
-    /* 11 */ {{1, 5, 15}, {1, 5, 10}, {8, 5, 20}},
-    /* 12 */ {{1, 5, 15}, {1, 5, 10}, {18, 6, 30}},
-    /* 13 */ {{1, 5, 10}, {4, 16, 31}},
-    /* 14 */ {{11, 24, 29}},
-    /* 15 */ {{10, 24, 29}},
-    /* 16 */ {{8, 5, 10}, {8, 5, 15}, {11, 14, 29}},
-    /* 17 */ {{8, 5, 10}, {8, 5, 15}, {10, 14, 29}},
-    /* 18 */ {{8, 5, 10}, {8, 5, 15}},
+    /* 0 */ {{kGpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15}},
+    /* 1 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kCount, 5, 20}},
+    /* 2 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 3 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kGpr, 5, 20}},
+    /* 4 */ {{kGpr, 5, 10}, {kGpr, 5, 15}},
+    /* 5 */ {{kGpr, 5, 15}, {kGpr, 5, 10}},
+    /* 6 */ {{kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 7 */ {{kGpr, 5, 10}, {kGpr, 5, 20}},
+    /* 8 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kEitherSignImmediate, 16, 31}},
+    /* 9 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kUnsignedImmediate, 16, 31}},
+    /* 10 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kEitherSignImmediate, 16, 31}},
+    /* 11 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kNumber, 5, 20}},
+    /* 12 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kShift6, 6, 30}},
+    /* 13 */ {{kGpr, 5, 10}, {kEitherSignImmediate, 16, 31}},
+    /* 14 */ {{kRelativeTarget, 24, 29}},
+    /* 15 */ {{kAbsoluteTarget, 24, 29}},
+    /* 16 */ {{kNumber, 5, 10}, {kNumber, 5, 15}, {kRelativeTarget, 14, 29}},
+    /* 17 */ {{kNumber, 5, 10}, {kNumber, 5, 15}, {kAbsoluteTarget, 14, 29}},
+    /* 18 */ {{kNumber, 5, 10}, {kNumber, 5, 15}},
     /* 19 */ {},
-    /* 20 */ {{3, 5, 10}, {3, 5, 20}},
-    /* 21 */ {{3, 5, 10}, {3, 5, 15}, {3, 5, 20}},
-    /* 22 */ {{3, 5, 10}, {3, 5, 15}, {3, 5, 25}},
-    /* 23 */ {{3, 5, 10}, {3, 5, 15}, {3, 5, 25}, {3, 5, 20}},
-    /* 24 */ {{8, 3, 8}, {3, 5, 15}, {3, 5, 20}},
-    /* 25 */ {{3, 5, 10}, {12, 16, 31}, {2, 5, 15}},
-    /* 26 */ {{3, 5, 10}, {1, 5, 15}, {1, 5, 20}},
-    /* 27 */ {{8, 3, 8}, {8, 1, 10}, {1, 5, 15}, {1, 5, 20}},
-    /* 28 */ {{8, 3, 8}, {8, 1, 10}, {1, 5, 15}, {4, 16, 31}},
-    /* 29 */ {{8, 5, 10}, {8, 5, 15}, {8, 5, 20}},
-    /* 30 */ {{8, 3, 8}, {8, 3, 13}},
-    /* 31 */ {{8, 3, 8}},
-    /* 32 */ {{8, 5, 10}},
-    /* 33 */ {{1, 5, 10}},
-    /* 34 */ {{1, 5, 20}},
-    /* 35 */ {{3, 5, 10}},
-    /* 36 */ {{1, 5, 10}, {13, 10, 20}},
-    /* 37 */ {{1, 5, 10}, {15, 10, 20}},
-    /* 38 */ {{13, 10, 20}, {1, 5, 10}},
-    /* 39 */ {{1, 5, 10}, {16, 4, 15}},
-    /* 40 */ {{16, 4, 15}, {1, 5, 10}},
-    /* 41 */ {{8, 8, 19}, {1, 5, 10}},
-    /* 42 */ {{8, 8, 14}, {3, 5, 20}},
-    /* 43 */ {{8, 3, 8}, {8, 4, 19}},
-    /* 44 */ {{1, 5, 15}, {1, 5, 10}, {1, 5, 20}, {17, 6, 26}},
-    /* 45 */ {{1, 5, 15}, {1, 5, 10}, {18, 6, 30}, {17, 6, 26}},
-    /* 46 */ {{1, 5, 15}, {1, 5, 10}, {1, 5, 20}, {8, 5, 25}, {8, 5, 30}},
-    /* 47 */ {{1, 5, 15}, {1, 5, 10}, {8, 5, 20}, {8, 5, 25}, {8, 5, 30}},
-    /* 48 */ {{8, 5, 10}, {1, 5, 15}, {1, 5, 20}},
-    /* 49 */ {{8, 5, 10}, {1, 5, 15}, {4, 16, 31}},
-    /* 50 */ {{8, 1, 16}},
-    /* 51 */ {{1, 5, 10}, {1, 5, 15}, {8, 1, 20}},
-    /* 52 */ {{20, 5, 10}, {20, 5, 15}, {20, 5, 20}, {20, 5, 25}},
-    /* 53 */ {{20, 5, 10}, {20, 5, 15}, {20, 5, 25}, {20, 5, 20}},
-    /* 54 */ {{20, 5, 10}, {20, 5, 15}, {20, 5, 20}, {8, 4, 25}},
-    /* 55 */ {{20, 5, 10}, {20, 5, 15}, {20, 5, 20}},
-    /* 56 */ {{20, 5, 10}, {1, 5, 15}, {1, 5, 20}},
-    /* 57 */ {{20, 5, 10}},
-    /* 58 */ {{20, 5, 20}},
-    /* 59 */ {{20, 5, 10}, {20, 5, 20}},
-    /* 60 */ {{20, 5, 10}, {20, 5, 20}, {6, 5, 15}},
-    /* 61 */ {{20, 5, 10}, {5, 5, 15}},
-    /* 62 */ {{1, 5, 15}, {1, 5, 20}, {8, 2, 10}, {8, 1, 6}},
-    /* 63 */ {{1, 5, 15}, {1, 5, 20}, {8, 2, 10}},
-    /* 64 */ {{8, 2, 10}, {8, 1, 6}},
-    /* 65 */ {{3, 5, 10}, {12, 12, 31}, {2, 5, 15}, {8, 1, 16}, {14, 3, 19}},
-    /* 66 */ {{3, 5, 10}, {1, 5, 15}, {1, 5, 20}, {8, 1, 21}, {14, 3, 24}},
+    /* 20 */ {{kFpr, 5, 10}, {kFpr, 5, 20}},
+    /* 21 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 20}},
+    /* 22 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 25}},
+    /* 23 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 25}, {kFpr, 5, 20}},
+    /* 24 */ {{kNumber, 3, 8}, {kFpr, 5, 15}, {kFpr, 5, 20}},
+    /* 25 */ {{kFpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15}},
+    /* 26 */ {{kFpr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 27 */ {{kNumber, 3, 8}, {kNumber, 1, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 28 */ {{kNumber, 3, 8}, {kNumber, 1, 10}, {kGpr, 5, 15}, {kEitherSignImmediate, 16, 31}},
+    /* 29 */ {{kNumber, 5, 10}, {kNumber, 5, 15}, {kNumber, 5, 20}},
+    /* 30 */ {{kNumber, 3, 8}, {kNumber, 3, 13}},
+    /* 31 */ {{kNumber, 3, 8}},
+    /* 32 */ {{kNumber, 5, 10}},
+    /* 33 */ {{kGpr, 5, 10}},
+    /* 34 */ {{kGpr, 5, 20}},
+    /* 35 */ {{kFpr, 5, 10}},
+    /* 36 */ {{kGpr, 5, 10}, {kSpr, 10, 20}},
+    /* 37 */ {{kGpr, 5, 10}, {kTimeBase, 10, 20}},
+    /* 38 */ {{kSpr, 10, 20}, {kGpr, 5, 10}},
+    /* 39 */ {{kGpr, 5, 10}, {kSegmentRegister, 4, 15}},
+    /* 40 */ {{kSegmentRegister, 4, 15}, {kGpr, 5, 10}},
+    /* 41 */ {{kNumber, 8, 19}, {kGpr, 5, 10}},
+    /* 42 */ {{kNumber, 8, 14}, {kFpr, 5, 20}},
+    /* 43 */ {{kNumber, 3, 8}, {kNumber, 4, 19}},
+    /* 44 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kGpr, 5, 20}, {kMask6, 6, 26}},
+    /* 45 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kShift6, 6, 30}, {kMask6, 6, 26}},
+    /* 46 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kGpr, 5, 20}, {kNumber, 5, 25}, {kNumber, 5, 30}},
+    /* 47 */ {{kGpr, 5, 15}, {kGpr, 5, 10}, {kNumber, 5, 20}, {kNumber, 5, 25}, {kNumber, 5, 30}},
+    /* 48 */ {{kNumber, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 49 */ {{kNumber, 5, 10}, {kGpr, 5, 15}, {kEitherSignImmediate, 16, 31}},
+    /* 50 */ {{kNumber, 1, 16}},
+    /* 51 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kNumber, 1, 20}},
+    /* 52 */ {{kVr, 5, 10}, {kVr, 5, 15}, {kVr, 5, 20}, {kVr, 5, 25}},
+    /* 53 */ {{kVr, 5, 10}, {kVr, 5, 15}, {kVr, 5, 25}, {kVr, 5, 20}},
+    /* 54 */ {{kVr, 5, 10}, {kVr, 5, 15}, {kVr, 5, 20}, {kNumber, 4, 25}},
+    /* 55 */ {{kVr, 5, 10}, {kVr, 5, 15}, {kVr, 5, 20}},
+    /* 56 */ {{kVr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 57 */ {{kVr, 5, 10}},
+    /* 58 */ {{kVr, 5, 20}},
+    /* 59 */ {{kVr, 5, 10}, {kVr, 5, 20}},
+    /* 60 */ {{kVr, 5, 10}, {kVr, 5, 20}, {kUnsignedImmediate, 5, 15}},
+    /* 61 */ {{kVr, 5, 10}, {kSignedImmediate, 5, 15}},
+    /* 62 */ {{kGpr, 5, 15}, {kGpr, 5, 20}, {kNumber, 2, 10}, {kNumber, 1, 6}},
+    /* 63 */ {{kGpr, 5, 15}, {kGpr, 5, 20}, {kNumber, 2, 10}},
+    /* 64 */ {{kNumber, 2, 10}, {kNumber, 1, 6}},
+    /* 65 */ {{kFpr, 5, 10}, {kDisplacement, 12, 31}, {kBaseGpr, 5, 15}, {kNumber, 1, 16}, {kGqr, 3, 19}},
+    /* 66 */ {{kFpr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}, {kNumber, 1, 21}, {kGqr, 3, 24}},
 };
+}  // namespace operand_formats
+using operand_formats::kOperandFormats;
 
 }  // namespace vx::assembler

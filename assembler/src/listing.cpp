@@ -45,11 +45,22 @@ std::string Hex(const uint8_t* b, size_t n, bool known) {
   return out;
 }
 
+// A field left-aligned in a column of `width`, and the blank after it;
+// longer texts are written whole and push what follows to the right.
+void AppendColumn(std::string* out, std::string_view field, size_t width) {
+  out->append(field);
+  if (field.size() < width) out->append(width - field.size(), ' ');
+  *out += ' ';
+}
+
 std::string Fields(const Statement& st) {
-  char buf[1400];
-  std::snprintf(buf, sizeof buf, " %-18s %-12s %-16s %s\n", st.label.c_str(), st.mnemonic.c_str(),
-                st.operands.c_str(), st.comment.c_str());
-  return buf;
+  std::string out = " ";
+  AppendColumn(&out, st.label, 18);
+  AppendColumn(&out, st.mnemonic, 12);
+  AppendColumn(&out, st.operands, 16);
+  out += st.comment;
+  out += '\n';
+  return out;
 }
 
 }  // namespace
@@ -179,16 +190,17 @@ void AbandonListing(Assembler& as) {
 
 void WritePreprocessedLine(Assembler& as, const Statement& st) {
   if (st.label.empty() && st.mnemonic.empty() && st.operands.empty()) return;
-  char buf[1400];
   // Comments are dropped, but the value of ".option keyword value" stands
   // where a comment would.
   std::string operands = IsOptionStatement(st) ? OptionOperands(st) : st.operands;
   // Under the "colon" option a label is known only by its colon.
   std::string label = st.label;
   if (!label.empty() && (as.options & kOptColon) != 0) label += ':';
-  std::snprintf(buf, sizeof buf, "%-12s %-16s %s\n", label.c_str(), st.mnemonic.c_str(),
-                operands.c_str());
-  as.preprocessed += buf;
+  std::string& out = as.preprocessed;
+  AppendColumn(&out, label, 12);
+  AppendColumn(&out, st.mnemonic, 16);
+  out += operands;
+  out += '\n';
 }
 
 }  // namespace vx::assembler

@@ -9,9 +9,9 @@
 
 #include "ascii.h"
 #include "expr.h"
+#include "lexer.h"
 #include "messages.h"
 #include "name_table.h"
-#include "source.h"
 #include "symbols.h"
 
 namespace vx::assembler {
@@ -58,8 +58,6 @@ constexpr uint16_t kDone = 0x200;
 bool IsIfFamily(Cond k) { return k >= Cond::kIf && k <= Cond::kIfNdef; }
 bool IsRepeat(Cond k) { return k == Cond::kRept || k == Cond::kIrp || k == Cond::kIrpc; }
 
-bool IdentStart(char c) { return c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c); }
-bool IdentChar(char c) { return c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c); }
 
 // The directive name of a mnemonic under the period rule, or empty.
 std::string_view DirectiveName(const Assembler& as, std::string_view mnemonic) {
@@ -123,9 +121,9 @@ bool ParseParams(std::string_view text, MacroDef* def) {
   while (true) {
     while (i < text.size() && (IsBlank(text[i]) || text[i] == ',')) ++i;
     if (i >= text.size() || text[i] == ';' || text[i] == '#') return true;
-    if (!IdentStart(text[i])) return false;
+    if (!IsIdentStart(text[i])) return false;
     size_t start = i++;
-    while (i < text.size() && IdentChar(text[i])) ++i;
+    while (i < text.size() && IsIdentChar(text[i])) ++i;
     MacroDef::Param p;
     p.name = std::string(text.substr(start, i - start));
     if (p.name.size() > kMaxParamName) return false;
@@ -185,7 +183,7 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     size_t k = 0;
     while (k < line.size() && IsBlank(line[k])) ++k;
     size_t s = k;
-    while (k < line.size() && IdentChar(line[k])) ++k;
+    while (k < line.size() && IsIdentChar(line[k])) ++k;
     size_t e = k;
     if (k < line.size() && line[k] == ':') ++k;
     while (k < line.size() && IsBlank(line[k])) ++k;
@@ -204,10 +202,10 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
         i += 2;
         continue;
       }
-      if (IdentStart(n) || IsDigit(n)) {
+      if (IsIdentStart(n) || IsDigit(n)) {
         size_t s = i + 1, e = s;
-        if (IdentStart(n))
-          while (e < line.size() && IdentChar(line[e]) && line[e] != '.') ++e;
+        if (IsIdentStart(n))
+          while (e < line.size() && IsIdentChar(line[e]) && line[e] != '.') ++e;
         std::string_view name = line.substr(s, e - s);
         if (!name.empty()) {
           if (const ExpansionFrame* r = RepeatSymbol(m, name)) {
@@ -260,14 +258,14 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
       *out += line.substr(s, i - s);
       continue;
     }
-    if (!IdentStart(c)) {
+    if (!IsIdentStart(c)) {
       *out += c;
       ++i;
       continue;
     }
     // The first character may be one ("@") that cannot follow.
     size_t s = i++;
-    while (i < line.size() && IdentChar(line[i])) ++i;
+    while (i < line.size() && IsIdentChar(line[i])) ++i;
     std::string_view name = line.substr(s, i - s);
     std::string replacement;
     bool replaced = false;
@@ -304,9 +302,12 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     }
     *out += name;
   }
-  if (out->size() > kMaxSubstituted) {
+  // A line may be written at any length; substitution may not take it past
+  // the longer of that length and the fixed limit.
+  const size_t limit = std::max(kMaxSubstituted, line.size());
+  if (out->size() > limit) {
     ReportError(as, "Line is too long after macro/.textequ expansion");
-    out->resize(kMaxSubstituted);
+    out->resize(limit);
   }
 }
 
@@ -346,7 +347,7 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
   switch (kind) {
     case Cond::kIfC:
     case Cond::kIfNc: {
-      std::vector<std::string> t = SplitOperands(ops);
+      const StatementOperands t(st);
       if (t.size() != 2) {
         ReportError(as, "Missing comma operand separator");
         return false;
@@ -404,10 +405,10 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     }
     f.passes = n;
   } else {
-    std::vector<std::string> ops = SplitOperands(st.operands);
+    const StatementOperands ops(st);
     std::string_view sym = ops.empty() ? std::string_view{} : Trim(ops[0]);
-    bool ok = !sym.empty() && IdentStart(sym[0]);
-    for (char c : sym) ok = ok && IdentChar(c);
+    bool ok = !sym.empty() && IsIdentStart(sym[0]);
+    for (char c : sym) ok = ok && IsIdentChar(c);
     if (!ok) {
       ReportError(as, "Expecting symbol name");
     } else if (kind == Cond::kIrpc && ops.size() > 2) {
@@ -415,7 +416,7 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     } else {
       f.symbol = std::string(sym);
       if (kind == Cond::kIrp) {
-        for (size_t k = 1; k < ops.size(); ++k) f.items.push_back(ops[k]);
+        for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
       } else if (ops.size() == 2) {
         std::string_view t = Trim(ops[1]);
         if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
@@ -512,14 +513,14 @@ bool RecordLine(Assembler& as, std::string_view line) {
       }
       --m.recordDepth;
     } else if (name == "local" && m.recordDepth == 0) {
-      for (const std::string& n : SplitOperands(st.operands)) {
-        bool ok = !n.empty() && IdentStart(n[0]) && n.size() <= kMaxParamName;
-        for (char c : n) ok = ok && IdentChar(c);
+      for (std::string_view n : StatementOperands(st)) {
+        bool ok = !n.empty() && IsIdentStart(n[0]) && n.size() <= kMaxParamName;
+        for (char c : n) ok = ok && IsIdentChar(c);
         if (!ok) {
           ReportError(as, "Unexpected characters in parameter list");
           break;
         }
-        def.locals.push_back(n);
+        def.locals.emplace_back(n);
       }
       return true;
     }
@@ -720,8 +721,8 @@ bool MacroDirective(Assembler& as, const Statement& st) {
     size_t i = 0;
     while (i < rest.size() && IsBlank(rest[i])) ++i;
     size_t s = i;
-    if (i < rest.size() && IdentStart(rest[i]))
-      while (i < rest.size() && IdentChar(rest[i])) ++i;
+    if (i < rest.size() && IsIdentStart(rest[i]))
+      while (i < rest.size() && IsIdentChar(rest[i])) ++i;
     def->name = Lower(rest.substr(s, i - s));
     rest = rest.substr(i);
     if (!def->name.empty() && def->name[0] == '.') def->name.erase(0, 1);

@@ -12,8 +12,8 @@
 
 #include "ascii.h"
 #include "expr.h"
+#include "include_files.h"
 #include "messages.h"
-#include "source.h"
 #include "vx/target/processors.h"
 
 namespace vx::assembler {
@@ -110,16 +110,19 @@ class Expander {
   // Expands `text` into `out`; false after an error was reported.
   bool Expand(std::string_view text, std::string* out) {
     out->clear();
+    // A line may be written at any length; expansion may not take it past
+    // the longer of that length and the fixed limit.
+    limit_ = std::max(kMaxLine, text.size());
     std::vector<std::string> hidden;
     return Run(text, out, hidden, 0);
   }
 
  private:
   bool Append(std::string* out, std::string_view s) {
-    if (out->size() + s.size() > kMaxLine) {
+    if (out->size() + s.size() > limit_) {
       if (!tooLong_) ReportError(as_, "Line is too long after macro expansion");
       tooLong_ = true;
-      out->append(s.substr(0, kMaxLine - std::min(out->size(), kMaxLine)));
+      out->append(s.substr(0, limit_ - std::min(out->size(), limit_)));
       return false;
     }
     out->append(s);
@@ -314,6 +317,7 @@ class Expander {
   Assembler& as_;
   Preprocessor& pp_;
   bool tooLong_ = false;
+  size_t limit_ = kMaxLine;
 };
 
 bool Active(const Preprocessor& pp) {

@@ -10,6 +10,7 @@
 #include "dwarf.h"
 #include "elf_writer.h"
 #include "encoder.h"
+#include "include_files.h"
 #include "listing.h"
 #include "macros.h"
 #include "messages.h"

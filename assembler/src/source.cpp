@@ -1,7 +1,6 @@
-// Source files come from the host and are copied into texts of our own at
-// once, so the host's copy is given back before assembly starts. Lines are
-// read from the innermost include level; each is cut into its fields and
-// dispatched to instructions or directives.
+// Lines are read from the innermost include level, continued lines joined
+// and GNU-mode compound lines split; each is cut into its fields by the
+// lexer and dispatched to instructions or directives.
 #include "source.h"
 
 #include <algorithm>
@@ -12,6 +11,8 @@
 #include "directives.h"
 #include "dwarf.h"
 #include "encoder.h"
+#include "include_files.h"
+#include "lexer.h"
 #include "listing.h"
 #include "macros.h"
 #include "messages.h"
@@ -26,104 +27,6 @@ namespace z3 = vx::zentrel3;
 
 namespace {
 
-constexpr size_t kMaxPhysicalLine = 508;
-constexpr size_t kMaxLine = 511;
-constexpr size_t kMaxIncludeLevels = 200;
-
-// Character classes of the line scanners, one table lookup each.
-enum : uint8_t {
-  kBlankClass = 1,
-  kIdentStartClass = 2,
-  kIdentCharClass = 4,
-  kFieldPlainClass = 8,  // no effect on where the operand field ends
-  kListPlainClass = 16,  // no effect on where operands are split
-};
-
-constexpr std::array<uint8_t, 256> kCharClasses = [] {
-  std::array<uint8_t, 256> t{};
-  for (int i = 0; i < 256; ++i) {
-    char c = static_cast<char>(i);
-    uint8_t k = 0;
-    bool blank = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-    if (blank) k |= kBlankClass;
-    if (c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c)) k |= kIdentStartClass;
-    if (c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c)) k |= kIdentCharClass;
-    if (!blank && c != ';' && c != '#' && c != '.' && c != '"' && c != '\'' && c != '(' &&
-        c != '[' && c != '{' && c != '<')
-      k |= kFieldPlainClass;
-    if (c != '"' && c != '\'' && c != '(' && c != '[' && c != '{' && c != ')' && c != ']' &&
-        c != '}' && c != ',')
-      k |= kListPlainClass;
-    t[static_cast<size_t>(i)] = k;
-  }
-  return t;
-}();
-
-inline uint8_t ClassOf(char c) { return kCharClasses[static_cast<uint8_t>(c)]; }
-// A blank within a line: line ends are not blanks here.
-inline bool IsLineBlank(char c) { return (ClassOf(c) & kBlankClass) != 0; }
-inline bool IsIdentStart(char c) { return (ClassOf(c) & kIdentStartClass) != 0; }
-inline bool IsIdentChar(char c) { return (ClassOf(c) & kIdentCharClass) != 0; }
-
-size_t PushFile(Assembler& as, std::string name, const char* text, int32_t length,
-                const FileSpec& spec) {
-  auto f = std::make_unique<IncludeFile>();
-  f->name = std::move(name);
-  f->text.assign(text, static_cast<size_t>(std::max(length, 0)));
-  f->spec = spec;
-  const std::string& t = f->text;
-  f->preprocessorText = t.find('#') != std::string::npos || t.find("??") != std::string::npos ||
-                        t.find("__") != std::string::npos;
-  as.files.push_back(std::move(f));
-  as.includeStack.push_back(as.files.size() - 1);
-  return as.files.size() - 1;
-}
-
-// One physical line of the innermost file, as a view into the file's text
-// (which stays as it is while the assembly lasts); false at the end of the
-// input.
-bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
-  while (!as.includeStack.empty()) {
-    IncludeFile& f = *as.files[as.includeStack.back()];
-    if (f.position >= f.text.size() || as.endOfInput) {
-      // What the file left open is reported where it ends.
-      if (!as.endOfInput) EndOfFile(as, as.includeStack.size());
-      as.includeStack.pop_back();
-      if (as.endOfInput) as.includeStack.clear();
-      continue;
-    }
-    f.lineOffset = static_cast<int32_t>(f.position);
-    ++f.lineNumber;
-    const std::string& t = f.text;
-    size_t i = f.position;
-    const size_t n = t.size();
-    // The line ends at the first CR, LF or NUL.
-    const char* from = t.data() + i;
-    size_t end = n - i;
-    if (const void* lf = std::memchr(from, '\n', end)) end = static_cast<size_t>(static_cast<const char*>(lf) - from);
-    for (size_t k = 0; k < end; ++k) {
-      unsigned char c = static_cast<unsigned char>(from[k]);
-      if (c <= '\r' && (c == '\r' || c == '\0')) {
-        end = k;
-        break;
-      }
-    }
-    i += end;
-    // Characters past the longest physical line are dropped.
-    *line = std::string_view(t).substr(f.position, std::min(i - f.position, kMaxPhysicalLine));
-    if (i < n) {
-      if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n') ++i;
-      ++i;
-    }
-    f.position = i;
-    as.fileIndex = as.includeStack.back();
-    as.lineNumber = f.lineNumber;
-    as.lineOffset = f.lineOffset;
-    ++as.lines;
-    return true;
-  }
-  return false;
-}
 
 // A source line: continued lines joined. GNU-mode compound lines are split
 // at ";" outside quotes. The line is a view into the file's text, or into
@@ -143,10 +46,6 @@ bool ReadRawSourceLine(Assembler& as, std::string* pendingRest, std::string* sto
         size_t depth = as.includeStack.size();
         std::string_view next;
         if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
-        if (storage->size() + next.size() > kMaxLine) {
-          *storage += next.substr(0, kMaxLine - storage->size());
-          break;
-        }
         *storage += next;
       }
       *line = *storage;
@@ -163,7 +62,6 @@ bool ReadRawSourceLine(Assembler& as, std::string* pendingRest, std::string* sto
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == ';') {
-        if (l.size() - i - 1 > kMaxLine) ReportFatal(as, "Compound line too long in source file");
         // The rest may live in `storage`: it is copied out first.
         std::string rest(l.substr(i + 1));
         if (line->data() == storage->data()) {
@@ -191,341 +89,7 @@ bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* storag
   return false;
 }
 
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool IsWordAt(std::string_view line, size_t pos, std::string_view word) {
-  if (pos + word.size() > line.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (FoldAscii(line[pos + i]) != word[i]) return false;
-  return pos + word.size() == line.size() || !IsIdentChar(line[pos + word.size()]);
-}
-
 }  // namespace
-
-void OpenMainFile(Assembler& as) {
-  const char* text = nullptr;
-  int32_t length = 0;
-  if (z3::VXGetMainFileText(as.ctx, &text, &length) != kNoErr || text == nullptr)
-    ReportFatalIO(as, "Cannot open input file %s", {as.SourceName()});
-  PushFile(as, as.SourceName(), text, length, as.mainSpec);
-  z3::VXReleaseFileText(as.ctx, text);
-}
-
-void PushInclude(Assembler& as, std::string_view name, bool prefix) {
-  if (as.includeStack.size() + 1 >= kMaxIncludeLevels)
-    ReportFatal(as, "include: Too many include files");
-  std::string n(name);
-  FileLoadInfo3 info{};
-  info.fullSearch = 1;
-  info.recordDependency = 1;
-  info.dependencyKind = -1;
-  if (z3::VXFindAndLoadFile(as.ctx, n.c_str(), &info) != kNoErr || info.text == nullptr) {
-    if (prefix) {
-      ReportError(as, "Cannot open prefix file %s\n", {n});
-      ReportFatalIO(as, "Cannot continue");
-    }
-    ReportError(as, "Cannot open file %s", {n});
-    ReportFatalIO(as, "include: Can't continue");
-  }
-  PushFile(as, n, info.text, info.textLength, info.file);
-  z3::VXReleaseFileText(as.ctx, info.text);
-}
-
-std::string DecodeEscapes(std::string_view body) {
-  std::string out;
-  for (size_t i = 0; i < body.size(); ++i) {
-    char c = body[i];
-    if (c != '\\' || i + 1 == body.size()) {
-      out += c;
-      continue;
-    }
-    char e = body[++i];
-    switch (e) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'v': out += '\v'; break;
-      case 'b': out += '\b'; break;
-      case 'r': out += '\r'; break;
-      case 'f': out += '\f'; break;
-      case 'a': out += '\a'; break;
-      case 'x':
-      case 'X': {
-        unsigned v = 0;
-        int n = 0;
-        while (n < 2 && i + 1 < body.size() && IsXDigit(body[i + 1])) {
-          char d = body[++i];
-          v = v * 16 + static_cast<unsigned>(IsDigit(d) ? d - '0' : (LowerLetter(d) - 'a' + 10));
-          ++n;
-        }
-        out += static_cast<char>(v);
-        break;
-      }
-      default:
-        if (e >= '0' && e <= '7') {
-          unsigned v = static_cast<unsigned>(e - '0');
-          int n = 1;
-          while (n < 3 && i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '7') {
-            v = v * 8 + static_cast<unsigned>(body[++i] - '0');
-            ++n;
-          }
-          out += static_cast<char>(v & 0xFF);
-        } else {
-          out += e;
-        }
-    }
-  }
-  return out;
-}
-
-bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes) {
-  while (!text.empty() && IsLineBlank(text.front())) text.remove_prefix(1);
-  if (text.empty() || (text[0] != '"' && text[0] != '\'')) {
-    ReportError(as, "Missing opening quote character");
-    return false;
-  }
-  char quote = text[0];
-  size_t i = 1;
-  while (i < text.size() && text[i] != quote) {
-    if (text[i] == '\\') ++i;
-    ++i;
-  }
-  if (i >= text.size()) {
-    ReportError(as, "Missing closing quote character");
-    return false;
-  }
-  for (size_t k = i + 1; k < text.size(); ++k)
-    if (!IsLineBlank(text[k])) {
-      ReportError(as, "Unexpected characters at end of string operand");
-      return false;
-    }
-  *bytes = DecodeEscapes(text.substr(1, i - 1));
-  return true;
-}
-
-size_t SplitOperandViews(std::string_view field, std::string_view* out, size_t max) {
-  size_t count = 0, start = 0;
-  int depth = 0;
-  auto push = [&](size_t end) {
-    std::string_view v = field.substr(start, end - start);
-    while (!v.empty() && IsLineBlank(v.front())) v.remove_prefix(1);
-    while (!v.empty() && IsLineBlank(v.back())) v.remove_suffix(1);
-    if (count < max) out[count] = v;
-    ++count;
-  };
-  for (size_t i = 0; i < field.size(); ++i) {
-    char c = field[i];
-    if (ClassOf(c) & kListPlainClass) continue;
-    if (c == '"' || c == '\'') {
-      // To the closing quote; a backslash keeps the next character in.
-      for (++i; i < field.size() && field[i] != c; ++i)
-        if (field[i] == '\\') ++i;
-      continue;
-    }
-    if (c == '(' || c == '[' || c == '{') ++depth;
-    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
-    else if (c == ',' && depth == 0) {
-      push(i);
-      start = i + 1;
-    }
-  }
-  push(field.size());
-  if (count == 1 && out[0].empty()) return 0;
-  return count;
-}
-
-std::vector<std::string> SplitOperands(std::string_view field) {
-  std::vector<std::string> out;
-  std::string cur;
-  int depth = 0;
-  char quote = 0;
-  for (size_t i = 0; i < field.size(); ++i) {
-    char c = field[i];
-    if (quote) {
-      cur += c;
-      if (c == '\\' && i + 1 < field.size()) cur += field[++i];
-      else if (c == quote) quote = 0;
-      continue;
-    }
-    if (c == '"' || c == '\'') quote = c;
-    else if (c == '(' || c == '[' || c == '{') ++depth;
-    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
-    else if (c == ',' && depth == 0) {
-      out.push_back(cur);
-      cur.clear();
-      continue;
-    }
-    cur += c;
-  }
-  out.push_back(cur);
-  for (std::string& s : out) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsLineBlank(s[b])) ++b;
-    while (e > b && IsLineBlank(s[e - 1])) --e;
-    s = s.substr(b, e - b);
-  }
-  if (out.size() == 1 && out[0].empty()) out.clear();
-  return out;
-}
-
-Statement SplitStatement(const Assembler& as, std::string_view line) {
-  Statement st;
-  SplitStatementInto(as, line, &st);
-  return st;
-}
-
-void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out) {
-  // The fields are assigned into the statement of the line before, so that
-  // their buffers are reused line after line.
-  Statement& st = *out;
-  st.label.clear();
-  st.mnemonic.clear();
-  st.operands.clear();
-  st.comment.clear();
-  st.labelColumn = st.mnemonicColumn = st.operandColumn = st.commentColumn = 0;
-  st.flags = 0;
-  st.empty = true;
-  st.text.assign(line);
-  size_t i = 0;
-  while (i < line.size() && IsLineBlank(line[i])) ++i;
-  if (i == line.size()) return;
-  char first = line[i];
-  if (first == '*' || first == '#' || line.substr(i).starts_with(".*") ||
-      line.substr(i).starts_with("--") || (first == ';' && !as.GnuMode())) {
-    st.comment.assign(line.substr(i));
-    st.commentColumn = static_cast<int>(i);
-    st.empty = false;
-    return;
-  }
-  st.empty = false;
-  bool period = (as.options & kOptPeriod) != 0;
-  auto skipBlanks = [&] {
-    while (i < line.size() && IsLineBlank(line[i])) ++i;
-  };
-  if (as.GnuMode() && i + 1 < line.size() && IsDigit(line[i]) &&
-      line[i + 1] == ':') {
-    st.label.assign(1, line[i]);
-    st.labelColumn = static_cast<int>(i);
-    i += 2;
-    skipBlanks();
-  } else if (IsIdentStart(line[i])) {
-    size_t start = i++;
-    while (i < line.size() && IsIdentChar(line[i])) ++i;
-    std::string_view ident = line.substr(start, i - start);
-    if (i < line.size() && line[i] == ':') {
-      st.label.assign(ident);
-      st.labelColumn = static_cast<int>(start);
-      ++i;
-      skipBlanks();
-    } else {
-      skipBlanks();
-      bool isLabel = start == 0 && (as.options & kOptColon) == 0;
-      if (!isLabel && i < line.size()) {
-        bool eq = line[i] == '=' && (i + 1 >= line.size() || line[i + 1] != '=');
-        size_t w = i;
-        if (period && w < line.size() && line[w] == '.') ++w;
-        bool word = IsWordAt(line, i, "equ") || IsWordAt(line, i, "set") ||
-                    (period && (IsWordAt(line, w, "equ") || IsWordAt(line, w, "set")) && w != i);
-        isLabel = eq || word;
-      }
-      if (isLabel) {
-        st.label.assign(ident);
-        st.labelColumn = static_cast<int>(start);
-      } else {
-        i = start;
-      }
-    }
-  }
-  // The mnemonic: "=" or an identifier, folded to lower case.
-  if (i < line.size()) {
-    if (line[i] == '=') {
-      st.mnemonic.assign(1, '=');
-      st.mnemonicColumn = static_cast<int>(i);
-      ++i;
-    } else if (IsIdentStart(line[i])) {
-      size_t start = i++;
-      while (i < line.size() && IsIdentChar(line[i])) ++i;
-      st.mnemonic.assign(line.substr(start, i - start));
-      for (char& c : st.mnemonic)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-      st.mnemonicColumn = static_cast<int>(start);
-      // The one directive whose name holds a hyphen.
-      if (i < line.size() && line[i] == '-' && (st.mnemonic == ".app" || st.mnemonic == "app") &&
-          IsWordAt(line, i, "-file")) {
-        st.mnemonic += "-file";
-        i += 5;
-      }
-      if (st.mnemonic[0] == 'b' && i < line.size() && (line[i] == '+' || line[i] == '-')) {
-        st.flags |= line[i] == '+' ? kPredictPlus : kPredictMinus;
-        ++i;
-      }
-    }
-  }
-  skipBlanks();
-  // The operand field.
-  size_t start = i;
-  bool space = (as.options & kOptSpace) != 0;
-  bool gnu = as.GnuMode();
-  char lastNonBlank = 0;
-  while (i < line.size()) {
-    if (ClassOf(line[i]) & kFieldPlainClass) {
-      // A run of characters that need no attention.
-      ++i;
-      while (i < line.size() && (ClassOf(line[i]) & kFieldPlainClass)) ++i;
-      lastNonBlank = line[i - 1];
-      continue;
-    }
-    char c = line[i];
-    if (IsLineBlank(c) && !space && lastNonBlank != ',') {
-      // A blank ends the field unless more operands follow a comma.
-      size_t k = i;
-      while (k < line.size() && IsLineBlank(line[k])) ++k;
-      if (k < line.size() && line[k] == ',') {
-        i = k;
-        continue;
-      }
-      break;
-    }
-    if ((c == ';' && !gnu) || c == '#' || (c == '.' && i + 1 < line.size() && line[i + 1] == '*'))
-      break;
-    if (c == '"' || c == '\'') {
-      char q = c;
-      ++i;
-      while (i < line.size() && line[i] != q) {
-        if (line[i] == '\\') ++i;
-        ++i;
-      }
-      i = std::min(i + 1, line.size());
-      lastNonBlank = q;
-      continue;
-    }
-    if (c == '(' || c == '[' || c == '{' ||
-        (c == '<' && (i == start || lastNonBlank == ','))) {
-      char close = c == '(' ? ')' : c == '[' ? ']' : c == '{' ? '}' : '>';
-      int depth = 0;
-      while (i < line.size()) {
-        if (line[i] == c) ++depth;
-        else if (line[i] == close && --depth == 0) break;
-        ++i;
-      }
-      i = std::min(i + 1, line.size());
-      lastNonBlank = close;
-      continue;
-    }
-    if (!IsLineBlank(c)) lastNonBlank = c;
-    ++i;
-  }
-  std::string_view field = line.substr(start, i - start);
-  while (!field.empty() && IsLineBlank(field.back())) field.remove_suffix(1);
-  st.operands.assign(field);
-  st.operandColumn = static_cast<int>(start);
-  skipBlanks();
-  if (i < line.size()) {
-    std::string_view rest = line.substr(i);
-    while (!rest.empty() && IsLineBlank(rest.back())) rest.remove_suffix(1);
-    st.comment.assign(rest);
-    st.commentColumn = static_cast<int>(i);
-  }
-}
 
 namespace {
 
@@ -695,13 +259,6 @@ void InitOptions(Assembler& as) {
   if (as.Byte(settings::kPeriod)) as.options |= kOptPeriod;
   if (as.Byte(settings::kSpace)) as.options |= kOptSpace;
   if (as.Byte(settings::kCase)) as.options |= kOptCase;
-}
-
-bool BeginsComment(std::string_view text) {
-  if (text.empty()) return true;
-  char c = text[0];
-  if (c == ';' || c == '#' || c == '*') return true;
-  return text.size() > 1 && ((c == '.' && text[1] == '*') || (c == '-' && text[1] == '-'));
 }
 
 namespace {

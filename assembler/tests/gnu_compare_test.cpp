@@ -19,29 +19,29 @@ const std::map<std::string, std::string>& ListedDifferences();
 std::string SlotOperand(const OperandSlot& s, size_t i, const std::string& mnemonic) {
   uint32_t mask = s.width >= 32 ? 0xFFFFFFFFu : (1u << s.width) - 1;
   switch (s.kind) {
-    case 1: return "r" + std::to_string(3 + i);
-    case 2: return "(r1)";
-    case 3: return "f" + std::to_string(1 + i);
-    case 20: return "v" + std::to_string(1 + i);
-    case 4: return "0x1234";
-    case 5: return s.width == 16 ? "-8" : "-3";
-    case 6: return "3";
-    case 8: {
+    case OperandKind::kGpr: return "r" + std::to_string(3 + i);
+    case OperandKind::kBaseGpr: return "(r1)";
+    case OperandKind::kFpr: return "f" + std::to_string(1 + i);
+    case OperandKind::kVr: return "v" + std::to_string(1 + i);
+    case OperandKind::kEitherSignImmediate: return "0x1234";
+    case OperandKind::kSignedImmediate: return s.width == 16 ? "-8" : "-3";
+    case OperandKind::kUnsignedImmediate: return "3";
+    case OperandKind::kNumber: {
       uint32_t v = (static_cast<uint32_t>(i) * 7 + 3) % (mask + 1);
       if (mask == 1) v = 1;
       if (mnemonic.starts_with("bc") && i == 0) v = 12;
       return std::to_string(v);
     }
-    case 9: return "4";  // one register, so rA stays outside the range loaded
-    case 10: return "0x100";
-    case 11: return "t0";
-    case 12: return "8";
-    case 13: return "272";
-    case 14: return "3";
-    case 15: return "268";
-    case 16: return "5";
-    case 17: return "37";
-    case 18: return "41";
+    case OperandKind::kCount: return "4";  // one register, so rA stays outside the range loaded
+    case OperandKind::kAbsoluteTarget: return "0x100";
+    case OperandKind::kRelativeTarget: return "t0";
+    case OperandKind::kDisplacement: return "8";
+    case OperandKind::kSpr: return "272";
+    case OperandKind::kGqr: return "3";
+    case OperandKind::kTimeBase: return "268";
+    case OperandKind::kSegmentRegister: return "5";
+    case OperandKind::kMask6: return "37";
+    case OperandKind::kShift6: return "41";
     default: return "?";
   }
 }
@@ -65,13 +65,13 @@ std::string OpcodeLine(const OpcodeRow& row) {
   std::vector<bool> base;
   const OperandSlot* slots = kOperandFormats[row.format];
   size_t count = 0;
-  while (count < 5 && slots[count].kind != 0) ++count;
+  while (count < 5 && slots[count].kind != OperandKind::kNoOperand) ++count;
   // dst, dstst and dss are written without their last operand, which the
   // special handling supplies.
   if (row.special == 14 || row.special == 15) --count;
   for (size_t i = 0; i < count; ++i) {
     ops.push_back(SlotOperand(slots[i], i, std::string(row.name)));
-    base.push_back(slots[i].kind == 2);
+    base.push_back(slots[i].kind == OperandKind::kBaseGpr);
   }
   return std::string(row.name) + " " + Join(ops, base);
 }
@@ -88,7 +88,7 @@ std::string SimplifiedLine(const SimplifiedRow& row) {
   const OperandSlot* slots = kOperandFormats[target->format];
   bool pairs = false;
   for (const TemplateSlot& t : row.slots)
-    if (t.kind >= 11 && t.kind <= 15) pairs = true;
+    if (t.kind >= TemplateKind::kDifference && t.kind <= TemplateKind::kFrom64Sum) pairs = true;
   std::vector<std::string> ops(row.count, "?");
   std::vector<bool> base(row.count, false);
   for (size_t a = 0; a < row.count; ++a) {
@@ -96,16 +96,18 @@ std::string SimplifiedLine(const SimplifiedRow& row) {
       ops[a] = a == 2 ? "8" : "4";
       continue;
     }
-    for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != 0; ++j) {
+    for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != TemplateKind::kEnd; ++j) {
       const TemplateSlot& t = row.slots[j];
-      size_t arg = t.kind == 16 ? j : t.kind == 17 ? 0 : static_cast<size_t>(t.value);
-      if (t.kind == 3 || arg != a) continue;
-      if (t.kind == 1) ops[a] = SlotOperand(slots[j], j, std::string(row.target));
-      else if (t.kind == 2) {
+      size_t arg = t.kind == TemplateKind::kBatNumber      ? j
+                   : t.kind == TemplateKind::kConditionBit ? 0
+                                                           : static_cast<size_t>(t.value);
+      if (t.kind == TemplateKind::kLiteral || arg != a) continue;
+      if (t.kind == TemplateKind::kArgument) ops[a] = SlotOperand(slots[j], j, std::string(row.target));
+      else if (t.kind == TemplateKind::kBaseArgument) {
         ops[a] = "(r" + std::to_string(6 + j) + ")";
         base[a] = true;
-      } else if (t.kind == 17) ops[a] = "cr1";
-      else ops[a] = t.kind == 16 || t.kind == 10 ? "2" : "5";
+      } else if (t.kind == TemplateKind::kConditionBit) ops[a] = "cr1";
+      else ops[a] = t.kind == TemplateKind::kBatNumber || t.kind == TemplateKind::kSprgNumber ? "2" : "5";
       break;
     }
   }

@@ -1,8 +1,10 @@
 // Statement fields, symbols and the section, data and visibility
 // directives.
+#include <tuple>
+
 #include "assembler_fixture.h"
 #include "assembler.h"
-#include "source.h"
+#include "lexer.h"
 
 namespace vx::assembler::testing {
 namespace {
@@ -69,6 +71,65 @@ TEST(SplitStatementTest, FieldsFollowTheColumnAndOptionRules) {
     Assembler as(nullptr);
     Statement st = SplitStatement(as, comment);
     EXPECT_TRUE(st.mnemonic.empty() && st.label.empty() && st.operands.empty()) << comment;
+  }
+}
+
+TEST(SplitStatementTest, OperandsAreCutOnceWithTheirColumns) {
+  struct Case {
+    const char* line;
+    std::vector<std::pair<std::string, int>> operands;  // text and column
+  };
+  const Case cases[] = {
+      {"  lwz r3, 4(r1)", {{"r3", 6}, {"4(r1)", 10}}},
+      {" .ascii \"a,b\", 'c'", {{"\"a,b\"", 8}, {"'c'", 15}}},
+      {" .long f(1,2),[3,4],{5,6}", {{"f(1,2)", 7}, {"[3,4]", 14}, {"{5,6}", 20}}},
+      {" .byte 1,,2", {{"1", 7}, {"", 9}, {"2", 10}}},
+      {" .byte \"a\\\",b\"", {{"\"a\\\",b\"", 7}}},
+      {" nop", {}},
+      {"x: ; comment", {}},
+  };
+  for (const Case& c : cases) {
+    Assembler as(nullptr);
+    Statement st = SplitStatement(as, c.line);
+    std::vector<std::pair<std::string, int>> got;
+    for (size_t i = 0; i < st.OperandCount(); ++i) got.emplace_back(st.Operand(i), st.OperandColumn(i));
+    EXPECT_EQ(got, c.operands) << c.line;
+  }
+}
+
+// The tokens of expressions, read as the parser reads them: operands and
+// binary operators in turn.
+TEST(ExpressionLexerTest, TokensHaveTheirKindsAndColumns) {
+  using K = TokenKind;
+  struct Case {
+    const char* text;
+    bool gnu;
+    std::vector<std::tuple<K, std::string, size_t>> tokens;
+  };
+  const Case cases[] = {
+      {"x@ha", false, {{K::kName, "x", 0}, {K::kOperator, "@", 1}, {K::kName, "ha", 2}}},
+      {" $1F << 2", false, {{K::kNumber, "$1F", 1}, {K::kOperator, "<<", 5}, {K::kNumber, "2", 8}}},
+      {"* * .", false, {{K::kLocation, "*", 0}, {K::kOperator, "*", 2}, {K::kLocation, ".", 4}}},
+      {"%101 % %hi", false, {{K::kNumber, "%101", 0}, {K::kOperator, "%", 5}, {K::kPercentName, "%hi", 7}}},
+      {"'A\\'B' // \"x", false,
+       {{K::kText, "'A\\'B'", 0}, {K::kOperator, "//", 7}, {K::kUnclosedText, "\"x", 10}}},
+      {"@ha", false, {{K::kBareAt, "@ha", 0}}},
+      {"@loop", false, {{K::kName, "@loop", 0}}},
+      {"1b <> 'c", true, {{K::kLocalReference, "1b", 0}, {K::kOperator, "<>", 3}, {K::kCharacter, "'c", 6}}},
+      {"1b", false, {{K::kNumber, "1b", 0}}},
+      {"a = b", false, {{K::kName, "a", 0}, {K::kOther, "=", 2}}},
+  };
+  for (const Case& c : cases) {
+    ExpressionLexer lex(c.text, c.gnu);
+    std::vector<std::tuple<K, std::string, size_t>> got;
+    for (bool operand = true; got.size() < 8; operand = !operand) {
+      Token t = operand ? lex.PeekOperand() : lex.PeekOperator();
+      if (t.kind == K::kEnd) break;
+      got.emplace_back(t.kind, std::string(t.text), t.column);
+      if (t.kind == K::kOther) break;
+      lex.Take(t);
+    }
+    EXPECT_EQ(got, c.tokens) << c.text;
   }
 }
 
@@ -263,8 +324,9 @@ TEST_F(SourceTest, PrefixFileIsReadBeforeTheMainFile) {
 
 TEST_F(SourceTest, LongLinesAndContinuationsAreRead) {
   EXPECT_EQ(Data(" .data\n .long 1, \\\n 2\n"), "0000000100000002");
+  // A line is read whole however long it is, never cut.
   std::string longLine = " .data\n .byte 1" + std::string(600, ' ') + ", 2\n";
-  EXPECT_EQ(Data(longLine), "01");
+  EXPECT_EQ(Data(longLine), "0102");
 }
 
 }  // namespace

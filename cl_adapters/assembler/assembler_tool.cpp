@@ -94,7 +94,9 @@ VXErr AssemblerBuildTool::StoreObject() {
   return VXStoreObjectData(context, fileNumber, &record);
 }
 
-VXErr AssemblerBuildTool::Run() {
+VXErr AssemblerBuildTool::Run() { return Finish(RunSteps()); }
+
+VXErr AssemblerBuildTool::RunSteps() {
   if (VXErr r = Prepare()) return r;
   if (VXErr r = BuildSwitches()) return r;
   if (VXErr r = DeleteTempFiles()) return r;

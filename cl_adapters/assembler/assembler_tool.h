@@ -40,6 +40,9 @@ class AssemblerBuildTool : public ObjectBuildTool {
   void MakeFileNames(std::string_view path) override;
 
   VXErr StoreObject();
+
+ private:
+  VXErr RunSteps();
 };
 
 VXErr DoAssembleRequest(VXPluginPrivateContext* ctx, BuildLog& log);

@@ -197,6 +197,9 @@ VXErr CompilerBuildTool::Prepare() {
   if (VXErr err = BuildTool::Prepare(); err != kResultOk) return err;
   MakeFileNames(sourceFile);
   if (VXErr err = DeleteTempFiles(); err != kResultOk) return err;
+  // The preprocessed text opened in the editor afterwards must be this run's.
+  if (isPreprocessing)
+    if (VXErr err = RemoveEarlierOutput(preprocessFile); err != kResultOk) return err;
   WriteRunLog(runLog, "[Begin Compile]\n");
   WriteRunLog(runLog, "Source File   : " + sourceFile + "\n");
   WriteRunLog(runLog, "Output Dir.   : " + dataDir + "\n");
@@ -282,7 +285,9 @@ VXErr CompilerBuildTool::StoreCompiledObject() {
   return kResultOk;
 }
 
-VXErr CompilerBuildTool::Run() {
+VXErr CompilerBuildTool::Run() { return Finish(RunSteps()); }
+
+VXErr CompilerBuildTool::RunSteps() {
   if (VXErr r = Prepare()) return r;
   if (VXErr r = BuildSwitches()) return r;
   if (VXErr r = WriteCommandFile()) return r;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -361,7 +362,72 @@ VXErr BuildTool::ReportErrorLines(const char* title) {
   return any ? kResultFileError : kResultOk;
 }
 
+namespace {
+
+// The runner's line on how the tool ended (see vxbatch): "exit N",
+// "signal N", or a failure of its own with the reason.
+struct RunnerOutcome {
+  enum Kind { kNone, kExited, kSignalled, kRunnerFailed } kind = kNone;
+  int value = 0;
+  std::string reason;
+};
+
+RunnerOutcome ReadRunnerOutcome(int fd) {
+  // The runner wrote its line before it ended, so what there is to read is
+  // there now; the read never waits, whoever else might hold the other end.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  std::string text;
+  char buffer[512];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || text.size() > 4096) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  RunnerOutcome out;
+  if (text.empty() || text.back() != '\n') return out;
+  text.pop_back();
+  const size_t blank = text.find(' ');
+  const std::string word = text.substr(0, blank);
+  const std::string rest = blank == std::string::npos ? "" : text.substr(blank + 1);
+  if (word == "exit" || word == "signal") {
+    char* end = nullptr;
+    long value = std::strtol(rest.c_str(), &end, 10);
+    const long least = word == "signal" ? 1 : 0;
+    if (rest.empty() || *end != 0 || value < least || value > 255) return out;
+    out.kind = word == "exit" ? RunnerOutcome::kExited : RunnerOutcome::kSignalled;
+    out.value = static_cast<int>(value);
+  } else if (word == "refused" || word == "not-started") {
+    out.kind = RunnerOutcome::kRunnerFailed;
+    out.reason = rest;
+  }
+  return out;
+}
+
+std::string WaitStatusText(int status) {
+  if (WIFEXITED(status)) return Format("status %d", WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return Format("signal %d", WTERMSIG(status));
+  return "an unknown status";
+}
+
+}  // namespace
+
+std::string SignalName(int number) {
+  const char* abbreviation = sigabbrev_np(number);
+  return abbreviation != nullptr ? std::string("SIG") + abbreviation : "an unknown signal";
+}
+
 VXErr BuildTool::SpawnTool() {
+  // The runner says on a pipe of its own how the tool ended, so that a
+  // tool's own status (126, 127, 128 + N) is never taken for the runner's.
+  int outcomePipe[2];
+  if (::pipe2(outcomePipe, O_CLOEXEC) != 0) {
+    ReportAdapterError(context, buildLog,
+                       Format("Error spawning process : \"%s\"\n%s", execFile.c_str(),
+                              std::strerror(errno)));
+    return kResultFileError;
+  }
+  constexpr int kOutcomeFd = 3;
   // The batch file runs in a process group of its own, so that a user break
   // ends the tool the runner started as well as the runner.
   posix_spawnattr_t attr;
@@ -369,20 +435,31 @@ VXErr BuildTool::SpawnTool() {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
   std::string runner = kBatchRunner;
-  std::vector<char*> argv = {runner.data(), execFile.data(), nullptr};
+  std::string statusOption = "--status-fd";
+  std::string statusFd = std::to_string(kOutcomeFd);
+  std::vector<char*> argv = {runner.data(), statusOption.data(), statusFd.data(), execFile.data(),
+                             nullptr};
   pid_t pid = 0;
-  // The tool inherits none of the IDE's open files.
+  // The runner inherits none of the IDE's open files but its end of the pipe.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  posix_spawn_file_actions_adddup2(&actions, outcomePipe[1], kOutcomeFd);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kOutcomeFd + 1);
   int rc = posix_spawnp(&pid, runner.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
+  ::close(outcomePipe[1]);
+  struct CloseOnExit {
+    int fd;
+    ~CloseOnExit() { ::close(fd); }
+  } readEnd{outcomePipe[0]};
   if (rc != 0) {
     ReportAdapterError(context, buildLog,
-                       Format("Error spawning process : \"%s\"", execFile.c_str()));
+                       Format("Error spawning process : \"%s\"\ncannot start %s: %s",
+                              execFile.c_str(), kBatchRunner, std::strerror(rc)));
     return kResultFileError;
   }
+  spawned = true;
   VXErr lastPoll = 0;
   for (;;) {
     // Wait at most 100 ms, then poll the user break.
@@ -390,16 +467,31 @@ VXErr BuildTool::SpawnTool() {
       int status = 0;
       pid_t r = ::waitpid(pid, &status, WNOHANG);
       if (r == pid) {
-        // The tool's own exit status plays no part, but the runner's saying
-        // that it could not run the batch line (126) or start the tool (127)
-        // is a failure to start the process, not a clean run.
-        if (WIFEXITED(status) && (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127)) {
-          ReportAdapterError(context, buildLog,
-                             Format("Error spawning process : \"%s\"", execFile.c_str()));
-          return kResultFileError;
+        RunnerOutcome outcome = ReadRunnerOutcome(readEnd.fd);
+        switch (outcome.kind) {
+          case RunnerOutcome::kExited:
+            toolStatus = outcome.value;
+            toolSignal = 0;
+            return lastPoll;
+          case RunnerOutcome::kSignalled:
+            toolStatus = 0;
+            toolSignal = outcome.value;
+            return lastPoll;
+          case RunnerOutcome::kRunnerFailed:
+            // The runner could not run the batch line or start the tool: the
+            // process never ran, which is no clean run.
+            ReportAdapterError(context, buildLog,
+                               Format("Error spawning process : \"%s\"\n%s", execFile.c_str(),
+                                      outcome.reason.c_str()));
+            return kResultFileError;
+          case RunnerOutcome::kNone:
+            ReportAdapterError(
+                context, buildLog,
+                Format("Error spawning process : \"%s\"\n%s ended with %s without saying how "
+                       "the tool ended",
+                       execFile.c_str(), kBatchRunner, WaitStatusText(status).c_str()));
+            return kResultFileError;
         }
-        toolStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return lastPoll;
       }
       if (r < 0 && errno != EINTR) {
         ::kill(-pid, SIGKILL);
@@ -432,14 +524,16 @@ VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
 
 VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs) {
   const std::string name(tool.substr(0, tool.find(' ')));
-  if (toolStatus != 0) {
-    // The runner answers 128 + N for a tool ended by signal N, as shells do.
-    std::string how = toolStatus > 128 && toolStatus < 128 + 65
-                          ? Format(" (ended by signal %d)", toolStatus - 128)
-                          : std::string();
+  if (toolSignal != 0) {
     ReportAdapterError(context, buildLog,
-                       Format("%s ended with status %d%s and reported no error", name.c_str(),
-                              toolStatus, how.c_str()));
+                       Format("%s was ended by signal %d (%s) and reported no error", name.c_str(),
+                              toolSignal, SignalName(toolSignal).c_str()));
+    return kResultToolError;
+  }
+  if (toolStatus != 0) {
+    ReportAdapterError(context, buildLog,
+                       Format("%s ended with status %d and reported no error", name.c_str(),
+                              toolStatus));
     return kResultToolError;
   }
   for (std::string_view output : outputs) {
@@ -454,6 +548,17 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
   return kResultOk;
 }
 
+VXErr BuildTool::RemoveEarlierOutput(const std::string& path) {
+  // Removed, not overwritten: what stands there after the run is then this
+  // run's, or the run wrote nothing. A folder or a file that cannot be
+  // removed would pass for this run's output, so it stops the step.
+  if (path.empty() || ::unlink(path.c_str()) == 0 || errno == ENOENT) return kResultOk;
+  ReportAdapterError(context, buildLog,
+                     Format("Unable to remove the earlier output %s : %s", path.c_str(),
+                            std::strerror(errno)));
+  return kResultFileError;
+}
+
 VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
   WriteRunLog(runLog, "[Error Output]\n");
   VXErr result = ParseToolErrorOutput(context, buildLog, tool, errorFile, runLog, nullptr);
@@ -465,9 +570,16 @@ VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
 
 VXErr ObjectBuildTool::DeleteTempFiles() {
   BuildTool::DeleteTempFiles();
-  for (const std::string* path : {&objectFile, &depFile})
-    if (!path->empty()) std::remove(path->c_str());
-  return kResultOk;
+  if (VXErr err = RemoveEarlierOutput(objectFile); err != kResultOk) return err;
+  return RemoveEarlierOutput(depFile);
+}
+
+VXErr ObjectBuildTool::Finish(VXErr result) {
+  // The object of a run that failed (an error, a silent failure, a break)
+  // must not stay where an earlier compile's stored record names it, to be
+  // linked later as if it were good.
+  if (result != kResultOk && spawned && !objectFile.empty()) ::unlink(objectFile.c_str());
+  return result;
 }
 
 VXErr ObjectBuildTool::PostProcess() {

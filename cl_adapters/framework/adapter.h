@@ -199,7 +199,9 @@ class BuildTool {
   virtual VXErr BuildSwitches() { return kResultOk; }
   virtual VXErr WriteCommandFile();
   virtual VXErr PostProcess() { return kResultOk; }
-  // Runs the batch file and waits, polling the user break.
+  // Runs the batch file and waits, polling the user break. The runner says
+  // how the tool ended; a runner that could not run the line or start the
+  // tool is a failure to start the process (kResultFileError).
   virtual VXErr SpawnTool();
   virtual VXErr ParseErrorOutput(std::string_view tool);
   virtual void MakeFileNames(std::string_view path);
@@ -216,6 +218,10 @@ class BuildTool {
   // to write missing, did not succeed, and its silence must not pass for
   // success. Reports it naming the tool and answers kResultToolError.
   VXErr CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs);
+  // Removes a file the tool is about to write, so that one found there
+  // after the run is this run's; one that cannot be removed is reported
+  // and answers kResultFileError.
+  VXErr RemoveEarlierOutput(const std::string& path);
 
   const std::string& DataDir() const { return dataDir; }
   const std::string& CommandFile() const { return commandFile; }
@@ -239,9 +245,12 @@ class BuildTool {
   bool isAutoPrecompiling = false;
   bool isPrecompiling = false;
   std::string runLog;
-  // The batch runner's exit status of the last SpawnTool: the tool's own,
-  // or 128 + N when the tool was ended by signal N.
+  // How the tool of the last SpawnTool ended: its own exit status, or the
+  // signal that ended it (0 when none did).
   int toolStatus = 0;
+  int toolSignal = 0;
+  // The tool process was started: the run may have written its outputs.
+  bool spawned = false;
 };
 
 // A tool run that writes an object file and a make-style dependency file
@@ -258,6 +267,9 @@ class ObjectBuildTool : public BuildTool {
   VXErr PostProcess() override;
   // Removes the object and dependency files of an earlier run too.
   VXErr DeleteTempFiles() override;
+  // Answers result; a failed run that got as far as starting the tool
+  // leaves no object behind.
+  VXErr Finish(VXErr result);
 
   const std::string& ObjectFile() const { return objectFile; }
   const std::string& DepFile() const { return depFile; }
@@ -275,6 +287,9 @@ class ObjectBuildTool : public BuildTool {
  private:
   size_t depLineSize_;
 };
+
+// "SIGSEGV" for 11, ...
+std::string SignalName(int number);
 
 // The program that runs the batch files the adapters write.
 inline constexpr char kBatchRunner[] = "vxbatch";

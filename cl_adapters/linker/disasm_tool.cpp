@@ -95,6 +95,8 @@ VXErr DisasmBuildTool::ParseErrorOutput(std::string_view /*tool*/) {
 }
 
 VXErr DisasmBuildTool::Run() {
+  // The listing opened afterwards must be this run's, not an earlier one.
+  if (VXErr r = RemoveEarlierOutput(listingFile)) return r;
   if (VXErr r = WriteCommandFile()) return r;
   if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
   if (VXErr r = SpawnTool()) return r;

@@ -113,8 +113,10 @@ VXErr LinkerBuildTool::Prepare() {
   if (outputFile.empty()) return kResultFileError;
   outputFile = JoinPath(PathOf(folder), outputFile);
   MakeFileNames(outputFile);
-  // No earlier run's log is carried along.
+  // No earlier run's log is carried along, and no earlier link's program
+  // passes for this one's when the linker writes nothing.
   DeleteTempFiles();
+  if (VXErr err = RemoveEarlierOutput(outputFile); err != kResultOk) return err;
   AppendWord(switches, "-o");
   if (VXErr err = AppendQuotedPath(context, buildLog, switches, outputFile); err != kNoErr)
     return err;

@@ -48,6 +48,12 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
+// The adapter's message when the batch runner cannot start tool.
+inline std::string CannotStart(const std::string& batchFile, const std::string& tool) {
+  return "Error spawning process : \"" + batchFile + "\"\ncannot start '" + tool +
+         "': No such file or directory";
+}
+
 inline std::ostream& operator<<(std::ostream& out, const Message& m) {
   return out << "{" << m.level << ", \"" << m.text1 << "\", "
              << (m.hasText2 ? "\"" + m.text2 + "\"" : "none") << ", \"" << m.file << "\", "
@@ -84,6 +90,14 @@ class AdapterTest : public ::testing::Test {
     std::vector<Message> out;
     for (const host::Event& e : host_.EventsOf(host::EventKind::Message, lastRequest_))
       out.push_back({e.level, e.text1, e.text2, e.hasText2, e.file, e.line});
+    return out;
+  }
+
+  // The adapter's own messages of the last request, their texts.
+  std::vector<std::string> AdapterTexts() const {
+    std::vector<std::string> out;
+    for (const Message& m : Messages())
+      if (m.text1 == "Command Line Adapter") out.push_back(m.text2);
     return out;
   }
 
@@ -128,12 +142,12 @@ class ToolRunTest : public AdapterTest {
     unsetenv("VXSTANDIN_DIR");
   }
 
-  // Puts a tool that ends itself by a signal in the stand-in's place, and
-  // the stand-in back.
-  void UseSelfKillingTool() {
+  // Puts a tool that ends itself by a signal (KILL, SEGV, ...) in the
+  // stand-in's place, and the stand-in back. It leaves no core file.
+  void UseSelfKillingTool(const std::string& signal = "KILL") {
     namespace fs = std::filesystem;
     fs::remove(scratch_.path() / "tools" / tool_);
-    scratch_.Write("tools/" + tool_, "#!/bin/sh\nkill -KILL $$\n");
+    scratch_.Write("tools/" + tool_, "#!/bin/sh\nulimit -c 0\nkill -" + signal + " $$\n");
     fs::permissions(scratch_.path() / "tools" / tool_, fs::perms::owner_all);
   }
   void RestoreStandInTool() {

@@ -140,7 +140,7 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
                          "out kvasmeppc.exe|Assembler|Error\nout (" + Src("f.s") +
                          "|1)\nout =bad opcode\n",
        false, false, false, 0x203, {}},
-      {"tool missing", "", true, false, false, 10, {"Error spawning process : \"" + bat + "\""}},
+      {"tool missing", "", true, false, false, 10, {CannotStart(bat, "kvasmeppc.exe")}},
       {"user break", "hang\n", false, true, false, 1, {}},
       {"unreadable options", object, false, false, true, 0,
        // The build log's set-up reads the record first.
@@ -150,7 +150,7 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
       {"non-zero status without a message", object + "exit 3\n", false, false, false, 0x203,
        {"kvasmeppc.exe ended with status 3 and reported no error"}},
       {"killed", "", false, false, false, 0x203,
-       {"kvasmeppc.exe ended with status 137 (ended by signal 9) and reported no error"}, true},
+       {"kvasmeppc.exe was ended by signal 9 (SIGKILL) and reported no error"}, true},
       {"no object written", "", false, false, false, 0x203,
        {"kvasmeppc.exe reported no error but did not write " + DataDir() + "/f.o"}},
       {"clean run", object, false, false, false, 0, {}},

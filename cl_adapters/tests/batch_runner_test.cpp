@@ -1,5 +1,9 @@
 // The batch runner takes only the line the adapters write, apart, without a
 // shell; anything else is refused before any program starts.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,6 +118,92 @@ TEST_F(BatchRunnerTest, RefusesOtherFormsOfTheErrorStreamLine) {
     EXPECT_FALSE(fs::exists(scratch_ / "standin/kvldeppc.exe.record")) << what;
     EXPECT_FALSE(fs::exists(err)) << what;
   }
+}
+
+// Runs the runner on line with its outcome descriptor open on a file, and
+// answers the runner's own wait status and the line it wrote there.
+struct RunnerEnd {
+  int waitStatus = -1;
+  std::string outcome;
+};
+
+RunnerEnd RunWithOutcome(const vx::testing::ScratchFolder& scratch, const std::string& line) {
+  scratch.Write("run.bat", line);
+  const std::string outcome = scratch / "outcome.txt";
+  const std::string bat = scratch / "run.bat";
+  const std::string standin = "VXSTANDIN_DIR=" + (scratch / "standin");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 3, outcome.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  for (int fd : {1, 2})
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args = {"/usr/bin/env", standin, VXBATCH_PROGRAM, "--status-fd", "3",
+                                   bat};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  RunnerEnd end;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+    ::waitpid(pid, &end.waitStatus, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  end.outcome = ReadText(outcome);
+  return end;
+}
+
+// A tool's own status of 126, 127 or 128 + N is passed on as it is, a
+// tool ended by a signal ends the runner by the same signal, and the
+// outcome line says which it was.
+TEST_F(BatchRunnerTest, TheOutcomeLineTellsTheToolsEndFromTheRunners) {
+  const std::string killer = scratch_ / "killer.sh";
+  scratch_.Write("killer.sh", "#!/bin/sh\nulimit -c 0\nkill -SEGV $$\n");
+  fs::permissions(killer, fs::perms::owner_all);
+  const std::string tail = " @\"" + (scratch_ / "c.txt") + "\" > \"" + (scratch_ / "e.txt") + "\"\n";
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string line;
+    int exitCode;  // -1: ended by signalNumber
+    int signalNumber;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {"its own 139", "exit 139\n", tool_ + tail, 139, 0, "exit 139\n"},
+      {"its own 126", "exit 126\n", tool_ + tail, 126, 0, "exit 126\n"},
+      {"its own 127", "exit 127\n", tool_ + tail, 127, 0, "exit 127\n"},
+      {"a clean run", "", tool_ + tail, 0, 0, "exit 0\n"},
+      {"ended by signal 11", "", killer + tail, -1, SIGSEGV, "signal 11\n"},
+      {"no such tool", "", "no-such-tool.exe" + tail, 127, 0,
+       "not-started cannot start 'no-such-tool.exe': No such file or directory\n"},
+      {"a line it does not take", "", tool_ + " | x" + tail, 126, 0,
+       "refused " + (scratch_ / "run.bat") +
+           ": not a batch line this runner accepts: the tool text holds '|'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scratch_.Write("standin/kvldeppc.exe.script", c.script);
+    RunnerEnd end = RunWithOutcome(scratch_, c.line);
+    if (c.exitCode >= 0) {
+      ASSERT_TRUE(WIFEXITED(end.waitStatus));
+      EXPECT_EQ(WEXITSTATUS(end.waitStatus), c.exitCode);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(end.waitStatus));
+      EXPECT_EQ(WTERMSIG(end.waitStatus), c.signalNumber);
+    }
+    EXPECT_EQ(end.outcome, c.outcome);
+  }
+}
+
+// The tool never holds the runner's outcome descriptor.
+TEST_F(BatchRunnerTest, TheToolDoesNotInheritTheOutcomeDescriptor) {
+  const std::string probe = scratch_ / "probe.sh";
+  scratch_.Write("probe.sh", "#!/bin/sh\nif [ -e /proc/self/fd/3 ]; then echo open; else echo closed; fi\n");
+  fs::permissions(probe, fs::perms::owner_all);
+  RunnerEnd end = RunWithOutcome(scratch_, probe + " @\"" + (scratch_ / "c.txt") + "\" > \"" +
+                                               (scratch_ / "e.txt") + "\"\n");
+  EXPECT_EQ(end.outcome, "exit 0\n");
+  EXPECT_EQ(ReadText(scratch_ / "e.txt"), "closed\n");
 }
 
 TEST_F(BatchRunnerTest, AMissingBatchFileAnswers126) {

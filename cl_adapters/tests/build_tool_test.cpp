@@ -136,6 +136,66 @@ TEST_F(BuildToolTest, ANonZeroStatusWithoutAnErrorMessageIsAFailure) {
   EXPECT_EQ(Compile(file), 0);
 }
 
+// The runner passes on how the tool ended, so that a tool's own status is
+// never read as a signal or as the runner's failure to start it.
+TEST_F(BuildToolTest, TheToolsOwnEndIsToldFromTheRunners) {
+  SetClData(false);
+  int32_t file = AddSource("end.c");
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* signal;  // the tool ends itself by this signal instead
+    bool removeTool;
+    VXErr answer;
+    std::string message;
+    std::string runner;  // a batch runner put first on PATH, as a shell script
+  };
+  const Case cases[] = {
+      {"its own status 139", "exit 139\n", nullptr, false, 0x203,
+       "kvcceppc.exe ended with status 139 and reported no error"},
+      {"its own status 126", "exit 126\n", nullptr, false, 0x203,
+       "kvcceppc.exe ended with status 126 and reported no error"},
+      {"its own status 127", "exit 127\n", nullptr, false, 0x203,
+       "kvcceppc.exe ended with status 127 and reported no error"},
+      {"its own status 255", "exit 255\n", nullptr, false, 0x203,
+       "kvcceppc.exe ended with status 255 and reported no error"},
+      {"ended by signal 11", "", "SEGV", false, 0x203,
+       "kvcceppc.exe was ended by signal 11 (SIGSEGV) and reported no error"},
+      {"ended by signal 15", "", "TERM", false, 0x203,
+       "kvcceppc.exe was ended by signal 15 (SIGTERM) and reported no error"},
+      {"cannot be started", "", nullptr, true, 10,
+       CannotStart(DataDir() + "/end.c.bat", kTool)},
+      {"a clean end", "", nullptr, false, 0, ""},
+      // A runner that ends without its outcome line has run nothing known.
+      {"a runner that does not say", "", nullptr, false, 10,
+       "Error spawning process : \"" + DataDir() +
+           "/end.c.bat\"\nvxbatch ended with status 0 without saying how the tool ended",
+       "#!/bin/sh\nexit 0\n"},
+      {"a runner that says something else", "", nullptr, false, 10,
+       "Error spawning process : \"" + DataDir() +
+           "/end.c.bat\"\nvxbatch ended with status 0 without saying how the tool ended",
+       "#!/bin/sh\necho 'signal 0' >&3\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script(c.script);
+    if (c.signal != nullptr) UseSelfKillingTool(c.signal);
+    if (c.removeTool) fs::remove(scratch_.path() / "tools" / kTool);
+    const fs::path runner = scratch_.path() / "tools/vxbatch";
+    if (!c.runner.empty()) {
+      scratch_.Write("tools/vxbatch", c.runner);
+      fs::permissions(runner, fs::perms::owner_all);
+    }
+    EXPECT_EQ(Compile(file), c.answer);
+    fs::remove(runner);
+    std::vector<std::string> texts;
+    for (const Message& m : Messages()) texts.push_back(m.text2);
+    EXPECT_EQ(texts, c.message.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{c.message});
+    if (c.signal != nullptr || c.removeTool) RestoreStandInTool();
+  }
+}
+
 TEST_F(BuildToolTest, APreviousRunsFilesAreRemovedFirst) {
   int32_t file = AddSource("again.c");
   scratch_.Write("data/again.c.err.txt", "kvcceppc.exe|C|Error\n(x|1)\n=stale\n");
@@ -162,7 +222,7 @@ TEST_F(BuildToolTest, AToolThatCannotBeFoundIsAFailureNotASuccess) {
   EXPECT_EQ(Compile(file), 10);
   std::vector<Message> m = Messages();
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].text2, "Error spawning process : \"" + DataDir() + "/lost.c.bat\"");
+  EXPECT_EQ(m[0].text2, CannotStart(DataDir() + "/lost.c.bat", "kvcceppc.exe"));
 }
 
 TEST_F(BuildToolTest, APathThatWouldChangeTheBatchLineIsRefused) {

@@ -76,13 +76,6 @@ class CompilerTest : public ToolRunTest {
     return out;
   }
 
-  std::vector<std::string> AdapterTexts() const {
-    std::vector<std::string> out;
-    for (const Message& m : Messages())
-      if (m.text1 == "Command Line Adapter") out.push_back(m.text2);
-    return out;
-  }
-
   std::string Src(const std::string& name) const { return scratch_ / ("src/" + name); }
 };
 
@@ -481,7 +474,7 @@ TEST_F(CompilerTest, ASilentFailureOfTheToolStoresNoObject) {
   };
   const Case cases[] = {
       {"killed by a signal", "", true, 0x203,
-       {"kvcceppc.exe ended with status 137 (ended by signal 9) and reported no error"}},
+       {"kvcceppc.exe was ended by signal 9 (SIGKILL) and reported no error"}},
       {"non-zero status, no message", object + "exit 1\n", false, 0x203,
        {"kvcceppc.exe ended with status 1 and reported no error"}},
       {"no object written", "", false, 0x203,

@@ -131,8 +131,7 @@ TEST_F(DisasmTest, FailuresOfTheRun) {
   fs::remove(scratch_.path() / "tools" / tool_);
   EXPECT_EQ(Disassemble(file), 10);
   EXPECT_EQ(Messages(), (std::vector<Message>{{1, "Command Line Adapter",
-                                               "Error spawning process : \"" + DataDir() +
-                                                   "/f.c.bat\"",
+                                               CannotStart(DataDir() + "/f.c.bat", "kvldeppc.exe"),
                                                true, "", 0}}));
   fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_.path() / "tools" / tool_);
 

@@ -83,13 +83,6 @@ class LinkerTest : public ToolRunTest {
     return host_.AddFile({.path = scratch_ / ("src/" + name), .kind = "lcf"});
   }
 
-  std::vector<std::string> AdapterTexts() const {
-    std::vector<std::string> out;
-    for (const Message& m : Messages())
-      if (m.text1 == "Command Line Adapter") out.push_back(m.text2);
-    return out;
-  }
-
   std::string Src(const std::string& name) const { return scratch_ / ("src/" + name); }
   std::string Out(const std::string& name) const { return scratch_ / ("out/" + name); }
 };
@@ -272,7 +265,7 @@ TEST_F(LinkerTest, FailuresOfTheRun) {
       {"tool error", "x.elf",
        "out kvldeppc.exe|Linker|Error\nout (" + Src("a.c") + "|1)\nout =undefined: foo\n", false,
        false, 0x203, {}},
-      {"tool missing", "x.elf", "", true, false, 10, {"Error spawning process : \"" + bat + "\""}},
+      {"tool missing", "x.elf", "", true, false, 10, {CannotStart(bat, "kvldeppc.exe")}},
       {"user break", "x.elf", "hang\n", false, true, 1, {}},
       {"empty output name", "", "", false, false, 10, {}},
   };
@@ -670,9 +663,9 @@ TEST_F(ModuleTest, FailuresOfTheModuleSteps) {
       {"no import list", LinkOutputs(), "", false, "game.elf", 0, true, false, runImport + runBuild, {},
        {"Unable to open import file :  " + data + "/import.lst"}},
       {"no module tool", LinkOutputs(), "", true, "game.elf", 10, true, false, "", {},
-       {"Error spawning process : \"" + data + "/import.lst.bat\"",
+       {CannotStart(data + "/import.lst.bat", "makereld.exe"),
         "Unable to open import file :  " + data + "/import.lst",
-        "Error spawning process : \"" + data + "/BuildRels.bat\""}},
+        CannotStart(data + "/BuildRels.bat", "makereld.exe")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

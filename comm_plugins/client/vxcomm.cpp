@@ -1,13 +1,14 @@
 // vxcomm: one session with the communication server through the client
 // plug-in, as the communication utility would hold it, from a shell:
 //
-//   vxcomm [--port N] [--client LIBRARY] PROGRAM [ADDRESS COUNT]...
+//   vxcomm [--port N] [--client LIBRARY] [--run] PROGRAM [ADDRESS COUNT]...
 //
 // It loads KVCPClient (by default from the "plugins" folder beside its own
 // "bin" folder), connects to the server on 127.0.0.1 (port 6600 unless
 // given), sets a GameCube target with the server's defaults, connects the
-// kit and downloads PROGRAM, reads COUNT bytes at each ADDRESS and prints
-// them in hexadecimal, then disconnects the kit. Every text the server
+// kit and downloads PROGRAM (and runs it, with --run), reads COUNT bytes at
+// each ADDRESS and prints them in hexadecimal, then disconnects the kit (a
+// kit whose program runs has its stop script run first). Every text the server
 // sends is printed as it comes, after "tesk: ". Host-file requests of the
 // console program are refused (this is no file server). The exit status is
 // 0 when every step succeeded.
@@ -117,7 +118,7 @@ std::string DefaultClientLibrary(const char* argv0) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vxcomm [--port N] [--client LIBRARY] PROGRAM [ADDRESS COUNT]...\n");
+  std::fprintf(stderr, "usage: vxcomm [--port N] [--client LIBRARY] [--run] PROGRAM [ADDRESS COUNT]...\n");
   return 2;
 }
 
@@ -126,6 +127,7 @@ int Usage() {
 int main(int argc, char** argv) {
   unsigned long port = vx::comm::client::kDefaultServerPort;
   std::string library = DefaultClientLibrary(argv[0]);
+  bool run = false;
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -135,6 +137,8 @@ int main(int argc, char** argv) {
       if (*end != 0 || port == 0 || port > 65535) return Usage();
     } else if (a == "--client" && i + 1 < argc) {
       library = argv[++i];
+    } else if (a == "--run") {
+      run = true;
     } else {
       words.push_back(a);
     }
@@ -195,7 +199,7 @@ int main(int argc, char** argv) {
     // server's defaults (or its preference manager) choose the kit.
     Bytes block(vx::tesk::kGameCubeBlockSize, 0);
     client->RequestSetTarget(vx::tesk::kTargetGameCube, block.data(), static_cast<uint32_t>(block.size()));
-    client->RequestConnect(program.c_str(), 0, 0, 0);
+    client->RequestConnect(program.c_str(), run ? 1 : 0, 0, 0);
     bool connected = false;
     if (!step(session.Await([&](const vx::tesk::ServerMessage& m) {
           if (const auto* r = std::get_if<vx::tesk::ConnectResult>(&m)) {
@@ -221,6 +225,15 @@ int main(int argc, char** argv) {
             return true;
           }
           return false;
+        })))
+      return;
+    // A download asked to run answers with the run's result too.
+    if (downloaded && run &&
+        !step(session.Await([&](const vx::tesk::ServerMessage& m) {
+          const auto* r = std::get_if<vx::tesk::CommandResult>(&m);
+          if (r == nullptr || r->command != vx::tesk::kCmdRunResult) return false;
+          std::printf("run: %s\n", r->success ? "ok" : "failed");
+          return step(r->success) || true;
         })))
       return;
     if (step(downloaded)) {

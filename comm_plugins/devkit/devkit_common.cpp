@@ -211,6 +211,18 @@ void ReportError(uint32_t number, EventCallback callback) {
   SendConsoleText(callback, LastErrorReport());
 }
 
+void ReportErrorText(uint32_t number, std::string_view text, EventCallback callback) {
+  {
+    ModuleState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.LastError.number = number;
+    size_t n = std::min(text.size(), sizeof s.LastError.text - 1);
+    std::memcpy(s.LastError.text, text.data(), n);
+    s.LastError.text[n] = '\0';
+  }
+  SendConsoleText(callback, LastErrorReport());
+}
+
 const char* OpenModeText(uint8_t flags) {
   struct Rule {
     uint8_t bits;

@@ -71,6 +71,11 @@ void SendConsoleText(EventCallback callback, std::string_view text);
 // Sets the error, then sends its text (or "Last Operation Successful\n" for
 // 0) as console text.
 void ReportError(uint32_t number, EventCallback callback);
+// Sets error `number` with a text of the caller's own (cut to what the last
+// error holds) where the table's would mislead, then sends it as console
+// text: a stop script's failure names the stop script, and a command that
+// met a silent kit says so.
+void ReportErrorText(uint32_t number, std::string_view text, EventCallback callback);
 
 // The standard library's file-open mode for the console's open-mode flags
 // (0x01 read, 0x02 write, 0x04 append, 0x08 binary, 0x10 create); empty

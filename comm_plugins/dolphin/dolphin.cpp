@@ -75,12 +75,16 @@ bool KVCPDolphin::RunScript(Context ctx, uint32_t) {
   ProgressCallback progress = GetProgressCallback();
   std::function<int32_t()> ask;
   if (progress != nullptr) ask = [progress] { return progress(nullptr, "#", 0, 0); };
-  switch (RunStopScript(PrefsText(Prefs(), kPrefsStopScript), timings_.scriptStep, ask)) {
+  std::string script = PrefsText(Prefs(), kPrefsStopScript);
+  std::string reason;
+  switch (RunStopScript(script, timings_.scriptStep, ask, &reason)) {
     case StopScriptResult::kCreateFailed:
-      ReportError(kErrorScriptCreate, GetEventCallback());
+      ReportErrorText(kErrorScriptCreate, StopScriptErrorText(kErrorScriptCreate, script, reason),
+                      GetEventCallback());
       return false;
     case StopScriptResult::kWaitFailed:
-      ReportError(kErrorScriptWait, GetEventCallback());
+      ReportErrorText(kErrorScriptWait, StopScriptErrorText(kErrorScriptWait, script, ""),
+                      GetEventCallback());
       return true;
     case StopScriptResult::kCancelled:
       ReportError(kErrorCancelled, GetEventCallback());

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 extern char** environ;
@@ -45,15 +47,23 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 }
 
 StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
-                               const std::function<int32_t()>& progress) {
+                               const std::function<int32_t()>& progress, std::string* reason) {
   std::vector<std::string> words = SplitCommandLine(commandLine);
-  if (words.empty()) return StopScriptResult::kCreateFailed;
+  if (words.empty()) {
+    if (reason != nullptr) *reason = "the command line is empty";
+    return StopScriptResult::kCreateFailed;
+  }
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+  if (int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ); error != 0) {
+    if (reason != nullptr)
+      *reason = words[0] + (error == ENOENT && words[0].find('/') == std::string::npos
+                                ? std::string(" is not on PATH")
+                                : ": " + std::string(std::strerror(error)));
     return StopScriptResult::kCreateFailed;
+  }
 
   StopScriptResult result = StopScriptResult::kEnded;
   bool done = false;
@@ -88,6 +98,22 @@ StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
     }
   }
   return result;
+}
+
+std::string StopScriptErrorText(uint32_t number, std::string_view commandLine, std::string_view reason) {
+  char head[8];
+  std::snprintf(head, sizeof head, "[%03u] ", static_cast<unsigned>(number));
+  std::string text = head;
+  text += number == 6 ? "Stop script wait process has failed" : "Stop script create process has failed";
+  text += ": \"";
+  text += commandLine;
+  text += "\"";
+  if (!reason.empty()) {
+    text += " (";
+    text += reason;
+    text += ")";
+  }
+  return text;
 }
 
 }  // namespace vx::comm::dolphin

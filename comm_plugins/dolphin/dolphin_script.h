@@ -36,8 +36,14 @@ enum class StopScriptResult {
 // Starts the stop script's command line, unchanged, as a process of its
 // own without a shell (the first word is the program, found through PATH,
 // the rest its arguments), then waits for it `stepMs` at a time, asking
-// `progress` after every wait; an answer of 1 kills it.
+// `progress` after every wait; an answer of 1 kills it. When it cannot be
+// started, `reason` (when given) says why.
 StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
-                               const std::function<int32_t()>& progress);
+                               const std::function<int32_t()>& progress, std::string* reason = nullptr);
+
+// The text of a stop script that could not be started (error 5) or waited
+// for (error 6): the table's texts speak of the load script, which is not
+// the one that failed, so these name the stop script and its command line.
+std::string StopScriptErrorText(uint32_t number, std::string_view commandLine, std::string_view reason);
 
 }  // namespace vx::comm::dolphin

@@ -74,11 +74,20 @@ bool KVCPTDev::ConnectStep(Context ctx) {
   if (!linkAtConnectStep_) return true;
   // The kit must answer before the connect may report success: a kit that
   // is not there would otherwise show as connected and fail every command.
-  if (!ConnectTarget(0)) {
-    if (LastErrorNumber() == kErrorNone) ReportError(kErrorConnect, GetEventCallback());
-    return false;
-  }
-  return true;
+  return OpenLink();
+}
+
+bool KVCPTDev::OpenLink() {
+  if (ConnectTarget(0)) return true;
+  if (LastErrorNumber() == kErrorNone) ReportError(kErrorConnect, GetEventCallback());
+  return false;
+}
+
+void KVCPTDev::ReportCommandFailure(uint32_t result, uint32_t error) {
+  if (result == kTransactLost || result == kTransactSend)
+    ReportErrorText(kErrorLostConnection, kKitSilentText, GetEventCallback());
+  else
+    ReportError(error, GetEventCallback());
 }
 
 bool KVCPTDev::ConnectTarget(Word) {
@@ -101,14 +110,15 @@ bool KVCPTDev::ConnectTarget(Word) {
     threadRunning_ = true;
     receiveThread_ = std::thread([this] { ReceiveThread(); });
   }
-  if (Transact(MakeConnect(), nullptr, true, timings_.commandWait) != kTransactOk) {
-    ReportError(kErrorSend, GetEventCallback());
+  if (uint32_t r = Transact(MakeConnect(), nullptr, true, timings_.commandWait); r != kTransactOk) {
+    ReportCommandFailure(r, kErrorSend);
     return false;
   }
   static const uint8_t kFirst[4] = {0, 0, 0, 1};
   static const uint8_t kSecond[4] = {0, 0, 4, 0x44};
   if (!WriteMemory(nullptr, 0, 0x40, kFirst, 4) || !WriteMemory(nullptr, 0, 0x44, kSecond, 4)) {
-    ReportError(kErrorSend, GetEventCallback());
+    // A kit that fell silent has been reported as such by the write.
+    if (!lostConnection_) ReportError(kErrorSend, GetEventCallback());
     return false;
   }
   if (Prefs()[kPrefsConnectOption] != 0 &&

@@ -54,6 +54,11 @@ enum TransactResult : uint32_t {
   kTransactLockTimedOut = 0x102,
 };
 
+// What a command that met a silent kit reports (error 2): no acknowledgement
+// came within the wait, or the link gave up resending a packet.
+inline constexpr const char* kKitSilentText =
+    "[002] Lost connection to target: the development kit stopped answering";
+
 // The file record of the load-script expansion: the file text and, 1024
 // bytes after its start, the parameter text.
 struct ScriptFileRecord {
@@ -162,6 +167,12 @@ class KVCPTDev : public devkit::DevKitCommon {
   bool RunLoadScript(const char* path, std::string_view ip);
   // Ends the receive thread once the link is closed and the flags cleared.
   void JoinReceiveThread();
+  // ConnectTarget for a step that needs the link: a link that could not be
+  // opened at all reports error 4.
+  bool OpenLink();
+  // The error of a failed transaction: a kit that stopped answering is said
+  // to have done so; any other failure reports the command's own `error`.
+  void ReportCommandFailure(uint32_t result, uint32_t error);
 
   // Differences of the GDEV/DDH plug-in: the receive thread rests after
   // every step, and the queue is not looked into unless connected and

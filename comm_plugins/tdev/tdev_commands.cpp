@@ -199,8 +199,12 @@ bool KVCPTDev::RunLoadScript(const char* path, std::string_view address) {
 bool KVCPTDev::Reset(Context ctx) {
   SetCallbackContext(ctx);
   ClearError();
-  if (Transact(MakeReset(), nullptr, true, timings_.commandWait) != kTransactOk) {
-    ReportError(kErrorReset, GetEventCallback());
+  // A reset-only connect reaches the reset without a connect step, and the
+  // GDEV/DDH plug-in's connect step leaves the link closed: the reset opens
+  // it (a link that is open and answering is used as it is).
+  if (!OpenLink()) return false;
+  if (uint32_t r = Transact(MakeReset(), nullptr, true, timings_.commandWait); r != kTransactOk) {
+    ReportCommandFailure(r, kErrorReset);
     return false;
   }
   return true;
@@ -209,9 +213,9 @@ bool KVCPTDev::Reset(Context ctx) {
 bool KVCPTDev::SimpleCommand(Context ctx, const QdxMessage& command) {
   SetCallbackContext(ctx);
   ClearError();
-  bool ok = Transact(command, nullptr, true, timings_.commandWait) == kTransactOk;
-  if (!ok) ReportError(kErrorSend, GetEventCallback());
-  return ok;
+  uint32_t r = Transact(command, nullptr, true, timings_.commandWait);
+  if (r != kTransactOk) ReportCommandFailure(r, kErrorSend);
+  return r == kTransactOk;
 }
 
 bool KVCPTDev::Run(Context ctx, uint32_t) { return SimpleCommand(ctx, MakeRun()); }
@@ -233,8 +237,9 @@ bool KVCPTDev::WriteMemory(Context ctx, uint32_t, uint32_t address, const void* 
   while (remaining > 0) {
     std::size_t chunk = std::min(remaining, kWriteChunk);
     std::optional<QdxMessage> m = MakeWriteMemory(address, std::span<const uint8_t>(bytes + at, chunk));
-    if (!m || Transact(*m, nullptr, true, timings_.commandWait) != kTransactOk) {
-      ReportError(kErrorReset, GetEventCallback());
+    uint32_t r = m ? Transact(*m, nullptr, true, timings_.commandWait) : kTransactSend;
+    if (!m || r != kTransactOk) {
+      ReportCommandFailure(m ? r : kTransactOk, kErrorReset);
       return false;
     }
     address += static_cast<uint32_t>(chunk);
@@ -257,9 +262,10 @@ bool KVCPTDev::ReadMemory(Context ctx, uint32_t, uint32_t address, void** destin
   while (remaining > 0) {
     std::size_t chunk = std::min(remaining, kReadChunk);
     std::optional<QdxMessage> ack;
-    if (Transact(MakeReadMemory(address, static_cast<uint16_t>(chunk)), &ack, true,
-                 timings_.commandWait) != kTransactOk) {
-      ReportError(kErrorReset, GetEventCallback());
+    if (uint32_t r = Transact(MakeReadMemory(address, static_cast<uint16_t>(chunk)), &ack, true,
+                              timings_.commandWait);
+        r != kTransactOk) {
+      ReportCommandFailure(r, kErrorReset);
       return false;
     }
     // Never more than the chunk asked for, whatever the kit sent.
@@ -277,9 +283,10 @@ bool KVCPTDev::ReadMemory(Context ctx, uint32_t, uint32_t address, void** destin
 
 bool KVCPTDev::ReadRegisterBlock(void* buffer, uint8_t set, uint32_t first, uint32_t last) {
   std::optional<QdxMessage> ack;
-  if (Transact(MakeReadRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last)), &ack,
-               true, timings_.commandWait) != kTransactOk) {
-    ReportError(kErrorReset, GetEventCallback());
+  if (uint32_t r = Transact(MakeReadRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last)),
+                            &ack, true, timings_.commandWait);
+      r != kTransactOk) {
+    ReportCommandFailure(r, kErrorReset);
     return false;
   }
   if (!HasRegisterSets(*ack)) {
@@ -323,8 +330,9 @@ bool KVCPTDev::WriteRegisterBlock(const void* data, std::size_t size, uint8_t se
   }
   std::optional<QdxMessage> m =
       MakeWriteRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last), body);
-  if (!m || Transact(*m, nullptr, true, timings_.commandWait) != kTransactOk) {
-    ReportError(kErrorReset, GetEventCallback());
+  uint32_t r = m ? Transact(*m, nullptr, true, timings_.commandWait) : kTransactSend;
+  if (!m || r != kTransactOk) {
+    ReportCommandFailure(m ? r : kTransactOk, kErrorReset);
     return false;
   }
   return true;

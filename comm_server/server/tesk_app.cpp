@@ -142,7 +142,7 @@ void TeskApplication::Handle(const Posted& posted) {
   switch (posted.message) {
     case kMsgSetTarget: SetTarget(session, posted.copy); break;
     case kMsgConnect: ConnectDevKit(session, posted.copy); break;
-    case kMsgDisconnect: DisconnectDevKit(session); break;
+    case kMsgDisconnect: Disconnect(session, true); break;
     case kMsgRun: RunProgram(session); break;
     case kMsgStop: StopProgram(session); break;
     case kMsgReadMemory: ReadTargetMemory(session, posted.copy); break;
@@ -355,6 +355,7 @@ void TeskApplication::SessionEnded(CClientSession& session) { UnclaimDevKit(sess
 void TeskApplication::ReleaseDevKit(CClientSession& session) {
   UnclaimDevKit(session);
   session.devKit = nullptr;
+  session.stopping.Poke();  // a resting worker sees the kit has gone
   if (session.library != nullptr) ::dlclose(session.library);
   session.library = nullptr;
 }
@@ -399,12 +400,21 @@ bool TeskApplication::BindDevKit(CClientSession& session, const TargetRecord& re
 void TeskApplication::ConnectDevKit(CClientSession& session, const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
   const auto* request = std::get_if<ConnectRequest>(&decoded);
-  if (request == nullptr || session.targetRecord == nullptr) return;
+  if (request == nullptr) return;
+  if (session.targetRecord == nullptr) {
+    // Each connect uses up the target that a set-target made; without one
+    // there is nothing to connect to, and the client hears so. A kit the
+    // session has connected stays connected.
+    session.SendText("No target has been set for this connect\r\n");
+    SendConnectFailed(session, *request);
+    return;
+  }
   if (session.connected) DisconnectDevKit(session);
   // The download runs after the device lock is left: its check of the other
   // sessions visits the session list, which is never taken under a device
   // lock.
-  if (ConnectUnderDeviceLock(session, *request)) DownloadProgram(session, *request);
+  if (ConnectUnderDeviceLock(session, *request) && !session.ClientGone())
+    DownloadProgram(session, *request);
   session.targetRecord.reset();
 }
 
@@ -435,6 +445,7 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     RecordLayout layout = LayoutOf(session.targetKind);
     for (const std::string& alternative :
          SplitAlternatives(RecordText(record, layout.alternatives, kAlternativesField))) {
+      if (session.ClientGone()) break;
       kit->SetRequestCallback(OnDevKitRequest);
       // Only the alternative and its terminating zero are written: the
       // block's bytes past them are the plug-in's (a GameCube kit keeps its
@@ -474,14 +485,19 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
   return FinishConnect(session, success, request, succeeded);
 }
 
+void TeskApplication::SendConnectFailed(CClientSession& session, const ConnectRequest& request) {
+  session.Send(EncodeConnectResult(false, request.mode == 1, "0.0.0.0"));
+  session.Send(EncodeResult(kCmdDownloadResult, false));
+}
+
 bool TeskApplication::FinishConnect(CClientSession& session, bool success,
                                     const ConnectRequest& request, const std::string& alternative) {
-  session.Send(EncodeConnectResult(success, request.mode == 1, success ? alternative : "0.0.0.0"));
   if (!success) {
-    session.Send(EncodeResult(kCmdDownloadResult, false));
+    SendConnectFailed(session, request);
     session.connected = false;
     return false;
   }
+  session.Send(EncodeConnectResult(true, request.mode == 1, alternative));
   session.connected = true;
   session.StartDevKitWorker();
   server_.UpdateRegistry(&session, -1);
@@ -494,9 +510,14 @@ bool TeskApplication::FinishConnect(CClientSession& session, bool success,
 
 // ---- Disconnect, run, stop --------------------------------------------------------------
 
-void TeskApplication::DisconnectDevKit(CClientSession& session) {
+void TeskApplication::DisconnectDevKit(CClientSession& session) { Disconnect(session, false); }
+
+void TeskApplication::Disconnect(CClientSession& session, bool clientAsked) {
   if (!session.connected) {
     session.SendText("DevKit is currently not connected\r\n");
+    // The client's own disconnect command is answered; the one a session's
+    // end runs has nobody to answer.
+    if (clientAsked) session.Send(EncodeResult(kCmdDisconnectResult, false));
     return;
   }
   std::lock_guard device(session.deviceLock);
@@ -528,6 +549,7 @@ void TeskApplication::DisconnectDevKit(CClientSession& session) {
 void TeskApplication::RunProgram(CClientSession& session) {
   if (!session.loaded) {
     session.SendText("No program to run\r\n");
+    session.Send(EncodeResult(kCmdRunResult, false));
     return;
   }
   std::lock_guard device(session.deviceLock);
@@ -536,13 +558,14 @@ void TeskApplication::RunProgram(CClientSession& session) {
   bool result = kit != nullptr && kit->GetState(session.kitContext, 2) &&
                 kit->Run(session.kitContext, session.processor);
   session.Send(EncodeResult(kCmdRunResult, result));
-  session.running = result;
+  session.SetRunning(result);
   if (result) server_.UpdateRegistry(&session, -1);
 }
 
 void TeskApplication::StopProgram(CClientSession& session) {
   if (!session.running) {
     session.SendText("No running program to be stopped\r\n");
+    session.Send(EncodeResult(kCmdStopResult, false));
     return;
   }
   std::lock_guard device(session.deviceLock);
@@ -557,28 +580,37 @@ void TeskApplication::StopProgram(CClientSession& session) {
 
 namespace {
 
-// The memory request in the message, when the session has a program loaded
-// on its kit (else the client is told); none for a message that is not one.
+// The memory request in the message; none for a message that is not one.
 // What the request holds of the message lives as long as the message.
 template <typename Request>
-std::optional<Request> MemoryRequest(CClientSession& session, const Bytes& message) {
+std::optional<Request> MemoryRequest(const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
   const auto* request = std::get_if<Request>(&decoded);
   if (request == nullptr) return std::nullopt;
-  if (!session.connected || !session.loaded) {
-    session.SendText("Program has not been loaded yet\r\n");
-    return std::nullopt;
-  }
   return *request;
+}
+
+// True when the session has a program loaded on its kit; else the client is
+// told, and the caller answers with a failed result.
+bool ProgramLoaded(CClientSession& session) {
+  if (session.connected && session.loaded) return true;
+  session.SendText("Program has not been loaded yet\r\n");
+  return false;
 }
 
 }  // namespace
 
 void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& message) {
-  std::optional<ReadMemoryRequest> request = MemoryRequest<ReadMemoryRequest>(session, message);
+  std::optional<ReadMemoryRequest> request = MemoryRequest<ReadMemoryRequest>(message);
   if (!request) return;
-  std::lock_guard device(session.deviceLock);
   uint32_t count = std::min(request->count, kMaxReadMemory);
+  if (!ProgramLoaded(session)) {
+    // The failed result keeps its layout: as many bytes as asked for.
+    const std::vector<uint8_t> none(count, 0);
+    session.Send(EncodeReadMemoryResult(false, none));
+    return;
+  }
+  std::lock_guard device(session.deviceLock);
   void* destination = session.readBuffer.data();
   IKVCPCommIntf* kit = session.devKit;
   bool result =
@@ -588,8 +620,12 @@ void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& mes
 }
 
 void TeskApplication::WriteTargetMemory(CClientSession& session, const Bytes& message) {
-  std::optional<WriteMemoryRequest> request = MemoryRequest<WriteMemoryRequest>(session, message);
+  std::optional<WriteMemoryRequest> request = MemoryRequest<WriteMemoryRequest>(message);
   if (!request) return;
+  if (!ProgramLoaded(session)) {
+    session.Send(EncodeResult(kCmdWriteMemoryResult, false));
+    return;
+  }
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr &&
@@ -657,8 +693,11 @@ void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
 int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32_t value,
                          uint32_t) {
   // A command's progress: the lane that runs the command holds its session.
-  CClientSession* session = context != nullptr ? tCommandSession : nullptr;
-  if (session == nullptr || session->Socket() == nullptr) return 0;
+  CClientSession* session = tCommandSession;
+  // The plug-in asks whether to go on: not for a client that has gone (or
+  // a server that is stopping), so a load script it waits for is ended.
+  if (session != nullptr && session->ClientGone()) return 1;
+  if (context == nullptr || session == nullptr || session->Socket() == nullptr) return 0;
   SendProgressToClient(session->Outbox(), text != nullptr ? text : "", value);
   return 0;
 }
@@ -675,76 +714,54 @@ int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
 
 namespace vx::tesk {
 
-namespace {
-
-constexpr uint32_t kGeneralGroup = 17;
-constexpr uint32_t kControlGroup = 19;
-constexpr size_t kGeneralBufferSize = 552 + 4 * 32;   // registers 0-68, packed
-constexpr size_t kControlBufferSize = 4 * 63;         // registers 80-142
-// No range the kit can hold is longer than the main processor's memory.
-constexpr uint32_t kMainMemoryTop = 0x8000000;
-constexpr uint32_t kIopMemoryTop = 0x7FFEF0;
-
-size_t GeneralOffset(uint32_t r) {
-  if (r < 32) return 16 * r;
-  if (r < 37) return 512 + 8 * (r - 32);
-  return 552 + 4 * (r - 37);
-}
-uint32_t GeneralSize(uint32_t r, uint32_t processor) {
-  if (processor != 1) return 4;
-  return r < 32 ? 16 : r < 37 ? 8 : 4;
-}
-
-}  // namespace
-
 void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
   const auto* request = std::get_if<CoreFileRequest>(&decoded);
-  IKVCPCommIntf* kit = session.devKit;
-  if (request != nullptr && kit != nullptr) {
-    CoreFile core(request->path, true);
-    if (!core.Open()) {
-      notes_(core.Error());
-    } else {
-      core.WriteLocation(session.loadResults);
-      uint32_t processor = session.processor;
-      std::array<uint8_t, kGeneralBufferSize> general{};
-      bool haveGeneral =
-          kit->ReadRegisters(session.kitContext, processor, general.data(), 0, 68, kGeneralGroup);
-      uint32_t gp = 0, sp = 0;
-      if (haveGeneral) {
-        for (uint32_t r = 0; r <= 68; ++r)
-          if (!core.WriteRegister(r, &general[GeneralOffset(r)], GeneralSize(r, processor))) break;
-        std::memcpy(&gp, &general[GeneralOffset(28)], 4);
-        std::memcpy(&sp, &general[GeneralOffset(29)], 4);
-      }
-      std::array<uint8_t, kControlBufferSize> control{};
-      if (kit->ReadRegisters(session.kitContext, 1, control.data(), 80, 142, kControlGroup)) {
-        for (uint32_t r = 80; r <= 142; ++r)
-          if (!core.WriteRegister(r, &control[4 * (r - 80)], 4)) break;
-      }
-      // Without gp and sp the ranges have no bounds, so no memory is saved;
-      // a range that ends below its start, or is longer than the memory, is
-      // left out.
-      auto saveRange = [&](uint32_t start, uint32_t end) {
-        if (end <= start || end - start > kMainMemoryTop) return;
-        std::vector<uint8_t> block(end - start);
-        void* destination = block.data();
-        if (kit->ReadMemory(session.kitContext, processor, start, &destination,
-                            static_cast<int32_t>(block.size())))
-          core.WriteMemory(start, std::make_unique<ReadOnlyMemoryStream>(std::move(block)));
-      };
-      if (haveGeneral) {
-        uint32_t start = processor == 1 ? (session.loadedElf ? session.loadedElf->Entry() : 0)
-                                        : session.loadResults[0];
-        saveRange(start, gp);
-        saveRange(sp, processor == 1 ? kMainMemoryTop : kIopMemoryTop);
-      }
-      if (!core.WriteCoreFile()) notes_(core.Error());
-      core.Close();
-    }
+  std::string problem;
+  bool written = request != nullptr && WriteCoreFile(session, request->path, &problem);
+  if (!written && !problem.empty()) {
+    // Said both to the client, whose command failed, and in the notes.
+    notes_(problem);
+    session.SendText(problem + "\r\n");
   }
-  session.Send(EncodeResult(kCmdCoreFileResult, false));
+  session.Send(EncodeResult(kCmdCoreFileResult, written));
+}
+
+bool TeskApplication::WriteCoreFile(CClientSession& session, const std::string& path,
+                                    std::string* problem) {
+  CoreFile core(path, true);
+  // The name is checked (and the file made) before the kit is asked for
+  // anything; everything is read before anything is written.
+  if (!core.Open()) {
+    *problem = core.Error();
+    return false;
+  }
+  CoreSource source;
+  source.kit = session.devKit;
+  source.context = session.kitContext;
+  source.processor = session.processor;
+  source.program = session.loadedElf.get();
+  source.loadResults = session.loadResults;
+  std::string lacking;
+  std::optional<KitState> state = ReadKitState(source, &lacking);
+  if (!state) {
+    core.Discard();
+    *problem = "Can't write core file '" + path + "': " + lacking;
+    return false;
+  }
+  core.SetMachine(state->machine);
+  core.WriteLocation(session.loadResults);
+  for (const CoreRegister& r : state->registers)
+    if (!core.WriteRegister(r.number, r.value.data(), static_cast<uint32_t>(r.value.size()))) break;
+  for (CoreRange& range : state->memory)
+    core.WriteMemory(range.address, std::make_unique<ReadOnlyMemoryStream>(std::move(range.bytes)));
+  if (!core.WriteCoreFile()) {
+    *problem = core.Error();
+    core.Discard();
+    return false;
+  }
+  core.Close();
+  return true;
 }
 
 }  // namespace vx::tesk

@@ -135,6 +135,9 @@ class TeskApplication final : public ISessionOwner {
   void UnclaimDevKit(CClientSession& session);
   // Another session still connected through the session's plug-in.
   bool SharesDevKit(CClientSession& session);
+  // The answer to a connect that failed: the connect result and the short
+  // download result.
+  void SendConnectFailed(CClientSession& session, const ConnectRequest& request);
   // True when the connect goes on with the program download.
   bool FinishConnect(CClientSession& session, bool success, const ConnectRequest& request,
                      const std::string& alternative);
@@ -143,12 +146,18 @@ class TeskApplication final : public ISessionOwner {
   void RunLoadScript(CClientSession& session, const std::string& script);
   bool DownloadDataFile(CClientSession& session, const std::string& path, uint32_t address);
   void DownloadDataFile(CClientSession& session, const Bytes& message);
+  // `clientAsked`: the client's disconnect command, which is answered even
+  // when there is nothing to disconnect.
+  void Disconnect(CClientSession& session, bool clientAsked);
   void RunProgram(CClientSession& session);
   void StopProgram(CClientSession& session);
   void ReadTargetMemory(CClientSession& session, const Bytes& message);
   void WriteTargetMemory(CClientSession& session, const Bytes& message);
   void ListIopModules(CClientSession& session);
   void WriteCore(CClientSession& session, const Bytes& message);
+  // The session's program saved as a core file at `path`; false with the
+  // reason (naming the file) when there is none to write or it cannot be.
+  bool WriteCoreFile(CClientSession& session, const std::string& path, std::string* problem);
 
   std::string programFolder_;
   Notes notes_;

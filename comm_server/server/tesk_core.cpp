@@ -60,8 +60,13 @@ FileStream::FileStream(const std::string& path, int mode) {
   if (mode == kFileRead) flags |= O_RDONLY;
   else if (mode == kFileWrite) flags |= O_WRONLY;
   else flags |= O_RDWR;
-  if (mode == kFileCreate) flags |= O_CREAT;
-  fd_ = ::open(path.c_str(), flags, 0644);
+  if (mode == kFileCreate) {
+    // Made new when missing, so that a writer that gives up may take away
+    // what it made, and only that.
+    fd_ = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
+    created_ = fd_ >= 0;
+  }
+  if (fd_ < 0) fd_ = ::open(path.c_str(), flags, 0644);
   if (fd_ < 0) {
     int error = errno;
     throw StreamError(kStreamFileError, "Can't open '" + path + "': " +
@@ -139,9 +144,9 @@ using vx::target::WriteShdr;
 
 constexpr uint32_t kElfHeaderSize = sizeof(Elf32Ehdr);
 constexpr uint32_t kSectionHeaderSize = sizeof(Elf32Shdr);
-// The core's ELF header says "core file" for the "MIPS" machine (the
-// PlayStation 2's processor), which is what its readers look for.
-constexpr uint16_t kEtCore = 4, kEmMips = 8;
+// The core's ELF header says "core file", for the machine whose register
+// map its records follow.
+constexpr uint16_t kEtCore = 4;
 // The core's own sections (its location and registers) are of the first
 // type left to programs.
 constexpr uint32_t kShtLoUser = 0x80000000;
@@ -155,7 +160,7 @@ void WriteWord(Stream& stream, uint32_t value) {
 
 }  // namespace
 
-ElfData::ElfData(FileStream* file) : file_(file) {
+ElfData::ElfData(FileStream* file, uint16_t machine) : machine_(machine), file_(file) {
   sections_.Insert(1, ValueList<Entry>::kAppend, {Elf32Shdr{}, std::string(), nullptr});
   Elf32Shdr names{};
   names.sh_type = kShtStrtab;
@@ -228,7 +233,7 @@ bool ElfData::Write() {
   elf.e_ident[5] = kElfData2Lsb;
   elf.e_ident[6] = 1;  // the ELF version
   elf.e_type = kEtCore;
-  elf.e_machine = kEmMips;
+  elf.e_machine = machine_;
   elf.e_version = 1;
   elf.e_shoff = kElfHeaderSize;
   elf.e_ehsize = kElfHeaderSize;
@@ -257,7 +262,7 @@ bool CoreFile::Open() {
     error_ = error.what();
     return false;
   }
-  elf_ = std::make_unique<ElfData>(file_.get());
+  created_ = file_->Created();
   opened_ = true;
   return true;
 }
@@ -281,18 +286,22 @@ bool CoreFile::WriteRegister(uint32_t number, const void* value, uint32_t size) 
 }
 
 bool CoreFile::WriteMemory(uint32_t address, std::unique_ptr<Stream> stream) {
-  if (!opened_ || writable_ != 1 || stream == nullptr) return false;
+  if (!opened_ || writable_ != 1 || stream == nullptr || writing_) return false;
   Elf32Shdr header{};
   header.sh_type = kShtProgbits;
   header.sh_addr = address;
   header.sh_size = static_cast<uint32_t>(stream->GetLength());
-  if (!elf_->AddSection(header, "KVDump.Memory", stream.get())) return false;
-  memory_.push_back(std::move(stream));
+  memory_.push_back({header, std::move(stream)});
   return true;
 }
 
 bool CoreFile::WriteCoreFile() {
-  if (!opened_ || writable_ != 1) return false;
+  if (!opened_ || writable_ != 1 || writing_) return false;
+  // The writer is made here, once the register map is known; the memory
+  // sections come first, in the order they were given.
+  elf_ = std::make_unique<ElfData>(file_.get(), machine_);
+  for (auto& [header, stream] : memory_) elf_->AddSection(header, "KVDump.Memory", stream.get());
+  writing_ = true;
   if (registersWritten_) {
     Elf32Shdr location{};
     location.sh_type = kShtLoUser;
@@ -323,6 +332,13 @@ void CoreFile::Close() {
   file_.reset();
   memory_.clear();
   opened_ = false;
+}
+
+void CoreFile::Discard() {
+  bool remove = opened_ && (created_ || writing_);
+  Close();
+  if (remove) ::unlink(path_.c_str());
+  created_ = writing_ = false;
 }
 
 }  // namespace vx::tesk

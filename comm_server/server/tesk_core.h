@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "devkit_interface.h"
 #include "tesk_elf.h"
 
 namespace vx::tesk {
@@ -17,6 +19,12 @@ namespace vx::tesk {
 constexpr int32_t kStreamReadRefused = -19;
 constexpr int32_t kStreamWriteRefused = -20;
 constexpr int32_t kStreamFileError = -43;
+
+// The machines a core file's header may name: the register map of the
+// PlayStation 2's main processor (the server's own), or that of the
+// PowerPC kits of this system.
+constexpr uint16_t kCoreMachineMips = 8;
+constexpr uint16_t kCoreMachinePowerPC = vx::target::kEmPowerPC;
 
 // A file stream that cannot open its file; the text names the file and what
 // went wrong.
@@ -92,10 +100,13 @@ class FileStream : public Stream {
   int32_t Write(const void* data, int32_t count) override;
   int32_t Read(void* data, int32_t count) override;
   bool Failed() const { return failed_; }
+  // The file did not exist before this stream opened it.
+  bool Created() const { return created_; }
 
  private:
   int fd_ = -1;
   bool failed_ = false;
+  bool created_ = false;
 };
 
 // The server's list container: singly linked values at positions counted
@@ -185,10 +196,11 @@ class DwarfData {
 };
 
 // Writes a little-endian 32-bit ELF core file: headers, name table, then the
-// data of each section back to back.
+// data of each section back to back. `machine` names the register map of
+// the records the file holds.
 class ElfData {
  public:
-  explicit ElfData(FileStream* file);
+  explicit ElfData(FileStream* file, uint16_t machine = kCoreMachineMips);
   // False once the file has been written.
   bool AddSection(const Elf32Shdr& header, std::string name, Stream* data);
   bool Write();
@@ -201,6 +213,7 @@ class ElfData {
   };
   ValueList<Entry> sections_;
   DwarfData progress_;
+  uint16_t machine_;
   uint32_t nameTableIndex_ = 1;
   bool written_ = false;
   FileStream* file_;
@@ -218,8 +231,13 @@ class CoreFile {
   bool WriteLocation(const std::array<uint32_t, 4>& values);
   bool WriteRegister(uint32_t number, const void* value, uint32_t size);
   bool WriteMemory(uint32_t address, std::unique_ptr<Stream> stream);
+  // The register map the records follow; before WriteCoreFile.
+  void SetMachine(uint16_t machine) { machine_ = machine; }
   bool WriteCoreFile();
   void Close();
+  // Closes the file and removes it when this core made it or began to
+  // write it, so that a core that could not be had leaves no file behind.
+  void Discard();
   const std::string& Error() const { return error_; }
 
  private:
@@ -232,11 +250,59 @@ class CoreFile {
   std::unique_ptr<FileStream> file_;
   std::string path_;
   bool opened_ = false;
+  bool created_ = false;
+  bool writing_ = false;
+  uint16_t machine_ = kCoreMachineMips;
   bool registersWritten_ = false;
   uint32_t writable_;
   std::array<uint8_t, kNoteSize> noteArea_{};
-  std::vector<std::unique_ptr<Stream>> memory_;
+  struct Memory {
+    Elf32Shdr header;
+    std::unique_ptr<Stream> stream;
+  };
+  std::vector<Memory> memory_;
   std::string error_;
 };
+
+// What a core file saves of the program on a kit: the registers the kit
+// gives, as records numbered by the register map `machine` names, and
+// ranges of its memory.
+struct CoreRegister {
+  uint32_t number;
+  std::vector<uint8_t> value;
+};
+struct CoreRange {
+  uint32_t address;
+  std::vector<uint8_t> bytes;
+};
+struct KitState {
+  uint16_t machine = kCoreMachineMips;
+  std::vector<CoreRegister> registers;
+  std::vector<CoreRange> memory;
+};
+
+// What the server knows of the session whose program is saved.
+struct CoreSource {
+  comm::devkit::IKVCPCommIntf* kit = nullptr;
+  comm::devkit::Context context = nullptr;
+  uint32_t processor = 1;
+  const ElfFile* program = nullptr;  // the program downloaded last, if any
+  std::array<uint32_t, 4> loadResults{};
+};
+
+// Reads the registers and memory the kit gives. A kit that gives the
+// server's register groups (17 and 19) is saved by that map, with the
+// memory from the program's entry up to gp and from sp up to the top; a
+// PowerPC kit, which gives its own register kinds (1 to 5) instead, is
+// saved by the PowerPC map with the memory its program was loaded into and
+// its stack. None, with `problem` saying what the kit lacks, when it gives
+// no registers at all or not the memory a range needs.
+std::optional<KitState> ReadKitState(const CoreSource& source, std::string* problem);
+
+// The record numbers of the PowerPC map, by the kit's register kinds.
+inline constexpr uint32_t kCoreGeneralFirst = 0;     // kind 1: r0-r31 and set 0's 5 further words
+inline constexpr uint32_t kCoreFloatFirst = 37;      // kind 5: f0-f31 (8 bytes) and the FPSCR
+inline constexpr uint32_t kCoreSpecialFirst = 80;    // kind 2: the 70 special registers
+inline constexpr uint32_t kCorePairedFirst = 150;    // kind 3: the 32 pairs' first, then second values
 
 }  // namespace vx::tesk

@@ -49,9 +49,16 @@ void TeskApplication::DownloadProgram(CClientSession& session, const ConnectRequ
   }
   switch (CheckFile(path)) {
     case FileCheck::kRegular: DownloadElf(session, path, request.runAfterDownload, request.ioProcessor); break;
-    case FileCheck::kNotRegular: session.SendText(NotRegularText(path)); break;
+    case FileCheck::kNotRegular:
+      session.SendText(NotRegularText(path));
+      session.Send(EncodeDownloadResult(false, path));
+      break;
     case FileCheck::kMissing:
-      if (!path.empty()) session.SendText("Can't find " + path + " to execute\r\n");
+      // An empty path asks for no download, and gets no download result.
+      if (!path.empty()) {
+        session.SendText("Can't find " + path + " to execute\r\n");
+        session.Send(EncodeDownloadResult(false, path));
+      }
       break;
   }
 }
@@ -77,12 +84,17 @@ bool TeskApplication::DownloadElf(CClientSession& session, const std::string& pa
   }
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
-  if (kit == nullptr) return false;
+  if (kit == nullptr || session.ClientGone()) {
+    if (kit == nullptr) session.SendText("DevKit is currently not connected\r\n");
+    session.Send(EncodeDownloadResult(false, path));
+    return false;
+  }
   uint32_t processor = 6;
   if (!ioProcessor) {
     session.loadedElf = std::make_unique<ElfFile>(path);
     if (!session.loadedElf->IsValid()) {
       session.SendText("This Elf file is invalid\r\n");
+      session.Send(EncodeDownloadResult(false, path));
       return false;
     }
     bool iopModule = session.loadedElf->Machine() == 8 && session.loadedElf->Type() == 0xFF80;
@@ -118,6 +130,7 @@ bool TeskApplication::DownloadElf(CClientSession& session, const std::string& pa
 bool TeskApplication::DownloadDataFile(CClientSession& session, const std::string& path,
                                        uint32_t address) {
   std::lock_guard device(session.deviceLock);
+  const uint32_t start = address;
   session.SendText("Downloading " + path + " \r\n");
   bool ok = false;
   FileCheck check = CheckFile(path);
@@ -136,6 +149,15 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
     ok = true;
     char piece[1024];
     for (;;) {
+      // Nobody waits for the rest once the client has gone (or the server
+      // is stopping): the download ends at this piece, failed, and the
+      // session goes on to its end.
+      if (session.ClientGone()) {
+        notes_("Tesk: gave up the download of " + path + " at " + std::to_string(address - start) +
+               " bytes: its client's connection has closed");
+        ok = false;
+        break;
+      }
       file.read(piece, sizeof piece);
       std::streamsize got = file.gcount();
       // A piece the kit refuses fails the download: the rest would land
@@ -206,6 +228,7 @@ std::optional<LoadScriptEntry> TeskApplication::ParseLoadScriptLine(CClientSessi
 void TeskApplication::RunLoadScript(CClientSession& session, const std::string& script) {
   if (CheckFile(script) != FileCheck::kRegular) {
     session.SendText("Can't read the download script " + script + "\r\n");
+    session.Send(EncodeDownloadResult(false, script));
     return;
   }
   char drive = 0;
@@ -223,6 +246,8 @@ void TeskApplication::RunLoadScript(CClientSession& session, const std::string& 
     }
   }
   for (LoadScriptEntry& entry : entries) {
+    // The rest of the script is for a client that has gone: given up.
+    if (session.ClientGone()) return;
     std::string& path = entry.path;
     if (drive != 0) {
       // A kit with a host drive letter takes the script's paths in its own

@@ -36,6 +36,16 @@ void ManualResetEvent::Wait() {
   changed_.wait(lock, [this] { return signalled_; });
 }
 
+void ManualResetEvent::WaitUntilSetOr(const std::function<bool()>& other) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return signalled_ || other(); });
+}
+
+void ManualResetEvent::Poke() {
+  std::lock_guard lock(mutex_);
+  changed_.notify_all();
+}
+
 bool ManualResetEvent::WaitFor(std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, limit, [this] { return signalled_; });
@@ -222,6 +232,13 @@ void CClientSession::ClientReceiveLoop() {
     if (posted.message == 0) continue;
     owner_.Post(posted.message, this, posted.withCopy ? Bytes(message.begin(), message.end()) : Bytes{});
   }
+  clientGone_ = true;
+  if (socket_->PartialMessageTimedOut()) {
+    char peer[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &socket_->Address().sin_addr, peer, sizeof peer);
+    server_.Note(std::string("Tesk: closed the connection of ") + peer + " port " +
+                 std::to_string(ntohs(socket_->Address().sin_port)) + ": " + socket_->LastReceiveError());
+  }
   EndForwardedRequests();
   owner_.Forget(this);
   // A command still holding the device lock finishes before the session
@@ -284,11 +301,18 @@ void CClientSession::StartDevKitWorker() {
       if (running) {
         kit->Poll(kitContext.load());
       } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Nothing to poll until a program runs: the worker sleeps until a
+        // run or the stop wakes it, so a connected kit costs nothing idle.
+        stopping.WaitUntilSetOr([this] { return running.load() || devKit.load() == nullptr; });
       }
     }
     stopped.Set();
   });
+}
+
+void CClientSession::SetRunning(bool value) {
+  running = value;
+  stopping.Poke();
 }
 
 void CClientSession::StopDevKitWorker() {
@@ -341,6 +365,7 @@ void CCommServer::AcceptLoop() {
       continue;
     }
     ReapReceiveThreads();
+    target->SetPartialMessageLimit(PartialMessageWait());
     auto* session = new CClientSession(*this, owner_, std::move(target));
     // The hello goes out before the session can receive anything.
     session->SendHello();

@@ -52,6 +52,10 @@ class ManualResetEvent {
   void Wait();
   // False when the wait ran out before the event was set.
   bool WaitFor(std::chrono::milliseconds limit);
+  // Waits until the event is set or `other` holds; whoever makes `other`
+  // hold calls Poke, so the waiter sees it.
+  void WaitUntilSetOr(const std::function<bool()>& other);
+  void Poke();
 
  private:
   std::mutex mutex_;
@@ -92,6 +96,12 @@ class CClientSession;
 // machine needs for a file operation, short enough that a client that will
 // never answer holds up the others only briefly.
 inline constexpr std::chrono::milliseconds kDefaultReplyWait{30000};
+// How long a client may take over the rest of a message it has begun before
+// its connection is closed, unless the settings file says otherwise: a
+// client sends each message whole at once, so only a client that has
+// stopped (or never meant to finish) comes near it, and a connection left
+// in the middle of a message would hold its thread and descriptor for ever.
+inline constexpr std::chrono::milliseconds kDefaultPartialMessageWait{60000};
 // How long the accept loop rests when the process has no descriptor left
 // for a new connection, unless a session ends first.
 inline constexpr std::chrono::milliseconds kAcceptRetryWait{100};
@@ -181,6 +191,11 @@ class CClientSession {
   void SendHello();
   void ClientReceiveLoop();
 
+  // The client has gone: its connection ended (it closed, it was dropped,
+  // or the server is stopping). A command of the session that is still
+  // running gives up at its next step, since nobody waits for its answer.
+  bool ClientGone() const { return clientGone_.load(); }
+
   // Command-10 texts of kind 2 and code 26 unless given (nothing while quiet).
   void SendText(std::string_view text, uint32_t kind = kTextKindStatus,
                 uint32_t code = kTextCodeStatus);
@@ -198,6 +213,9 @@ class CClientSession {
   void StartDevKitWorker();
   // Signals the worker to stop and waits until it has.
   void StopDevKitWorker();
+  // A program runs on the kit (or no longer does): the worker polls the kit
+  // only then, and rests without waking while nothing runs.
+  void SetRunning(bool value);
 
   comm::CKVSocket* Socket() const { return socket_.get(); }
   // Where every message to the client goes (see SessionOutbox).
@@ -241,6 +259,7 @@ class CClientSession {
   bool awaitingReply_ = false;
   bool closed_ = false;
   uint32_t replyStatus_ = 0;
+  std::atomic<bool> clientGone_{false};
 
   std::thread worker_;
 };
@@ -267,6 +286,9 @@ class CCommServer {
   // How long a forwarded request waits for its client's reply.
   void SetReplyWait(std::chrono::milliseconds wait) { replyWait_ = wait; }
   std::chrono::milliseconds ReplyWait() const { return replyWait_.load(); }
+  // How long each new connection may take over the rest of a message.
+  void SetPartialMessageWait(std::chrono::milliseconds wait) { partialMessageWait_ = wait; }
+  std::chrono::milliseconds PartialMessageWait() const { return partialMessageWait_.load(); }
   // The bound of each new session's outbox.
   void SetOutboxLimit(size_t bytes) { outboxLimit_ = bytes; }
   size_t OutboxLimit() const { return outboxLimit_.load(); }
@@ -299,6 +321,7 @@ class CCommServer {
   bool started_ = false;
   uint16_t port_ = 0;
   std::atomic<std::chrono::milliseconds> replyWait_{kDefaultReplyWait};
+  std::atomic<std::chrono::milliseconds> partialMessageWait_{kDefaultPartialMessageWait};
   std::atomic<size_t> outboxLimit_{kDefaultOutboxLimit};
   std::function<void(const std::string&)> notes_;
   std::thread acceptThread_;

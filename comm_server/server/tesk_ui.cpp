@@ -163,18 +163,28 @@ int64_t TeskUi::FilePort() const {
   return port;
 }
 
+std::optional<std::chrono::milliseconds> TeskUi::SecondsSetting(const char* key,
+                                                                std::chrono::milliseconds fallback,
+                                                                const char* what) const {
+  int32_t seconds = 0;
+  if (!prefs_.GetNumber(key, kServerSection, &seconds)) return std::nullopt;
+  if (seconds > 0) return std::chrono::seconds(seconds);
+  notes_(prefs_.Path() + ": " + key + " " + std::to_string(seconds) +
+         " is not a number of seconds; the server waits " +
+         std::to_string(fallback.count() / 1000) + " seconds " + what);
+  return std::nullopt;
+}
+
 void TeskUi::Start() {
   // "reply_wait": the seconds a forwarded host-file request waits for its
   // client before the console program is told it failed.
-  if (int32_t wait = 0; prefs_.GetNumber(kReplyWaitKey, kServerSection, &wait)) {
-    if (wait > 0) {
-      app_.Server().SetReplyWait(std::chrono::seconds(wait));
-    } else {
-      notes_(prefs_.Path() + ": " + kReplyWaitKey + " " + std::to_string(wait) +
-             " is not a number of seconds; the server waits " +
-             std::to_string(kDefaultReplyWait.count() / 1000) + " seconds for a reply");
-    }
-  }
+  if (auto wait = SecondsSetting(kReplyWaitKey, kDefaultReplyWait, "for a reply"))
+    app_.Server().SetReplyWait(*wait);
+  // "partial_message_wait": the seconds a client may take over the rest of
+  // a message it has begun before its connection is closed.
+  if (auto wait = SecondsSetting(kPartialMessageWaitKey, kDefaultPartialMessageWait,
+                                 "for the rest of a message"))
+    app_.Server().SetPartialMessageWait(*wait);
   int64_t port = FilePort();
   if (port <= 0 || port > 65535) {
     notes_(prefs_.Path() + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");

@@ -163,6 +163,16 @@ class TeskUi {
 
   uint16_t Port() const { return port_; }
   bool ServerActive() const { return serverActive_; }
+
+ private:
+  // A positive number of seconds under `key` in the server section; none
+  // when the key is missing or (with a note naming the `fallback` kept, the
+  // wait `what` is for) its value is no such number.
+  std::optional<std::chrono::milliseconds> SecondsSetting(const char* key,
+                                                          std::chrono::milliseconds fallback,
+                                                          const char* what) const;
+
+ public:
   // The tray tip as it stands.
   std::string Tip() const { return TeskApplication::TipText(serverActive_ ? port_ : 0); }
 

@@ -87,12 +87,21 @@ struct CoreFixture {
     EXPECT_TRUE(client->Next().As<ConnectResult>().success);
     EXPECT_TRUE(client->Next().As<DownloadResult>().success);
   }
-  // The client always hears command 23 with 0, whatever became of the file.
-  void Core(const std::string& path) {
+  // The client hears command 23 with the outcome; a failure comes after a
+  // text that says why (kept in `said`).
+  void Core(const std::string& path, bool success = true, std::string* said = nullptr) {
     client->Send(EncodeCoreFile(path));
-    CommandResult result = client->Next().As<CommandResult>();
+    std::string texts;
+    Received got = client->Next();
+    for (int k = 0; k < 5 && std::holds_alternative<TextNotice>(got.Decode()); ++k) {
+      texts += got.As<TextNotice>().text;
+      got = client->Next();
+    }
+    CommandResult result = got.As<CommandResult>();
     EXPECT_EQ(result.command, kCmdCoreFileResult);
-    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.success, success) << texts;
+    EXPECT_EQ(texts.empty(), success) << texts;
+    if (said != nullptr) *said = texts;
   }
   std::vector<std::string> Notes() {
     std::lock_guard lock(notesLock);
@@ -339,10 +348,12 @@ TEST(TeskCoreFile, NamesThatAreNotRegularFilesAreNeverWrittenThrough) {
   for (const std::string& path : {link, folder, fifo, missingFolder, tooLong}) {
     SCOPED_TRACE(path);
     size_t before = f.Notes().size();
-    f.Core(path);
+    std::string said;
+    f.Core(path, false, &said);
     auto notes = f.Notes();
     ASSERT_EQ(notes.size(), before + 1);
     EXPECT_NE(notes.back().find("'" + path + "'"), std::string::npos) << notes.back();
+    EXPECT_EQ(said, notes.back() + "\r\n");
   }
   std::ifstream kept(f.files / "target.txt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");

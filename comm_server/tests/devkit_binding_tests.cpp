@@ -23,6 +23,7 @@ using testing::Received;
 
 using testing::GameCubeBlock;
 using testing::RunningServer;
+using testing::TdevBlock;
 using testing::TestClient;
 using testing::WaitUntil;
 
@@ -43,13 +44,17 @@ TEST(DevKitBinding, TheTargetsProtocolChoosesThePluginAndTheKitConnects) {
   EXPECT_TRUE(result.success);
   EXPECT_FALSE(result.resetOnly);
   EXPECT_EQ(result.alternative, "10.0.0.1");
-  // The record went with the connect: another connect needs another target.
+  // The record went with the connect: another connect needs another
+  // target, and fails without one; the kit stays connected.
   client->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client->NextText(), "No target has been set for this connect\r\n");
+  EXPECT_FALSE(client->Next().As<ConnectResult>().success);
+  EXPECT_EQ(client->Next().As<CommandResult>().command, kCmdDownloadResult);
   client->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(client->NextText(), "Disconnecting from development kit...\r\n");
   EXPECT_EQ(client->Next().As<CommandResult>().command, kCmdDisconnectResult);
   client->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(client->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(client->NextRefusal(), "DevKit is currently not connected\r\n");
 }
 
 TEST(DevKitBinding, LibrariesThatCannotServeAreRefusedWithTheirReason) {
@@ -82,7 +87,7 @@ TEST(DevKitBinding, LibrariesThatCannotServeAreRefusedWithTheirReason) {
     EXPECT_EQ(download.command, kCmdDownloadResult);
     EXPECT_FALSE(download.success);
     client->Send(EncodeBareCommand(kCmdDisconnect));
-    EXPECT_EQ(client->NextText(), "DevKit is currently not connected\r\n");
+    EXPECT_EQ(client->NextRefusal(), "DevKit is currently not connected\r\n");
   }
 }
 
@@ -257,7 +262,7 @@ TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheRepl
   ASSERT_FALSE(::testing::Test::HasFailure());
   // The open is never answered; the other client is served meanwhile.
   other->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(other->NextRefusal(), "DevKit is currently not connected\r\n");
   // The console program heard that its open failed.
   EXPECT_EQ(silent->NextText(), comm::devkit::ErrorText(comm::devkit::kErrorConnect) + "\r\n");
   EXPECT_FALSE(silent->Next().As<ConnectResult>().success);
@@ -265,7 +270,7 @@ TEST(ForwardedRequests, AClientThatDoesNotAnswerHoldsUpTheOthersOnlyUntilTheRepl
   silent->Send(EncodeReply(comm::devkit::kHostOpen, 3, {}));
   silent->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(silent->Next().As<CommandResult>().command, kCmdDownloadResult);
-  EXPECT_EQ(silent->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(silent->NextRefusal(), "DevKit is currently not connected\r\n");
 }
 
 TEST(ForwardedRequests, AClientsCommandThatWaitsHoldsUpNoOtherClient) {
@@ -277,15 +282,15 @@ TEST(ForwardedRequests, AClientsCommandThatWaitsHoldsUpNoOtherClient) {
   ASSERT_FALSE(::testing::Test::HasFailure());
   for (int k = 0; k < 20; ++k) {
     other->Send(EncodeBareCommand(kCmdDisconnect));
-    ASSERT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
+    ASSERT_EQ(other->NextRefusal(), "DevKit is currently not connected\r\n");
     other->Send(EncodeRun(""));
-    ASSERT_EQ(other->NextText(), "No program to run\r\n");
+    ASSERT_EQ(other->NextRefusal(), "No program to run\r\n");
   }
   // The silent client leaves: its request ends and its session with it.
   silent->Close();
   EXPECT_TRUE(testing::WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
   other->Send(EncodeBareCommand(kCmdStop));
-  EXPECT_EQ(other->NextText(), "No running program to be stopped\r\n");
+  EXPECT_EQ(other->NextRefusal(), "No running program to be stopped\r\n");
 }
 
 TEST(ForwardedRequests, AClientWhoseCommandsPileUpBehindAWaitIsDropped) {
@@ -312,7 +317,7 @@ TEST(ForwardedRequests, AClientWhoseCommandsPileUpBehindAWaitIsDropped) {
     EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
   }
   other->Send(EncodeRun(""));
-  EXPECT_EQ(other->NextText(), "No program to run\r\n");
+  EXPECT_EQ(other->NextRefusal(), "No program to run\r\n");
 }
 
 // A preference manager in the test process: the TDEV protocol and a load
@@ -410,7 +415,7 @@ TEST(ForwardedRequests, AClientThatLeavesARunningProgramsRequestUnansweredHoldsN
   // The other client's command runs in its own lane, whatever the
   // disconnect waits for.
   other->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(other->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(other->NextRefusal(), "DevKit is currently not connected\r\n");
   std::optional<CommandResult> disconnect = silent->NextOf<CommandResult>();
   ASSERT_TRUE(disconnect.has_value());
   EXPECT_EQ(disconnect->command, kCmdDisconnectResult);
@@ -431,14 +436,6 @@ std::optional<ConnectResult> ConnectResultAfterTexts(TestClient& client, std::st
     if (std::holds_alternative<ConnectResult>(m)) return got.As<ConnectResult>();
   }
   return std::nullopt;
-}
-
-// A GameCube block that names the kit at `port` on loopback.
-Bytes TdevBlock(uint16_t port) {
-  Bytes block = GameCubeBlock("kit");
-  std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
-  std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
-  return block;
 }
 
 // A server with the TDEV plug-in, whose load script does nothing, and a
@@ -550,7 +547,7 @@ TEST(DevKitBinding, ALargeDataFileDownloadHoldsUpNoOtherClient) {
   int answered = 0;
   for (; answered < kAnswers; ++answered) {
     other->Send(EncodeRun(""));
-    if (other->NextText() != "No program to run\r\n") break;
+    if (other->NextRefusal() != "No program to run\r\n") break;
   }
   EXPECT_EQ(answered, kAnswers);
   EXPECT_EQ(kit.ReadMemory(kAddress + kSize - 1, 1)[0], 0) << "the download ended first";

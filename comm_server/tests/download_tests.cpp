@@ -74,7 +74,7 @@ TEST(TeskDownload, AProgramIsDownloadedIntoTheKitAndRun) {
   EXPECT_FALSE(refused.success);
   EXPECT_EQ(refused.path, "");
   other->Send(EncodeReadMemory(0, 4, kTextAddress));
-  EXPECT_EQ(other->NextText(), "Program has not been loaded yet\r\n");
+  EXPECT_EQ(other->NextRefusal(), "Program has not been loaded yet\r\n");
 }
 
 TEST(TeskDownload, ProgramsThatCannotBeDownloadedAreNamed) {
@@ -98,9 +98,12 @@ TEST(TeskDownload, ProgramsThatCannotBeDownloadedAreNamed) {
     SCOPED_TRACE(c.path);
     auto client = f.Connected(c.path, true);
     EXPECT_EQ(client->NextText(), c.text);
+    DownloadResult result = client->Next().As<DownloadResult>();
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.path, c.path);
     // Nothing was loaded: there is nothing to run or read.
     client->Send(EncodeRun(""));
-    EXPECT_EQ(client->NextText(), "No program to run\r\n");
+    EXPECT_EQ(client->NextRefusal(), "No program to run\r\n");
   }
 }
 

@@ -15,6 +15,7 @@
 namespace vx::tesk {
 namespace {
 
+using testing::Received;
 using testing::RunningServer;
 using testing::TestClient;
 using testing::WaitUntil;
@@ -29,28 +30,34 @@ TEST(TeskSessions, EveryClientIsGreetedAndServedOnItsOwn) {
   // Each answer goes to the client that asked, in the order asked.
   second->Send(EncodeBareCommand(kCmdDisconnect));
   first->Send(EncodeRun(""));
-  EXPECT_EQ(second->NextText(), "DevKit is currently not connected\r\n");
-  EXPECT_EQ(first->NextText(), "No program to run\r\n");
+  EXPECT_EQ(second->NextRefusal(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(first->NextRefusal(), "No program to run\r\n");
   third->Close();
   EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 2; }));
   first->Send(EncodeBareCommand(kCmdStop));
-  EXPECT_EQ(first->NextText(), "No running program to be stopped\r\n");
+  EXPECT_EQ(first->NextRefusal(), "No running program to be stopped\r\n");
 }
 
-TEST(TeskSessions, CommandsThatFindNothingToActOnAnswerWithText) {
+TEST(TeskSessions, CommandsThatFindNothingToActOnAnswerWithTextAndAFailedResult) {
   struct Case {
     Bytes command;
     std::string text;
     uint32_t code;
+    // The result that follows the text, always failed; 0 for the module
+    // list, which has no result message.
+    uint32_t result;
   };
   const uint8_t data[4] = {1, 2, 3, 4};
   const Case cases[] = {
-      {EncodeBareCommand(kCmdDisconnect), "DevKit is currently not connected\r\n", 26},
-      {EncodeRun("args"), "No program to run\r\n", 26},
-      {EncodeBareCommand(kCmdStop), "No running program to be stopped\r\n", 26},
-      {EncodeReadMemory(1, 16, 0x80003000), "Program has not been loaded yet\r\n", 26},
-      {EncodeWriteMemory(1, 0x80003000, data), "Program has not been loaded yet\r\n", 26},
-      {EncodeBareCommand(kCmdListModules), "Connection required for IOP module list", 27},
+      {EncodeBareCommand(kCmdDisconnect), "DevKit is currently not connected\r\n", 26, kCmdDisconnectResult},
+      {EncodeRun("args"), "No program to run\r\n", 26, kCmdRunResult},
+      {EncodeBareCommand(kCmdStop), "No running program to be stopped\r\n", 26, kCmdStopResult},
+      {EncodeReadMemory(1, 16, 0x80003000), "Program has not been loaded yet\r\n", 26, kCmdReadMemoryResult},
+      {EncodeWriteMemory(1, 0x80003000, data), "Program has not been loaded yet\r\n", 26,
+       kCmdWriteMemoryResult},
+      {EncodeConnect("", false, false, 0), "No target has been set for this connect\r\n", 26,
+       kCmdConnectResult},
+      {EncodeBareCommand(kCmdListModules), "Connection required for IOP module list", 27, 0},
   };
   RunningServer server;
   server.Start();
@@ -61,6 +68,19 @@ TEST(TeskSessions, CommandsThatFindNothingToActOnAnswerWithText) {
     EXPECT_EQ(text.text, c.text);
     EXPECT_EQ(text.kind, 2u);
     EXPECT_EQ(text.code, c.code);
+    if (c.result == 0) continue;
+    Received result = client->Next();
+    ASSERT_GE(result.bytes.size(), 12u);
+    EXPECT_EQ(result.bytes[4], c.result);
+    EXPECT_EQ(result.bytes[8], 0) << "a failed command answered success";
+    if (c.result == kCmdReadMemoryResult) {
+      EXPECT_EQ(result.As<ReadMemoryResult>().bytes.size(), 16u);  // the layout asked for
+    }
+    if (c.result == kCmdConnectResult) {
+      CommandResult download = client->Next().As<CommandResult>();
+      EXPECT_EQ(download.command, kCmdDownloadResult);
+      EXPECT_FALSE(download.success);
+    }
   }
 }
 
@@ -75,10 +95,8 @@ TEST(TeskSessions, UnknownAndShortCommandsAreIgnoredAndTheSessionStays) {
   shortRead.resize(16);
   shortRead[0] = 16;
   client->Send(shortRead);
-  // A connect without a target set first is ignored too.
-  client->Send(EncodeConnect("", false, false, 0));
   client->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(client->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(client->NextRefusal(), "DevKit is currently not connected\r\n");
   EXPECT_EQ(server.app->Server().SessionCount(), 1u);
 }
 
@@ -95,7 +113,7 @@ TEST(TeskSessions, ALengthThatCannotBeAMessageEndsOnlyThatSession) {
   EXPECT_TRUE(bad->Next().bytes.empty());
   EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
   good->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(good->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(good->NextRefusal(), "DevKit is currently not connected\r\n");
 }
 
 TEST(TeskSessions, StoppingTheServerClosesEveryClientAndItCanListenAgain) {
@@ -213,7 +231,7 @@ TEST(TeskSessions, AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
   int answered = 0;
   while (answered < 50) {
     reader->Send(EncodeRun(""));
-    if (reader->NextText() != "No program to run\r\n") break;
+    if (reader->NextRefusal() != "No program to run\r\n") break;
     ++answered;
   }
   EXPECT_EQ(answered, 50);
@@ -229,7 +247,7 @@ TEST(TeskSessions, AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
     EXPECT_TRUE(notes[0].ends_with(" bytes for it were waiting unread")) << notes[0];
   }
   reader->Send(EncodeBareCommand(kCmdStop));
-  EXPECT_EQ(reader->NextText(), "No running program to be stopped\r\n");
+  EXPECT_EQ(reader->NextRefusal(), "No running program to be stopped\r\n");
 }
 
 }  // namespace

@@ -11,12 +11,20 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
 #include <vector>
 
 #include "sim_kit.h"
+#include "sim_kit_process.h"
+#include "tesk_core.h"
+#include "tesk_elf.h"
+#include <vx/target/byte_order.h>
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
 
@@ -71,12 +79,12 @@ class TeskProcess {
     }
   }
   std::string Output() const { return vx::testing::ReadText(output_); }
-  // Sends the signal and waits (at most five seconds) for the exit status;
-  // -1 when the program did not end.
-  int Stop(int signal) {
+  // Sends the signal and waits (at most `limit`) for the exit status; -1
+  // when the program did not end.
+  int Stop(int signal, std::chrono::seconds limit = std::chrono::seconds(60)) {
     if (signal != 0) ::kill(pid_, signal);
     int status = 0;
-    if (!WaitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) return -1;
+    if (!WaitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
@@ -193,6 +201,10 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   fs::create_directory(files.path() / "bin");
   files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
   fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
+  // The stop script, "odstop.bat $F $P", which a disconnect runs while the
+  // program runs.
+  files.Write("bin/odstop.bat", "#!/bin/sh\necho \"odstop.bat $*\" >> '" + files / "stop.log" + "'\n");
+  fs::permissions(files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
   setenv("PATH", (files / "bin" + ":" + std::getenv("PATH")).c_str(), 1);
   setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
   setenv("VX_EXI2_KIT_PORT", std::to_string(kit.port()).c_str(), 1);
@@ -203,7 +215,7 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   install.Start("", false);
   ASSERT_NE(install.tesk, nullptr);
   auto session = vx::testing::RunProgram({VXCOMM_PROGRAM, "--port", std::to_string(install.port), "--client",
-                                          KVCPCLIENT_PATH, program, "0x80003100", "12"},
+                                          KVCPCLIENT_PATH, "--run", program, "0x80003100", "12"},
                                          files.path());
   EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
   EXPECT_EQ(session.out,
@@ -211,10 +223,12 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
             "tesk: Connecting to development kit...\n"
             "connect: ok\n"
             "download: ok " + program + "\n"
+            "run: ok\n"
             "read 0x80003100: 38 60 00 2a 4e 80 00 20 11 22 33 44\n"
             "tesk: Disconnecting from development kit...\n"
             "disconnect: ok\n");
   EXPECT_EQ(kit.ReadMemory(0x80003100, 4), (std::vector<uint8_t>{0x38, 0x60, 0x00, 0x2a}));
+  EXPECT_EQ(vx::testing::ReadText(files / "stop.log"), "odstop.bat $F $P\n");
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
@@ -236,13 +250,16 @@ TEST(TeskProgram, ASecondCopyHandsOverItsQuitFlagAndExits) {
             std::string::npos);
 }
 
-size_t OpenDescriptors(pid_t pid) {
+// The entries of one of the process's folders under /proc.
+size_t ProcEntries(pid_t pid, const char* folder) {
   size_t n = 0;
   for ([[maybe_unused]] const fs::directory_entry& e :
-       fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+       fs::directory_iterator("/proc/" + std::to_string(pid) + "/" + folder))
     ++n;
   return n;
 }
+
+size_t OpenDescriptors(pid_t pid) { return ProcEntries(pid, "fd"); }
 
 // One past the highest descriptor the process has open: the file limit
 // bounds descriptor numbers, not their count.
@@ -309,13 +326,586 @@ TEST(TeskProgram, AtItsFileLimitTheServerRestsAndServesAgainWhenAConnectionClose
   EXPECT_LT(static_cast<double>(CpuTicks(pid) - before), wallTicks / 2);
   // Meanwhile the clients it has are served.
   clients[1]->Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(clients[1]->NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(clients[1]->NextRefusal(), "DevKit is currently not connected\r\n");
   // A connection closes: the waiting client is taken and greeted.
   clients[0]->Close();
   waiting.ExpectHello();
   waiting.Send(EncodeBareCommand(kCmdDisconnect));
-  EXPECT_EQ(waiting.NextText(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(waiting.NextRefusal(), "DevKit is currently not connected\r\n");
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+
+// ---- Stopping, leaving, answering and resting ---------------------------------------
+
+// A Tesk with the TDEV plug-in and its preference manager, a simulated kit
+// in this process, and one client in the middle of a data-file download
+// far larger than any download finishes while a test waits: 1 GiB of holes
+// (the file takes no room) whose first and last pieces alone are not zero,
+// so the kit's memory shows where the download has got to.
+struct DownloadUnderWay {
+  static constexpr uint32_t kAddress = 0x40000000;
+  static constexpr uint64_t kSize = uint64_t{1} << 30;
+
+  vx::testing::ScratchFolder files;
+  simkit::SimKit kit;
+  TeskInstall install;
+  std::unique_ptr<TestClient> client;
+  std::string data = files / "big.bin";
+
+  void Start() {
+    {
+      std::ofstream out(data, std::ios::binary);
+      const std::string piece(1024, '\xA5');
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      out.seekp(static_cast<std::streamoff>(kSize - piece.size()));
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    }
+    install.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    ASSERT_NO_FATAL_FAILURE(install.Start("", false));
+    client = std::make_unique<TestClient>(install.port);
+    client->ExpectHello();
+    ASSERT_TRUE(ConnectTdev(*client));
+    client->Send(EncodeDataFile(1, data, kAddress));
+    ASSERT_EQ(client->NextText(), "Downloading " + data + " \r\n");
+    ASSERT_TRUE(WaitUntil([&] { return kit.ReadMemory(kAddress, 1)[0] != 0; }));
+  }
+  // One connect of `to` to the kit; true when it succeeded.
+  bool ConnectTdev(TestClient& to) {
+    to.Send(EncodeSetTarget(kTargetGameCube, testing::TdevBlock(kit.port())));
+    to.Send(EncodeConnect("", false, false, 0));
+    std::optional<ConnectResult> result = to.NextOf<ConnectResult>();
+    if (result.has_value() && !result->success) to.NextOf<CommandResult>();  // the short download result
+    return result.has_value() && result->success;
+  }
+  bool Noted(const std::string& text) const {
+    return install.tesk->Output().find(text) != std::string::npos;
+  }
+  bool EndWritten() { return kit.ReadMemory(kAddress + kSize - 1, 1)[0] != 0; }
+};
+
+TEST(TeskProgram, SigtermDuringADataFileDownloadEndsTheServerWithinSeconds) {
+  DownloadUnderWay download;
+  ASSERT_NO_FATAL_FAILURE(download.Start());
+  // The whole file would take far longer than this wait: the download must
+  // be given up for the server to end in time.
+  EXPECT_EQ(download.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0)
+      << download.install.tesk->Output();
+  std::string out = download.install.tesk->Output();
+  EXPECT_NE(out.find("Tesk: gave up the download of " + download.data), std::string::npos) << out;
+  EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+  EXPECT_FALSE(download.EndWritten());
+  EXPECT_TRUE(download.client->Next().bytes.empty());
+}
+
+TEST(TeskProgram, AClientThatLeavesMidDownloadHasItGivenUpAndTheKitFreed) {
+  DownloadUnderWay download;
+  ASSERT_NO_FATAL_FAILURE(download.Start());
+  download.client->Close();
+  ASSERT_TRUE(WaitUntil([&] { return download.Noted("Tesk: gave up the download of " + download.data); }))
+      << download.install.tesk->Output();
+  // The session ends with its download, and its kit is free for the next
+  // client: until then a connect is refused as the kit is in use.
+  TestClient next(download.install.port);
+  next.ExpectHello();
+  EXPECT_TRUE(WaitUntil([&] { return download.ConnectTdev(next); }));
+  EXPECT_FALSE(download.EndWritten());
+  EXPECT_EQ(download.install.tesk->Stop(SIGTERM), 0) << download.install.tesk->Output();
+}
+
+// Texts until the first result message, which is returned with them.
+struct Answer {
+  std::string texts;
+  Received result;
+};
+Answer AnswerTo(TestClient& client) {
+  Answer answer;
+  for (int k = 0; k < 20; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty()) break;
+    if (std::holds_alternative<TextNotice>(got.Decode())) {
+      answer.texts += got.As<TextNotice>().text;
+      continue;
+    }
+    answer.result = std::move(got);
+    break;
+  }
+  return answer;
+}
+
+TEST(TeskProgram, EveryConnectIsAnsweredAlsoWithoutAFreshTarget) {
+  vx::testing::ScratchFolder files;
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start());
+  TestClient client(install.port);
+  client.ExpectHello();
+  auto connectFails = [&](const std::string& texts) {
+    Answer answer = AnswerTo(client);
+    EXPECT_EQ(answer.texts, texts);
+    EXPECT_FALSE(answer.result.As<ConnectResult>().success);
+    CommandResult download = client.Next().As<CommandResult>();
+    EXPECT_EQ(download.command, kCmdDownloadResult);
+    EXPECT_FALSE(download.success);
+  };
+  // No target set: a failed connect, not silence.
+  client.Send(EncodeConnect("", false, false, 0));
+  connectFails("No target has been set for this connect\r\n");
+
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  Answer connected = AnswerTo(client);
+  EXPECT_EQ(connected.texts, "Connecting to development kit...\r\n");
+  EXPECT_TRUE(connected.result.As<ConnectResult>().success);
+  // A second connect without a fresh set-target fails, and the kit
+  // connected before stays connected.
+  client.Send(EncodeConnect("", false, false, 0));
+  connectFails("No target has been set for this connect\r\n");
+  // A program that is not there: the download result says it failed.
+  std::string missing = files / "missing.elf";
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect(missing.c_str(), false, false, 0));
+  // The kit still connected is disconnected first, then connected again.
+  Answer disconnected = AnswerTo(client);
+  EXPECT_EQ(disconnected.texts, "Disconnecting from development kit...\r\n");
+  EXPECT_TRUE(disconnected.result.As<CommandResult>().success);
+  Answer reconnected = AnswerTo(client);
+  EXPECT_TRUE(reconnected.result.As<ConnectResult>().success) << reconnected.texts;
+  Answer download = AnswerTo(client);
+  EXPECT_EQ(download.texts, "Can't find " + missing + " to execute\r\n");
+  DownloadResult result = download.result.As<DownloadResult>();
+  EXPECT_FALSE(result.success);
+  EXPECT_EQ(result.path, missing);
+
+  client.Send(EncodeBareCommand(kCmdDisconnect));
+  Answer ended = AnswerTo(client);
+  EXPECT_EQ(ended.texts, "Disconnecting from development kit...\r\n");
+  EXPECT_TRUE(ended.result.As<CommandResult>().success);
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// The connections among `fds` that the peer closed before the deadline.
+size_t ClosedByPeer(const std::vector<int>& fds, std::chrono::seconds limit) {
+  std::vector<bool> closed(fds.size(), false);
+  size_t count = 0;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (count < fds.size() && std::chrono::steady_clock::now() < end) {
+    std::vector<pollfd> waiting;
+    for (size_t k = 0; k < fds.size(); ++k)
+      if (!closed[k]) waiting.push_back({.fd = fds[k], .events = POLLIN, .revents = 0});
+    if (::poll(waiting.data(), waiting.size(), 1000) <= 0) continue;
+    for (const pollfd& p : waiting) {
+      if (p.revents == 0) continue;
+      char byte;
+      if (::recv(p.fd, &byte, 1, MSG_DONTWAIT) > 0) continue;  // not the end yet
+      size_t k = static_cast<size_t>(std::find(fds.begin(), fds.end(), p.fd) - fds.begin());
+      closed[k] = true;
+      ++count;
+    }
+  }
+  return count;
+}
+
+size_t Threads(pid_t pid) { return ProcEntries(pid, "task"); }
+
+TEST(TeskProgram, AConnectionLeftInTheMiddleOfAMessageIsClosedAndAnIdleOneKept) {
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start("partial_message_wait=1\r\n"));
+  pid_t pid = install.tesk->Pid();
+  TestClient idle(install.port);
+  idle.ExpectHello();
+  size_t threadsBefore = Threads(pid);
+  // Half a header, a header alone, and a header with part of its body.
+  const Bytes setTarget = EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9"));
+  const size_t parts[] = {4, 8, 100};
+  std::vector<std::unique_ptr<TestClient>> halfSent;
+  std::vector<int> fds;
+  for (int round = 0; round < 8; ++round) {
+    for (size_t part : parts) {
+      halfSent.push_back(std::make_unique<TestClient>(install.port));
+      halfSent.back()->ExpectHello();
+      comm::testing::RawSend(halfSent.back()->Socket().Handle(), setTarget.data(), part);
+      fds.push_back(halfSent.back()->Socket().Handle());
+    }
+  }
+  EXPECT_EQ(ClosedByPeer(fds, std::chrono::seconds(60)), fds.size());
+  EXPECT_NE(install.tesk->Output().find("Tesk: closed the connection of 127.0.0.1 port "),
+            std::string::npos);
+  // Their threads have gone with them; the client that sent nothing is
+  // still served.
+  EXPECT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsBefore; }));
+  idle.Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(idle.NextRefusal(), "DevKit is currently not connected\r\n");
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// Times the threads of the process have been switched out while waiting:
+// a thread that sleeps in a loop adds one at every turn, one that waits for
+// an event adds none until the event.
+uint64_t Wakeups(pid_t pid) {
+  uint64_t total = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream in(e.path() / "status");
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stoull(line.substr(24));
+  }
+  return total;
+}
+
+TEST(TeskProgram, AServerWithAConnectedKitAndNothingToDoRests) {
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start());
+  pid_t pid = install.tesk->Pid();
+  TestClient client(install.port);
+  client.ExpectHello();
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  ASSERT_TRUE(AnswerTo(client).result.As<ConnectResult>().success);
+  // While this client waits a second for a message that never comes, a
+  // server that polls its idle kit wakes a thousand times; one that rests
+  // wakes for nothing.
+  uint64_t before = Wakeups(pid);
+  pollfd p{.fd = client.Socket().Handle(), .events = POLLIN, .revents = 0};
+  EXPECT_EQ(::poll(&p, 1, 1000), 0);
+  EXPECT_LT(Wakeups(pid) - before, 50u);
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// Resident memory of the process, in KiB.
+size_t ResidentKiB(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6));
+  return 0;
+}
+
+TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's own allocator keeps what is freed in quarantine and
+  // takes no notice of the C library's arenas: only a plain build shows the
+  // server's memory.
+  GTEST_SKIP() << "a sanitized Tesk keeps freed memory in quarantine";
+#endif
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start());
+  pid_t pid = install.tesk->Pid();
+  size_t threadsAtRest = Threads(pid);
+  {
+    TestClient greeted(install.port);
+    greeted.ExpectHello();
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
+  size_t atStart = ResidentKiB(pid);
+  constexpr int kRounds = 4;
+  constexpr int kClients = 64;
+  // Each client sends its commands ahead of their answers, so that its
+  // receive thread, its lane and its outbox all hold memory at once.
+  const std::vector<uint8_t> data(2048, 0x5A);
+  constexpr int kCommands = 400;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+      clients.emplace_back([&] {
+        TestClient client(install.port);
+        client.ExpectHello();
+        client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+        client.Send(EncodeConnect("", false, false, 0));
+        AnswerTo(client);
+        for (int k = 0; k < kCommands; ++k) {
+          client.Send(EncodeWriteMemory(0, 0, data));
+          client.Send(EncodeReadMemory(0, 1024, 0));
+        }
+        for (int k = 0; k < 2 * kCommands; ++k) AnswerTo(client);
+      });
+    }
+    for (std::thread& t : clients) t.join();
+    ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
+  }
+  // Without a bound on its heap arenas the server keeps what its client
+  // threads' arenas held (here some 10 MB more than it started with, on a
+  // machine of 8 cores; far more under a longer load).
+  EXPECT_LT(ResidentKiB(pid), atStart + 8 * 1024) << "started at " << atStart << " KiB";
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// ---- Both routes to a kit, through the plug-ins the build lays out ----------------
+
+enum class Route { kTdev, kGdev };
+const char* RouteName(Route route) { return route == Route::kTdev ? "TDEV" : "GDEV"; }
+
+// The first message after any texts (gathered in `texts`); an empty one when
+// none comes.
+Received NextAfterTexts(TestClient& client, std::string* texts) {
+  for (int k = 0; k < 40; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty() || !std::holds_alternative<TextNotice>(got.Decode())) return got;
+    *texts += got.As<TextNotice>().text;
+  }
+  return {};
+}
+
+// The real Tesk with the dev-kit plug-ins the build laid out beside it, and a
+// client whose GameCube target reaches a kit over `route`: TDEV through
+// KVCPTDev, which a preference manager chooses, the kit's address in the
+// client's block; GDEV through KVCPDolphin, the defaults, the vendor
+// library's stand-in reaching the kit. The load script "odrun.bat $F $P" on
+// PATH hands the program to the kit's load file.
+struct RouteSession {
+  Route route;
+  vx::testing::ScratchFolder files;
+  std::string loadFile = files / "kit.load";
+  std::string program;
+  std::string savedPath = std::getenv("PATH");
+  TeskInstall install;
+  std::unique_ptr<TestClient> client;
+
+  explicit RouteSession(Route r) : route(r) {
+    fs::create_directory(files.path() / "bin");
+    files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
+    fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
+    setenv("PATH", (files / "bin" + ":" + savedPath).c_str(), 1);
+    setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
+    program = testing::BuildProgram(files);
+  }
+  ~RouteSession() { setenv("PATH", savedPath.c_str(), 1); }
+
+  // Starts Tesk for a kit listening at `kitPort` and sets the client's target.
+  void Start(uint16_t kitPort) {
+    setenv("VX_EXI2_KIT_PORT", std::to_string(kitPort).c_str(), 1);
+    if (route == Route::kTdev) install.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    install.Start("", false);
+    ASSERT_NE(install.tesk, nullptr);
+    client = std::make_unique<TestClient>(install.port);
+    // A command that meets a dead kit waits for it a few seconds first.
+    timeval bound{60, 0};
+    ::setsockopt(client->Socket().Handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    client->ExpectHello();
+    Bytes block = GameCubeBlock("kit");
+    std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+    std::memcpy(block.data() + comm::devkit::kPrefsPort, &kitPort, 2);
+    client->Send(EncodeSetTarget(kTargetGameCube, block));
+  }
+  // Connects and downloads the program (running it when `run`).
+  void ConnectAndDownload(bool run = false) {
+    client->Send(EncodeConnect(program.c_str(), run, false, 0));
+    std::string texts;
+    ASSERT_TRUE(NextAfterTexts(*client, &texts).As<ConnectResult>().success) << texts;
+    ASSERT_TRUE(NextAfterTexts(*client, &texts).As<DownloadResult>().success) << texts;
+    if (run) {
+      ASSERT_TRUE(NextAfterTexts(*client, &texts).As<CommandResult>().success) << texts;
+    }
+  }
+  std::vector<uint8_t> Read(uint32_t address, uint32_t count, std::string* texts) {
+    client->Send(EncodeReadMemory(0, count, address));
+    Received got = NextAfterTexts(*client, texts);
+    ReadMemoryResult read = got.As<ReadMemoryResult>();
+    if (!read.success) return {};
+    return {read.bytes.begin(), read.bytes.end()};
+  }
+  CommandResult Disconnect(std::string* texts) {
+    client->Send(EncodeBareCommand(kCmdDisconnect));
+    return NextAfterTexts(*client, texts).As<CommandResult>();
+  }
+};
+
+constexpr Route kRoutes[] = {Route::kTdev, Route::kGdev};
+
+TEST(TeskKitRoutes, BothResetModesResetTheKitOverEitherRoute) {
+  // The kit takes its load file at a reset: a mark in its memory shows that
+  // the reset came, before any program was downloaded.
+  for (Route route : kRoutes) {
+    for (uint32_t mode : {1u, 2u}) {
+      SCOPED_TRACE(std::string(RouteName(route)) + " mode " + std::to_string(mode));
+      RouteSession s(route);
+      simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+      ASSERT_NE(kit.port(), 0);
+      s.files.Write("kit.load", "memory 0x80004000 C0FFEE\n");
+      ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+      s.client->Send(EncodeConnect(mode == 1 ? "" : s.program.c_str(), false, false, mode));
+      std::string texts;
+      ConnectResult connect = NextAfterTexts(*s.client, &texts).As<ConnectResult>();
+      ASSERT_TRUE(connect.success) << texts;
+      EXPECT_EQ(connect.resetOnly, mode == 1);
+      EXPECT_FALSE(fs::exists(s.loadFile)) << "the kit was never reset";
+      if (mode == 1) {
+        // A reset-only connect disconnects again at once.
+        EXPECT_EQ(texts, "Reseting development kit...\r\nConnecting to development kit...\r\n");
+        texts.clear();
+        CommandResult disconnect = NextAfterTexts(*s.client, &texts).As<CommandResult>();
+        EXPECT_EQ(disconnect.command, kCmdDisconnectResult);
+        EXPECT_TRUE(disconnect.success) << texts;
+        EXPECT_EQ(texts, "Disconnecting from development kit...\r\n");
+      } else {
+        ASSERT_TRUE(NextAfterTexts(*s.client, &texts).As<DownloadResult>().success) << texts;
+        EXPECT_EQ(s.Read(0x80004000, 3, &texts), (std::vector<uint8_t>{0xC0, 0xFF, 0xEE})) << texts;
+        EXPECT_EQ(s.Read(0x80003100, 12, &texts), testing::kBuiltProgramWords) << texts;
+        EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
+      }
+      EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+    }
+  }
+}
+
+TEST(TeskKitRoutes, AKitKilledMidSessionIsSaidToHaveStoppedAnswering) {
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+    ASSERT_NE(kit.port(), 0);
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+    kit.Kill();
+    std::string texts;
+    EXPECT_TRUE(s.Read(0x80003100, 12, &texts).empty());
+    EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"),
+              std::string::npos)
+        << texts;
+    EXPECT_EQ(texts.find("Reset has failed"), std::string::npos) << texts;
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+// A section's bytes as GNU readelf dumps them ("-x"), and its row of the
+// section table ("-S").
+std::vector<uint8_t> ReadelfBytes(const std::string& path, const std::string& section,
+                                  const fs::path& folder) {
+  auto dump = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-x", section, path}, folder);
+  EXPECT_EQ(dump.exitCode, 0) << dump.err;
+  std::vector<uint8_t> bytes;
+  std::istringstream lines(dump.out);
+  for (std::string line; std::getline(lines, line);) {
+    // "  0xADDRESS " then 16 bytes in groups of four, then their text.
+    if (line.rfind("  0x", 0) != 0 || line.size() < 13) continue;
+    std::string hex;
+    for (char c : line.substr(13, 36))
+      if (c != ' ') hex += c;
+    for (size_t k = 0; k + 1 < hex.size(); k += 2) bytes.push_back(uint8_t(std::stoul(hex.substr(k, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+TEST(TeskKitRoutes, ACoreFileHoldsTheRegistersAndMemoryTheKitGives) {
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    simkit::SimKit kit({.loadFile = s.loadFile});
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+    // What the program would have set up: its stack (r1), a value in r3 and
+    // in f1, and the stack's contents.
+    constexpr uint32_t kStack = 0x817FFF00;
+    std::array<uint8_t, simkit::kRegisterBytes> registers = kit.Registers();
+    vx::target::Write32(&registers[4 * 1], kStack, vx::target::kBigEndianOrder);
+    vx::target::Write32(&registers[4 * 3], 42, vx::target::kBigEndianOrder);
+    vx::target::Write64(&registers[148 + 8 * 1], 0x400921FB54442D18ull, vx::target::kBigEndianOrder);
+    kit.SetRegisters(registers);
+    std::vector<uint8_t> stack(0x100);
+    for (size_t k = 0; k < stack.size(); ++k) stack[k] = uint8_t(k ^ 0x5A);
+    kit.WriteMemory(kStack, stack);
+
+    std::string path = s.files / "prog.core";
+    s.client->Send(EncodeCoreFile(path));
+    std::string texts;
+    CommandResult result = NextAfterTexts(*s.client, &texts).As<CommandResult>();
+    EXPECT_EQ(result.command, kCmdCoreFileResult);
+    EXPECT_TRUE(result.success) << texts;
+    EXPECT_EQ(texts, "");
+
+    auto header = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-h", "-S", "-W", path},
+                                          s.files.path());
+    EXPECT_EQ(header.exitCode, 0);
+    EXPECT_EQ(header.err, "");
+    EXPECT_NE(header.out.find("CORE (Core file)"), std::string::npos) << header.out;
+    EXPECT_NE(header.out.find("PowerPC"), std::string::npos) << header.out;
+    // The program where it was loaded (its one segment, as GNU ld laid it
+    // out), and the stack from r1 to the end of the console's memory.
+    ElfFile elf(s.program);
+    ASSERT_EQ(elf.Programs().size(), 1u);
+    char row[64];
+    std::snprintf(row, sizeof row, "KVDump.Memory     PROGBITS        %08x", elf.Programs()[0].p_vaddr);
+    EXPECT_NE(header.out.find(row), std::string::npos) << header.out;
+    EXPECT_NE(header.out.find("KVDump.Memory     PROGBITS        817fff00"), std::string::npos) << header.out;
+    std::vector<uint8_t> image = ReadelfBytes(path, "2", s.files.path());
+    ASSERT_EQ(image.size(), elf.Programs()[0].p_memsz);
+    size_t entry = 0x80003100 - elf.Programs()[0].p_vaddr;
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + long(entry), image.begin() + long(entry) + 12),
+              testing::kBuiltProgramWords);
+    EXPECT_EQ(ReadelfBytes(path, "3", s.files.path()), stack);
+
+    // Register records: number, size, value in the file's little-endian order.
+    std::vector<uint8_t> records = ReadelfBytes(path, "KVDump.Registers", s.files.path());
+    ASSERT_EQ(records.size(), 2880u);
+    std::map<uint32_t, std::vector<uint8_t>> values;
+    for (size_t at = 0; at + 8 <= records.size();) {
+      uint32_t number = vx::target::Read32(&records[at], vx::target::kLittleEndianOrder);
+      uint32_t size = vx::target::Read32(&records[at + 4], vx::target::kLittleEndianOrder);
+      if (size == 0) break;
+      values[number].assign(records.begin() + long(at) + 8, records.begin() + long(at + 8 + size));
+      at += 8 + size;
+    }
+    auto word = [&](uint32_t number) {
+      return values[number].size() == 4 ? vx::target::Read32(values[number].data(), vx::target::kLittleEndianOrder)
+                                        : 0xDEADu;
+    };
+    EXPECT_EQ(word(kCoreGeneralFirst + 1), kStack);
+    EXPECT_EQ(word(kCoreGeneralFirst + 3), 42u);
+    EXPECT_EQ(word(kCoreGeneralFirst + 36), 0x80003100u);  // the program counter: the entry
+    ASSERT_EQ(values[kCoreFloatFirst + 1].size(), 8u);
+    EXPECT_EQ(vx::target::Read64(values[kCoreFloatFirst + 1].data(), vx::target::kLittleEndianOrder),
+              0x400921FB54442D18ull);
+    EXPECT_EQ(values.size(), 37u + 33u + 70u + 64u);
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+TEST(TeskKitRoutes, AKitThatGivesNoRegistersGetsNoCoreFileAndIsNamed) {
+  // The test kit refuses every register read.
+  TeskInstall install;
+  install.Start();
+  ASSERT_NE(install.tesk, nullptr);
+  TestClient client(install.port);
+  client.ExpectHello();
+  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+  client.Send(EncodeConnect("", false, false, 0));
+  std::string texts;
+  ASSERT_TRUE(NextAfterTexts(client, &texts).As<ConnectResult>().success) << texts;
+  std::string path = install.folder.scratch / "none.core";
+  client.Send(EncodeCoreFile(path));
+  texts.clear();
+  CommandResult result = NextAfterTexts(client, &texts).As<CommandResult>();
+  EXPECT_EQ(result.command, kCmdCoreFileResult);
+  EXPECT_FALSE(result.success);
+  EXPECT_NE(texts.find("Can't write core file '" + path +
+                       "': the development kit gives none of the registers a core file holds"),
+            std::string::npos)
+      << texts;
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+TEST(TeskKitRoutes, DisconnectingARunningGdevProgramRunsTheStopScriptOrNamesIt) {
+  RouteSession s(Route::kGdev);
+  simkit::SimKit kit({.loadFile = s.loadFile});
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload(true));
+  // No "odstop.bat" on PATH: the disconnect fails and says which script.
+  std::string texts;
+  CommandResult disconnect = s.Disconnect(&texts);
+  EXPECT_EQ(disconnect.command, kCmdDisconnectResult);
+  EXPECT_FALSE(disconnect.success);
+  EXPECT_NE(texts.find("[005] Stop script create process has failed: \"odstop.bat $F $P\" "
+                       "(odstop.bat is not on PATH)"),
+            std::string::npos)
+      << texts;
+  EXPECT_EQ(texts.find("Load script"), std::string::npos) << texts;
+  // With one on PATH it runs, given its command line as it stands.
+  s.files.Write("bin/odstop.bat", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + s.files / "stop-args.txt" + "'\n");
+  fs::permissions(s.files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
+  texts.clear();
+  EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
+  EXPECT_EQ(vx::testing::ReadText(s.files / "stop-args.txt"), "$F\n$P\n");
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "devkit_common.h"
 #include "loopback_sockets.h"
 #include "tesk_app.h"
 #include "tesk_protocol.h"
@@ -30,8 +31,9 @@ namespace fs = std::filesystem;
 
 // Waits until `done` holds. The bound is generous, so that a loaded machine
 // never fails a test; only a fault waits that long.
-inline bool WaitUntil(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+inline bool WaitUntil(const std::function<bool()>& done,
+                      std::chrono::seconds limit = std::chrono::seconds(60)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -94,6 +96,15 @@ class TestClient {
     return got;
   }
   std::string NextText() { return Next().As<TextNotice>().text; }
+  // The text of a command refused for want of what it needs (no kit, no
+  // program), and the failed result that answers the command after it.
+  std::string NextRefusal() {
+    std::string text = NextText();
+    Received result = Next();
+    if (result.bytes.size() < 12 || result.bytes[8] != 0)
+      ADD_FAILURE() << "no failed result after \"" << text << "\"";
+    return text;
+  }
   // The next message of kind T, passing over (at most 20) others; none
   // when it does not come. What a kind holds as a span into the message
   // (a forwarded request's bytes) does not outlive the call.
@@ -114,6 +125,10 @@ class TestClient {
   comm::CKVSocket socket_;
   bool connected_ = false;
 };
+
+// The code of BuildProgram's program at 0x80003100.
+inline const std::vector<uint8_t> kBuiltProgramWords = {0x38, 0x60, 0x00, 0x2a, 0x4e, 0x80,
+                                                        0x00, 0x20, 0x11, 0x22, 0x33, 0x44};
 
 // A small PowerPC program built by GNU as and ld in `files` ("prog.elf"),
 // whose code at 0x80003100 is li 3,42; blr; .long 0x11223344.
@@ -230,6 +245,14 @@ struct RunningServer {
 inline Bytes GameCubeBlock(const std::string& alternatives) {
   Bytes block(kGameCubeBlockSize, 0);
   std::copy(alternatives.begin(), alternatives.end(), block.begin());
+  return block;
+}
+
+// A GameCube block that names the kit at `port` on loopback.
+inline Bytes TdevBlock(uint16_t port) {
+  Bytes block = GameCubeBlock("kit");
+  std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+  std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
   return block;
 }
 

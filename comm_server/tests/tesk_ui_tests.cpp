@@ -337,24 +337,31 @@ TEST(TeskTray, TheSettingsDialogRewritesThePortAndMovesTheListener) {
   }
 }
 
-TEST(TeskTray, TheReplyWaitComesFromTheSettingsFile) {
+TEST(TeskTray, TheWaitsComeFromTheSettingsFile) {
+  using Wait = std::chrono::milliseconds (CCommServer::*)() const;
   struct Case {
     const char* line;
-    std::chrono::milliseconds wait;
+    Wait wait;
+    std::chrono::milliseconds expected;
   };
+  const Wait reply = &CCommServer::ReplyWait;
+  const Wait partial = &CCommServer::PartialMessageWait;
   const Case cases[] = {
-      {"", kDefaultReplyWait},
-      {"reply_wait=7\r\n", std::chrono::milliseconds(7000)},
+      {"", reply, kDefaultReplyWait},
+      {"reply_wait=7\r\n", reply, std::chrono::milliseconds(7000)},
       // A wait that is no wait at all keeps the default.
-      {"reply_wait=0\r\n", kDefaultReplyWait},
-      {"reply_wait=-3\r\n", kDefaultReplyWait},
+      {"reply_wait=0\r\n", reply, kDefaultReplyWait},
+      {"reply_wait=-3\r\n", reply, kDefaultReplyWait},
+      {"", partial, kDefaultPartialMessageWait},
+      {"partial_message_wait=2\r\n", partial, std::chrono::milliseconds(2000)},
+      {"partial_message_wait=0\r\n", partial, kDefaultPartialMessageWait},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Ui ui;
     Spit(ui.file, "[Server_Settings]\r\nport=" + std::to_string(UnusedServerPort()) + "\r\n" + c.line);
     ui.Start();
-    EXPECT_EQ(ui.app->Server().ReplyWait(), c.wait);
+    EXPECT_EQ((ui.app->Server().*c.wait)(), c.expected);
   }
 }
 

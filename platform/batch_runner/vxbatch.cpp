@@ -1,4 +1,4 @@
-// vxbatch FILE.bat
+// vxbatch [--status-fd N] FILE.bat
 //
 // Runs a batch file that the command-line adapters wrote. On the build
 // machine the command interpreter ran these files; here only the one line
@@ -12,15 +12,30 @@
 // switches and "@COMMAND-FILE" as arguments, its standard output going to
 // ERROR-FILE; in the second (the module tool's) with each double-quoted text
 // as one argument, its standard error going to ERROR-FILE.
-// The exit status is the tool's; 126 when the file is not in that form or
-// cannot be read, 127 when the tool cannot be started.
+//
+// The runner ends as the tool did: with the tool's own status, or by the
+// same signal that ended the tool (core dumps off). Its own failures are
+// 126 when the file is not in that form or cannot be read and 127 when the
+// tool cannot be started; since a tool may well exit 126, 127 or 128 + N
+// itself, a caller that must tell them apart names an open descriptor with
+// --status-fd, on which the runner writes one line before it ends:
+//
+//   exit N              the tool ended with status N
+//   signal N            the tool was ended by signal N
+//   refused REASON      the batch file was not run (126)
+//   not-started REASON  the tool could not be started (127)
+//
+// The descriptor is closed before the tool starts, so the tool never holds it.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -144,50 +159,112 @@ bool Parse(const std::string& text, BatchLine* out, std::string* why) {
   return true;
 }
 
+// The outcome line, written once to the --status-fd descriptor if one was
+// named.
+class OutcomeRecord {
+ public:
+  explicit OutcomeRecord(int fd) : fd_(fd) {}
+  // Writes line and answers code.
+  int Say(const std::string& line, int code) {
+    if (fd_ >= 0) {
+      const std::string text = line + "\n";
+      for (size_t at = 0; at < text.size();) {
+        ssize_t n = ::write(fd_, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+      }
+      ::close(fd_);
+      fd_ = -1;
+    }
+    return code;
+  }
+  int Refuse(const std::string& reason) {
+    std::cerr << "vxbatch: " << reason << "\n";
+    return Say("refused " + reason, kBadFile);
+  }
+
+ private:
+  int fd_;
+};
+
+// Ends this process by the signal that ended the tool, so that whoever
+// waits for the runner sees what happened to the tool; a core dump of the
+// runner would be of no use to anyone.
+int EndBySignal(int number) {
+  rlimit none{0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+  ::signal(number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(number);
+  // A signal that does not end a process by default never ended the tool.
+  return 128 + number;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: vxbatch FILE.bat\n";
-    return kBadFile;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  int statusFd = -1;
+  if (args.size() == 3 && args[0] == "--status-fd") {
+    char* end = nullptr;
+    long fd = std::strtol(args[1].c_str(), &end, 10);
+    if (end == args[1].c_str() || *end != 0 || fd < 0 || fd > 65535 ||
+        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC) != 0) {
+      std::cerr << "vxbatch: --status-fd " << args[1] << ": not an open descriptor\n";
+      return kBadFile;
+    }
+    statusFd = static_cast<int>(fd);
+    args.erase(args.begin(), args.begin() + 2);
   }
-  const std::string path = argv[1];
+  OutcomeRecord outcome(statusFd);
+  if (args.size() != 1) {
+    std::cerr << "usage: vxbatch [--status-fd N] FILE.bat\n";
+    return outcome.Say("refused usage: vxbatch [--status-fd N] FILE.bat", kBadFile);
+  }
+  const std::string path = args[0];
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "vxbatch: " << path << ": cannot be read\n";
-    return kBadFile;
-  }
+  if (!in) return outcome.Refuse(path + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   BatchLine line;
   std::string why;
-  if (!Parse(text.str(), &line, &why)) {
-    std::cerr << "vxbatch: " << path << ": not a batch line this runner accepts: " << why << "\n";
-    return kBadFile;
-  }
+  if (!Parse(text.str(), &line, &why))
+    return outcome.Refuse(path + ": not a batch line this runner accepts: " + why);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions,
                                    line.errorStream ? STDERR_FILENO : STDOUT_FILENO,
                                    line.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> args = line.tool;
-  if (!line.errorStream) args.push_back("@" + line.commandFile);
+  std::vector<std::string> toolArgs = line.tool;
+  if (!line.errorStream) toolArgs.push_back("@" + line.commandFile);
   std::vector<char*> cargs;
-  for (std::string& a : args) cargs.push_back(a.data());
+  for (std::string& a : toolArgs) cargs.push_back(a.data());
   cargs.push_back(nullptr);
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
-    std::cerr << "vxbatch: " << path << ": cannot start '" << line.tool[0]
-              << "': " << std::strerror(rc) << "\n";
-    return kCannotStart;
+    const std::string reason = "cannot start '" + line.tool[0] + "': " + std::strerror(rc);
+    std::cerr << "vxbatch: " << path << ": " << reason << "\n";
+    return outcome.Say("not-started " + reason, kCannotStart);
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return kCannotStart;
+    if (errno != EINTR) {
+      const std::string reason = std::string("cannot wait for the tool: ") + std::strerror(errno);
+      std::cerr << "vxbatch: " << path << ": " << reason << "\n";
+      return outcome.Say("not-started " + reason, kCannotStart);
+    }
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + WTERMSIG(status);
+  if (WIFEXITED(status)) {
+    return outcome.Say("exit " + std::to_string(WEXITSTATUS(status)), WEXITSTATUS(status));
+  }
+  const int number = WTERMSIG(status);
+  outcome.Say("signal " + std::to_string(number), 0);
+  return EndBySignal(number);
 }

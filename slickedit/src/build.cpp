@@ -75,13 +75,27 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
   inputs.close();
   Command c{.argv = {paths::Native(Path()), "@" + paths::Native(job.responseFile)}, .display = "\"" + Path() + "\" @" + job.responseFile};
   con.LogMessage(2, "CMDLINE : %s\n", c.display.c_str());
-  return RunCommand(con, c);
+  CommandEnd end;
+  const int result = RunCommand(con, c, &end);
+  // The linker's own messages went to standard output; a linker that could
+  // not start, was killed or failed is named with how it ended all the same.
+  if (result != 0)
+    con.LogMessage(3, "ERROR : Linking %s: tool '%s' (%s) %s\n", job.outputFile.c_str(), Name().c_str(),
+                   Path().c_str(), DescribeEnd(end).c_str());
+  return result;
 }
 
-void PrecompileHeaders(Driver& d, bool checkDependencies) {
+bool PrecompileHeaders(Driver& d, bool checkDependencies) {
   TokenList headers;  // precompiled headers are never linked
-  for (const std::string& file : d.project.files.Items())
-    if (IsPrecompiledHeaderSource(file)) CompileFile(d, file, headers, checkDependencies, kActionPrecompile);
+  bool built = true;
+  for (const std::string& file : d.project.files.Items()) {
+    if (IsPrecompiledHeaderSource(file) &&
+        CompileFile(d, file, headers, checkDependencies, kActionPrecompile) != 0) {
+      d.console.LogMessage(3, "ERROR : The precompiled header %s was not built\n", file.c_str());
+      built = false;
+    }
+  }
+  return built;
 }
 
 int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
@@ -118,7 +132,8 @@ int Build(Driver& d, bool checkDependencies) {
   if (!EnsureDirectory(con, d.project.outputFolder)) return 1;
   std::string outputFolders(paths::FolderPart(d.project.outputFile));
   if (!outputFolders.empty() && !EnsureDirectory(con, outputFolders)) return 1;
-  PrecompileHeaders(d, checkDependencies);
+  // The sources would be compiled against a stale or missing header.
+  if (!PrecompileHeaders(d, checkDependencies)) return 1;
   TokenList objects;
   bool anySource = false;
   bool anyTaken = false;

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -113,7 +115,29 @@ void Console::PrintTimeBanner() {
   Print("\\\\\\\n >>> BEGIN %s///\n", DateText(std::time(nullptr)).c_str());
 }
 
-int RunCommand(Console& console, const Command& command) {
+std::string DescribeEnd(const CommandEnd& end) {
+  char text[128];
+  switch (end.kind) {
+    case CommandEnd::kExited:
+      std::snprintf(text, sizeof text, "ended with status %d", end.value);
+      break;
+    case CommandEnd::kSignalled: {
+      const char* name = sigabbrev_np(end.value);
+      std::snprintf(text, sizeof text, "was ended by signal %d (%s%s)", end.value, name ? "SIG" : "",
+                    name ? name : "an unknown signal");
+      break;
+    }
+    case CommandEnd::kNotStarted:
+      std::snprintf(text, sizeof text, "could not be started: %s", std::strerror(end.value));
+      break;
+  }
+  return text;
+}
+
+int RunCommand(Console& console, const Command& command, CommandEnd* end) {
+  CommandEnd ended{.kind = CommandEnd::kNotStarted, .value = ENOENT};
+  if (end == nullptr) end = &ended;
+  *end = ended;
   if (command.argv.empty()) return -1;
   console.Flush();
   posix_spawn_file_actions_t actions;
@@ -128,13 +152,23 @@ int RunCommand(Console& console, const Command& command) {
   pid_t pid = 0;
   int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  if (spawned != 0) {
+    end->value = spawned;
+    return -1;
+  }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) {
+      end->value = errno;
+      return -1;
+    }
   }
-  // A program that cannot be executed makes the spawned child end with 127.
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (WIFSIGNALED(status)) {
+    *end = {.kind = CommandEnd::kSignalled, .value = WTERMSIG(status)};
+    return -1;
+  }
+  *end = {.kind = CommandEnd::kExited, .value = WEXITSTATUS(status)};
+  return WEXITSTATUS(status);
 }
 
 bool EnsureDirectory(Console& console, const std::string& folder) {

@@ -59,9 +59,20 @@ struct Command {
   std::string display;
 };
 
+// How a command ended: its exit status, the signal that ended it, or the
+// system's reason why it could not be started (an errno value).
+struct CommandEnd {
+  enum Kind { kExited, kSignalled, kNotStarted } kind = kNotStarted;
+  int value = 0;
+};
+// "ended with status 2", "was ended by signal 11 (SIGSEGV)", "could not be
+// started: No such file or directory".
+std::string DescribeEnd(const CommandEnd& end);
+
 // Starts the command, waits without a time limit, and answers its exit code;
-// -1 when it cannot be started or did not exit normally.
-int RunCommand(Console& console, const Command& command);
+// -1 when it cannot be started or did not exit normally. `end`, when given,
+// receives how it ended.
+int RunCommand(Console& console, const Command& command, CommandEnd* end = nullptr);
 
 // Makes the folder, with every missing folder above it, if it does not
 // exist; false (with a message naming the folder) when it cannot be made,

@@ -169,8 +169,30 @@ int CompilerTool::Build(Driver& d, const CompileJob& job) {
   con.PrintToolBanner("Varnixcraft Compile", c.display, job.responseFile);
   con.LogMessage(1, "Compiling %s\n", job.sourceFile.c_str());
   con.LogMessage(2, "CMDLINE : %s\n", c.display.c_str());
-  if (RunCommand(con, c) != 0) result = 1;
-  if (RelayToolErrors(d, job.errorsFile) != 0) result = 1;
+  CommandEnd end;
+  const bool ran = RunCommand(con, c, &end) == 0;
+  if (end.kind == CommandEnd::kNotStarted) {
+    // Nothing ran, so there are no messages to relay: say what could not run.
+    con.LogMessage(3, "ERROR : Compiling %s: tool '%s' (%s) %s\n", job.sourceFile.c_str(),
+                   Name().c_str(), Path().c_str(), DescribeEnd(end).c_str());
+    result = 1;
+  } else {
+    const int errors = RelayToolErrors(d, job.errorsFile);
+    if (errors != 0) result = 1;
+    if (!ran) {
+      result = 1;
+      // A tool that fails without an error message of its own is named,
+      // with how it ended, or the user sees nothing but "Compiling".
+      if (errors == 0)
+        con.LogMessage(3, "ERROR : Compiling %s: tool '%s' (%s) %s and reported no error\n",
+                       job.sourceFile.c_str(), Name().c_str(), Path().c_str(), DescribeEnd(end).c_str());
+    }
+  }
+  // A failed compile leaves no object: one the tool wrote before it failed
+  // would be newer than its sources and pass the next build's dependency
+  // check as good.
+  if (result != 0 && (job.action == kActionCompile || job.action == kActionPrecompile))
+    ::unlink(paths::Native(job.objectFile).c_str());
   return result;
 }
 

@@ -378,6 +378,74 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
   }
 }
 
+// A tool that cannot start, or fails without a word, is named with its path
+// and how it ended; a failed compile leaves no object to pass a later
+// build's dependency check; a failed precompiled header stops the build.
+TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
+  const std::string vpj = ReadText(proj + "/game.vpj");
+  const std::string cfg = ReadText(dir / "sys.cfg");
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  dir.Write("bin/killer.sh", "#!/bin/sh\nulimit -c 0\nkill -KILL $$\n");
+  fs::permissions(dir / "bin/killer.sh", fs::perms::owner_all);
+  struct Case {
+    const char* what;
+    std::string vpj, cfg, ccScript;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;
+    int compiles;      // runs of the C compiler
+    std::string gone;  // a file that must not be there afterwards
+  };
+  const Case cases[] = {
+      {"a compiler that cannot start", vpj, replaced(cfg, "Path={TOOLS}/cc", "Path={TOOLS}/no-cc"), "",
+       {"/c", "main.c"}, 1,
+       "Compiling main.c\nERROR : Compiling main.c: tool 'Compiler' (" + bin +
+           "/no-cc) could not be started: No such file or directory\n",
+       0, ""},
+      {"a compiler that exits 2 without a word", vpj, cfg, "exit 2\n", {"/c", "main.c"}, 1,
+       "Compiling main.c\nERROR : Compiling main.c: tool 'Compiler' (" + bin +
+           "/cc) ended with status 2 and reported no error\n",
+       1, ""},
+      {"a compiler killed by a signal", vpj, replaced(cfg, "Path={TOOLS}/cc", "Path={TOOLS}/killer.sh"), "",
+       {"/c", "main.c"}, 1,
+       "ERROR : Compiling main.c: tool 'Compiler' (" + bin +
+           "/killer.sh) was ended by signal 9 (SIGKILL) and reported no error\n",
+       0, ""},
+      {"a failed compile's object", vpj, cfg, "write Debug/main.o\no\n.\nexit 2\n", {"/b"}, 1,
+       "tool 'Compiler' (" + bin + "/cc) ended with status 2", 1, proj + "/Debug/main.o"},
+      {"a linker that cannot start", vpj, replaced(cfg, "Path={TOOLS}/ld", "Path={TOOLS}/no-ld"),
+       "write Debug/main.o\no\n.\n", {"/b"}, 255,
+       "ERROR : Linking bin/game.elf: tool 'LINKER' (" + bin +
+           "/no-ld) could not be started: No such file or directory\n",
+       1, ""},
+      {"a failed precompiled header", "[FILES]\npre.pch\nmain.c\n" + vpj.substr(vpj.find("[COMPILER")),
+       replaced(cfg, "Associations=.bad", "Associations=.pch"), "", {"/b"}, 1,
+       "ERROR : The precompiled header pre.pch was not built\n", 0, ""},
+  };
+  dir.Write("proj/pre.pch", "");
+  const std::string ccScript = ReadText(bin + "/cc.script");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("proj/game.vpj", c.vpj);
+    dir.Write("sys.cfg", c.cfg);
+    dir.Write("bin/cc.script", c.ccScript);
+    fs::remove_all(proj + "/Debug");
+    for (const char* tool : {"cc", "ld", "bad"}) fs::remove(bin + "/" + tool + ".record");
+    auto r = RunOn(c.args[0], std::vector<std::string>(c.args.begin() + 1, c.args.end()));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_EQ(Runs("cc"), c.compiles);
+    EXPECT_EQ(Runs("ld"), 0) << "nothing may be linked";
+    if (!c.gone.empty()) {
+      EXPECT_FALSE(fs::exists(c.gone));
+    }
+  }
+  dir.Write("bin/cc.script", ccScript);
+}
+
 // A project named relative to the folder the driver starts in is opened
 // there, not relative to the project's own folder.
 TEST_F(DriverRunTest, ProjectPathRelativeToTheStartingFolder) {

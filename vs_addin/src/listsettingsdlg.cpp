@@ -3,14 +3,16 @@
 #include "listsettingsdlg.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace vx::addin {
 
 namespace {
 
-// Texts from the edits and list items are read up to this many characters.
-constexpr size_t kPathReadLimit = 260;
+// Paths and names from the edits and list items are read whole: a path cut
+// to a fixed length would be stored and built with as a different folder.
+constexpr size_t kReadWhole = std::string::npos;
 
 bool HasSelection(const ui::Control& list) {
   return list.selection >= 0 && list.selection < static_cast<int>(list.rows.size());
@@ -75,16 +77,13 @@ void IncludeSettingsDlg::LoadPage() {
 void IncludeSettingsDlg::SavePage() {
   IncludeList& shown = ShownList();
   shown.clear();
-  for (const auto& row : Item(kList).rows) {
-    std::string path = row[1].substr(0, kPathReadLimit);
-    shown.push_back({vs::Widen(path), row[0] == kRecurse});
-  }
+  for (const auto& row : Item(kList).rows) shown.push_back({vs::Widen(row[1]), row[0] == kRecurse});
 }
 
 void IncludeSettingsDlg::OnCommand(int id) {
   ui::Control& list = Item(kList);
   ui::Control& edit = Item(kPath);
-  std::string path = vs::Narrow(ReadText(kPath, kPathReadLimit));
+  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
   switch (id) {
     case kAdd:
       if (!path.empty() && !InList(path)) list.rows.push_back({kRecurse, path});
@@ -166,7 +165,7 @@ void IncludeSettingsDlg::OnNotify(int id, ui::Notify what, int key) {
 
 void IncludeSettingsDlg::UpdateButtons() {
   const ui::Control& list = Item(kList);
-  std::string path = vs::Narrow(ReadText(kPath, kPathReadLimit));
+  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
   bool selected = HasSelection(list);
   Item(kMoveUp).enabled = true;
   Item(kMoveDown).enabled = true;
@@ -216,14 +215,13 @@ void SourceTreeSettingsDlg::LoadPage() {
 void SourceTreeSettingsDlg::SavePage() {
   mPrefs->mSourceTrees.clear();
   for (const auto& row : Item(kList).rows)
-    mPrefs->mSourceTrees.emplace(vs::Widen(row[0].substr(0, kPathReadLimit)),
-                                 vs::Widen(row[1].substr(0, kPathReadLimit)));
+    mPrefs->mSourceTrees.emplace(vs::Widen(row[0]), vs::Widen(row[1]));
 }
 
 void SourceTreeSettingsDlg::OnCommand(int id) {
   ui::Control& list = Item(kList);
-  std::string name = vs::Narrow(ReadText(kName, kPathReadLimit));
-  std::string path = vs::Narrow(ReadText(kPath, kPathReadLimit));
+  std::string name = vs::Narrow(ReadText(kName, kReadWhole));
+  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
   switch (id) {
     case kAdd:
       if (!name.empty() && !path.empty() && !InList(name)) list.rows.push_back({name, path});
@@ -262,8 +260,8 @@ void SourceTreeSettingsDlg::OnNotify(int id, ui::Notify what, int) {
 
 void SourceTreeSettingsDlg::UpdateButtons() {
   const ui::Control& list = Item(kList);
-  std::string name = vs::Narrow(ReadText(kName, kPathReadLimit));
-  std::string path = vs::Narrow(ReadText(kPath, kPathReadLimit));
+  std::string name = vs::Narrow(ReadText(kName, kReadWhole));
+  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
   bool filled = !name.empty() && !path.empty();
   bool selected = HasSelection(list);
   Item(kAdd).enabled = filled && !InList(name);
@@ -300,8 +298,7 @@ void AppsSettingsDlg::OnInitDialog() {
   std::wstring target = Target();
   const char* variable = target == L"PS2" ? "VXFolder_PS2" : target == L"GCN" ? "VXFolder_GCN" : nullptr;
   const char* folder = variable != nullptr ? std::getenv(variable) : nullptr;
-  // The folder is read into a buffer of this size; one that does not fit is taken as unset.
-  if (folder != nullptr && std::string_view(folder).size() < kPathReadLimit) mStartFolder = folder;
+  if (folder != nullptr) mStartFolder = folder;
   if (target == L"GCN") {
     const Row& vu = kRows[kAppVUAssembler];
     for (int id : {vu.label, vu.edit, vu.button}) Item(id).visible = false;
@@ -315,7 +312,7 @@ void AppsSettingsDlg::LoadPage() {
 }
 
 void AppsSettingsDlg::SavePage() {
-  for (const Row& row : kRows) mPrefs->mApps[row.app] = ReadText(row.edit, kPathReadLimit);
+  for (const Row& row : kRows) mPrefs->mApps[row.app] = ReadText(row.edit, kReadWhole);
   mPrefs->mVerbose = Item(kVerbose).checked;
 }
 

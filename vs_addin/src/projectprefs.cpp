@@ -12,6 +12,7 @@
 
 #include "configsettingsalert.h"
 #include "dte_globals.h"
+#include "project_marker.h"
 #include "vx/vs/text.h"
 
 namespace vx::addin {
@@ -233,43 +234,16 @@ void ParseApps(std::wstring_view text, bool& verbose, std::array<std::wstring, k
   }
 }
 
-namespace {
-
-// The marker's leading decimal number; a text that does not begin with one is 0.
-double MarkerNumber(const std::wstring& marker) {
-  std::string number;
-  size_t i = 0;
-  while (i < marker.size() && IsBlank(marker[i])) ++i;
-  if (i < marker.size() && (marker[i] == L'+' || marker[i] == L'-')) number += static_cast<char>(marker[i++]);
-  bool dot = false;
-  for (; i < marker.size(); ++i) {
-    if (marker[i] >= L'0' && marker[i] <= L'9') {
-      number += static_cast<char>(marker[i]);
-    } else if (marker[i] == L'.' && !dot) {
-      dot = true;
-      number += '.';
-    } else {
-      break;
-    }
-  }
-  return std::strtod(number.c_str(), nullptr);
-}
-
-}  // namespace
-
-bool ProjectPrefs::IsVXProject(vs::Globals* globals) {
-  std::wstring marker;
-  if (!dte::GetGlobalString(globals, keys::kMarker, marker) || marker.empty()) return false;
-  return MarkerNumber(marker) >= 1.0;
-}
+bool ProjectPrefs::IsVXProject(vs::Globals* globals) { return dte::ReadProjectMarker(globals).IsToolChainProject(); }
 
 std::wstring ProjectPrefs::LayoutKey(vs::Globals* globals, std::wstring_view key) {
   // Once the build driver has moved a project to its per-target layout
   // (every marker above 1.0 except the older "1.1", which it upgrades on its
   // next build), the configuration list and the applications live under the
   // target's keys, where the driver reads them.
-  std::wstring marker, target;
-  if (dte::GetGlobalString(globals, keys::kMarker, marker) && marker != L"1.1" && MarkerNumber(marker) > 1.0 &&
+  dte::ProjectMarker marker = dte::ReadProjectMarker(globals);
+  std::wstring target;
+  if (marker.IsToolChainProject() && !marker.IsOlderLayout() &&
       dte::GetGlobalString(globals, keys::kTarget, target) && !target.empty())
     return std::wstring(key) + L":" + target;
   return std::wstring(key);

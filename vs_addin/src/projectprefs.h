@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialog_model.h"
+#include "project_marker.h"
 #include "vx/text.h"
 #include "vx/vs/automation.h"
 
@@ -78,7 +79,7 @@ using IncludeList = std::vector<IncludePref>;
 
 // The Globals the settings live in.
 namespace keys {
-inline constexpr std::wstring_view kMarker = L"Varnixcraft Project";
+inline constexpr std::wstring_view kMarker = dte::kProjectMarker;
 inline constexpr std::wstring_view kTarget = L"VX:Target";
 inline constexpr std::wstring_view kConfigs = L"VX:Configs";
 inline constexpr std::wstring_view kTrees = L"VX:TREES";

@@ -138,13 +138,15 @@ TEST(SettingsLayout, ListsTreesAndApps) {
   EXPECT_EQ(appsBack, (std::array<std::wstring, kAppCount>{}));
 }
 
-TEST(ProjectMarker, LeadingNumberAtLeastOne) {
+TEST(ProjectMarker, LeadingDecimalNumberAboveOne) {
+  // The build driver reads the marker alike: 1.0 and 1 name no layout it builds.
   struct Case {
     std::optional<std::wstring> marker;
     bool vx;
-  } cases[] = {{std::nullopt, false}, {L"", false},    {L"1.0", true},  {L"1", true},
+  } cases[] = {{std::nullopt, false}, {L"", false},    {L"1.0", false}, {L"1", false},
                {L"0.9", false},       {L"1.1", true},  {L"2", true},    {L"  1.2x", true},
-               {L"x1.2", false},      {L"inf", false}, {L"-3", false},  {L"1.10", true}};
+               {L"x1.2", false},      {L"inf", false}, {L"-3", false},  {L"1.10", true},
+               {L"0x2", false},       {L"1e3", false}};
   for (const Case& c : cases) {
     ProjectFixture f;
     f.data().globals.erase(L"Varnixcraft Project");

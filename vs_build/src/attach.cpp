@@ -6,13 +6,19 @@ namespace vx::vsb {
 
 void FindVisualStudio(Driver& d, const std::string& solutionPath, const std::string& projectPath) {
   d.vsFolder = vs::InstanceFolder::FromEnvironment();
-  if (!d.vsFolder) return;
+  if (!d.vsFolder) {
+    d.attachProblem = std::string("the environment variable ") + vs::kInstanceFolderVariable +
+                      " is not set, so no running Visual Studio can be found.";
+    return;
+  }
   std::wstring solution = vs::Widen(solutionPath), projectName = vs::Widen(projectPath);
   vs::SolutionData data;
+  std::string unreadable;
   for (const auto& instance : d.vsFolder->Instances()) {
     try {
       data = d.vsFolder->Read(instance);
-    } catch (const vs::InstanceError&) {
+    } catch (const vs::InstanceError& e) {
+      unreadable += std::string(unreadable.empty() ? "" : "; ") + e.what();
       continue;  // an instance that cannot be read holds no solution we can use
     }
     if (data.fullName != solution) continue;
@@ -24,6 +30,9 @@ void FindVisualStudio(Driver& d, const std::string& solutionPath, const std::str
   if (!d.solutionFound) {
     d.output.VerbosePrintf("Did not find the build solution referenceing unknown dte object (Must be debugging).\n");
     if (auto active = d.vsFolder->Active()) d.dte = *active;
+    d.attachProblem = "no running Visual Studio (instance folder " + d.vsFolder->folder().string() +
+                      ") has the solution " + solutionPath + " open" +
+                      (unreadable.empty() ? "" : " (unreadable instances: " + unreadable + ")") + ".";
     return;
   }
   for (const vs::ProjectData& p : data.projects)
@@ -32,6 +41,7 @@ void FindVisualStudio(Driver& d, const std::string& solutionPath, const std::str
       d.project = d.vsFolder->OpenProject(d.dte, p.fullName);
       break;
     }
+  if (!d.project) d.attachProblem = "the solution " + solutionPath + " holds no project " + projectPath + ".";
 }
 
 void GetBuildPane(Driver& d) {

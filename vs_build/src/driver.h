@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "build_state.h"
 #include "output.h"
@@ -36,6 +37,8 @@ struct Driver {
   bool solutionFound = false;
   std::unique_ptr<vs::Project> project;
   std::unique_ptr<vs::OutputPane> buildPane;
+  // Why no project was attached to, for the user: empty once it was.
+  std::string attachProblem;
 };
 
 }  // namespace vx::vsb

@@ -69,6 +69,14 @@ void Output::OutputText(std::string_view text) {
   ToPaneOrConsole(text);
 }
 
+void Output::ReportProblem(std::string_view text) {
+  OutputText(text);
+  if (pane_ == nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+  }
+}
+
 void Output::OutputPrintf(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -212,9 +220,13 @@ void Output::ReportMessage(int application, int kind, const char* file, int line
   const char* described = taskText != nullptr ? taskText : text;
   std::string description = described != nullptr ? FormatBounded("%s %s : %s\n", app, row.name, described)
                                                  : FormatBounded("%s %s\n", app, row.name);
+  // Without a pane the message would be only in the log; a build run from
+  // a shell shows it on standard output, as the rest of its text.
   if (pane_)
     pane_->OutputTaskItemString(vs::Widen(shown), row.priority, vs::Widen(app), row.icon,
                                 vs::Widen(file != nullptr ? file : ""), line, vs::Widen(description), true);
+  else
+    ToPaneOrConsole(shown);
   ToLog(shown);
 }
 

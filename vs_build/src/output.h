@@ -56,7 +56,12 @@ class Output {
   void EchoFile(const std::string& path);
   // The verbose echo of a tool's output file, boxed under `title` when one is given.
   void EchoFileBoxed(const std::string& path, std::string_view title);
-  // One tool message: a pane line "FILE(LINE) : HEAD", a Task List item and a log line.
+  // A failure the user must see: as OutputText, and also on standard error
+  // when there is no pane, where a shell or a build log catches it apart
+  // from the progress text.
+  void ReportProblem(std::string_view text);
+  // One tool message: a pane line "FILE(LINE) : HEAD" with a Task List
+  // item, else the line on standard output; and a log line.
   // `file` and `text` may be null; a null `taskText` means `text`.
   void ReportMessage(int application, int kind, const char* file, int line, const char* text,
                      const char* taskText);

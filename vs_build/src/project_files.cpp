@@ -72,15 +72,56 @@ void AddProjectFile(Driver& d, vs::VcFile* file, const std::wstring& fileConfigu
     if (s.IsMapped(s.preprocessOnly ? kKindPreprocess : kKindDisassembler, extension)) s.AddCppSource(path);
     return;
   }
-  if (SameIgnoringCase(extension, ".lcf")) s.SetLcfFile(path);
-  else if (SameIgnoringCase(extension, ".pch") || SameIgnoringCase(extension, ".pch++")) s.SetPchFile(path);
-  else if (s.IsMapped(kKindCompiler, extension)) s.AddCppSource(path), s.AddObject(name + ".o");
-  else if (s.IsMapped(kKindAssembler, extension)) s.AddAsmSource(path), s.AddObject(name + ".o");
-  else if (s.IsMapped(kKindVuAssembler, extension)) s.AddVuSource(path), s.AddObject(name + ".o");
-  else if (s.IsMapped(kKindLinker, extension)) s.AddLibrary(path);
-  else if (!s.IsMapped(kKindIgnored, extension))
-    d.output.OutputPrintf("Don't know how to build %s file type (%s excluded from the build).\n", extension.c_str(),
-                          path.c_str());
+  switch (ClassifyFile(s, extension)) {
+    case FileRole::kLcf: s.SetLcfFile(path); break;
+    case FileRole::kPch: s.SetPchFile(path); break;
+    case FileRole::kCompiler: s.AddCppSource(path), s.AddObject(name + ".o"); break;
+    case FileRole::kAssembler: s.AddAsmSource(path), s.AddObject(name + ".o"); break;
+    case FileRole::kVuAssembler: s.AddVuSource(path), s.AddObject(name + ".o"); break;
+    case FileRole::kLibrary: s.AddLibrary(path); break;
+    case FileRole::kIgnored: break;
+    case FileRole::kUnknown:
+      d.output.OutputPrintf("Don't know how to build %s file type (%s excluded from the build).\n", extension.c_str(),
+                            path.c_str());
+      break;
+  }
+}
+
+FileRole ClassifyFile(const BuildState& s, std::string_view extension) {
+  if (SameIgnoringCase(extension, ".lcf")) return FileRole::kLcf;
+  if (SameIgnoringCase(extension, ".pch") || SameIgnoringCase(extension, ".pch++")) return FileRole::kPch;
+  if (s.IsMapped(kKindCompiler, extension)) return FileRole::kCompiler;
+  if (s.IsMapped(kKindAssembler, extension)) return FileRole::kAssembler;
+  if (s.IsMapped(kKindVuAssembler, extension)) return FileRole::kVuAssembler;
+  if (s.IsMapped(kKindLinker, extension)) return FileRole::kLibrary;
+  if (s.IsMapped(kKindIgnored, extension)) return FileRole::kIgnored;
+  return FileRole::kUnknown;
+}
+
+bool ListProjectFiles(Driver& d, const std::string& configuration, const std::string& platform,
+                      std::vector<ProjectFile>& files, std::string& failure) {
+  try {
+    vs::VcProject* engine = Engine(d);
+    const std::wstring fileConfiguration = vs::Widen(configuration + "|" + platform);
+    int32_t count = 0;
+    if (!engine->FileCount(count)) throw LoadFailure("Error: cannot get count of IVCCollection.");
+    for (int32_t i = 1; i <= count; ++i) {
+      vs::VcFile* file = engine->FileAt(i);
+      if (file == nullptr) throw LoadFailure("Error: cannot get file item at index of IVCCollection.");
+      std::wstring wide;
+      if (!file->FullPath(wide)) throw LoadFailure("Error: cannot get the name of the VCFile.");
+      ProjectFile entry{vs::Narrow(wide), false};
+      // A file without this configuration is not built by it.
+      if (!file->FileConfigurations() || !file->FileConfiguration(fileConfiguration) ||
+          !file->ExcludedFromBuild(fileConfiguration, entry.excluded))
+        entry.excluded = true;
+      files.push_back(std::move(entry));
+    }
+    return true;
+  } catch (const LoadFailure& e) {
+    failure = e.what();
+  }
+  return false;
 }
 
 bool LoadProjectFiles(Driver& d, const std::string& configuration, const std::string& platform) {

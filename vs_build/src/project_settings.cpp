@@ -1,9 +1,8 @@
 #include "project_settings.h"
 
-#include <cstdlib>
-
 #include "dte_globals.h"
 #include "output.h"
+#include "project_marker.h"
 #include "source_trees.h"
 #include "vx/vs/text.h"
 
@@ -17,8 +16,20 @@ bool ReadText(vs::Globals* globals, const std::string& key, std::string& value) 
   return true;
 }
 
-// The marker's number, read as a decimal from its start; 0 without one.
-double MarkerNumber(const std::string& marker) { return std::strtod(marker.c_str(), nullptr); }
+bool Exists(vs::Globals* globals, const std::string& key) {
+  bool exists = false;
+  return globals->VariableExists(vs::Widen(key), exists) && exists;
+}
+
+bool Fail(SettingsProblem* problem, SettingsProblem::Kind kind, std::string cause) {
+  if (problem != nullptr) {
+    problem->kind = kind;
+    problem->cause = std::move(cause);
+  }
+  return false;
+}
+
+std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void ReadTrees(const std::string& value, SourceTrees& trees) {
   for (const std::string& piece : SplitAt(value, ';')) {
@@ -84,41 +95,79 @@ std::vector<std::string> SplitOptions(std::string_view text) {
   return options;
 }
 
+std::string MappingsFault(std::string_view value) {
+  const std::string grammar = " (a group is KIND=.EXT;.EXT..., groups are separated by \"|\")";
+  for (const std::string& group : SplitAt(value, '|')) {
+    if (group.find('=') == std::string::npos)
+      return "the group " + Quote(group) + " has no \"=\" between its kind and its extensions" + grammar;
+    Entry entry = SplitEntry(group);
+    if (entry.name.empty()) return "the group " + Quote(group) + " names no kind before \"=\"" + grammar;
+    for (const std::string& extension : SplitAt(entry.value, ';'))
+      if (extension.front() != '.')
+        return "the extension " + Quote(extension) + " of the group " + Quote(group) + " does not begin with \".\"" +
+               grammar;
+  }
+  return {};
+}
+
 void UpgradeProjectGlobals(vs::Project* project) {
   if (project == nullptr) return;
   vs::Globals* globals = project->GetGlobals();
+  if (globals == nullptr) return;
   dte::SetGlobalValue(globals, std::string_view("Varnixcraft Project"), std::string_view("1.2"), true);
   std::string target;
   ReadText(globals, "VX:Target", target);
+  // Only absent keys are made: a per-target key that is already there holds
+  // the user's settings (made by hand, by a newer add-in or by an earlier
+  // conversion), and the older key is then left alone too, so nothing the
+  // user wrote is lost.
   for (const char* key : {"VX:Configs", "VX:APPS"}) {
+    std::string perTarget = std::string(key) + ":" + target;
+    if (Exists(globals, perTarget)) continue;
     std::string value;
     ReadText(globals, key, value);
-    dte::SetGlobalValue(globals, std::string(key) + ":" + target, value, true);
+    dte::SetGlobalValue(globals, perTarget, value, true);
     dte::SetGlobalValue(globals, std::string_view(key), std::string_view(), false);
   }
-  dte::SetGlobalValue(globals, "VX:MAPPINGS:" + target,
-                      std::string_view(target == "GCN" ? kGcnDefaultMappings : kOtherDefaultMappings), true);
+  if (!Exists(globals, "VX:MAPPINGS:" + target))
+    dte::SetGlobalValue(globals, "VX:MAPPINGS:" + target,
+                        std::string_view(target == "GCN" ? kGcnDefaultMappings : kOtherDefaultMappings), true);
   dte::SaveProject(project);
 }
 
 bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
-                        BuildState& state) {
+                        BuildState& state, SettingsProblem* problem) {
+  using Kind = SettingsProblem::Kind;
   vs::Globals* globals = project ? project->GetGlobals() : nullptr;
-  if (globals == nullptr) return false;
-  std::string marker;
-  if (!ReadText(globals, "Varnixcraft Project", marker) || marker.empty() || !(MarkerNumber(marker) > 1.0))
-    return false;
-  if (marker == "1.1") UpgradeProjectGlobals(project);
+  if (globals == nullptr) return Fail(problem, Kind::kNotSet, "the project gives no Globals.");
+  dte::ProjectMarker marker = dte::ReadProjectMarker(globals);
+  if (!marker.present)
+    return Fail(problem, Kind::kNotSet,
+                "the project has no \"Varnixcraft Project\" Global marking it as a project of the tool chain.");
+  if (!marker.IsToolChainProject())
+    return Fail(problem, Kind::kNotSet,
+                "the Global \"Varnixcraft Project\" holds " + Quote(vs::Narrow(marker.text)) +
+                    ", which is not a settings layout version above 1.0.");
+  if (marker.IsOlderLayout()) UpgradeProjectGlobals(project);
+  const std::string configsKey = "VX:Configs:" + target;
   std::string configs;
-  if (!ReadText(globals, "VX:Configs:" + target, configs)) return false;
+  if (!ReadText(globals, configsKey, configs))
+    return Fail(problem, Kind::kNotSet, "the Global " + Quote(configsKey) + " is not set.");
   bool listed = false;
   for (const std::string& name : SplitAt(configs, ';')) listed = listed || name == configuration;
-  if (!listed) return false;
+  if (!listed)
+    return Fail(problem, Kind::kNotSet,
+                "the configuration " + Quote(configuration) + " is not one of " + Quote(configsKey) + " (" +
+                    Quote(configs) + ").");
 
   std::string value;
   if (ReadText(globals, "VX:TREES", value)) ReadTrees(value, state.trees());
   if (ReadText(globals, "VX:APPS:" + target, value)) ReadApps(value, state);
-  if (ReadText(globals, "VX:MAPPINGS:" + target, value)) ReadMappings(value, state);
+  std::string mappingsFault;
+  if (ReadText(globals, "VX:MAPPINGS:" + target, value)) {
+    mappingsFault = MappingsFault(value);
+    if (mappingsFault.empty()) ReadMappings(value, state);
+  }
   if (ReadText(globals, "VX:DEFINES:" + configuration, value))
     for (const std::string& define : SplitAt(value, ';')) state.AddDefine(define);
   if (ReadText(globals, "VX:INCLUDES:" + configuration, value)) ReadIncludes(value, state, true);
@@ -131,6 +180,9 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
     for (const std::string& option : SplitOptions(value)) state.AddAsmFlag(option);
   if (ReadText(globals, "VX:VUFLAGS:" + configuration, value))
     for (const std::string& option : SplitOptions(value)) state.AddVuFlag(option);
+  if (!mappingsFault.empty())
+    return Fail(problem, Kind::kUnreadable,
+                "the Global " + Quote("VX:MAPPINGS:" + target) + " cannot be read: " + mappingsFault + ".");
   return true;
 }
 

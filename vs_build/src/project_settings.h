@@ -36,10 +36,30 @@ Entry SplitEntry(std::string_view entry);
 // given its "-" back.
 std::vector<std::string> SplitOptions(std::string_view text);
 
-// False, with the build state unchanged, when the project carries no usable
-// settings for this configuration and target.
+// Why a project's settings cannot be built with.
+struct SettingsProblem {
+  enum Kind {
+    kNone,
+    // No settings for this configuration and target: the build state is
+    // unchanged, and the user is told to set the project up.
+    kNotSet,
+    // A value that is there cannot be read: the build fails naming it.
+    kUnreadable,
+  };
+  Kind kind = kNone;
+  std::string cause;  // one sentence naming the Global and what is wrong
+};
+
+// False when the project's settings cannot be built with; `problem` (when
+// given) then says why. Every key is read before a value that cannot be
+// read is reported, so all such values are named at once.
 bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
-                        BuildState& state);
+                        BuildState& state, SettingsProblem* problem = nullptr);
+// Moves a project of the older layout to the per-target keys; a per-target
+// key that already exists keeps its value.
 void UpgradeProjectGlobals(vs::Project* project);
+// What is wrong with a "VX:MAPPINGS:" value, empty when it can be read:
+// groups KIND=.EXT;.EXT... separated by "|".
+std::string MappingsFault(std::string_view value);
 
 }  // namespace vx::vsb

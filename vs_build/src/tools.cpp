@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -70,7 +71,11 @@ class FolderScope {
     std::error_code ec;
     previous_ = std::filesystem::current_path(ec);
     std::filesystem::current_path(paths::Native(folder), ec);
+    if (ec) failure_ = ec.message();
   }
+  // Why the folder could not be entered; empty when it was. A tool must
+  // never run in whatever folder happened to be current instead.
+  const std::string& failure() const { return failure_; }
   ~FolderScope() {
     std::error_code ec;
     if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
@@ -80,7 +85,15 @@ class FolderScope {
 
  private:
   std::filesystem::path previous_;
+  std::string failure_;
 };
+
+bool Entered(Driver& d, const FolderScope& scope) {
+  if (scope.failure().empty()) return true;
+  d.output.ReportProblem("Error: cannot enter the output folder " + d.state.GetOutputFolder() + ": " +
+                         scope.failure() + ".\n");
+  return false;
+}
 
 void AppendWords(std::vector<std::string>& args, std::string_view text) {
   for (std::string& word : words::SplitQuoted(text)) args.push_back(std::move(word));
@@ -88,8 +101,35 @@ void AppendWords(std::vector<std::string>& args, std::string_view text) {
 
 }  // namespace
 
-int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile) {
-  if (args.empty() || args[0].empty()) return -1;
+namespace {
+
+// The system's reason a program could not be started. A script whose
+// interpreter is missing fails as if the script itself were missing, so
+// the interpreter is named.
+std::string StartFailure(const std::string& program, int error) {
+  std::string reason = std::strerror(error);
+  if (error == ENOENT) {
+    std::ifstream in(program, std::ios::binary);
+    std::string first;
+    if (in && std::getline(in, first) && first.starts_with("#!")) {
+      size_t start = first.find_first_not_of(" \t", 2);
+      size_t end = start == std::string::npos ? start : first.find_first_of(" \t\r", start);
+      if (start != std::string::npos)
+        reason += " (its interpreter " + first.substr(start, end == std::string::npos ? end : end - start) +
+                  " cannot be found)";
+    }
+  }
+  return "cannot be started: " + reason;
+}
+
+}  // namespace
+
+int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile, std::string* failure) {
+  auto fail = [&](std::string why) {
+    if (failure != nullptr) *failure = std::move(why);
+    return -1;
+  };
+  if (args.empty() || args[0].empty()) return fail("cannot be started: no program is named");
   std::vector<char*> argv;
   std::vector<std::string> copy = args;
   for (std::string& a : copy) argv.push_back(a.data());
@@ -102,16 +142,33 @@ int RunCaptured(const std::vector<std::string>& args, const std::string& capture
   std::string program = paths::Native(args[0]);
   int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
+  if (started != 0) return fail(StartFailure(program, started));
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) return fail(std::string("could not be waited for: ") + std::strerror(errno));
+  if (WIFSIGNALED(status)) return fail("ended by signal " + std::to_string(WTERMSIG(status)));
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int ToolApp::Execute(const std::vector<std::string>& args) {
   std::fflush(stdout);
-  return RunCaptured(args, captureFile);
+  startFailure.clear();
+  return RunCaptured(args, captureFile, &startFailure);
+}
+
+bool ToolApp::CheckOutcome(const char* file, int rc, const std::string& output, int32_t& errors) {
+  std::string tool = AppPath(driver_, application_);
+  std::string text;
+  std::error_code ec;
+  if (!startFailure.empty())
+    text = tool + " " + startFailure;
+  else if (rc == 0 && !output.empty() && !std::filesystem::exists(paths::Native(output), ec))
+    text = tool + " reported no error but did not write " + output;
+  else
+    return true;
+  ++errors;
+  driver_.output.ReportMessage(ReportIndex(), kError, file, 0, (text + "\n").c_str(), text.c_str());
+  return false;
 }
 
 bool ToolApp::BeforeSources(bool&, int32_t&, int32_t&) { return true; }
@@ -129,6 +186,10 @@ void ToolApp::BuildOneFile(const std::string& path, bool& result, int32_t& error
   int32_t errorsBefore = errors;
   out.OutputPrintf("%s\n", path.c_str());
   bool built = BuildCommand(path);
+  std::string expected = ExpectedOutput(path);
+  std::error_code ec;
+  if (!expected.empty()) std::filesystem::remove(paths::Native(expected), ec);
+  startFailure.clear();
   int rc = 0;
   bool succeeded = false;
   if (built && !command.empty()) {
@@ -136,14 +197,16 @@ void ToolApp::BuildOneFile(const std::string& path, bool& result, int32_t& error
     rc = Execute(args_);
     succeeded = rc == 0;
   }
-  result = result && succeeded;
   Parse(errors, warnings);
-  if (rc != 0 && errors == errorsBefore) {
+  if (!CheckOutcome(path.c_str(), rc, succeeded ? expected : std::string(), errors)) {
+    succeeded = false;
+  } else if (rc != 0 && errors == errorsBefore) {
     ++errors;
     out.ReportMessage(ReportIndex(), kError, path.c_str(), 0, "Unknown error(s)...\n",
                       "Unknown error(s), see output window.");
     out.EchoFile(captureFile);
   }
+  result = result && succeeded;
   AfterFile(path, rc);
 }
 
@@ -152,6 +215,7 @@ bool ToolApp::RunOverSources(int application, const TokenList& sources, bool pre
   bool result = true;
   FolderScope scope(driver_.state.GetOutputFolder());
   if (sources.Count() == 0 && !(precompileFirst && !driver_.state.GetPchFile().empty())) return result;
+  if (!Entered(driver_, scope)) return false;
   if (!driver_.state.ApplicationExists(application)) {
     out.OutputPrintf(Texts(application).missing, AppPath(driver_, application).c_str());
     return false;
@@ -239,6 +303,14 @@ bool CompilerApp::BuildCommand(const std::string& source) {
   return true;
 }
 
+std::string CompilerApp::ExpectedOutput(const std::string& source) const {
+  const BuildState& s = driver_.state;
+  // Preprocessing and disassembly make only their captured output; the
+  // precompiled header's target lies beside the header, named by the tool.
+  if (s.preprocessOnly || s.disassembleOnly || source == s.GetPchFile()) return {};
+  return DeriveObjectNames(driver_, source).object;
+}
+
 void CompilerApp::AfterFile(const std::string&, int rc) {
   const BuildState& s = driver_.state;
   if (rc != 0 || !(s.preprocessOnly || s.disassembleOnly) || !driver_.vsFolder || driver_.dte.empty()) return;
@@ -282,6 +354,10 @@ bool AssemblerApp::BuildCommand(const std::string& source) {
   return true;
 }
 
+std::string AssemblerApp::ExpectedOutput(const std::string& source) const {
+  return paths::Join(driver_.state.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
+}
+
 // ---- VU assembler ----
 
 bool VUAssemblerApp::Run() { return RunOverSources(kAppVuAssembler, driver_.state.vuSources, false); }
@@ -314,6 +390,10 @@ bool VUAssemblerApp::BuildCommand(const std::string& source) {
   AppendWords(args_, systemIncludes);
   args_.insert(args_.end(), {"-o", object, source});
   return true;
+}
+
+std::string VUAssemblerApp::ExpectedOutput(const std::string& source) const {
+  return paths::Join(driver_.state.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
 }
 
 // ---- Linker ----
@@ -363,6 +443,7 @@ bool LinkerApp::BuildCommand(const std::string&) {
 bool LinkerApp::Run() {
   Output& out = driver_.output;
   FolderScope scope(driver_.state.GetOutputFolder());
+  if (!Entered(driver_, scope)) return false;
   if (!CheckLinkDependencies(driver_, driver_.state.GetOutputFile())) return true;
   if (!driver_.state.ApplicationExists(kAppLinker)) {
     out.OutputPrintf(Texts(kAppLinker).missing, AppPath(driver_, kAppLinker).c_str());
@@ -371,13 +452,20 @@ bool LinkerApp::Run() {
   int32_t errors = 0, warnings = 0;
   out.OutputText(Texts(kAppLinker).heading);
   QueryVersion();
-  bool result = false;
+  bool result = false, ran = false;
+  int rc = 0;
   if (BuildCommand("") && !command.empty()) {
     out.VerbosePrintf(Texts(kAppLinker).commandLine, command.c_str());
-    result = Execute(args_) == 0;
+    rc = Execute(args_);
+    result = rc == 0;
+    ran = true;
   }
   if (!captureFile.empty()) Parse(errors, warnings);
-  if (!result && errors == 0) {
+  // The output is not removed first: its name comes from the user's
+  // settings and may name any file. Only its absence is caught.
+  if (ran && !CheckOutcome("", rc, result ? driver_.state.GetOutputFile() : std::string(), errors)) {
+    result = false;
+  } else if (!result && errors == 0) {
     errors = 1;
     out.ReportMessage(kAppLinker, kError, "", 0, "Unknown error(s)...\n", "Unknown error(s), see output window.");
     if (!captureFile.empty()) out.EchoFile(captureFile);

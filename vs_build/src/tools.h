@@ -19,8 +19,10 @@ namespace vx::vsb {
 
 // Starts `args` (the program first) in the current folder with standard
 // output written to `captureFile`; answers the exit status, -1 when the
-// program could not be started or did not end normally.
-int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile);
+// program could not be started or did not end normally, and then puts the
+// system's reason in `failure` (when given).
+int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile,
+                std::string* failure = nullptr);
 
 class ToolApp {
  public:
@@ -33,7 +35,15 @@ class ToolApp {
 
  protected:
   // Runs `args` as `command` shows it; the version query and the tool runs.
+  // A tool that could not be started leaves the reason in `startFailure`.
   int Execute(const std::vector<std::string>& args);
+  // Reports, for `file`, a tool that could not be started or that answered
+  // success without writing `output`; false when it did either.
+  bool CheckOutcome(const char* file, int rc, const std::string& output, int32_t& errors);
+  // The file the tool must write for `source` (its object), empty when its
+  // captured output is all it makes. Removed before the tool runs, so a
+  // file left by an earlier build is never taken for the tool's work.
+  virtual std::string ExpectedOutput(const std::string& /*source*/) const { return {}; }
   // The compiler, assembler and VU assembler: their files one by one.
   bool RunOverSources(int application, const TokenList& sources, bool precompileFirst);
   virtual void QueryVersion() = 0;
@@ -54,6 +64,7 @@ class ToolApp {
   Driver& driver_;
   int application_;
   std::vector<std::string> args_;
+  std::string startFailure;
 };
 
 class CompilerApp : public ToolApp {
@@ -69,6 +80,7 @@ class CompilerApp : public ToolApp {
   bool BuildCommand(const std::string& source) override;
   void AfterFile(const std::string& path, int rc) override;
   bool BeforeSources(bool& result, int32_t& errors, int32_t& warnings) override;
+  std::string ExpectedOutput(const std::string& source) const override;
 };
 
 class AssemblerApp : public ToolApp {
@@ -79,6 +91,7 @@ class AssemblerApp : public ToolApp {
  protected:
   void QueryVersion() override;
   bool BuildCommand(const std::string& source) override;
+  std::string ExpectedOutput(const std::string& source) const override;
 };
 
 class VUAssemblerApp : public ToolApp {
@@ -89,6 +102,7 @@ class VUAssemblerApp : public ToolApp {
  protected:
   void QueryVersion() override;
   bool BuildCommand(const std::string& source) override;
+  std::string ExpectedOutput(const std::string& source) const override;
 };
 
 class LinkerApp : public ToolApp {

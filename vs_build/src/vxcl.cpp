@@ -6,7 +6,9 @@
 #include "vxcl.h"
 
 #include <strings.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -157,6 +159,29 @@ void PrintVersionBanner(Output& out) {
   out.OutputPrintf("Copyright %s\n\n", info.LegalCopyright().c_str());
 }
 
+// Makes the output folder; answers why it cannot be used, empty when it can.
+std::string MakeOutputFolder(const std::string& outputFolder) {
+  const std::string native = paths::Native(outputFolder);
+  std::error_code ec;
+  std::filesystem::create_directories(native, ec);
+  std::error_code statError;
+  if (std::filesystem::is_directory(native, statError)) {
+    if (::access(native.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
+  }
+  if (std::filesystem::exists(native, statError)) return "a file of that name is in the way";
+  return ec ? ec.message() : "it cannot be made";
+}
+
+// 16. The closing banner and the release of everything the run holds.
+int Finish(Driver& d, const std::string& projectFileName, int exitCode) {
+  d.output.OutputBanner("Build Finished: Project: " + projectFileName);
+  ReleaseBuildPane(d);
+  ReleaseVisualStudio(d);
+  CloseBuildLog(d);
+  return exitCode;
+}
+
 }  // namespace
 
 int RunVxclTool(int argc, const char* const* argv) {
@@ -179,8 +204,10 @@ int RunVxclTool(int argc, const char* const* argv) {
   const std::string projectFileName(paths::FileName(projectPath));
   const std::string projectName(paths::Stem(projectPath));
   const std::string outputFolder = projectDirectory + configuration;
-  std::error_code ec;
-  std::filesystem::create_directories(paths::Native(outputFolder), ec);
+  // A build must be able to enter its output folder: every tool runs there
+  // and writes there. A clean of a folder that cannot be entered has
+  // nothing to remove.
+  const std::string folderProblem = MakeOutputFolder(outputFolder);
 
   // 4. The build log (a clean keeps none).
   if (!requests.clean) OpenBuildLog(d, outputFolder, projectFileName);
@@ -192,6 +219,10 @@ int RunVxclTool(int argc, const char* const* argv) {
   d.output.SetVerbose(false);
   d.output.OutputBanner("Build Started: Project: " + projectFileName);
   d.output.EchoCommandLine(argc, argv);
+  if (!requests.clean && !folderProblem.empty()) {
+    d.output.ReportProblem("Error: cannot use the output folder " + outputFolder + ": " + folderProblem + ".\n");
+    return Finish(d, projectFileName, 1);
+  }
   // 8. The build state.
   d.state.SetOutputFolder(outputFolder);
   d.trees.Set(projectDirectory, projectName, configuration);
@@ -200,12 +231,19 @@ int RunVxclTool(int argc, const char* const* argv) {
 
   int exitCode = 0;
   std::vector<std::wstring> fileList;
-  if (!d.project || !ReadProjectGlobals(d.project.get(), configuration, target, d.state)) {
+  SettingsProblem problem;
+  if (!d.project || !ReadProjectGlobals(d.project.get(), configuration, target, d.state, &problem)) {
     // 9. No settings to build with.
-    d.output.OutputText("Warning: Project preferences are not set. Must be a pre-release project.\n");
-    d.output.OutputText("It is recomended that you...\n");
-    d.output.OutputText("\t1. Recreate this project via the project wizard, or...\n");
-    d.output.OutputText("\t2. Configure the project in the Varnixcraft project preferences dialog.\n");
+    if (problem.kind == SettingsProblem::kUnreadable) {
+      d.output.ReportProblem("Error: " + problem.cause + "\n");
+    } else {
+      d.output.OutputText("Warning: Project preferences are not set. Must be a pre-release project.\n");
+      d.output.OutputText("It is recomended that you...\n");
+      d.output.OutputText("\t1. Recreate this project via the project wizard, or...\n");
+      d.output.OutputText("\t2. Configure the project in the Varnixcraft project preferences dialog.\n");
+      // The warning fits a project never set up; say what actually stopped this one.
+      d.output.ReportProblem("Cause: " + (d.project ? problem.cause : d.attachProblem) + "\n");
+    }
     exitCode = 1;
   } else {
     // 10. The default output file.
@@ -217,7 +255,7 @@ int RunVxclTool(int argc, const char* const* argv) {
     }
     if (requests.clean) {
       // 11.
-      exitCode = CleanBuild(d);
+      exitCode = CleanBuild(d, CleanRequest{projectFileName, configuration, platform});
     } else {
       // 12, 13. The one-shot requests, then the file list.
       ReadEventGlobals(d, requests, fileList, configuration);
@@ -247,12 +285,7 @@ int RunVxclTool(int argc, const char* const* argv) {
       fileList.clear();
     }
   }
-  // 16.
-  d.output.OutputBanner("Build Finished: Project: " + projectFileName);
-  ReleaseBuildPane(d);
-  ReleaseVisualStudio(d);
-  CloseBuildLog(d);
-  return exitCode;
+  return Finish(d, projectFileName, exitCode);
 }
 
 }  // namespace vx::vsb

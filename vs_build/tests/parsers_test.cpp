@@ -125,8 +125,8 @@ TEST(OutputForms, BannersBoxesAndMessagesWithoutAPane) {
                          "\n" + std::string(75, '=') + "\n"),
             std::string::npos);
   EXPECT_NE(console.find("   " + std::string(76, '_') + "\n__/  " + std::string(72, 'T') + "  \n"), std::string::npos);
-  // Tool messages go to the log only when there is no pane.
-  EXPECT_EQ(console.find("Compiler Error"), std::string::npos);
+  // Without a pane, tool messages reach standard output as well as the log.
+  EXPECT_NE(console.find("a.c(12) : Compiler Error : bad\nLinker Warning : no line end"), std::string::npos) << console;
   EXPECT_NE(logText.find("a.c(12) : Compiler Error : bad\nLinker Warning : no line end"), std::string::npos) << logText;
 }
 

@@ -300,7 +300,12 @@ TEST_F(SettingsTest, BadValuesNeverCrash) {
   });
   d.globals[L"VX:DEFINES:Debug"] = {int32_t{7}, true};  // left by another tool
   Use(d);
-  EXPECT_TRUE(Read());
+  // Every value is still read; the mappings, which cannot be, fail the read.
+  SettingsProblem problem;
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(ReadProjectGlobals(project.get(), "Debug", "GCN", state, &problem));
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(problem.kind, SettingsProblem::kUnreadable);
   EXPECT_EQ(state.defines.Count(), 0);
   EXPECT_EQ(state.asmFlags.Count(), 0);
 }

@@ -152,6 +152,10 @@ TEST_F(ClientPlugin, ACommunicationSessionWithTheServer) {
   EXPECT_EQ(std::get<tesk::ConnectResult>(decode(result)).alternative, "10.0.0.7");
   manager_->RequestRun("");
   EXPECT_EQ(text(), "No program to run\r\n");
+  Bytes run = inbox.Next();
+  ASSERT_TRUE(std::holds_alternative<tesk::CommandResult>(decode(run)));
+  EXPECT_EQ(std::get<tesk::CommandResult>(decode(run)).command, tesk::kCmdRunResult);
+  EXPECT_FALSE(std::get<tesk::CommandResult>(decode(run)).success);
   manager_->RequestDisconnect();
   EXPECT_EQ(text(), "Disconnecting from development kit...\r\n");
   EXPECT_TRUE(std::holds_alternative<tesk::CommandResult>(decode(inbox.Next())));

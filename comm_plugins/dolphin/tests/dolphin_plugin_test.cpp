@@ -80,6 +80,12 @@ class DolphinPlugin : public ::testing::Test {
     plugin_->GetLastErrorText(ctx_, &number, text);
     return number;
   }
+  std::string LastErrorText() {
+    uint32_t number = 0;
+    char text[256];
+    plugin_->GetLastErrorText(ctx_, &number, text);
+    return text;
+  }
   bool Load(const std::string& file) {
     uint32_t unused[4] = {};
     return plugin_->LoadWithScript(ctx_, 0, file.c_str(), &unused[0], &unused[1], &unused[2], &unused[3]);
@@ -150,10 +156,17 @@ TEST_F(DolphinPlugin, StopScriptFailuresAndReservedSlot) {
     bool cancel;
     bool result;
     uint32_t error;
+    std::string text;  // the error's text, when it is one of the stop script's own
   } cases[] = {
-      {"/bin/sleep 600", true, true, devkit::kErrorCancelled},
-      {(scratch_ / "missing.bat"), false, false, devkit::kErrorScriptCreate},
-      {"/bin/false", false, true, devkit::kErrorNone},
+      {"/bin/sleep 600", true, true, devkit::kErrorCancelled, ""},
+      // A failure to start names the stop script, not the load script.
+      {(scratch_ / "missing.bat"), false, false, devkit::kErrorScriptCreate,
+       "[005] Stop script create process has failed: \"" + scratch_ / "missing.bat" + "\" (" +
+           scratch_ / "missing.bat" + ": No such file or directory)"},
+      {"odstop-nowhere.bat $F $P", false, false, devkit::kErrorScriptCreate,
+       "[005] Stop script create process has failed: \"odstop-nowhere.bat $F $P\" "
+       "(odstop-nowhere.bat is not on PATH)"},
+      {"/bin/false", false, true, devkit::kErrorNone, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stopScript);
@@ -161,6 +174,9 @@ TEST_F(DolphinPlugin, StopScriptFailuresAndReservedSlot) {
     HostSide::Get().SetCancel(c.cancel);
     EXPECT_EQ(plugin_->RunScript(ctx_, 0), c.result);
     EXPECT_EQ(LastError(), c.error);
+    if (!c.text.empty()) {
+      EXPECT_EQ(LastErrorText(), c.text);
+    }
   }
   HostSide::Get().SetCancel(false);
   EXPECT_FALSE(plugin_->Reserved22(ctx_, 0, 0, 0));

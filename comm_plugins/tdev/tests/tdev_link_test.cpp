@@ -441,17 +441,20 @@ TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
   SimKit& kit = *kit_;
   Connect(kit.port());
   kit.SetSilent(true);
+  // Each failure says that the kit stopped answering, not what the command
+  // was (a reset, a run, a register read).
   EXPECT_FALSE(plugin_->Reset(ctx_));
-  EXPECT_EQ(devkit::LastErrorNumber(), 3u);
+  EXPECT_EQ(devkit::LastErrorNumber(), 2u);
+  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
   EXPECT_TRUE(plugin_->IsLost());
   kit.SetSilent(false);
   // Every later command fails at once, without a message sent.
   size_t before = kit.Commands().size();
   EXPECT_FALSE(plugin_->Run(ctx_, 0));
-  EXPECT_EQ(devkit::LastErrorNumber(), 16u);
+  EXPECT_EQ(devkit::LastErrorNumber(), 2u);
   uint32_t words[37];
   EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 1));
-  EXPECT_EQ(devkit::LastErrorNumber(), 3u);
+  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
   EXPECT_EQ(kit.Commands().size(), before);
   EXPECT_TRUE(plugin_->Disconnect(ctx_));
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "sim_kit.h"
+#include "sim_kit_process.h"
 #include "tdev_test_host.h"
 #include "vx/testing/test_support.h"
 
@@ -27,47 +28,11 @@ using namespace std::chrono_literals;
 using devkit::IKVCPCommIntf;
 using testing::HostSide;
 
-// vxsimkit as a child process; its port comes from its first line.
-class KitProcess {
+// vxsimkit as a child process, in the scratch folder.
+class KitProcess : public simkit::testing::KitProcess {
  public:
-  KitProcess(const vx::testing::ScratchFolder& scratch, const std::string& loadFile) {
-    out_ = scratch / "kit.out";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = {SIM_KIT_PATH, "--load-file", loadFile};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    // Its first line says it is ready; bounded like every wait here.
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (pid_ > 0 && port_ == 0 && std::chrono::steady_clock::now() < end) {
-      std::istringstream first(vx::testing::ReadText(out_));
-      std::string word1, word2;
-      unsigned port = 0;
-      if (first >> word1 >> word2 >> port && word2 == "port") port_ = static_cast<uint16_t>(port);
-      else std::this_thread::sleep_for(10ms);
-    }
-  }
-  ~KitProcess() { Stop(); }
-  uint16_t port() const { return port_; }
-  // Ends the kit and returns what it printed.
-  std::string Stop() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-      pid_ = -1;
-    }
-    return vx::testing::ReadText(out_);
-  }
-
- private:
-  std::string out_;
-  pid_t pid_ = -1;
-  uint16_t port_ = 0;
+  KitProcess(const vx::testing::ScratchFolder& scratch, const std::string& loadFile)
+      : simkit::testing::KitProcess(SIM_KIT_PATH, scratch, loadFile) {}
 };
 
 class TDevPlugin : public ::testing::Test {

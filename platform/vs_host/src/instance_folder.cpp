@@ -101,6 +101,29 @@ std::string ReadFile(const std::filesystem::path& file) {
   return ss.str();
 }
 
+// Adds one or more whole lines at the end of an instance file in a single
+// write; the file must exist (an instance that has gone is not made again).
+void AppendFile(const std::filesystem::path& file, const std::string& lines) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) throw InstanceError(file.string() + ": cannot open the instance file to add to it");
+  size_t done = 0;
+  while (done < lines.size()) {
+    ssize_t n = ::write(fd, lines.data() + done, lines.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      throw InstanceError(file.string() + ": cannot add to the instance file");
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+}
+
+std::string TaskLine(const TaskItem& t) {
+  return Line({"task", Escape(t.text), std::to_string(t.priority), Escape(t.subcategory), std::to_string(t.icon),
+               Escape(t.file), std::to_string(t.line), Escape(t.description)});
+}
+
 // Written beside the file and renamed over it, so a reader never sees half a file.
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::path temp = file;
@@ -142,37 +165,45 @@ class FolderProjectStore : public ProjectStore {
   std::wstring project_;
 };
 
+// The pane's text and Task List items are appended to the instance file;
+// only activating the pane rewrites it. The folder lock still orders every
+// append against every rewrite.
 class FolderPane : public OutputPane {
  public:
   FolderPane(InstanceFolder folder, std::filesystem::path instance, std::wstring name)
       : folder_(std::move(folder)), instance_(std::move(instance)), name_(std::move(name)) {}
 
-  bool OutputString(std::wstring_view text) override {
-    return Change([&](SolutionData& s) { s.panes[name_] += text; });
-  }
+  bool OutputString(std::wstring_view text) override { return Append(Line({"output", Escape(name_), Escape(text)})); }
   bool OutputTaskItemString(std::wstring_view text, int32_t priority, std::wstring_view subcategory, int32_t icon,
                             std::wstring_view file, int32_t line, std::wstring_view description, bool) override {
-    return Change([&](SolutionData& s) {
-      s.panes[name_] += text;
-      s.tasks.push_back({std::wstring(text), priority, std::wstring(subcategory), icon, std::wstring(file), line,
-                         std::wstring(description)});
-    });
+    return Append(Line({"output", Escape(name_), Escape(text)}) +
+                  TaskLine({std::wstring(text), priority, std::wstring(subcategory), icon, std::wstring(file), line,
+                            std::wstring(description)}));
   }
   bool Activate() override {
-    return Change([&](SolutionData& s) { s.activePane = name_; });
-  }
-  bool ForceItemsToTaskList() override {
-    return Change([](SolutionData&) {});
-  }
-
- private:
-  bool Change(const std::function<void(SolutionData&)>& change) {
     try {
       return folder_.Update(instance_, [&](SolutionData& s) {
         if (!s.panes.count(name_)) return false;  // the pane has gone
-        change(s);
+        s.activePane = name_;
         return true;
       });
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  // Every item is in the file as soon as it is added; this only tells
+  // whether the instance is still there.
+  bool ForceItemsToTaskList() override {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(instance_, ec);
+  }
+
+ private:
+  bool Append(const std::string& lines) {
+    try {
+      FolderLock lock(folder_.folder());
+      AppendFile(instance_, lines);
+      return true;
     } catch (const std::exception&) {
       return false;
     }
@@ -189,9 +220,8 @@ std::string FormatInstance(const SolutionData& s) {
   out += Line({"solution", Escape(s.fullName)});
   for (const auto& [name, text] : s.panes) out += Line({"pane", Escape(name), Escape(text)});
   if (!s.activePane.empty()) out += Line({"active-pane", Escape(s.activePane)});
-  for (const TaskItem& t : s.tasks)
-    out += Line({"task", Escape(t.text), std::to_string(t.priority), Escape(t.subcategory), std::to_string(t.icon),
-                 Escape(t.file), std::to_string(t.line), Escape(t.description)});
+  for (const TaskItem& t : s.tasks) out += TaskLine(t);
+  if (s.rewrites != 0) out += Line({"rewrites", std::to_string(s.rewrites)});
   for (const auto& [path, view] : s.documents) out += Line({"document", Escape(path), Escape(view)});
   for (const ProjectData& p : s.projects) {
     out += Line({"project", Escape(p.fullName)});
@@ -228,7 +258,9 @@ std::string FormatInstance(const SolutionData& s) {
 
 SolutionData ParseInstance(const std::string& text, const std::string& fileName) {
   SolutionData s;
-  std::istringstream lines(text);
+  // A last line without its line end was never finished (its writer was
+  // killed while adding it): it is not part of the instance.
+  std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& what) {
@@ -290,6 +322,12 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
     } else if (key == L"pane") {
       need(3);
       s.panes[f[1]] = f[2];
+    } else if (key == L"output") {
+      need(3);
+      s.panes[f[1]] += f[2];
+    } else if (key == L"rewrites") {
+      need(2);
+      s.rewrites = number32(f[1]);
     } else if (key == L"active-pane") {
       need(2);
       s.activePane = f[1];
@@ -426,6 +464,7 @@ bool InstanceFolder::Update(const std::filesystem::path& instance,
   FolderLock lock(folder_);
   SolutionData s = ParseInstance(ReadFile(instance), instance.string());
   if (!change(s)) return false;
+  ++s.rewrites;
   WriteFile(instance, FormatInstance(s));
   return true;
 }
@@ -446,6 +485,15 @@ std::unique_ptr<OutputPane> InstanceFolder::OpenPane(const std::filesystem::path
     return nullptr;
   }
   return std::make_unique<FolderPane>(*this, instance, name);
+}
+
+void InstanceFolder::StartBuild(const std::filesystem::path& instance) const {
+  Update(instance, [](SolutionData& s) {
+    auto pane = s.panes.find(L"Build");
+    if (pane != s.panes.end()) pane->second.clear();
+    s.tasks.clear();
+    return true;
+  });
 }
 
 bool InstanceFolder::OpenDocument(const std::filesystem::path& instance, const std::wstring& path,

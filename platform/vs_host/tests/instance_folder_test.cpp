@@ -46,6 +46,26 @@ TEST(VsInstance, TextFormRoundTrips) {
   EXPECT_EQ(ParseInstance(FormatInstance(s), "x"), s);
 }
 
+// Pane text and Task List items a build adds come as lines appended to the
+// file; an append a killed writer left without its line end is not read.
+TEST(VsInstance, AppendedLinesAddToTheInstance) {
+  struct Case {
+    std::string text;
+    std::wstring pane;
+    size_t tasks;
+  } cases[] = {
+      {"vs-instance 1\npane\tBuild\ta\noutput\tBuild\tb\\n\noutput\tBuild\tc\n", L"ab\nc", 0},
+      {"vs-instance 1\nproject\tp\noutput\tBuild\tx\ntask\tx\t2\tCompiler\t1\ta.c\t3\tx\n", L"x", 1},
+      {"vs-instance 1\npane\tBuild\ta\noutput\tBuild\tb\\", L"a", 0},
+      {"vs-instance 1\npane\tBuild\ta\ntask\tx\t2\tCompi", L"a", 0},
+  };
+  for (const Case& c : cases) {
+    SolutionData s = ParseInstance(c.text, "f");
+    EXPECT_EQ(s.panes[L"Build"], c.pane) << c.text;
+    EXPECT_EQ(s.tasks.size(), c.tasks) << c.text;
+  }
+}
+
 TEST(VsInstance, MalformedFilesNameFileAndLine) {
   struct Case {
     std::string text, message;

@@ -6,14 +6,20 @@
 //        Debug and Release unless given) and prints the instance file
 //   vsinstance file INSTANCE PROJECT PATH        adds a file to the project
 //   vsinstance global INSTANCE PROJECT NAME VALUE sets a Global (persistent)
+//   vsinstance global-get INSTANCE PROJECT NAME   prints a Global's value
 //   vsinstance nmake INSTANCE PROJECT ACTION LINE sets an NMake command line
 //   vsinstance pane INSTANCE NAME                 prints an Output pane's text
 //   vsinstance tasks INSTANCE                     prints the Task List, one item a line
 //   vsinstance build INSTANCE PROJECT CONFIGURATION ACTION
-//        runs the project's NMake line for ACTION as Visual Studio does
+//        runs the project's NMake line for ACTION (build, rebuild or clean)
+//        as Visual Studio does, emptying the Build pane and the Task List first
+//
+// A command that cannot do what it is asked says why on standard error and
+// ends with status 1 (2 for a command line it does not know).
 #include <functional>
 #include <iostream>
 #include <string>
+#include <variant>
 
 #include "vx/vs/instance_folder.h"
 #include "vx/vs/nmake.h"
@@ -25,15 +31,24 @@ using namespace vx::vs;
 
 int Usage() {
   std::cerr << "usage: vsinstance new FOLDER SOLUTION PROJECT [CONFIGURATION...]\n"
-               "       vsinstance file|global|nmake INSTANCE PROJECT ...\n"
+               "       vsinstance file|global|global-get|nmake INSTANCE PROJECT ...\n"
                "       vsinstance pane INSTANCE NAME | tasks INSTANCE\n"
                "       vsinstance build INSTANCE PROJECT CONFIGURATION ACTION\n";
   return 2;
 }
 
-// Changes one project of the instance; false when it has no such project.
-bool Change(const std::filesystem::path& instance, const std::string& project,
-            const std::function<void(ProjectData&)>& change) {
+int Fail(const std::string& why) {
+  std::cerr << "vsinstance: " << why << "\n";
+  return 1;
+}
+
+std::string NoProject(const std::filesystem::path& instance, const std::string& project) {
+  return instance.string() + ": the solution holds no project \"" + project + "\"";
+}
+
+// Changes one project of the instance; says why when it has no such project.
+int Change(const std::filesystem::path& instance, const std::string& project,
+           const std::function<void(ProjectData&)>& change) {
   bool found = false;
   InstanceFolder(instance.parent_path()).Update(instance, [&](SolutionData& s) {
     ProjectData* p = s.Find(Widen(project));
@@ -42,7 +57,22 @@ bool Change(const std::filesystem::path& instance, const std::string& project,
     found = true;
     return true;
   });
-  return found;
+  return found ? 0 : Fail(NoProject(instance, project));
+}
+
+// Prints a Global as the add-in or the build driver would read it: text as
+// it stands, a number in decimal, an empty value as an empty line.
+int GlobalGet(const InstanceFolder& folder, const std::filesystem::path& instance, const std::string& project,
+              const std::string& name) {
+  SolutionData s = folder.Read(instance);
+  const ProjectData* p = s.Find(Widen(project));
+  if (p == nullptr) return Fail(NoProject(instance, project));
+  auto global = p->globals.find(Widen(name));
+  if (global == p->globals.end()) return Fail("the project has no Global \"" + name + "\"");
+  if (const auto* text = std::get_if<std::wstring>(&global->second.value)) std::cout << Narrow(*text);
+  if (const auto* number = std::get_if<int32_t>(&global->second.value)) std::cout << *number;
+  std::cout << "\n";
+  return 0;
 }
 
 int Run(int argc, char** argv) {
@@ -64,17 +94,17 @@ int Run(int argc, char** argv) {
   }
   const std::filesystem::path instance = argv[2];
   if (command == "file" && argc == 5)
-    return Change(instance, argv[3], [&](ProjectData& p) { p.files.push_back({Widen(argv[4]), {}}); }) ? 0 : 1;
+    return Change(instance, argv[3], [&](ProjectData& p) { p.files.push_back({Widen(argv[4]), {}}); });
   if (command == "global" && argc == 6)
-    return Change(instance, argv[3], [&](ProjectData& p) { p.globals[Widen(argv[4])] = {Widen(argv[5]), true}; }) ? 0
-                                                                                                                   : 1;
+    return Change(instance, argv[3], [&](ProjectData& p) { p.globals[Widen(argv[4])] = {Widen(argv[5]), true}; });
   if (command == "nmake" && argc == 6)
-    return Change(instance, argv[3], [&](ProjectData& p) { p.nmake[Widen(argv[4])] = Widen(argv[5]); }) ? 0 : 1;
+    return Change(instance, argv[3], [&](ProjectData& p) { p.nmake[Widen(argv[4])] = Widen(argv[5]); });
   InstanceFolder folder(instance.parent_path());
+  if (command == "global-get" && argc == 5) return GlobalGet(folder, instance, argv[3], argv[4]);
   if (command == "pane" && argc == 4) {
     SolutionData s = folder.Read(instance);
     auto pane = s.panes.find(Widen(argv[3]));
-    if (pane == s.panes.end()) return 1;
+    if (pane == s.panes.end()) return Fail("the instance has no Output pane \"" + std::string(argv[3]) + "\"");
     std::cout << Narrow(pane->second);
     return 0;
   }
@@ -85,8 +115,12 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (command == "build" && argc == 6) {
-    int status = RunNMake(folder, instance, Widen(argv[3]), Widen(argv[4]), Widen(argv[5]));
-    return status < 0 ? 1 : status;
+    const std::string action = argv[5];
+    if (action != "build" && action != "rebuild" && action != "clean")
+      return Fail("unknown action \"" + action + "\": Visual Studio builds, rebuilds or cleans (build, rebuild, clean)");
+    std::string why;
+    int status = RunNMake(folder, instance, Widen(argv[3]), Widen(argv[4]), Widen(action), &why);
+    return status < 0 ? Fail(why) : status;
   }
   return Usage();
 }

@@ -108,6 +108,8 @@ inline constexpr uint8_t kElfMagic[4] = {0x7F, 'E', 'L', 'F'};
 inline constexpr char kArchiveMagic[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n'};
 
 enum : uint16_t { kEtRel = 1, kEtExec = 2, kEmPowerPC = 20 };
+// A program header's type: a segment loaded into memory.
+enum : uint32_t { kPtLoad = 1 };
 enum : uint8_t { kElfClass32 = 1, kElfClass64 = 2, kElfData2Lsb = 1, kElfData2Msb = 2 };
 // The version of e_ident and e_version.
 enum : uint8_t { kEvCurrent = 1 };

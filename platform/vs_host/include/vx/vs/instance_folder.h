@@ -6,7 +6,13 @@
 // instance's own process and the driver see each other's Global writes.
 //
 // Instance file: UTF-8 text lines of tab-separated fields, "\\", "\t",
-// "\n" and "\r" escaped. The first line is "vs-instance 1".
+// "\n" and "\r" escaped. The first line is "vs-instance 1". A change is
+// made by reading the whole file and writing it anew (beside it, then
+// renamed over it), except the Output pane's text and the Task List items a
+// build adds: those are appended as lines ("output", "task"), so a build's
+// thousands of messages cost one short write each, however long the file
+// has grown. A last line without its line end is an append that a killed
+// process left unfinished, and is not read.
 #pragma once
 
 #include <filesystem>
@@ -61,6 +67,9 @@ class InstanceFolder {
   // name and `add` is false, or when the instance cannot be read.
   std::unique_ptr<OutputPane> OpenPane(const std::filesystem::path& instance, const std::wstring& name,
                                        bool add) const;
+  // A build starts: as Visual Studio does, empties the "Build" pane and
+  // takes away the Task List items earlier builds left.
+  void StartBuild(const std::filesystem::path& instance) const;
   // Opens a file in an editor window of the instance.
   bool OpenDocument(const std::filesystem::path& instance, const std::wstring& path,
                     const std::wstring& viewKind) const;

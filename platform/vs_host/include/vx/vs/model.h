@@ -91,6 +91,10 @@ struct SolutionData {
   std::vector<TaskItem> tasks;
   // Files opened in an editor window: the path, then the view kind.
   std::vector<std::pair<std::wstring, std::wstring>> documents;
+  // How often the instance file was written whole since it was registered,
+  // so a test can tell that pane lines and Task List items are added to it
+  // without rewriting it.
+  int32_t rewrites = 0;
   ProjectData* Find(std::wstring_view projectFullName);
   bool operator==(const SolutionData&) const = default;
 };

@@ -24,11 +24,22 @@ struct NMakeMacros {
 // left as it stands. A value never splits into more words.
 std::vector<std::string> ExpandNMakeLine(const std::wstring& line, const NMakeMacros& macros);
 
+// The program of an NMake line as the command interpreter finds it: "\"
+// between folders is read as "/", and a name ending in ".exe" (the form
+// Visual Studio's lines are written in) names the program without it when
+// only that exists. A name without a folder is looked for on PATH. Answers
+// the path to start, or sets `why` and answers empty.
+std::string FindNMakeProgram(const std::string& word, std::string& why);
+
 // Runs the project's command line for `action` ("build", "rebuild",
-// "clean") and answers its exit status; -1 when the project has no such
-// line or the program cannot be started.
+// "clean") as Visual Studio runs a build: the "Build" pane and the Task
+// List are emptied first, then the line runs and its exit status is the
+// answer. -1 when there is nothing to run (no such project or line, an
+// instance that cannot be read, a program that cannot be found or started,
+// a program ended by a signal); then `why`, when given, says so.
 int RunNMake(const InstanceFolder& folder, const std::filesystem::path& instance,
-             const std::wstring& projectFullName, const std::wstring& configuration, const std::wstring& action);
+             const std::wstring& projectFullName, const std::wstring& configuration, const std::wstring& action,
+             std::string* why = nullptr);
 
 // A builder for MemoryDte that builds a project of the instance, found by
 // its unique name, with its "build" line.

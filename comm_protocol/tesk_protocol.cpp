@@ -153,7 +153,7 @@ Bytes EncodeConnectResult(bool success, bool resetOnly, std::string_view alterna
 
 Bytes EncodeResult(uint32_t command, bool success) {
   Bytes message = Block(sizeof(ResultMessage), command);
-  At<ResultMessage>(message)->success = command == kCmdCoreFileResult ? 0 : success;
+  At<ResultMessage>(message)->success = success;
   return message;
 }
 

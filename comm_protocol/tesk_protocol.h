@@ -182,7 +182,7 @@ std::vector<Bytes> EncodeTextPieces(uint32_t kind, uint32_t code, std::string_vi
 // The text is cut to fit its 256-byte field.
 Bytes EncodeProgress(std::string_view text, uint32_t value);
 Bytes EncodeConnectResult(bool success, bool resetOnly, std::string_view alternative);
-// Commands 15, 16, 17, 19, 21 and 23 (always 0), and the short form of 18.
+// Commands 15, 16, 17, 19, 21 and 23, and the short form of 18.
 Bytes EncodeResult(uint32_t command, bool success);
 Bytes EncodeDownloadResult(bool success, std::string_view path);
 // At most kMaxReadMemory bytes are carried.

@@ -9,12 +9,16 @@
 // the wire, and refuses a length field that cannot be a message: one shorter
 // than the 8-byte header or longer than the largest message either side ever
 // sends. A refused length ends the connection's reading (the stream can no
-// longer be followed) and leaves a text saying why in LastReceiveError.
+// longer be followed) and leaves a text saying why in LastReceiveError. So
+// does a message whose first bytes came and whose rest does not come within
+// the socket's partial-message limit, when one is set: a peer may stay
+// silent between messages as long as it likes, but not in the middle of one.
 #pragma once
 
 #include <netinet/in.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -97,6 +101,11 @@ class CKVSocket final : public IKVSocket {
   uint16_t LocalPort() const;
   // Why the last ReceiveMessage returned 0; empty after a whole message.
   std::string LastReceiveError() const;
+  // How long ReceiveMessage waits for the rest of a message once its first
+  // byte has come; zero (the default) waits as long as it takes.
+  void SetPartialMessageLimit(std::chrono::milliseconds limit) { partialLimit_ = limit.count(); }
+  // True when the last ReceiveMessage returned 0 because that limit ran out.
+  bool PartialMessageTimedOut() const { return partialTimedOut_.load(); }
 
  private:
   // A thread using the handle keeps Close from releasing it under its feet:
@@ -104,7 +113,9 @@ class CKVSocket final : public IKVSocket {
   // for them to let go, and only then gives the descriptor back.
   int Acquire();
   void Release();
-  bool ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags);
+  using Deadline = std::chrono::steady_clock::time_point;
+  // Receives `count` bytes; with a deadline, only those that come before it.
+  bool ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, const Deadline* deadline);
   void SetReceiveError(std::string text);
 
   std::atomic<int> handle_{-1};
@@ -112,6 +123,8 @@ class CKVSocket final : public IKVSocket {
   std::mutex mutex_;
   std::condition_variable idle_;
   int users_ = 0;
+  std::atomic<int64_t> partialLimit_{0};  // milliseconds
+  std::atomic<bool> partialTimedOut_{false};
   mutable std::mutex errorMutex_;
   std::string receiveError_;
 };

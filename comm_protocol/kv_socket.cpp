@@ -5,9 +5,11 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -181,9 +183,23 @@ int CKVSocket::Send(const void* buffer, int length, int flags) {
   return result;
 }
 
-bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags) {
+bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, const Deadline* deadline) {
   uint32_t done = 0;
   while (done < count) {
+    if (deadline != nullptr) {
+      // Waits for the next bytes no longer than the deadline; a peer that
+      // stops in the middle of a message holds the connection no longer.
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+      pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+      int ready = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left.count(), 1 << 30))) : 0;
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) {
+        partialTimedOut_ = true;
+        SetReceiveError("message refused: its rest did not come within " +
+                        std::to_string(partialLimit_.load()) + " ms of its first byte");
+        return false;
+      }
+    }
     ssize_t got = ::recv(fd, into + done, count - done, flags);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -219,14 +235,24 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
     return 0;
   }
   uint32_t result = 0;
+  partialTimedOut_ = false;
   uint8_t header[kMessageHeaderSize];
-  if (ReceiveAll(fd, header, sizeof header, flags)) {
+  // Between messages the peer may be silent as long as it likes; once a
+  // message has begun, its rest must come within the limit (when set).
+  Deadline deadline{};
+  const Deadline* limit = nullptr;
+  bool started = ReceiveAll(fd, header, 1, flags, nullptr);
+  if (started && partialLimit_.load() > 0) {
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(partialLimit_.load());
+    limit = &deadline;
+  }
+  if (started && ReceiveAll(fd, header + 1, sizeof header - 1, flags, limit)) {
     const uint32_t size = vx::target::Read32(header, vx::target::kLittleEndianOrder);
     if (const char* why = CheckMessageLength(size)) {
       SetReceiveError("message refused: its length field " + std::to_string(size) + " " + why);
     } else if (auto* message = new (std::nothrow) uint8_t[size + 1]()) {
       std::memcpy(message, header, sizeof header);
-      if (ReceiveAll(fd, message + sizeof header, size - kMessageHeaderSize, flags)) {
+      if (ReceiveAll(fd, message + sizeof header, size - kMessageHeaderSize, flags, limit)) {
         *buffer = message;
         *length = size;
         result = size;

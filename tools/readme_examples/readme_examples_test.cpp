@@ -2,10 +2,10 @@
 // unseen.
 //
 // Every fenced block whose info string is `sh` is an example: it runs with
-// `bash -e` in a scratch folder of its own in which `build` names the build
-// folder of this test (a fresh user's `build` after the first command) and
-// `examples` the checkout's examples, so the examples are written as a user
-// pastes them from the top of a checkout.
+// `bash -e` in a scratch folder of its own that stands for the top of a
+// checkout after the first command: its `build` holds what this test's
+// build folder holds (each entry linked, so what an example writes under
+// `build` stays in the scratch folder) and `examples` is the checkout's.
 // A block preceded by the line `<!-- not run: REASON -->` is skipped (the
 // commands that install and build everything). A block whose info string is
 // `sh continued` goes on in the shell of the example before it: that one's
@@ -188,6 +188,20 @@ ExampleRun RunExample(const std::filesystem::path& folder, const std::string& sc
   return run;
 }
 
+// The top of a checkout after the first command, in `folder`.
+void MakeCheckout(const std::filesystem::path& folder) {
+  std::filesystem::create_directory(folder / "build");
+  for (const auto& entry : std::filesystem::directory_iterator(VX_BUILD_DIR))
+    std::filesystem::create_symlink(entry.path(), folder / "build" / entry.path().filename());
+  std::filesystem::create_directory_symlink(VX_SOURCE_DIR "/examples", folder / "examples");
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
 TEST(ReadmeExamples, ReaderFindsExamplesAndTheirOutput) {
   const std::string text =
       "# A\n```sh\necho hi\n```\nprints\n```output\nhi\n\n```\n"
@@ -216,13 +230,46 @@ TEST(ReadmeExamples, EveryShellExampleRuns) {
   for (const Example& e : examples) {
     SCOPED_TRACE("README.md line " + std::to_string(e.line) + ":\n" + e.script);
     vx::testing::ScratchFolder scratch;
-    std::filesystem::create_directory_symlink(VX_BUILD_DIR, scratch.path() / "build");
-    std::filesystem::create_directory_symlink(VX_SOURCE_DIR "/examples", scratch.path() / "examples");
+    MakeCheckout(scratch.path());
     ExampleRun run = RunExample(scratch.path(), e.script, 120);
     EXPECT_FALSE(run.timedOut) << "still running after 120 s; output:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(FirstMissing(e.expected, run.output), "") << "not printed; output:\n" << run.output;
   }
+}
+
+// The Visual Studio build from a shell, then Run through the project's
+// NMake line: the second build compiles and links nothing, and the mailbox
+// holds the run utility's command line. What the tool stand-in recorded
+// shows what ran.
+TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
+  const Example* run = nullptr;
+  std::vector<Example> examples = ReadExamples(vx::testing::ReadText(VX_README_PATH));
+  for (const Example& e : examples)
+    if (e.script.find("VxclTool -build") != std::string::npos &&
+        e.script.find("vsinstance global-get") != std::string::npos)
+      run = &e;
+  ASSERT_NE(run, nullptr) << "no example builds with VxclTool and reads the mailbox";
+  vx::testing::ScratchFolder scratch;
+  MakeCheckout(scratch.path());
+  ExampleRun r = RunExample(scratch.path(),
+                            run->script + "echo '== the Build pane now'\n$B/vsinstance pane $I Build\n", 120);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string s = std::filesystem::canonical(scratch.path()).string() + "/build/vs-example";
+  const std::string compiler = vx::testing::ReadText(s + "/records/cc.record");
+  const std::string linker = vx::testing::ReadText(s + "/records/ld.record");
+  struct Check {
+    const char* what;
+    size_t found, expected;
+  } checks[] = {
+      {"the source compiled once over both builds", Count(compiler, "\narg " + s + "/game/main.c\n"), 1},
+      {"the program linked once over both builds", Count(linker, "\narg @"), 1},
+      {"the mailbox holds the run utility's command line",
+       Count(r.output, "\n\"" + s + "/tools/run\" \"" + s + "/game/Debug/game.elf\"\n"), 1},
+      {"the Build pane holds the second build only",
+       Count(r.output.substr(r.output.find("== the Build pane now")), "Build Started"), 1},
+  };
+  for (const Check& c : checks) EXPECT_EQ(c.found, c.expected) << c.what << "\n" << r.output << compiler << linker;
 }
 
 }  // namespace

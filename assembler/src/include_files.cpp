@@ -1,0 +1,109 @@
+// The include stack; see include_files.h.
+#include "include_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "macros.h"
+#include "messages.h"
+#include "vx/plugin/zentrel.h"
+
+namespace vx::assembler {
+
+namespace z3 = vx::zentrel3;
+
+namespace {
+
+constexpr size_t kMaxIncludeLevels = 200;
+
+size_t PushFile(Assembler& as, std::string name, const char* text, int32_t length,
+                const FileSpec& spec) {
+  auto f = std::make_unique<IncludeFile>();
+  f->name = std::move(name);
+  f->text.assign(text, static_cast<size_t>(std::max(length, 0)));
+  f->spec = spec;
+  const std::string& t = f->text;
+  f->preprocessorText = t.find('#') != std::string::npos || t.find("??") != std::string::npos ||
+                        t.find("__") != std::string::npos;
+  as.files.push_back(std::move(f));
+  as.includeStack.push_back(as.files.size() - 1);
+  return as.files.size() - 1;
+}
+
+}  // namespace
+
+bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
+  while (!as.includeStack.empty()) {
+    IncludeFile& f = *as.files[as.includeStack.back()];
+    if (f.position >= f.text.size() || as.endOfInput) {
+      // What the file left open is reported where it ends.
+      if (!as.endOfInput) EndOfFile(as, as.includeStack.size());
+      as.includeStack.pop_back();
+      if (as.endOfInput) as.includeStack.clear();
+      continue;
+    }
+    f.lineOffset = static_cast<int32_t>(f.position);
+    ++f.lineNumber;
+    const std::string& t = f.text;
+    size_t i = f.position;
+    const size_t n = t.size();
+    // The line ends at the first CR, LF or NUL.
+    const char* from = t.data() + i;
+    size_t end = n - i;
+    if (const void* lf = std::memchr(from, '\n', end)) end = static_cast<size_t>(static_cast<const char*>(lf) - from);
+    for (size_t k = 0; k < end; ++k) {
+      unsigned char c = static_cast<unsigned char>(from[k]);
+      if (c <= '\r' && (c == '\r' || c == '\0')) {
+        end = k;
+        break;
+      }
+    }
+    i += end;
+    // A line is taken whole, however long: a cut line would assemble into
+    // something other than what was written.
+    *line = std::string_view(t).substr(f.position, i - f.position);
+    if (i < n) {
+      if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n') ++i;
+      ++i;
+    }
+    f.position = i;
+    as.fileIndex = as.includeStack.back();
+    as.lineNumber = f.lineNumber;
+    as.lineOffset = f.lineOffset;
+    ++as.lines;
+    return true;
+  }
+  return false;
+}
+
+void OpenMainFile(Assembler& as) {
+  const char* text = nullptr;
+  int32_t length = 0;
+  if (z3::VXGetMainFileText(as.ctx, &text, &length) != kNoErr || text == nullptr)
+    ReportFatalIO(as, "Cannot open input file %s", {as.SourceName()});
+  PushFile(as, as.SourceName(), text, length, as.mainSpec);
+  z3::VXReleaseFileText(as.ctx, text);
+}
+
+void PushInclude(Assembler& as, std::string_view name, bool prefix) {
+  if (as.includeStack.size() + 1 >= kMaxIncludeLevels)
+    ReportFatal(as, "include: Too many include files");
+  std::string n(name);
+  FileLoadInfo3 info{};
+  info.fullSearch = 1;
+  info.recordDependency = 1;
+  info.dependencyKind = -1;
+  if (z3::VXFindAndLoadFile(as.ctx, n.c_str(), &info) != kNoErr || info.text == nullptr) {
+    if (prefix) {
+      ReportError(as, "Cannot open prefix file %s\n", {n});
+      ReportFatalIO(as, "Cannot continue");
+    }
+    ReportError(as, "Cannot open file %s", {n});
+    ReportFatalIO(as, "include: Can't continue");
+  }
+  PushFile(as, n, info.text, info.textLength, info.file);
+  z3::VXReleaseFileText(as.ctx, info.text);
+}
+
+}  // namespace vx::assembler

@@ -1,0 +1,421 @@
+// Statement fields, operand lists and quoted texts, cut from a line by the
+// column rules of the source language; see lexer.h.
+#include "lexer.h"
+
+#include <algorithm>
+
+#include "messages.h"
+
+namespace vx::assembler {
+
+using lexer_detail::ClassOf;
+using lexer_detail::kListPlainClass;
+using lexer_detail::kFieldPlainClass;
+
+namespace {
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool IsWordAt(std::string_view line, size_t pos, std::string_view word) {
+  if (pos + word.size() > line.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (FoldAscii(line[pos + i]) != word[i]) return false;
+  return pos + word.size() == line.size() || !IsIdentChar(line[pos + word.size()]);
+}
+
+}  // namespace
+
+std::string DecodeEscapes(std::string_view body) {
+  std::string out;
+  for (size_t i = 0; i < body.size(); ++i) {
+    char c = body[i];
+    if (c != '\\' || i + 1 == body.size()) {
+      out += c;
+      continue;
+    }
+    char e = body[++i];
+    switch (e) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'v': out += '\v'; break;
+      case 'b': out += '\b'; break;
+      case 'r': out += '\r'; break;
+      case 'f': out += '\f'; break;
+      case 'a': out += '\a'; break;
+      case 'x':
+      case 'X': {
+        unsigned v = 0;
+        int n = 0;
+        while (n < 2 && i + 1 < body.size() && IsXDigit(body[i + 1])) {
+          char d = body[++i];
+          v = v * 16 + static_cast<unsigned>(IsDigit(d) ? d - '0' : (LowerLetter(d) - 'a' + 10));
+          ++n;
+        }
+        out += static_cast<char>(v);
+        break;
+      }
+      default:
+        if (e >= '0' && e <= '7') {
+          unsigned v = static_cast<unsigned>(e - '0');
+          int n = 1;
+          while (n < 3 && i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '7') {
+            v = v * 8 + static_cast<unsigned>(body[++i] - '0');
+            ++n;
+          }
+          out += static_cast<char>(v & 0xFF);
+        } else {
+          out += e;
+        }
+    }
+  }
+  return out;
+}
+
+bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes) {
+  while (!text.empty() && IsLineBlank(text.front())) text.remove_prefix(1);
+  if (text.empty() || (text[0] != '"' && text[0] != '\'')) {
+    ReportError(as, "Missing opening quote character");
+    return false;
+  }
+  char quote = text[0];
+  size_t i = 1;
+  while (i < text.size() && text[i] != quote) {
+    if (text[i] == '\\') ++i;
+    ++i;
+  }
+  if (i >= text.size()) {
+    ReportError(as, "Missing closing quote character");
+    return false;
+  }
+  for (size_t k = i + 1; k < text.size(); ++k)
+    if (!IsLineBlank(text[k])) {
+      ReportError(as, "Unexpected characters at end of string operand");
+      return false;
+    }
+  *bytes = DecodeEscapes(text.substr(1, i - 1));
+  return true;
+}
+
+namespace {
+
+// Calls `take` with each operand of a field, cut at the commas outside
+// quotes and brackets and trimmed of blanks; a field of blanks alone has
+// none.
+template <typename Take>
+void ForEachOperand(std::string_view field, Take take) {
+  if (std::all_of(field.begin(), field.end(), IsLineBlank)) return;
+  size_t start = 0;
+  int depth = 0;
+  auto push = [&](size_t end) {
+    std::string_view v = field.substr(start, end - start);
+    while (!v.empty() && IsLineBlank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsLineBlank(v.back())) v.remove_suffix(1);
+    take(v);
+  };
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    if (ClassOf(c) & kListPlainClass) continue;
+    if (c == '"' || c == '\'') {
+      // To the closing quote; a backslash keeps the next character in.
+      for (++i; i < field.size() && field[i] != c; ++i)
+        if (field[i] == '\\') ++i;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+    else if (c == ',' && depth == 0) {
+      push(i);
+      start = i + 1;
+    }
+  }
+  push(field.size());
+}
+
+}  // namespace
+
+Statement SplitStatement(const Assembler& as, std::string_view line) {
+  Statement st;
+  SplitStatementInto(as, line, &st);
+  return st;
+}
+
+void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out) {
+  // The fields are assigned into the statement of the line before, so that
+  // their buffers are reused line after line.
+  Statement& st = *out;
+  st.label.clear();
+  st.mnemonic.clear();
+  st.operands.clear();
+  st.comment.clear();
+  st.operandSpans.clear();
+  st.labelColumn = st.mnemonicColumn = st.operandColumn = st.commentColumn = 0;
+  st.flags = 0;
+  st.empty = true;
+  st.text.assign(line);
+  size_t i = 0;
+  while (i < line.size() && IsLineBlank(line[i])) ++i;
+  if (i == line.size()) return;
+  char first = line[i];
+  if (first == '*' || first == '#' || line.substr(i).starts_with(".*") ||
+      line.substr(i).starts_with("--") || (first == ';' && !as.GnuMode())) {
+    st.comment.assign(line.substr(i));
+    st.commentColumn = static_cast<int>(i);
+    st.empty = false;
+    return;
+  }
+  st.empty = false;
+  bool period = (as.options & kOptPeriod) != 0;
+  auto skipBlanks = [&] {
+    while (i < line.size() && IsLineBlank(line[i])) ++i;
+  };
+  if (as.GnuMode() && i + 1 < line.size() && IsDigit(line[i]) &&
+      line[i + 1] == ':') {
+    st.label.assign(1, line[i]);
+    st.labelColumn = static_cast<int>(i);
+    i += 2;
+    skipBlanks();
+  } else if (IsIdentStart(line[i])) {
+    size_t start = i++;
+    while (i < line.size() && IsIdentChar(line[i])) ++i;
+    std::string_view ident = line.substr(start, i - start);
+    if (i < line.size() && line[i] == ':') {
+      st.label.assign(ident);
+      st.labelColumn = static_cast<int>(start);
+      ++i;
+      skipBlanks();
+    } else {
+      skipBlanks();
+      bool isLabel = start == 0 && (as.options & kOptColon) == 0;
+      if (!isLabel && i < line.size()) {
+        bool eq = line[i] == '=' && (i + 1 >= line.size() || line[i + 1] != '=');
+        size_t w = i;
+        if (period && w < line.size() && line[w] == '.') ++w;
+        bool word = IsWordAt(line, i, "equ") || IsWordAt(line, i, "set") ||
+                    (period && (IsWordAt(line, w, "equ") || IsWordAt(line, w, "set")) && w != i);
+        isLabel = eq || word;
+      }
+      if (isLabel) {
+        st.label.assign(ident);
+        st.labelColumn = static_cast<int>(start);
+      } else {
+        i = start;
+      }
+    }
+  }
+  // The mnemonic: "=" or an identifier, folded to lower case.
+  if (i < line.size()) {
+    if (line[i] == '=') {
+      st.mnemonic.assign(1, '=');
+      st.mnemonicColumn = static_cast<int>(i);
+      ++i;
+    } else if (IsIdentStart(line[i])) {
+      size_t start = i++;
+      while (i < line.size() && IsIdentChar(line[i])) ++i;
+      st.mnemonic.assign(line.substr(start, i - start));
+      for (char& c : st.mnemonic)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      st.mnemonicColumn = static_cast<int>(start);
+      // The one directive whose name holds a hyphen.
+      if (i < line.size() && line[i] == '-' && (st.mnemonic == ".app" || st.mnemonic == "app") &&
+          IsWordAt(line, i, "-file")) {
+        st.mnemonic += "-file";
+        i += 5;
+      }
+      if (st.mnemonic[0] == 'b' && i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        st.flags |= line[i] == '+' ? kPredictPlus : kPredictMinus;
+        ++i;
+      }
+    }
+  }
+  skipBlanks();
+  // The operand field.
+  size_t start = i;
+  bool space = (as.options & kOptSpace) != 0;
+  bool gnu = as.GnuMode();
+  char lastNonBlank = 0;
+  while (i < line.size()) {
+    if (ClassOf(line[i]) & kFieldPlainClass) {
+      // A run of characters that need no attention.
+      ++i;
+      while (i < line.size() && (ClassOf(line[i]) & kFieldPlainClass)) ++i;
+      lastNonBlank = line[i - 1];
+      continue;
+    }
+    char c = line[i];
+    if (IsLineBlank(c) && !space && lastNonBlank != ',') {
+      // A blank ends the field unless more operands follow a comma.
+      size_t k = i;
+      while (k < line.size() && IsLineBlank(line[k])) ++k;
+      if (k < line.size() && line[k] == ',') {
+        i = k;
+        continue;
+      }
+      break;
+    }
+    if ((c == ';' && !gnu) || c == '#' || (c == '.' && i + 1 < line.size() && line[i + 1] == '*'))
+      break;
+    if (c == '"' || c == '\'') {
+      char q = c;
+      ++i;
+      while (i < line.size() && line[i] != q) {
+        if (line[i] == '\\') ++i;
+        ++i;
+      }
+      i = std::min(i + 1, line.size());
+      lastNonBlank = q;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{' ||
+        (c == '<' && (i == start || lastNonBlank == ','))) {
+      char close = c == '(' ? ')' : c == '[' ? ']' : c == '{' ? '}' : '>';
+      int depth = 0;
+      while (i < line.size()) {
+        if (line[i] == c) ++depth;
+        else if (line[i] == close && --depth == 0) break;
+        ++i;
+      }
+      i = std::min(i + 1, line.size());
+      lastNonBlank = close;
+      continue;
+    }
+    if (!IsLineBlank(c)) lastNonBlank = c;
+    ++i;
+  }
+  std::string_view field = line.substr(start, i - start);
+  while (!field.empty() && IsLineBlank(field.back())) field.remove_suffix(1);
+  st.operands.assign(field);
+  st.operandColumn = static_cast<int>(start);
+  const char* base = st.operands.data();
+  ForEachOperand(st.operands, [&](std::string_view v) {
+    st.operandSpans.push_back({static_cast<uint32_t>(v.data() - base), static_cast<uint32_t>(v.size())});
+  });
+  skipBlanks();
+  if (i < line.size()) {
+    std::string_view rest = line.substr(i);
+    while (!rest.empty() && IsLineBlank(rest.back())) rest.remove_suffix(1);
+    st.comment.assign(rest);
+    st.commentColumn = static_cast<int>(i);
+  }
+}
+
+bool BeginsComment(std::string_view text) {
+  if (text.empty()) return true;
+  char c = text[0];
+  if (c == ';' || c == '#' || c == '*') return true;
+  return text.size() > 1 && ((c == '.' && text[1] == '*') || (c == '-' && text[1] == '-'));
+}
+
+void ExpressionLexer::SkipBlanks() {
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+}
+
+size_t ExpressionLexer::NameEnd(size_t from) const {
+  while (from < text_.size() && IsIdentChar(text_[from])) ++from;
+  return from;
+}
+
+bool ExpressionLexer::AtEnd() {
+  SkipBlanks();
+  return pos_ >= text_.size();
+}
+
+std::string_view ExpressionLexer::Rest() {
+  SkipBlanks();
+  return text_.substr(pos_);
+}
+
+bool ExpressionLexer::Before(char c) {
+  SkipBlanks();
+  return pos_ < text_.size() && text_[pos_] == c;
+}
+
+bool ExpressionLexer::OperandAfterBlank() {
+  SkipBlanks();
+  if (pos_ == 0 || pos_ >= text_.size() || !IsBlank(text_[pos_ - 1])) return false;
+  char c = text_[pos_];
+  return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '\'' || c == '"' || c == '(';
+}
+
+Token ExpressionLexer::PeekWord() {
+  SkipBlanks();
+  return Make(TokenKind::kName, NameEnd(pos_));
+}
+
+Token ExpressionLexer::PeekOperand() {
+  SkipBlanks();
+  const size_t n = text_.size();
+  if (pos_ >= n) return Make(TokenKind::kEnd, pos_);
+  const char c = text_[pos_];
+  const char next = pos_ + 1 < n ? text_[pos_ + 1] : '\0';
+  if (c == '-' || c == '+' || c == '~' || c == '!' || c == '(') return Make(TokenKind::kOperator, pos_ + 1);
+  if (c == '\'' || c == '"') {
+    // GNU mode: a single quote and one character (or escape) with no
+    // closing quote after it is a character constant.
+    if (gnu_ && c == '\'' && pos_ + 1 < n) {
+      size_t end = pos_ + 2;
+      if (text_[pos_ + 1] == '\\' && end < n) ++end;
+      if (end >= n || text_[end] != '\'') return Make(TokenKind::kCharacter, end);
+    }
+    size_t i = pos_ + 1;
+    while (i < n && text_[i] != c) {
+      if (text_[i] == '\\' && i + 1 < n) ++i;
+      ++i;
+    }
+    if (i >= n) return Make(TokenKind::kUnclosedText, n);
+    return Make(TokenKind::kText, i + 1);
+  }
+  if (c == '@') {
+    // "@ha" is the @ operator without its left operand, not the name of a
+    // local label.
+    size_t end = NameEnd(pos_ + 1);
+    if (end == pos_ + 1 || RelocationOperatorCode(text_.substr(pos_ + 1, end - pos_ - 1)) != 0)
+      return Make(TokenKind::kBareAt, end);
+    return Make(TokenKind::kName, end);
+  }
+  // The location counter: "*", "$" or "." standing alone.
+  if (c == '*' || ((c == '$' || c == '.') && !IsIdentChar(next))) return Make(TokenKind::kLocation, pos_ + 1);
+  if (c == '%' && IsAlpha(next)) return Make(TokenKind::kPercentName, NameEnd(pos_ + 1));
+  if (gnu_ && IsDigit(c) && (next == 'b' || next == 'B' || next == 'f' || next == 'F') &&
+      (pos_ + 2 >= n || !IsIdentChar(text_[pos_ + 2])))
+    return Make(TokenKind::kLocalReference, pos_ + 2);
+  if (IsDigit(c) || c == '$' || c == '%') {
+    size_t end = pos_ + 1;
+    while (end < n && IsAlnum(text_[end])) ++end;
+    return Make(TokenKind::kNumber, end);
+  }
+  if (IsIdentStart(c)) return Make(TokenKind::kName, NameEnd(pos_ + 1));
+  return Make(TokenKind::kOther, pos_ + 1);
+}
+
+Token ExpressionLexer::PeekOperator() {
+  SkipBlanks();
+  if (pos_ >= text_.size()) return Make(TokenKind::kEnd, pos_);
+  const char c = text_[pos_];
+  const char d = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
+  size_t length = 0;
+  switch (c) {
+    case '/': length = d == '/' ? 2 : 1; break;
+    case '<': length = d == '<' || d == '=' || d == '>' ? 2 : 1; break;
+    case '>': length = d == '>' || d == '=' ? 2 : 1; break;
+    case '=': case '!': length = d == '=' ? 2 : 0; break;
+    case '&': length = d == '&' ? 2 : 1; break;
+    case '|': length = d == '|' ? 2 : 1; break;
+    case '@': case '*': case '%': case '+': case '-': case '^': length = 1; break;
+    default: break;
+  }
+  if (length == 0) return Make(TokenKind::kOther, pos_ + 1);
+  return Make(TokenKind::kOperator, pos_ + length);
+}
+
+int RelocationOperatorCode(std::string_view name) {
+  static constexpr struct {
+    std::string_view name;
+    int code;
+  } kOperators[] = {{"l", kOpL},     {"h", kOpH},       {"ha", kOpHa},      {"got", kOpGot},
+                    {"gp", kOpGp},   {"sdax", kOpSdax}, {"sdarx", kOpSdarx}};
+  for (const auto& o : kOperators)
+    if (EqualsIgnoringCase(name, o.name)) return o.code;
+  return 0;
+}
+
+}  // namespace vx::assembler

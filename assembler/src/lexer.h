@@ -1,0 +1,169 @@
+// The lexer: how a line of source is cut into pieces, each with its
+// column, for every later stage to read. A statement line becomes its
+// label, mnemonic, operand field and comment, and the operand field its
+// operands, cut once when the line is; an expression becomes its tokens
+// (numbers, names, texts, operators), each with its kind and column; a
+// quoted text becomes its bytes. The character classes of names and
+// blanks are defined here once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ascii.h"
+#include "assembler.h"
+#include "expr.h"
+
+namespace vx::assembler {
+
+namespace lexer_detail {
+
+// Character classes of the line scanners, one table lookup each.
+enum : uint8_t {
+  kBlankClass = 1,
+  kIdentStartClass = 2,
+  kIdentCharClass = 4,
+  kFieldPlainClass = 8,  // no effect on where the operand field ends
+  kListPlainClass = 16,  // no effect on where operands are split
+};
+
+inline constexpr std::array<uint8_t, 256> kCharClasses = [] {
+  std::array<uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) {
+    char c = static_cast<char>(i);
+    uint8_t k = 0;
+    bool blank = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    if (blank) k |= kBlankClass;
+    if (c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c)) k |= kIdentStartClass;
+    if (c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c)) k |= kIdentCharClass;
+    if (!blank && c != ';' && c != '#' && c != '.' && c != '"' && c != '\'' && c != '(' &&
+        c != '[' && c != '{' && c != '<')
+      k |= kFieldPlainClass;
+    if (c != '"' && c != '\'' && c != '(' && c != '[' && c != '{' && c != ')' && c != ']' &&
+        c != '}' && c != ',')
+      k |= kListPlainClass;
+    t[static_cast<size_t>(i)] = k;
+  }
+  return t;
+}();
+
+inline uint8_t ClassOf(char c) { return kCharClasses[static_cast<uint8_t>(c)]; }
+
+}  // namespace lexer_detail
+
+// A blank within a line: line ends are not blanks here.
+inline bool IsLineBlank(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kBlankClass) != 0; }
+// Identifiers begin with ".", "?", "_", "@" or a letter and go on with
+// ".", "?", "_", "$", letters and digits.
+inline bool IsIdentStart(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kIdentStartClass) != 0; }
+inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kIdentCharClass) != 0; }
+
+// Cuts one line into the statement fields under the current options.
+Statement SplitStatement(const Assembler& as, std::string_view line);
+void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out);
+
+// True when the text after an operand field begins one of the comment
+// forms (";", "#", "*", ".*", "--"); other text there is taken as a
+// comment too, but is worth a warning.
+bool BeginsComment(std::string_view text);
+
+// The escapes of quoted texts (\n, \x41, \101, ...) decoded.
+std::string DecodeEscapes(std::string_view body);
+// A quoted string operand; false after reporting what is wrong.
+bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes);
+
+// The operands of a statement, as the lexer cut them: texts by index.
+class StatementOperands {
+ public:
+  explicit StatementOperands(const Statement& st) : st_(st) {}
+  size_t size() const { return st_.OperandCount(); }
+  bool empty() const { return st_.OperandCount() == 0; }
+  std::string_view operator[](size_t i) const { return st_.Operand(i); }
+
+  struct Iterator {
+    const Statement* st;
+    size_t i;
+    std::string_view operator*() const { return st->Operand(i); }
+    Iterator& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator!=(const Iterator& o) const { return i != o.i; }
+  };
+  Iterator begin() const { return {&st_, 0}; }
+  Iterator end() const { return {&st_, st_.OperandCount()}; }
+
+ private:
+  const Statement& st_;
+};
+
+
+// Expression tokens. What a character begins depends on whether an
+// operand or an operator is wanted ("*" is the location counter or a
+// product, "%" a binary number, a name or the remainder), so the parser
+// asks for the one it wants.
+enum class TokenKind : uint8_t {
+  kEnd,             // nothing but blanks is left
+  kNumber,          // "$1F", "0x1F", "%101", "0b101", "31", "1Fh", ...: checked when read
+  kName,            // an identifier; "@" names are local labels
+  kLocalReference,  // GNU mode: "1b", "2f", a numeric local label's
+  kText,            // a quoted text, its quotes included
+  kUnclosedText,    // a quote with no partner: the rest of the text
+  kCharacter,       // GNU mode: a single quote and one character or escape, unclosed
+  kLocation,        // "*", "$" or "." standing alone
+  kPercentName,     // "%" and a name: the %hi() and %lo() forms
+  kBareAt,          // "@" alone or with an operator's name, no left operand
+  kOperator,        // an operator sign or a parenthesis
+  kOther,           // a character no token begins with
+};
+
+struct Token {
+  TokenKind kind = TokenKind::kEnd;
+  std::string_view text;  // into the expression's text
+  size_t column = 0;      // where the token begins in it
+  size_t End() const { return column + text.size(); }
+};
+
+// The code of a name that may follow the @ operator (l, h, ha, got, gp,
+// sdax, sdarx, in any case), or 0.
+int RelocationOperatorCode(std::string_view name);
+
+class ExpressionLexer {
+ public:
+  ExpressionLexer(std::string_view text, bool gnuMode) : text_(text), gnu_(gnuMode) {}
+
+  // The token at the cursor, blanks skipped, where an operand stands.
+  Token PeekOperand();
+  // The binary operator at the cursor ("<<", "//", "@", ...), else a token
+  // of kind kEnd or kOther.
+  Token PeekOperator();
+  // The run of name characters at the cursor, blanks skipped: the name
+  // after "@" (which may begin with a digit).
+  Token PeekWord();
+  // Moves the cursor past a token.
+  void Take(const Token& t) { pos_ = t.End(); }
+
+  // Whether only blanks are left; the rest of the text after them.
+  bool AtEnd();
+  std::string_view Rest();
+  // Two operands side by side, a blank between them: the rest begins an
+  // operand right after a blank.
+  bool OperandAfterBlank();
+  // Whether the cursor stands before `c` once blanks are skipped.
+  bool Before(char c);
+  size_t Position() const { return pos_; }
+
+ private:
+  void SkipBlanks();
+  Token Make(TokenKind kind, size_t end) const { return {kind, text_.substr(pos_, end - pos_), pos_}; }
+  size_t NameEnd(size_t from) const;
+
+  std::string_view text_;
+  bool gnu_;
+  size_t pos_ = 0;
+};
+
+}  // namespace vx::assembler

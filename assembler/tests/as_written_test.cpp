@@ -1,0 +1,123 @@
+// Plain inputs a new user writes: each assembles into what it says, judged
+// by GNU readelf, objdump and nm for PowerPC, or is refused with a message
+// that says what is wrong; none gives a different object without a word.
+#include <regex>
+
+#include "assembler_fixture.h"
+
+namespace vx::assembler::testing {
+namespace {
+
+// "1,2,...,n": a data list whose line runs far past a few hundred columns.
+std::string CountingList(int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += (i > 1 ? "," : "") + std::to_string(i);
+  return out;
+}
+
+// The same list cut into lines joined by a backslash at their ends.
+std::string ContinuedCountingList(int n, int perLine) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) {
+    out += std::to_string(i);
+    if (i < n) out += i % perLine == 0 ? ",\\\n" : ",";
+  }
+  return out;
+}
+
+const std::string kLongLabelName = "l" + std::string(509, 'x');
+
+class AsWrittenTest : public AssemblerHost {
+ protected:
+  // What a GNU tool prints for the object of `source`; a message when the
+  // assembly reported anything or made no object.
+  std::string GnuView(const std::string& source, const std::vector<std::string>& tool) {
+    Assembly a = Assemble(source);
+    if (!a.messages.empty()) return "message: " + a.messages[0].text;
+    if (a.object.empty()) return "no object";
+    scratch_.Write("out.o", std::string(a.object.begin(), a.object.end()));
+    std::vector<std::string> args = tool;
+    args.push_back(scratch_ / "out.o");
+    vx::testing::ProgramResult r = vx::testing::RunProgram(args, scratch_.path());
+    if (r.exitCode != 0 || !r.err.empty()) return "tool failed: " + r.err;
+    return r.out;
+  }
+};
+
+TEST_F(AsWrittenTest, ObjectsHoldWhatTheLinesSay) {
+  const std::vector<std::string> sections = {"/usr/bin/powerpc-linux-gnu-readelf", "-SW"};
+  const std::vector<std::string> code = {"/usr/bin/powerpc-linux-gnu-objdump", "-d"};
+  const std::vector<std::string> names = {"/usr/bin/powerpc-linux-gnu-nm"};
+  const struct {
+    const char* what;
+    std::string source;
+    std::vector<std::string> tool;
+    std::string pattern;  // looked for in the tool's output
+  } cases[] = {
+      // 304 words from one line of more than a thousand characters.
+      {"long data line", " .data\n .long " + CountingList(304) + "\n", sections,
+       R"(\] \.data +PROGBITS +0+ [0-9a-f]+ 0004c0 )"},
+      {"long continued line", " .data\n .long " + ContinuedCountingList(304, 40) + "\n", sections,
+       R"(\] \.data +PROGBITS +0+ [0-9a-f]+ 0004c0 )"},
+      {"long label", " .text\n .globl " + kLongLabelName + "\n" + kLongLabelName + ": blr\n b " + kLongLabelName +
+                         "\n", names, "00000000 T " + kLongLabelName + "\n"},
+      // Lines that C macros or text symbols may rewrite are as long as
+      // they were written.
+      {"long line under the C preprocessor", "#define ONE 1\n .data\n .long ONE," + CountingList(303) + "\n",
+       sections, R"(\] \.data +PROGBITS +0+ [0-9a-f]+ 0004c0 )"},
+      {"long line with text symbols", "one textequ \"1\"\n .data\n .long one," + CountingList(303) + "\n",
+       sections, R"(\] \.data +PROGBITS +0+ [0-9a-f]+ 0004c0 )"},
+      // The quotes only delimit the name: this is the code section.
+      {"quoted section name", " .section \".text\"\n blr\n", sections, R"(\] \.text +PROGBITS .* AX )"},
+      {"quoted user section name", " .section \".init\",4,x\n blr\n", sections,
+       R"(\] \.init +PROGBITS .* AX +0 +0 +4\n)"},
+      {"power-of-two alignment", " .section .tbl,8\n .long 1\n", sections,
+       R"(\] \.tbl +PROGBITS .* WA +0 +0 +8\n)"},
+      // The base register of la, as of lwz, may be written as a number.
+      {"la with a numbered base", " .text\n la 3,8(3)\n", code, R"(addi +r3,r3,8\n)"},
+      {"la with a named base", " .text\n la 3,8(r3)\n", code, R"(addi +r3,r3,8\n)"},
+  };
+  for (const auto& c : cases) {
+    std::string out = GnuView(c.source, c.tool);
+    EXPECT_TRUE(std::regex_search(out, std::regex(c.pattern))) << c.what << ":\n" << out;
+    EXPECT_EQ(out.find('"'), std::string::npos) << c.what << ":\n" << out;
+  }
+}
+
+TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
+  const struct {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      // A flags text in the alignment's place reads as a number.
+      {" .section .sdata,\"aw\"\n .long 1\n", "SECTION directive alignment 24951 is not a power of 2"},
+      {" .section .rodata1,\"a\"\n", "SECTION directive alignment 97 is not a power of 2"},
+      {" .section .tbl,12\n", "SECTION directive alignment 12 is not a power of 2"},
+      {" .section .tbl,-16\n", "SECTION directive alignment -16 is not a power of 2"},
+      {" .section \".text\n", "Missing closing quote character"},
+      {" .section \"\"\n", "The section directive requires an argument"},
+      {" .text\n la 3,8(40)\n", "Argument is out of range - Got 40, expected between 0 and 31"},
+      {" .text\n la 3,8(f1)\n", "Invalid argument (f1)"},
+      // The @ operator needs a value to its left.
+      {" .data\n .long @ha\n", "Missing operand to @ operator"},
+      {" .data\n .long @L\n", "Missing operand to @ operator"},
+      {" .data\n .long 4+@sdax\n", "Missing operand to @ operator"},
+      // Function forms take values; a symbol's halves are written with @.
+      {" .extern e\n .data\n .short ha(e)\n", "llegal relocatable argument to function ha"},
+      {" .extern e\n .data\n .long 4+hi(e)\n", "llegal relocatable argument to function hi"},
+      {" .data\nd: .long 0\n .long lo(d)\n", "llegal relocatable argument to function lo"},
+  };
+  for (const auto& c : cases) {
+    Assembly a = Assemble(c.source);
+    if (a.messages.empty()) {
+      ADD_FAILURE() << "no message for" << c.source;
+      continue;
+    }
+    EXPECT_EQ(a.messages[0].text, c.message) << c.source;
+    EXPECT_EQ(a.messages[0].level, 2) << c.source;
+    EXPECT_TRUE(a.object.empty()) << c.source;
+  }
+}
+
+}  // namespace
+}  // namespace vx::assembler::testing

@@ -1,0 +1,95 @@
+// vxvsbuild_bench: identical rebuilds of one project through the Visual
+// Studio stand-in, each run as Visual Studio runs a makefile project's
+// rebuild (vsinstance build ... rebuild, which starts VxclTool through the
+// NMake line), with a compiler stand-in that reports many warnings. Prints
+// each build's wall time, its ratio to the first build's, and how often the
+// instance file was written whole: a build's time should not grow with the
+// builds before it.
+//
+//   vxvsbuild_bench [--warnings N] [--builds N]
+//
+// The programs are taken from the folder of this one (build/bin).
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench_process.h"
+#include "vx/vs/instance_folder.h"
+#include "vx/vs/text.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  int warnings = 800, builds = 4;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--warnings") warnings = std::atoi(argv[i + 1]);
+    else if (option == "--builds") builds = std::atoi(argv[i + 1]);
+  }
+  const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+  char pattern[] = "/tmp/vxvsbuild-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) return 1;
+  const fs::path work = pattern;
+  fs::create_directories(work / "tools");
+  fs::create_directories(work / "records");
+  fs::create_directories(work / "game");
+  for (const char* tool : {"cc", "ld"}) fs::create_symlink(bin / "vxtoolstandin", work / "tools" / tool);
+  std::ofstream(work / "game" / "main.c") << "int main(void) { return 0; }\n";
+  {
+    std::ofstream script(work / "records" / "cc.script");
+    script << "version stand-in compiler 1.0\nproduct .o\nobject\n.\n";
+    for (int i = 0; i < warnings; ++i)
+      script << "out |cc|Warning\nout (" << (work / "game" / "main.c").string() << "|" << i + 1
+             << "|0|0)\nout >variable 'v" << i << "' is never used\n";
+  }
+  std::ofstream(work / "records" / "ld.script") << "version stand-in linker 1.0\noutput\nprogram\n.\n";
+
+  using namespace vx::vs;
+  const std::string project = (work / "game" / "game.vcproj").string();
+  SolutionData s;
+  s.fullName = Widen((work / "game.sln").string());
+  ProjectData& p = s.projects.emplace_back();
+  p.fullName = Widen(project);
+  p.uniqueName = L"game.vcproj";
+  p.configurations = {L"Debug"};
+  p.activeConfiguration = L"Debug";
+  p.files.push_back({Widen((work / "game" / "main.c").string()), {}});
+  const std::string tools = (work / "tools").string();
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"Varnixcraft Project", "1.2"},
+                                   {"VX:Target", "GCN"},
+                                   {"VX:Configs:GCN", "Debug"},
+                                   {"VX:APPS:GCN", "Compiler=" + tools + "/cc;Linker=" + tools + "/ld"},
+                                   {"VX:MAPPINGS:GCN", "Compiler=.c|Linker=.a;.o"},
+                                   {"VX:LDFLAGS:Debug", "-application "}})
+    p.globals[Widen(key)] = {Widen(value), true};
+  p.nmake[L"rebuild"] =
+      L"\"$(VX_NET_INTEGRATION)\\VxclTool.exe\" -rebuild \"$(SolutionPath)\" \"$(ProjectPath)\" "
+      L"$(ConfigurationName) $(PlatformName) GCN";
+  InstanceFolder folder(work / "vs");
+  const std::string instance = folder.Register(s).string();
+  ::setenv("VX_NET_INTEGRATION", bin.c_str(), 1);
+  ::setenv("VXSTANDIN_DIR", (work / "records").c_str(), 1);
+  ::setenv(kInstanceFolderVariable, (work / "vs").c_str(), 1);
+
+  std::printf("%d identical rebuilds, %d warnings each\n", builds, warnings);
+  std::printf("%-7s %10s %8s %10s %8s\n", "build", "seconds", "ratio", "rewrites", "tasks");
+  double first = 0;
+  for (int b = 1; b <= builds; ++b) {
+    int before = folder.Read(instance).rewrites;
+    vx::bench::Measure m =
+        vx::bench::Run({(bin / "vsinstance").string(), "build", instance, project, "Debug", "rebuild"});
+    SolutionData after = folder.Read(instance);
+    if (b == 1) first = m.seconds;
+    std::printf("%-7d %10.3f %8.2f %10d %8zu\n", b, m.seconds, first > 0 ? m.seconds / first : 0,
+                after.rewrites - before, after.tasks.size());
+    if (m.status != 0) {
+      std::printf("the build failed (status %d): see %s\n", m.status, (work / "game" / "Debug").c_str());
+      return 1;
+    }
+  }
+  if (std::getenv("VXVSBUILD_KEEP") == nullptr) fs::remove_all(work);
+  return 0;
+}

@@ -1,0 +1,362 @@
+// What a user of VxclTool must be able to rely on, one row per case: a
+// build or clean keeps every file and setting it did not make, and every
+// failure fails the run and says its cause. Each row is a project in a
+// running Visual Studio of the instance folder, built by the real VxclTool
+// process with the tool stand-in, from a current folder of its own (so a
+// tool that ran in the wrong folder is seen).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <sstream>
+
+#include "addin_fixture.h"
+#include "listsettingsdlg.h"
+#include "projectprefs.h"
+#include "tools.h"
+#include "varnixcraftoptionsdlg.h"
+#include "vxcl_fixture.h"
+
+namespace vx::vsb::fault_rows {
+
+using testing::GameProject;
+using vx::testing::ProgramResult;
+namespace fs = std::filesystem;
+
+bool Says(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Makes a folder current for the rows' runs and restores the previous one.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  ~CurrentFolder() { fs::current_path(previous_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+struct Row {
+  const char* what;
+  std::function<void(GameProject&)> setup;
+  std::vector<std::string> types;  // run in turn; the last run is judged
+  int exitCode;
+  std::vector<std::string> says;  // each in the pane, on standard output or on standard error
+  std::function<void(GameProject&, const ProgramResult&)> check;
+  std::string configuration = "Debug";
+};
+
+// The folder each row's runs start in.
+fs::path Elsewhere(const GameProject& g) { return g.scratch.path() / "elsewhere"; }
+
+void RunRows(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameProject g;
+    fs::create_directories(Elsewhere(g));
+    CurrentFolder here(Elsewhere(g));
+    if (row.setup) row.setup(g);
+    ProgramResult r;
+    for (const std::string& type : row.types) r = g.Run(type, row.configuration);
+    std::string said = g.Pane() + r.out + r.err;
+    EXPECT_EQ(r.exitCode, row.exitCode) << said;
+    for (const std::string& part : row.says) EXPECT_TRUE(Says(said, part)) << part << "\n---\n" << said;
+    if (row.check) row.check(g, r);
+  }
+}
+
+// The project's applications with verbose output on, so that what a clean
+// keeps is named.
+void Verbose(GameProject& g) {
+  g.SetGlobal(L"VX:APPS:GCN", L"Verbose;" + g.Global(L"VX:APPS:GCN"), true);
+}
+
+void AddProjectFile(GameProject& g, const fs::path& path) {
+  g.folder.Update(g.instance, [&](vs::SolutionData& s) {
+    s.projects[0].files.push_back({vs::Widen(path.string()), {}});
+    return true;
+  });
+}
+
+std::string Contents(const fs::path& path) { return vx::testing::ReadText(path.string()); }
+
+// A folder path of more than 300 characters under the project.
+std::string LongFolder(const GameProject& g) {
+  fs::path p = g.projectDir;
+  for (char c : {'a', 'b', 'c', 'd', 'e'}) p /= std::string(60, c);
+  return p.string();
+}
+
+// The options dialog as a user drives it: one include folder and one
+// source tree of a long path added, then OK and OK to the question.
+void SaveLongPathsThroughTheDialog(GameProject& g) {
+  using addin::IncludeSettingsDlg;
+  using addin::SourceTreeSettingsDlg;
+  using addin::VarnixcraftOptionsDlg;
+  std::unique_ptr<vs::Project> project = g.folder.OpenProject(g.instance, vs::Widen(g.projectPath()));
+  addin::testing::ScriptedUi ui;
+  ui.answers = {addin::ui::kIdOk};
+  std::ostringstream complaints;
+  VarnixcraftOptionsDlg dialog(project.get(), &ui, &complaints);
+  dialog.OnInitDialog();
+  addin::ui::Dialog& includes = *dialog.Page(VarnixcraftOptionsDlg::kIncludesPage);
+  ASSERT_TRUE(includes.Type(IncludeSettingsDlg::kPath, LongFolder(g)));
+  ASSERT_TRUE(includes.Click(IncludeSettingsDlg::kAdd));
+  addin::ui::Dialog& trees = *dialog.Page(VarnixcraftOptionsDlg::kSourceTreesPage);
+  ASSERT_TRUE(trees.Type(SourceTreeSettingsDlg::kName, "DEEP"));
+  ASSERT_TRUE(trees.Type(SourceTreeSettingsDlg::kPath, LongFolder(g)));
+  ASSERT_TRUE(trees.Click(SourceTreeSettingsDlg::kAdd));
+  dialog.Click(addin::ui::kIdOk);
+  ASSERT_TRUE(dialog.ended());
+}
+
+TEST(VxclKeepsWhatItDidNotMake, Rows) {
+  std::vector<Row> rows = {
+      {"a clean keeps the result file when it lies outside the output folder",
+       [](GameProject& g) {
+         Verbose(g);
+         g.SetGlobal(L"VX:LDFLAGS:Debug", vs::Widen("-o " + (g.projectDir / "util.c").string() + " -application -map "),
+                     true);
+       },
+       {"-clean"}, 0, {"Keeping result file: "},
+       [](GameProject& g, const ProgramResult& r) {
+         EXPECT_EQ(Contents(g.projectDir / "util.c"), "int u;\n");
+         EXPECT_FALSE(Says(g.Pane() + r.out, "Removing result file")) << g.Pane();
+       }},
+      {"a clean keeps files of the output types that no build of the project writes",
+       [](GameProject& g) {
+         Verbose(g);
+         fs::create_directories(g.Out());
+         for (const char* user : {"prebuilt.a", "handwritten.d", "layout.xmap", "legacy.obj", "tools.lib"})
+           GameProject::Write(g.Out(user), "mine\n");
+       },
+       {"-build", "-clean"}, 0,
+       {"\tremoving file: main.o\n", "\tkeeping file: prebuilt.a (not written by a build of this project)\n"},
+       [](GameProject& g, const ProgramResult&) {
+         for (const char* user : {"prebuilt.a", "handwritten.d", "layout.xmap", "legacy.obj", "tools.lib"})
+           EXPECT_EQ(Contents(g.Out(user)), "mine\n") << user;
+         for (const char* made : {"main.o", "main.d", "util.o", "start.o", "main.vxl", "CompVersion.vxl",
+                                  "LinkerOutput.vxl", "_VX_CommandLineOptions.crf", "_VX_LinkerOptions.crf",
+                                  "game.elf", "game.vcproj.dump"})
+           EXPECT_FALSE(fs::exists(g.Out(made))) << made;
+       }},
+      {"a clean keeps a file of the project's file list that the result names",
+       [](GameProject& g) {
+         fs::create_directories(g.Out());
+         GameProject::Write(g.Out("boot.elf"), "the project's own\n");
+         AddProjectFile(g, g.Out("boot.elf"));
+         g.SetGlobal(L"VX:LDFLAGS:Debug", vs::Widen("-o " + g.Out("boot.elf").string() + " -application "), true);
+       },
+       {"-clean"}, 0, {"Finished clean build\n"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(Contents(g.Out("boot.elf")), "the project's own\n");
+       }},
+      {"a clean that cannot read the project's file list removes nothing and fails",
+       [](GameProject& g) {
+         fs::create_directories(g.Out());
+         GameProject::Write(g.Out("main.o"), "object\n");
+         g.folder.Update(g.instance, [](vs::SolutionData& s) {
+           s.projects[0].faults.engine.insert(L"name");
+           return true;
+         });
+       },
+       {"-clean"}, 1,
+       {"Error: the project's file list cannot be read (Error: cannot get the name of the VCFile.); nothing was "
+        "removed.\n"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(Contents(g.Out("main.o")), "object\n"); }},
+      {"the layout upgrade keeps the per-target settings a project already has",
+       [](GameProject& g) {
+         g.SetGlobal(L"Varnixcraft Project", L"1.1", true);
+         g.SetGlobal(L"VX:MAPPINGS:GCN", L"Compiler=.c|Assembler=.s|Linker=.a;.o|Ignored=.h;.txt", true);
+       },
+       {"-build"}, 0, {"Linker - 0 error(s), 0 warning(s)"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Global(L"Varnixcraft Project"), L"1.2");
+         EXPECT_EQ(g.Global(L"VX:Configs:GCN"), L"Debug;Release");
+         EXPECT_EQ(g.Global(L"VX:MAPPINGS:GCN"), L"Compiler=.c|Assembler=.s|Linker=.a;.o|Ignored=.h;.txt");
+         EXPECT_TRUE(g.Global(L"VX:APPS:GCN").starts_with(vs::Widen("Compiler=" + g.Tool("cc"))));
+       }},
+      {"an output folder with a file in its way fails before any tool runs",
+       [](GameProject& g) { GameProject::Write(g.Out(), "a file where the folder should be"); },
+       {"-build"}, 1, {"Error: cannot use the output folder "},
+       [](GameProject& g, const ProgramResult& r) {
+         EXPECT_TRUE(Says(g.Pane(), "Error: cannot use the output folder " + g.Out().string() +
+                                        ": a file of that name is in the way.\n"))
+             << g.Pane();
+         EXPECT_EQ(r.err, "");  // the pane shows it
+         EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_TRUE(fs::is_empty(Elsewhere(g)));
+       }},
+      {"include and source-tree paths over 260 characters are stored and built with whole",
+       SaveLongPathsThroughTheDialog, {"-build"}, 0, {"Compiler - 0 error(s)"},
+       [](GameProject& g, const ProgramResult&) {
+         const std::wstring whole = vs::Widen(LongFolder(g));
+         EXPECT_EQ(g.Global(L"VX:INCLUDES:Debug"), L"Recursive;" + whole);
+         EXPECT_EQ(g.Global(L"VX:TREES"), L"DEEP=" + whole);
+         EXPECT_TRUE(Says(g.Record("cc"), "-ir \"" + LongFolder(g) + "\" ")) << g.Record("cc");
+       }},
+  };
+  RunRows(rows);
+}
+
+TEST(VxclNamesEveryFailure, Rows) {
+  std::vector<Row> rows = {
+      {"a compiler that answers success without writing its object fails the step",
+       [](GameProject& g) { g.Script("cc", "version Stand-in compiler 1.0\n"); },
+       {"-build"}, 1, {"Compiler - 2 error(s), 0 warning(s)"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "main.c(0) : Compiler Error : " + g.Tool("cc") +
+                                        " reported no error but did not write " + g.Out("main.o").string() + "\n"))
+             << g.Pane();
+         EXPECT_EQ(g.Record("ld"), "");  // nothing is linked
+       }},
+      {"an object left by an earlier build is not taken for the compiler's work",
+       [](GameProject& g) {
+         fs::create_directories(g.Out());
+         GameProject::Write(g.Out("main.o"), "stale\n");
+         g.Script("cc", "version Stand-in compiler 1.0\n");
+       },
+       {"-rebuild"}, 1, {"reported no error but did not write "},
+       [](GameProject& g, const ProgramResult&) { EXPECT_FALSE(fs::exists(g.Out("main.o"))); }},
+      {"a mapping value that cannot be read fails the build naming the Global",
+       [](GameProject& g) { g.SetGlobal(L"VX:MAPPINGS:GCN", L"Compiler:.c;.cpp|Linker=.a;.o|Assembler=.s", true); },
+       {"-build"}, 1,
+       {"Error: the Global \"VX:MAPPINGS:GCN\" cannot be read: the group \"Compiler:.c;.cpp\" has no \"=\""},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_FALSE(Says(g.Pane(), "Don't know how to build"));
+         EXPECT_FALSE(Says(g.Pane(), "pre-release project"));
+       }},
+      {"a file of an extension no tool takes stays a note",
+       [](GameProject& g) {
+         GameProject::Write(g.projectDir / "game.rc", "resources\n");
+         AddProjectFile(g, g.projectDir / "game.rc");
+       },
+       {"-build"}, 0, {"Don't know how to build .rc file type"}, nullptr},
+      {"a compiler that is not executable is named with its path and the reason",
+       [](GameProject& g) {
+         fs::remove(g.Tool("cc"));
+         GameProject::Write(g.Tool("cc"), "not a program\n");
+         fs::permissions(g.Tool("cc"), fs::perms::owner_read | fs::perms::owner_write);
+       },
+       {"-build"}, 1, {"Compiler Error : "},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Compiler Error : " + g.Tool("cc") + " cannot be started: Permission denied\n"))
+             << g.Pane();
+         EXPECT_FALSE(Says(g.Pane(), "Unknown error(s)"));
+       }},
+      {"a compiler script whose interpreter is missing names the interpreter",
+       [](GameProject& g) {
+         fs::remove(g.Tool("cc"));
+         GameProject::Write(g.Tool("cc"), "#!/nonexistent/interpreter -x\necho hello\n");
+         fs::permissions(g.Tool("cc"), fs::perms::owner_all);
+       },
+       {"-build"}, 1,
+       {"cannot be started: No such file or directory (its interpreter /nonexistent/interpreter cannot be found)\n"},
+       nullptr},
+      {"a linker that cannot be started is named",
+       [](GameProject& g) {
+         fs::remove(g.Tool("ld"));
+         GameProject::Write(g.Tool("ld"), "not a program\n");
+         fs::permissions(g.Tool("ld"), fs::perms::owner_read);
+       },
+       {"-build"}, 1, {"Linker Error : "},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Linker Error : " + g.Tool("ld") + " cannot be started: Permission denied"))
+             << g.Pane();
+       }},
+      {"a configuration the settings do not list says so in the pane",
+       nullptr, {"-build"}, 1,
+       {"Warning: Project preferences are not set.",
+        "Cause: the configuration \"Final\" is not one of \"VX:Configs:GCN\" (\"Debug;Release\").\n"},
+       [](GameProject& g, const ProgramResult& r) {
+         EXPECT_TRUE(Says(g.Pane(), "Cause: the configuration \"Final\"")) << g.Pane();
+         EXPECT_EQ(r.err, "");
+       },
+       "Final"},
+      {"no instance folder: the cause goes to standard error",
+       [](GameProject&) { ::unsetenv(vs::kInstanceFolderVariable); }, {"-build"}, 1, {},
+       [](GameProject&, const ProgramResult& r) {
+         EXPECT_TRUE(Says(r.out, "Warning: Project preferences are not set.")) << r.out;
+         EXPECT_TRUE(Says(r.err, "Cause: the environment variable VX_VS_INSTANCES is not set")) << r.err;
+       }},
+      {"a solution no running Visual Studio has open: the cause goes to standard error",
+       [](GameProject& g) {
+         g.folder.Update(g.instance, [](vs::SolutionData& s) {
+           s.fullName = L"/elsewhere/other.sln";
+           return true;
+         });
+       },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult& r) {
+         EXPECT_TRUE(Says(r.err, "Cause: no running Visual Studio (instance folder " + g.folder.folder().string() +
+                                     ") has the solution " + g.solutionPath() + " open.\n"))
+             << r.err;
+       }},
+  };
+  RunRows(rows);
+}
+
+// The add-in offers a project exactly when the driver builds it.
+TEST(VxclMarker, TheAddInAndTheDriverReadTheMarkerAlike) {
+  struct Case {
+    std::wstring marker;
+    bool project;
+  } cases[] = {{L"0x2", false}, {L"inf", false}, {L"1.0", false}, {L"1.1", true}, {L"1.10", true}, {L"2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(vs::Narrow(c.marker));
+    GameProject g;
+    g.SetGlobal(L"Varnixcraft Project", c.marker, true);
+    std::unique_ptr<vs::Project> project = g.folder.OpenProject(g.instance, vs::Widen(g.projectPath()));
+    EXPECT_EQ(addin::ProjectPrefs::IsVXProject(project.get()), c.project);
+    project.reset();
+    // A clean reads the settings as a build does, and runs no tool.
+    ProgramResult r = g.Run("-clean");
+    EXPECT_EQ(r.exitCode, c.project ? 0 : 1) << g.Pane();
+    if (!c.project) {
+      EXPECT_TRUE(Says(g.Pane(), "Cause: the Global \"Varnixcraft Project\" holds ")) << g.Pane();
+    }
+  }
+}
+
+// With no Build pane (a driver run from a shell, or a Visual Studio whose
+// Output window cannot be had) the tools' messages are printed with the rest.
+TEST(VxclWithoutAPane, ToolMessagesReachStandardOutput) {
+  struct Case {
+    const char* what;
+    int application;
+    std::string script;
+    std::string says;
+  } cases[] = {
+      {"a message the parser reads", kAppCompiler,
+       "version C 1\nout |cc|Error\nout (main.c|12|0|0)\nout = int x = y\nout >undefined identifier 'y'\nexit 1\n",
+       "main.c(12) : Compiler Error :  (int x = y )\n\tundefined identifier 'y'\n"},
+      {"a failure without a message", kAppAssembler, "version A 1\nexit 2\n",
+       " : Assembler Error : Unknown error(s)...\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameProject g;
+    const char* tool = c.application == kAppCompiler ? "cc" : "as";
+    g.Script(tool, c.script);
+    Driver d;
+    fs::create_directories(g.Out());
+    d.state.SetOutputFolder(g.Out().string());
+    d.state.SetApplication(c.application, g.Tool(tool));
+    ::testing::internal::CaptureStdout();
+    bool ran;
+    if (c.application == kAppCompiler) {
+      d.state.AddCppSource((g.projectDir / "main.c").string());
+      ran = CompilerApp(d).Run();
+    } else {
+      d.state.AddAsmSource((g.projectDir / "start.s").string());
+      ran = AssemblerApp(d).Run();
+    }
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(Says(out, c.says)) << out;
+  }
+}
+
+}  // namespace vx::vsb::fault_rows
