@@ -434,14 +434,14 @@ const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& h
   return ArenaString(lk, name);
 }
 
-Handle ReadCommandFileText(Linker& lk, int32_t fileNumber) {
+Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
   FileInfo3 info{};
   if (VXGetFileInfo(Context(lk), fileNumber, 1, &info) != kNoErr) return nullptr;
-  const uint8_t* name = info.file.name;
-  size_t n = name[0];
+  const uint8_t* counted = info.file.name;
+  size_t n = counted[0];
   auto lower = [](uint8_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-  if (n <= 4 || name[n - 3] != '.' || lower(name[n - 2]) != 'l' || lower(name[n - 1]) != 'c' ||
-      lower(name[n]) != 'f')
+  if (n <= 4 || counted[n - 3] != '.' || lower(counted[n - 2]) != 'l' ||
+      lower(counted[n - 1]) != 'c' || lower(counted[n]) != 'f')
     return nullptr;
   VXErr result = kNoErr;
   Handle text = ReadWholeFile(lk, info.file, &result, 1);
@@ -450,6 +450,11 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber) {
     // An empty file reads as no data with result 0; an abort with code 0
     // would look like no abort at all.
     ReportError(lk, kMsgLinkFailed, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+  }
+  if (name != nullptr) {
+    char text8[256];
+    CountedToText(counted, text8);
+    *name = ArenaString(lk, text8);
   }
   return text;
 }

@@ -153,6 +153,9 @@ void StripDeadCode(Linker& lk) {
 void LayOut(Linker& lk) {
   ShowStatus(lk, kMsgWriting, {lk.settings.outputSpec.name});
   LayOutOutput(lk);
+  // A section that does not fit its memory is named as it is placed; the
+  // map shows where every section landed.
+  if (lk.run.layout.regionFaults != 0) FailAfterMap(lk);
 }
 
 void WriteOutput(Linker& lk) {

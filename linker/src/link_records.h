@@ -233,6 +233,11 @@ struct MemoryRegion {
   uint32_t length;  // 0xFFFFFFFF: unbounded
   uint32_t used;
   uint32_t savedUsed;
+  // The command file's MEMORY directive gave the length: a section that
+  // runs past it fails the link. The linker's own regions (the default
+  // ones and the small-data windows) keep their lengths for the
+  // expressions that read them and are not held to them.
+  uint8_t lengthGiven;
 };
 
 enum : uint8_t {
@@ -281,6 +286,7 @@ struct LcfRoot {
   LcfFileEntry* excludeFiles;
   LcfFileEntry* includeDwarf;
   uint8_t excludeSeen;
+  const char* fileName;  // the command file's name, for faults found at layout
 };
 
 // Output section kinds.
@@ -452,6 +458,9 @@ struct LayoutState {
   // The exception index: its offsets in its section and the size of
   // "_eti_init_info".
   uint32_t indexStart, indexEnd, etiSize;
+  // Sections that did not fit their memory or ran past 4 GB, each named
+  // as it was placed; the link stops once every one has been said.
+  int32_t regionFaults;
 };
 
 }  // namespace vx::linker
