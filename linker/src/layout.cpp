@@ -342,7 +342,7 @@ void MakeDefaultRegions(Linker& lk) {
   constexpr uint32_t kUnbounded = 0xFFFFFFFF;
   if (s.romImage && s.romImageAddress != s.codeAddress) {
     MemoryRegion* init = NewRegion(lk, "init", s.romImageAddress, kUnbounded);
-    auto* entry = static_cast<LinkSymbol*>(lk.run.entrySymbol);
+    LinkSymbol* entry = lk.run.entrySymbol;
     if (entry != nullptr && entry->scope >= 0 && entry->elfSymbol != nullptr) {
       ObjectFileEntry& o = lk.run.objects[entry->scope];
       uint16_t shndx = entry->elfSymbol->st_shndx;

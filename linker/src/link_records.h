@@ -223,6 +223,12 @@ struct ObjectFileEntry {
   uint8_t namesDebugEntries;
 };
 
+// An overlay's description: the link keeps a list of them, which nothing
+// fills, so the overlay step of dead-stripping never runs.
+struct OverlayDescription {
+  OverlayDescription* next;
+};
+
 // ---------------------------------------------------------------------------
 // Output side and command-file roots
 
