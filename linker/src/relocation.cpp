@@ -182,7 +182,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   const uint32_t A = static_cast<uint32_t>(r.r_addend);
   const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
   uint8_t* word = s.contents + at;
-  auto outOfRange = [&] { report(67, nullptr); };
+  auto outOfRange = [&] { report(kMsgRelocationOutOfRange, nullptr); };
   auto branch = [&](uint32_t v, uint32_t keep, uint32_t field, int32_t low, int32_t high) {
     if (!InRange(v, low, high)) return outOfRange();
     Write32(lk, word, (Read32(lk, word) & keep) | (v & field));
@@ -235,17 +235,17 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
         if ((w & 0x1F0000) == 0) w |= 0x20000;
         v -= GeneratedValue(lk, kGenSda2Base, g);
       } else if (code != kCodeSdata0 && code != kCodeSbss0) {
-        report(66, "Wrong section");
+        report(kMsgSmallDataRelocationFault, "Wrong section");
       }
       if (!InRange(v, -0x8000, 0x7FFC)) {
-        report(66, "Range Error");
+        report(kMsgSmallDataRelocationFault, "Range Error");
         return;
       }
       Write32(lk, word, (w & 0xFFFF0000) | (v & 0xFFFF));
       break;
     }
     default:
-      report(60, nullptr);
+      report(kMsgUnsupportedRelocation, nullptr);
       break;
   }
 }
