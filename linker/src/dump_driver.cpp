@@ -14,7 +14,7 @@
 #include "files.h"
 #include "memory.h"
 #include "messages.h"
-#include "request_shell.h"
+#include "panel_versions.h"
 #include "vx/disasm/ppc_disasm.h"
 #include "vx/plugin/description.h"
 #include "vx/plugin/obrinppc.h"

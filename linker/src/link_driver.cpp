@@ -19,7 +19,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
-#include "request_shell.h"
+#include "panel_versions.h"
 #include "srecord.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
