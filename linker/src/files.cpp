@@ -15,17 +15,16 @@
 #include "files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "memory.h"
 #include "messages.h"
+#include "parallel.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
 
@@ -643,26 +642,16 @@ void InputPrefetch::ReadAhead(Linker& lk) {
                                      : std::min<size_t>(cores, specs.size() / kFilesPerHelper);
   if (helpers == 0) return;
   handles_.assign(files, nullptr);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
-      try {
-        handles_[static_cast<size_t>(numbers[i])] = ReadElfFileAhead(specs[i]);
-      } catch (...) {
-        // Left to the sequential read.
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(helpers);
-  for (unsigned k = 0; k < helpers; ++k) {
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer helpers; with none, every file is read in turn
-    }
+  // A helper that fails (its memory ran out, say) does not leave the file
+  // quietly unread: the failure comes back here, on the request's thread,
+  // and ends the link as that failure ends it anywhere else.
+  try {
+    ForEachItemOnHelpers(static_cast<unsigned>(helpers), specs.size(), [&](size_t i) {
+      handles_[static_cast<size_t>(numbers[i])] = ReadElfFileAhead(specs[i]);
+    });
+  } catch (const std::bad_alloc&) {
+    ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
   }
-  for (std::thread& t : threads) t.join();
 }
 
 Handle* InputPrefetch::Slot(int32_t fileNumber) {
