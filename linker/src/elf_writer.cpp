@@ -311,6 +311,7 @@ void GenerateOutput(Linker& lk) {
     e.commentSection->headerIndex = 1;
   NumberSections(lk);
   FinishGeneratedSymbols(lk);
+  if (!s.partialLink) SettleRelocationValues(lk);
   const LinkSymbol* entry = lk.run.entrySymbol;
   if (!s.partialLink && entry != nullptr) h.e_entry = entry->finalAddress;
   PrepareWriting(lk);

@@ -407,6 +407,11 @@ struct GeneratedSymbols {
   GeneratedSymbolDef* first;
   GeneratedSymbolDef* last;
   int32_t nextId;  // 0 until the first list record (which gets -14)
+  // The small-data bases as relocation reads them: settled on the request's
+  // thread once the layout is done and before any section is relocated, so
+  // that relocation, on whichever thread, only reads values.
+  bool basesSettled = false;
+  uint32_t sdaBase = 0, sda2Base = 0;
 };
 
 struct DebugSectionNode {

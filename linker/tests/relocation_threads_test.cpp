@@ -149,9 +149,8 @@ TEST_F(RelocationThreads, ErrorsOutOfRangeComeInOneThreadsOrderUpToTheLimit) {
 }
 
 // A small-data base the command file defines through another symbol is
-// evaluated where one thread first needs it, so each worker hands its unit
-// back at its first small-data reference, after a range error of its own.
-TEST_F(RelocationThreads, UnitsHandedBackAtAnUnsettledBaseFinishInTheirTurn) {
+// settled before any section is relocated, whatever the number of threads.
+TEST_F(RelocationThreads, ABaseDefinedThroughAnotherSymbolIsSettledBeforeRelocating) {
   AddProject(true);
   AddCommandFile(
       "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : {} }\n"
