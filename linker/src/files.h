@@ -50,8 +50,9 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name = n
 // plain ELF file that reads whole without trouble is kept; anything else (a
 // missing, unreadable, empty or short file, an archive, a block the host
 // refuses) is left to the sequential read, which deals with it as it always
-// has. Blocks that are not taken go back when the object goes, however the
-// loading ends.
+// has. A helper that fails outright (its memory running out) ends the link
+// on the request's thread. Blocks that are not taken go back when the
+// object goes, however the loading ends.
 class InputPrefetch {
  public:
   InputPrefetch() = default;
