@@ -513,6 +513,11 @@ TEST(TeskProgram, AConnectionLeftInTheMiddleOfAMessageIsClosedAndAnIdleOneKept) 
   pid_t pid = install.tesk->Pid();
   TestClient idle(install.port);
   idle.ExpectHello();
+  // The hello goes out before the session's threads start; a command
+  // answered shows that they all run, so the count below is the one to
+  // come back to.
+  idle.Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(idle.NextRefusal(), "DevKit is currently not connected\r\n");
   size_t threadsBefore = Threads(pid);
   // Half a header, a header alone, and a header with part of its body.
   const Bytes setTarget = EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9"));

@@ -14,6 +14,7 @@
 
 #include "byte_order.h"
 #include "files.h"
+#include "inputs.h"
 #include "memory.h"
 #include "messages.h"
 #include "request_shell.h"
@@ -33,10 +34,6 @@ namespace {
 
 constexpr int kCantRead = 29;           // "Can't read library file '%p'."
 constexpr int kLinkFailed = 13;         // "Link failed."
-constexpr int kBadElfIdent = 46;        // "Incorrect ELF header - e_ident[%c] ..."
-constexpr int kClassMismatch = 47;      // "... do not have the same Class Identifier. ..."
-constexpr int kByteOrderMismatch = 48;  // "... do not have the same endianness. ..."
-constexpr int kNotPowerPC = 54;         // "'%c'%c%c%c is not a %c object file."
 constexpr int kNotValidElf = 57;        // "'%c' is not a valid ELF file or library."
 constexpr int kCorruptedLibrary = 62;   // "Corrupted library file '%c'."
 constexpr int kEmptyMember = 126;       // "Archive '%c' has header but no content ..."
@@ -45,10 +42,6 @@ constexpr int16_t kImportFailed = 2;
 constexpr size_t kStubSize = 8;
 constexpr size_t kSectionHeaderSize = sizeof(Elf32Shdr);
 static_assert(kSectionHeaderSize == 40);
-
-// Objects marked with machine 17 have always been taken beside PowerPC's
-// own 20; projects that hold such objects keep working.
-constexpr uint16_t kOtherPowerPCMachine = 17;
 
 int32_t HandleSize(Handle h) { return h != nullptr ? ob::GetHandleSize(h) : 0; }
 
@@ -101,35 +94,8 @@ void ImportOutOfMemory(Linker& lk) { linker::ReportError(lk, kLinkFailed, linker
 
 bool CheckImportedElfHeader(Importer& im, const Elf32Ehdr& header, const char* fileName,
                             const char* memberName) {
-  Linker& lk = im.services;
-  const bool bigEndianProject = lk.SwapNeeded();
-  const uint8_t data = header.e_ident[5];
-  if (data == linker::kElfData2Lsb || data == linker::kElfData2Msb) {
-    if ((data == linker::kElfData2Msb) != bigEndianProject) {
-      linker::ReportWarning(lk, kByteOrderMismatch, {fileName, memberName});
-      return false;
-    }
-  } else {
-    linker::ReportWarning(lk, kBadElfIdent, {"EI_DATA", fileName, memberName});
-    return false;
-  }
-  const uint8_t elfClass = header.e_ident[4];
-  if (elfClass == linker::kElfClass64) {
-    linker::ReportWarning(lk, kClassMismatch, {fileName, memberName});
-    return false;
-  }
-  if (elfClass != linker::kElfClass32) {
-    linker::ReportWarning(lk, kBadElfIdent, {"EI_CLASS", fileName, memberName});
-    return false;
-  }
-  if (header.e_machine != linker::kEmPowerPC && header.e_machine != kOtherPowerPCMachine) {
-    if (memberName[0] != '\0')
-      linker::ReportWarning(lk, kNotPowerPC, {memberName, " of archive '", fileName, "'", "PowerPC"});
-    else
-      linker::ReportWarning(lk, kNotPowerPC, {fileName, "", "", "", "PowerPC"});
-    return false;
-  }
-  return true;
+  // The linker says the same of the same file when it leaves it out.
+  return linker::CheckObjectTarget(im.services, header, fileName, memberName);
 }
 
 bool ImportElfImage(Importer& im, DataChainNode* node, const char* fileName,

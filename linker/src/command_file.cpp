@@ -379,6 +379,7 @@ const char* LcfParser::ParseMemory(const char* p) {
       p = ReadAssignedNumber(SkipWord(p), &r->length);
       if (error != 0) return p;
       if (lk_.settings.partialLink) r->length = kUnbounded;
+      r->lengthGiven = r->length != kUnbounded ? 1 : 0;
       // Only a comma right behind the digits belongs to this entry.
       if (!AtEnd(p) && *p == ',') ++p;
     }
@@ -587,7 +588,8 @@ bool FindLinkerCommandFile(Linker& lk) {
   bool found = false;
   uint32_t files = ProjectFileCount(lk);
   for (uint32_t i = 0; i < files; ++i) {
-    TextHandle text{ReadCommandFileText(lk, static_cast<int32_t>(i))};
+    const char* name = nullptr;
+    TextHandle text{ReadCommandFileText(lk, static_cast<int32_t>(i), &name)};
     if (text.h == nullptr) continue;
     if (found) {
       ReportWarning(lk, kMsgOneCommandFile);
@@ -597,6 +599,7 @@ bool FindLinkerCommandFile(Linker& lk) {
     // The text ends in the NUL the reader added after the file's bytes.
     int32_t size = obrinppc::GetHandleSize(text.h) - 1;
     ParseLinkerCommandFile(lk, *text.h, size > 0 ? static_cast<size_t>(size) : 0);
+    Root(lk).fileName = name;
   }
   if (!found) {
     ReportCountedError(lk, kMsgCommandFileExpected);

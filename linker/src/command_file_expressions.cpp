@@ -384,7 +384,15 @@ uint32_t AssignmentGap(Linker& lk, const char* name, LcfExprNode*& value, Output
   x.phdr.p_memsz = size;  // "." reads the running size
   value = EvaluateLcfExpression(lk, value, &x);
   const uint32_t end = x.phdr.p_vaddr + size;
-  if (value == nullptr || value->number < end) InternalError(lk, kGen, __LINE__);
+  if (value == nullptr) InternalError(lk, kGen, __LINE__);
+  // Moving "." backwards would lay what follows over what is already
+  // placed: the command file asks for it, so the command file is named.
+  if (value->number < end) {
+    const LcfRoot* root = lk.run.eabi.lcf;
+    const char* file = root != nullptr && root->fileName != nullptr ? root->fileName : "";
+    ReportCountedError(lk, kMsgLcfDotBackwards, {file, value->line, end, value->number});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
   uint32_t gap = value->number - end;
   if (gap != 0 && x.shdr.sh_type == kShtNobits) {
     ReportCountedError(lk, kMsgBssAlignWithDot, {x.name});

@@ -973,7 +973,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   CollectCatsPieces(lk);
 }
 
-void DeadStripPhase(Linker& lk) { DeadStrip(lk, static_cast<LinkSymbol*>(lk.run.entrySymbol)); }
+void DeadStripPhase(Linker& lk) { DeadStrip(lk, lk.run.entrySymbol); }
 
 void FollowLiveDebugBlocks(Linker& lk, InputSection& sec, int32_t objectIndex) {
   ObjectFileEntry& o = ObjectAt(lk, objectIndex);

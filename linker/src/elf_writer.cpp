@@ -311,7 +311,8 @@ void GenerateOutput(Linker& lk) {
     e.commentSection->headerIndex = 1;
   NumberSections(lk);
   FinishGeneratedSymbols(lk);
-  auto* entry = static_cast<LinkSymbol*>(lk.run.entrySymbol);
+  if (!s.partialLink) SettleRelocationValues(lk);
+  const LinkSymbol* entry = lk.run.entrySymbol;
   if (!s.partialLink && entry != nullptr) h.e_entry = entry->finalAddress;
   PrepareWriting(lk);
   PlaceExceptionIndex(lk);

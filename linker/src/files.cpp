@@ -15,17 +15,16 @@
 #include "files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "memory.h"
 #include "messages.h"
+#include "parallel.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
 
@@ -434,14 +433,14 @@ const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& h
   return ArenaString(lk, name);
 }
 
-Handle ReadCommandFileText(Linker& lk, int32_t fileNumber) {
+Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
   FileInfo3 info{};
   if (VXGetFileInfo(Context(lk), fileNumber, 1, &info) != kNoErr) return nullptr;
-  const uint8_t* name = info.file.name;
-  size_t n = name[0];
+  const uint8_t* counted = info.file.name;
+  size_t n = counted[0];
   auto lower = [](uint8_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-  if (n <= 4 || name[n - 3] != '.' || lower(name[n - 2]) != 'l' || lower(name[n - 1]) != 'c' ||
-      lower(name[n]) != 'f')
+  if (n <= 4 || counted[n - 3] != '.' || lower(counted[n - 2]) != 'l' ||
+      lower(counted[n - 1]) != 'c' || lower(counted[n]) != 'f')
     return nullptr;
   VXErr result = kNoErr;
   Handle text = ReadWholeFile(lk, info.file, &result, 1);
@@ -450,6 +449,11 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber) {
     // An empty file reads as no data with result 0; an abort with code 0
     // would look like no abort at all.
     ReportError(lk, kMsgLinkFailed, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+  }
+  if (name != nullptr) {
+    char text8[256];
+    CountedToText(counted, text8);
+    *name = ArenaString(lk, text8);
   }
   return text;
 }
@@ -638,26 +642,16 @@ void InputPrefetch::ReadAhead(Linker& lk) {
                                      : std::min<size_t>(cores, specs.size() / kFilesPerHelper);
   if (helpers == 0) return;
   handles_.assign(files, nullptr);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
-      try {
-        handles_[static_cast<size_t>(numbers[i])] = ReadElfFileAhead(specs[i]);
-      } catch (...) {
-        // Left to the sequential read.
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(helpers);
-  for (unsigned k = 0; k < helpers; ++k) {
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer helpers; with none, every file is read in turn
-    }
+  // A helper that fails (its memory ran out, say) does not leave the file
+  // quietly unread: the failure comes back here, on the request's thread,
+  // and ends the link as that failure ends it anywhere else.
+  try {
+    ForEachItemOnHelpers(static_cast<unsigned>(helpers), specs.size(), [&](size_t i) {
+      handles_[static_cast<size_t>(numbers[i])] = ReadElfFileAhead(specs[i]);
+    });
+  } catch (const std::bad_alloc&) {
+    ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
   }
-  for (std::thread& t : threads) t.join();
 }
 
 Handle* InputPrefetch::Slot(int32_t fileNumber) {

@@ -41,15 +41,18 @@ const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& h
 // or the name there runs to its end without an ending.
 bool ArchiveLongNameFits(Handle longNames, const ArHeader& header);
 // The project's linker command file (".lcf"), NUL-terminated, or null when
-// the file's name does not end in ".lcf".
-Handle ReadCommandFileText(Linker& lk, int32_t fileNumber);
+// the file's name does not end in ".lcf". With `name`, a file that is read
+// also gives its name (in the general pool), which faults found long after
+// the parse name.
+Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name = nullptr);
 // The project files that the link may read from disk, read ahead on a few
 // threads so that the sequential loading finds their bytes ready. Only a
 // plain ELF file that reads whole without trouble is kept; anything else (a
 // missing, unreadable, empty or short file, an archive, a block the host
 // refuses) is left to the sequential read, which deals with it as it always
-// has. Blocks that are not taken go back when the object goes, however the
-// loading ends.
+// has. A helper that fails outright (its memory running out) ends the link
+// on the request's thread. Blocks that are not taken go back when the
+// object goes, however the loading ends.
 class InputPrefetch {
  public:
   InputPrefetch() = default;

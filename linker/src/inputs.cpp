@@ -73,6 +73,14 @@ std::string MemberDisplay(const InputFile& f, const char* member) {
   return s;
 }
 
+// A member's name for a message made before the long-name table is
+// terminated: a long name there still ends in its '/'.
+std::string LeftOutMemberName(Linker& lk, Handle longNames, const ArHeader& header) {
+  std::string name = GetArchiveMemberName(lk, longNames, header);
+  if (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
+}
+
 struct ObjectSource {
   uint8_t* image;
   uint32_t size;
@@ -339,10 +347,8 @@ void ReportCorruptInput(Linker& lk, const char* name) {
 
 ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size) {
   if (size < kEhdrSize) return ObjectVerdict::kCorrupt;
-  uint8_t wantData = lk.settings.littleEndian ? kElfData2Lsb : kElfData2Msb;
   Elf32Ehdr& h = HeaderOf(image);
-  if (h.e_ident[5] != wantData || h.e_ident[4] != kElfClass32) return ObjectVerdict::kOtherTarget;
-  if (h.e_machine != kEmPowerPC && h.e_machine != 17) return ObjectVerdict::kOtherTarget;
+  if (!ObjectTargetFits(lk, h)) return ObjectVerdict::kOtherTarget;
   if (h.e_shnum == 0) return ObjectVerdict::kNoSymbolTable;
   // The section header table must lie inside the image, aligned for its
   // words, below the reserved indices (the common list takes one more).
@@ -361,6 +367,43 @@ ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size) {
   // Entry 0 is converted too, so that the whole table is in one order.
   if (lk.SwapNeeded()) SwapSectionHeader(&sh[0]);
   return symtab ? ObjectVerdict::kCompatible : ObjectVerdict::kNoSymbolTable;
+}
+
+bool ObjectTargetFits(const Linker& lk, const Elf32Ehdr& h) {
+  const uint8_t wantData = lk.settings.littleEndian ? kElfData2Lsb : kElfData2Msb;
+  return h.e_ident[5] == wantData && h.e_ident[4] == kElfClass32 &&
+         (h.e_machine == kEmPowerPC || h.e_machine == kEmTakenAsPowerPC);
+}
+
+bool CheckObjectTarget(Linker& lk, const Elf32Ehdr& header, const char* fileName,
+                       const char* memberName) {
+  if (ObjectTargetFits(lk, header)) return true;
+  const uint8_t data = header.e_ident[5];
+  if (data != kElfData2Lsb && data != kElfData2Msb) {
+    ReportWarning(lk, kMsgBadElfIdent, {"EI_DATA", fileName, memberName});
+    return false;
+  }
+  if ((data == kElfData2Msb) != lk.SwapNeeded()) {
+    ReportWarning(lk, kMsgEndianMismatch, {fileName, memberName});
+    return false;
+  }
+  const uint8_t elfClass = header.e_ident[4];
+  if (elfClass == kElfClass64) {
+    ReportWarning(lk, kMsgClassMismatch, {fileName, memberName});
+    return false;
+  }
+  if (elfClass != kElfClass32) {
+    ReportWarning(lk, kMsgBadElfIdent, {"EI_CLASS", fileName, memberName});
+    return false;
+  }
+  if (header.e_machine != kEmPowerPC && header.e_machine != kEmTakenAsPowerPC) {
+    if (memberName[0] != '\0')
+      ReportWarning(lk, kMsgWrongMachine, {memberName, " of archive '", fileName, "'", "PowerPC"});
+    else
+      ReportWarning(lk, kMsgWrongMachine, {fileName, "", "", "", "PowerPC"});
+    return false;
+  }
+  return true;
 }
 
 bool IsCompatibleObject(Linker& lk, uint8_t* image, uint32_t size) {
@@ -443,6 +486,12 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         MarkSkipped(lk, *f);
         continue;
       }
+      // An object for another target is left out, and said to be: a symbol
+      // it held would otherwise only show up as undefined.
+      if (!CheckObjectTarget(lk, HeaderOf(image), f->name, "")) {
+        MarkSkipped(lk, *f);
+        continue;
+      }
       bool take = HeaderOf(image).e_type == kEtRel || matched;
       ObjectVerdict v = take ? CheckObjectImage(lk, image, size) : ObjectVerdict::kOtherTarget;
       if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f->name);
@@ -455,6 +504,7 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
     }
     if ((f->kindFlags & kInputArchive) != 0) {
       int32_t selected = 0;
+      Handle longNames = nullptr;  // for the names of members left out
       for (DataChainNode* node = f->data; node != nullptr; node = node->next) {
         if (node->kind != kChainArchiveMember) {
           ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
@@ -462,11 +512,17 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         }
         uint32_t size = HandleBytes(node->bytes);
         if (size < 4 || node->memberHeader == nullptr) continue;
+        if (IsArchiveIndexOrNames(*node->memberHeader, true)) longNames = node->bytes;
         auto* image = reinterpret_cast<uint8_t*>(*node->bytes);
         if (!IsElfMagic(image)) continue;
         if (!PrepareHeader(lk, image, size)) {
           std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
           ReportCorruptInput(lk, who.c_str());
+        }
+        if (!ObjectTargetFits(lk, HeaderOf(image))) {
+          CheckObjectTarget(lk, HeaderOf(image), f->name,
+                            LeftOutMemberName(lk, longNames, *node->memberHeader).c_str());
+          continue;
         }
         if (HeaderOf(image).e_type != kEtRel) continue;
         ObjectVerdict v = CheckObjectImage(lk, image, size);

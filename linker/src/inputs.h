@@ -20,6 +20,14 @@ enum class ObjectVerdict { kCompatible, kOtherTarget, kNoSymbolTable, kCorrupt }
 // header are checked against `size` first.
 ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size);
 bool IsCompatibleObject(Linker& lk, uint8_t* image, uint32_t size);
+// Whether an object's ELF header (in host order) is for this link's target:
+// byte order, class and machine.
+bool ObjectTargetFits(const Linker& lk, const Elf32Ehdr& header);
+// The same, but one that is not gets a warning naming
+// the file (and the member, "" for a plain file) and why; the importers and
+// the link say the same of the same file.
+bool CheckObjectTarget(Linker& lk, const Elf32Ehdr& header, const char* fileName,
+                       const char* memberName);
 
 void LoadInputFiles(Linker& lk, bool libraryMode);
 void ReadObjectFiles(Linker& lk, bool libraryMode);

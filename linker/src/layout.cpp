@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cats_sections.h"
 #include "command_file.h"
@@ -93,6 +94,36 @@ MemoryRegion* NewRegion(Linker& lk, const char* name, uint32_t origin, uint32_t 
   while (*tail != nullptr) tail = &(*tail)->next;
   *tail = r;
   return r;
+}
+
+std::string Hex32(uint64_t v) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%.8llx", static_cast<unsigned long long>(v));
+  return text;
+}
+
+// A placed section must end inside its memory (when the command file gave
+// the memory a length) and below 4 GB (always): past either, its addresses
+// would overlap what follows or wrap to the bottom of memory. Every section
+// that does not fit is named with the bytes it lacks; the link stops after
+// the layout.
+void CheckRegionFits(Linker& lk, const OutputSection& x, const MemoryRegion& r) {
+  constexpr uint64_t kAddressSpace = uint64_t{1} << 32;
+  const uint64_t end = uint64_t{x.phdr.p_vaddr} + x.phdr.p_memsz;
+  const char* region = r.name != nullptr ? r.name : "(default)";
+  if (end > kAddressSpace) {
+    ReportCountedError(lk, kMsgAddressSpaceWrap,
+                       {x.name, region, Hex32(x.phdr.p_vaddr).c_str(),
+                        Hex32(x.phdr.p_memsz).c_str(), std::to_string(end - kAddressSpace).c_str()});
+    ++lk.run.layout.regionFaults;
+    return;
+  }
+  const uint64_t limit = uint64_t{r.origin} + r.length;
+  if (r.lengthGiven == 0 || end <= limit) return;
+  ReportCountedError(lk, kMsgRegionOverflow,
+                     {x.name, region, Hex32(r.origin).c_str(), Hex32(r.length).c_str(),
+                      std::to_string(end - limit).c_str()});
+  ++lk.run.layout.regionFaults;
 }
 
 OutputSection* FirstOfCode(Linker& lk, uint8_t code) {
@@ -311,7 +342,7 @@ void MakeDefaultRegions(Linker& lk) {
   constexpr uint32_t kUnbounded = 0xFFFFFFFF;
   if (s.romImage && s.romImageAddress != s.codeAddress) {
     MemoryRegion* init = NewRegion(lk, "init", s.romImageAddress, kUnbounded);
-    auto* entry = static_cast<LinkSymbol*>(lk.run.entrySymbol);
+    LinkSymbol* entry = lk.run.entrySymbol;
     if (entry != nullptr && entry->scope >= 0 && entry->elfSymbol != nullptr) {
       ObjectFileEntry& o = lk.run.objects[entry->scope];
       uint16_t shndx = entry->elfSymbol->st_shndx;
@@ -484,6 +515,7 @@ void PlaceSectionEnd(Linker& lk, OutputSection& x) {
   }
   if (x.phdr.p_memsz != 0) {
     if (!s.partialLink) {
+      CheckRegionFits(lk, x, *r);
       r->used += x.phdr.p_memsz;
       r->savedUsed = r->used;
     }

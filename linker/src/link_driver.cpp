@@ -19,7 +19,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
-#include "request_shell.h"
+#include "panel_versions.h"
 #include "srecord.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
@@ -153,6 +153,9 @@ void StripDeadCode(Linker& lk) {
 void LayOut(Linker& lk) {
   ShowStatus(lk, kMsgWriting, {lk.settings.outputSpec.name});
   LayOutOutput(lk);
+  // A section that does not fit its memory is named as it is placed; the
+  // map shows where every section landed.
+  if (lk.run.layout.regionFaults != 0) FailAfterMap(lk);
 }
 
 void WriteOutput(Linker& lk) {

@@ -25,8 +25,8 @@ constexpr size_t kMapWriteSize = 256 * 1024;
 
 // The map could not be made or written: message 5 names it, then the link fails.
 [[noreturn]] void MapFailure(Linker& lk, int32_t code) {
-  ReportCountedError(lk, 5, {lk.settings.mapSpec.name});
-  ReportError(lk, 13, code);
+  ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
+  ReportError(lk, kMsgLinkFailed, code);
 }
 
 }  // namespace

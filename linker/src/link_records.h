@@ -223,6 +223,12 @@ struct ObjectFileEntry {
   uint8_t namesDebugEntries;
 };
 
+// An overlay's description: the link keeps a list of them, which nothing
+// fills, so the overlay step of dead-stripping never runs.
+struct OverlayDescription {
+  OverlayDescription* next;
+};
+
 // ---------------------------------------------------------------------------
 // Output side and command-file roots
 
@@ -233,6 +239,11 @@ struct MemoryRegion {
   uint32_t length;  // 0xFFFFFFFF: unbounded
   uint32_t used;
   uint32_t savedUsed;
+  // The command file's MEMORY directive gave the length: a section that
+  // runs past it fails the link. The linker's own regions (the default
+  // ones and the small-data windows) keep their lengths for the
+  // expressions that read them and are not held to them.
+  uint8_t lengthGiven;
 };
 
 enum : uint8_t {
@@ -281,6 +292,7 @@ struct LcfRoot {
   LcfFileEntry* excludeFiles;
   LcfFileEntry* includeDwarf;
   uint8_t excludeSeen;
+  const char* fileName;  // the command file's name, for faults found at layout
 };
 
 // Output section kinds.
@@ -395,6 +407,11 @@ struct GeneratedSymbols {
   GeneratedSymbolDef* first;
   GeneratedSymbolDef* last;
   int32_t nextId;  // 0 until the first list record (which gets -14)
+  // The small-data bases as relocation reads them: settled on the request's
+  // thread once the layout is done and before any section is relocated, so
+  // that relocation, on whichever thread, only reads values.
+  bool basesSettled = false;
+  uint32_t sdaBase = 0, sda2Base = 0;
 };
 
 struct DebugSectionNode {
@@ -452,6 +469,9 @@ struct LayoutState {
   // The exception index: its offsets in its section and the size of
   // "_eti_init_info".
   uint32_t indexStart, indexEnd, etiSize;
+  // Sections that did not fit their memory or ran past 4 GB, each named
+  // as it was placed; the link stops once every one has been said.
+  int32_t regionFaults;
 };
 
 }  // namespace vx::linker

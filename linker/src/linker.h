@@ -175,9 +175,12 @@ struct SRecordLine {
 };
 
 struct LinkRunState {
-  void* overlayList = nullptr;
+  // Overlay descriptions: nothing adds to the list, so the overlay step of
+  // dead-stripping never runs.
+  OverlayDescription* overlayList = nullptr;
   int32_t undefinedCount = 0;
-  void* entrySymbol = nullptr;
+  // The symbol found for the entry-point name (dead-stripping), or null.
+  LinkSymbol* entrySymbol = nullptr;
   Elf32Ehdr outputElfHeader{};
   int16_t mapFile = 0;
   std::string mapText;  // map lines not yet written (link_map.cpp)

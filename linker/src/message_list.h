@@ -6,9 +6,10 @@
 // The texts are kept byte for byte as the linker has always shown them, odd
 // spellings included, because users and scripts match on them; "\r" is a
 // real carriage return that breaks a message into lines. Entry 49 is
-// reserved and never reported. Entry 143 (an input section whose alignment
-// is not a power of two) is this linker's own addition, worded in the list's
-// style.
+// reserved and never reported. Entries 143 to 146 are this linker's own
+// additions, worded in the list's style: an input section whose alignment is
+// not a power of two, a section that overflows its memory or runs past the
+// end of the address space, and a command file that moves '.' backwards.
 #pragma once
 
 #include <cstdint>
@@ -252,7 +253,16 @@ namespace vx::linker {
     "or the extern declaration for symbol is inconsistent with the symbol's definition.")         \
   X(kMsgBadAlignment, 143,                                                                        \
     "Section '%c' in '%c'%c%c%c has an invalid alignment (%n).\r"                                 \
-    "An alignment of 4 will be used.")
+    "An alignment of 4 will be used.")                                                            \
+  X(kMsgRegionOverflow, 144,                                                                       \
+    "Section '%c' does not fit in memory '%c' (org = %c, len = %c).\r"                             \
+    "It overflows the memory by %c bytes.")                                                        \
+  X(kMsgAddressSpaceWrap, 145,                                                                     \
+    "Section '%c' in memory '%c' runs past the end of the 4 GB address space \r"                   \
+    "(address %c, size %c) by %c bytes.")                                                          \
+  X(kMsgLcfDotBackwards, 146,                                                                      \
+    "'.' can not move backwards in linker command file '%c' at line '%n':\r"                       \
+    "it is %h and would be set to %h.")
 
 // A message of the list, by name; its value is the entry number.
 enum LinkerMessage : int16_t {
@@ -262,7 +272,7 @@ enum LinkerMessage : int16_t {
 };
 
 inline constexpr int16_t kLinkerStringsList = 11001;
-inline constexpr int kLinkerStringCount = 143;
+inline constexpr int kLinkerStringCount = 146;
 
 // Entry n at index n - 1.
 inline constexpr std::string_view kLinkerStringTexts[kLinkerStringCount] = {

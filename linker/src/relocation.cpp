@@ -3,21 +3,20 @@
 // and data alike) and a value out of range leaves the field as it was,
 // with a counted error that fails the link after the output is written.
 //
-// An output section's relocations may be applied on several threads. The
-// units are its input sections; all of one object's units go to one thread,
-// since the name lookups keep their memo per object. A thread makes no
-// report of its own: each unit's reports are kept and made afterwards on
-// the request's thread in the order of one thread's walk, up to the first
-// unit that aborted, whose abort is then raised again. A unit that needs a
-// generated symbol's value not settled yet (its first evaluation may report
-// or rewrite its expression) is handed back at that relocation and finished
-// on the request's thread in its turn.
+// Every value a relocation reads is settled before the first section is
+// relocated: the addresses by the layout, the generated symbols' values by
+// the output writer and the small-data bases by SettleRelocationValues. The
+// walk itself only reads them, so it may run on several threads. The units
+// are an output section's input sections; all of one object's units go to
+// one thread, since the name lookups keep their memo per object. A thread
+// makes no report of its own: each unit's reports are kept and made
+// afterwards on the request's thread in the order of one thread's walk, up
+// to the first unit that aborted, whose abort is then raised again.
 #include "relocation.h"
 
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <vector>
 
 #include "eabi_sections.h"
@@ -91,51 +90,14 @@ uint8_t TargetSectionCode(Linker& lk, const RelocationTarget& t) {
   return o.sections[i].typeCode;
 }
 
-// Where the generated values a relocation asks for come from: on the
-// request's thread from GeneratedSymbolValue; on a worker from the values
-// settled before the workers started, any other hands the unit back.
-struct GeneratedValues {
-  bool worker = false;
-  std::optional<uint32_t> sdaBase, sda2Base;
-};
-const GeneratedValues kRequestThread{};
-
-struct HandBack {};
-
-// The value a small-data base's next evaluation will give, when that
-// evaluation reads nothing relocation changes and reports nothing. It is
-// worked out on a copy of the expression: the definition itself stays as
-// it is until the walk asks for it in its turn.
-std::optional<uint32_t> SettledBase(Linker& lk, int32_t id) {
-  const GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
-  if (d == nullptr || d->expression == nullptr) return std::nullopt;
-  std::vector<LcfExprNode> copy;
-  for (const LcfExprNode* n = d->expression; n != nullptr; n = n->next) {
-    if (n->nodeKind == kExprSymbol || n->nodeKind == kExprNext) return std::nullopt;
-    copy.push_back(*n);
-  }
-  for (std::size_t i = 0; i + 1 < copy.size(); ++i) copy[i].next = &copy[i + 1];
-  DeferredReports reports;
-  try {
-    DeferReports defer(reports);
-    const LcfExprNode* v = EvaluateGeneratedExpression(lk, copy.data(), d->outputSection);
-    if (v == nullptr || !reports.empty()) return std::nullopt;
-    return v->number;
-  } catch (const LinkAbort&) {
-    return std::nullopt;
-  }
+// A small-data base, as settled before relocating.
+uint32_t SmallDataBase(Linker& lk, int32_t id) {
+  const GeneratedSymbols& g = lk.run.generated;
+  if (!g.basesSettled) InternalError(lk, kModule, __LINE__);
+  return id == kGenSdaBase ? g.sdaBase : g.sda2Base;
 }
 
-uint32_t GeneratedValue(Linker& lk, int32_t id, const GeneratedValues& g) {
-  if (!g.worker) return GeneratedSymbolValue(lk, id);
-  const std::optional<uint32_t>& v = id == kGenSdaBase    ? g.sdaBase
-                                     : id == kGenSda2Base ? g.sda2Base
-                                                          : std::nullopt;
-  if (!v) throw HandBack{};
-  return *v;
-}
-
-uint32_t TargetAddress(Linker& lk, const RelocationTarget& t, const GeneratedValues& g) {
+uint32_t TargetAddress(Linker& lk, const RelocationTarget& t) {
   if (t.symbol == nullptr) return 0;
   if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
   // The record the lookup found is the one the entry leads back to, unless
@@ -143,14 +105,15 @@ uint32_t TargetAddress(Linker& lk, const RelocationTarget& t, const GeneratedVal
   LinkSymbol* s = t.record != nullptr && t.record->index == t.symbol->st_name
                       ? t.record
                       : SymbolOfEntry(lk, *t.symbol);
-  if (t.scope < 0) return s != nullptr ? s->finalAddress : GeneratedValue(lk, t.scope, g);
+  // A generated symbol's record holds the value the output writer settled;
+  // its entry holds the same once written.
+  if (t.scope < 0) return s != nullptr ? s->finalAddress : t.symbol->st_value;
   if (s == nullptr) return t.symbol->st_value;
   if (SymType(*t.symbol) == kSttSection && s->block != nullptr) return s->block->startAddress;
   return s->finalAddress;
 }
 
-void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r,
-              const GeneratedValues& g) {
+void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r) {
   Elf32Sym& sym = RelocationSymbol(lk, scope, r);
   RelocationTarget t = ResolveRelocationTarget(lk, sym, scope);
   if (t.symbol == nullptr || !Live(*t.symbol)) return;
@@ -178,11 +141,11 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   if (s.contents == nullptr ||
       (halfword ? uint64_t{r.r_offset} + 2 > size : uint64_t{at} + 4 > size))
     Corrupt(lk, scope);
-  const uint32_t S = TargetAddress(lk, t, g);
+  const uint32_t S = TargetAddress(lk, t);
   const uint32_t A = static_cast<uint32_t>(r.r_addend);
   const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
   uint8_t* word = s.contents + at;
-  auto outOfRange = [&] { report(67, nullptr); };
+  auto outOfRange = [&] { report(kMsgRelocationOutOfRange, nullptr); };
   auto branch = [&](uint32_t v, uint32_t keep, uint32_t field, int32_t low, int32_t high) {
     if (!InRange(v, low, high)) return outOfRange();
     Write32(lk, word, (Read32(lk, word) & keep) | (v & field));
@@ -230,22 +193,22 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
       uint8_t code = TargetSectionCode(lk, t);
       if (code == kCodeSdata || code == kCodeSbss) {
         if ((w & 0x1F0000) == 0) w |= 0xD0000;
-        v -= GeneratedValue(lk, kGenSdaBase, g);
+        v -= SmallDataBase(lk, kGenSdaBase);
       } else if (code == kCodeSdata2 || code == kCodeSbss2) {
         if ((w & 0x1F0000) == 0) w |= 0x20000;
-        v -= GeneratedValue(lk, kGenSda2Base, g);
+        v -= SmallDataBase(lk, kGenSda2Base);
       } else if (code != kCodeSdata0 && code != kCodeSbss0) {
-        report(66, "Wrong section");
+        report(kMsgSmallDataRelocationFault, "Wrong section");
       }
       if (!InRange(v, -0x8000, 0x7FFC)) {
-        report(66, "Range Error");
+        report(kMsgSmallDataRelocationFault, "Range Error");
         return;
       }
       Write32(lk, word, (w & 0xFFFF0000) | (v & 0xFFFF));
       break;
     }
     default:
-      report(60, nullptr);
+      report(kMsgUnsupportedRelocation, nullptr);
       break;
   }
 }
@@ -286,41 +249,31 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope) {
 }
 
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
-  return TargetAddress(lk, t, kRequestThread);
+  return TargetAddress(lk, t);
 }
-
-namespace {
-
-// A place in a section's walk: the symbol and its next reference.
-struct Cursor {
-  LinkSymbol* symbol = nullptr;
-  ReferenceNode* node = nullptr;
-};
-
-Cursor StartOf(const InputSection& s) {
-  return {s.firstSymbol, s.firstSymbol != nullptr ? s.firstSymbol->references : nullptr};
-}
-
-// Applies the relocations of `s` from `at` on, keeping `at` on the one being
-// applied, so that a hand-back leaves it where the walk is to go on.
-void RelocateFrom(Linker& lk, InputSection& s, Cursor& at, const GeneratedValues& g) {
-  while (at.symbol != nullptr) {
-    LinkSymbol& y = *at.symbol;
-    if (y.elfSymbol != nullptr && Live(*y.elfSymbol) && !Superseded(*y.elfSymbol))
-      for (; at.node != nullptr; at.node = at.node->next)
-        if (at.node->relocation != nullptr)
-          Relocate(lk, s.objectIndex, s, y, *at.node->relocation, g);
-    at.symbol = y.nextByAddress;
-    at.node = at.symbol != nullptr ? at.symbol->references : nullptr;
-  }
-}
-
-}  // namespace
 
 void RelocateSection(Linker& lk, InputSection& s) {
   if (s.relocations == nullptr) return;
-  Cursor at = StartOf(s);
-  RelocateFrom(lk, s, at, kRequestThread);
+  for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress) {
+    if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol)) continue;
+    for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
+      if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
+  }
+}
+
+void SettleRelocationValues(Linker& lk) {
+  GeneratedSymbols& g = lk.run.generated;
+  // A base the program names was given its value with the other generated
+  // symbols; one it does not name is worked out here, once.
+  auto settle = [&](int32_t id) {
+    const GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
+    if (d != nullptr && d->used != 0 && d->symbol != nullptr && d->symbol->elfSymbol != nullptr)
+      return d->symbol->finalAddress;
+    return GeneratedSymbolValue(lk, id);
+  };
+  g.sdaBase = settle(kGenSdaBase);
+  g.sda2Base = settle(kGenSda2Base);
+  g.basesSettled = true;
 }
 
 void ConvertTableRelocations(Linker& lk, OutputSection& x) {
@@ -354,10 +307,9 @@ namespace {
 
 // What a worker left of one unit.
 struct UnitOutcome {
-  enum State : uint8_t { kNotRun, kDone, kHandedBack, kFailed } state = kNotRun;
+  enum State : uint8_t { kNotRun, kDone, kFailed } state = kNotRun;
   DeferredReports reports;
   std::exception_ptr failure;
-  Cursor at;  // handed back: the relocation to go on from
 };
 
 // The units in one thread's order, and the number of relocations among them.
@@ -387,7 +339,6 @@ void ApplySectionRelocations(Linker& lk, OutputSection& x) {
     for (InputSection* m : units) RelocateSection(lk, *m);
     return;
   }
-  GeneratedValues settled{true, SettledBase(lk, kGenSdaBase), SettledBase(lk, kGenSda2Base)};
   std::vector<UnitOutcome> outcomes(units.size());
   // The first unit in order that aborted: later ones need not run.
   std::atomic<std::size_t> firstFailed{units.size()};
@@ -397,13 +348,10 @@ void ApplySectionRelocations(Linker& lk, OutputSection& x) {
       if (m.objectIndex < fromObject || m.objectIndex >= toObject) continue;
       if (i > firstFailed.load(std::memory_order_relaxed)) return;
       UnitOutcome& u = outcomes[i];
-      u.at = StartOf(m);
       try {
         DeferReports defer(u.reports);
-        RelocateFrom(lk, m, u.at, settled);
+        RelocateSection(lk, m);
         u.state = UnitOutcome::kDone;
-      } catch (const HandBack&) {
-        u.state = UnitOutcome::kHandedBack;
       } catch (...) {
         u.failure = std::current_exception();
         u.state = UnitOutcome::kFailed;
@@ -421,7 +369,6 @@ void ApplySectionRelocations(Linker& lk, OutputSection& x) {
     if (u.state == UnitOutcome::kNotRun) InternalError(lk, kModule, __LINE__);
     u.reports.Replay(lk);
     if (u.state == UnitOutcome::kFailed) std::rethrow_exception(u.failure);
-    if (u.state == UnitOutcome::kHandedBack) RelocateFrom(lk, *units[i], u.at, kRequestThread);
   }
 }
 

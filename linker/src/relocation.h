@@ -30,6 +30,10 @@ uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t);
 // The input symbol a relocation names, checked against the object's table.
 Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
 
+// Settles the values relocation reads that nothing settled yet (the
+// small-data bases), on the request's thread, once the generated symbols
+// have their values and before any section is relocated.
+void SettleRelocationValues(Linker& lk);
 void RelocateSection(Linker& lk, InputSection& section);
 // Before layout, for the constructor and destructor table sections: every
 // relocation of a static-initializer list becomes a 32-bit address of its

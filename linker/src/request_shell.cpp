@@ -74,23 +74,6 @@ uint16_t ProcessorCodeForVersion(uint16_t version, int16_t code) {
   }
 }
 
-void CheckPanelVersions(Linker& lk) {
-  bool old = false;
-  if (lk.projectVersion < 5) {
-    ReportCountedError(lk, kMsgPanelIncompatible, {"EPPC Project"});
-    old = true;
-  }
-  if (lk.linkerVersion < 5) {
-    ReportCountedError(lk, kMsgPanelIncompatible, {"EPPC Linker"});
-    old = true;
-  }
-  if (lk.disassemblerVersion < 3) {
-    ReportCountedError(lk, kMsgPanelIncompatible, {"EPPC Disassembler"});
-    old = true;
-  }
-  if (old) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-}
-
 void StartRequest(Linker& lk, LinkerPlugin& plugin, VXPluginPrivateContext* ctx, bool disassemble) {
   PluginRecord& r = lk.record;
   r.context = ctx;

@@ -29,7 +29,6 @@ void DeriveLinkSettings(Linker& lk);
 void MakeDerivedFileSpec(Linker& lk, const char* extension, FileSpec* spec);
 uint16_t ProcessorCodeFromName(const char* name);
 uint16_t ProcessorCodeForVersion(uint16_t version, int16_t code);
-void CheckPanelVersions(Linker& lk);
 
 // Copies a panel the host keeps into its fixed copy, never past either
 // record; a panel the host does not give leaves the copy as it was. The

@@ -384,7 +384,14 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
   ObjectFileEntry& o = lk.run.objects[objectIndex];
   Elf32Shdr& h = *s.header;
   if (h.sh_addralign == 0) h.sh_addralign = 1;
+  // The output has no section groups: a member of one (a COMDAT function or
+  // vtable) is placed, matched and merged by its other flags, as any section
+  // of its kind, and no output section carries the group flag.
+  h.sh_flags &= ~uint32_t{kShfGroup};
   s.outputSection = nullptr;
+  // The group's own list of members goes nowhere either: it is known, not
+  // an unknown section to warn about.
+  if (h.sh_type == kShtGroup) return;
   EabiState& e = lk.run.eabi;
   // Indices in sh_info and sh_link were checked against the section count
   // when the object was read.

@@ -525,6 +525,6 @@ void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char
   }
 }
 
-void* LookupEntrySymbol(Linker& lk, const char* name) { return LookupGlobal(lk, name); }
+LinkSymbol* LookupEntrySymbol(Linker& lk, const char* name) { return LookupGlobal(lk, name); }
 
 }  // namespace vx::linker

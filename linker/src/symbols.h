@@ -54,6 +54,6 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& symbol);
 // opened by `prefix` (the walk's indentation and level).
 void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix);
 // The driver's entry lookup.
-void* LookupEntrySymbol(Linker& lk, const char* name);
+LinkSymbol* LookupEntrySymbol(Linker& lk, const char* name);
 
 }  // namespace vx::linker

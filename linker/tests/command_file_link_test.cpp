@@ -2,6 +2,7 @@
 // GNU readelf and objdump run as programs: regions, groups, alignment,
 // addresses, fill, a ROM image, forced symbols and command-file symbols
 // land where the file asks; and the faults only a command file can cause.
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -185,6 +186,15 @@ const FaultCase kFaults[] = {
     {"a \".\" gap in a zero-fill section",
      "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : { . = . + 4; } }",
      "Can not align BSS section '.bss' with '.'.  Use 'ALIGN' in linker command file instead."},
+    {"'.' moved backwards inside a section",
+     "SECTIONS { .text : {} .data BIND(0x2000) : { *(.data)\n . = 0x2000; } .sdata : {}"
+     " .sbss : {} }",
+     "'.' can not move backwards in linker command file 'app.lcf' at line '2':\r"
+     "it is 0x00002004 and would be set to 0x00002000."},
+    {"'.' moved backwards between sections",
+     "SECTIONS { GROUP BIND(0x3000) : { .text : {}\n\n . = 0x3000; .data : {} .sdata : {}"
+     " .sbss : {} } }",
+     "'.' can not move backwards in linker command file 'app.lcf' at line '3':\rit is 0x0000"},
     {"a division by zero at layout",
      "SECTIONS { .text BIND(0x1000\n / (4 - 4)) : {} .data : {} .sdata : {} .sbss : {} }",
      "'division by zero' not expected in command file at line '2'."},
@@ -209,6 +219,124 @@ TEST_P(CommandFileFaults, StopTheLinkWithTheirMessage) {
   EXPECT_EQ(Alerts().back(), "Link failed.");
 }
 INSTANTIATE_TEST_SUITE_P(Links, CommandFileFaults, ::testing::ValuesIn(kFaults));
+
+// Sections placed one after another into a memory of the MEMORY directive
+// must end inside it, and no memory may run past 4 GB: a section that does
+// not fit fails the link, named with its memory and the bytes it lacks.
+struct RegionCase {
+  const char* what;
+  const char* memory;
+  std::vector<std::string> messages;  // none: the link succeeds
+  std::vector<std::string> rows;      // readelf's "name address size" of the placed sections
+};
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.what; }
+
+const RegionCase kRegionCases[] = {
+    {"sections past the end of a short memory", "ram : origin = 0x1000, length = 0x10",
+     {"Section '.text' does not fit in memory 'ram' (org = 0x00001000, len = 0x00000010).\r"
+      "It overflows the memory by 48 bytes.",
+      "Section '.data' does not fit in memory 'ram' (org = 0x00001000, len = 0x00000010).\r"
+      "It overflows the memory by 80 bytes."},
+     {}},
+    {"the last section one byte too long", "ram : origin = 0x1000, length = 0x5f",
+     {"Section '.data' does not fit in memory 'ram' (org = 0x00001000, len = 0x0000005f).\r"
+      "It overflows the memory by 1 bytes."},
+     {}},
+    {"sections that fill their memory exactly", "ram : origin = 0x1000, length = 0x60", {},
+     {".text 00001000 000040", ".data 00001040 000020"}},
+    {"a memory at the top of the address space", "top : origin = 0xFFFFFFF0",
+     {"Section '.text' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0xfffffff0, size 0x00000040) by 48 bytes."},
+     {}},
+    {"a memory that ends at 4 GB", "top : origin = 0xFFFFFFA0, length = 0x60", {},
+     {".text ffffffa0 000040", ".data ffffffe0 000020"}},
+};
+
+class RegionLinks : public CommandFileLinks, public ::testing::WithParamInterface<RegionCase> {};
+
+TEST_P(RegionLinks, SectionsFitTheirMemoryOrTheLinkFails) {
+  const RegionCase& c = GetParam();
+  AddStub(Asm("main", " .text\n .globl __start\n__start: lis r3,d@ha\n addi r3,r3,d@l\n"
+                      " .space 0x38\n .data\n .globl d\nd: .space 0x20\n"));
+  const std::string name = std::string(c.memory).substr(0, std::string(c.memory).find(' '));
+  AddCommandFile("MEMORY { " + std::string(c.memory) + " }\nSECTIONS {\n  GROUP : {\n"
+                 "    .text : {}\n    .data : {}\n    .bss : {}\n  } > " + name + "\n}\n");
+  const int32_t result = LinkAll();
+  if (c.messages.empty()) {
+    ASSERT_EQ(result, 0) << ::testing::PrintToString(Lines());
+    std::vector<std::string> rows = SectionRows();
+    rows.resize(std::min(rows.size(), c.rows.size()));
+    EXPECT_EQ(rows, c.rows);
+    return;
+  }
+  EXPECT_NE(result, 0);
+  EXPECT_EQ(Lines(), c.messages);
+  EXPECT_EQ(Alerts().back(), "Link failed.");
+  EXPECT_FALSE(std::filesystem::exists(Out("app.elf")));
+}
+INSTANTIATE_TEST_SUITE_P(Links, RegionLinks, ::testing::ValuesIn(kRegionCases));
+
+// Members of COMDAT groups (an inline function, a vtable) are placed as any
+// section of their kind: under a command file they join the output sections
+// of that kind, and no output section keeps the group flag, which GNU nm
+// and objdump would otherwise refuse ("no group info").
+TEST_F(CommandFileLinks, GroupMembersArePlacedAsTheirKindWithoutTheGroupFlag) {
+  const std::string object = Asm("comdat", R"(
+ .text
+ .globl __start
+__start: bl f
+ lis r3,_ZTV1A@ha
+ addi r3,r3,_ZTV1A@l
+ blr
+ .section .text._Z1fv,"axG",@progbits,f,comdat
+ .weak f
+ .type f,@function
+f: blr
+ .size f,4
+ .section .rodata._ZTV1A,"aG",@progbits,_ZTV1A,comdat
+ .weak _ZTV1A
+ .type _ZTV1A,@object
+_ZTV1A: .long 0, 0, f
+ .size _ZTV1A,12
+)");
+  const struct {
+    const char* what;
+    const char* lcf;  // none: the standard section list
+    uint32_t low, high;  // where both members must land
+  } cases[] = {
+      {"standard sections", nullptr, 0x10000, 0x20000},
+      {"command file", "MEMORY { rom : origin = 0x80003000, length = 0x1000 }\n"
+                       "SECTIONS { GROUP : { .text : {} .rodata : {} .data : {} .bss : {} } > rom }\n",
+       0x80003000, 0x80004000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.clear();
+    panels_.linker.useCommandFile = 0;
+    AddStub(object);
+    if (c.lcf != nullptr) AddCommandFile(c.lcf);
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    // The groups' own sections are dropped without a word; the members are
+    // warned about only as any section the command file does not name.
+    for (const std::string& line : Lines())
+      EXPECT_EQ(line.find(".group"), std::string::npos) << line;
+    // readelf's flag column: no section of the program is a group member.
+    std::string sections = Tool({testing::kGnuReadelf, "-S", "-W"});
+    EXPECT_FALSE(std::regex_search(sections, std::regex(R"(\]\s+\S+\s+\S+(\s+[0-9a-f]+){4}\s+[A-Z]*G)")))
+        << sections;
+    // nm reads every symbol's section without a complaint (Tool checks
+    // that nothing went to standard error).
+    std::string symbols = Tool({testing::kGnuNm, "-n"});
+    for (const char* name : {"f", "_ZTV1A"}) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(symbols, m, std::regex(std::string("([0-9a-f]{8}) [VWvw] ") + name + "\n")))
+          << symbols;
+      const uint32_t at = static_cast<uint32_t>(std::stoul(m[1].str(), nullptr, 16));
+      EXPECT_GE(at, c.low) << name;
+      EXPECT_LT(at, c.high) << name;
+    }
+  }
+}
 
 TEST_F(CommandFileLinks, SmallDataReferenceToLargeDataIsRefused) {
   AddStub(Asm("main", " .text\n .globl __start\n__start: lwz r3,big@sda21(0)\n blr\n"

@@ -1,26 +1,25 @@
 // The link driver: its checks in order, what a failed link leaves on disk,
-// and the link map's line formats. The links here run the driver's own
-// steps on one small object, with small stand-ins for the failures inputs
-// and the output writer can report, and the host's fault points for a
-// user break and memory running out.
+// and the link map's lines. The links here are whole link requests of small
+// GNU-assembled projects through the real driver, each failure brought
+// about by an input that causes it or by the host's fault points for a
+// user break, memory running out and a failed write.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "files.h"
 #include "link_driver.h"
 #include "link_inputs_fixture.h"
 #include "link_map.h"
-#include "memory.h"
 #include "messages.h"
 
 namespace vx::linker {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::LinkerHost;
-using testing::Panels;
+using testing::RunTool;
 using vx::testing::ReadText;
+
+constexpr char kStart[] = "  .text\n  .p2align 2\n  .globl __start\n__start:\n  blr\n";
 
 class Driver : public testing::LinkInputs {
  protected:
@@ -33,37 +32,30 @@ class Driver : public testing::LinkInputs {
     panels_.linker.srecLineEnd = 1;
   }
 
-  // A link of one small object through the driver's own steps. `middle`
-  // stands in for what inputs would make happen after they are read,
-  // `output` for the output writer (a few bytes unless the case gives its
-  // own).
-  const vx::host::RequestRecord& Link(void (*middle)(Linker&) = nullptr,
-                                      void (*output)(Linker&) = nullptr) {
-    if (!started_) {
-      const bool little = panels_.project.byteOrder == 0;
-      AddStub(Asm("start", "  .text\n  .p2align 2\n  .globl __start\n__start:\n  blr\n", little));
-      started_ = true;
-    }
-    Install(panels_);
-    middle_ = middle;
-    output_ = output;
-    return RunLink([](Linker& l) {
-      OpenLink(l);
-      ReadInputs(l);
-      if (middle_ != nullptr) middle_(l);
-      StripDeadCode(l);
-      if (output_ != nullptr)
-        output_(l);
-      else
-        WriteBytes(l.run.outputFile, "ELF!", 4);
-      // The output step's own checkpoint.
-      if (l.run.undefinedCount != 0 || l.run.errorCount != 0) FailAfterMap(l);
-    });
+  // Makes the project of the given sources (start.o alone by default), in
+  // the byte order the project panel gives.
+  void Project(const std::vector<std::pair<std::string, std::string>>& sources = {
+                   {"start", kStart}}) {
+    host_.project().files.clear();
+    const bool little = panels_.project.byteOrder == 0;
+    for (const auto& [name, text] : sources) AddStub(Asm(name, text, little));
   }
 
-  bool started_ = false;
-  static inline void (*middle_)(Linker&) = nullptr;
-  static inline void (*output_)(Linker&) = nullptr;
+  // A link request of the project, as the host makes it.
+  const vx::host::RequestRecord& Link() {
+    if (host_.project().files.empty()) Project();
+    Install(panels_);
+    firstEvent_ = host_.events().size();
+    return Run(0, 0);
+  }
+
+  std::vector<std::string> StatusLines() const {
+    std::vector<std::string> out;
+    for (size_t i = firstEvent_; i < host_.events().size(); ++i)
+      if (host_.events()[i].kind == vx::host::EventKind::Status)
+        out.push_back(host_.events()[i].text1);
+    return out;
+  }
 };
 
 // What dead-stripping writes to the map for the one object.
@@ -78,70 +70,87 @@ constexpr char kStripLines[] =
 
 TEST_F(Driver, ASuccessfulLinkKeepsOutputMapAndSRecords) {
   const auto& r = Link();
-  EXPECT_EQ(r.doneResult, 0);
-  EXPECT_EQ(ReadText(Out("app.elf")), "ELF!");
-  EXPECT_EQ(ReadText(Out("app.MAP")), std::string(kMapHeader) + kStripLines);
-  EXPECT_TRUE(fs::exists(Out("app.sxr")));
+  EXPECT_EQ(r.doneResult, 0) << ::testing::PrintToString(Lines());
+  // A program GNU readelf reads, the map of the link and the S-records.
+  auto header = RunTool(scratch_, {testing::kGnuReadelf, "-h", Out("app.elf")});
+  EXPECT_NE(header.out.find("EXEC (Executable file)"), std::string::npos) << header.out;
+  EXPECT_EQ(ReadText(Out("app.MAP")).rfind(std::string(kMapHeader) + kStripLines, 0), 0u);
+  EXPECT_EQ(ReadText(Out("app.sxr")).rfind("S0", 0), 0u);
+  // The status lines the link shows: its phases in order, then one line for
+  // every section as it is laid out and as it is written.
+  const std::vector<std::string> status = StatusLines();
+  ASSERT_GT(status.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(status.begin(), status.begin() + 3),
+            (std::vector<std::string>{"Linking: \"app.elf\"", "Optimizing: \"app.elf\"",
+                                      "Writing: \"app.elf\""}));
+  std::vector<std::string> laidOut, written;
+  for (size_t i = 3; i < status.size(); ++i) {
+    const std::string layout = "Layout: \"app.elf\" (", writing = "Writing: \"app.elf\" (";
+    const bool isLayout = status[i].rfind(layout, 0) == 0;
+    ASSERT_TRUE(isLayout || status[i].rfind(writing, 0) == 0) << status[i];
+    const size_t from = (isLayout ? layout : writing).size();
+    (isLayout ? laidOut : written).push_back(status[i].substr(from, status[i].size() - from - 1));
+  }
+  for (const char* name : {".text", ".data", ".bss"})
+    EXPECT_NE(std::find(laidOut.begin(), laidOut.end(), name), laidOut.end()) << name;
+  EXPECT_NE(std::find(written.begin(), written.end(), ".text"), written.end());
   EXPECT_TRUE(Clean());
 }
 
 TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
   const struct {
     const char* what;
-    void (*middle)(Linker&);
-    void (*output)(Linker&);
+    std::vector<std::pair<std::string, std::string>> sources;
     vx::host::FaultPlan faults;
     int32_t code;
     std::vector<std::string> messages;
+    const char* mapHas = "";  // a line the map keeps
   } cases[] = {
       {"an error counted while reading",
-       [](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); },
-       nullptr,
+       {{"start", kStart}, {"one", "  .text\n  .globl dup\ndup:\n  blr\n"},
+        {"two", "  .text\n  .globl dup\ndup:\n  blr\n"}},
        {},
        kAbortDescribed,
-       {"Invalid object code."}},
+       {"multiply-defined: 'dup' in two.o | Previously defined in one.o"}},
       {"an unresolved reference found while writing",
-       nullptr,
-       [](Linker& l) {
-         WriteBytes(l.run.outputFile, "ELF!", 4);
-         ReportUndefined(l, "foo", "main", "main.o");
-         ++l.run.undefinedCount;
-       },
+       {{"start", "  .text\n  .globl __start\n__start:\n  bl foo\n  blr\n"}},
        {},
        kAbortDescribed,
-       {"undefined: 'foo'"}},
+       {"undefined: 'foo' | Referenced from '__start' in start.o"},
+       "  1] __start (notype,global) found in start.o \r\n>>> SYMBOL NOT FOUND: foo\r\n"},
       {"an error counted while writing",
-       nullptr,
-       [](Linker& l) {
-         ReportCountedError(l, kMsgRelocationOutOfRange, {0, "foo", "main.o", "", "", ""});
-       },
+       {{"start", "  .text\n  .globl __start\n__start:\n  lwz 3,far(0)\n  blr\n"
+                  "  .data\n  .space 0x8000\n  .globl far\nfar:\n  .long 1\n"}},
        {},
        kAbortDescribed,
-       {"Relocation (0) of symbol 'foo'\rin 'main.o'\ris out of range."}},
-      {"a user break", nullptr, nullptr, {.userBreak = {.at = 1}}, kAbortUserBreak, {}},
+       {"Relocation (3) of symbol 'far'\rin 'start.o'\ris out of range."}},
+      {"a user break", {{"start", kStart}}, {.userBreak = {.at = 1}}, kAbortUserBreak, {}},
       {"memory running out",
-       [](Linker& l) { ArenaAlloc(l, 0x10000); },
-       nullptr,
+       {{"start", kStart}},
        {.allocation = {.at = 1, .onward = true}},
        kAbortOutOfMemory,
        {"Link failed."}},
   };
+  size_t alerts = Alerts().size();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    size_t before = Messages().size();
+    Project(c.sources);
     host_.faults() = c.faults;
-    const auto& r = Link(c.middle, c.output);
+    const auto& r = Link();
     host_.faults() = {};
     EXPECT_EQ(r.doneResult, static_cast<int16_t>(c.code));
-    std::vector<std::string> shown;
-    for (size_t i = before; i < Messages().size(); ++i) shown.push_back(Messages()[i].text1);
-    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(Lines(), c.messages);
     EXPECT_FALSE(fs::exists(Out("app.elf")));
     EXPECT_FALSE(fs::exists(Out("app.sxr")));
-    EXPECT_EQ(ReadText(Out("app.MAP")).rfind("Link map of __start\r\n", 0), 0u);
+    const std::string map = ReadText(Out("app.MAP"));
+    EXPECT_EQ(map.rfind("Link map of __start\r\n", 0), 0u);
+    EXPECT_NE(map.find(c.mapHas), std::string::npos) << map;
+    // A counted failure shows "Link failed." in an alert; a break shows
+    // nothing.
+    const size_t shown = Alerts().size() - alerts;
+    alerts = Alerts().size();
+    EXPECT_EQ(shown, c.code == kAbortDescribed ? 1u : 0u);
   }
-  // A counted failure shows "Link failed." in an alert; a break shows nothing.
-  EXPECT_EQ(Alerts().size(), 3u);
   EXPECT_TRUE(Clean());
 }
 
@@ -165,14 +174,12 @@ TEST_F(Driver, AnEarlierOutputSurvivesALinkThatFailsBeforeMakingItsOwn) {
 TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
   // The fault plan refuses the Nth allocation or file write of the run; each
   // way out must give back everything and leave no output behind.
+  Project();
   for (int n = 1; n <= 6; ++n) {
     for (bool write : {false, true}) {
       SCOPED_TRACE((write ? "write " : "allocation ") + std::to_string(n));
       (write ? host_.faults().fileWrite : host_.faults().allocation) = {.at = uint64_t(n), .onward = true};
-      const auto& r = Link([](Linker& l) {
-        for (int i = 0; i < 4; ++i) ArenaAlloc(l, 0x10000);
-        MapPrintf(l, "reading\r\n");
-      });
+      const auto& r = Link();
       host_.faults() = {};
       if (r.doneResult != 0) {
         EXPECT_FALSE(fs::exists(Out("app.elf")));
@@ -182,25 +189,23 @@ TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
   EXPECT_TRUE(Clean());
 }
 
+// A link after a failed one in the same plug-in starts from a fresh state:
+// nothing of the earlier link's errors carries over.
 TEST_F(Driver, ALinkAfterAFailedOneStartsFromNothing) {
-  Link([](Linker& l) { ReportCountedError(l, kMsgInvalidObjectCode); });
-  static int32_t errors, undefined;
-  errors = undefined = -1;
-  const auto& r = Link([](Linker& l) {
-    errors = l.run.errorCount;
-    undefined = l.run.undefinedCount;
-  });
+  Project({{"start", kStart}, {"one", "  .text\n  .globl dup\ndup:\n  blr\n"},
+           {"two", "  .text\n  .globl dup\ndup:\n  blr\n"}});
+  EXPECT_EQ(Link().doneResult, kAbortDescribed);
+  Project();
+  const auto& r = Link();
   EXPECT_EQ(r.doneResult, 0);
-  EXPECT_EQ(errors, 0);
-  EXPECT_EQ(undefined, 0);
+  EXPECT_EQ(Lines(), std::vector<std::string>{});
 }
 
-TEST_F(Driver, TheOutputHeaderTemplate) {
+TEST_F(Driver, TheOutputHeader) {
   panels_.project.byteOrder = 0;
-  Link(nullptr,
-       [](Linker& l) { WriteBytes(l.run.outputFile, &l.run.outputElfHeader, sizeof(Elf32Ehdr)); });
+  ASSERT_EQ(Link().doneResult, 0) << ::testing::PrintToString(Lines());
   std::string bytes = ReadText(Out("app.elf"));
-  ASSERT_EQ(bytes.size(), 52u);
+  ASSERT_GE(bytes.size(), 52u);
   Elf32Ehdr h;
   std::memcpy(&h, bytes.data(), sizeof h);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(h.e_ident), 7), "\x7F" "ELF\x01\x01\x01");
@@ -210,38 +215,69 @@ TEST_F(Driver, TheOutputHeaderTemplate) {
   EXPECT_EQ(h.e_ehsize, 52);
   EXPECT_EQ(h.e_phentsize, 32);
   EXPECT_EQ(h.e_shentsize, 40);
-  EXPECT_EQ(h.e_shstrndx, 2);
+  // GNU readelf agrees on the byte order and the entry.
+  auto header = RunTool(scratch_, {testing::kGnuReadelf, "-h", Out("app.elf")});
+  EXPECT_NE(header.out.find("little endian"), std::string::npos) << header.out;
+  EXPECT_NE(header.out.find("Entry point address:               0x10000"), std::string::npos)
+      << header.out;
 }
 
 TEST_F(Driver, MapLinesAndLayoutListing) {
-  Link(
-      [](Linker& l) {
-        MapPrintf(l, " ");
-        MapPrintf(l, "%i] ", 0);
-        MapPrintf(l, "%s (%s,%s) found in %s %s\r\n", "main", SymbolTypeText(0x12),
-                  SymbolBindingText(0x12), "main.o", "");
-        MapPrintf(l, ">>> SYMBOL NOT FOUND: %s\r\n", "foo");
-      },
-      [](Linker& l) {
-        WriteBytes(l.run.outputFile, "ELF!", 4);
-        WriteLayoutHeader(l, ".text");
-        WriteLayoutLine(l, 0x80003100, 0x24, 0x80003100, 4, "main", "main.o", "");
-      });
-  EXPECT_EQ(ReadText(Out("app.MAP")), std::string(kMapHeader) +
-                                          " 0] main (func,global) found in main.o \r\n"
-                                          ">>> SYMBOL NOT FOUND: foo\r\n" +
-                                          kStripLines +
-                                          "\r\n\r\n.text section layout\r\n"
-                                          "  Starting        Virtual\r\n"
-                                          "  address  Size   address\r\n"
-                                          "  -----------------------\r\n"
-                                          "  80003100 000024 80003100  4 main \tmain.o \r\n");
+  Project({{"start", "  .text\n  .p2align 2\n  .globl __start\n  .type __start,@function\n"
+                     "__start:\n  bl main\n  .globl main\n  .type main,@function\n"
+                     "  .size __start,4\nmain:\n  bl foo\n  blr\n  .size main,8\n"
+                     "  .globl foo\nfoo:\n  blr\n"}});
+  ASSERT_EQ(Link().doneResult, 0) << ::testing::PrintToString(Lines());
+  const std::string map = ReadText(Out("app.MAP"));
+  // The tree of what the entry reaches, one level deeper a call ...
+  EXPECT_EQ(map.rfind(std::string(kMapHeader) +
+                          "  1] __start (func,global) found in start.o \r\n"
+                          "   2] main (func,global) found in start.o \r\n"
+                          "    3] foo (notype,global) found in start.o \r\n"
+                          "     4] .text (section,local) found in start.o \r\n"
+                          "  1] .data (section,local) found in start.o \r\n",
+                      0),
+            0u)
+      << map;
+  // ... and each section's layout: offset, size, address, alignment.
+  EXPECT_NE(map.find("\r\n\r\n.text section layout\r\n"
+                     "  Starting        Virtual\r\n"
+                     "  address  Size   address\r\n"
+                     "  -----------------------\r\n"
+                     "  00000000 000010 00010000  1 .text \tstart.o \r\n"
+                     "  00000000 000004 00010000  4 __start \tstart.o \r\n"
+                     "  00000004 000008 00010004  4 main \tstart.o \r\n"
+                     "  0000000c 000000 0001000c foo (entry of .text) \tstart.o \r\n"),
+            std::string::npos)
+      << map;
 }
 
 // Map lines gather in memory and go out in large writes; a map many times
 // larger than what waits in memory must still be whole and in order, a
 // failed link must keep every line made before it failed, and a write of
-// the map that fails must fail the link with the map's message.
+// the map that fails must fail the link with the map's message. These
+// tests want the map writer alone: they open the link's files and write
+// their lines, under the link's abort point.
+class MapWriter : public Driver {
+ protected:
+  const vx::host::RequestRecord& WriteMap(void (*lines)(Linker&), bool fail = false) {
+    Install(panels_);
+    lines_ = lines;
+    fail_ = fail;
+    firstEvent_ = host_.events().size();
+    return RunLink([](Linker& l) {
+      OpenLink(l);
+      if (lines_ != nullptr) lines_(l);
+      if (fail_) {
+        ReportCountedError(l, kMsgInvalidObjectCode);
+        FailAfterMap(l);
+      }
+    });
+  }
+  static inline void (*lines_)(Linker&) = nullptr;
+  static inline bool fail_ = false;
+};
+
 void ManyMapLines(Linker& l) {
   for (int i = 0; i < 40000; ++i) MapPrintf(l, "line %05d of a long map\r\n", i);
 }
@@ -256,37 +292,33 @@ std::string ManyMapLinesText() {
   return text;
 }
 
-TEST_F(Driver, ALongMapIsWholeInOrderAndItsFailedWriteFailsTheLink) {
+TEST_F(MapWriter, ALongMapIsWholeInOrderAndItsFailedWriteFailsTheLink) {
   const std::string lines = ManyMapLinesText();
   ASSERT_GT(lines.size(), 3u * 256 * 1024);
+  Project();
 
-  const auto& ok = Link(&ManyMapLines);
+  const auto& ok = WriteMap(&ManyMapLines);
   EXPECT_EQ(ok.doneResult, 0);
-  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + lines + kStripLines);
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + lines);
 
-  const auto& failed = Link([](Linker& l) {
-    ManyMapLines(l);
-    ReportCountedError(l, kMsgInvalidObjectCode);
-  });
+  const auto& failed = WriteMap(&ManyMapLines, true);
   EXPECT_EQ(failed.doneResult, kAbortDescribed);
-  EXPECT_EQ(ReadText(Out("app.MAP")).substr(0, sizeof kMapHeader - 1 + lines.size()),
-            kMapHeader + lines);
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + lines);
 
   // Every write of the run fails from the first on (without S-records,
   // whose file would fail first): the map's first write comes in the middle
   // of the lines, or at the end of the link when the lines are few.
   panels_.linker.generateSRecords = 0;
-  for (void (*middle)(Linker&) : {&ManyMapLines, static_cast<void (*)(Linker&)>(nullptr)}) {
-    SCOPED_TRACE(middle != nullptr ? "long map" : "short map");
+  for (void (*lines)(Linker&) : {&ManyMapLines, static_cast<void (*)(Linker&)>(nullptr)}) {
+    SCOPED_TRACE(lines != nullptr ? "long map" : "short map");
     host_.faults().fileWrite = {.at = 1, .onward = true};
-    const auto& r = Link(middle);
+    const auto& r = WriteMap(lines);
     host_.faults() = {};
     EXPECT_NE(r.doneResult, 0);
     EXPECT_FALSE(fs::exists(Out("app.elf")));
     const auto texts = MessageTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Can't write link map 'app.MAP'."),
               texts.end());
-
   }
   EXPECT_TRUE(Clean());
 }
@@ -305,11 +337,12 @@ TEST(MapNames, SymbolTypesAndBindings) {
   }
 }
 
-TEST_F(Driver, AMapLineOfExactly5120CharactersFitsAndOneMoreFails) {
-  Link([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize, 'a').c_str()); });
-  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + std::string(kMapLineSize, 'a') + kStripLines);
+TEST_F(MapWriter, AMapLineOfExactly5120CharactersFitsAndOneMoreFails) {
+  Project();
+  WriteMap([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize, 'a').c_str()); });
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + std::string(kMapLineSize, 'a'));
   const auto& r =
-      Link([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize + 1, 'a').c_str()); });
+      WriteMap([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize + 1, 'a').c_str()); });
   EXPECT_EQ(r.doneResult, kAbortOutOfMemory);
   EXPECT_EQ(MessageTexts().back(), "Link failed.");
   EXPECT_EQ(MessageTexts()[MessageTexts().size() - 2], "Can't write link map 'app.MAP'.");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler_data.h"
 #include "eabi_sections.h"
 #include "fixtures/in_request.h"
 #include "link_inputs_fixture.h"
@@ -107,13 +108,20 @@ TEST(DefaultSections, CatsCompanionsAndRomImage) {
     OutputSection* text = FindOutputSectionByName(lk, ".text");
     ASSERT_NE(text->catsSection, nullptr);
     EXPECT_STREQ(text->catsSection->name, ".kvcats.text");
-    EXPECT_EQ(text->catsSection->number, text->number + 2);
+    // Numbered right after the section's own ".rela" companion, and followed
+    // by its own; the traceback section is of the type inputs give theirs.
+    ASSERT_NE(text->relaSection, nullptr);
+    EXPECT_EQ(text->catsSection->number, text->relaSection->number + 1);
     ASSERT_NE(text->catsSection->relaSection, nullptr);
     EXPECT_STREQ(text->catsSection->relaSection->name, ".rela.kvcats.text");
-    EXPECT_EQ(text->catsSection->shdr.sh_type, 0xCA2A82C2u);
-    EXPECT_EQ(text->catsSection->relaSection->shdr.sh_type, 4u);
+    EXPECT_EQ(text->catsSection->relaSection->number, text->catsSection->number + 1);
+    EXPECT_EQ(text->catsSection->relaSection->owner, text->catsSection);
+    EXPECT_EQ(text->catsSection->shdr.sh_type, kShtTraceback);
+    EXPECT_EQ(text->catsSection->relaSection->shdr.sh_type, kShtRela);
     EXPECT_NE(lk.run.eabi.seginfoSection, nullptr);
-    EXPECT_EQ(lk.run.eabi.outputComment[15], 3);
+    // The output's comment header names its producer: an optimized partial
+    // link (1 is a program, 2 a plain partial link).
+    EXPECT_EQ(lk.run.eabi.outputComment[kCommentProducer], 3);
     // ".debug" is no loadable section: no cats companion.
     EXPECT_EQ(FindOutputSectionByName(lk, ".debug")->catsSection, nullptr);
   });

@@ -2,6 +2,7 @@
 // import stubs, archives of both byte orders, binary files, and a table of
 // damaged inputs each refused with a message that names it.
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,12 @@ TEST_F(Inputs, EveryKindOfInputInLinkOrder) {
                                              {"mixed.a", "a_member_with_a_long_name.o", 7}}));
   EXPECT_EQ(found, (std::vector<std::string>{"from_stored@1", "from_disk@2", "from_member@3", "-",
                                              ".BINARY@0"}));
-  EXPECT_EQ(Lines(), std::vector<std::string>{});
+  // Each member left out for its byte order is named.
+  const std::string endianness =
+      " do not have the same endianness.\rCannot mix little and big endian.";
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         "The project and the file mixed.a little.o" + endianness,
+                         "The project and the file alllittle.a little.o" + endianness}));
   EXPECT_TRUE(Clean());
 }
 
@@ -205,6 +211,70 @@ TEST_F(Inputs, StoredObjectsOfTheOtherOrderOrWithoutSymbolsAreRefused) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Incompatible target encoding: file '" + name +
                                                  "' is little endian."}))
         << path;
+    EXPECT_TRUE(Clean());
+  }
+}
+
+// Objects for another target are left out as before, but each with a
+// warning that names it and says why, in the words the importers use for
+// the same file; a symbol only they define is then not the only clue.
+TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
+  const std::string big = Asm("big", Defining("needed"));
+  const std::string little = Asm("little", Defining("needed"), true);
+  auto patched = [&](const std::string& name, const std::string& from, size_t at,
+                     std::vector<uint8_t> bytes) {
+    std::vector<uint8_t> image = ReadBytes(from);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+    scratch_.Write(name, std::string(image.begin(), image.end()));
+    return scratch_ / name;
+  };
+  const std::string endianness =
+      " do not have the same endianness.\rCannot mix little and big endian.";
+  const struct {
+    const char* what;
+    std::string path;
+    bool littleProject;
+    bool inArchive;
+    std::string warning;
+  } cases[] = {
+      {"little-endian object in a big-endian link", little, false, false,
+       "The project and the file little.o " + endianness},
+      {"big-endian object in a little-endian link", big, true, false,
+       "The project and the file big.o " + endianness},
+      // i386 (machine 3) and x86-64 (62) objects are little-endian.
+      {"x86 object in a big-endian link", patched("x86.o", little, 18, {3, 0}), false, false,
+       "The project and the file x86.o " + endianness},
+      {"x86 object in a little-endian link", patched("x86.o", little, 18, {3, 0}), true, false,
+       "'x86.o' is not a PowerPC object file."},
+      {"64-bit object", patched("wide.o", big, 4, {2}), false, false,
+       "The project and the file wide.o  do not have the same Class Identifier.\r"
+       "Cannot mix 32 bit and 64 bit code."},
+      {"another machine", patched("ppc64.o", big, 18, {0, 21}), false, false,
+       "'ppc64.o' is not a PowerPC object file."},
+      {"no byte order at all", patched("odd.o", big, 5, {0}), false, false,
+       "Incorrect ELF header - e_ident[EI_DATA] in file odd.o "},
+      {"archive member of the other byte order", little, false, true,
+       "The project and the file lib.a little.o" + endianness},
+      {"archive member of another machine", patched("ppc64.o", big, 18, {0, 21}), false, true,
+       "'ppc64.o' of archive 'lib.a' is not a PowerPC object file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.clear();
+    panels_.project.byteOrder = c.littleProject ? 0 : 1;
+    std::filesystem::remove(scratch_ / "lib.a");
+    AddStub(c.inArchive ? Archive("lib.a", {c.path}) : c.path);
+    static int32_t objects;
+    static bool skipped;
+    objects = -1;
+    skipped = false;
+    Link([](Linker& lk) {
+      objects = lk.run.objectCount;
+      skipped = lk.run.inputFiles != nullptr && (lk.run.inputFiles->kindFlags & kInputSkip) != 0;
+    });
+    EXPECT_EQ(objects, 0);
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(Lines(), std::vector<std::string>{c.warning});
     EXPECT_TRUE(Clean());
   }
 }

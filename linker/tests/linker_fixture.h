@@ -81,6 +81,16 @@ class LinkerHost : public ::testing::Test {
     return r;
   }
 
+  // Runs a link request through the real driver; `adjust` first changes
+  // the settings the request derived (for a setting no panel holds, such as
+  // the number of threads a step may use).
+  const vx::host::RequestRecord& RunDriver(std::function<void(Linker&)> adjust) {
+    adjust_ = std::move(adjust);
+    const vx::host::RequestRecord& r = host_.Run(*plugin_, 0, 0);
+    adjust_ = nullptr;
+    return r;
+  }
+
   std::vector<vx::host::Event> Messages() const {
     return host_.EventsOf(vx::host::EventKind::Message);
   }
@@ -102,11 +112,13 @@ class LinkerHost : public ::testing::Test {
 
   static short Entry(VXPluginPrivateContext* ctx) {
     LinkerPlugin& plugin = current_->state_;
-    if (!current_->steps_) return LinkerMain(plugin, ctx);
+    if (!current_->steps_ && !current_->adjust_) return LinkerMain(plugin, ctx);
     auto lk = std::make_unique<Linker>(plugin);
     StartRequest(*lk, plugin, ctx, false);
     DeriveLinkSettings(*lk);
-    const int32_t result = vx::linker::RunLink(*lk, current_->steps_);
+    if (current_->adjust_) current_->adjust_(*lk);
+    const int32_t result = current_->steps_ ? vx::linker::RunLink(*lk, current_->steps_)
+                                            : LinkDriver(*lk);
     return zentrel3::VXDonePluginRequest(ctx, static_cast<int16_t>(result));
   }
 
@@ -115,6 +127,7 @@ class LinkerHost : public ::testing::Test {
   vx::host::Plugin* plugin_ = nullptr;
   LinkerPlugin state_;
   std::function<void(Linker&)> steps_;
+  std::function<void(Linker&)> adjust_;
   static inline LinkerHost* current_ = nullptr;
 };
 

@@ -69,7 +69,10 @@ class RelocationThreads : public WholeLinks {
     panels_.linker.generateLinkMap = 1;
   }
 
-  // Links with every step on `threads` threads; `tamper` runs after layout.
+  // Links through the driver with every step on `threads` threads. With
+  // `tamper`, the link runs the driver's phases itself and calls it after
+  // the layout: only so can a relocation be damaged that no reader of
+  // inputs would have let through.
   ThreadedLink LinkOn(int threads, const std::function<void(Linker&)>& tamper = {}) {
     std::filesystem::remove(Out("app.elf"));
     std::filesystem::remove(Out("app.MAP"));
@@ -77,16 +80,20 @@ class RelocationThreads : public WholeLinks {
     const size_t first = host_.events().size();
     threads_ = threads;
     tamper_ = tamper;
+    auto threaded = [](Linker& lk) { lk.settings.workerThreads = static_cast<uint8_t>(threads_); };
     ThreadedLink r;
-    r.answer = RunLink([](Linker& lk) {
-                 lk.settings.workerThreads = static_cast<uint8_t>(threads_);
-                 OpenLink(lk);
-                 ReadInputs(lk);
-                 StripDeadCode(lk);
-                 LayOut(lk);
-                 if (tamper_) tamper_(lk);
-                 WriteOutput(lk);
-               }).doneResult;
+    if (!tamper)
+      r.answer = RunDriver(threaded).doneResult;
+    else
+      r.answer = RunLink([&](Linker& lk) {
+                   threaded(lk);
+                   OpenLink(lk);
+                   ReadInputs(lk);
+                   StripDeadCode(lk);
+                   LayOut(lk);
+                   tamper_(lk);
+                   WriteOutput(lk);
+                 }).doneResult;
     for (size_t i = first; i < host_.events().size(); ++i) {
       const vx::host::Event& e = host_.events()[i];
       r.events.push_back(std::to_string(static_cast<int>(e.kind)) + " " + std::to_string(e.level) +
@@ -149,9 +156,8 @@ TEST_F(RelocationThreads, ErrorsOutOfRangeComeInOneThreadsOrderUpToTheLimit) {
 }
 
 // A small-data base the command file defines through another symbol is
-// evaluated where one thread first needs it, so each worker hands its unit
-// back at its first small-data reference, after a range error of its own.
-TEST_F(RelocationThreads, UnitsHandedBackAtAnUnsettledBaseFinishInTheirTurn) {
+// settled before any section is relocated, whatever the number of threads.
+TEST_F(RelocationThreads, ABaseDefinedThroughAnotherSymbolIsSettledBeforeRelocating) {
   AddProject(true);
   AddCommandFile(
       "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : {} }\n"

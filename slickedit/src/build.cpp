@@ -3,6 +3,11 @@
 // its inputs, which the next build's dependency check reads.
 #include "build.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "vx/paths.h"
@@ -46,6 +51,14 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     return 0;
   }
   con.LogMessage(1, "Linking %s\n", job.outputFile.c_str());
+  // Removed, not left to be overwritten: a program that stands there after
+  // the link is then this link's, and an earlier one cannot pass for it.
+  const std::string program = paths::Native(job.outputFile);
+  if (job.writesProgram && ::unlink(program.c_str()) != 0 && errno != ENOENT) {
+    con.LogMessage(3, "ERROR : Linking %s: unable to remove the earlier program %s: %s\n", job.outputFile.c_str(),
+                   job.outputFile.c_str(), std::strerror(errno));
+    return 1;
+  }
   // Both files are written together; when one cannot be opened the link
   // still runs with what was written, as the tool reports the rest.
   std::ofstream response(paths::Native(job.responseFile), std::ios::binary | std::ios::trunc);
@@ -79,10 +92,20 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
   const int result = RunCommand(con, c, &end);
   // The linker's own messages went to standard output; a linker that could
   // not start, was killed or failed is named with how it ended all the same.
-  if (result != 0)
+  if (result != 0) {
     con.LogMessage(3, "ERROR : Linking %s: tool '%s' (%s) %s\n", job.outputFile.c_str(), Name().c_str(),
                    Path().c_str(), DescribeEnd(end).c_str());
-  return result;
+    return result;
+  }
+  // A linker that answers success without writing the program has built
+  // nothing the user can run.
+  struct stat st {};
+  if (job.writesProgram && ::stat(program.c_str(), &st) != 0) {
+    con.LogMessage(3, "ERROR : Linking %s: tool '%s' (%s) %s but did not write %s\n", job.outputFile.c_str(),
+                   Name().c_str(), Path().c_str(), DescribeEnd(end).c_str(), job.outputFile.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 bool PrecompileHeaders(Driver& d, bool checkDependencies) {
@@ -102,6 +125,7 @@ int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
   Console& con = d.console;
   if (!RequireOutputFile(d) || !EnsureDirectory(con, d.project.outputFolder)) return 1;
   LinkJob job = MakeLinkJob(d, d.project.outputFile, checkDependencies);
+  job.writesProgram = true;
   job.linkerCommandFile = d.project.linkerCommandFile;
   job.libraryFolders = d.config.libraryFolders;
   job.systemLibraries = d.project.systemLibraries;

@@ -380,10 +380,14 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
 
 // A tool that cannot start, or fails without a word, is named with its path
 // and how it ended; a failed compile leaves no object to pass a later
-// build's dependency check; a failed precompiled header stops the build.
+// build's dependency check; a failed precompiled header stops the build; a
+// link that writes no program fails, even where an earlier link's program
+// stood.
 TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
   const std::string vpj = ReadText(proj + "/game.vpj");
   const std::string cfg = ReadText(dir / "sys.cfg");
+  const std::string ccScript = ReadText(bin + "/cc.script");
+  const std::string ldScript = ReadText(bin + "/ld.script");
   auto replaced = [](std::string text, const std::string& from, const std::string& to) {
     size_t at = text.find(from);
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
@@ -398,7 +402,16 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
     std::string message;
     int compiles;      // runs of the C compiler
     std::string gone;  // a file that must not be there afterwards
+    // What stands in the output folders before the run: nothing, a good
+    // build's outputs, or a folder where the program goes.
+    enum { kFresh, kGoodBuild, kFolderAtProgram } before = kFresh;
+    std::string linkerScript;  // the linker's script; empty for a good link
+    int links = 0;     // runs of the linker
+    std::string kept;  // a file that must still be there afterwards
   };
+  const std::string program = proj + "/bin/game.elf";
+  const std::string nothingWritten =
+      "ERROR : Linking bin/game.elf: tool 'LINKER' (" + bin + "/ld) ended with status 0 but did not write bin/game.elf\n";
   const Case cases[] = {
       {"a compiler that cannot start", vpj, replaced(cfg, "Path={TOOLS}/cc", "Path={TOOLS}/no-cc"), "",
        {"/c", "main.c"}, 1,
@@ -424,26 +437,58 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
       {"a failed precompiled header", "[FILES]\npre.pch\nmain.c\n" + vpj.substr(vpj.find("[COMPILER")),
        replaced(cfg, "Associations=.bad", "Associations=.pch"), "", {"/b"}, 1,
        "ERROR : The precompiled header pre.pch was not built\n", 0, ""},
+      {"a linker that writes nothing after a good link", vpj, cfg, ccScript, {"/R"}, 1, nothingWritten, 1, program,
+       Case::kGoodBuild, "out linked\n", 1},
+      {"a linker that writes nothing into fresh folders", vpj, cfg, ccScript, {"/b"}, 1, nothingWritten, 1, program,
+       Case::kFresh, "out linked\n", 1},
+      {"a program that cannot be removed", vpj, cfg, ccScript, {"/b"}, 1,
+       "ERROR : Linking bin/game.elf: unable to remove the earlier program bin/game.elf: Is a directory\n", 1, "",
+       Case::kFolderAtProgram, "", 0},
+      // The skipped link runs no linker, so the one that would write nothing
+      // is never asked, and the program stays.
+      {"an unchanged project", vpj, cfg, ccScript, {"/b"}, 0, "No changes : skipping link of bin/game.elf\n", 0, "",
+       Case::kGoodBuild, "out linked\n", 0, program},
+      // The listing job names the output folder where a link names its
+      // program: the folder, and the program it lists, stay.
+      {"a disassembly", vpj, cfg, ccScript, {"/Z"}, 0, "Linking Debug\n", 0, "", Case::kGoodBuild,
+       "write Debug/game.s\nlisting\n.\n", 1, proj + "/Debug/game.s"},
   };
   dir.Write("proj/pre.pch", "");
-  const std::string ccScript = ReadText(bin + "/cc.script");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dir.Write("proj/game.vpj", c.vpj);
     dir.Write("sys.cfg", c.cfg);
-    dir.Write("bin/cc.script", c.ccScript);
     fs::remove_all(proj + "/Debug");
+    fs::remove_all(proj + "/bin");
+    if (c.before == Case::kGoodBuild) {
+      dir.Write("bin/cc.script", ccScript);
+      dir.Write("bin/ld.script", ldScript);
+      auto good = RunOn("/b");
+      ASSERT_EQ(good.exitCode, 0) << good.out;
+      ASSERT_EQ(ReadText(program), "elf\n");
+    } else if (c.before == Case::kFolderAtProgram) {
+      fs::create_directories(program);
+    }
+    dir.Write("bin/cc.script", c.ccScript);
+    dir.Write("bin/ld.script", c.linkerScript.empty() ? ldScript : c.linkerScript);
     for (const char* tool : {"cc", "ld", "bad"}) fs::remove(bin + "/" + tool + ".record");
     auto r = RunOn(c.args[0], std::vector<std::string>(c.args.begin() + 1, c.args.end()));
     EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     EXPECT_EQ(Runs("cc"), c.compiles);
-    EXPECT_EQ(Runs("ld"), 0) << "nothing may be linked";
+    EXPECT_EQ(Runs("ld"), c.links);
     if (!c.gone.empty()) {
       EXPECT_FALSE(fs::exists(c.gone));
     }
+    if (!c.kept.empty()) {
+      EXPECT_TRUE(fs::exists(c.kept));
+    }
+    if (c.before == Case::kGoodBuild && c.exitCode == 0) {
+      EXPECT_EQ(ReadText(program), "elf\n") << "the good link's program stays";
+    }
   }
   dir.Write("bin/cc.script", ccScript);
+  dir.Write("bin/ld.script", ldScript);
 }
 
 // A project named relative to the folder the driver starts in is opened

@@ -1,5 +1,6 @@
 // vxdisasm: prints the PowerPC disassembly of instruction words given on the
-// command line or read from a binary file.
+// command line or read from a binary file; the bytes a file ends with that
+// fill no word are listed as data.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
   }
 
   char mnemonic[kTextSize], operands[kTextSize], comment[kTextSize];
-  for (std::size_t at = 0; at + 4 <= bytes.size() && count > 0; at += 4, --count) {
+  std::size_t at = 0;
+  for (; at + 4 <= bytes.size() && count > 0; at += 4, --count) {
     const std::uint8_t* p = bytes.data() + at;
     std::uint32_t shown = static_cast<std::uint32_t>(address + at);
     std::uint32_t length = 0;
@@ -167,6 +169,20 @@ int main(int argc, char** argv) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     if (status) line += "  [status " + std::to_string(s) + "]";
     std::puts(line.c_str());
+  }
+  // Bytes at the end of a file that do not fill a word are no instruction,
+  // but they are there: one line lists them as data.
+  if (at < bytes.size() && count > 0) {
+    std::string hex, values;
+    for (std::size_t i = at; i < bytes.size(); ++i) {
+      char two[8];
+      std::snprintf(two, sizeof two, "%02X", bytes[i]);
+      hex += two;
+      std::snprintf(two, sizeof two, "0x%02x", bytes[i]);
+      values += (values.empty() ? "" : ",") + std::string(two);
+    }
+    std::printf("%08X: %-8s  %-8s %s\n", static_cast<std::uint32_t>(address + at), hex.c_str(),
+                ".byte", values.c_str());
   }
   return 0;
 }

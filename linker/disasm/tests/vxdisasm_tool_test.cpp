@@ -51,6 +51,34 @@ TEST(VxdisasmTool, ReadsAFileFromAnOffset) {
   EXPECT_EQ(r.out, "00000002: 60000000  nop\n00000006: 4E800020  blr\n");
 }
 
+// Bytes at the end of a file that fill no word are listed as data, never
+// dropped; a count of words that stops before them leaves them out.
+TEST(VxdisasmTool, ListsTheBytesAFileEndsWith) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {std::string("\x60\x00\x00\x00\xAB", 5), {}, "00000000: 60000000  nop\n00000004: AB        .byte    0xab\n"},
+      {std::string("\x60\x00\x00\x00\x12\x34\x56", 7), {},
+       "00000000: 60000000  nop\n00000004: 123456    .byte    0x12,0x34,0x56\n"},
+      {std::string("\x4E\x80", 2), {}, "00000000: 4E80      .byte    0x4e,0x80\n"},
+      {std::string("\xFF\x60\x00\x00\x00\xAB\xCD", 7), {"--offset", "1"},
+       "00000001: 60000000  nop\n00000005: ABCD      .byte    0xab,0xcd\n"},
+      {std::string("\x60\x00\x00\x00\x12\x34", 6), {"--count", "1"}, "00000000: 60000000  nop\n"},
+      {std::string("\x60\x00\x00\x00", 4), {}, "00000000: 60000000  nop\n"},
+  };
+  ScratchFolder scratch;
+  for (const auto& c : cases) {
+    scratch.Write("code.bin", c.bytes);
+    std::vector<std::string> args = {VXDISASM_PROGRAM, "--file", scratch / "code.bin"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto r = RunProgram(args, scratch.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.bytes.size() << " bytes";
+  }
+}
+
 TEST(VxdisasmTool, RefusesBadArguments) {
   ScratchFolder scratch;
   EXPECT_EQ(RunProgram({VXDISASM_PROGRAM, "--cpu", "z80", "0"}, scratch.path()).exitCode, 2);

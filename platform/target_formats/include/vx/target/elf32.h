@@ -110,6 +110,9 @@ inline constexpr char kArchiveMagic[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n
 enum : uint16_t { kEtRel = 1, kEtExec = 2, kEmPowerPC = 20 };
 // A program header's type: a segment loaded into memory.
 enum : uint32_t { kPtLoad = 1 };
+// Objects marked with machine 17 have always been taken beside PowerPC's own
+// 20; projects that hold such objects keep working.
+enum : uint16_t { kEmTakenAsPowerPC = 17 };
 enum : uint8_t { kElfClass32 = 1, kElfClass64 = 2, kElfData2Lsb = 1, kElfData2Msb = 2 };
 // The version of e_ident and e_version.
 enum : uint8_t { kEvCurrent = 1 };
@@ -132,12 +135,16 @@ enum : uint32_t {
   kShtNobits = 8,
   kShtRel = 9,
   kShtDynsym = 11,
+  kShtGroup = 17,
   kShtTraceback = 0xCA2A82C2,
 };
 enum : uint32_t {
   kShfWrite = 1,
   kShfAlloc = 2,
   kShfExec = 4,
+  // A member of a section group: a link's output has no groups, so no
+  // output section carries it.
+  kShfGroup = 0x200,
   kShfForceActive = 0x20000000,
   kShfCompressed = 0x40000000,
 };

@@ -3,6 +3,7 @@
 // headers, symbol tables and relocation sections, and the rule by which
 // every listing names a symbol.
 #include <algorithm>
+#include <cstring>
 
 #include "byte_order.h"
 #include "dump_internal.h"
@@ -26,6 +27,14 @@ bool IsSymbolTable(const Section* s) {
 }
 
 }  // namespace
+
+const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what) {
+  if (table == nullptr || !table->HasBytes() || offset >= table->Size())
+    BadImage(d, what, offset);
+  const char* start = reinterpret_cast<const char*>(table->bytes) + offset;
+  if (std::memchr(start, 0, table->Size() - offset) == nullptr) BadImage(d, what, offset);
+  return start;
+}
 
 void DumpElfHeader(Dump& d, Image& im) {
   if (im.size < sizeof(Elf32Ehdr)) BadImage(d, "The file is too short for an ELF header.");

@@ -1,8 +1,7 @@
 // The ELF dump: the disassemble request's text of an ELF file, of stored
-// object data or of every ELF member of an archive. The text is built in
-// one growable block that becomes the host's document; when memory runs
-// short the block is written to "DumpELF.dump" and reused, so that a large
-// dump never needs much more than one block.
+// object data or of every ELF member of an archive, walked image by image
+// into the dump's text (dump_output.h), which is then handed to the host
+// or left in "DumpELF.dump".
 #include <algorithm>
 #include <cstdio>
 #include <new>
@@ -14,7 +13,7 @@
 #include "files.h"
 #include "memory.h"
 #include "messages.h"
-#include "request_shell.h"
+#include "panel_versions.h"
 #include "vx/disasm/ppc_disasm.h"
 #include "vx/plugin/description.h"
 #include "vx/plugin/obrinppc.h"
@@ -25,54 +24,7 @@ namespace vx::linker {
 namespace dump {
 namespace {
 
-constexpr int32_t kBufferSize = 500000;
-constexpr int64_t kGrowth = kBufferSize / 2;
 constexpr uint8_t kCommentMagic[11] = {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'};
-
-void OpenSpillFile(Dump& d) {
-  if (CreateAndOpenFile(d.spec, &d.fileRef, vx::FourCC("VXIE"), vx::FourCC("TEXT")) != kNoErr) {
-    d.fileRef = 0;
-    ReportError(d.lk, kMsgDisassemblyFailed, kAbortOutOfMemory);
-  }
-  ReportWarning(d.lk, kMsgDumpWrittenToDisk);
-}
-
-// The buffer cannot grow: what it holds goes to the file, and the dump goes
-// on in a fresh buffer.
-void SpillDumpBuffer(Dump& d) {
-  if (d.fileRef == 0) OpenSpillFile(d);
-  if (d.buffer.handle != nullptr && d.buffer.used > 0) {
-    if (WriteBytes(d.fileRef, *d.buffer.handle, d.buffer.used) != kNoErr)
-      ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
-    d.lastSpilled = (*d.buffer.handle)[d.buffer.used - 1];
-  }
-  GrowBufferFree(d.buffer);
-  if (GrowBufferInit(d.lk, d.buffer, kBufferSize) != 0) ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
-}
-
-// Room for `length` more bytes of text. The block grows by at least its own
-// size, so that building a text of n bytes copies O(n) bytes in all, not a
-// copy of the whole text every 250,000 bytes; when the host cannot give that much, the old step
-// is tried before the text goes to the spill file.
-void MakeRoom(Dump& d, size_t length) {
-  GrowBuffer& b = d.buffer;
-  const int64_t needed = int64_t{b.used} + static_cast<int64_t>(length);
-  if (b.handle != nullptr && needed <= b.capacity) return;
-  if (b.handle != nullptr) {
-    for (int64_t step : {std::max<int64_t>(b.capacity, kGrowth), kGrowth}) {
-      const int64_t capacity = needed + step;
-      if (capacity > kMaxDumpText) continue;
-      obrinppc::SetHandleSize(b.handle, static_cast<int32_t>(capacity));
-      if (obrinppc::LastMemoryError() == kNoErr) {
-        b.capacity = static_cast<int32_t>(capacity);
-        return;
-      }
-    }
-  }
-  SpillDumpBuffer(d);
-  if (int64_t{b.used} + static_cast<int64_t>(length) > b.capacity)
-    ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
-}
 
 // Lists the relocation section of `s` when `show` is set; it is done either
 // way.
@@ -150,63 +102,6 @@ void ReadSectionHeader(Dump& d, Image& im, Section& s) {
 }
 
 }  // namespace
-
-void AppendDumpText(Dump& d, const char* text, size_t length, size_t limit) {
-  if (length > limit) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
-  CheckUserBreak(d.lk);
-  MakeRoom(d, length);
-  GrowBufferAppend(d.lk, d.buffer, text, static_cast<int32_t>(length));
-}
-
-void AppendToDump(void* dump, const char* text, size_t length, size_t limit) {
-  AppendDumpText(*static_cast<Dump*>(dump), text, length, limit);
-}
-
-void EmitV(Dump& d, size_t limit, const char* format, va_list args) {
-  char line[5072];
-  size_t size = std::min(limit, sizeof line);
-  int n = std::vsnprintf(line, size, format, args);
-  // A line that did not fit its buffer was cut: that is an internal error,
-  // as it always was, but nothing is written past the buffer any more.
-  if (n < 0 || static_cast<size_t>(n) >= size) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
-  AppendDumpText(d, line, static_cast<size_t>(n), limit);
-}
-
-void Emit(Dump& d, size_t limit, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  EmitV(d, limit, format, args);
-  va_end(args);
-}
-
-void EmitRaw(Dump& d, const char* text, size_t length) {
-  while (length > 0) {
-    size_t piece = std::min(length, kTableLineSize);
-    AppendDumpText(d, text, piece, kTableLineSize);
-    text += piece;
-    length -= piece;
-  }
-}
-
-void BadImage(Dump& d, const char* what, uint32_t value) {
-  char detail[256];
-  std::snprintf(detail, sizeof detail, what, static_cast<unsigned>(value));
-  char text[512];
-  FormatMessageText(text, sizeof text, LinkerStrings()[kMsgNotElf - 1], {d.currentName});
-  if (d.lk.run.errorCount < 100) {
-    zentrel3::VXReportMessage(d.lk.record.context, nullptr, text, detail, kLevelError, 0);
-    ++d.lk.run.errorCount;
-  }
-  ReportError(d.lk, kMsgLinkFailed, kAbortDescribed);
-}
-
-const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what) {
-  if (table == nullptr || !table->HasBytes() || offset >= table->Size())
-    BadImage(d, what, offset);
-  const char* start = reinterpret_cast<const char*>(table->bytes) + offset;
-  if (std::memchr(start, 0, table->Size() - offset) == nullptr) BadImage(d, what, offset);
-  return start;
-}
 
 void SetDisassemblerOptions(Dump& d) {
   d.processorMask = vx::disasm::ProcessorMaskFromCode(static_cast<int16_t>(d.settings.processorCode));
@@ -474,13 +369,6 @@ void DumpArchiveMembers(Dump& d, DataChainNode* chain) {
   }
 }
 
-void WriteToFile(Dump& d) {
-  if (d.buffer.handle != nullptr && d.buffer.used > 0 &&
-      WriteBytes(d.fileRef, *d.buffer.handle, d.buffer.used) != kNoErr)
-    ReportError(d.lk, kMsgDisassemblyIncomplete, kAbortOutOfMemory);
-  d.buffer.used = 0;
-}
-
 // The walk of the chain into the dump's text, up to the text's last line end.
 void DumpChain(Dump& d, DataChainNode* chain) {
   Emit(d, kLineSize, "Analyzing: %s\r\n", d.currentName);
@@ -526,7 +414,7 @@ int16_t DumpElfFile(Linker& lk, DataChainNode* chain, Handle* dumpText, const ch
   using namespace dump;
   Dump d(lk, dumpFile);
   d.currentName = fullPath != nullptr ? fullPath : "";
-  if (GrowBufferInit(lk, d.buffer, kBufferSize) != 0) return kAbortOutOfMemory;
+  if (GrowBufferInit(lk, d.buffer, kDumpBufferSize) != 0) return kAbortOutOfMemory;
   auto finish = [&] {
     GrowBufferFree(d.buffer);
     if (d.fileRef != 0) CloseFileRef(d.fileRef);

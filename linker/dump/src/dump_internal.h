@@ -15,18 +15,11 @@
 #include <cstring>
 
 #include "byte_order.h"
+#include "dump_output.h"
 #include "linker.h"
 #include "vx/target/byte_order.h"
 
 namespace vx::linker::dump {
-
-// Line buffer sizes of the listings.
-inline constexpr size_t kLineSize = 512;
-inline constexpr size_t kTableLineSize = 3072;
-inline constexpr size_t kCodeLineSize = 4096;
-inline constexpr size_t kArchiveLineSize = 400;
-// The most text one dump can hand to the host: its largest block.
-inline constexpr int64_t kMaxDumpText = 0x7FFFFFFF;
 
 struct Section {
   uint32_t index = 0;
@@ -83,43 +76,9 @@ void Store(void* p, const T& v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// One dump request: everything the listings share, made by DumpElfFile and
-// passed down by reference, so that nothing of a dump outlives it or is
-// seen by another dump.
-struct Dump {
-  Dump(Linker& linker, const FileSpec& spillSpec)
-      : lk(linker), settings(linker.dump), spec(spillSpec) {}
-  Dump(const Dump&) = delete;
-  Dump& operator=(const Dump&) = delete;
-
-  Linker& lk;                     // messages, the arena, the user break
-  const DumpSettings& settings;   // copied from the panels by the request
-  GrowBuffer buffer;              // the text not yet handed on
-  int16_t fileRef = 0;            // "DumpELF.dump" once the text spills
-  FileSpec spec{};                // where the spill file goes
-  char lastSpilled = 0;           // the last byte already in the file
-  const char* currentName = "";   // the file or member being dumped
-  uint32_t disassemblerOptions = 0;
-  uint32_t processorMask = 0;
-};
-
-// Appends a line formatted into a buffer of `limit` bytes; a line that
-// does not fit is an internal error rather than an overflow.
-__attribute__((format(printf, 3, 4))) void Emit(Dump& d, size_t limit, const char* format,
-                                                ...);
-void EmitV(Dump& d, size_t limit, const char* format, va_list args);
-// Text as it stands, of any length.
-void EmitRaw(Dump& d, const char* text, size_t length);
-// The dump's append callback: the text from a line buffer of `limit` bytes.
-void AppendDumpText(Dump& d, const char* text, size_t length, size_t limit);
-// The same for a listing that takes a DumpOutput (the DWARF walker).
-void AppendToDump(void* dump, const char* text, size_t length, size_t limit);
-// An image that cannot be read: the file's name and what is wrong, then
-// "Link failed.".
-[[noreturn]] void BadImage(Dump& d, const char* what, uint32_t value = 0);
-
 // The NUL-terminated text at `offset` of a string table, or BadImage.
 const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what);
+
 
 // A line put together piece by piece instead of through a format call:
 // the code and relocation listings write one for every word and entry. The

@@ -1,0 +1,100 @@
+// The linker's one way of running work on threads: every piece or item is
+// run exactly once whatever the number of threads, and a failure on a
+// helper reaches the calling thread (the earliest piece's or item's, not
+// whichever thread happened to fail first).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "parallel.h"
+
+namespace vx::linker {
+namespace {
+
+struct SplitCase {
+  unsigned threads;
+  int32_t count;
+};
+
+TEST(ParallelWork, EveryPieceAndItemRunsOnce) {
+  const SplitCase cases[] = {{1, 10}, {2, 1}, {3, 10}, {4, 4}, {8, 1000}, {16, 5}, {0, 7}};
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.threads) + " threads, " + std::to_string(c.count) + " units");
+    std::vector<std::atomic<int>> byShare(static_cast<size_t>(c.count));
+    ForEachShareOn(c.threads, c.count, [&](int32_t from, int32_t to) {
+      for (int32_t i = from; i < to; ++i) ++byShare[static_cast<size_t>(i)];
+    });
+    for (const auto& n : byShare) EXPECT_EQ(n.load(), 1);
+
+    std::vector<std::atomic<int>> byItem(static_cast<size_t>(c.count));
+    unsigned ran = ForEachItemOnHelpers(c.threads, static_cast<size_t>(c.count),
+                                        [&](size_t i) { ++byItem[i]; });
+    const unsigned expected = std::min<unsigned>(c.threads, static_cast<unsigned>(c.count));
+    EXPECT_EQ(ran, expected);
+    for (const auto& n : byItem) EXPECT_EQ(n.load(), expected != 0 ? 1 : 0);
+  }
+}
+
+// Which piece fails is set by the case; the one the caller sees is always
+// the earliest of them, and the caller sees it only after every thread has
+// stopped (no thread is left running into the caller's unwinding).
+TEST(ParallelWork, AHelpersFailureReachesTheCaller) {
+  const struct {
+    const char* what;
+    std::vector<int32_t> failing;  // units that throw
+    const char* seen;
+  } cases[] = {
+      {"a helper's piece", {70}, "unit 70"},
+      {"the caller's own piece and a helper's", {90, 3}, "unit 3"},
+      {"two helpers' pieces", {99, 40}, "unit 40"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto fails = [&](int32_t i) {
+      for (int32_t f : c.failing)
+        if (f == i) throw std::runtime_error("unit " + std::to_string(i));
+    };
+    std::atomic<int> running{0};
+    try {
+      ForEachShareOn(4, 100, [&](int32_t from, int32_t to) {
+        ++running;
+        for (int32_t i = from; i < to; ++i) fails(i);
+        --running;
+      });
+      ADD_FAILURE() << "no failure came back";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.seen);
+    }
+    // Pieces that threw never counted down; the rest all finished.
+    EXPECT_EQ(running.load(), static_cast<int>(c.failing.size()));
+
+    try {
+      ForEachItemOnHelpers(4, 100, [&](size_t i) { fails(static_cast<int32_t>(i)); });
+      ADD_FAILURE() << "no failure came back from the items";
+    } catch (const std::runtime_error& e) {
+      // Items after a failure may never start, so only a failed item's own
+      // failure can come back: the earliest that ran.
+      bool known = false;
+      for (int32_t f : c.failing) known |= std::string(e.what()) == "unit " + std::to_string(f);
+      EXPECT_TRUE(known) << e.what();
+    }
+  }
+}
+
+TEST(ParallelWork, ItemsRunOnHelpersOnly) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<int> onCaller{0};
+  ForEachItemOnHelpers(3, 50, [&](size_t) {
+    if (std::this_thread::get_id() == caller) ++onCaller;
+  });
+  EXPECT_EQ(onCaller.load(), 0);
+}
+
+}  // namespace
+}  // namespace vx::linker
