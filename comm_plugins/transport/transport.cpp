@@ -207,6 +207,9 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
         break;
     }
   }
+  // The reader may have taken the acknowledgement while the last wait ran
+  // out.
+  if (!handshake && sendSequence_ > noted) return Delivered(total, sends, handshake);
   return last;
 }
 

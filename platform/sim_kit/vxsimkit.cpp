@@ -6,7 +6,9 @@
 // Listens on 127.0.0.1 (port N, or one the system picks), prints
 // "vxsimkit port N" on standard output once it is ready, and runs until
 // SIGINT or SIGTERM; then it prints what its program did and every message
-// it refused, and ends.
+// it refused, and ends. A load file whose segments ask for more than the
+// kit's memory (48 MB unless --memory-size says otherwise) is refused
+// whole, which is among what it prints then.
 #include <signal.h>
 
 #include <cstdio>
