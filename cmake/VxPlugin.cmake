@@ -17,6 +17,17 @@ function(vx_add_plugin name)
   if(NOT P_EXPORTS)
     set(P_EXPORTS ${VX_PLUGIN_DEFAULT_EXPORTS})
   endif()
+  vx_add_module(${name} SOURCES ${P_SOURCES} LIBS ide_host plugin_sdk ${P_LIBS} EXPORTS ${P_EXPORTS}
+                OUTPUT_DIR ${VX_PLUGIN_DIR})
+endfunction()
+
+# vx_add_module(<name> SOURCES <files...> EXPORTS <names...> OUTPUT_DIR <folder> [LIBS <targets...>])
+#
+# A loadable module named exactly <name>.so in <folder>, with hidden
+# symbols, every symbol resolved at link time, and only EXPORTS (patterns
+# allowed) exported through a version script.
+function(vx_add_module name)
+  cmake_parse_arguments(P "" "OUTPUT_DIR" "SOURCES;LIBS;EXPORTS" ${ARGN})
   list(JOIN P_EXPORTS "; " exported)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
   file(WRITE ${script} "{\n  global: ${exported};\n  local: *;\n};\n")
@@ -25,8 +36,8 @@ function(vx_add_plugin name)
     PREFIX ""
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
-    LIBRARY_OUTPUT_DIRECTORY ${VX_PLUGIN_DIR})
-  target_link_libraries(${name} PRIVATE ide_host plugin_sdk ${P_LIBS})
+    LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${script})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

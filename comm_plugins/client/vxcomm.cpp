@@ -1,23 +1,31 @@
 // vxcomm: one session with the communication server through the client
 // plug-in, as the communication utility would hold it, from a shell:
 //
-//   vxcomm [--port N] [--client LIBRARY] [--run] PROGRAM [ADDRESS COUNT]...
+//   vxcomm [--port N] [--client LIBRARY] [--run] [--kit-address A] [--kit-port N]
+//          [--base-folder FOLDER] PROGRAM [ADDRESS COUNT]...
 //
 // It loads KVCPClient (by default from the "plugins" folder beside its own
 // "bin" folder), connects to the server on 127.0.0.1 (port 6600 unless
-// given), sets a GameCube target with the server's defaults, connects the
-// kit and downloads PROGRAM (and runs it, with --run), reads COUNT bytes at
-// each ADDRESS and prints them in hexadecimal, then disconnects the kit (a
-// kit whose program runs has its stop script run first). Every text the server
-// sends is printed as it comes, after "tesk: ". Host-file requests of the
-// console program are refused (this is no file server). The exit status is
-// 0 when every step succeeded.
+// given), sets a GameCube target, connects the kit and downloads PROGRAM
+// (and runs it, with --run), reads COUNT bytes at each ADDRESS and prints
+// them in hexadecimal, then disconnects the kit (a kit whose program runs
+// has its stop script run first). The target's block names the kit: its
+// address (dotted IPv4, also the one connection alternative) and UDP port,
+// which the TDEV route needs, and the base folder of the console program's
+// host files; without them the block is empty and the server's preferences
+// choose the kit alone. Every text the server sends is printed as it
+// comes, after "tesk: ". Host-file requests of the console program are
+// refused (this is no file server), each open with the path it names. The
+// exit status is 0 when every step succeeded.
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -28,6 +36,7 @@
 #include <vector>
 
 #include "comm_client.h"
+#include "devkit_common.h"
 #include "tesk_protocol.h"
 
 namespace {
@@ -67,6 +76,16 @@ std::string WithoutLineEnds(std::string text) {
   return text;
 }
 
+// The path of a forwarded open: its zero-ended text in the request's field.
+std::string OpenedPath(const vx::tesk::ForwardedRequest& request) {
+  namespace dk = vx::comm::devkit;
+  const std::size_t at = offsetof(dk::HostIoOpenRequest, path);
+  if (request.message.size() <= at) return {};
+  const char* path = reinterpret_cast<const char*>(request.message.data() + at);
+  return std::string(path, ::strnlen(path, std::min(sizeof(dk::HostIoOpenRequest::path),
+                                                    request.message.size() - at)));
+}
+
 class Session {
  public:
   explicit Session(ICommClientMgr& client) : client_(client) {}
@@ -96,7 +115,10 @@ class Session {
         continue;
       }
       if (const auto* request = std::get_if<vx::tesk::ForwardedRequest>(&decoded)) {
-        std::printf("vxcomm: refused a host-file request of the console program\n");
+        if (request->type == vx::comm::devkit::kHostOpen)
+          std::printf("vxcomm: refused the console program's open of %s\n", OpenedPath(*request).c_str());
+        else
+          std::printf("vxcomm: refused a host-file request of the console program\n");
         // An open fails with handle 0, every other request with -1.
         const uint32_t reply[2] = {request->type == 0 ? 0u : static_cast<uint32_t>(-1), 0};
         client_.SendReply(request->type, reply);
@@ -118,8 +140,39 @@ std::string DefaultClientLibrary(const char* argv0) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vxcomm [--port N] [--client LIBRARY] [--run] PROGRAM [ADDRESS COUNT]...\n");
+  std::fprintf(stderr,
+               "usage: vxcomm [--port N] [--client LIBRARY] [--run] [--kit-address A] [--kit-port N]\n"
+               "              [--base-folder FOLDER] PROGRAM [ADDRESS COUNT]...\n");
   return 2;
+}
+
+// What names the kit in the target's block.
+struct KitNaming {
+  std::string address;
+  uint16_t port = 0;
+  std::string baseFolder;
+};
+
+// The GameCube block (the client's part of the preferences): the kit's
+// address as the one connection alternative and at its own place, its
+// port, the base folder. False, with the reason, when one does not fit.
+bool FillBlock(const KitNaming& kit, vx::tesk::Bytes& block, std::string& problem) {
+  namespace dk = vx::comm::devkit;
+  auto put = [&](uint32_t offset, uint32_t end, const std::string& text, const char* what) {
+    if (text.size() >= end - offset) {
+      problem = std::string(what) + " \"" + text + "\" is longer than its " +
+                std::to_string(end - offset - 1) + " characters";
+      return false;
+    }
+    std::copy(text.begin(), text.end(), block.begin() + offset);
+    return true;
+  };
+  if (!put(0, dk::kPrefsBaseFolder, kit.address, "the kit's address") ||
+      !put(dk::kPrefsIpAddress, dk::kPrefsPort, kit.address, "the kit's address") ||
+      !put(dk::kPrefsBaseFolder, dk::kPrefsIpAddress, kit.baseFolder, "the base folder"))
+    return false;
+  std::memcpy(block.data() + dk::kPrefsPort, &kit.port, sizeof kit.port);
+  return true;
 }
 
 }  // namespace
@@ -128,6 +181,7 @@ int main(int argc, char** argv) {
   unsigned long port = vx::comm::client::kDefaultServerPort;
   std::string library = DefaultClientLibrary(argv[0]);
   bool run = false;
+  KitNaming kit;
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -139,11 +193,30 @@ int main(int argc, char** argv) {
       library = argv[++i];
     } else if (a == "--run") {
       run = true;
+    } else if (a == "--kit-address" && i + 1 < argc) {
+      kit.address = argv[++i];
+      in_addr unused{};
+      if (::inet_pton(AF_INET, kit.address.c_str(), &unused) != 1) {
+        std::fprintf(stderr, "vxcomm: the kit's address '%s' is no dotted IPv4 address\n", kit.address.c_str());
+        return 2;
+      }
+    } else if (a == "--kit-port" && i + 1 < argc) {
+      char* end = nullptr;
+      unsigned long value = std::strtoul(argv[++i], &end, 10);
+      if (*end != 0 || value == 0 || value > 65535) return Usage();
+      kit.port = static_cast<uint16_t>(value);
+    } else if (a == "--base-folder" && i + 1 < argc) {
+      kit.baseFolder = argv[++i];
     } else {
       words.push_back(a);
     }
   }
   if (words.empty() || words.size() % 2 != 1) return Usage();
+  vx::tesk::Bytes block(vx::tesk::kGameCubeBlockSize, 0);
+  if (std::string problem; !FillBlock(kit, block, problem)) {
+    std::fprintf(stderr, "vxcomm: %s\n", problem.c_str());
+    return 2;
+  }
   std::string program = words[0];
   struct Read {
     uint32_t address;
@@ -195,9 +268,6 @@ int main(int argc, char** argv) {
           return false;
         })))
       return;
-    // A GameCube target whose block names no connection alternative: the
-    // server's defaults (or its preference manager) choose the kit.
-    Bytes block(vx::tesk::kGameCubeBlockSize, 0);
     client->RequestSetTarget(vx::tesk::kTargetGameCube, block.data(), static_cast<uint32_t>(block.size()));
     client->RequestConnect(program.c_str(), run ? 1 : 0, 0, 0);
     bool connected = false;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <vx/paths.h>
+
 namespace vx::comm::devkit {
 namespace {
 
@@ -262,10 +264,7 @@ int32_t HostIoChannel::Send(HostIoRequest& request) {
 }
 
 std::string HostIoChannel::JoinPath(std::string_view name) const {
-  std::string path = baseFolder_;
-  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
-  path += name;
-  return path;
+  return vx::paths::Join(baseFolder_, name);
 }
 
 int32_t HostIoChannel::HostOpen(const char* name, uint8_t flags) {

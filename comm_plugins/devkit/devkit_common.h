@@ -112,7 +112,10 @@ class HostIoChannel {
   // Handles opened and not yet closed, newest first.
   const std::forward_list<uint32_t>& OpenHandles() const { return openHandles_; }
 
-  // Joins the base folder and a name as a Windows path.
+  // Joins the base folder and a name with the path module: the client
+  // opens the result on this host, so the separator is this host's ("/"),
+  // and none is added after a folder that already ends in one ("/" or,
+  // from a Windows-written preference, "\\").
   std::string JoinPath(std::string_view name) const;
 
  private:

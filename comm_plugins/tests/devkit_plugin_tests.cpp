@@ -115,13 +115,13 @@ TEST_F(DevKitPlugin, ExportsOnlyItsInterface) {
 }
 
 TEST_F(DevKitPlugin, ConsoleProgramSavesAFileThroughTheServersClient) {
-  Bind("C:\\data");
+  Bind("/data");
   uint32_t results[4] = {1, 2, 3, 4};
   ASSERT_TRUE(kit->LoadWithScript(&session, 1, "prog.elf", &results[0], &results[1], &results[2],
                                   &results[3]));
   EXPECT_EQ(seen.requestTypes, (std::vector<uint32_t>{kHostOpen, kHostWrite, kHostSeek, kHostRead, kHostClose}));
   for (Context c : seen.requestContexts) EXPECT_EQ(c, &session);
-  EXPECT_EQ(seen.openedPath, "C:\\data\\save.bin");
+  EXPECT_EQ(seen.openedPath, "/data/save.bin");
   EXPECT_EQ(seen.openedMode, "w+b");
   EXPECT_EQ(seen.file, "prog.elf");
   ASSERT_EQ(seen.texts.size(), 1u);

@@ -165,10 +165,13 @@ class HostChannel : public DevKitLayer {
   HostIoChannel channel{AnswerRequest};
 };
 
-TEST_F(HostChannel, OpenJoinsTheBaseFolderAsAWindowsPath) {
+TEST_F(HostChannel, OpenJoinsTheBaseFolderWithThisHostsSeparator) {
+  // The client opens the path on this host: "/" goes between folder and
+  // name, none after a folder that ends in a separator of either form.
   const std::pair<const char*, const char*> cases[] = {
-      {"C:\\data", "C:\\data\\save.bin"}, {"C:\\data\\", "C:\\data\\save.bin"},
-      {"", "save.bin"},                   {"/tmp/data/", "/tmp/data/save.bin"}};
+      {"/tmp/data", "/tmp/data/save.bin"}, {"/tmp/data/", "/tmp/data/save.bin"},
+      {"C:\\data\\", "C:\\data\\save.bin"}, {"C:\\data", "C:\\data/save.bin"},
+      {"", "save.bin"}};
   for (auto [folder, path] : cases) {
     gRequests.clear();
     gResults = {7};

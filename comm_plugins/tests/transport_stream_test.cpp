@@ -171,5 +171,53 @@ TEST_P(LossyLink, MessagesArriveWholeInOrderAndOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LossyLink, ::testing::Values(1u, 2u, 3u, 4u));
 
+TEST_F(MessageLink, AtOneDatagramInFiveLostEachWayThePacketsGetThroughWhileTheTargetTalks) {
+  // 20% loss, 5% duplication and 10% reordering each way, with no bound
+  // on losses in a row, while the target streams its own messages. A
+  // packet whose sends and answers are lost three times in a row is no
+  // rarity here (one in twenty), and so few tries make the point in a
+  // hundred packets: a send the target answers with anything at all has
+  // not gone unanswered, and must not bring the packet nearer to being
+  // given up. The interval is long beside a loaded machine's stalls.
+  TransportPeer peer(PeerOptions{.maxPayload = 777});
+  LossyRelay relay(peer.port(), RelayOptions{.seed = 20,
+                                             .dropPercent = 20,
+                                             .duplicatePercent = 5,
+                                             .holdPercent = 10,
+                                             .maxConsecutiveDrops = -1});
+  CcSettings s = Settings();
+  s.resendInterval = 150ms;
+  s.packetWait = 150ms;
+  s.dataTries = 3;
+  s.closeAttempts = 3;
+  host_ = std::make_unique<CcTransport>(s);
+  host_->SetTarget("127.0.0.1", relay.port());
+  ASSERT_EQ(host_->cc_init(0), kCcSuccess);
+  ASSERT_EQ(host_->cc_open(), kCcSuccess);
+  // More than the target can send while the host writes: it talks all
+  // along. The reader takes what comes until the transport is closed.
+  std::vector<Bytes> fromTarget = Messages(20, 2000, kQdxMaxMessage);
+  for (const Bytes& m : fromTarget) peer.Send(m);
+  auto reader = StartReader(fromTarget.size());
+  std::vector<Bytes> fromHost = Messages(120, 100, kCcMaxPayload);
+  std::size_t written = 0;
+  for (const Bytes& m : fromHost) {
+    if (host_->cc_write(m.data(), static_cast<uint32_t>(m.size())) != static_cast<int32_t>(m.size())) break;
+    ++written;
+  }
+  EXPECT_EQ(written, fromHost.size()) << "a packet was given up; the transport resent "
+                                      << host_->Stats().resends << " times";
+  if (written == fromHost.size()) {
+    ASSERT_TRUE(peer.WaitForStream(Joined(fromHost).size(), 30s));
+    EXPECT_EQ(peer.Stream(), Joined(fromHost));
+  }
+  host_->cc_close();
+  // What the target sent came in order, as far as it came.
+  std::vector<Bytes> got = reader.get();
+  ASSERT_LE(got.size(), fromTarget.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], fromTarget[i]) << "message " << i;
+  EXPECT_GT(host_->Stats().resends, 0u);
+}
+
 }  // namespace
 }  // namespace vx::comm

@@ -99,6 +99,16 @@ class ScriptedTarget : public ::testing::Test {
     ASSERT_TRUE(NextAck(kTargetFirst + 1));
   }
 
+  // A new host whose data packets are sent `tries` times, `interval`
+  // apart, connected to the target.
+  void ConnectWithTries(int tries, std::chrono::milliseconds interval) {
+    CcSettings s = Settings();
+    s.dataTries = tries;
+    s.resendInterval = interval;
+    MakeHost(s);
+    Connect();
+  }
+
   // cc_read on another thread. A read that never completes is a fault; the
   // transport's own close then ends it (with -10001) so the run goes on.
   int32_t ReadBounded(Bytes& out, uint32_t n) {
@@ -114,6 +124,23 @@ class ScriptedTarget : public ::testing::Test {
     return std::async(std::launch::async, [this, data = std::move(data)] {
       return host_->cc_write(data.data(), static_cast<uint32_t>(data.size()));
     });
+  }
+  // Counts the host's sends of data packet `seq` until `write` has ended
+  // and the host has fallen silent, answering each with `answer` if given.
+  int SendsOf(uint32_t seq, std::future<int32_t>& write, const std::optional<Bytes>& answer = std::nullopt) {
+    int sends = 0;
+    for (;;) {
+      const bool ended = write.wait_for(0s) == std::future_status::ready;
+      std::optional<Datagram> d = target_.Receive(ended ? 100ms : 20ms);
+      if (!d) {
+        if (ended) return sends;
+        continue;
+      }
+      std::optional<WirePacket> p = ReadWire(d->bytes);
+      if (!p || !IsData(*p) || p->seq != seq) continue;
+      ++sends;
+      if (answer) ToHost(*answer);
+    }
   }
   std::vector<std::string> Diagnostics() {
     std::lock_guard guard(diagnosticsLock_);
@@ -245,29 +272,72 @@ TEST_F(ScriptedTarget, RepeatedHandshakeAnswerIsNotAnAcknowledgement) {
 }
 
 TEST_F(ScriptedTarget, UnacknowledgedWriteFailsAfterItsTries) {
-  CcSettings s = Settings();
-  s.dataTries = 4;
-  MakeHost(s);
-  Connect();
+  ConnectWithTries(4, Settings().resendInterval);
   // The handshake's own resends (a slow answer on a loaded machine) are not
   // this write's.
   const uint64_t before = host_->Stats().resends;
-  EXPECT_EQ(host_->cc_write("lost", 4), kCcSocketFailed);
+  auto write = WriteAsync(Text("lost"));
+  const int sends = SendsOf(11, write);
+  EXPECT_EQ(write.get(), kCcSocketFailed);
   // Whether the target has the packet is unknown, so the link is closed:
   // a next packet with the same number would be taken for a repeat.
   EXPECT_FALSE(host_->IsOpen());
   EXPECT_EQ(host_->cc_write("next", 4), kCcNotOpen);
   Bytes unused(4);
   EXPECT_EQ(host_->cc_read(unused.data(), 4), kCcNotOpen);
-  int sends = 0;
-  while (std::optional<Datagram> d = target_.Receive(100ms)) {
-    std::optional<WirePacket> p = ReadWire(d->bytes);
-    EXPECT_FALSE(p && p->payload == Text("next"));
-    if (p && IsData(*p) && p->seq == 11) ++sends;
-  }
+  EXPECT_FALSE(target_.Receive(100ms).has_value());
   EXPECT_EQ(sends, 4);
   EXPECT_EQ(host_->Stats().resends - before, 3u);
   EXPECT_EQ(host_->Stats().linksLost, 1u);
+}
+
+TEST_F(ScriptedTarget, DatagramsThatAreNotTheAnswerNeitherEndTheWaitNorUseUpASend) {
+  // One send only, and a wait far longer than the answer takes: whatever
+  // comes before the acknowledgement (a duplicate, a datagram overtaken
+  // on the way, the target's own data) must leave the write waiting for
+  // it, not give the packet up.
+  ConnectWithTries(1, 20s);
+  struct Case {
+    const char* name;
+    Bytes stray;
+  };
+  const Case cases[] = {
+      {"the target's SYN again", Wire(kCcSyn | kCcAck, kTargetFirst, 11)},
+      {"an older acknowledgement", Wire(kCcAck, kTargetFirst + 1, 11)},
+      {"the target's own data", Wire(kCcSeq, kTargetFirst + 1, 0, Text("a"))},
+      {"a repeat of that data", Wire(kCcSeq, kTargetFirst + 1, 0, Text("a"))},
+      {"data ahead of the sequence", Wire(kCcSeq, kTargetFirst + 9, 0, Text("b"))},
+  };
+  uint32_t seq = 11;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes payload = Text(c.name);
+    auto write = WriteAsync(payload);
+    ASSERT_TRUE(NextData(payload, "data packet"));
+    ToHost(c.stray);
+    ToHost(Wire(kCcAck, kTargetFirst + 2, seq + 1));
+    EXPECT_EQ(write.get(), static_cast<int32_t>(payload.size()));
+    ++seq;
+  }
+  EXPECT_EQ(host_->Stats().linksLost, 0u);
+  EXPECT_EQ(host_->Stats().resends, 0u);
+}
+
+TEST_F(ScriptedTarget, ATargetThatTalksButNeverAcknowledgesIsGivenUpAtLast) {
+  // The target answers every send with an older acknowledgement, never
+  // with this packet's: it lives, so the sends it answers do not use up
+  // the packet's tries, but the packet is given up after a bounded number
+  // of them.
+  const int tries = 2;
+  ConnectWithTries(tries, 300ms);
+  auto write = WriteAsync(Text("never"));
+  const int sends = SendsOf(11, write, Wire(kCcAck, kTargetFirst + 1, 11));
+  EXPECT_EQ(write.get(), kCcSocketFailed);
+  // A silent target would have had two sends; an answer that came late
+  // on a loaded machine only makes it fewer than the bound.
+  EXPECT_GT(sends, tries);
+  EXPECT_LE(sends, tries * CcTransport::kTalkingTargetFactor);
+  EXPECT_FALSE(host_->IsOpen());
 }
 
 TEST_F(ScriptedTarget, WriteOfMoreThanOnePayloadIsRefused) {

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -150,45 +151,48 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
                                  std::chrono::milliseconds interval, int tries,
                                  bool handshake) {
   const uint32_t noted = Read32(packet + offsetof(CcPacketHeader, seq), kBigEndianOrder);
+  // A send counts against the packet only when it went truly unanswered:
+  // its whole interval passed with nothing at all from the target. What
+  // arrives meanwhile (a duplicate, a datagram that overtook another, the
+  // target's own data) neither ends that wait early nor uses up a send;
+  // it shows that the link lives and that the answer was lost on the way.
+  // A target that goes on talking but never takes the packet is given up
+  // after kTalkingTargetFactor times the sends. The handshake has no such
+  // allowance: nothing but the target's SYN means anything before it.
+  const int ceiling = handshake ? tries : tries * kTalkingTargetFactor;
   int sends = 0;
-  bool acknowledged = false;
-  // A packet ahead of what we expect does not use up a try; each send is
-  // given back at most once, so a stream of such packets cannot keep the
-  // write going for ever on one send.
-  bool lastSendCounted = false;
+  int unanswered = 0;
+  uint64_t heardAtSend = 0;
   bool first = true;
   Clock::time_point lastSend{};
   int32_t last = kCcTimedOut;
-  while (sends < tries && !acknowledged) {
+  for (;;) {
     if (cancel_ && cancel_(0, 0, 0) < 0) return kCcCancelled;
     Clock::time_point now = Clock::now();
     if (first || now - lastSend >= interval) {
-      if (SendBytes(packet, total) <= 0) return kCcSocketFailed;
       if (!first) {
+        if (targetDatagrams_.load() == heardAtSend) ++unanswered;
+        if (unanswered >= tries || sends >= ceiling) break;
         std::lock_guard guard(statsLock_);
         ++stats_.resends;
       }
+      heardAtSend = targetDatagrams_.load();
+      if (SendBytes(packet, total) <= 0) return kCcSocketFailed;
       first = false;
       ++sends;
       lastSend = now;
-      lastSendCounted = true;
     }
     writersWaiting_.fetch_add(1);
     std::lock_guard hold(receiveMutex_);
     writersWaiting_.fetch_sub(1);
     // The reader may have taken our acknowledgement already.
-    if (sendSequence_ > noted) return static_cast<int32_t>(total);
+    if (sendSequence_ > noted) return Delivered(total, sends, handshake);
     last = ReadDataPacket();
     switch (last) {
       case kCcNoAck:
       case kCcOlderAck:
       case kCcTimedOut:
-        break;
       case kCcAhead:
-        if (lastSendCounted) {
-          --sends;
-          lastSendCounted = false;
-        }
         break;
       default:
         if (last < 0) return last;
@@ -198,12 +202,23 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
         // that processed cleanly (a repeated handshake answer, say) is not
         // an acknowledgement, and taking it for one would report a packet
         // as delivered that the target never saw.
-        acknowledged = handshake || sendSequence_ > noted;
-        if (!acknowledged) last = kCcNoAck;
+        if (handshake || sendSequence_ > noted) return Delivered(total, sends, handshake);
+        last = kCcNoAck;
         break;
     }
   }
-  return acknowledged ? static_cast<int32_t>(total) : last;
+  // The reader may have taken the acknowledgement while the last wait ran
+  // out.
+  if (!handshake && sendSequence_ > noted) return Delivered(total, sends, handshake);
+  return last;
+}
+
+int32_t CcTransport::Delivered(std::size_t total, int sends, bool handshake) {
+  if (!handshake) {
+    std::lock_guard guard(statsLock_);
+    stats_.mostSends = std::max(stats_.mostSends, sends);
+  }
+  return static_cast<int32_t>(total);
 }
 
 int32_t CcTransport::ReadDataPacket() {
@@ -241,6 +256,7 @@ int32_t CcTransport::ReadDataPacket() {
     Diagnose(problem + "; dropped");
     return kCcNoAck;
   }
+  ++targetDatagrams_;
   if (d.header.flags & kCcSyn) return CheckIncomingPacketForSYN(d);
   // Before the handshake is done nothing but the target's SYN means
   // anything: an acknowledgement now would move the send sequence that the

@@ -62,7 +62,11 @@ using CcCancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
 struct CcSettings {
   std::chrono::milliseconds resendInterval{400};
   std::chrono::milliseconds packetWait{400};  // one wait for a packet
-  int dataTries = 10;                         // sends of one data packet
+  // Sends of one data packet that may each go truly unanswered (a whole
+  // resend interval without a datagram from the target) before the packet
+  // is given up; sends answered by anything else do not count, up to
+  // kTalkingTargetFactor times as many sends in all.
+  int dataTries = 10;
   int handshakeTries = 500;                   // sends of the handshake packet
   int closeAttempts = 3;
   // Receives one line per dropped datagram or failed socket call, on
@@ -79,6 +83,7 @@ struct CcStats {
   uint64_t aheadDropped = 0;
   uint64_t noRoomDropped = 0;
   uint64_t resends = 0;
+  int mostSends = 0;  // the most sends a data packet took to be acknowledged
   uint64_t linksLost = 0;  // closed after a data packet went unacknowledged
 };
 
@@ -86,6 +91,9 @@ class CcTransport {
  public:
   // Sequence number of the handshake packet.
   static constexpr uint32_t kFirstSendSequence = 10;
+  // How many times its tries a data packet may be sent while the target,
+  // talking all the while, never acknowledges it.
+  static constexpr int kTalkingTargetFactor = 4;
 
   explicit CcTransport(CcSettings settings = {});
   ~CcTransport();
@@ -118,6 +126,8 @@ class CcTransport {
   int32_t Connect();
   int32_t WritePacket(const uint8_t* packet, std::size_t total,
                       std::chrono::milliseconds interval, int tries, bool handshake);
+  // The packet's length, once it is acknowledged after `sends` sends.
+  int32_t Delivered(std::size_t total, int sends, bool handshake);
   int32_t ReadDataPacket();
   int32_t CheckIncomingPacketForSYN(const CcDatagram& d);
   int32_t CheckIncomingPacketForSequence(const CcDatagram& d);
@@ -143,6 +153,9 @@ class CcTransport {
   std::atomic<uint32_t> sendSequence_{0};
   std::atomic<uint32_t> receiveSequence_{0};
   std::atomic<bool> connected_{false};
+  // Datagrams from the target that held together, whoever read them: a
+  // writer sees from it whether the target answered anything at all.
+  std::atomic<uint64_t> targetDatagrams_{0};
   // Close state; changed only under receiveMutex_.
   uint32_t finSequence_ = 0;
   bool finReceived_ = false;

@@ -33,7 +33,7 @@ void SetGameCubeTarget(TestClient& client, const std::string& alternatives) {
 
 TEST(DevKitBinding, TheTargetsProtocolChoosesThePluginAndTheKitConnects) {
   RunningServer server;
-  server.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+  server.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
   server.folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
   server.Start();
   auto client = server.Client();

@@ -181,8 +181,8 @@ TEST(CommPluginFolder, OnlyTheFixedNamesInThePluginFolderAreFound) {
 
 TEST(PrefMgrScan, LoadsByNameOrderPassesOverLibrariesWithoutTheEntry) {
   ProgramFolder folder;
-  folder.InstallPrefMgr(PREFMGR_GDEV_PATH, "b.so");
-  folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "a.so");
+  folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "b", "protocol=VorenQDX - GDEV\nmenu=VorenQDX - GDEV\n");
+  folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "a", "protocol=VorenQDX - TDEV\nmenu=VorenQDX - TDEV\n");
   folder.InstallPrefMgr(NO_ENTRY_PATH, "aa.so");
   folder.Install(NO_ENTRY_PATH, kPrefMgrFolder, "notes.txt");
   CPrefMenuBuilder builder;
@@ -205,6 +205,55 @@ TEST(PrefMgrScan, LoadsByNameOrderPassesOverLibrariesWithoutTheEntry) {
   for (const auto& item : builder.Items()) captions.push_back(item.caption);
   EXPECT_EQ(captions, (std::vector<std::string>{"VorenQDX - TDEV", "Settings...", "VorenQDX - GDEV",
                                                 "Settings..."}));
+}
+
+TEST(GamePrefs, TheStandInAnswersFromTheFileOfItsNameAndOnlyWhatFits) {
+  ProgramFolder folder;
+  folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "kit",
+                          "# a comment\n protocol = VorenQDX - TDEV \nuse_script=0\ntimeout=0x1E\n"
+                          "priority=-1\nee_boot=yes\nload_script=" + std::string(64, 'x') + "\nkinds=2\n");
+  CPrefMenuBuilder builder;
+  PrefMgrList list;
+  ScanPrefMgrPlugins(folder.Path(), builder, list, [](const std::string&) {});
+  ASSERT_EQ(list.Entries().size(), 1u);
+  IPrefMgr* m = list.Entries()[0].manager;
+  struct Case {
+    const char* key;
+    char kind;  // t text, n number, b boolean
+    bool has;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"protocol", 't', true, "VorenQDX - TDEV"},
+      {"load_script", 't', false, ""},  // 64 characters do not fit with their zero
+      {"stop_script", 't', false, ""},
+      {"timeout", 'n', true, "30"},
+      {"priority", 'n', false, ""},
+      {"use_script", 'b', true, "0"},
+      {"ee_boot", 'b', false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    char text[64] = {};
+    uint32_t size = sizeof text, number = 0;
+    uint8_t flag = 9;
+    bool has = c.kind == 't' ? m->GetText(c.key, text, &size)
+               : c.kind == 'n' ? m->GetNumber(c.key, &number)
+                               : m->GetBoolean(c.key, &flag);
+    EXPECT_EQ(has, c.has);
+    if (!has) continue;
+    std::string got = c.kind == 't' ? std::string(text) : std::to_string(c.kind == 'n' ? number : flag);
+    EXPECT_EQ(got, c.value);
+  }
+  EXPECT_TRUE(m->AcceptsTargetKind(kTargetGameCube));
+  EXPECT_FALSE(m->AcceptsTargetKind(1));
+  EXPECT_TRUE(builder.Items().empty());  // no menu asked for
+  // Without the variable it keeps nothing, and the defaults stand.
+  ::unsetenv("VX_GAME_PREFS");
+  char text[64] = {};
+  uint32_t size = sizeof text;
+  EXPECT_FALSE(m->GetText("protocol", text, &size));
+  EXPECT_TRUE(m->AcceptsTargetKind(1));
 }
 
 TEST(PrefMenuBuilder, ItemsGoOnlyIntoSubmenusTheirOwnerAdded) {

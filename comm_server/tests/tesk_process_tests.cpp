@@ -112,7 +112,7 @@ struct TeskInstall {
     fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
     if (testPlugins) {
       folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
-      folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+      folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     } else {
       fs::path built = fs::path(TESK_PROGRAM).parent_path() / kCommPluginFolder;
       for (const fs::directory_entry& entry : fs::directory_iterator(built))
@@ -187,7 +187,10 @@ TEST(TeskProgram, TheBuildLaysOutThePluginFoldersBesideIt) {
     EXPECT_NE(::dlsym(handle, comm::devkit::kGetDevKitInterfaceName), nullptr);
     ::dlclose(handle);
   }
-  EXPECT_TRUE(fs::is_directory(fs::path(programFolder) / kPrefMgrFolder));
+  // The preference manager stand-in, with the one entry a manager has.
+  fs::path prefs = fs::path(programFolder) / kPrefMgrFolder / "VxGamePrefs.so";
+  vx::testing::ScratchFolder scratch;
+  EXPECT_EQ(vx::testing::ExportedNames(prefs.string(), scratch.path()), std::vector<std::string>{"GetPrefMgr"});
 }
 
 TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
@@ -229,6 +232,145 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
             "disconnect: ok\n");
   EXPECT_EQ(kit.ReadMemory(0x80003100, 4), (std::vector<uint8_t>{0x38, 0x60, 0x00, 0x2a}));
   EXPECT_EQ(vx::testing::ReadText(files / "stop.log"), "odstop.bat $F $P\n");
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// The README's fenced shell block that holds `marker`; empty when none.
+std::string ReadmeShellBlock(const std::string& marker) {
+  const std::string readme = vx::testing::ReadText(README_PATH);
+  const std::string open = "```sh\n";
+  for (size_t at = readme.find(open); at != std::string::npos; at = readme.find(open, at + 1)) {
+    size_t end = readme.find("```", at + open.size());
+    if (end == std::string::npos) break;
+    std::string block = readme.substr(at + open.size(), end - at - open.size());
+    if (block.find(marker) != std::string::npos) return block;
+  }
+  return {};
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// A UDP port that was free a moment ago.
+uint16_t FreeUdpPort() {
+  comm::testing::UdpEndpoint probe;
+  return probe.port();
+}
+
+TEST(TeskProgram, TheReadmesTdevSessionRunsAsItStands) {
+  std::string script = ReadmeShellBlock("--kit-port");
+  ASSERT_FALSE(script.empty()) << "no TDEV session in " << README_PATH;
+  // A program folder of its own, with the plug-ins the build laid out
+  // beside its Tesk and a free port in its settings file; the demo folder,
+  // the kit's port and the programs' places are this run's.
+  ProgramFolder folder;
+  folder.Install(TESK_PROGRAM, "", "Tesk");
+  fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
+  fs::path built = fs::path(TESK_PROGRAM).parent_path();
+  for (const fs::directory_entry& entry : fs::directory_iterator(built / kCommPluginFolder))
+    folder.InstallCommPlugin(entry.path().string(), entry.path().filename().string());
+  folder.InstallPrefMgr(VX_GAME_PREFS_PATH, "VxGamePrefs.so");
+  const uint16_t port = FreePort();
+  folder.scratch.Write(kSettingsFileName, "[Server_Settings]\r\nport=" + std::to_string(port) + "\r\n");
+  vx::testing::ScratchFolder run;
+  const std::string demo = run / "demo";
+  ReplaceAll(script, "/tmp/tdev-demo", demo);
+  ReplaceAll(script, "41234", std::to_string(FreeUdpPort()));
+  ReplaceAll(script, "build/bin/Tesk", folder.scratch / "Tesk");
+  ReplaceAll(script, "build/bin/vxsimkit", VXSIMKIT_PROGRAM);
+  ReplaceAll(script, "build/bin/vxcomm", std::string(VXCOMM_PROGRAM) + " --port " + std::to_string(port));
+  run.Write("session.sh", script);
+
+  // The whole session in a process group of its own, ended whatever
+  // happens; a session that does not end is a fault, bounded here.
+  ::setenv("TESK_INSTANCE_DIR", folder.Path().c_str(), 1);
+  std::string out = run / "out.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (run / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  std::string shell = "/bin/bash", file = run / "session.sh";
+  std::vector<char*> argv = {shell.data(), file.data(), nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, shell.c_str(), &actions, &attributes, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  int status = 0;
+  bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+  ::kill(-pid, SIGKILL);
+  if (!ended) ::waitpid(pid, &status, 0);
+  ::unsetenv("TESK_INSTANCE_DIR");
+  ASSERT_TRUE(ended) << "the session did not end";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << vx::testing::ReadText(run / "err.txt");
+  EXPECT_EQ(vx::testing::ReadText(out),
+            "server: hello, protocol version 100\n"
+            "tesk: Connecting to development kit...\n"
+            "connect: ok\n"
+            "download: ok " + demo + "/prog.elf\n"
+            "read 0x80003100: 38 60 00 2a 4e 80 00 20 11 22 33 44\n"
+            "tesk: Disconnecting from development kit...\n"
+            "disconnect: ok\n")
+      << vx::testing::ReadText(run / "err.txt") << vx::testing::ReadText(demo + "/tesk.out");
+  // The kit loaded what the load script left for it, and both it and the
+  // server ended cleanly on the session's last line.
+  std::string kit = vx::testing::ReadText(demo + "/kit.out");
+  EXPECT_NE(kit.find("loaded " + demo + "/kit.load"), std::string::npos) << kit;
+  EXPECT_EQ(kit.find("problem"), std::string::npos) << kit;
+  EXPECT_NE(vx::testing::ReadText(demo + "/tesk.out").find("Tesk: stopped"), std::string::npos);
+}
+
+TEST(TeskProgram, AFileTheConsoleProgramSavesLandsInTheBaseFolderOverTheTdevRoute) {
+  // The real server with the TDEV plug-in the build laid out, the
+  // preference manager stand-in choosing it, and the simulated kit: the
+  // load script gives the kit a program that saves a file, the client
+  // carries out the host-file requests on this machine. The base folder
+  // ends in no separator, so the join itself puts one in.
+  vx::testing::ScratchFolder files;
+  std::string loadFile = files / "kit.load";
+  simkit::SimKit kit({.loadFile = loadFile});
+  files.Write("prog.txt", "save out.txt hello\nend\n");
+  files.Write("l.sh", "cp '" + files / "prog.txt" + "' '" + loadFile + "'\n");
+  std::string program = testing::BuildProgram(files);
+  fs::create_directory(files.path() / "hostio");
+  const std::string base = files / "hostio";
+
+  TeskInstall install;
+  install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "VxGamePrefs",
+                                  "protocol=VorenQDX - TDEV\nload_script=sh '" + files / "l.sh" + "'\n");
+  install.Start("", false);
+  ASSERT_NE(install.tesk, nullptr);
+  TestClient client(install.port);
+  client.ExpectHello();
+  Bytes block = GameCubeBlock("127.0.0.1");
+  std::copy(base.begin(), base.end(), block.begin() + comm::devkit::kPrefsBaseFolder);
+  std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
+  const uint16_t kitPort = kit.port();
+  std::memcpy(block.data() + comm::devkit::kPrefsPort, &kitPort, sizeof kitPort);
+  client.Send(EncodeSetTarget(kTargetGameCube, block));
+  client.Send(EncodeConnect(program.c_str(), true, false, 0));
+  testing::HostFiles host;
+  std::string texts;
+  for (int k = 0; k < 40 && texts.find("program exit normally") == std::string::npos; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty()) break;
+    ServerMessage m = got.Decode();
+    if (auto* request = std::get_if<ForwardedRequest>(&m)) host.Answer(client, *request);
+    else if (auto* text = std::get_if<TextNotice>(&m)) texts += text->text;
+  }
+  EXPECT_NE(texts.find("program exit normally"), std::string::npos) << texts;
+  EXPECT_EQ(host.Opened(), std::vector<std::string>{base + "/out.txt"});
+  EXPECT_EQ(vx::testing::ReadText(base + "/out.txt"), "hello");
+  EXPECT_TRUE(kit.WaitForLog("save out.txt 5", std::chrono::seconds(10)));
+  client.Send(EncodeBareCommand(kCmdDisconnect));
+  std::optional<CommandResult> disconnect = client.NextOf<CommandResult>();
+  ASSERT_TRUE(disconnect.has_value());
+  EXPECT_TRUE(disconnect->success);
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
 }
 
@@ -361,7 +503,7 @@ struct DownloadUnderWay {
       out.seekp(static_cast<std::streamoff>(kSize - piece.size()));
       out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     }
-    install.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     ASSERT_NO_FATAL_FAILURE(install.Start("", false));
     client = std::make_unique<TestClient>(install.port);
     client->ExpectHello();
@@ -678,7 +820,7 @@ struct RouteSession {
   // Starts Tesk for a kit listening at `kitPort` and sets the client's target.
   void Start(uint16_t kitPort) {
     setenv("VX_EXI2_KIT_PORT", std::to_string(kitPort).c_str(), 1);
-    if (route == Route::kTdev) install.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "tdev.so");
+    if (route == Route::kTdev) install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     install.Start("", false);
     ASSERT_NE(install.tesk, nullptr);
     client = std::make_unique<TestClient>(install.port);

@@ -56,6 +56,16 @@ struct ProgramFolder {
   void InstallPrefMgr(const std::string& library, const std::string& name) const {
     Install(library, kPrefMgrFolder, name);
   }
+  // The preference manager stand-in (`library`) as NAME.so among the
+  // managers, keeping `preferences` (its KEY=VALUE lines) in NAME.txt of
+  // this folder's "prefs", which VX_GAME_PREFS then names (for the
+  // programs this process starts too).
+  void InstallGamePrefs(const std::string& library, const std::string& name,
+                        const std::string& preferences) const {
+    InstallPrefMgr(library, name + ".so");
+    scratch.Write("prefs/" + name + ".txt", preferences);
+    ::setenv("VX_GAME_PREFS", (scratch.path() / "prefs").c_str(), 1);
+  }
 };
 
 // One message as the client received it.

@@ -217,8 +217,8 @@ TEST(TeskTray, TheLeftButtonShowsTheClientsAtTheLowerRightAndTheRightOneTheMenu)
 
 TEST(TeskTray, MenuHoldsTheManagersSubmenusThenTheServerItems) {
   Ui ui;
-  ui.folder.InstallPrefMgr(PREFMGR_GDEV_PATH, "b.so");
-  ui.folder.InstallPrefMgr(PREFMGR_TDEV_PATH, "a.so");
+  ui.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "b", "protocol=VorenQDX - GDEV\nmenu=VorenQDX - GDEV\n");
+  ui.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "a", "protocol=VorenQDX - TDEV\nmenu=VorenQDX - TDEV\n");
   ui.Start();
   std::vector<TrayMenuEntry> menu = ui.ui->TrayMenu();
   ASSERT_EQ(menu.size(), 5u);

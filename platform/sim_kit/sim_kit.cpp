@@ -84,6 +84,25 @@ void SimKit::WriteMemory(uint32_t address, std::span<const uint8_t> bytes) {
   }
 }
 
+void SimKit::ClearMemory(uint32_t address, uint64_t n) {
+  std::lock_guard hold(lock_);
+  uint64_t at = address;
+  const uint64_t end = at + n;
+  while (at < end) {
+    const uint64_t pageStart = at & ~uint64_t{0xFFF};
+    const uint64_t pageEnd = std::min(pageStart + 0x1000, end);
+    auto page = pages_.find(static_cast<uint32_t>(pageStart));
+    if (page != pages_.end()) {
+      if (at == pageStart && pageEnd == pageStart + 0x1000)
+        pages_.erase(page);
+      else
+        std::fill(page->second.begin() + static_cast<std::ptrdiff_t>(at - pageStart),
+                  page->second.begin() + static_cast<std::ptrdiff_t>(pageEnd - pageStart), 0);
+    }
+    at = pageEnd;
+  }
+}
+
 std::array<uint8_t, kRegisterBytes> SimKit::Registers() const {
   std::lock_guard hold(lock_);
   return registers_;
@@ -174,15 +193,34 @@ bool SimKit::LoadElf(std::string_view file, std::string* problem) {
   if (phnum != 0 && (phentsize < sizeof(Elf32Phdr) || phoff > file.size() ||
                      uint64_t{phnum} * phentsize > file.size() - phoff))
     return fail("program headers lie outside the file");
+  // Every segment is checked before the first byte is written: a file
+  // that is refused leaves memory as it was. A segment's size is the
+  // file's word, so it is held against the kit's memory before anything
+  // is made for it.
+  std::vector<Elf32Phdr> loadable;
+  uint64_t asked = 0;
   for (uint32_t i = 0; i < phnum; ++i) {
     const Elf32Phdr segment = ReadPhdr(image + phoff + std::size_t{i} * phentsize, kBigEndianOrder);
     if (segment.p_type != 1) continue;  // loadable segments only
     const uint32_t offset = segment.p_offset, filesz = segment.p_filesz, memsz = segment.p_memsz;
+    const std::string name = "segment " + std::to_string(i);
     if (offset > file.size() || filesz > file.size() - offset || memsz < filesz)
-      return fail("segment " + std::to_string(i) + " lies outside the file");
-    WriteMemory(segment.p_vaddr, std::span<const uint8_t>(image + offset, filesz));
-    std::vector<uint8_t> zeros(memsz - filesz, 0);
-    WriteMemory(segment.p_vaddr + filesz, zeros);
+      return fail(name + " lies outside the file");
+    if (memsz > options_.memorySize)
+      return fail(name + " asks for " + std::to_string(memsz) + " bytes, more than the kit's memory of " +
+                  std::to_string(options_.memorySize) + " bytes");
+    if (uint64_t{segment.p_vaddr} + memsz > (uint64_t{1} << 32))
+      return fail(name + " at " + Hex(segment.p_vaddr) + " runs past the end of the address space");
+    asked += memsz;
+    if (asked > options_.memorySize)
+      return fail("the loadable segments ask for " + std::to_string(asked) +
+                  " bytes in all, more than the kit's memory of " +
+                  std::to_string(options_.memorySize) + " bytes");
+    loadable.push_back(segment);
+  }
+  for (const Elf32Phdr& segment : loadable) {
+    WriteMemory(segment.p_vaddr, std::span<const uint8_t>(image + segment.p_offset, segment.p_filesz));
+    ClearMemory(segment.p_vaddr + segment.p_filesz, segment.p_memsz - segment.p_filesz);
   }
   std::lock_guard hold(lock_);
   program_.clear();

@@ -49,6 +49,11 @@ struct SimKitOptions {
   std::chrono::milliseconds answerWait{10000};
   // The link's resend interval (the kit's side).
   std::chrono::milliseconds resendInterval{10};
+  // The kit's memory in bytes: the most that the loadable segments of one
+  // program may ask for. Commands may still write anywhere in the 32-bit
+  // space.
+  uint32_t memorySize = kDefaultMemorySize;
+  static constexpr uint32_t kDefaultMemorySize = 48u << 20;
 };
 
 // The register sets as they stand in a register-read acknowledgement,
@@ -75,7 +80,9 @@ class SimKit {
   // Puts the loadable segments of a 32-bit big-endian ELF executable into
   // memory (zero-filling each past its file bytes), makes its entry the
   // program counter and leaves no steps to run; false (with the reason in
-  // `problem`) when the file does not hold together.
+  // `problem`, memory untouched) when the file does not hold together, or
+  // when its segments ask for more than the kit's memory or run past the
+  // end of the address space.
   bool LoadElf(std::string_view file, std::string* problem = nullptr);
   // Sends a message of the kit's own (a notice) without waiting.
   void SendRaw(std::span<const uint8_t> bytes);
@@ -104,6 +111,9 @@ class SimKit {
   void Send(const comm::QdxMessage& m);
   void RunProgram(uint64_t session);
   std::optional<comm::QdxMessage> Request(const comm::QdxMessage& m, uint64_t session);
+  // Zeroes n bytes from `address`: whole pages are dropped (memory reads
+  // as zero until written), so a large zero fill costs no memory.
+  void ClearMemory(uint32_t address, uint64_t n);
   void AddLog(std::string line);
   void AddProblem(std::string line);
 

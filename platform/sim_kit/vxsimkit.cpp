@@ -1,12 +1,14 @@
 // vxsimkit: the simulated TDEV kit as a program, for the tests of the
 // communication server and anyone who wants a kit to talk to.
 //
-//   vxsimkit [--port N] [--load-file PATH]
+//   vxsimkit [--port N] [--load-file PATH] [--memory-size BYTES]
 //
 // Listens on 127.0.0.1 (port N, or one the system picks), prints
 // "vxsimkit port N" on standard output once it is ready, and runs until
 // SIGINT or SIGTERM; then it prints what its program did and every message
-// it refused, and ends.
+// it refused, and ends. A load file whose segments ask for more than the
+// kit's memory (48 MB unless --memory-size says otherwise) is refused
+// whole, which is among what it prints then.
 #include <signal.h>
 
 #include <cstdio>
@@ -30,8 +32,16 @@ int main(int argc, char** argv) {
       options.port = static_cast<uint16_t>(port);
     } else if (a == "--load-file" && i + 1 < argc) {
       options.loadFile = argv[++i];
+    } else if (a == "--memory-size" && i + 1 < argc) {
+      char* end = nullptr;
+      unsigned long size = std::strtoul(argv[++i], &end, 0);
+      if (*end != '\0' || size == 0 || size > 0xFFFFFFFFul) {
+        std::cerr << "vxsimkit: bad memory size " << argv[i] << "\n";
+        return 2;
+      }
+      options.memorySize = static_cast<uint32_t>(size);
     } else {
-      std::cerr << "usage: vxsimkit [--port N] [--load-file PATH]\n";
+      std::cerr << "usage: vxsimkit [--port N] [--load-file PATH] [--memory-size BYTES]\n";
       return 2;
     }
   }

@@ -18,6 +18,7 @@
 #include "sim_kit_process.h"
 #include "tdev_test_host.h"
 #include "vx/testing/test_support.h"
+#include <vx/target/elf32.h>
 
 extern char** environ;
 
@@ -168,6 +169,65 @@ TEST_F(TDevPlugin, LoadsAPowerPcExecutableBuiltByGnuBinutils) {
   EXPECT_EQ(set0[36], 0x80003100u);  // the entry point
   EXPECT_TRUE(kit_->Disconnect(ctx_));
   EXPECT_EQ(kitProcess.Stop().find("problem"), std::string::npos);
+}
+
+TEST_F(TDevPlugin, AKitRefusesALoadFileWhoseSegmentsAskForMoreThanItsMemory) {
+  // A program built by GNU binutils, one of whose segment sizes is then
+  // made absurd (as a damaged or hostile file would have it), or put
+  // where it runs past the end of the address space. The kit names the
+  // file, loads none of it and goes on answering.
+  scratch_.Write("p.s", ".text\n.globl _start\n_start: li 3,42\n blr\n.data\n.long 0x11223344\n");
+  ASSERT_EQ(vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-as", "-o", scratch_ / "p.o", scratch_ / "p.s"},
+                                    scratch_.path()).exitCode, 0);
+  ASSERT_EQ(vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-ld", "-Ttext=0x80003100", "-Tdata=0x80004000",
+                                     "-o", scratch_ / "p.elf", scratch_ / "p.o"},
+                                    scratch_.path()).exitCode, 0);
+  const std::string built = vx::testing::ReadText(scratch_ / "p.elf");
+  struct Case {
+    const char* name;
+    uint32_t vaddr;  // 0: as built
+    uint32_t memsz;  // 0: as built
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"huge.elf", 0, 0xFFFF'F000, "asks for 4294963200 bytes, more than the kit's memory of"},
+      {"wraps.elf", 0xFFFF'FF00, 0, "at 0xFFFFFF00 runs past the end of the address space"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string image = built;
+    auto* bytes = reinterpret_cast<uint8_t*>(image.data());
+    using namespace vx::target;
+    const Elf32Ehdr header = ReadEhdr(bytes, kBigEndianOrder);
+    bool patched = false;
+    for (uint32_t i = 0; i < header.e_phnum && !patched; ++i) {
+      uint8_t* at = bytes + header.e_phoff + i * header.e_phentsize;
+      Elf32Phdr segment = ReadPhdr(at, kBigEndianOrder);
+      if (segment.p_type != 1) continue;
+      if (c.memsz != 0) segment.p_memsz = c.memsz;
+      if (c.vaddr != 0) segment.p_vaddr = c.vaddr;
+      WritePhdr(at, segment, kBigEndianOrder);
+      patched = true;
+    }
+    ASSERT_TRUE(patched);
+    scratch_.Write(c.name, image);
+    std::string loadFile = scratch_ / (std::string(c.name) + ".load");
+    KitProcess kitProcess(scratch_, loadFile);
+    ASSERT_NE(kitProcess.port(), 0);
+    Prepare(kitProcess.port(), "cp $F '" + loadFile + "'");
+    uint32_t unused = 0;
+    ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / c.name).c_str(), &unused, &unused, &unused, &unused))
+        << LastErrorText();
+    // Nothing of the refused file went into memory, and the kit answers.
+    std::vector<uint8_t> memory(8, 0xEE);
+    void* to = memory.data();
+    ASSERT_TRUE(kit_->ReadMemory(ctx_, 0, 0x80003100, &to, 8));
+    EXPECT_EQ(memory, std::vector<uint8_t>(8, 0));
+    EXPECT_TRUE(kit_->Disconnect(ctx_));
+    std::string printed = kitProcess.Stop();
+    EXPECT_NE(printed.find("problem: " + loadFile + ": segment "), std::string::npos) << printed;
+    EXPECT_NE(printed.find(c.problem), std::string::npos) << printed;
+  }
 }
 
 TEST(TDevPluginLibrary, ExportsOnlyTheDevKitInterface) {
