@@ -3,7 +3,8 @@
 # the start-up of a sanitized program for every case while keeping the
 # suites of one program running side by side).
 #
-# Input variables: PROGRAM, WORKDIR, PREFIX, TIMEOUT, OUT.
+# Input variables: PROGRAM, WORKDIR, PREFIX, TIMEOUT, OUT, and SERIAL (true:
+# no other test runs beside these).
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}"
@@ -21,13 +22,17 @@ string(REGEX REPLACE "[][;\\\\]" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 set(count 0)
+set(serial "")
+if(SERIAL)
+  set(serial " RUN_SERIAL TRUE")
+endif()
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.( *#.*)?$")
     set(suite "${CMAKE_MATCH_1}")
     string(APPEND script
       "add_test([==[${PREFIX}${suite}]==] \"${PROGRAM}\" [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES"
-      " WORKING_DIRECTORY \"${WORKDIR}\" TIMEOUT ${TIMEOUT})\n")
+      " WORKING_DIRECTORY \"${WORKDIR}\" TIMEOUT ${TIMEOUT}${serial})\n")
     math(EXPR count "${count} + 1")
   endif()
 endforeach()

@@ -2,11 +2,12 @@
 # has a time limit: a hang fails that test within minutes and the run goes
 # on.
 #
-# vx_add_gtests(<target> [UNITY] [TIMEOUT <seconds>] [TEST_PREFIX <prefix>])
+# vx_add_gtests(<target> [UNITY] [SERIAL] [TIMEOUT <seconds>] [TEST_PREFIX <prefix>])
 #   registers the GoogleTest cases of <target>, one CTest test per suite.
 #   TIMEOUT raises the limit for a program whose suites need longer than
 #   the default. UNITY compiles its sources in groups (their file-local
-#   names must then differ from file to file).
+#   names must then differ from file to file). SERIAL runs its suites with
+#   no other test beside them (for a program that needs a fixed port).
 #
 # vx_add_test(NAME <name> COMMAND <command...> [TIMEOUT <seconds>])
 #   a plain test program with the same default limit.
@@ -20,7 +21,7 @@ set(VX_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VxGtestSuites.cmake)
 set(VX_UNITY_TESTS 8 CACHE STRING "Test sources compiled together in one unit (0: each alone)")
 
 function(vx_add_gtests target)
-  cmake_parse_arguments(T "UNITY" "TIMEOUT;TEST_PREFIX" "" ${ARGN})
+  cmake_parse_arguments(T "UNITY;SERIAL" "TIMEOUT;TEST_PREFIX" "" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT ${VX_TEST_TIMEOUT})
   endif()
@@ -35,6 +36,7 @@ function(vx_add_gtests target)
       -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
       -D PREFIX=${T_TEST_PREFIX}
       -D TIMEOUT=${T_TIMEOUT}
+      -D SERIAL=${T_SERIAL}
       -D OUT=${tests_file}
       -P ${VX_GTEST_SUITES_SCRIPT}
     BYPRODUCTS ${tests_file}
