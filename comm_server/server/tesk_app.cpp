@@ -742,10 +742,18 @@ bool TeskApplication::WriteCoreFile(CClientSession& session, const std::string& 
   source.processor = session.processor;
   source.program = session.loadedElf.get();
   source.loadResults = session.loadResults;
+  // Nobody waits for the core once the client has gone (or the server is
+  // stopping): the read ends at its next piece and no file is left.
+  source.givenUp = [&session] { return session.ClientGone(); };
   std::string lacking;
-  std::optional<KitState> state = ReadKitState(source, &lacking);
+  bool gaveUp = false;
+  std::optional<KitState> state = ReadKitState(source, &lacking, &gaveUp);
   if (!state) {
     core.Discard();
+    if (gaveUp) {
+      notes_("Tesk: gave up the core file " + path + " " + lacking + ": its client's connection has closed");
+      return false;
+    }
     *problem = "Can't write core file '" + path + "': " + lacking;
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -288,7 +289,14 @@ struct CoreSource {
   uint32_t processor = 1;
   const ElfFile* program = nullptr;  // the program downloaded last, if any
   std::array<uint32_t, 4> loadResults{};
+  // Asked before each piece of memory is read: true when nobody waits for
+  // the core any more (its client has gone, or the server is stopping).
+  std::function<bool()> givenUp;
 };
+
+// Memory is read from the kit in pieces of this size, so that a read that
+// nobody waits for ends at the next piece rather than after the whole range.
+inline constexpr uint32_t kCoreReadPiece = 1u << 20;
 
 // Reads the registers and memory the kit gives. A kit that gives the
 // server's register groups (17 and 19) is saved by that map, with the
@@ -296,8 +304,11 @@ struct CoreSource {
 // PowerPC kit, which gives its own register kinds (1 to 5) instead, is
 // saved by the PowerPC map with the memory its program was loaded into and
 // its stack. None, with `problem` saying what the kit lacks, when it gives
-// no registers at all or not the memory a range needs.
-std::optional<KitState> ReadKitState(const CoreSource& source, std::string* problem);
+// no registers at all or not the memory a range needs. When `givenUp` says
+// so before a piece, the read stops there: none, with `gaveUp` set and
+// `problem` saying how far it had got.
+std::optional<KitState> ReadKitState(const CoreSource& source, std::string* problem,
+                                     bool* gaveUp = nullptr);
 
 // The record numbers of the PowerPC map, by the kit's register kinds.
 inline constexpr uint32_t kCoreGeneralFirst = 0;     // kind 1: r0-r31 and set 0's 5 further words

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "tesk_core.h"
 
@@ -97,17 +98,29 @@ struct Reader {
   const CoreSource& source;
   KitState state;
   std::string problem;
+  bool gaveUp = false;
+  uint64_t bytesRead = 0;
 
-  // Reads [start, end) into a range; false, with the problem said, when
-  // the kit does not give it.
+  // Reads [start, end) into a range, piece by piece; false, with the
+  // problem said, when the kit does not give it or the read is given up.
   bool Range(uint32_t start, uint32_t end) {
     std::vector<uint8_t> block(end - start);
-    void* destination = block.data();
-    if (!source.kit->ReadMemory(source.context, source.processor, start, &destination,
-                                static_cast<int32_t>(block.size()))) {
-      problem = "the development kit did not give its memory at " + Hex(start) + "-" + Hex(end) +
-                KitError(*source.kit);
-      return false;
+    for (uint32_t at = start; at < end;) {
+      if (source.givenUp && source.givenUp()) {
+        gaveUp = true;
+        problem = "at " + std::to_string(bytesRead) + " bytes of memory";
+        return false;
+      }
+      uint32_t count = std::min(end - at, kCoreReadPiece);
+      void* destination = block.data() + (at - start);
+      if (!source.kit->ReadMemory(source.context, source.processor, at, &destination,
+                                  static_cast<int32_t>(count))) {
+        problem = "the development kit did not give its memory at " + Hex(start) + "-" + Hex(end) +
+                  KitError(*source.kit);
+        return false;
+      }
+      at += count;
+      bytesRead += count;
     }
     state.memory.push_back({start, std::move(block)});
     return true;
@@ -193,7 +206,7 @@ struct Reader {
 
 }  // namespace
 
-std::optional<KitState> ReadKitState(const CoreSource& source, std::string* problem) {
+std::optional<KitState> ReadKitState(const CoreSource& source, std::string* problem, bool* gaveUp) {
   if (source.kit == nullptr) {
     *problem = "no development kit is connected";
     return std::nullopt;
@@ -205,6 +218,7 @@ std::optional<KitState> ReadKitState(const CoreSource& source, std::string* prob
                KitError(*source.kit);
     return std::nullopt;
   }
+  if (gaveUp != nullptr) *gaveUp = reader.gaveUp;
   if (!reader.problem.empty()) {
     *problem = reader.problem;
     return std::nullopt;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "devkit_common.h"
 #include "tesk_core.h"
 #include "tesk_elf.h"
 #include "tesk_test_support.h"
@@ -361,6 +362,93 @@ TEST(TeskCoreFile, NamesThatAreNotRegularFilesAreNeverWrittenThrough) {
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_FALSE(std::filesystem::exists(f.files / "no-such-folder"));
   EXPECT_FALSE(std::filesystem::exists(tooLong));
+}
+
+// A kit in this process whose memory byte at address a is a mixture of a's
+// bytes, and whose registers put gp and sp so that the two ranges are
+// several pieces long. It counts the reads it answers.
+class CountingKit final : public comm::devkit::DevKitCommon {
+ public:
+  static constexpr uint32_t kGp = 3 * kCoreReadPiece + 0x123;  // the first range: 0 up to gp
+  static constexpr uint32_t kSp = 0x8000000 - kCoreReadPiece - 0x456;  // the second: sp to the top
+  static uint8_t ByteAt(uint32_t a) { return uint8_t(a ^ (a >> 8) ^ (a >> 16) ^ (a >> 24)); }
+
+  std::vector<std::pair<uint32_t, int32_t>> reads;
+
+  bool SetPreferences(const void*, uint32_t) override { return true; }
+  uint32_t Poll(comm::devkit::Context) override { return 0; }
+  bool Initialise(comm::devkit::Context) override { return true; }
+  bool Disconnect(comm::devkit::Context) override { return true; }
+  bool Reset(comm::devkit::Context) override { return true; }
+  bool LoadWithScript(comm::devkit::Context, uint32_t, const char*, uint32_t*, uint32_t*, uint32_t*,
+                      uint32_t*) override {
+    return true;
+  }
+  bool Stop(comm::devkit::Context, uint32_t) override { return true; }
+  bool Run(comm::devkit::Context, uint32_t) override { return true; }
+  bool WriteMemory(comm::devkit::Context, uint32_t, uint32_t, const void*, int32_t) override { return false; }
+  bool ReadMemory(comm::devkit::Context, uint32_t, uint32_t address, void** destination, int32_t count) override {
+    reads.emplace_back(address, count);
+    auto* bytes = static_cast<uint8_t*>(*destination);
+    for (int32_t k = 0; k < count; ++k) bytes[k] = ByteAt(address + uint32_t(k));
+    return true;
+  }
+  bool ReadRegisters(comm::devkit::Context, uint32_t, void* buffer, uint32_t, uint32_t, uint32_t group) override {
+    if (group != 17) return false;
+    auto* bytes = static_cast<uint8_t*>(buffer);
+    std::memcpy(bytes + 16 * 28, &kGp, 4);
+    std::memcpy(bytes + 16 * 29, &kSp, 4);
+    return true;
+  }
+  bool WriteRegisters(comm::devkit::Context, uint32_t, void*, uint32_t, uint32_t, uint32_t) override {
+    return false;
+  }
+  bool RunScript(comm::devkit::Context, uint32_t) override { return true; }
+  bool GetState(comm::devkit::Context, uint32_t) override { return true; }
+};
+
+TEST(TeskCoreFile, MemoryIsReadInPiecesAndTheReadStopsAtThePieceAfterItIsGivenUp) {
+  // After how many pieces the read is given up (none: never), and what the
+  // kit must have been asked for by then.
+  struct Case {
+    std::optional<size_t> giveUpAfter;
+    size_t pieces;
+  };
+  // 0 to gp is four pieces (three whole), sp to the top two.
+  const Case cases[] = {{std::nullopt, 6}, {0, 0}, {1, 1}, {4, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.giveUpAfter ? std::to_string(*c.giveUpAfter) : "never");
+    CountingKit kit;
+    CoreSource source;
+    source.kit = &kit;
+    source.givenUp = [&] { return c.giveUpAfter && kit.reads.size() >= *c.giveUpAfter; };
+    std::string problem;
+    bool gaveUp = true;
+    std::optional<KitState> state = ReadKitState(source, &problem, &gaveUp);
+    ASSERT_EQ(kit.reads.size(), c.pieces);
+    for (auto [address, count] : kit.reads) EXPECT_LE(uint32_t(count), kCoreReadPiece) << address;
+    EXPECT_EQ(gaveUp, c.giveUpAfter.has_value());
+    if (c.giveUpAfter) {
+      EXPECT_FALSE(state.has_value());
+      uint64_t read = 0;
+      for (auto [address, count] : kit.reads) read += uint32_t(count);
+      EXPECT_EQ(problem, "at " + std::to_string(read) + " bytes of memory");
+      continue;
+    }
+    ASSERT_TRUE(state.has_value()) << problem;
+    // Whole ranges, every byte from its own address.
+    ASSERT_EQ(state->memory.size(), 2u);
+    const std::pair<uint32_t, uint32_t> ranges[] = {{0, CountingKit::kGp}, {CountingKit::kSp, 0x8000000}};
+    for (size_t r = 0; r < 2; ++r) {
+      const CoreRange& range = state->memory[r];
+      EXPECT_EQ(range.address, ranges[r].first);
+      ASSERT_EQ(range.bytes.size(), ranges[r].second - ranges[r].first);
+      size_t wrong = 0;
+      for (size_t k = 0; k < range.bytes.size(); ++k)
+        wrong += range.bytes[k] != CountingKit::ByteAt(range.address + uint32_t(k));
+      EXPECT_EQ(wrong, 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -916,6 +916,42 @@ TEST(TeskKitRoutes, ACoreFileHoldsTheRegistersAndMemoryTheKitGives) {
   }
 }
 
+TEST(TeskKitRoutes, SigtermWhileACoreFileReadsTheKitsMemoryEndsTheServerAndLeavesNoFile) {
+  RouteSession s(Route::kTdev);
+  simkit::SimKit kit({.loadFile = s.loadFile});
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+  // A stack pointer low in the console's memory: the stack range runs from
+  // it to the end of the memory, nearly all of it, thousands of the kit's
+  // read commands.
+  constexpr uint32_t kStack = 0x80000100;
+  constexpr uint32_t kMemoryEnd = 0x81800000;
+  std::array<uint8_t, simkit::kRegisterBytes> registers = kit.Registers();
+  vx::target::Write32(&registers[4 * 1], kStack, vx::target::kBigEndianOrder);
+  kit.SetRegisters(registers);
+  auto reads = [&] {
+    std::vector<uint8_t> commands = kit.Commands();
+    return size_t(std::count(commands.begin(), commands.end(), uint8_t(comm::kQdxReadMemory)));
+  };
+  ElfFile elf(s.program);
+  ASSERT_EQ(elf.Programs().size(), 1u);
+  auto commandsFor = [](uint64_t bytes) { return size_t((bytes + comm::kQdxMaxBody - 1) / comm::kQdxMaxBody); };
+  const size_t before = reads();
+  const size_t programReads = commandsFor(elf.Programs()[0].p_memsz);
+  const size_t allReads = programReads + commandsFor(kMemoryEnd - kStack);
+
+  std::string path = s.files / "prog.core";
+  s.client->Send(EncodeCoreFile(path));
+  // The stack's read has begun: the server is stopped in the middle of it.
+  ASSERT_TRUE(WaitUntil([&] { return reads() > before + programReads; }));
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << s.install.tesk->Output();
+  std::string out = s.install.tesk->Output();
+  EXPECT_NE(out.find("Tesk: gave up the core file " + path + " at "), std::string::npos) << out;
+  EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_LT(reads(), before + allReads) << "the whole stack was read";
+}
+
 TEST(TeskKitRoutes, AKitThatGivesNoRegistersGetsNoCoreFileAndIsNamed) {
   // The test kit refuses every register read.
   TeskInstall install;
