@@ -3,10 +3,11 @@
 // objects (one per compiler, assembler and VU assembler source), their
 // dependency and capture files, the tools' version files, its two response
 // files, the linked result with its map, the disassembled captures and its
-// log. Only files of the clean's output types are looked at. Files of the known output types that no build of
-// this project writes (a user's prebuilt library, a hand-written dependency
-// file), files of the project's own file list and anything outside the
-// output folder are kept, and named at the verbose level.
+// log. Only files of the clean's output types are looked at. Files of the
+// known output types that no build of this project writes (a user's
+// prebuilt library, a hand-written dependency file), files of the project's
+// own file list and anything outside the output folder are kept, and named
+// at the verbose level.
 #pragma once
 
 #include <set>

@@ -99,10 +99,6 @@ void AppendWords(std::vector<std::string>& args, std::string_view text) {
   for (std::string& word : words::SplitQuoted(text)) args.push_back(std::move(word));
 }
 
-}  // namespace
-
-namespace {
-
 // The system's reason a program could not be started. A script whose
 // interpreter is missing fails as if the script itself were missing, so
 // the interpreter is named.
@@ -172,6 +168,10 @@ bool ToolApp::CheckOutcome(const char* file, int rc, const std::string& output, 
 }
 
 bool ToolApp::BeforeSources(bool&, int32_t&, int32_t&) { return true; }
+
+std::string ToolApp::ExpectedOutput(const std::string& source) const {
+  return paths::Join(driver_.state.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
+}
 
 void ToolApp::Parse(int32_t& errors, int32_t& warnings) {
   switch (application_) {
@@ -354,10 +354,6 @@ bool AssemblerApp::BuildCommand(const std::string& source) {
   return true;
 }
 
-std::string AssemblerApp::ExpectedOutput(const std::string& source) const {
-  return paths::Join(driver_.state.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
-}
-
 // ---- VU assembler ----
 
 bool VUAssemblerApp::Run() { return RunOverSources(kAppVuAssembler, driver_.state.vuSources, false); }
@@ -390,10 +386,6 @@ bool VUAssemblerApp::BuildCommand(const std::string& source) {
   AppendWords(args_, systemIncludes);
   args_.insert(args_.end(), {"-o", object, source});
   return true;
-}
-
-std::string VUAssemblerApp::ExpectedOutput(const std::string& source) const {
-  return paths::Join(driver_.state.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
 }
 
 // ---- Linker ----

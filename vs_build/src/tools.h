@@ -40,10 +40,11 @@ class ToolApp {
   // Reports, for `file`, a tool that could not be started or that answered
   // success without writing `output`; false when it did either.
   bool CheckOutcome(const char* file, int rc, const std::string& output, int32_t& errors);
-  // The file the tool must write for `source` (its object), empty when its
-  // captured output is all it makes. Removed before the tool runs, so a
-  // file left by an earlier build is never taken for the tool's work.
-  virtual std::string ExpectedOutput(const std::string& /*source*/) const { return {}; }
+  // The file the tool must write for `source`: its object in the output
+  // folder, or empty when its captured output is all it makes. Removed
+  // before the tool runs, so a file left by an earlier build is never taken
+  // for the tool's work.
+  virtual std::string ExpectedOutput(const std::string& source) const;
   // The compiler, assembler and VU assembler: their files one by one.
   bool RunOverSources(int application, const TokenList& sources, bool precompileFirst);
   virtual void QueryVersion() = 0;
@@ -91,7 +92,6 @@ class AssemblerApp : public ToolApp {
  protected:
   void QueryVersion() override;
   bool BuildCommand(const std::string& source) override;
-  std::string ExpectedOutput(const std::string& source) const override;
 };
 
 class VUAssemblerApp : public ToolApp {
@@ -102,7 +102,6 @@ class VUAssemblerApp : public ToolApp {
  protected:
   void QueryVersion() override;
   bool BuildCommand(const std::string& source) override;
-  std::string ExpectedOutput(const std::string& source) const override;
 };
 
 class LinkerApp : public ToolApp {
