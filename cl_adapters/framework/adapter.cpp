@@ -410,12 +410,13 @@ std::string WaitStatusText(int status) {
   return "an unknown status";
 }
 
-}  // namespace
-
+// "SIGSEGV" for 11, ...
 std::string SignalName(int number) {
   const char* abbreviation = sigabbrev_np(number);
   return abbreviation != nullptr ? std::string("SIG") + abbreviation : "an unknown signal";
 }
+
+}  // namespace
 
 VXErr BuildTool::SpawnTool() {
   // The runner says on a pipe of its own how the tool ended, so that a

@@ -288,9 +288,6 @@ class ObjectBuildTool : public BuildTool {
   size_t depLineSize_;
 };
 
-// "SIGSEGV" for 11, ...
-std::string SignalName(int number);
-
 // The program that runs the batch files the adapters write.
 inline constexpr char kBatchRunner[] = "vxbatch";
 
