@@ -303,7 +303,8 @@ int main(int argc, char** argv) {
           const auto* r = std::get_if<vx::tesk::CommandResult>(&m);
           if (r == nullptr || r->command != vx::tesk::kCmdRunResult) return false;
           std::printf("run: %s\n", r->success ? "ok" : "failed");
-          return step(r->success) || true;
+          step(r->success);
+          return true;
         })))
       return;
     if (step(downloaded)) {

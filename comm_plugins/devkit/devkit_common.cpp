@@ -105,6 +105,15 @@ std::string LookUp(ModuleState& s, uint32_t number) {
   return s.scratch;
 }
 
+// Under the module lock: error `number` with `text`, cut to what the last
+// error holds.
+void StoreError(ModuleState& s, uint32_t number, std::string_view text) {
+  s.LastError.number = number;
+  size_t n = std::min(text.size(), sizeof s.LastError.text - 1);
+  std::memcpy(s.LastError.text, text.data(), n);
+  s.LastError.text[n] = '\0';
+}
+
 }  // namespace
 
 void AttachModule(std::string_view moduleName) {
@@ -145,11 +154,7 @@ std::string TableCheckText() {
 void SetError(uint32_t number) {
   ModuleState& s = State();
   std::lock_guard lock(s.mutex);
-  s.LastError.number = number;
-  std::string text = LookUp(s, number);
-  size_t n = std::min(text.size(), sizeof s.LastError.text - 1);
-  std::memcpy(s.LastError.text, text.data(), n);
-  s.LastError.text[n] = '\0';
+  StoreError(s, number, LookUp(s, number));
 }
 
 void ClearError() {
@@ -217,10 +222,7 @@ void ReportErrorText(uint32_t number, std::string_view text, EventCallback callb
   {
     ModuleState& s = State();
     std::lock_guard lock(s.mutex);
-    s.LastError.number = number;
-    size_t n = std::min(text.size(), sizeof s.LastError.text - 1);
-    std::memcpy(s.LastError.text, text.data(), n);
-    s.LastError.text[n] = '\0';
+    StoreError(s, number, text);
   }
   SendConsoleText(callback, LastErrorReport());
 }

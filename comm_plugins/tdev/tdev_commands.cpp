@@ -237,9 +237,12 @@ bool KVCPTDev::WriteMemory(Context ctx, uint32_t, uint32_t address, const void* 
   while (remaining > 0) {
     std::size_t chunk = std::min(remaining, kWriteChunk);
     std::optional<QdxMessage> m = MakeWriteMemory(address, std::span<const uint8_t>(bytes + at, chunk));
-    uint32_t r = m ? Transact(*m, nullptr, true, timings_.commandWait) : kTransactSend;
-    if (!m || r != kTransactOk) {
-      ReportCommandFailure(m ? r : kTransactOk, kErrorReset);
+    if (!m) {
+      ReportError(kErrorReset, GetEventCallback());
+      return false;
+    }
+    if (uint32_t r = Transact(*m, nullptr, true, timings_.commandWait); r != kTransactOk) {
+      ReportCommandFailure(r, kErrorReset);
       return false;
     }
     address += static_cast<uint32_t>(chunk);
@@ -330,9 +333,12 @@ bool KVCPTDev::WriteRegisterBlock(const void* data, std::size_t size, uint8_t se
   }
   std::optional<QdxMessage> m =
       MakeWriteRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last), body);
-  uint32_t r = m ? Transact(*m, nullptr, true, timings_.commandWait) : kTransactSend;
-  if (!m || r != kTransactOk) {
-    ReportCommandFailure(m ? r : kTransactOk, kErrorReset);
+  if (!m) {
+    ReportError(kErrorReset, GetEventCallback());
+    return false;
+  }
+  if (uint32_t r = Transact(*m, nullptr, true, timings_.commandWait); r != kTransactOk) {
+    ReportCommandFailure(r, kErrorReset);
     return false;
   }
   return true;

@@ -93,12 +93,7 @@ struct CoreFixture {
   void Core(const std::string& path, bool success = true, std::string* said = nullptr) {
     client->Send(EncodeCoreFile(path));
     std::string texts;
-    Received got = client->Next();
-    for (int k = 0; k < 5 && std::holds_alternative<TextNotice>(got.Decode()); ++k) {
-      texts += got.As<TextNotice>().text;
-      got = client->Next();
-    }
-    CommandResult result = got.As<CommandResult>();
+    CommandResult result = client->NextAfterTexts(&texts).As<CommandResult>();
     EXPECT_EQ(result.command, kCmdCoreFileResult);
     EXPECT_EQ(result.success, success) << texts;
     EXPECT_EQ(texts.empty(), success) << texts;

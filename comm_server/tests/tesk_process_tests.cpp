@@ -472,16 +472,7 @@ struct Answer {
 };
 Answer AnswerTo(TestClient& client) {
   Answer answer;
-  for (int k = 0; k < 20; ++k) {
-    Received got = client.Next();
-    if (got.bytes.empty()) break;
-    if (std::holds_alternative<TextNotice>(got.Decode())) {
-      answer.texts += got.As<TextNotice>().text;
-      continue;
-    }
-    answer.result = std::move(got);
-    break;
-  }
+  answer.result = client.NextAfterTexts(&answer.texts);
   return answer;
 }
 
@@ -691,17 +682,6 @@ TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemo
 enum class Route { kTdev, kGdev };
 const char* RouteName(Route route) { return route == Route::kTdev ? "TDEV" : "GDEV"; }
 
-// The first message after any texts (gathered in `texts`); an empty one when
-// none comes.
-Received NextAfterTexts(TestClient& client, std::string* texts) {
-  for (int k = 0; k < 40; ++k) {
-    Received got = client.Next();
-    if (got.bytes.empty() || !std::holds_alternative<TextNotice>(got.Decode())) return got;
-    *texts += got.As<TextNotice>().text;
-  }
-  return {};
-}
-
 // The real Tesk with the dev-kit plug-ins the build laid out beside it, and a
 // client whose GameCube target reaches a kit over `route`: TDEV through
 // KVCPTDev, which a preference manager chooses, the kit's address in the
@@ -747,22 +727,22 @@ struct RouteSession {
   void ConnectAndDownload(bool run = false) {
     client->Send(EncodeConnect(program.c_str(), run, false, 0));
     std::string texts;
-    ASSERT_TRUE(NextAfterTexts(*client, &texts).As<ConnectResult>().success) << texts;
-    ASSERT_TRUE(NextAfterTexts(*client, &texts).As<DownloadResult>().success) << texts;
+    ASSERT_TRUE(client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    ASSERT_TRUE(client->NextAfterTexts(&texts).As<DownloadResult>().success) << texts;
     if (run) {
-      ASSERT_TRUE(NextAfterTexts(*client, &texts).As<CommandResult>().success) << texts;
+      ASSERT_TRUE(client->NextAfterTexts(&texts).As<CommandResult>().success) << texts;
     }
   }
   std::vector<uint8_t> Read(uint32_t address, uint32_t count, std::string* texts) {
     client->Send(EncodeReadMemory(0, count, address));
-    Received got = NextAfterTexts(*client, texts);
+    Received got = client->NextAfterTexts(texts);
     ReadMemoryResult read = got.As<ReadMemoryResult>();
     if (!read.success) return {};
     return {read.bytes.begin(), read.bytes.end()};
   }
   CommandResult Disconnect(std::string* texts) {
     client->Send(EncodeBareCommand(kCmdDisconnect));
-    return NextAfterTexts(*client, texts).As<CommandResult>();
+    return client->NextAfterTexts(texts).As<CommandResult>();
   }
 };
 
@@ -781,7 +761,7 @@ TEST(TeskKitRoutes, BothResetModesResetTheKitOverEitherRoute) {
       ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
       s.client->Send(EncodeConnect(mode == 1 ? "" : s.program.c_str(), false, false, mode));
       std::string texts;
-      ConnectResult connect = NextAfterTexts(*s.client, &texts).As<ConnectResult>();
+      ConnectResult connect = s.client->NextAfterTexts(&texts).As<ConnectResult>();
       ASSERT_TRUE(connect.success) << texts;
       EXPECT_EQ(connect.resetOnly, mode == 1);
       EXPECT_FALSE(fs::exists(s.loadFile)) << "the kit was never reset";
@@ -789,12 +769,12 @@ TEST(TeskKitRoutes, BothResetModesResetTheKitOverEitherRoute) {
         // A reset-only connect disconnects again at once.
         EXPECT_EQ(texts, "Reseting development kit...\r\nConnecting to development kit...\r\n");
         texts.clear();
-        CommandResult disconnect = NextAfterTexts(*s.client, &texts).As<CommandResult>();
+        CommandResult disconnect = s.client->NextAfterTexts(&texts).As<CommandResult>();
         EXPECT_EQ(disconnect.command, kCmdDisconnectResult);
         EXPECT_TRUE(disconnect.success) << texts;
         EXPECT_EQ(texts, "Disconnecting from development kit...\r\n");
       } else {
-        ASSERT_TRUE(NextAfterTexts(*s.client, &texts).As<DownloadResult>().success) << texts;
+        ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<DownloadResult>().success) << texts;
         EXPECT_EQ(s.Read(0x80004000, 3, &texts), (std::vector<uint8_t>{0xC0, 0xFF, 0xEE})) << texts;
         EXPECT_EQ(s.Read(0x80003100, 12, &texts), testing::kBuiltProgramWords) << texts;
         EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
@@ -864,7 +844,7 @@ TEST(TeskKitRoutes, ACoreFileHoldsTheRegistersAndMemoryTheKitGives) {
     std::string path = s.files / "prog.core";
     s.client->Send(EncodeCoreFile(path));
     std::string texts;
-    CommandResult result = NextAfterTexts(*s.client, &texts).As<CommandResult>();
+    CommandResult result = s.client->NextAfterTexts(&texts).As<CommandResult>();
     EXPECT_EQ(result.command, kCmdCoreFileResult);
     EXPECT_TRUE(result.success) << texts;
     EXPECT_EQ(texts, "");
@@ -962,11 +942,11 @@ TEST(TeskKitRoutes, AKitThatGivesNoRegistersGetsNoCoreFileAndIsNamed) {
   client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
   client.Send(EncodeConnect("", false, false, 0));
   std::string texts;
-  ASSERT_TRUE(NextAfterTexts(client, &texts).As<ConnectResult>().success) << texts;
+  ASSERT_TRUE(client.NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
   std::string path = install.folder.scratch / "none.core";
   client.Send(EncodeCoreFile(path));
   texts.clear();
-  CommandResult result = NextAfterTexts(client, &texts).As<CommandResult>();
+  CommandResult result = client.NextAfterTexts(&texts).As<CommandResult>();
   EXPECT_EQ(result.command, kCmdCoreFileResult);
   EXPECT_FALSE(result.success);
   EXPECT_NE(texts.find("Can't write core file '" + path +

@@ -127,6 +127,16 @@ class TestClient {
     }
     return std::nullopt;
   }
+  // The first message after any texts (gathered in `texts`); an empty one
+  // when none comes.
+  Received NextAfterTexts(std::string* texts) {
+    for (int k = 0; k < 40; ++k) {
+      Received got = Next();
+      if (got.bytes.empty() || !std::holds_alternative<TextNotice>(got.Decode())) return got;
+      *texts += got.As<TextNotice>().text;
+    }
+    return {};
+  }
   void ExpectHello() { EXPECT_EQ(Next().As<HelloNotice>().version, kProtocolVersion); }
   void Close() { socket_.Close(); }
   comm::CKVSocket& Socket() { return socket_; }
