@@ -58,7 +58,6 @@ constexpr uint16_t kDone = 0x200;
 bool IsIfFamily(Cond k) { return k >= Cond::kIf && k <= Cond::kIfNdef; }
 bool IsRepeat(Cond k) { return k == Cond::kRept || k == Cond::kIrp || k == Cond::kIrpc; }
 
-
 // The directive name of a mnemonic under the period rule, or empty.
 std::string_view DirectiveName(const Assembler& as, std::string_view mnemonic) {
   if (!mnemonic.empty() && mnemonic[0] == '.') return mnemonic.substr(1);

@@ -97,22 +97,6 @@ uint32_t SmallDataBase(Linker& lk, int32_t id) {
   return id == kGenSdaBase ? g.sdaBase : g.sda2Base;
 }
 
-uint32_t TargetAddress(Linker& lk, const RelocationTarget& t) {
-  if (t.symbol == nullptr) return 0;
-  if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
-  // The record the lookup found is the one the entry leads back to, unless
-  // the entry was taken over by another record since.
-  LinkSymbol* s = t.record != nullptr && t.record->index == t.symbol->st_name
-                      ? t.record
-                      : SymbolOfEntry(lk, *t.symbol);
-  // A generated symbol's record holds the value the output writer settled;
-  // its entry holds the same once written.
-  if (t.scope < 0) return s != nullptr ? s->finalAddress : t.symbol->st_value;
-  if (s == nullptr) return t.symbol->st_value;
-  if (SymType(*t.symbol) == kSttSection && s->block != nullptr) return s->block->startAddress;
-  return s->finalAddress;
-}
-
 void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r) {
   Elf32Sym& sym = RelocationSymbol(lk, scope, r);
   RelocationTarget t = ResolveRelocationTarget(lk, sym, scope);
@@ -141,7 +125,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   if (s.contents == nullptr ||
       (halfword ? uint64_t{r.r_offset} + 2 > size : uint64_t{at} + 4 > size))
     Corrupt(lk, scope);
-  const uint32_t S = TargetAddress(lk, t);
+  const uint32_t S = ResolvedTargetAddress(lk, t);
   const uint32_t A = static_cast<uint32_t>(r.r_addend);
   const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
   uint8_t* word = s.contents + at;
@@ -249,7 +233,19 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope) {
 }
 
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
-  return TargetAddress(lk, t);
+  if (t.symbol == nullptr) return 0;
+  if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
+  // The record the lookup found is the one the entry leads back to, unless
+  // the entry was taken over by another record since.
+  LinkSymbol* s = t.record != nullptr && t.record->index == t.symbol->st_name
+                      ? t.record
+                      : SymbolOfEntry(lk, *t.symbol);
+  // A generated symbol's record holds the value the output writer settled;
+  // its entry holds the same once written.
+  if (t.scope < 0) return s != nullptr ? s->finalAddress : t.symbol->st_value;
+  if (s == nullptr) return t.symbol->st_value;
+  if (SymType(*t.symbol) == kSttSection && s->block != nullptr) return s->block->startAddress;
+  return s->finalAddress;
 }
 
 void RelocateSection(Linker& lk, InputSection& s) {

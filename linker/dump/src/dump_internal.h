@@ -79,7 +79,6 @@ void Store(void* p, const T& v) {
 // The NUL-terminated text at `offset` of a string table, or BadImage.
 const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what);
 
-
 // A line put together piece by piece instead of through a format call:
 // the code and relocation listings write one for every word and entry. The
 // pieces give the texts of "%s", "%-Ns", "%.8lX" / "%08x" and "%Ni" /
