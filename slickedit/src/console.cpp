@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "vx/make_folder.h"
 #include "vx/paths.h"
 
 extern char** environ;
@@ -180,10 +181,8 @@ bool EnsureDirectory(Console& console, const std::string& folder) {
     return false;
   }
   console.LogMessage(2, "Create directory %s\n", folder.c_str());
-  std::error_code ec;
-  std::filesystem::create_directories(native, ec);
-  if (ec) {
-    console.LogMessage(3, "ERROR : Unable to create directory %s: %s\n", folder.c_str(), ec.message().c_str());
+  if (std::string why = paths::MakeFolder(native); !why.empty()) {
+    console.LogMessage(3, "ERROR : Unable to create directory %s: %s\n", folder.c_str(), why.c_str());
     return false;
   }
   return true;

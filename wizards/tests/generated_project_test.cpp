@@ -128,6 +128,11 @@ TEST(Vxwizard, RunsFromAShell) {
        "wrote ",
        ""},
       {"by name", {"GcnDdhAppWizard", "App", s / "App"}, 0, "/App.vxwproj\n", ""},
+      {"folder under a file",
+       {GCN_LIBRARY_WIZARD, "Lib", s / "Taken/main.c/Lib"},
+       1,
+       "",
+       "Taken/main.c/Lib: the project folder cannot be made: "},
       // A configuration name becomes a section header of the project file:
       // names that would open or break sections are refused before anything
       // is written, with the project name's rules.

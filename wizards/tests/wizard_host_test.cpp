@@ -235,15 +235,20 @@ TEST(WizardHost, RefusesFoldersAndLinksItCannotWriteSafely) {
   fs::create_directories(scratch.path() / "Foo");
   fs::create_symlink(scratch.path() / "target.txt", scratch.path() / "Foo/libmain.c");
   fs::create_directories(scratch.path() / "Bar/prefix.pch");
+  fs::create_symlink(scratch.path() / "nowhere", scratch.path() / "gone");
   struct Case {
     std::string folder;
-    const char* problem;
+    std::string problem;
   };
   const Case cases[] = {
       {scratch / "afile", "exists and is not a folder"},
       {scratch / "Foo", "is a symbolic link"},
       {scratch / "Bar", "exists and is not a file"},
       {"", "no project folder"},
+      {scratch / "afile/Foo", "afile/Foo: the project folder cannot be made: " + (scratch / "afile") +
+                                  " is a file, not a folder"},
+      {scratch / "gone", "gone: the project folder cannot be made: it is a symbolic link to " +
+                             (scratch / "nowhere") + ", which does not exist"},
   };
   WizardLibrary library(GCN_LIBRARY_WIZARD);
   for (const Case& c : cases) {

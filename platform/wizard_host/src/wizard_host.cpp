@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "vx/make_folder.h"
 #include "vx/paths.h"
 #include "vx/text.h"
 
@@ -253,6 +254,9 @@ void WizardRun::Start() {
   std::error_code ec;
   if (fs::exists(choices_.folder, ec) && !fs::is_directory(choices_.folder, ec))
     throw WizardError(choices_.folder + ": exists and is not a folder");
+  // A folder that cannot be made is said before the wizard runs.
+  if (std::string why = paths::WhatIsInTheWay(choices_.folder); !why.empty())
+    throw WizardError(choices_.folder + ": the project folder cannot be made: " + why);
 
   CustomAppWiz& wizard = library_.Wizard();
   wizard.AttachHost(this);
@@ -419,10 +423,8 @@ std::vector<std::string> WizardRun::Finish() {
     throw WizardError(choices_.folder + ": files appeared since the confirmation (" + now +
                       "); nothing written");
 
-  std::error_code ec;
-  fs::create_directories(choices_.folder, ec);
-  if (ec || !fs::is_directory(choices_.folder, ec))
-    throw WizardError(choices_.folder + ": the project folder cannot be made");
+  if (std::string why = paths::MakeFolder(choices_.folder); !why.empty())
+    throw WizardError(choices_.folder + ": the project folder cannot be made: " + why);
 
   CustomAppWiz& wizard = library_.Wizard();
   std::vector<std::string> written;
