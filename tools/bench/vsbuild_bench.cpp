@@ -1,16 +1,18 @@
 // vxvsbuild_bench: identical rebuilds of one project through the Visual
 // Studio stand-in, each run as Visual Studio runs a makefile project's
 // rebuild (vsinstance build ... rebuild, which starts VxclTool through the
-// NMake line), with a compiler stand-in that reports many warnings. Prints
-// each build's wall time, its ratio to the first build's, and how often the
-// instance file was written whole: a build's time should not grow with the
-// builds before it.
+// NMake line), or with --direct by running VxclTool itself as a user does
+// from a shell, with a compiler stand-in that reports many warnings. Prints
+// each build's wall time, its ratio to the first build's, how often the
+// instance file was written whole and its size afterwards: a build's time
+// should not grow with the builds before it, either way.
 //
-//   vxvsbuild_bench [--warnings N] [--builds N]
+//   vxvsbuild_bench [--warnings N] [--builds N] [--direct]
 //
 // The programs are taken from the folder of this one (build/bin).
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,10 +26,12 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   int warnings = 800, builds = 4;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool direct = false;
+  for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
-    if (option == "--warnings") warnings = std::atoi(argv[i + 1]);
-    else if (option == "--builds") builds = std::atoi(argv[i + 1]);
+    if (option == "--direct") direct = true;
+    else if (option == "--warnings" && i + 1 < argc) warnings = std::atoi(argv[++i]);
+    else if (option == "--builds" && i + 1 < argc) builds = std::atoi(argv[++i]);
   }
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
   char pattern[] = "/tmp/vxvsbuild-XXXXXX";
@@ -74,17 +78,20 @@ int main(int argc, char** argv) {
   ::setenv("VXSTANDIN_DIR", (work / "records").c_str(), 1);
   ::setenv(kInstanceFolderVariable, (work / "vs").c_str(), 1);
 
-  std::printf("%d identical rebuilds, %d warnings each\n", builds, warnings);
-  std::printf("%-7s %10s %8s %10s %8s\n", "build", "seconds", "ratio", "rewrites", "tasks");
+  std::printf("%d identical rebuilds, %d warnings each, %s\n", builds, warnings,
+              direct ? "VxclTool run directly" : "through vsinstance build");
+  std::printf("%-7s %10s %8s %10s %8s %12s\n", "build", "seconds", "ratio", "rewrites", "tasks", "file bytes");
   double first = 0;
   for (int b = 1; b <= builds; ++b) {
     int before = folder.Read(instance).rewrites;
     vx::bench::Measure m =
-        vx::bench::Run({(bin / "vsinstance").string(), "build", instance, project, "Debug", "rebuild"});
+        direct ? vx::bench::Run({(bin / "VxclTool").string(), "-rebuild", Narrow(s.fullName), project, "Debug",
+                                 "Win32", "GCN"})
+               : vx::bench::Run({(bin / "vsinstance").string(), "build", instance, project, "Debug", "rebuild"});
     SolutionData after = folder.Read(instance);
     if (b == 1) first = m.seconds;
-    std::printf("%-7d %10.3f %8.2f %10d %8zu\n", b, m.seconds, first > 0 ? m.seconds / first : 0,
-                after.rewrites - before, after.tasks.size());
+    std::printf("%-7d %10.3f %8.2f %10d %8zu %12ju\n", b, m.seconds, first > 0 ? m.seconds / first : 0,
+                after.rewrites - before, after.tasks.size(), static_cast<uintmax_t>(fs::file_size(instance)));
     if (m.status != 0) {
       std::printf("the build failed (status %d): see %s\n", m.status, (work / "game" / "Debug").c_str());
       return 1;

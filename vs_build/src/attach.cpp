@@ -46,6 +46,16 @@ void FindVisualStudio(Driver& d, const std::string& solutionPath, const std::str
 
 void GetBuildPane(Driver& d) {
   if (!d.vsFolder || d.dte.empty()) return;
+  // Visual Studio empties the pane and the Task List when it starts a
+  // build; a driver run by hand starts its build itself, so that earlier
+  // runs' messages do not pile up and make every later run costlier.
+  if (!vs::InstanceFolder::InBuildOf(d.dte)) {
+    try {
+      d.vsFolder->StartBuild(d.dte);
+    } catch (const vs::InstanceError&) {
+      // The pane below is then not had either, and the output goes to the console.
+    }
+  }
   d.buildPane = d.vsFolder->OpenPane(d.dte, L"Build", true);
   if (!d.buildPane) return;
   d.buildPane->Activate();

@@ -496,6 +496,12 @@ void InstanceFolder::StartBuild(const std::filesystem::path& instance) const {
   });
 }
 
+bool InstanceFolder::InBuildOf(const std::filesystem::path& instance) {
+  const char* building = std::getenv(kBuildingInstanceVariable);
+  std::error_code ec;
+  return building != nullptr && *building != '\0' && std::filesystem::equivalent(building, instance, ec);
+}
+
 bool InstanceFolder::OpenDocument(const std::filesystem::path& instance, const std::wstring& path,
                                   const std::wstring& viewKind) const {
   try {

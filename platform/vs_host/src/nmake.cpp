@@ -151,8 +151,16 @@ int RunNMake(const InstanceFolder& folder, const std::filesystem::path& instance
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The line learns that this build has emptied the pane already.
+  const std::string marker = kBuildingInstanceVariable;
+  std::string building = marker + "=" + std::filesystem::absolute(instance).string();
+  std::vector<char*> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (!std::string_view(*e).starts_with(marker + "=")) env.push_back(*e);
+  env.push_back(building.data());
+  env.push_back(nullptr);
   pid_t pid = 0;
-  if (int error = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ); error != 0)
+  if (int error = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()); error != 0)
     return fail("cannot start " + args[0] + ": " + std::strerror(error));
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {

@@ -28,6 +28,9 @@
 namespace vx::vs {
 
 inline constexpr const char* kInstanceFolderVariable = "VX_VS_INSTANCES";
+// Set, in the environment of the command line a build runs, to the instance
+// file of the Visual Studio that started the build (and emptied its pane).
+inline constexpr const char* kBuildingInstanceVariable = "VX_VS_BUILDING";
 
 // Raised for an instance file that cannot be read or is malformed; names
 // the file and what is wrong.
@@ -70,6 +73,8 @@ class InstanceFolder {
   // A build starts: as Visual Studio does, empties the "Build" pane and
   // takes away the Task List items earlier builds left.
   void StartBuild(const std::filesystem::path& instance) const;
+  // Whether this process runs inside a build that `instance` started.
+  static bool InBuildOf(const std::filesystem::path& instance);
   // Opens a file in an editor window of the instance.
   bool OpenDocument(const std::filesystem::path& instance, const std::wstring& path,
                     const std::wstring& viewKind) const;
