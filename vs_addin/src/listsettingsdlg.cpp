@@ -10,10 +10,6 @@ namespace vx::addin {
 
 namespace {
 
-// Paths and names from the edits and list items are read whole: a path cut
-// to a fixed length would be stored and built with as a different folder.
-constexpr size_t kReadWhole = std::string::npos;
-
 bool HasSelection(const ui::Control& list) {
   return list.selection >= 0 && list.selection < static_cast<int>(list.rows.size());
 }
@@ -83,7 +79,7 @@ void IncludeSettingsDlg::SavePage() {
 void IncludeSettingsDlg::OnCommand(int id) {
   ui::Control& list = Item(kList);
   ui::Control& edit = Item(kPath);
-  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
+  std::string path = vs::Narrow(ReadText(kPath));
   switch (id) {
     case kAdd:
       if (!path.empty() && !InList(path)) list.rows.push_back({kRecurse, path});
@@ -165,7 +161,7 @@ void IncludeSettingsDlg::OnNotify(int id, ui::Notify what, int key) {
 
 void IncludeSettingsDlg::UpdateButtons() {
   const ui::Control& list = Item(kList);
-  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
+  std::string path = vs::Narrow(ReadText(kPath));
   bool selected = HasSelection(list);
   Item(kMoveUp).enabled = true;
   Item(kMoveDown).enabled = true;
@@ -220,8 +216,8 @@ void SourceTreeSettingsDlg::SavePage() {
 
 void SourceTreeSettingsDlg::OnCommand(int id) {
   ui::Control& list = Item(kList);
-  std::string name = vs::Narrow(ReadText(kName, kReadWhole));
-  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
+  std::string name = vs::Narrow(ReadText(kName));
+  std::string path = vs::Narrow(ReadText(kPath));
   switch (id) {
     case kAdd:
       if (!name.empty() && !path.empty() && !InList(name)) list.rows.push_back({name, path});
@@ -260,8 +256,8 @@ void SourceTreeSettingsDlg::OnNotify(int id, ui::Notify what, int) {
 
 void SourceTreeSettingsDlg::UpdateButtons() {
   const ui::Control& list = Item(kList);
-  std::string name = vs::Narrow(ReadText(kName, kReadWhole));
-  std::string path = vs::Narrow(ReadText(kPath, kReadWhole));
+  std::string name = vs::Narrow(ReadText(kName));
+  std::string path = vs::Narrow(ReadText(kPath));
   bool filled = !name.empty() && !path.empty();
   bool selected = HasSelection(list);
   Item(kAdd).enabled = filled && !InList(name);
@@ -312,7 +308,7 @@ void AppsSettingsDlg::LoadPage() {
 }
 
 void AppsSettingsDlg::SavePage() {
-  for (const Row& row : kRows) mPrefs->mApps[row.app] = ReadText(row.edit, kReadWhole);
+  for (const Row& row : kRows) mPrefs->mApps[row.app] = ReadText(row.edit);
   mPrefs->mVerbose = Item(kVerbose).checked;
 }
 

@@ -1,8 +1,7 @@
 // What the six pages of the options dialog share: they hold no settings of
 // their own; LoadPage copies ProjectPrefs into the controls and SavePage
 // copies the controls back, when the options dialog says so. Texts cross
-// from the model (wide) to the controls (multibyte) and back, and a text
-// read from a control is cut at the page's read limit.
+// from the model (wide) to the controls (multibyte) and back, whole.
 #pragma once
 
 #include <string>
@@ -31,16 +30,9 @@ class SettingsPage : public ui::Dialog {
   }
 
  protected:
-  // A control's text as the model keeps it, read up to `limit` characters.
-  std::wstring ReadText(int id, size_t limit) {
-    std::string text = Item(id).text;
-    if (text.size() > limit) {
-      size_t cut = limit;
-      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-      text.resize(cut);
-    }
-    return vs::Widen(text);
-  }
+  // A control's text as the model keeps it, whole: an option text is
+  // stored and built with as the user typed it.
+  std::wstring ReadText(int id) { return vs::Widen(Item(id).text); }
   void WriteText(int id, std::wstring_view text) { Item(id).text = vs::Narrow(text); }
   // "VX:Target" of the project, empty when it cannot be read.
   std::wstring Target() const;

@@ -11,9 +11,6 @@ namespace vx::addin {
 
 namespace {
 
-// Option texts are read up to this many characters.
-constexpr size_t kOptionReadLimit = 4096;
-
 struct CheckRow {
   int id;
   const char* text;
@@ -100,8 +97,8 @@ void CompilerSettingsDlg::SavePage() {
   CompilerPrefs& p = mPrefs->CurrentCompiler();
   for (const ListRow& row : CompilerLists()) ReadSelection(Item(row.id), p.*row.field);
   for (const CheckRow& row : kCompilerChecks) p.*row.field = Item(row.id).checked;
-  p.mPrefixFile = ReadText(225, kOptionReadLimit);
-  p.mExtraOptions = ReadText(227, kOptionReadLimit);
+  p.mPrefixFile = ReadText(225);
+  p.mExtraOptions = ReadText(227);
 }
 
 LinkerSettingsDlg::LinkerSettingsDlg(ProjectPrefs* prefs, ui::ModalUi* ui) : SettingsPage(kTemplate, prefs, ui) {
@@ -134,8 +131,8 @@ void LinkerSettingsDlg::SavePage() {
   ReadSelection(Item(217), p.mProjectType);
   p.mDebugInfo = Item(219).checked;
   p.mLinkMap = Item(220).checked;
-  p.mOutputFile = ReadText(216, kOptionReadLimit);
-  p.mExtraOptions = ReadText(227, kOptionReadLimit);
+  p.mOutputFile = ReadText(216);
+  p.mExtraOptions = ReadText(227);
 }
 
 AssemblerSettingsDlg::AssemblerSettingsDlg(ProjectPrefs* prefs, ui::ModalUi* ui)
@@ -163,8 +160,8 @@ void AssemblerSettingsDlg::LoadPage() {
 
 void AssemblerSettingsDlg::SavePage() {
   AssemblerPrefs& p = mPrefs->CurrentAssembler();
-  p.mAsmOptions = ReadText(229, kOptionReadLimit);
-  p.mVUAsmOptions = ReadText(231, kOptionReadLimit);
+  p.mAsmOptions = ReadText(229);
+  p.mVUAsmOptions = ReadText(231);
 }
 
 }  // namespace vx::addin

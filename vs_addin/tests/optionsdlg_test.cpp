@@ -195,7 +195,7 @@ TEST(ToolPages, InlineDepthListGivesTheWrittenOption) {
   }
 }
 
-TEST(ToolPages, LoadThenSaveLeavesEntriesUnchangedUpToTheReadLimit) {
+TEST(ToolPages, LoadThenSaveLeavesEntriesUnchanged) {
   DialogFixture f;
   VarnixcraftOptionsDlg& d = f.Open();
   CompilerPrefs& p = d.prefs().mCompilerPrefs[L"Debug"];
@@ -205,9 +205,35 @@ TEST(ToolPages, LoadThenSaveLeavesEntriesUnchangedUpToTheReadLimit) {
   page->LoadPage();
   page->SavePage();
   EXPECT_EQ(p, before);
-  page->Item(227).text = std::string(5000, 'x');
-  page->SavePage();
-  EXPECT_EQ(p.mExtraOptions.size(), 4096u);
+}
+
+// Every option text of the three tool pages reaches its Global whole, however
+// long: a text cut short would be stored and built with as other options.
+TEST(ToolPages, LongOptionTextsReachTheirGlobalsWhole) {
+  struct Case {
+    int page;
+    int edit;
+    const wchar_t* global;
+  } cases[] = {
+      {VarnixcraftOptionsDlg::kCompilerPage, 227, L"VX:CCFLAGS:Debug"},
+      {VarnixcraftOptionsDlg::kCompilerPage, 225, L"VX:CCFLAGS:Debug"},
+      {VarnixcraftOptionsDlg::kLinkerPage, 227, L"VX:LDFLAGS:Debug"},
+      {VarnixcraftOptionsDlg::kLinkerPage, 216, L"VX:LDFLAGS:Debug"},
+      {VarnixcraftOptionsDlg::kAssemblerPage, 229, L"VX:ASMFLAGS:Debug"},
+      {VarnixcraftOptionsDlg::kAssemblerPage, 231, L"VX:VUFLAGS:Debug"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    DialogFixture f;
+    VarnixcraftOptionsDlg& d = f.Open();
+    // A path-like text with its end marked, longer than any fixed buffer.
+    const std::string text = "/" + std::string(5000, 'x') + "/end.h";
+    f.Page(c.page).Item(c.edit).text = text;
+    f.ui.answers = {ui::kIdOk};
+    d.Click(ui::kIdOk);
+    EXPECT_NE(f.project.Get(c.global).find(vs::Widen(text)), std::wstring::npos)
+        << vs::Narrow(f.project.Get(c.global)).size();
+  }
 }
 
 TEST(ToolPages, AssemblerPageHidesTheVuRowForGameCubeOnly) {
