@@ -135,12 +135,8 @@ int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
     con.LogMessage(3, "ERROR : Could not find tool to build %s\n", d.project.outputFile.c_str());
     return -1;
   }
-  const TokenList* options = FindOptionSet(d, linker->Name());
-  if (!options) {
-    // The link cannot run; say why instead of ending without a word.
-    con.LogMessage(3, "Warning : Could not find option set associated with tool '%s'\n", linker->Name().c_str());
-    return -1;
-  }
+  const TokenList* options = RequireOptionSet(d, linker->Name());
+  if (!options) return -1;
   job.options = *options;
   for (const std::string& file : d.project.files.Items()) {
     if (FindLinkerForFile(d, file) == linker) {
@@ -170,7 +166,12 @@ int Build(Driver& d, bool checkDependencies) {
     if (FindToolForFile(d, file) || FindLinkerForFile(d, file)) anyTaken = true;
     if (CompileFile(d, file, objects, checkDependencies, kActionCompile) != 0) failed = true;
   }
-  if (!anySource || failed) return 1;
+  if (!anySource) {
+    con.LogMessage(3, "ERROR : The project %s lists no file to build for the configuration '%s'\n",
+                   d.project.projectFile.c_str(), d.project.configurationName.c_str());
+    return 1;
+  }
+  if (failed) return 1;
   if (!anyTaken) {
     con.LogMessage(3, "ERROR : No tool of the system configuration builds any file of the project %s\n",
                    d.project.projectFile.c_str());

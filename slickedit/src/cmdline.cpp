@@ -96,7 +96,7 @@ std::string OptionValue(const std::string& text, size_t keywordLength) {
 
 }  // namespace
 
-void ParseOption(const std::string& token, const std::string& programFolder, DriverSettings& s) {
+bool ParseOption(const std::string& token, const std::string& programFolder, DriverSettings& s) {
   struct Keyword {
     const char* word;
     int action;
@@ -115,11 +115,15 @@ void ParseOption(const std::string& token, const std::string& programFolder, Dri
         s.configurationName = OptionValue(text, word.size());
         if (s.configurationName.ends_with(" ")) s.configurationName.pop_back();
         break;
-      case -2:
-        // Always relative to the driver's own folder, as the editor's
-        // project templates name it.
-        s.systemConfigFile = paths::Join(programFolder, OptionValue(text, word.size()));
+      case -2: {
+        // Relative to the driver's own folder, as the editor's project
+        // templates name it; an absolute path names the file itself.
+        std::string file = OptionValue(text, word.size());
+        s.systemConfigFile = paths::Native(file).starts_with("/") || paths::DriveLength(file) != 0
+                                 ? file
+                                 : paths::Join(programFolder, file);
         break;
+      }
       case -3:
         s.outputPath = OptionValue(text, word.size());
         if (s.outputPath.ends_with("/")) s.outputPath.pop_back();
@@ -129,8 +133,9 @@ void ParseOption(const std::string& token, const std::string& programFolder, Dri
       case -6: s.echo = true; break;
       default: s.action = k.action; break;
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 void AddArgument(Console& con, const std::string& token, DriverSettings& s) {
@@ -164,7 +169,10 @@ bool ParseArguments(Console& con, const std::vector<std::string>& args, const st
   std::string token;
   while (tokens.Next(token)) {
     if (IsOption(token)) {
-      ParseOption(token, programFolder, s);
+      if (!ParseOption(token, programFolder, s)) {
+        con.LogMessage(3, "ERROR : Unknown option %s\n", token.c_str());
+        return false;
+      }
       con.verbose = s.verbose;
       con.echo = s.echo;
       con.time = s.time;
@@ -240,6 +248,10 @@ int RunDriver(const std::vector<std::string>& args, const std::string& programFo
   if (!ParseArguments(con, args, programFolder, s)) return 1;
   if (s.echo) EchoCommandLine(con, args);
   con.PrintTimeBanner();
+  if (s.action == kActionNone) {
+    con.LogMessage(3, "ERROR : No action given: name one of /c, /S, /P, /b, /R, /Z, /X and /D\n");
+    return 1;
+  }
   // The project is opened by the path the user gave, which is relative to
   // the folder the driver started in, not to the project's own folder.
   std::string projectFile = s.projectFile;
@@ -261,7 +273,7 @@ int RunDriver(const std::vector<std::string>& args, const std::string& programFo
     return 1;
   }
   d.project.projectFile = projectFile;
-  ReadSlickProject(d, s.configurationName);
+  if (ReadSlickProject(d, s.configurationName) != 0) return 1;
   // SetOutputDirectory: the folder given, else one named after the
   // configuration; with neither, the project folder itself rather than the
   // root of the file system.

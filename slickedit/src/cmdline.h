@@ -55,7 +55,8 @@ bool IsOption(std::string_view token);
 // Reads the whole command line; false when a response file cannot be read.
 bool ParseArguments(Console& con, const std::vector<std::string>& args, const std::string& programFolder,
                     DriverSettings& settings);
-void ParseOption(const std::string& token, const std::string& programFolder, DriverSettings& settings);
+// False for an option of no known keyword.
+bool ParseOption(const std::string& token, const std::string& programFolder, DriverSettings& settings);
 void AddArgument(Console& con, const std::string& token, DriverSettings& settings);
 
 // The whole run; the result is the process exit code.

@@ -5,8 +5,12 @@
 //
 // Both are read line by line with a bounded line length; a longer line is
 // handled as several lines, as the formats have always been read.
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 
@@ -149,7 +153,9 @@ struct ConfigReader {
         if (const char* v = std::getenv("AMCDDKBIN")) result = AddSourceTree("GAMEOPTIX=" + CutAtBin(v));
         if (const char* v = std::getenv("ODEMUSDKBIN")) result = AddSourceTree("GDEV=" + CutAtBin(v));
         if (result == 1) {
-          con().LogMessage(3, "ERROR : Adding a GCN TREE\n");
+          con().LogMessage(3, "ERROR : The GAMECUBE target needs its SDK folder: none of the environment variables "
+                              "DOLPHIN_ROOT, AMCDDKBIN and ODEMUSDKBIN is set\n");
+          Where();
           return 1;
         }
         return result;
@@ -359,14 +365,29 @@ const TokenList* FindOptionSet(const Driver& d, const std::string& toolName) {
   return nullptr;
 }
 
+const TokenList* RequireOptionSet(Driver& d, const std::string& toolName) {
+  const TokenList* options = FindOptionSet(d, toolName);
+  if (options == nullptr)
+    d.console.LogMessage(3, "ERROR : The project %s has no line Flags_%s= for the tool '%s' (configuration '%s')\n",
+                         d.project.projectFile.c_str(), toolName.c_str(), toolName.c_str(),
+                         d.project.configurationName.c_str());
+  return options;
+}
+
 int ReadSlickProject(Driver& d, const std::string& configurationName) {
   Console& con = d.console;
   SlickProject& p = d.project;
   con.LogMessage(2, "Parsing Project file %s Config : %s \n", p.projectFile.c_str(), configurationName.c_str());
   p.configurationName = configurationName;
+  if (p.projectFile.empty()) {
+    con.LogMessage(3, "ERROR : No SlickEdit project (a file NAME.vpj) is named on the command line\n");
+    return -1;
+  }
   std::ifstream in(paths::Native(p.projectFile), std::ios::binary);
-  if (!in) {
-    con.LogMessage(3, "Could not parse SlickEdit Project : %s", p.projectFile.c_str());
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(paths::Native(p.projectFile), ec)) {
+    const char* why = !in ? std::strerror(errno) : "it is a folder, not a project file";
+    con.LogMessage(3, "ERROR : Could not parse SlickEdit Project : %s: %s\n", p.projectFile.c_str(), why);
     return -1;
   }
   std::string filesHeader = "[FILES." + configurationName + "]";
@@ -374,8 +395,22 @@ int ReadSlickProject(Driver& d, const std::string& configurationName) {
   enum class State { kNone, kFiles, kCompiler, kOptions } state = State::kNone;
   LineReader reader{.in = in, .limit = kProjectLine};
   std::string line;
+  // The configurations the project has sections of its own for.
+  std::vector<std::string> configurations;
+  bool configurationFound = false;
+  bool anyLine = false;
   while (reader.Read(line)) {
     DropLineBreak(line);
+    anyLine = anyLine || !line.empty();
+    for (const char* head : {"[FILES.", "[COMPILER."})
+      if (StartsWithIgnoringCase(line, head) && line.ends_with("]")) {
+        std::string name = line.substr(std::strlen(head), line.size() - std::strlen(head) - 1);
+        configurationFound = configurationFound || EqualsIgnoringCase(name, configurationName);
+        if (std::find_if(configurations.begin(), configurations.end(), [&](const std::string& known) {
+              return EqualsIgnoringCase(known, name);
+            }) == configurations.end())
+          configurations.push_back(name);
+      }
     if (StartsWithIgnoringCase(line, "[FILES]")) {
       con.LogMessage(2, "Found files section in vpj : %s%s%s\n", "[", "FILES", "]");
       state = State::kFiles;
@@ -432,6 +467,19 @@ int ReadSlickProject(Driver& d, const std::string& configurationName) {
         }
       }
     }
+  }
+  if (!anyLine) {
+    con.LogMessage(3, "ERROR : The SlickEdit project %s is empty\n", p.projectFile.c_str());
+    return -1;
+  }
+  // A configuration the project has no sections for would build with the
+  // shared settings alone, and fail later for want of its options.
+  if (!configurations.empty() && !configurationFound) {
+    std::string known;
+    for (const std::string& name : configurations) known += (known.empty() ? "'" : ", '") + name + "'";
+    con.LogMessage(3, "ERROR : The SlickEdit project %s has no configuration '%s' (/slickconfig:); it has %s\n",
+                   p.projectFile.c_str(), configurationName.c_str(), known.c_str());
+    return -1;
   }
   return 0;
 }

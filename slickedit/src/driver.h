@@ -63,7 +63,11 @@ inline int GetTargetKind(const Driver& d) { return d.targetKind; }
 int ReadSystemConfig(Driver& d, const std::string& path);
 inline const std::string& GetExecuteScript(const Driver& d) { return d.config.executeScript; }
 std::string ExpandSourceTree(Driver& d, const std::string& text);
+// 0 when read; -1 (said why) when the project is missing, a folder, empty,
+// or has no sections of `configurationName` while it has other configurations'.
 int ReadSlickProject(Driver& d, const std::string& configurationName);
 const TokenList* FindOptionSet(const Driver& d, const std::string& toolName);
+// As FindOptionSet; a tool without its Flags_ line is named, with the project.
+const TokenList* RequireOptionSet(Driver& d, const std::string& toolName);
 
 }  // namespace vx::slick

@@ -230,11 +230,8 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
   job.systemIncludes = &d.config.systemIncludes;
   job.userIncludes = &d.project.userIncludes;
   job.action = action;
-  job.options = FindOptionSet(d, tool->Name());
-  if (!job.options) {
-    con.LogMessage(3, "Warning : Could not find option set associated with tool '%s'\n", tool->Name().c_str());
-    return 1;
-  }
+  job.options = RequireOptionSet(d, tool->Name());
+  if (!job.options) return 1;
   if (tool->Build(d, job) != 0) return 1;
   if (IsPrecompiledHeader(job.objectFile)) {
     con.LogMessage(2, "Skipping include of %s in object list, .mch files are not included in the object list. \n",

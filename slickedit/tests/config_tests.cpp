@@ -146,7 +146,10 @@ TEST(SystemConfigTest, GameCubeTreesNeedOneSdkVariable) {
     EXPECT_EQ(ReadSystemConfig(cd.driver, dir / "sys.cfg"), c.result);
     EXPECT_EQ(Trees(cd.driver.config), c.trees);
     if (c.result) {
-      EXPECT_NE(cd.Text().find("ERROR : Adding a GCN TREE\n"), std::string::npos);
+      EXPECT_NE(cd.Text().find("ERROR : The GAMECUBE target needs its SDK folder: none of the environment variables "
+                               "DOLPHIN_ROOT, AMCDDKBIN and ODEMUSDKBIN is set\n"),
+                std::string::npos)
+          << cd.Text();
     }
   }
 }

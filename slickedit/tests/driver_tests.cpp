@@ -31,14 +31,14 @@ const ParseCase kParseCases[] = {
     {{"-s"}, 4, "", "", "", "", "", false, false},
     {{"/Sources"}, 4, "", "", "", "", "", false, false},
     {{"/sysconfig:gc.cfg"}, 0, "", "/opt/vx/gc.cfg", "", "", "", false, false},
-    {{"/sysconfig:\"/abs/gc.cfg\""}, 0, "", "/opt/vx//abs/gc.cfg", "", "", "", false, false},
-    {{"/v"}, 0, "", "", "", "", "", false, false},
+    {{"/sysconfig:\"/abs/gc.cfg\""}, 0, "", "/abs/gc.cfg", "", "", "", false, false},
+    {{"/sysconfig:C:\\vx\\gc.cfg"}, 0, "", "C:\\vx\\gc.cfg", "", "", "", false, false},
     {{"/Verbose", "/timer"}, 0, "", "", "", "", "", true, true},
     {{"/outpath:out/"}, 0, "", "", "out", "", "", false, false},
     {{"/outpath:out\\"}, 0, "", "", "out\\", "", "", false, false},
     {{"/slickconfig:\"Debug \""}, 0, "Debug", "", "", "", "", false, false},
     {{"a.vpj", "\"b c.VPJ\"", "x.c", "y.c"}, 0, "", "", "", "b c.VPJ", "x.c|y.c", false, false},
-    {{"/compile", "-b", "/unknown", "-"}, 3, "", "", "", "", "", false, false},
+    {{"/compile", "-b"}, 3, "", "", "", "", "", false, false},
     {{"/Z", "/X", "/D", "/R", "/P"}, 5, "", "", "", "", "", false, false},
 };
 
@@ -65,6 +65,19 @@ TEST(CommandLineTest, OptionsAndArguments) {
     EXPECT_EQ(JoinList(s.fileArguments), c.files);
     EXPECT_EQ(s.verbose, c.verbose);
     EXPECT_EQ(s.time, c.time);
+  }
+}
+
+// An option no keyword begins (a keyword counts only whole) is refused by
+// name, before anything runs.
+TEST(CommandLineTest, UnknownOptionsAreRefused) {
+  for (const char* option : {"/v", "/unknown", "-", "/quiet"}) {
+    SCOPED_TRACE(option);
+    std::ostringstream out;
+    Console con(out);
+    DriverSettings s;
+    EXPECT_FALSE(ParseArguments(con, {"VX_VSlick_GCN", "/b", option, "game.vpj"}, "/opt/vx", s));
+    EXPECT_NE(out.str().find("ERROR : Unknown option " + std::string(option) + "\n"), std::string::npos) << out.str();
   }
 }
 
@@ -247,7 +260,10 @@ TEST_F(DriverRunTest, LinkerFailureAndMissingLinkerSetTheResult) {
   dir.Write("proj/game.vpj", project);
   auto r = RunOn("/R");
   EXPECT_EQ(r.exitCode, 255);
-  EXPECT_NE(r.out.find("Warning : Could not find option set associated with tool 'LINKER'\n"), std::string::npos);
+  EXPECT_NE(r.out.find("ERROR : The project " + proj + "/game.vpj has no line Flags_LINKER= for the tool 'LINKER' "
+                       "(configuration 'Debug')\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST_F(DriverRunTest, DisassembleOpensTheListing) {
@@ -354,8 +370,12 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
       {"execute without a script", vpj, replaced(cfg, "<EXECUTE_SCRIPT = \"sh run.sh\">\n", ""),
        {"/X"}, 1, "ERROR : No execute script is set", 0},
       {"output folder under a file", vpj, cfg, {"/b", "/outpath:game.lcf/out"}, 1,
-       "ERROR : Unable to create directory game.lcf/out: ", 0},
+       "ERROR : Unable to create directory game.lcf/out: game.lcf is a file, not a folder\n", 0},
+      {"output folder a dangling symbolic link", vpj, cfg, {"/b", "/outpath:gone"}, 1,
+       "ERROR : Unable to create directory gone: it is a symbolic link to " + proj + "/nowhere, which does not exist\n",
+       0},
   };
+  fs::create_symlink(proj + "/nowhere", proj + "/gone");
   // The built program, if it were run in place of the missing script,
   // would leave this mark.
   dir.Write("proj/bin/game.elf", "#!/bin/sh\necho ran > ran.txt\n");
@@ -489,6 +509,75 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
   }
   dir.Write("bin/cc.script", ccScript);
   dir.Write("bin/ld.script", ldScript);
+}
+
+// Every run that cannot do its work says why, naming the file, option or
+// variable at fault.
+TEST_F(DriverRunTest, EveryFailureNamesItsCause) {
+  const std::string vpj = ReadText(proj + "/game.vpj");
+  auto without = [&](const std::string& line) {
+    std::string text = vpj;
+    return text.erase(text.find(line), line.size());
+  };
+  fs::create_directories(proj + "/folder.vpj");
+  const std::string project = proj + "/game.vpj";
+  struct Case {
+    const char* what;
+    std::string vpj;
+    std::vector<std::string> args;  // after the /sysconfig: option
+    int exitCode;
+    std::string message;
+    bool sdkUnset = false;
+  };
+  const Case cases[] = {
+      {"no Flags_LINKER= line", without("Flags_LINKER=x -map\n"), {"/slickconfig:Debug", project, "/b"}, 255,
+       "ERROR : The project " + project + " has no line Flags_LINKER= for the tool 'LINKER' (configuration 'Debug')\n"},
+      {"no Flags_Compiler= line", without("Flags_Compiler=x -O4 -g\n"), {"/slickconfig:Debug", project, "/b"}, 1,
+       "ERROR : The project " + project + " has no line Flags_Compiler= for the tool 'Compiler' (configuration "
+       "'Debug')\n"},
+      {"an empty project", "", {"/slickconfig:Debug", project, "/b"}, 1,
+       "ERROR : The SlickEdit project " + project + " is empty\n"},
+      {"a project without files", "[COMPILER]\n<VX_Options>\nFlags_LINKER=x\nVX_OutputFile=g.elf\n",
+       {"/slickconfig:Debug", project, "/b"}, 1,
+       "ERROR : The project " + project + " lists no file to build for the configuration 'Debug'\n"},
+      {"no action", vpj, {"/slickconfig:Debug", project}, 1,
+       "ERROR : No action given: name one of /c, /S, /P, /b, /R, /Z, /X and /D\n"},
+      {"an unknown option", vpj, {"/slickconfig:Debug", project, "/b", "/frobnicate"}, 1,
+       "ERROR : Unknown option /frobnicate\n"},
+      {"a missing project file", vpj, {"/slickconfig:Debug", proj + "/missing.vpj", "/b"}, 1,
+       "ERROR : Could not parse SlickEdit Project : " + proj + "/missing.vpj: No such file or directory\n"},
+      {"a folder named as the project file", vpj, {"/slickconfig:Debug", proj + "/folder.vpj", "/b"}, 1,
+       "ERROR : Could not parse SlickEdit Project : " + proj + "/folder.vpj: it is a folder, not a project file\n"},
+      {"a folder given as the project", vpj, {"/slickconfig:Debug", proj, "/b"}, 1,
+       "ERROR : No SlickEdit project (a file NAME.vpj) is named on the command line\n"},
+      {"unset SDK variables", vpj, {"/slickconfig:Debug", project, "/b"}, 1,
+       "ERROR : The GAMECUBE target needs its SDK folder: none of the environment variables DOLPHIN_ROOT, AMCDDKBIN "
+       "and ODEMUSDKBIN is set\n  in ",
+       true},
+      {"an unknown configuration", vpj, {"/slickconfig:Final", project, "/b"}, 1,
+       "ERROR : The SlickEdit project " + project + " has no configuration 'Final' (/slickconfig:); it has 'Debug'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("proj/game.vpj", c.vpj);
+    for (const char* tool : {"cc", "cxx", "ld"}) fs::remove(bin + "/" + tool + ".record");
+    if (c.sdkUnset) testing::SetSdkVariables(nullptr, nullptr, nullptr);
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), SysconfigOption());
+    auto r = Run(args);
+    ::setenv("DOLPHIN_ROOT", (dir / "dolphin").c_str(), 1);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_EQ(Runs("ld"), 0);
+  }
+}
+
+// A system configuration named by an absolute path is read from there, not
+// looked for under the driver's own folder.
+TEST_F(DriverRunTest, AbsoluteSystemConfiguration) {
+  auto r = Run({"/sysconfig:" + (dir / "sys.cfg"), "/slickconfig:Debug", proj + "/game.vpj", "/b"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(Runs("ld"), 1);
 }
 
 // A project named relative to the folder the driver starts in is opened

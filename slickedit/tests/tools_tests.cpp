@@ -204,8 +204,7 @@ TEST(CompileFileTest, SkipsAndRefusals) {
   EXPECT_NE(f.cd.Text().find("Warning : Could not find tool to build notes.txt....skipping.\n"), std::string::npos);
   f.d.project.optionSets.clear();
   EXPECT_EQ(CompileFile(f.d, "a.c", objects, false, kActionCompile), 1);
-  EXPECT_NE(f.cd.Text().find("Warning : Could not find option set associated with tool 'Compiler'\n"),
-            std::string::npos);
+  EXPECT_NE(f.cd.Text().find("has no line Flags_Compiler= for the tool 'Compiler'"), std::string::npos) << f.cd.Text();
   EXPECT_FALSE(std::filesystem::exists(f.dir / "tool.record"));
 }
 
