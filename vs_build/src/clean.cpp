@@ -64,9 +64,18 @@ std::set<std::string> BuildProducts(const Driver& d, const CleanRequest& request
   return names;
 }
 
+// Removes one file; a file that stays is named with the reason, and a
+// later build could take it for its own work, so the clean fails.
+bool RemoveNamed(Driver& d, const fs::path& path) {
+  std::error_code ec;
+  if (fs::remove(path, ec) || !ec) return true;
+  d.output.ReportProblem("Error: cannot remove " + path.string() + ": " + ec.message() + ".\n");
+  return false;
+}
+
 }  // namespace
 
-void RemoveFilesOfType(Driver& d, const std::string& folder, const char* pattern,
+bool RemoveFilesOfType(Driver& d, const std::string& folder, const char* pattern,
                        const std::set<std::string>& removable, const std::set<std::string>& projectFiles) {
   d.output.OutputPrintf("Removing output files of type: %s\n", pattern);
   // The search names the output folder itself rather than the current
@@ -79,6 +88,7 @@ void RemoveFilesOfType(Driver& d, const std::string& folder, const char* pattern
     if (::fnmatch(pattern, name.c_str(), FNM_CASEFOLD) == 0 && !it->is_directory(ec)) found.push_back(name);
   }
   std::sort(found.begin(), found.end());
+  bool removed = true;
   for (const std::string& name : found) {
     if (projectFiles.count(name) != 0) {
       d.output.VerbosePrintf("\tkeeping file: %s (a file of the project)\n", name.c_str());
@@ -86,9 +96,10 @@ void RemoveFilesOfType(Driver& d, const std::string& folder, const char* pattern
       d.output.VerbosePrintf("\tkeeping file: %s (not written by a build of this project)\n", name.c_str());
     } else {
       d.output.OutputPrintf("\tremoving file: %s\n", name.c_str());
-      fs::remove(fs::path(paths::Native(folder)) / name, ec);
+      removed = RemoveNamed(d, fs::path(paths::Native(folder)) / name) && removed;
     }
   }
+  return removed;
 }
 
 int CleanBuild(Driver& d, const CleanRequest& request) {
@@ -111,6 +122,7 @@ int CleanBuild(Driver& d, const CleanRequest& request) {
 
   const std::string& result = d.state.GetOutputFile();
   std::error_code ec;
+  bool removed = true;
   if (!result.empty() && fs::exists(paths::Native(result), ec)) {
     fs::path resolved = Resolved(result);
     if (resolved.parent_path() != folder) {
@@ -120,13 +132,14 @@ int CleanBuild(Driver& d, const CleanRequest& request) {
       out.VerbosePrintf("Keeping result file: %s (a file of the project)\n", result.c_str());
     } else {
       out.OutputPrintf("Removing result file: %s\n", result.c_str());
-      fs::remove(paths::Native(result), ec);
+      removed = RemoveNamed(d, paths::Native(result));
     }
   }
   fs::current_path(paths::Native(folderText), ec);
-  for (const char* pattern : kCleanPatterns) RemoveFilesOfType(d, folderText, pattern, removable, projectFiles);
+  for (const char* pattern : kCleanPatterns)
+    removed = RemoveFilesOfType(d, folderText, pattern, removable, projectFiles) && removed;
   out.OutputText("Finished clean build\n\n");
-  return 0;
+  return removed ? 0 : 1;
 }
 
 }  // namespace vx::vsb

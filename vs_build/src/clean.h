@@ -25,13 +25,15 @@ struct CleanRequest {
 
 // Answers 0, or 1 when the project's file list cannot be read (nothing is
 // removed then: without it the driver cannot tell its products from the
-// project's own files).
+// project's own files) or a file it should remove stays (named with the
+// reason).
 int CleanBuild(Driver& driver, const CleanRequest& request);
 // Deletes the files of `folder` whose names match `pattern` (a "*" pattern,
 // letter case ignored as the original file system does) and are among
 // `removable`; names the others it passes over at the verbose level. A
-// folder that is missing or cannot be read matches nothing.
-void RemoveFilesOfType(Driver& driver, const std::string& folder, const char* pattern,
+// folder that is missing or cannot be read matches nothing. False when a
+// file stays that should have been removed.
+bool RemoveFilesOfType(Driver& driver, const std::string& folder, const char* pattern,
                        const std::set<std::string>& removable, const std::set<std::string>& projectFiles);
 
 }  // namespace vx::vsb

@@ -28,6 +28,8 @@ struct Driver {
   // Off for rebuilds and for builds of listed files: every source is built
   // and the output linked without a look at file times.
   bool checkDependencies = true;
+  // Files of the file list that no mapping sends to a tool.
+  int unmappedFiles = 0;
 
   // The running Visual Studio the driver attached to: the instance folder,
   // the instance (empty when none was found), whether it holds the

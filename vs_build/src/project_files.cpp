@@ -81,6 +81,7 @@ void AddProjectFile(Driver& d, vs::VcFile* file, const std::wstring& fileConfigu
     case FileRole::kLibrary: s.AddLibrary(path); break;
     case FileRole::kIgnored: break;
     case FileRole::kUnknown:
+      ++d.unmappedFiles;
       d.output.OutputPrintf("Don't know how to build %s file type (%s excluded from the build).\n", extension.c_str(),
                             path.c_str());
       break;

@@ -1,5 +1,7 @@
 #include "project_settings.h"
 
+#include <algorithm>
+
 #include "dte_globals.h"
 #include "output.h"
 #include "project_marker.h"
@@ -95,6 +97,10 @@ std::vector<std::string> SplitOptions(std::string_view text) {
   return options;
 }
 
+const char* DefaultMappings(std::string_view target) {
+  return target == "GCN" ? kGcnDefaultMappings : kOtherDefaultMappings;
+}
+
 std::string MappingsFault(std::string_view value) {
   const std::string grammar = " (a group is KIND=.EXT;.EXT..., groups are separated by \"|\")";
   for (const std::string& group : SplitAt(value, '|')) {
@@ -102,6 +108,12 @@ std::string MappingsFault(std::string_view value) {
       return "the group " + Quote(group) + " has no \"=\" between its kind and its extensions" + grammar;
     Entry entry = SplitEntry(group);
     if (entry.name.empty()) return "the group " + Quote(group) + " names no kind before \"=\"" + grammar;
+    // A kind no tool answers to would send its files nowhere, silently.
+    if (std::find(kFileKindNames.begin(), kFileKindNames.end(), entry.name) == kFileKindNames.end()) {
+      std::string kinds;
+      for (const char* kind : kFileKindNames) kinds += std::string(kinds.empty() ? "" : ", ") + kind;
+      return "the group " + Quote(group) + " names the kind " + Quote(entry.name) + ", which is none of " + kinds;
+    }
     for (const std::string& extension : SplitAt(entry.value, ';'))
       if (extension.front() != '.')
         return "the extension " + Quote(extension) + " of the group " + Quote(group) + " does not begin with \".\"" +
@@ -110,13 +122,22 @@ std::string MappingsFault(std::string_view value) {
   return {};
 }
 
-void UpgradeProjectGlobals(vs::Project* project) {
-  if (project == nullptr) return;
+std::string UpgradeProjectGlobals(vs::Project* project, const std::string& commandLineTarget) {
+  if (project == nullptr) return {};
   vs::Globals* globals = project->GetGlobals();
-  if (globals == nullptr) return;
-  dte::SetGlobalValue(globals, std::string_view("Varnixcraft Project"), std::string_view("1.2"), true);
+  if (globals == nullptr) return {};
   std::string target;
   ReadText(globals, "VX:Target", target);
+  // The per-target keys are named after the target: without one the
+  // user's lists would move under keys no build or dialog reads.
+  if (target.empty()) {
+    if (commandLineTarget.empty())
+      return "the project is in the 1.1 layout and has no Global \"VX:Target\", and the command line names no "
+             "target to convert it for; nothing was changed";
+    target = commandLineTarget;
+    dte::SetGlobalValue(globals, std::string_view("VX:Target"), std::string_view(target), true);
+  }
+  dte::SetGlobalValue(globals, std::string_view("Varnixcraft Project"), std::string_view("1.2"), true);
   // Only absent keys are made: a per-target key that is already there holds
   // the user's settings (made by hand, by a newer add-in or by an earlier
   // conversion), and the older key is then left alone too, so nothing the
@@ -130,9 +151,9 @@ void UpgradeProjectGlobals(vs::Project* project) {
     dte::SetGlobalValue(globals, std::string_view(key), std::string_view(), false);
   }
   if (!Exists(globals, "VX:MAPPINGS:" + target))
-    dte::SetGlobalValue(globals, "VX:MAPPINGS:" + target,
-                        std::string_view(target == "GCN" ? kGcnDefaultMappings : kOtherDefaultMappings), true);
+    dte::SetGlobalValue(globals, "VX:MAPPINGS:" + target, std::string_view(DefaultMappings(target)), true);
   dte::SaveProject(project);
+  return {};
 }
 
 bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
@@ -148,7 +169,9 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
     return Fail(problem, Kind::kNotSet,
                 "the Global \"Varnixcraft Project\" holds " + Quote(vs::Narrow(marker.text)) +
                     ", which is not a settings layout version above 1.0.");
-  if (marker.IsOlderLayout()) UpgradeProjectGlobals(project);
+  if (marker.IsOlderLayout())
+    if (std::string refused = UpgradeProjectGlobals(project, target); !refused.empty())
+      return Fail(problem, Kind::kUnreadable, refused + ".");
   const std::string configsKey = "VX:Configs:" + target;
   std::string configs;
   if (!ReadText(globals, configsKey, configs))
@@ -167,6 +190,13 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
   if (ReadText(globals, "VX:MAPPINGS:" + target, value)) {
     mappingsFault = MappingsFault(value);
     if (mappingsFault.empty()) ReadMappings(value, state);
+  } else if (!Exists(globals, "VX:MAPPINGS:" + target)) {
+    // The options dialog never writes this Global, so a project set up by
+    // hand often lacks it: it is built as the layout upgrade would set it.
+    state.output().OutputText("Note: the project has no Global " + Quote("VX:MAPPINGS:" + target) +
+                              "; its files are taken by extension as the default mappings say (" +
+                              DefaultMappings(target) + ").\n");
+    ReadMappings(DefaultMappings(target), state);
   }
   if (ReadText(globals, "VX:DEFINES:" + configuration, value))
     for (const std::string& define : SplitAt(value, ';')) state.AddDefine(define);

@@ -55,11 +55,16 @@ struct SettingsProblem {
 // read is reported, so all such values are named at once.
 bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
                         BuildState& state, SettingsProblem* problem = nullptr);
-// Moves a project of the older layout to the per-target keys; a per-target
-// key that already exists keeps its value.
-void UpgradeProjectGlobals(vs::Project* project);
+// Moves a project of the older layout to the per-target keys of its
+// "VX:Target", or of `commandLineTarget` (then written as its target) when
+// it names none; a per-target key that already exists keeps its value.
+// Answers why the project was left as it was, empty when it was converted.
+std::string UpgradeProjectGlobals(vs::Project* project, const std::string& commandLineTarget);
+// The "VX:MAPPINGS:" value the layout upgrade writes for `target`, and
+// what a project without that Global is built with.
+const char* DefaultMappings(std::string_view target);
 // What is wrong with a "VX:MAPPINGS:" value, empty when it can be read:
-// groups KIND=.EXT;.EXT... separated by "|".
+// groups KIND=.EXT;.EXT... separated by "|", each KIND one of kFileKindNames.
 std::string MappingsFault(std::string_view value);
 
 }  // namespace vx::vsb

@@ -23,6 +23,7 @@
 #include "project_settings.h"
 #include "tools.h"
 #include "version_info.h"
+#include "vx/make_folder.h"
 #include "vx/paths.h"
 #include "vx/vs/text.h"
 
@@ -159,20 +160,6 @@ void PrintVersionBanner(Output& out) {
   out.OutputPrintf("Copyright %s\n\n", info.LegalCopyright().c_str());
 }
 
-// Makes the output folder; answers why it cannot be used, empty when it can.
-std::string MakeOutputFolder(const std::string& outputFolder) {
-  const std::string native = paths::Native(outputFolder);
-  std::error_code ec;
-  std::filesystem::create_directories(native, ec);
-  std::error_code statError;
-  if (std::filesystem::is_directory(native, statError)) {
-    if (::access(native.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return {};
-  }
-  if (std::filesystem::exists(native, statError)) return "a file of that name is in the way";
-  return ec ? ec.message() : "it cannot be made";
-}
-
 // 16. The closing banner and the release of everything the run holds.
 int Finish(Driver& d, const std::string& projectFileName, int exitCode) {
   d.output.OutputBanner("Build Finished: Project: " + projectFileName);
@@ -207,7 +194,7 @@ int RunVxclTool(int argc, const char* const* argv) {
   // A build must be able to enter its output folder: every tool runs there
   // and writes there. A clean of a folder that cannot be entered has
   // nothing to remove.
-  const std::string folderProblem = MakeOutputFolder(outputFolder);
+  const std::string folderProblem = paths::MakeFolder(paths::Native(outputFolder));
 
   // 4. The build log (a clean keeps none).
   if (!requests.clean) OpenBuildLog(d, outputFolder, projectFileName);
@@ -268,6 +255,16 @@ int RunVxclTool(int argc, const char* const* argv) {
         loaded = LoadListedProjectFiles(d, fileList, configuration, platform);
       }
       exitCode = loaded ? 0 : 1;
+      // Files that no mapping takes are skipped one by one; when that leaves
+      // nothing to compile or assemble, the build has built nothing.
+      const BuildState& s = d.state;
+      if (loaded && d.unmappedFiles > 0 && !s.preprocessOnly && !s.disassembleOnly &&
+          s.cppSources.Count() + s.asmSources.Count() + s.vuSources.Count() == 0) {
+        d.output.ReportProblem("Error: no file of the project is built: the Global \"VX:MAPPINGS:" + target +
+                               "\" sends none of them to a compiler or assembler.\n");
+        loaded = false;
+        exitCode = 1;
+      }
       // 14. Build (applications and libraries alike), then the hand-over.
       if (loaded) exitCode = BuildAll(d);
       bool application = d.state.GetProjectType() == kApplicationProject;

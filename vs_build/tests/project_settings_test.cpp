@@ -217,6 +217,47 @@ TEST_F(SettingsTest, UpgradeWithoutOldKeysWritesEmptyValuesAndGcnMappings) {
   EXPECT_EQ(Get(L"VX:MAPPINGS:GCN"), vs::Widen(kGcnDefaultMappings));
 }
 
+// A project of the older layout that names no target is converted for the
+// command line's; with none there either it is left as it was, never with
+// the user's lists moved under keys of an empty target.
+TEST_F(SettingsTest, UpgradeWithoutATarget) {
+  struct Case {
+    const char* commandLineTarget;
+    bool read;
+    const wchar_t* target;
+    const wchar_t* marker;
+    const wchar_t* configs;
+  } cases[] = {
+      {"GCN", true, L"GCN", L"1.2", L"<absent>"},
+      {"", false, L"<absent>", L"1.1", L"Debug;Release"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLineTarget);
+    vs::ProjectData d = Project11();
+    d.globals.erase(L"VX:Target");
+    d.globals[L"VX:Configs"] = {std::wstring(L"Debug;Release"), true};
+    d.globals[L"VX:APPS"] = {std::wstring(L"Compiler=/cc"), true};
+    Use(d);
+    state = BuildState(driver.output, driver.trees);
+    SettingsProblem problem;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(ReadProjectGlobals(project.get(), "Debug", c.commandLineTarget, state, &problem), c.read);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Get(L"VX:Target"), c.target);
+    EXPECT_EQ(Get(L"Varnixcraft Project"), c.marker);
+    EXPECT_EQ(Get(L"VX:Configs:"), L"<absent>");
+    if (c.read) {
+      EXPECT_EQ(Get(L"VX:Configs:GCN"), L"Debug;Release");
+      EXPECT_STREQ(state.GetApplication(kAppCompiler), "/cc");
+    } else {
+      EXPECT_EQ(Get(L"VX:Configs"), c.configs);
+      EXPECT_EQ(Get(L"VX:APPS"), L"Compiler=/cc");
+      EXPECT_EQ(problem.kind, SettingsProblem::kUnreadable);
+      EXPECT_NE(problem.cause.find("has no Global \"VX:Target\""), std::string::npos) << problem.cause;
+    }
+  }
+}
+
 TEST_F(SettingsTest, RefusedProjectsLeaveTheStateAlone) {
   struct Case {
     const char* what;
@@ -260,7 +301,7 @@ TEST_F(SettingsTest, ValuesOfEachKey) {
   Use(Project12({
       {L"VX:TREES", L"Lib=/lib/;Bad"},
       {L"VX:APPS:GCN", L"Verbose;Compiler=C:\\tools\\cc.exe;Nobody=/x;Debug={Undefined}\\db"},
-      {L"VX:MAPPINGS:GCN", L"Compiler=.c;.cpp|Unknown=.q||Linker=.a"},
+      {L"VX:MAPPINGS:GCN", L"Compiler=.c;.cpp|Ignored=.q||Linker=.a"},
       {L"VX:DEFINES:Debug", L"A=1;;B"},
       {L"VX:INCLUDES:Debug", L"Recursive;{ProjectFolder}\\src;C:\\inc;Recursive"},
       {L"VX:SYSTEM_INCLUDES:Debug", L"{Lib}/inc;{Nope}/x"},

@@ -360,3 +360,132 @@ TEST(VxclWithoutAPane, ToolMessagesReachStandardOutput) {
 }
 
 }  // namespace vx::vsb::fault_rows
+
+namespace vx::vsb::fault_rows {
+
+void EraseGlobal(GameProject& g, const std::wstring& name) {
+  g.folder.Update(g.instance, [&](vs::SolutionData& s) { return s.projects[0].globals.erase(name) == 1; });
+}
+
+// Runs a clean as a user without the administrator's right to write into
+// folders that say they cannot be written (as a test run by root has it).
+ProgramResult CleanWithoutOverride(GameProject& g) {
+  std::vector<std::string> args = {VX_CL_TOOL, "-clean", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"};
+  if (::geteuid() == 0)
+    args.insert(args.begin(), {"/usr/bin/setpriv", "--bounding-set", "-dac_override,-dac_read_search,-fowner"});
+  return vx::testing::RunProgram(args, g.scratch.path());
+}
+
+// Settings, cleans and folders that once let a run answer success for work
+// it did not do, or lost what the user set.
+TEST(VxclNeverPassesForWorkNotDone, Rows) {
+  std::vector<Row> rows = {
+      {"a mapping kind that names no tool fails naming the Global",
+       [](GameProject& g) { g.SetGlobal(L"VX:MAPPINGS:GCN", L"Compilr=.c|Linker=.a;.o|Assembler=.s", true); },
+       {"-build"}, 1,
+       {"Error: the Global \"VX:MAPPINGS:GCN\" cannot be read: the group \"Compilr=.c\" names the kind \"Compilr\", "
+        "which is none of Compiler, Linker, Assembler, VUAssembler, Preprocess, Disassembler, Ignored.\n"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_EQ(g.Record("ld"), "");
+       }},
+      {"an empty mapping value builds nothing and fails",
+       [](GameProject& g) { g.SetGlobal(L"VX:MAPPINGS:GCN", L"", true); },
+       {"-build"}, 1,
+       {"Error: no file of the project is built: the Global \"VX:MAPPINGS:GCN\" sends none of them to a compiler or "
+        "assembler.\n"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(g.Record("ld"), ""); }},
+      {"a kind without extensions builds nothing and fails",
+       [](GameProject& g) { g.SetGlobal(L"VX:MAPPINGS:GCN", L"Compiler=", true); },
+       {"-build"}, 1, {"Error: no file of the project is built: "},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(g.Record("ld"), ""); }},
+      {"a project without mappings is built with the default ones",
+       [](GameProject& g) { EraseGlobal(g, L"VX:MAPPINGS:GCN"); },
+       {"-build"}, 0,
+       {"Note: the project has no Global \"VX:MAPPINGS:GCN\"; its files are taken by extension as the default "
+        "mappings say (",
+        "Linker - 0 error(s), 0 warning(s)"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(fs::exists(g.Out("main.o")));
+         EXPECT_TRUE(fs::exists(g.Out("start.o")));
+         EXPECT_EQ(Contents(g.Out("game.elf")), "linked\n");
+       }},
+      {"a clean that cannot remove the result names it and fails",
+       [](GameProject& g) {
+         fs::create_directories(g.Out("game.elf"));
+         GameProject::Write(g.Out("game.elf") / "inside", "x");
+       },
+       {"-build", "-clean"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Error: cannot remove " + g.Out("game.elf").string() + ": ")) << g.Pane();
+         EXPECT_FALSE(fs::exists(g.Out("main.o")));  // the rest is removed all the same
+       }},
+      {"a clean of an output folder it cannot write names each file and fails",
+       [](GameProject& g) { fs::create_directories(g.Out()); },
+       {"-build"}, 0, {},
+       [](GameProject& g, const ProgramResult&) {
+         fs::permissions(g.Out(), fs::perms::owner_read | fs::perms::owner_exec);
+         ProgramResult clean = CleanWithoutOverride(g);
+         fs::permissions(g.Out(), fs::perms::owner_all);
+         EXPECT_EQ(clean.exitCode, 1) << g.Pane();
+         EXPECT_TRUE(Says(g.Pane(), "Error: cannot remove " + g.Out("main.o").string() + ": Permission denied.\n"))
+             << g.Pane();
+         EXPECT_TRUE(fs::exists(g.Out("main.o")));
+       }},
+      {"the layout upgrade of a project without a target takes the command line's",
+       [](GameProject& g) {
+         g.SetGlobal(L"Varnixcraft Project", L"1.1", true);
+         g.SetGlobal(L"VX:Configs", g.Global(L"VX:Configs:GCN"), true);
+         g.SetGlobal(L"VX:APPS", g.Global(L"VX:APPS:GCN"), true);
+         for (const wchar_t* name : {L"VX:Target", L"VX:Configs:GCN", L"VX:APPS:GCN"}) EraseGlobal(g, name);
+       },
+       {"-build"}, 0, {"Linker - 0 error(s), 0 warning(s)"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Global(L"VX:Target"), L"GCN");
+         EXPECT_EQ(g.Global(L"VX:Configs:GCN"), L"Debug;Release");
+         EXPECT_TRUE(g.Global(L"VX:APPS:GCN").starts_with(vs::Widen("Compiler=" + g.Tool("cc"))));
+         EXPECT_EQ(g.Global(L"VX:Configs:"), L"<absent>");
+       }},
+      {"an output folder that is a dangling symbolic link is named as one",
+       [](GameProject& g) { fs::create_symlink(g.projectDir / "nowhere", g.Out()); },
+       {"-build"}, 1,
+       {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Error: cannot use the output folder " + g.Out().string() +
+                                        ": it is a symbolic link to " + (g.projectDir / "nowhere").string() +
+                                        ", which does not exist.\n"))
+             << g.Pane();
+         EXPECT_FALSE(fs::exists(g.projectDir / "nowhere"));
+         EXPECT_EQ(g.Record("cc"), "");
+       }},
+  };
+  RunRows(rows);
+}
+
+// Run by hand, as from a shell, each build starts as Visual Studio starts
+// one: its pane and Task List hold that build's messages only, so the
+// instance file, which every Global access reads, does not grow with the
+// builds before.
+TEST(VxclRunByHand, TheInstanceFileDoesNotGrowBuildAfterBuild) {
+  GameProject g;
+  std::string script = "version Stand-in compiler 1.0\nproduct .o\nobject\n.\n";
+  for (int i = 1; i <= 40; ++i)
+    script += "out |cc|Warning\nout (" + (g.projectDir / "main.c").string() + "|" + std::to_string(i) +
+              "|0|0)\nout >variable is never used\n";
+  g.Script("cc", script);
+  std::vector<uintmax_t> sizes;
+  std::vector<size_t> tasks;
+  for (int build = 0; build < 3; ++build) {
+    ASSERT_EQ(g.Run("-rebuild").exitCode, 0) << g.Pane();
+    sizes.push_back(fs::file_size(g.instance));
+    tasks.push_back(g.Now().tasks.size());
+  }
+  EXPECT_GE(tasks[0], 80u);  // two sources of 40 warnings each
+  EXPECT_EQ(tasks[2], tasks[0]);
+  // The same messages again; only the count of whole rewrites grows a digit.
+  EXPECT_LE(sizes[2], sizes[0] + 16) << sizes[0] << " " << sizes[1] << " " << sizes[2];
+  const std::string pane = g.Pane();
+  EXPECT_EQ(pane.find("Build Started"), pane.rfind("Build Started")) << pane;
+}
+
+}  // namespace vx::vsb::fault_rows
