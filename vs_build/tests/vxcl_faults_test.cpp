@@ -426,6 +426,15 @@ TEST(VxclStepOutputs, Rows) {
          EXPECT_EQ(record.find("main.c"), std::string::npos) << record;
          EXPECT_EQ(record.find("util.c"), std::string::npos) << record;
        }},
+  };
+  RunRows(rows);
+}
+
+// A tool that answers success with an empty output fails the step, and one
+// that fails without a word is named with how it ended.
+TEST(VxclStepEnds, Rows) {
+  const std::string compiler = "version Stand-in compiler 1.0\n";
+  std::vector<Row> rows = {
       {"a compiler that writes an empty object fails the step",
        [=](GameProject& g) { g.Script("cc", compiler + "product .o\n.\n"); },
        {"-build"}, 1, {"reported no error but wrote an empty "},
