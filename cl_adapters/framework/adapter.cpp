@@ -1,10 +1,6 @@
 #include "adapter.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,8 +18,7 @@
 #include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
 #include "vx/text.h"
-
-extern char** environ;
+#include "vx/tool_step.h"
 
 namespace vx::cl {
 
@@ -308,14 +303,13 @@ VXErr BuildTool::DeleteTempFiles() {
 }
 
 VXErr BuildTool::WriteCommandFile() {
-  std::FILE* f = std::fopen(commandFile.c_str(), "wb");
-  if (f == nullptr) {
+  // Made afresh, never through a link in its place; one that cannot be
+  // written is named with the reason.
+  if (std::string why = tool_step::WriteFresh(commandFile, switches); !why.empty()) {
     ReportAdapterError(context, buildLog,
-                       Format("Error opening command file : %s", commandFile.c_str()));
+                       Format("Error opening command file : %s (%s)", commandFile.c_str(), why.c_str()));
     return kResultFileError;
   }
-  std::fwrite(switches.data(), 1, switches.size(), f);
-  std::fclose(f);
   return kResultOk;
 }
 
@@ -329,14 +323,11 @@ VXErr BuildTool::WriteBatchLine(const std::string& line,
                               execFile.c_str()));
     return kResultFileError;
   }
-  std::FILE* f = std::fopen(execFile.c_str(), "wb");
-  if (f == nullptr) {
+  if (std::string why = tool_step::WriteFresh(execFile, line); !why.empty()) {
     ReportAdapterError(context, buildLog,
-                       Format("Error opening execute file : %s", execFile.c_str()));
+                       Format("Error opening execute file : %s (%s)", execFile.c_str(), why.c_str()));
     return kResultFileError;
   }
-  std::fwrite(line.data(), 1, line.size(), f);
-  std::fclose(f);
   return kResultOk;
 }
 
@@ -404,16 +395,10 @@ RunnerOutcome ReadRunnerOutcome(int fd) {
   return out;
 }
 
-std::string WaitStatusText(int status) {
-  if (WIFEXITED(status)) return Format("status %d", WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return Format("signal %d", WTERMSIG(status));
+std::string RunnerEndText(const tool_step::ToolEnd& end) {
+  if (end.kind == tool_step::ToolEnd::kExited) return Format("status %d", end.value);
+  if (end.kind == tool_step::ToolEnd::kSignalled) return Format("signal %d", end.value);
   return "an unknown status";
-}
-
-// "SIGSEGV" for 11, ...
-std::string SignalName(int number) {
-  const char* abbreviation = sigabbrev_np(number);
-  return abbreviation != nullptr ? std::string("SIG") + abbreviation : "an unknown signal";
 }
 
 }  // namespace
@@ -428,88 +413,68 @@ VXErr BuildTool::SpawnTool() {
                               std::strerror(errno)));
     return kResultFileError;
   }
-  constexpr int kOutcomeFd = 3;
-  // The batch file runs in a process group of its own, so that a user break
-  // ends the tool the runner started as well as the runner.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attr, 0);
-  std::string runner = kBatchRunner;
-  std::string statusOption = "--status-fd";
-  std::string statusFd = std::to_string(kOutcomeFd);
-  std::vector<char*> argv = {runner.data(), statusOption.data(), statusFd.data(), execFile.data(),
-                             nullptr};
-  pid_t pid = 0;
-  // The runner inherits none of the IDE's open files but its end of the pipe.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outcomePipe[1], kOutcomeFd);
-  posix_spawn_file_actions_addclosefrom_np(&actions, kOutcomeFd + 1);
-  int rc = posix_spawnp(&pid, runner.c_str(), &actions, &attr, argv.data(), environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(outcomePipe[1]);
   struct CloseOnExit {
     int fd;
     ~CloseOnExit() { ::close(fd); }
   } readEnd{outcomePipe[0]};
-  if (rc != 0) {
-    ReportAdapterError(context, buildLog,
-                       Format("Error spawning process : \"%s\"\ncannot start %s: %s",
-                              execFile.c_str(), kBatchRunner, std::strerror(rc)));
-    return kResultFileError;
+  // The batch file runs in a process group of its own, so that a user break
+  // ends the tool the runner started as well as the runner; the runner
+  // inherits none of the IDE's open files but its end of the pipe. The
+  // user break is polled while it runs.
+  VXErr lastPoll = 0;
+  tool_step::Launch launch{.argv = {kBatchRunner, "--status-fd", "3", execFile},
+                           .searchPath = true,
+                           .passFd = outcomePipe[1],
+                           .passAs = 3,
+                           .ownGroup = true,
+                           .breakRequested = [&] { return (lastPoll = VXUserBreak(context)) == 1; }};
+  tool_step::ToolEnd runner;
+  {
+    CloseOnExit writeEnd{outcomePipe[1]};
+    runner = tool_step::RunTool(launch);
+  }
+  switch (runner.kind) {
+    case tool_step::ToolEnd::kNotStarted:
+    case tool_step::ToolEnd::kFileProblem:
+      ReportAdapterError(context, buildLog,
+                         Format("Error spawning process : \"%s\"\ncannot start %s: %s",
+                                execFile.c_str(), kBatchRunner, runner.reason.c_str()));
+      return kResultFileError;
+    case tool_step::ToolEnd::kBroken:
+      spawned = true;
+      return kResultUserBreak;
+    case tool_step::ToolEnd::kLost:
+      spawned = true;
+      return kResultUnhandled;
+    case tool_step::ToolEnd::kExited:
+    case tool_step::ToolEnd::kSignalled:
+      break;
   }
   spawned = true;
-  VXErr lastPoll = 0;
-  for (;;) {
-    // Wait at most 100 ms, then poll the user break.
-    for (int slice = 0; slice < 20; ++slice) {
-      int status = 0;
-      pid_t r = ::waitpid(pid, &status, WNOHANG);
-      if (r == pid) {
-        RunnerOutcome outcome = ReadRunnerOutcome(readEnd.fd);
-        switch (outcome.kind) {
-          case RunnerOutcome::kExited:
-            toolStatus = outcome.value;
-            toolSignal = 0;
-            return lastPoll;
-          case RunnerOutcome::kSignalled:
-            toolStatus = 0;
-            toolSignal = outcome.value;
-            return lastPoll;
-          case RunnerOutcome::kRunnerFailed:
-            // The runner could not run the batch line or start the tool: the
-            // process never ran, which is no clean run.
-            ReportAdapterError(context, buildLog,
-                               Format("Error spawning process : \"%s\"\n%s", execFile.c_str(),
-                                      outcome.reason.c_str()));
-            return kResultFileError;
-          case RunnerOutcome::kNone:
-            ReportAdapterError(
-                context, buildLog,
-                Format("Error spawning process : \"%s\"\n%s ended with %s without saying how "
-                       "the tool ended",
-                       execFile.c_str(), kBatchRunner, WaitStatusText(status).c_str()));
-            return kResultFileError;
-        }
-      }
-      if (r < 0 && errno != EINTR) {
-        ::kill(-pid, SIGKILL);
-        return kResultUnhandled;
-      }
-      timespec pause{0, 5'000'000};
-      ::nanosleep(&pause, nullptr);
-    }
-    lastPoll = VXUserBreak(context);
-    if (lastPoll == 1) {
-      ::kill(-pid, SIGKILL);
-      int status = 0;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      return kResultUserBreak;
-    }
+  RunnerOutcome outcome = ReadRunnerOutcome(readEnd.fd);
+  switch (outcome.kind) {
+    case RunnerOutcome::kExited:
+      toolStatus = outcome.value;
+      toolSignal = 0;
+      return lastPoll;
+    case RunnerOutcome::kSignalled:
+      toolStatus = 0;
+      toolSignal = outcome.value;
+      return lastPoll;
+    case RunnerOutcome::kRunnerFailed:
+      // The runner could not run the batch line or start the tool: the
+      // process never ran, which is no clean run.
+      ReportAdapterError(context, buildLog,
+                         Format("Error spawning process : \"%s\"\n%s", execFile.c_str(),
+                                outcome.reason.c_str()));
+      return kResultFileError;
+    case RunnerOutcome::kNone: break;
   }
+  ReportAdapterError(context, buildLog,
+                     Format("Error spawning process : \"%s\"\n%s ended with %s without saying how "
+                            "the tool ended",
+                            execFile.c_str(), kBatchRunner, RunnerEndText(runner).c_str()));
+  return kResultFileError;
 }
 
 VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
@@ -525,25 +490,18 @@ VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
 
 VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs) {
   const std::string name(tool.substr(0, tool.find(' ')));
-  if (toolSignal != 0) {
+  if (toolSignal != 0 || toolStatus != 0) {
+    tool_step::ToolEnd end{.kind = toolSignal != 0 ? tool_step::ToolEnd::kSignalled : tool_step::ToolEnd::kExited,
+                           .value = toolSignal != 0 ? toolSignal : toolStatus};
     ReportAdapterError(context, buildLog,
-                       Format("%s was ended by signal %d (%s) and reported no error", name.c_str(),
-                              toolSignal, SignalName(toolSignal).c_str()));
-    return kResultToolError;
-  }
-  if (toolStatus != 0) {
-    ReportAdapterError(context, buildLog,
-                       Format("%s ended with status %d and reported no error", name.c_str(),
-                              toolStatus));
+                       name + " " + tool_step::DescribeEnd(end) + " and reported no error");
     return kResultToolError;
   }
   for (std::string_view output : outputs) {
     if (output.empty()) continue;
-    struct stat st {};
-    if (::stat(std::string(output).c_str(), &st) == 0) continue;
-    ReportAdapterError(context, buildLog,
-                       Format("%s reported no error but did not write %.*s", name.c_str(),
-                              static_cast<int>(output.size()), output.data()));
+    std::string problem = tool_step::OutputProblem(std::string(output));
+    if (problem.empty()) continue;
+    ReportAdapterError(context, buildLog, name + " reported no error but " + problem);
     return kResultToolError;
   }
   return kResultOk;
@@ -553,11 +511,23 @@ VXErr BuildTool::RemoveEarlierOutput(const std::string& path) {
   // Removed, not overwritten: what stands there after the run is then this
   // run's, or the run wrote nothing. A folder or a file that cannot be
   // removed would pass for this run's output, so it stops the step.
-  if (path.empty() || ::unlink(path.c_str()) == 0 || errno == ENOENT) return kResultOk;
-  ReportAdapterError(context, buildLog,
-                     Format("Unable to remove the earlier output %s : %s", path.c_str(),
-                            std::strerror(errno)));
-  return kResultFileError;
+  if (path.empty()) return kResultOk;
+  if (std::string why = tool_step::ClearPlace(path); !why.empty()) {
+    ReportAdapterError(context, buildLog,
+                       Format("Unable to remove the earlier output %s : %s", path.c_str(), why.c_str()));
+    return kResultFileError;
+  }
+  outputs.push_back(path);
+  return kResultOk;
+}
+
+VXErr BuildTool::Finish(VXErr result) {
+  // What a run that failed (an error, a silent failure, a break) wrote must
+  // not stay where an earlier run's stored record names it, to be used
+  // later as if it were good.
+  if (result != kResultOk && spawned)
+    for (const std::string& path : outputs) tool_step::RemoveOutput(path);
+  return result;
 }
 
 VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
@@ -573,14 +543,6 @@ VXErr ObjectBuildTool::DeleteTempFiles() {
   BuildTool::DeleteTempFiles();
   if (VXErr err = RemoveEarlierOutput(objectFile); err != kResultOk) return err;
   return RemoveEarlierOutput(depFile);
-}
-
-VXErr ObjectBuildTool::Finish(VXErr result) {
-  // The object of a run that failed (an error, a silent failure, a break)
-  // must not stay where an earlier compile's stored record names it, to be
-  // linked later as if it were good.
-  if (result != kResultOk && spawned && !objectFile.empty()) ::unlink(objectFile.c_str());
-  return result;
 }
 
 VXErr ObjectBuildTool::PostProcess() {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vx/plugin/records.h"
 #include "vx/target/panels.h"
@@ -218,10 +219,15 @@ class BuildTool {
   // to write missing, did not succeed, and its silence must not pass for
   // success. Reports it naming the tool and answers kResultToolError.
   VXErr CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs);
-  // Removes a file the tool is about to write, so that one found there
-  // after the run is this run's; one that cannot be removed is reported
-  // and answers kResultFileError.
+  // Removes a file the tool is about to write (a symbolic link there is
+  // removed itself, never what it points at), so that one found there after
+  // the run is this run's; one that cannot be removed is reported and
+  // answers kResultFileError. The file is then one of the run's outputs,
+  // which Finish removes when the run fails.
   VXErr RemoveEarlierOutput(const std::string& path);
+  // Answers result; a failed run that got as far as starting the tool
+  // leaves none of its outputs behind.
+  VXErr Finish(VXErr result);
 
   const std::string& DataDir() const { return dataDir; }
   const std::string& CommandFile() const { return commandFile; }
@@ -251,6 +257,8 @@ class BuildTool {
   int toolSignal = 0;
   // The tool process was started: the run may have written its outputs.
   bool spawned = false;
+  // The files this run's tool writes (see RemoveEarlierOutput).
+  std::vector<std::string> outputs;
 };
 
 // A tool run that writes an object file and a make-style dependency file
@@ -267,9 +275,6 @@ class ObjectBuildTool : public BuildTool {
   VXErr PostProcess() override;
   // Removes the object and dependency files of an earlier run too.
   VXErr DeleteTempFiles() override;
-  // Answers result; a failed run that got as far as starting the tool
-  // leaves no object behind.
-  VXErr Finish(VXErr result);
 
   const std::string& ObjectFile() const { return objectFile; }
   const std::string& DepFile() const { return depFile; }

@@ -95,17 +95,19 @@ VXErr DisasmBuildTool::ParseErrorOutput(std::string_view /*tool*/) {
 }
 
 VXErr DisasmBuildTool::Run() {
-  // The listing opened afterwards must be this run's, not an earlier one.
-  if (VXErr r = RemoveEarlierOutput(listingFile)) return r;
-  if (VXErr r = WriteCommandFile()) return r;
-  if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
-  if (VXErr r = SpawnTool()) return r;
-  if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
-  if (VXErr r = CheckToolOutcome(kLinkerTool, {listingFile})) return r;
-  PathSpec listing{};
-  std::memcpy(listing.path, listingFile.data(), std::min(listingFile.size(), sizeof listing.path - 1));
-  VXOpenFileInEditor(context, &listing);
-  return kResultOk;
+  return Finish([this]() -> VXErr {
+    // The listing opened afterwards must be this run's, not an earlier one.
+    if (VXErr r = RemoveEarlierOutput(listingFile)) return r;
+    if (VXErr r = WriteCommandFile()) return r;
+    if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
+    if (VXErr r = SpawnTool()) return r;
+    if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
+    if (VXErr r = CheckToolOutcome(kLinkerTool, {listingFile})) return r;
+    PathSpec listing{};
+    std::memcpy(listing.path, listingFile.data(), std::min(listingFile.size(), sizeof listing.path - 1));
+    VXOpenFileInEditor(context, &listing);
+    return kResultOk;
+  }());
 }
 
 VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx, BuildLog& log) {

@@ -150,7 +150,7 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
       {"non-zero status without a message", object + "exit 3\n", false, false, false, 0x203,
        {"kvasmeppc.exe ended with status 3 and reported no error"}},
       {"killed", "", false, false, false, 0x203,
-       {"kvasmeppc.exe was ended by signal 9 (SIGKILL) and reported no error"}, true},
+       {"kvasmeppc.exe ended by signal 9 (SIGKILL) and reported no error"}, true},
       {"no object written", "", false, false, false, 0x203,
        {"kvasmeppc.exe reported no error but did not write " + DataDir() + "/f.o"}},
       {"clean run", object, false, false, false, 0, {}},

@@ -160,9 +160,9 @@ TEST_F(BuildToolTest, TheToolsOwnEndIsToldFromTheRunners) {
       {"its own status 255", "exit 255\n", nullptr, false, 0x203,
        "kvcceppc.exe ended with status 255 and reported no error"},
       {"ended by signal 11", "", "SEGV", false, 0x203,
-       "kvcceppc.exe was ended by signal 11 (SIGSEGV) and reported no error"},
+       "kvcceppc.exe ended by signal 11 (SIGSEGV) and reported no error"},
       {"ended by signal 15", "", "TERM", false, 0x203,
-       "kvcceppc.exe was ended by signal 15 (SIGTERM) and reported no error"},
+       "kvcceppc.exe ended by signal 15 (SIGTERM) and reported no error"},
       {"cannot be started", "", nullptr, true, 10,
        CannotStart(DataDir() + "/end.c.bat", kTool)},
       {"a clean end", "", nullptr, false, 0, ""},
@@ -242,7 +242,7 @@ TEST_F(BuildToolTest, AnUnwritableDataFolderAnswersTen) {
   EXPECT_EQ(Compile(file), 10);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text2,
-            "Error opening command file : " + (scratch_ / "no-such-folder") + "/x.c.txt");
+            "Error opening command file : " + (scratch_ / "no-such-folder") + "/x.c.txt (No such file or directory)");
 }
 
 TEST_F(BuildToolTest, PrepareReportsTheHostCallThatFailed) {

@@ -474,7 +474,7 @@ TEST_F(CompilerTest, ASilentFailureOfTheToolStoresNoObject) {
   };
   const Case cases[] = {
       {"killed by a signal", "", true, 0x203,
-       {"kvcceppc.exe was ended by signal 9 (SIGKILL) and reported no error"}},
+       {"kvcceppc.exe ended by signal 9 (SIGKILL) and reported no error"}},
       {"non-zero status, no message", object + "exit 1\n", false, 0x203,
        {"kvcceppc.exe ended with status 1 and reported no error"}},
       {"no object written", "", false, 0x203,
@@ -580,6 +580,52 @@ TEST_F(CompilerTest, CompilesUnderTheRunner) {
             std::string::npos)
       << r.out;
   EXPECT_NE(ReadText(DataDir() + "/Build.log").find("[End Compile]\n"), std::string::npos);
+}
+
+// The build drivers' one rule for a tool's outputs, from a shell through the
+// runner: a failed or empty object is not left behind, and a symbolic link
+// in the object's place is replaced, never written through.
+TEST_F(CompilerTest, TheOutputRuleUnderTheRunner) {
+  namespace fs = std::filesystem;
+  struct Row {
+    const char* what;
+    std::string script;
+    bool linkInTheWay;
+    std::string says;  // in the runner's report; empty for a good compile
+  };
+  const std::string object = DataDir() + "/a.o";
+  const Row rows[] = {
+      {"an empty object", "write " + object + "\n.\n", false,
+       "kvcceppc.exe reported no error but wrote an empty data/a.o\n  answer 515"},
+      {"an object written before a failure", "write " + object + "\nobject\n.\nexit 2\n", false,
+       "kvcceppc.exe ended with status 2 and reported no error\n  answer 515"},
+      {"a symbolic link in the object's place", "write " + object + "\nobject\n.\n", true, ""},
+  };
+  scratch_.Write("p.mcp", "");
+  scratch_.Write("src/a.c", "int a;\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(DataDir());
+    fs::create_directories(DataDir());
+    scratch_.Write("src/keep.txt", "keep\n");
+    if (row.linkInTheWay) fs::create_symlink(scratch_ / "src/keep.txt", object);
+    Script(row.script);
+    vx::testing::ProgramResult r = RunHostScript(
+        "plugin cc ClCompileBridge.so\n"
+        "project p.mcp\n"
+        "data-folder data\n"
+        "file src/a.c kind=source\n"
+        "request cc 0 main=0\n");
+    EXPECT_EQ(ReadText(scratch_ / "src/keep.txt"), "keep\n");
+    if (row.says.empty()) {
+      EXPECT_NE(r.out.find("answer 0,"), std::string::npos) << r.out;
+      EXPECT_FALSE(fs::is_symlink(object));
+      EXPECT_EQ(ReadText(object), "object\n");
+    } else {
+      EXPECT_NE(r.out.find(row.says), std::string::npos) << r.out << r.err;
+      EXPECT_FALSE(fs::exists(object));
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(EarlierOutputTest, WhatIsThereAfterARunIsThatRunsOrTheRunFails) {
     VXErr answer;
     std::vector<std::string> adapterTexts;
     std::string output;  // must not be there after the second run
+    bool linkInTheWay = false;  // a symbolic link to a file of ours stands there
   };
   const OutputCase cases[] = {
       {"the program, by a linker that writes nothing", OutputStep::kLink, "kvldeppc.exe", link, "",
@@ -132,9 +133,23 @@ TEST_F(EarlierOutputTest, WhatIsThereAfterARunIsThatRunsOrTheRunFails) {
       {"an assembly's object, by a tool killed after writing it", OutputStep::kAssemble,
        "kvasmeppc.exe", Writes(Data("a.o")), "",
        "#!/bin/sh\nulimit -c 0\necho ELF > '" + Data("a.o") + "'\nkill -KILL $$\n", false, 0x203,
-       {"kvasmeppc.exe was ended by signal 9 (SIGKILL) and reported no error"}, Data("a.o")},
+       {"kvasmeppc.exe ended by signal 9 (SIGKILL) and reported no error"}, Data("a.o")},
       {"a program that cannot be removed", OutputStep::kLink, "kvldeppc.exe", link, link, "",
        true, 10, {"Unable to remove the earlier output " + Out("game.elf") + " : Is a directory"}, ""},
+      {"the program, by a linker that fails after writing it", OutputStep::kLink, "kvldeppc.exe", link,
+       link + "exit 3\n", "", false, 0x203, {"kvldeppc.exe ended with status 3 and reported no error"},
+       Out("game.elf")},
+      {"the program, written empty", OutputStep::kLink, "kvldeppc.exe", link,
+       Writes(Out("stage1")) + "write " + Out("game.elf") + "\n.\n", "", false, 0x203,
+       {"kvldeppc.exe reported no error but wrote an empty " + Out("game.elf")}, Out("game.elf")},
+      {"a compile's object, written empty", OutputStep::kCompile, "kvcceppc.exe", Writes(Data("c.o")),
+       "write " + Data("c.o") + "\n.\n", "", false, 0x203,
+       {"kvcceppc.exe reported no error but wrote an empty " + Data("c.o")}, Data("c.o")},
+      {"an assembly's object, written empty", OutputStep::kAssemble, "kvasmeppc.exe", Writes(Data("a.o")),
+       "write " + Data("a.o") + "\n.\n", "", false, 0x203,
+       {"kvasmeppc.exe reported no error but wrote an empty " + Data("a.o")}, Data("a.o")},
+      {"a symbolic link in the program's place", OutputStep::kLink, "kvldeppc.exe", link, link, "",
+       false, 0, {}, "", true},
   };
   for (const OutputCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +169,11 @@ TEST_F(EarlierOutputTest, WhatIsThereAfterARunIsThatRunsOrTheRunFails) {
       fs::remove(Out("game.elf"));
       fs::create_directories(Out("game.elf") + "/inside");
     }
+    if (c.linkInTheWay) {
+      fs::remove(Out("game.elf"));
+      scratch_.Write("src/keep.txt", "keep\n");
+      fs::create_symlink(scratch_ / "src/keep.txt", Out("game.elf"));
+    }
     fs::remove(scratch_.path() / "standin" / (c.tool + ".record"));
     const fs::path tool = scratch_.path() / "tools" / c.tool;
     if (!c.shellTool.empty()) {
@@ -169,6 +189,10 @@ TEST_F(EarlierOutputTest, WhatIsThereAfterARunIsThatRunsOrTheRunFails) {
     EXPECT_EQ(AdapterTexts(), c.adapterTexts);
     if (!c.output.empty()) {
       EXPECT_FALSE(fs::exists(c.output));
+    }
+    if (c.linkInTheWay) {
+      EXPECT_EQ(vx::testing::ReadText(scratch_ / "src/keep.txt"), "keep\n") << "never written through";
+      EXPECT_FALSE(fs::is_symlink(Out("game.elf")));
     }
     if (c.folderInTheWay) {
       EXPECT_FALSE(fs::exists(scratch_.path() / "standin" / (c.tool + ".record")))

@@ -3,12 +3,9 @@
 // its inputs, which the next build's dependency check reads.
 #include "build.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "vx/paths.h"
 
@@ -33,6 +30,25 @@ LinkJob MakeLinkJob(Driver& d, const std::string& outputFile, bool checkDependen
   return job;
 }
 
+// Every source builds its object under its own name in the output folder,
+// so two sources of one name (in two folders) would write one object, the
+// second over the first, and the link would take it twice. Such a build is
+// refused, naming both sources.
+bool ObjectsAreDistinct(Driver& d) {
+  std::map<std::string, std::string> sourceOf;
+  bool distinct = true;
+  for (const std::string& file : d.project.files.Items()) {
+    if (!FindToolForFile(d, file)) continue;
+    std::string object = MakeObjectName(d, d.project.outputFolder, file);
+    auto [at, added] = sourceOf.emplace(object, file);
+    if (added || at->second == file) continue;
+    d.console.LogMessage(3, "ERROR : The sources %s and %s would both write the object %s; rename one of them\n",
+                         at->second.c_str(), file.c_str(), object.c_str());
+    distinct = false;
+  }
+  return distinct;
+}
+
 }  // namespace
 
 bool RequireOutputFile(Driver& d) {
@@ -43,6 +59,16 @@ bool RequireOutputFile(Driver& d) {
   return false;
 }
 
+// A path as the linker's response file takes it: in double quotes when it
+// holds a blank, which would split it into several words; as it stands
+// otherwise. False when it cannot stand there at all.
+bool AppendResponsePath(std::string& text, const std::string& path) {
+  if (path.find_first_of("\"\r\n") != std::string::npos) return false;
+  if (path.find_first_of(" \t") == std::string::npos) text += path;
+  else text += "\"" + path + "\"";
+  return true;
+}
+
 int LinkerTool::Build(Driver& d, const LinkJob& job) {
   Console& con = d.console;
   if (job.checkDependencies &&
@@ -51,60 +77,60 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     return 0;
   }
   con.LogMessage(1, "Linking %s\n", job.outputFile.c_str());
-  // Removed, not left to be overwritten: a program that stands there after
-  // the link is then this link's, and an earlier one cannot pass for it.
-  const std::string program = paths::Native(job.outputFile);
-  if (job.writesProgram && ::unlink(program.c_str()) != 0 && errno != ENOENT) {
-    con.LogMessage(3, "ERROR : Linking %s: unable to remove the earlier program %s: %s\n", job.outputFile.c_str(),
-                   job.outputFile.c_str(), std::strerror(errno));
+  auto fail = [&](const std::string& why) {
+    con.LogMessage(3, "ERROR : Linking %s: %s\n", job.outputFile.c_str(), why.c_str());
     return 1;
+  };
+  std::string response, inputs;
+  bool quotable = true;
+  response += " -o ";
+  quotable &= AppendResponsePath(response, job.outputFile);
+  response += "\n";
+  for (const std::string& o : job.options) response += o + "\n";
+  if (!job.linkerCommandFile.empty()) {
+    response += d.targetKind != kTargetPs2 ? " -lcf " : " ";
+    quotable &= AppendResponsePath(response, job.linkerCommandFile);
+    response += "\n";
+    inputs += job.linkerCommandFile + "\n";
   }
-  // Both files are written together; when one cannot be opened the link
-  // still runs with what was written, as the tool reports the rest.
-  std::ofstream response(paths::Native(job.responseFile), std::ios::binary | std::ios::trunc);
-  std::ofstream inputs(paths::Native(job.inputListFile), std::ios::binary | std::ios::trunc);
-  if (!response || !inputs) {
-    con.LogMessage(3, "ERROR : Unable to open file for write: %s\n",
-                   (!response ? job.responseFile : job.inputListFile).c_str());
-  } else {
-    response << " -o " << job.outputFile << "\n";
-    for (const std::string& o : job.options) response << o << "\n";
-    if (!job.linkerCommandFile.empty()) {
-      if (d.targetKind != kTargetPs2) response << " -lcf";
-      response << " " << job.linkerCommandFile << "\n";
-      inputs << job.linkerCommandFile << "\n";
-    }
-    for (const std::string& f : job.libraryFolders) response << "-L\"" << f << "\"\n";
-    for (const std::string& o : job.objects) {
-      response << " " << o << "\n";
-      inputs << o << "\n";
-    }
-    for (const std::string& lib : job.systemLibraries) {
-      response << "-l" << lib << "\n";
-      con.LogMessage(2, "Adding file : %s\n", lib.c_str());
-    }
+  for (const std::string& f : job.libraryFolders) response += "-L\"" + f + "\"\n";
+  for (const std::string& o : job.objects) {
+    response += " ";
+    quotable &= AppendResponsePath(response, o);
+    response += "\n";
+    inputs += o + "\n";
   }
-  response.close();
-  inputs.close();
+  for (const std::string& lib : job.systemLibraries) {
+    response += "-l" + lib + "\n";
+    con.LogMessage(2, "Adding file : %s\n", lib.c_str());
+  }
+  if (!quotable) return fail("a path of the link holds a double quote or a line break");
+  // Both files are made afresh; one that cannot be written stops the link,
+  // named, rather than leave the linker an earlier one.
+  for (const auto& [file, text] : {std::pair{&job.responseFile, &response}, std::pair{&job.inputListFile, &inputs}})
+    if (std::string why = tool_step::WriteStepFile(paths::Native(*file), *text); !why.empty()) return fail(why);
+  // The program (or listing) is the step's output under the one rule:
+  // removed first, the link in its place and never what it points at, so
+  // that an earlier one cannot pass for this link's; checked afterwards;
+  // removed when the link fails.
+  tool_step::StepOutputs outputs;
+  outputs.Add(paths::Native(job.product));
+  if (std::string why = outputs.Clear(); !why.empty()) return fail(why);
   Command c{.argv = {paths::Native(Path()), "@" + paths::Native(job.responseFile)}, .display = "\"" + Path() + "\" @" + job.responseFile};
   con.LogMessage(2, "CMDLINE : %s\n", c.display.c_str());
   CommandEnd end;
   const int result = RunCommand(con, c, &end);
   // The linker's own messages went to standard output; a linker that could
   // not start, was killed or failed is named with how it ended all the same.
+  const std::string tool = "tool '" + Name() + "' (" + Path() + ")";
   if (result != 0) {
-    con.LogMessage(3, "ERROR : Linking %s: tool '%s' (%s) %s\n", job.outputFile.c_str(), Name().c_str(),
-                   Path().c_str(), DescribeEnd(end).c_str());
+    fail(tool_step::DescribeFailure(tool, end));
     return result;
   }
   // A linker that answers success without writing the program has built
   // nothing the user can run.
-  struct stat st {};
-  if (job.writesProgram && ::stat(program.c_str(), &st) != 0) {
-    con.LogMessage(3, "ERROR : Linking %s: tool '%s' (%s) %s but did not write %s\n", job.outputFile.c_str(),
-                   Name().c_str(), Path().c_str(), DescribeEnd(end).c_str(), job.outputFile.c_str());
-    return 1;
-  }
+  if (std::string problem = outputs.Check(tool); !problem.empty()) return fail(problem);
+  outputs.Keep();
   return 0;
 }
 
@@ -125,7 +151,7 @@ int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies) {
   Console& con = d.console;
   if (!RequireOutputFile(d) || !EnsureDirectory(con, d.project.outputFolder)) return 1;
   LinkJob job = MakeLinkJob(d, d.project.outputFile, checkDependencies);
-  job.writesProgram = true;
+  job.product = d.project.outputFile;
   job.linkerCommandFile = d.project.linkerCommandFile;
   job.libraryFolders = d.config.libraryFolders;
   job.systemLibraries = d.project.systemLibraries;
@@ -152,6 +178,7 @@ int Build(Driver& d, bool checkDependencies) {
   if (!EnsureDirectory(con, d.project.outputFolder)) return 1;
   std::string outputFolders(paths::FolderPart(d.project.outputFile));
   if (!outputFolders.empty() && !EnsureDirectory(con, outputFolders)) return 1;
+  if (!ObjectsAreDistinct(d)) return 1;
   // The sources would be compiled against a stale or missing header.
   if (!PrecompileHeaders(d, checkDependencies)) return 1;
   TokenList objects;
@@ -192,9 +219,10 @@ int DisassembleOutput(Driver& d) {
   }
   job.options.Append("-S");
   job.options.Append(d.project.outputFile);
+  job.product = paths::Join(out, std::string(paths::Stem(d.project.outputFile)) + ".s");
   // Any failure of the linker ends here: there is no listing to open.
   if (linker->Build(d, job) != 0) return 1;
-  return OpenInSlickEdit(con, paths::Join(out, std::string(paths::Stem(d.project.outputFile)) + ".s"));
+  return OpenInSlickEdit(con, job.product);
 }
 
 }  // namespace vx::slick

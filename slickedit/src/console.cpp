@@ -1,23 +1,15 @@
 // The console log, banners and command runner.
 #include "console.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "vx/make_folder.h"
 #include "vx/paths.h"
-
-extern char** environ;
 
 namespace vx::slick {
 
@@ -116,60 +108,12 @@ void Console::PrintTimeBanner() {
   Print("\\\\\\\n >>> BEGIN %s///\n", DateText(std::time(nullptr)).c_str());
 }
 
-std::string DescribeEnd(const CommandEnd& end) {
-  char text[128];
-  switch (end.kind) {
-    case CommandEnd::kExited:
-      std::snprintf(text, sizeof text, "ended with status %d", end.value);
-      break;
-    case CommandEnd::kSignalled: {
-      const char* name = sigabbrev_np(end.value);
-      std::snprintf(text, sizeof text, "was ended by signal %d (%s%s)", end.value, name ? "SIG" : "",
-                    name ? name : "an unknown signal");
-      break;
-    }
-    case CommandEnd::kNotStarted:
-      std::snprintf(text, sizeof text, "could not be started: %s", std::strerror(end.value));
-      break;
-  }
-  return text;
-}
-
 int RunCommand(Console& console, const Command& command, CommandEnd* end) {
-  CommandEnd ended{.kind = CommandEnd::kNotStarted, .value = ENOENT};
+  CommandEnd ended;
   if (end == nullptr) end = &ended;
-  *end = ended;
-  if (command.argv.empty()) return -1;
   console.Flush();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  std::string captured = paths::Native(command.stdoutFile);
-  if (!command.stdoutFile.empty())
-    posix_spawn_file_actions_addopen(&actions, 1, captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-  std::vector<char*> argv;
-  for (const std::string& a : command.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    end->value = spawned;
-    return -1;
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      end->value = errno;
-      return -1;
-    }
-  }
-  if (WIFSIGNALED(status)) {
-    *end = {.kind = CommandEnd::kSignalled, .value = WTERMSIG(status)};
-    return -1;
-  }
-  *end = {.kind = CommandEnd::kExited, .value = WEXITSTATUS(status)};
-  return WEXITSTATUS(status);
+  *end = tool_step::RunTool({.argv = command.argv, .captureFile = paths::Native(command.stdoutFile), .searchPath = true});
+  return end->Succeeded() ? 0 : end->kind == CommandEnd::kExited ? end->value : -1;
 }
 
 bool EnsureDirectory(Console& console, const std::string& folder) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "vx/tool_step.h"
+
 namespace vx::slick {
 
 class Console {
@@ -59,15 +61,9 @@ struct Command {
   std::string display;
 };
 
-// How a command ended: its exit status, the signal that ended it, or the
-// system's reason why it could not be started (an errno value).
-struct CommandEnd {
-  enum Kind { kExited, kSignalled, kNotStarted } kind = kNotStarted;
-  int value = 0;
-};
-// "ended with status 2", "was ended by signal 11 (SIGSEGV)", "could not be
-// started: No such file or directory".
-std::string DescribeEnd(const CommandEnd& end);
+// How a command ended (see vx/tool_step.h): its exit status, the signal
+// that ended it, or why it could not be started.
+using CommandEnd = tool_step::ToolEnd;
 
 // Starts the command, waits without a time limit, and answers its exit code;
 // -1 when it cannot be started or did not exit normally. `end`, when given,

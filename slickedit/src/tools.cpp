@@ -120,12 +120,8 @@ namespace {
 
 // The compile response file: options, prefix file, then the user include
 // folders, the separator switch, the current folder and the system folders.
-int WriteCompileResponseFile(Driver& d, const CompilerTool& tool, const CompileJob& job) {
-  std::ofstream out(paths::Native(job.responseFile), std::ios::binary | std::ios::trunc);
-  if (!out) {
-    d.console.LogMessage(3, "ERROR : Unable to open Varnixcraft response file: %s\n", job.responseFile.c_str());
-    return 1;
-  }
+std::string CompileResponseText(const CompilerTool& tool, const CompileJob& job) {
+  std::ostringstream out;
   const std::string& sw = tool.IncludeSwitch();
   if (job.action == kActionListing) out << "-S\n";
   if (job.action == kActionPreprocess) out << "-P\n";
@@ -138,8 +134,7 @@ int WriteCompileResponseFile(Driver& d, const CompilerTool& tool, const CompileJ
   out << " " << sw << " .\n";
   if (job.systemIncludes)
     for (const std::string& f : *job.systemIncludes) out << " " << sw << "  \"" << f << "\" \n";
-  out.flush();
-  return out ? 0 : 1;
+  return out.str();
 }
 
 }  // namespace
@@ -150,7 +145,15 @@ int CompilerTool::Build(Driver& d, const CompileJob& job) {
     con.LogMessage(2, "File unchanged. Skip rebuild of %s \n\n", job.sourceFile.c_str());
     return 0;
   }
-  int result = WriteCompileResponseFile(d, *this, job);
+  auto fail = [&](const std::string& why) {
+    con.LogMessage(3, "ERROR : Compiling %s: %s\n", job.sourceFile.c_str(), why.c_str());
+    return 1;
+  };
+  // A response file that cannot be written would leave the tool an earlier
+  // one, or none: the compile stops, naming it.
+  if (std::string why = tool_step::WriteStepFile(paths::Native(job.responseFile), CompileResponseText(*this, job));
+      !why.empty())
+    return fail(why);
   // Every value is one argument of the tool; the ">" of the shown command
   // line is carried out by capturing the tool's standard output.
   // Paths reach the tool in this host's form; the shown line keeps them as
@@ -169,31 +172,30 @@ int CompilerTool::Build(Driver& d, const CompileJob& job) {
   con.PrintToolBanner("Varnixcraft Compile", c.display, job.responseFile);
   con.LogMessage(1, "Compiling %s\n", job.sourceFile.c_str());
   con.LogMessage(2, "CMDLINE : %s\n", c.display.c_str());
+  // The object (or precompiled header) is the step's output under the one
+  // rule: removed first, so that a tool that writes nothing leaves nothing
+  // to pass the next build's dependency check, and removed again when the
+  // compile fails.
+  tool_step::StepOutputs outputs;
+  if (job.action == kActionCompile || job.action == kActionPrecompile) outputs.Add(Native(job.objectFile));
+  if (std::string why = outputs.Clear(); !why.empty()) return fail(why);
+  const std::string tool = "tool '" + Name() + "' (" + Path() + ")";
   CommandEnd end;
-  const bool ran = RunCommand(con, c, &end) == 0;
-  if (end.kind == CommandEnd::kNotStarted) {
+  RunCommand(con, c, &end);
+  if (end.kind != CommandEnd::kExited && end.kind != CommandEnd::kSignalled)
     // Nothing ran, so there are no messages to relay: say what could not run.
-    con.LogMessage(3, "ERROR : Compiling %s: tool '%s' (%s) %s\n", job.sourceFile.c_str(),
-                   Name().c_str(), Path().c_str(), DescribeEnd(end).c_str());
-    result = 1;
-  } else {
-    const int errors = RelayToolErrors(d, job.errorsFile);
-    if (errors != 0) result = 1;
-    if (!ran) {
-      result = 1;
-      // A tool that fails without an error message of its own is named,
-      // with how it ended, or the user sees nothing but "Compiling".
-      if (errors == 0)
-        con.LogMessage(3, "ERROR : Compiling %s: tool '%s' (%s) %s and reported no error\n",
-                       job.sourceFile.c_str(), Name().c_str(), Path().c_str(), DescribeEnd(end).c_str());
-    }
+    return fail(tool_step::DescribeFailure(tool, end));
+  const int errors = RelayToolErrors(d, job.errorsFile);
+  if (!end.Succeeded()) {
+    // A tool that fails without an error message of its own is named, with
+    // how it ended, or the user sees nothing but "Compiling".
+    if (errors == 0) fail(tool + " " + tool_step::DescribeEnd(end) + " and reported no error");
+    return 1;
   }
-  // A failed compile leaves no object: one the tool wrote before it failed
-  // would be newer than its sources and pass the next build's dependency
-  // check as good.
-  if (result != 0 && (job.action == kActionCompile || job.action == kActionPrecompile))
-    ::unlink(paths::Native(job.objectFile).c_str());
-  return result;
+  if (errors != 0) return 1;
+  if (std::string problem = outputs.Check(tool); !problem.empty()) return fail(problem);
+  outputs.Keep();
+  return 0;
 }
 
 int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool checkDependencies, int action) {

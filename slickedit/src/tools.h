@@ -46,11 +46,9 @@ struct CompileJob {
 
 struct LinkJob {
   bool checkDependencies = true;
-  // The job writes the program named by outputFile, so an earlier one is
-  // removed first and one that is missing afterwards fails the link. A
-  // disassembly job names the output folder there instead, which must never
-  // be removed.
-  bool writesProgram = false;
+  // The file the linker must write: the program of a link, the listing of a
+  // disassembly (whose job names the output folder as its outputFile).
+  std::string product;
   std::string inputListFile;
   std::string outputFolder;
   std::string responseFile;

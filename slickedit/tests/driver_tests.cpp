@@ -267,6 +267,7 @@ TEST_F(DriverRunTest, LinkerFailureAndMissingLinkerSetTheResult) {
 }
 
 TEST_F(DriverRunTest, DisassembleOpensTheListing) {
+  dir.Write("bin/ld.script", "write Out/game.s\nlisting\n.\n");
   auto r = RunOn("/Z", {"/outpath:Out/"});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(ReadText(proj + "/Out/Out_link.txt"), " -o Out\n-S\nbin/game.elf\n");
@@ -424,19 +425,20 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
     std::string gone;  // a file that must not be there afterwards
     // What stands in the output folders before the run: nothing, a good
     // build's outputs, or a folder where the program goes.
-    enum { kFresh, kGoodBuild, kFolderAtProgram } before = kFresh;
+    enum { kFresh, kGoodBuild, kFolderAtProgram, kLinkAtProgram } before = kFresh;
     std::string linkerScript;  // the linker's script; empty for a good link
     int links = 0;     // runs of the linker
     std::string kept;  // a file that must still be there afterwards
+    std::string folder;  // a folder made under the project before the run
   };
   const std::string program = proj + "/bin/game.elf";
   const std::string nothingWritten =
-      "ERROR : Linking bin/game.elf: tool 'LINKER' (" + bin + "/ld) ended with status 0 but did not write bin/game.elf\n";
+      "ERROR : Linking bin/game.elf: tool 'LINKER' (" + bin + "/ld) reported no error but did not write bin/game.elf\n";
   const Case cases[] = {
       {"a compiler that cannot start", vpj, replaced(cfg, "Path={TOOLS}/cc", "Path={TOOLS}/no-cc"), "",
        {"/c", "main.c"}, 1,
        "Compiling main.c\nERROR : Compiling main.c: tool 'Compiler' (" + bin +
-           "/no-cc) could not be started: No such file or directory\n",
+           "/no-cc) cannot be started: No such file or directory\n",
        0, ""},
       {"a compiler that exits 2 without a word", vpj, cfg, "exit 2\n", {"/c", "main.c"}, 1,
        "Compiling main.c\nERROR : Compiling main.c: tool 'Compiler' (" + bin +
@@ -445,14 +447,14 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
       {"a compiler killed by a signal", vpj, replaced(cfg, "Path={TOOLS}/cc", "Path={TOOLS}/killer.sh"), "",
        {"/c", "main.c"}, 1,
        "ERROR : Compiling main.c: tool 'Compiler' (" + bin +
-           "/killer.sh) was ended by signal 9 (SIGKILL) and reported no error\n",
+           "/killer.sh) ended by signal 9 (SIGKILL) and reported no error\n",
        0, ""},
       {"a failed compile's object", vpj, cfg, "write Debug/main.o\no\n.\nexit 2\n", {"/b"}, 1,
        "tool 'Compiler' (" + bin + "/cc) ended with status 2", 1, proj + "/Debug/main.o"},
       {"a linker that cannot start", vpj, replaced(cfg, "Path={TOOLS}/ld", "Path={TOOLS}/no-ld"),
        "write Debug/main.o\no\n.\n", {"/b"}, 255,
        "ERROR : Linking bin/game.elf: tool 'LINKER' (" + bin +
-           "/no-ld) could not be started: No such file or directory\n",
+           "/no-ld) cannot be started: No such file or directory\n",
        1, ""},
       {"a failed precompiled header", "[FILES]\npre.pch\nmain.c\n" + vpj.substr(vpj.find("[COMPILER")),
        replaced(cfg, "Associations=.bad", "Associations=.pch"), "", {"/b"}, 1,
@@ -462,12 +464,41 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
       {"a linker that writes nothing into fresh folders", vpj, cfg, ccScript, {"/b"}, 1, nothingWritten, 1, program,
        Case::kFresh, "out linked\n", 1},
       {"a program that cannot be removed", vpj, cfg, ccScript, {"/b"}, 1,
-       "ERROR : Linking bin/game.elf: unable to remove the earlier program bin/game.elf: Is a directory\n", 1, "",
+       "ERROR : Linking bin/game.elf: cannot remove the earlier bin/game.elf: Is a directory\n", 1, "",
        Case::kFolderAtProgram, "", 0},
       // The skipped link runs no linker, so the one that would write nothing
       // is never asked, and the program stays.
       {"an unchanged project", vpj, cfg, ccScript, {"/b"}, 0, "No changes : skipping link of bin/game.elf\n", 0, "",
        Case::kGoodBuild, "out linked\n", 0, program},
+      {"a compiler that exits 0 and writes nothing after a good build", vpj, cfg, "", {"/R"}, 1,
+       "ERROR : Compiling main.c: tool 'Compiler' (" + bin + "/cc) reported no error but did not write Debug/main.o\n",
+       1, proj + "/Debug/main.o", Case::kGoodBuild, "", 0},
+      {"a precompiled header compile that writes no .mch", "[FILES]\npre.pch\nmain.c\n" + vpj.substr(vpj.find("[COMPILER")),
+       replaced(cfg, "Associations=.c\n", "Associations=.c;.pch\n"), "", {"/b"}, 1,
+       "tool 'Compiler' (" + bin + "/cc) reported no error but did not write Debug/pre.mch\n", 1, ""},
+      {"a compiler that writes an empty object", vpj, cfg, "write Debug/main.o\n.\n", {"/b"}, 1,
+       "ERROR : Compiling main.c: tool 'Compiler' (" + bin + "/cc) reported no error but wrote an empty Debug/main.o\n",
+       1, proj + "/Debug/main.o"},
+      {"a linker that writes an empty program", vpj, cfg, ccScript, {"/b"}, 1,
+       "tool 'LINKER' (" + bin + "/ld) reported no error but wrote an empty bin/game.elf\n", 1, program, Case::kFresh,
+       "write bin/game.elf\n.\n", 1},
+      {"a failed link leaves no program", vpj, cfg, ccScript, {"/b"}, 3,
+       "tool 'LINKER' (" + bin + "/ld) ended with status 3", 1, program, Case::kFresh,
+       "write bin/game.elf\nelf\n.\nexit 3\n", 1},
+      {"a symbolic link in the program's place is removed, never written through", vpj, cfg, ccScript, {"/b"}, 0,
+       "Linking bin/game.elf\n", 1, "", Case::kLinkAtProgram, "", 1, program},
+      {"a folder in the place of the compile's response file", vpj, cfg, ccScript, {"/c", "main.c"}, 1,
+       "ERROR : Compiling main.c: cannot write the response file Debug/main.c_compile.txt: Is a directory\n", 0, "",
+       Case::kFresh, "", 0, "", "Debug/main.c_compile.txt"},
+      {"a folder in the place of the compile's capture file", vpj, cfg, ccScript, {"/c", "main.c"}, 1,
+       "ERROR : Compiling main.c: cannot write the capture file Debug/main.c_errors.txt: Is a directory\n", 0, "",
+       Case::kFresh, "", 0, "", "Debug/main.c_errors.txt"},
+      {"a folder in the place of the link's response file", vpj, cfg, ccScript, {"/b"}, 1,
+       "ERROR : Linking bin/game.elf: cannot write the response file Debug/game_link.txt: Is a directory\n", 1, "",
+       Case::kFresh, "", 0, "", "Debug/game_link.txt"},
+      {"two sources of one name", "[FILES]\nmain.c\nsub/main.c\n" + vpj.substr(vpj.find("[COMPILER")), cfg, ccScript,
+       {"/b"}, 1, "ERROR : The sources main.c and sub/main.c would both write the object Debug/main.o; rename one of them\n",
+       0, ""},
       // The listing job names the output folder where a link names its
       // program: the folder, and the program it lists, stay.
       {"a disassembly", vpj, cfg, ccScript, {"/Z"}, 0, "Linking Debug\n", 0, "", Case::kGoodBuild,
@@ -488,7 +519,11 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
       ASSERT_EQ(ReadText(program), "elf\n");
     } else if (c.before == Case::kFolderAtProgram) {
       fs::create_directories(program);
+    } else if (c.before == Case::kLinkAtProgram) {
+      fs::create_directories(proj + "/bin");
+      fs::create_symlink("../main.c", program);
     }
+    if (!c.folder.empty()) fs::create_directories(proj + "/" + c.folder);
     dir.Write("bin/cc.script", c.ccScript);
     dir.Write("bin/ld.script", c.linkerScript.empty() ? ldScript : c.linkerScript);
     for (const char* tool : {"cc", "ld", "bad"}) fs::remove(bin + "/" + tool + ".record");
@@ -505,6 +540,11 @@ TEST_F(DriverRunTest, FailingToolsAreNamedAndStopTheBuild) {
     }
     if (c.before == Case::kGoodBuild && c.exitCode == 0) {
       EXPECT_EQ(ReadText(program), "elf\n") << "the good link's program stays";
+    }
+    if (c.before == Case::kLinkAtProgram) {
+      EXPECT_EQ(ReadText(proj + "/main.c"), "x\n") << "the file the link pointed at stays";
+      EXPECT_FALSE(fs::is_symlink(program));
+      EXPECT_EQ(ReadText(program), "elf\n");
     }
   }
   dir.Write("bin/cc.script", ccScript);
@@ -578,6 +618,23 @@ TEST_F(DriverRunTest, AbsoluteSystemConfiguration) {
   auto r = Run({"/sysconfig:" + (dir / "sys.cfg"), "/slickconfig:Debug", proj + "/game.vpj", "/b"});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(Runs("ld"), 1);
+}
+
+// A path with a blank stays one word of the link's response file: the
+// program, the objects (in an output folder with a blank) and the linker
+// command file; no stray file is made of the first word.
+TEST_F(DriverRunTest, LinkResponseFileQuotesPathsWithBlanks) {
+  dir.Write("proj/game.vpj", "[FILES]\nmain.c\nmy game.lcf\n[COMPILER]\n<VX_Options>\nFlags_Compiler=x -O\n"
+                             "Flags_LINKER=x -map\nVX_OutputFile=my game.elf\nVX_LCFFile=my game.lcf\n");
+  dir.Write("proj/my game.lcf", "x\n");
+  dir.Write("bin/cc.script", "write out dir/main.o\no\n.\n");
+  dir.Write("bin/ld.script", "output\nelf\n.\n");
+  auto r = RunOn("/b", {"/outpath:out dir"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(ReadText(proj + "/out dir/my game_link.txt"),
+            " -o \"my game.elf\"\n-map\n -lcf \"my game.lcf\"\n-L\"" + (dir / "dolphin") + "/lib\"\n \"out dir/main.o\"\n");
+  EXPECT_EQ(ReadText(proj + "/my game.elf"), "elf\n");
+  EXPECT_FALSE(fs::exists(proj + "/my"));
 }
 
 // A project named relative to the folder the driver starts in is opened

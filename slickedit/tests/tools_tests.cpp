@@ -158,7 +158,7 @@ TEST(CompileFileTest, ResponseFileCommandAndObjectList) {
   EXPECT_NE(f.cd.Text().find(CurrentFolder() + "/main.c(7) : Error : bad thing\n"), std::string::npos);
   EXPECT_EQ(objects.Count(), 0u);
 
-  f.dir.Write("tool.script", "exit 0\n");
+  f.dir.Write("tool.script", "write " + out + "/main.o\no\n.\nexit 0\n");
   EXPECT_EQ(CompileFile(f.d, src, objects, false, kActionCompile), 0);
   ASSERT_EQ(objects.Count(), 1u);
   EXPECT_EQ(objects[0], out + "/main.o");
@@ -170,6 +170,7 @@ TEST(CompileFileTest, ResponseFileCommandAndObjectList) {
 TEST(CompileFileTest, WindowsFormPathsReachTheToolInThisHostsForm) {
   CompileFixture f("Compiler", ".c");
   f.d.project.outputFolder = f.dir / "Debug\\";
+  f.dir.Write("tool.script", "write " + (f.dir / "Debug/w.o") + "\no\n.\n");
   TokenList objects;
   EXPECT_EQ(CompileFile(f.d, "src\\w.c", objects, false, kActionCompile), 0);
   std::string out = f.dir / "Debug";
@@ -225,6 +226,7 @@ TEST(CompileFileTest, UnchangedObjectIsSkipped) {
 TEST(CompileFileTest, PrecompiledHeadersAndPrefixRules) {
   CompileFixture f("Compiler", ".pch;.c");
   f.d.project.prefixFile = "Debug/pre.mch";
+  f.dir.Write("tool.script", "write " + (f.dir / "Debug/pre.mch") + "\nm\n.\nwrite " + (f.dir / "Debug/a.o") + "\no\n.\n");
   TokenList objects;
   EXPECT_EQ(CompileFile(f.d, "pre.pch", objects, false, kActionPrecompile), 0);
   EXPECT_NE(f.cd.Text().find("Skipping the include of the file Debug/pre.mch in the pre.pch file. \n\n"),
@@ -257,6 +259,7 @@ TEST(CompileFileTest, Ps2AssemblersHaveTheirOwnCommandLines) {
   {
     CompileFixture f("Assembler", ".s");
     f.d.targetKind = kTargetPs2;
+    f.dir.Write("tool.script", "write " + (f.dir / "Debug/x.o") + "\no\n.\n");
     TokenList objects;
     EXPECT_EQ(CompileFile(f.d, "x.s", objects, false, kActionCompile), 0);
     EXPECT_EQ(f.Record(), "run\narg -gnu\narg -o\narg " + (f.dir / "Debug/x.o") + "\narg x.s\n");
@@ -265,6 +268,7 @@ TEST(CompileFileTest, Ps2AssemblersHaveTheirOwnCommandLines) {
     CompileFixture f("VUAssembler", ".vsm");
     f.d.targetKind = kTargetPs2;
     f.d.project.prefixFile = "p.h";
+    f.dir.Write("tool.script", "write " + (f.dir / "Debug/v.o") + "\no\n.\n");
     TokenList objects;
     EXPECT_EQ(CompileFile(f.d, "v.vsm", objects, false, kActionCompile), 0);
     std::string record = f.Record();

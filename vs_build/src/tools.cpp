@@ -1,24 +1,16 @@
 #include "tools.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
 
 #include "dependencies.h"
 #include "parsers.h"
 #include "vx/paths.h"
 #include "vx/words.h"
 #include "vx/vs/text.h"
-
-extern char** environ;
 
 namespace vx::vsb {
 namespace {
@@ -99,72 +91,52 @@ void AppendWords(std::vector<std::string>& args, std::string_view text) {
   for (std::string& word : words::SplitQuoted(text)) args.push_back(std::move(word));
 }
 
-// The system's reason a program could not be started. A script whose
-// interpreter is missing fails as if the script itself were missing, so
-// the interpreter is named.
-std::string StartFailure(const std::string& program, int error) {
-  std::string reason = std::strerror(error);
-  if (error == ENOENT) {
-    std::ifstream in(program, std::ios::binary);
-    std::string first;
-    if (in && std::getline(in, first) && first.starts_with("#!")) {
-      size_t start = first.find_first_not_of(" \t", 2);
-      size_t end = start == std::string::npos ? start : first.find_first_of(" \t\r", start);
-      if (start != std::string::npos)
-        reason += " (its interpreter " + first.substr(start, end == std::string::npos ? end : end - start) +
-                  " cannot be found)";
-    }
-  }
-  return "cannot be started: " + reason;
-}
-
 }  // namespace
 
-int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile, std::string* failure) {
-  auto fail = [&](std::string why) {
-    if (failure != nullptr) *failure = std::move(why);
-    return -1;
-  };
-  if (args.empty() || args[0].empty()) return fail("cannot be started: no program is named");
-  std::vector<char*> argv;
-  std::vector<std::string> copy = args;
-  for (std::string& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, paths::Native(captureFile).c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  std::string program = paths::Native(args[0]);
-  int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return fail(StartFailure(program, started));
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return fail(std::string("could not be waited for: ") + std::strerror(errno));
-  if (WIFSIGNALED(status)) return fail("ended by signal " + std::to_string(WTERMSIG(status)));
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int ToolApp::Execute(const std::vector<std::string>& args) {
+tool_step::ToolEnd ToolApp::Execute(const std::vector<std::string>& args) {
   std::fflush(stdout);
-  startFailure.clear();
-  return RunCaptured(args, captureFile, &startFailure);
+  tool_step::Launch launch{.argv = args, .captureFile = captureFile};
+  if (!launch.argv.empty()) launch.argv[0] = paths::Native(launch.argv[0]);
+  return tool_step::RunTool(launch);
 }
 
-bool ToolApp::CheckOutcome(const char* file, int rc, const std::string& output, int32_t& errors) {
-  std::string tool = AppPath(driver_, application_);
-  std::string text;
-  std::error_code ec;
-  if (!startFailure.empty())
-    text = tool + " " + startFailure;
-  else if (rc == 0 && !output.empty() && !std::filesystem::exists(paths::Native(output), ec))
-    text = tool + " reported no error but did not write " + output;
-  else
-    return true;
+void ToolApp::StepError(const char* file, const std::string& text, int32_t& errors) {
   ++errors;
   driver_.output.ReportMessage(ReportIndex(), kError, file, 0, (text + "\n").c_str(), text.c_str());
-  return false;
+}
+
+bool ToolApp::RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t& errors, int32_t& warnings) {
+  Output& out = driver_.output;
+  const std::string tool = AppPath(driver_, application_);
+  if (std::string why = outputs.Clear(); !why.empty()) {
+    StepError(file, why, errors);
+    return false;
+  }
+  out.VerbosePrintf(Texts(ReportIndex()).commandLine, command.c_str());
+  const tool_step::ToolEnd end = Execute(args_);
+  if (end.kind != tool_step::ToolEnd::kExited && end.kind != tool_step::ToolEnd::kSignalled) {
+    // Nothing ran to completion, so there is no output of the tool's to read.
+    StepError(file, tool_step::DescribeFailure(tool, end), errors);
+    return false;
+  }
+  const int32_t errorsBefore = errors;
+  Parse(errors, warnings);
+  if (!end.Succeeded()) {
+    // A tool that fails without a message of its own is named with how it
+    // ended, so that a crash reads differently from a refusal.
+    if (errors == errorsBefore) {
+      StepError(file, tool + " " + tool_step::DescribeEnd(end) + " and reported no error", errors);
+      out.EchoFile(captureFile);
+    }
+    return false;
+  }
+  if (errors != errorsBefore) return false;
+  if (std::string problem = outputs.Check(tool); !problem.empty()) {
+    StepError(file, problem, errors);
+    return false;
+  }
+  outputs.Keep();
+  return true;
 }
 
 bool ToolApp::BeforeSources(bool&, int32_t&, int32_t&) { return true; }
@@ -182,32 +154,15 @@ void ToolApp::Parse(int32_t& errors, int32_t& warnings) {
 }
 
 void ToolApp::BuildOneFile(const std::string& path, bool& result, int32_t& errors, int32_t& warnings) {
-  Output& out = driver_.output;
-  int32_t errorsBefore = errors;
-  out.OutputPrintf("%s\n", path.c_str());
-  bool built = BuildCommand(path);
-  std::string expected = ExpectedOutput(path);
-  std::error_code ec;
-  if (!expected.empty()) std::filesystem::remove(paths::Native(expected), ec);
-  startFailure.clear();
-  int rc = 0;
+  driver_.output.OutputPrintf("%s\n", path.c_str());
   bool succeeded = false;
-  if (built && !command.empty()) {
-    out.VerbosePrintf(Texts(ReportIndex()).commandLine, command.c_str());
-    rc = Execute(args_);
-    succeeded = rc == 0;
-  }
-  Parse(errors, warnings);
-  if (!CheckOutcome(path.c_str(), rc, succeeded ? expected : std::string(), errors)) {
-    succeeded = false;
-  } else if (rc != 0 && errors == errorsBefore) {
-    ++errors;
-    out.ReportMessage(ReportIndex(), kError, path.c_str(), 0, "Unknown error(s)...\n",
-                      "Unknown error(s), see output window.");
-    out.EchoFile(captureFile);
+  if (BuildCommand(path) && !command.empty()) {
+    tool_step::StepOutputs outputs;
+    outputs.Add(ExpectedOutput(path));
+    succeeded = RunStep(path.c_str(), outputs, errors, warnings);
   }
   result = result && succeeded;
-  AfterFile(path, rc);
+  AfterFile(path, succeeded);
 }
 
 bool ToolApp::RunOverSources(int application, const TokenList& sources, bool precompileFirst) {
@@ -242,7 +197,7 @@ void CompilerApp::QueryVersion() {
   std::string app = AppPath(driver_, kAppCompiler);
   captureFile = "CompVersion.vxl";
   command = app + " -version" + " > \"" + captureFile + "\"\n";
-  if (Execute({app, "-version"}) == 0) driver_.output.EchoFile(captureFile);
+  if (Execute({app, "-version"}).Succeeded()) driver_.output.EchoFile(captureFile);
 }
 
 bool CompilerApp::WriteResponseFile(bool forPch) {
@@ -265,14 +220,11 @@ bool CompilerApp::WriteResponseFile(bool forPch) {
   text += ' ';
   if (!forPch) s.AppendOutputFolderOption(text);
   text += ' ';
-  std::FILE* file = std::fopen(responseFile.c_str(), "w");
-  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr && std::fclose(file) != 0) written = false;
-  if (!written) {
-    driver_.output.OutputPrintf("Whoops....");
-    // A response file left from an earlier build must not be compiled with.
-    std::remove(responseFile.c_str());
-  }
+  // A response file left from an earlier build must not be compiled with:
+  // the file is made afresh, and one that cannot be made is named.
+  const std::string why = tool_step::WriteStepFile(responseFile, text);
+  if (!why.empty()) driver_.output.ReportProblem("Error: " + why + ".\n");
+  const bool written = why.empty();
   return written;
 }
 
@@ -284,6 +236,11 @@ bool CompilerApp::BeforeSources(bool& result, int32_t& errors, int32_t& warnings
       return false;
     }
     BuildOneFile(pch, result, errors, warnings);
+    // The sources would be compiled against a stale or missing header.
+    if (!result) {
+      driver_.output.ReportProblem("Error: the precompiled header " + pch + " was not built; no source is compiled.\n");
+      return false;
+    }
   }
   if (driver_.state.cppSources.Count() == 0) return true;
   if (!WriteResponseFile(false)) {
@@ -311,9 +268,9 @@ std::string CompilerApp::ExpectedOutput(const std::string& source) const {
   return DeriveObjectNames(driver_, source).object;
 }
 
-void CompilerApp::AfterFile(const std::string&, int rc) {
+void CompilerApp::AfterFile(const std::string&, bool succeeded) {
   const BuildState& s = driver_.state;
-  if (rc != 0 || !(s.preprocessOnly || s.disassembleOnly) || !driver_.vsFolder || driver_.dte.empty()) return;
+  if (!succeeded || !(s.preprocessOnly || s.disassembleOnly) || !driver_.vsFolder || driver_.dte.empty()) return;
   std::string path = paths::Join(s.GetOutputFolder(), captureFile);
   if (std::FILE* f = std::fopen(paths::Native(path).c_str(), "r")) {
     std::fclose(f);
@@ -329,7 +286,7 @@ void AssemblerApp::QueryVersion() {
   std::string app = AppPath(driver_, kAppAssembler);
   captureFile = paths::Join(driver_.state.GetOutputFolder(), "AsmVersion.vxl");
   command = app + " > \"" + captureFile + "\"\n";
-  if (Execute({app}) != 0) return;
+  if (!Execute({app}).Succeeded()) return;
   // The assembler's banner: its first two lines.
   if (std::FILE* in = std::fopen(captureFile.c_str(), "r")) {
     char line[kVersionLineSize];
@@ -362,7 +319,7 @@ void VUAssemblerApp::QueryVersion() {
   std::string app = AppPath(driver_, kAppVuAssembler);
   captureFile = paths::Join(driver_.state.GetOutputFolder(), "VUVersion.vxl");
   command = app + " --version" + " > \"" + captureFile + "\"\n";
-  if (Execute({app, "--version"}) == 0) driver_.output.EchoFile(captureFile);
+  if (Execute({app, "--version"}).Succeeded()) driver_.output.EchoFile(captureFile);
 }
 
 bool VUAssemblerApp::BuildCommand(const std::string& source) {
@@ -388,25 +345,68 @@ bool VUAssemblerApp::BuildCommand(const std::string& source) {
   return true;
 }
 
+namespace {
+
+// Every source builds its object under its own name in the output folder,
+// so two sources of one name (in two folders, or with two extensions)
+// would write one object, the second over the first, and link it twice.
+// Such a build is refused, naming both sources.
+bool ObjectsAreDistinct(Driver& d) {
+  const BuildState& s = d.state;
+  std::map<std::string, std::string> sourceOf;
+  bool distinct = true;
+  for (const TokenList* list : {&s.cppSources, &s.asmSources, &s.vuSources}) {
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      const std::string& source = list->Item(i);
+      if (source == s.GetPchFile()) continue;
+      std::string object = paths::Join(s.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
+      auto [at, added] = sourceOf.emplace(object, source);
+      if (added || at->second == source) continue;
+      d.output.ReportProblem("Error: the sources " + at->second + " and " + source + " would both write the object " +
+                             object + "; rename one of them.\n");
+      distinct = false;
+    }
+  }
+  return distinct;
+}
+
+// The link's output must not be one of its inputs or the project's
+// sources: removing it before the link would lose that file. A symbolic
+// link in the output's place is no such file: the link itself is removed.
+bool OutputIsNoInput(Driver& d) {
+  const BuildState& s = d.state;
+  struct stat output {};
+  if (::lstat(paths::Native(s.GetOutputFile()).c_str(), &output) != 0 || S_ISLNK(output.st_mode)) return true;
+  for (const TokenList* list : {&s.cppSources, &s.asmSources, &s.vuSources, &s.objects, &s.libraries}) {
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      struct stat input {};
+      const std::string& path = list->Item(i);
+      if (::stat(paths::Native(path).c_str(), &input) != 0 || input.st_dev != output.st_dev ||
+          input.st_ino != output.st_ino)
+        continue;
+      d.output.ReportProblem("Error: the output file " + s.GetOutputFile() + " is the build's input " + path +
+                             "; nothing is linked.\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 // ---- Linker ----
 
 void LinkerApp::QueryVersion() {
   std::string app = AppPath(driver_, kAppLinker);
   captureFile = paths::Join(driver_.state.GetOutputFolder(), "LinkerVersion.vxl");
   command = app + " -version" + " > \"" + captureFile + "\"\n";
-  if (Execute({app, "-version"}) == 0) driver_.output.EchoFile(captureFile);
+  if (Execute({app, "-version"}).Succeeded()) driver_.output.EchoFile(captureFile);
 }
 
 bool LinkerApp::BuildCommand(const std::string&) {
   std::string app = AppPath(driver_, kAppLinker);
   const BuildState& s = driver_.state;
   std::string responsePath = paths::Join(s.GetOutputFolder(), "_VX_LinkerOptions.crf");
-  std::FILE* file = std::fopen(paths::Native(responsePath).c_str(), "w");
-  if (file == nullptr) {
-    driver_.output.OutputPrintf("Whoops....");
-    command.clear();
-    return false;
-  }
   captureFile = paths::Join(s.GetOutputFolder(), "LinkerOutput.vxl");
   std::string text;
   s.AppendLinkerFlagOptions(text);
@@ -421,10 +421,9 @@ bool LinkerApp::BuildCommand(const std::string&) {
   text += ' ';
   s.AppendLibraryOptions(text);
   text += '\n';
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) {
-    driver_.output.OutputPrintf("Whoops....");
-    command.clear();
+  command.clear();
+  if (std::string why = tool_step::WriteStepFile(paths::Native(responsePath), text); !why.empty()) {
+    driver_.output.ReportProblem("Error: " + why + ".\n");
     return false;
   }
   command = app + " @\"" + responsePath + "\" " + " > \"" + captureFile + "\"\n";
@@ -444,29 +443,26 @@ bool LinkerApp::Run() {
   int32_t errors = 0, warnings = 0;
   out.OutputText(Texts(kAppLinker).heading);
   QueryVersion();
-  bool result = false, ran = false;
-  int rc = 0;
-  if (BuildCommand("") && !command.empty()) {
-    out.VerbosePrintf(Texts(kAppLinker).commandLine, command.c_str());
-    rc = Execute(args_);
-    result = rc == 0;
-    ran = true;
-  }
-  if (!captureFile.empty()) Parse(errors, warnings);
-  // The output is not removed first: its name comes from the user's
-  // settings and may name any file. Only its absence is caught.
-  if (ran && !CheckOutcome("", rc, result ? driver_.state.GetOutputFile() : std::string(), errors)) {
-    result = false;
-  } else if (!result && errors == 0) {
-    errors = 1;
-    out.ReportMessage(kAppLinker, kError, "", 0, "Unknown error(s)...\n", "Unknown error(s), see output window.");
-    if (!captureFile.empty()) out.EchoFile(captureFile);
+  bool result = false;
+  if (!OutputIsNoInput(driver_)) {
+    ++errors;
+  } else if (BuildCommand("")) {
+    // The program is removed before the link (a link in its place, never
+    // what the link points at), so that the linker writes a file of its own
+    // and an earlier program never passes for this link's.
+    tool_step::StepOutputs outputs;
+    outputs.Add(paths::Native(driver_.state.GetOutputFile()));
+    result = RunStep("", outputs, errors, warnings);
+  } else {
+    ++errors;
   }
   out.OutputPrintf(Texts(kAppLinker).summary, errors, warnings);
   return result;
 }
 
 bool RunBuildTools(Driver& driver) {
+  const BuildState& state = driver.state;
+  if (!state.preprocessOnly && !state.disassembleOnly && !ObjectsAreDistinct(driver)) return false;
   bool result = CompilerApp(driver).Run();
   const BuildState& s = driver.state;
   if (!s.preprocessOnly && !s.disassembleOnly) {

@@ -14,15 +14,9 @@
 #include <vector>
 
 #include "driver.h"
+#include "vx/tool_step.h"
 
 namespace vx::vsb {
-
-// Starts `args` (the program first) in the current folder with standard
-// output written to `captureFile`; answers the exit status, -1 when the
-// program could not be started or did not end normally, and then puts the
-// system's reason in `failure` (when given).
-int RunCaptured(const std::vector<std::string>& args, const std::string& captureFile,
-                std::string* failure = nullptr);
 
 class ToolApp {
  public:
@@ -34,16 +28,18 @@ class ToolApp {
   std::string captureFile;  // receives the tool's standard output
 
  protected:
-  // Runs `args` as `command` shows it; the version query and the tool runs.
-  // A tool that could not be started leaves the reason in `startFailure`.
-  int Execute(const std::vector<std::string>& args);
-  // Reports, for `file`, a tool that could not be started or that answered
-  // success without writing `output`; false when it did either.
-  bool CheckOutcome(const char* file, int rc, const std::string& output, int32_t& errors);
+  // Runs `args` as `command` shows it, standard output in `captureFile`;
+  // the version query and the tool runs.
+  tool_step::ToolEnd Execute(const std::vector<std::string>& args);
+  // One tool run under the step rule (see vx/tool_step.h): `outputs` are
+  // cleared first, checked when the tool answers success and removed when
+  // the step fails. Every failure is reported for `file`, naming the tool,
+  // and counted in `errors`; true when the step succeeded.
+  bool RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t& errors, int32_t& warnings);
+  // Reports an error of the step for `file` and counts it.
+  void StepError(const char* file, const std::string& text, int32_t& errors);
   // The file the tool must write for `source`: its object in the output
-  // folder, or empty when its captured output is all it makes. Removed
-  // before the tool runs, so a file left by an earlier build is never taken
-  // for the tool's work.
+  // folder, or empty when its captured output is all it makes.
   virtual std::string ExpectedOutput(const std::string& source) const;
   // The compiler, assembler and VU assembler: their files one by one.
   bool RunOverSources(int application, const TokenList& sources, bool precompileFirst);
@@ -57,7 +53,7 @@ class ToolApp {
   void Parse(int32_t& errors, int32_t& warnings);
   // The compiler and the VU assembler write a dependency file beside each object.
   bool ExpectsDependencyFile() const { return application_ == kAppCompiler || application_ == kAppVuAssembler; }
-  virtual void AfterFile(const std::string&, int) {}
+  virtual void AfterFile(const std::string&, bool) {}
   // Compiler only: the precompiled header, then the response file of the sources.
   virtual bool BeforeSources(bool& result, int32_t& errors, int32_t& warnings);
   void BuildOneFile(const std::string& path, bool& result, int32_t& errors, int32_t& warnings);
@@ -65,21 +61,20 @@ class ToolApp {
   Driver& driver_;
   int application_;
   std::vector<std::string> args_;
-  std::string startFailure;
 };
 
 class CompilerApp : public ToolApp {
  public:
   explicit CompilerApp(Driver& driver) : ToolApp(driver, kAppCompiler) {}
   bool Run() override;
-  // False when the file cannot be written.
+  // False, with the file named, when it cannot be written.
   bool WriteResponseFile(bool forPch);
   std::string responseFile;
 
  protected:
   void QueryVersion() override;
   bool BuildCommand(const std::string& source) override;
-  void AfterFile(const std::string& path, int rc) override;
+  void AfterFile(const std::string& path, bool succeeded) override;
   bool BeforeSources(bool& result, int32_t& errors, int32_t& warnings) override;
   std::string ExpectedOutput(const std::string& source) const override;
 };

@@ -143,9 +143,19 @@ int HandOver(Driver& d, int application, const char* missing) {
   return 0;
 }
 
-void OpenBuildLog(Driver& d, const std::string& outputFolder, const std::string& projectFileName) {
+// Answers why the log cannot be written, empty when it is open. It is made
+// afresh, never written through a link in its place.
+std::string OpenBuildLog(Driver& d, const std::string& outputFolder, const std::string& projectFileName) {
   std::string path = paths::Join(outputFolder, projectFileName + ".dump");
-  d.output.SetLogFile(std::fopen(paths::Native(path).c_str(), "w"));
+  std::string why;
+  int fd = tool_step::CreateFresh(paths::Native(path), why);
+  std::FILE* log = fd < 0 ? nullptr : ::fdopen(fd, "w");
+  if (fd >= 0 && log == nullptr) {
+    why = std::strerror(errno);
+    ::close(fd);
+  }
+  d.output.SetLogFile(log);
+  return log != nullptr ? std::string() : "cannot write the build log " + path + ": " + why;
 }
 
 void CloseBuildLog(Driver& d) {
@@ -197,7 +207,8 @@ int RunVxclTool(int argc, const char* const* argv) {
   const std::string folderProblem = paths::MakeFolder(paths::Native(outputFolder));
 
   // 4. The build log (a clean keeps none).
-  if (!requests.clean) OpenBuildLog(d, outputFolder, projectFileName);
+  const std::string logProblem =
+      requests.clean || !folderProblem.empty() ? std::string() : OpenBuildLog(d, outputFolder, projectFileName);
   // 5. Visual Studio and its Build pane.
   FindVisualStudio(d, solutionPath, projectPath);
   GetBuildPane(d);
@@ -208,6 +219,10 @@ int RunVxclTool(int argc, const char* const* argv) {
   d.output.EchoCommandLine(argc, argv);
   if (!requests.clean && !folderProblem.empty()) {
     d.output.ReportProblem("Error: cannot use the output folder " + outputFolder + ": " + folderProblem + ".\n");
+    return Finish(d, projectFileName, 1);
+  }
+  if (!logProblem.empty()) {
+    d.output.ReportProblem("Error: " + logProblem + ".\n");
     return Finish(d, projectFileName, 1);
   }
   // 8. The build state.

@@ -333,7 +333,7 @@ TEST(VxclWithoutAPane, ToolMessagesReachStandardOutput) {
        "version C 1\nout |cc|Error\nout (main.c|12|0|0)\nout = int x = y\nout >undefined identifier 'y'\nexit 1\n",
        "main.c(12) : Compiler Error :  (int x = y )\n\tundefined identifier 'y'\n"},
       {"a failure without a message", kAppAssembler, "version A 1\nexit 2\n",
-       " : Assembler Error : Unknown error(s)...\n"},
+       "/tools/as ended with status 2 and reported no error\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -486,6 +486,162 @@ TEST(VxclRunByHand, TheInstanceFileDoesNotGrowBuildAfterBuild) {
   EXPECT_LE(sizes[2], sizes[0] + 16) << sizes[0] << " " << sizes[1] << " " << sizes[2];
   const std::string pane = g.Pane();
   EXPECT_EQ(pane.find("Build Started"), pane.rfind("Build Started")) << pane;
+}
+
+}  // namespace vx::vsb::fault_rows
+
+namespace vx::vsb::fault_rows {
+
+// A tool in place of the stand-in: a shell script.
+void ScriptTool(GameProject& g, const std::string& tool, const std::string& text) {
+  fs::remove(g.Tool(tool));
+  GameProject::Write(g.Tool(tool), "#!/bin/sh\n" + text);
+  fs::permissions(g.Tool(tool), fs::perms::owner_all);
+}
+
+// Every tool step follows one rule for its outputs: removed before the tool
+// runs (a link in their place, never what it points at), missing or empty
+// afterwards fails the step naming the tool and the file, removed when the
+// step fails; a tool's end is named with its path; a file the step itself
+// makes that cannot be made is named.
+TEST(VxclStepOutputs, Rows) {
+  const std::string compiler = "version Stand-in compiler 1.0\n";
+  std::vector<Row> rows = {
+      {"a compile that writes its object and exits 2 leaves no object",
+       [=](GameProject& g) { g.Script("cc", compiler + "product .o\nbroken\n.\nexit 2\n"); },
+       {"-build"}, 1, {" ended with status 2 and reported no error"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_FALSE(fs::exists(g.Out("main.o")));
+         EXPECT_FALSE(fs::exists(g.Out("util.o")));
+       }},
+      {"a linker that exits 0 and writes nothing fails, and the earlier program goes",
+       [](GameProject& g) {
+         ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+         g.Script("ld", "version Stand-in linker 1.0\n");
+       },
+       {"-rebuild"}, 1, {"reported no error but did not write "},
+       [](GameProject& g, const ProgramResult&) { EXPECT_FALSE(fs::exists(g.Out("game.elf"))); }},
+      {"a symbolic link in the program's place is removed, never written through",
+       [](GameProject& g) {
+         fs::create_directories(g.Out());
+         fs::create_symlink("../util.c", g.Out("game.elf"));
+       },
+       {"-build"}, 0, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(Contents(g.projectDir / "util.c"), "int u;\n");
+         EXPECT_FALSE(fs::is_symlink(g.Out("game.elf")));
+         EXPECT_EQ(Contents(g.Out("game.elf")), "linked\n");
+       }},
+      {"an output that is one of the build's sources is refused, the source kept",
+       [](GameProject& g) {
+         g.SetGlobal(L"VX:LDFLAGS:Debug", vs::Widen("-o " + (g.projectDir / "util.c").string() + " -application "),
+                     true);
+       },
+       {"-build"}, 1, {"Error: the output file " },
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(Contents(g.projectDir / "util.c"), "int u;\n");
+         EXPECT_EQ(g.Record("ld").find("arg @"), std::string::npos) << "nothing is linked";
+       }},
+      {"a failed precompiled header stops the other sources",
+       [=](GameProject& g) {
+         GameProject::Write(g.projectDir / "pre.pch", "#include \"inc/a.h\"\n");
+         AddProjectFile(g, g.projectDir / "pre.pch");
+         g.Script("cc", compiler + "exit 2\n");
+       },
+       {"-build"}, 1, {"Error: the precompiled header "},
+       [](GameProject& g, const ProgramResult&) {
+         std::string record = g.Record("cc");
+         EXPECT_NE(record.find("pre.pch"), std::string::npos) << record;
+         EXPECT_EQ(record.find("main.c"), std::string::npos) << record;
+         EXPECT_EQ(record.find("util.c"), std::string::npos) << record;
+       }},
+  };
+  RunRows(rows);
+}
+
+// A tool that answers success with an empty output fails the step, and one
+// that fails without a word is named with how it ended.
+TEST(VxclStepEnds, Rows) {
+  const std::string compiler = "version Stand-in compiler 1.0\n";
+  std::vector<Row> rows = {
+      {"a compiler that writes an empty object fails the step",
+       [=](GameProject& g) { g.Script("cc", compiler + "product .o\n.\n"); },
+       {"-build"}, 1, {"reported no error but wrote an empty "},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), g.Tool("cc") + " reported no error but wrote an empty " + g.Out("main.o").string()))
+             << g.Pane();
+         EXPECT_FALSE(fs::exists(g.Out("main.o")));
+         EXPECT_EQ(g.Record("ld"), "");
+       }},
+      {"an assembler that writes an empty object fails the step",
+       [](GameProject& g) { g.Script("as", "version A 1\nproduct .o\n.\n"); },
+       {"-build"}, 1, {"reported no error but wrote an empty "},
+       [](GameProject& g, const ProgramResult&) { EXPECT_FALSE(fs::exists(g.Out("start.o"))); }},
+      {"a linker that writes an empty program fails the step",
+       [](GameProject& g) { g.Script("ld", "version L 1\noutput\n.\n"); },
+       {"-build"}, 1, {"reported no error but wrote an empty "},
+       [](GameProject& g, const ProgramResult&) { EXPECT_FALSE(fs::exists(g.Out("game.elf"))); }},
+      {"a compiler that exits 139 without a word is named with its status",
+       [=](GameProject& g) { g.Script("cc", compiler + "exit 139\n"); },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Compiler Error : " + g.Tool("cc") + " ended with status 139 and reported no error"))
+             << g.Pane();
+         EXPECT_FALSE(Says(g.Pane(), "Unknown error(s)"));
+       }},
+      {"a compiler ended by a signal is named with the signal",
+       [](GameProject& g) { ScriptTool(g, "cc", "ulimit -c 0\nkill -SEGV $$\n"); },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Compiler Error : " + g.Tool("cc") +
+                                        " ended by signal 11 (SIGSEGV) and reported no error"))
+             << g.Pane();
+       }},
+  };
+  RunRows(rows);
+}
+
+// A file the step itself makes (a response file, a capture file, the build
+// log) that cannot be made is named with the reason, never blamed on the
+// tool; two sources that would write one object are refused.
+TEST(VxclStepFiles, Rows) {
+  std::vector<Row> rows = {
+      {"a folder in the place of the compiler's response file is named",
+       [](GameProject& g) { fs::create_directories(g.Out("_VX_CommandLineOptions.crf")); },
+       {"-build"}, 1, {"Error: cannot write the response file _VX_CommandLineOptions.crf: Is a directory"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_FALSE(fs::exists(g.Out("main.o"))); }},
+      {"a folder in the place of the linker's response file is named",
+       [](GameProject& g) { fs::create_directories(g.Out("_VX_LinkerOptions.crf")); },
+       {"-build"}, 1,
+       {"Error: cannot write the response file ", "_VX_LinkerOptions.crf: Is a directory"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_FALSE(fs::exists(g.Out("game.elf"))); }},
+      {"a folder in the place of a capture file is named, the compiler not blamed",
+       [](GameProject& g) { fs::create_directories(g.Out("main.vxl")); },
+       {"-build"}, 1, {"cannot write the capture file main.vxl: Is a directory"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_FALSE(Says(g.Pane(), "cannot be started")) << g.Pane();
+       }},
+      {"a folder in the place of the build log is named",
+       [](GameProject& g) { fs::create_directories(g.Out("game.vcproj.dump")); },
+       {"-build"}, 1, {"Error: cannot write the build log ", "game.vcproj.dump: Is a directory"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(g.Record("cc"), ""); }},
+      {"two sources of one name are refused, naming both",
+       [](GameProject& g) {
+         fs::create_directories(g.projectDir / "sub");
+         GameProject::Write(g.projectDir / "sub/util.c", "int v;\n");
+         AddProjectFile(g, g.projectDir / "sub/util.c");
+       },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Error: the sources " + (g.projectDir / "util.c").string() + " and " +
+                                        (g.projectDir / "sub/util.c").string() + " would both write the object " +
+                                        g.Out("util.o").string()))
+             << g.Pane();
+         EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_EQ(g.Record("ld"), "");
+       }},
+  };
+  RunRows(rows);
 }
 
 }  // namespace vx::vsb::fault_rows

@@ -159,7 +159,8 @@ TEST(VxclBuild, ToolMessagesReachThePaneTheTaskListAndTheExitCode) {
   EXPECT_EQ(s.tasks[0].subcategory, L"Compiler");
   EXPECT_EQ(s.tasks[0].file, L"main.c");
   EXPECT_EQ(s.tasks[0].line, 12);
-  EXPECT_EQ(s.tasks[2].text, vs::Widen((g.projectDir / "start.s").string()) + L"(0) : Assembler Error : Unknown error(s)...\n\n");
+  EXPECT_EQ(s.tasks[2].text, vs::Widen((g.projectDir / "start.s").string() + "(0) : Assembler Error : " + g.Tool("as") +
+                                        " ended with status 2 and reported no error\n\n"));
   std::string pane = g.Pane();
   EXPECT_TRUE(Has(pane, "Compiler - 2 error(s), 0 warning(s)\n\n")) << pane;
   EXPECT_TRUE(Has(pane, "Assembler - 1 error(s), 0 warning(s)\n\n")) << pane;
@@ -171,7 +172,8 @@ TEST(VxclBuild, AResponseFileThatCannotBeWrittenStopsTheCompile) {
   fs::create_directories(g.Out("_VX_CommandLineOptions.crf"));  // a folder where the file must go
   vx::testing::ProgramResult r = g.Run("-build");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(Has(g.Pane(), "Whoops....")) << g.Pane();
+  EXPECT_TRUE(Has(g.Pane(), "Error: cannot write the response file _VX_CommandLineOptions.crf: Is a directory.\n"))
+      << g.Pane();
   EXPECT_EQ(Count(g.Record("cc"), "run\n"), 1u);  // the version query only
   EXPECT_FALSE(fs::exists(g.Out("main.o")));
 }

@@ -1,0 +1,323 @@
+// One rule for a build step that runs a tool, written once for every build
+// driver (the Visual Studio driver, the SlickEdit driver and the IDE's
+// command-line adapters):
+//   - before the tool runs, the outputs it is about to make are removed; a
+//     symbolic link in an output's place is removed itself, never the file
+//     it points at, so no tool writes through it;
+//   - afterwards an output that is missing or empty fails the step, naming
+//     the tool and the file;
+//   - a failed step (the tool's error, a non-zero status, a signal, a user
+//     break, or any later failure of the step) removes what it wrote, as
+//     make's .DELETE_ON_ERROR does, so that no later build takes it for good;
+//   - a tool that cannot start, ends with a status or is ended by a signal
+//     is named with its path and how it ended ("ended with status 139",
+//     "ended by signal 11 (SIGSEGV)").
+// The files a step writes for the tool itself (a response file, the file
+// that captures the tool's standard output) are made fresh in the same way,
+// and one that cannot be made is named, never blamed on the tool.
+//
+// Tools start with posix_spawn and an argument list, never through a shell.
+// Nothing here prints: problems come back as texts for the driver's sink.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace vx::tool_step {
+
+// How a tool run ended.
+struct ToolEnd {
+  enum Kind {
+    kNotStarted,   // the program could not be started (`reason`)
+    kFileProblem,  // a file of the step could not be made (`reason` names it)
+    kExited,       // it exited with status `value`
+    kSignalled,    // signal `value` ended it
+    kBroken,       // the user broke the run; the tool was ended
+    kLost,         // it could not be waited for (`reason`)
+  } kind = kNotStarted;
+  int value = 0;
+  std::string reason;
+
+  bool Succeeded() const { return kind == kExited && value == 0; }
+};
+
+// "SIGSEGV" for 11.
+inline std::string SignalName(int number) {
+  const char* abbreviation = sigabbrev_np(number);
+  return abbreviation != nullptr ? std::string("SIG") + abbreviation : "an unknown signal";
+}
+
+// How the tool ended, to follow its name: "ended with status 2", "ended by
+// signal 11 (SIGSEGV)", "cannot be started: No such file or directory".
+inline std::string DescribeEnd(const ToolEnd& end) {
+  switch (end.kind) {
+    case ToolEnd::kExited: return "ended with status " + std::to_string(end.value);
+    case ToolEnd::kSignalled:
+      return "ended by signal " + std::to_string(end.value) + " (" + SignalName(end.value) + ")";
+    case ToolEnd::kBroken: return "was stopped by a user break";
+    case ToolEnd::kLost: return "could not be waited for: " + end.reason;
+    case ToolEnd::kFileProblem:
+    case ToolEnd::kNotStarted: break;
+  }
+  return "cannot be started: " + end.reason;
+}
+
+// The sentence for a tool run that did not succeed: the tool's path and how
+// it ended, or, when a file of the step could not be made, that file.
+inline std::string DescribeFailure(std::string_view tool, const ToolEnd& end) {
+  if (end.kind == ToolEnd::kFileProblem) return end.reason;
+  return std::string(tool) + " " + DescribeEnd(end);
+}
+
+// The system's reason a program cannot be started. A script whose
+// interpreter is missing fails as if the script itself were missing, so the
+// interpreter is named.
+inline std::string StartFailureReason(const std::string& program, int error) {
+  std::string reason = std::strerror(error);
+  if (error != ENOENT) return reason;
+  std::ifstream in(program, std::ios::binary);
+  std::string first;
+  if (in && std::getline(in, first) && first.starts_with("#!")) {
+    size_t start = first.find_first_not_of(" \t", 2);
+    size_t end = start == std::string::npos ? start : first.find_first_of(" \t\r", start);
+    if (start != std::string::npos)
+      reason += " (its interpreter " + first.substr(start, end == std::string::npos ? end : end - start) +
+                " cannot be found)";
+  }
+  return reason;
+}
+
+// Clears the place of a file the step is about to make: a file or a
+// symbolic link there is removed (the link, never what it points at).
+// Answers why the place cannot be cleared ("Is a directory"), empty when it
+// is clear.
+inline std::string ClearPlace(const std::string& path) {
+  if (path.empty()) return {};
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::strerror(errno);
+  return {};
+}
+
+// Makes a file of the step afresh (never through a link, never into what
+// stands there): answers its descriptor, or -1 with the reason in `why`.
+inline int CreateFresh(const std::string& path, std::string& why) {
+  why = ClearPlace(path);
+  if (!why.empty()) return -1;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) why = std::strerror(errno);
+  return fd;
+}
+
+// Writes a file the step makes for the tool (a response or command file)
+// afresh: answers "" or the system's reason it cannot be written.
+inline std::string WriteFresh(const std::string& path, std::string_view text) {
+  std::string why;
+  int fd = CreateFresh(path, why);
+  for (size_t done = 0; fd >= 0 && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = std::strerror(n < 0 ? errno : EIO);
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+  // Part of a file must never pass for the whole.
+  if (fd >= 0 && !why.empty()) ::unlink(path.c_str());
+  return why;
+}
+
+// The same, answering what is wrong naming the file: "cannot write the
+// response file PATH: Is a directory".
+inline std::string WriteStepFile(const std::string& path, std::string_view text,
+                                 std::string_view what = "response file") {
+  std::string why = WriteFresh(path, text);
+  return why.empty() ? why : "cannot write the " + std::string(what) + " " + path + ": " + why;
+}
+
+// What is wrong with an output after its tool answered success: "" when a
+// file with content stands there.
+inline std::string OutputProblem(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return "did not write " + path;
+  if (S_ISDIR(st.st_mode)) return "wrote a folder in the place of " + path;
+  if (st.st_size == 0) return "wrote an empty " + path;
+  return {};
+}
+
+// Removes what a failed step's tool wrote at `path` (a link it made
+// included), never a folder.
+inline void RemoveOutput(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+}
+
+// The outputs of one tool run under the rule. Cleared before the tool
+// runs; checked when it answered success; removed unless the step keeps
+// them, so that a step that fails anywhere, or is left by an exception,
+// leaves nothing a later build could take for its result.
+class StepOutputs {
+ public:
+  StepOutputs() = default;
+  explicit StepOutputs(std::vector<std::string> paths) : paths_(std::move(paths)) {}
+  ~StepOutputs() {
+    if (!kept_) Discard();
+  }
+  StepOutputs(const StepOutputs&) = delete;
+  StepOutputs& operator=(const StepOutputs&) = delete;
+
+  void Add(std::string path) {
+    if (!path.empty()) paths_.push_back(std::move(path));
+  }
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+  // Removes what stands in the outputs' places: "" when all are clear, else
+  // "cannot remove the earlier PATH: REASON" for the first that is not.
+  std::string Clear() {
+    kept_ = false;
+    for (const std::string& path : paths_)
+      if (std::string why = ClearPlace(path); !why.empty()) {
+        // A place that cannot be cleared was never this step's to remove.
+        cleared_ = false;
+        return "cannot remove the earlier " + path + ": " + why;
+      }
+    cleared_ = true;
+    return {};
+  }
+  // After the tool answered success: "" when every output was written,
+  // else "TOOL reported no error but did not write PATH" (or "... wrote an
+  // empty PATH").
+  std::string Check(std::string_view tool) const {
+    for (const std::string& path : paths_)
+      if (std::string problem = OutputProblem(path); !problem.empty())
+        return std::string(tool) + " reported no error but " + problem;
+    return {};
+  }
+  // The step succeeded: its outputs stay.
+  void Keep() { kept_ = true; }
+  // The step failed: what the tool wrote goes (links it made included;
+  // never a folder).
+  void Discard() {
+    if (!cleared_) return;
+    for (const std::string& path : paths_) RemoveOutput(path);
+  }
+
+ private:
+  std::vector<std::string> paths_;
+  bool kept_ = true;  // nothing to remove until the outputs were cleared
+  bool cleared_ = false;
+};
+
+// A tool run: the program and its arguments (each one argv entry), and the
+// file that captures its standard output, if any.
+struct Launch {
+  std::vector<std::string> argv;
+  std::string captureFile;
+  // A program named without a folder is looked up through PATH.
+  bool searchPath = false;
+  // A descriptor the program gets as `passAs` (every other descriptor of
+  // ours above it is closed), or -1.
+  int passFd = -1;
+  int passAs = -1;
+  // The program runs in a process group of its own, so that a break ends
+  // whatever it started too.
+  bool ownGroup = false;
+  // Asked about every 100 ms while the tool runs; true ends the tool's
+  // process group and the run answers kBroken.
+  std::function<bool()> breakRequested;
+};
+
+// Starts the tool, waits for it and answers how it ended.
+inline ToolEnd RunTool(const Launch& launch) {
+  ToolEnd end;
+  if (launch.argv.empty() || launch.argv[0].empty()) {
+    end.reason = "no program is named";
+    return end;
+  }
+  int capture = -1;
+  if (!launch.captureFile.empty()) {
+    std::string why;
+    capture = CreateFresh(launch.captureFile, why);
+    if (capture < 0) {
+      end.kind = ToolEnd::kFileProblem;
+      end.reason = "cannot write the capture file " + launch.captureFile + ": " + why;
+      return end;
+    }
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (capture >= 0) posix_spawn_file_actions_adddup2(&actions, capture, STDOUT_FILENO);
+  if (launch.passFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, launch.passFd, launch.passAs);
+    posix_spawn_file_actions_addclosefrom_np(&actions, launch.passAs + 1);
+  }
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  if (launch.ownGroup) {
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+  }
+  std::vector<std::string> copy = launch.argv;
+  std::vector<char*> argv;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int started = launch.searchPath ? posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ)
+                                  : posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (capture >= 0) ::close(capture);
+  if (started != 0) {
+    end.reason = StartFailureReason(launch.argv[0], started);
+    return end;
+  }
+  int status = 0;
+  for (int slice = 1;; ++slice) {
+    pid_t r = ::waitpid(pid, &status, launch.breakRequested ? WNOHANG : 0);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) {
+      end.kind = ToolEnd::kLost;
+      end.reason = std::strerror(errno);
+      ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
+      return end;
+    }
+    if (r != 0 || !launch.breakRequested) continue;
+    if (slice % 20 == 0 && launch.breakRequested()) {
+      ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      end.kind = ToolEnd::kBroken;
+      return end;
+    }
+    timespec pause{0, 5'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  if (WIFSIGNALED(status)) {
+    end.kind = ToolEnd::kSignalled;
+    end.value = WTERMSIG(status);
+  } else {
+    end.kind = ToolEnd::kExited;
+    end.value = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return end;
+}
+
+}  // namespace vx::tool_step
