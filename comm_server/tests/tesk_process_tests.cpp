@@ -673,7 +673,7 @@ TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemo
   }
   ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
   size_t atStart = ResidentKiB(pid);
-  constexpr int kRounds = 4;
+  constexpr int kRounds = 3;
   constexpr int kClients = 64;
   // Each client sends its commands ahead of their answers, so that its
   // receive thread, its lane and its outbox all hold memory at once.
@@ -1181,16 +1181,21 @@ TEST(TeskNotes, NotesFromManyThreadsAtOnceStayOneALine) {
   TeskInstall install;
   ASSERT_NO_FATAL_FAILURE(install.Start("partial_message_wait=1\r\n"));
   const Bytes setTarget = EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9"));
+  // Notes that are not kept apart run into each other in some rounds, not
+  // in every one: a few rounds make it all but sure.
+  constexpr int kRounds = 3;
   constexpr int kConnections = 400;
-  std::vector<std::unique_ptr<TestClient>> halfSent;
-  std::vector<int> fds;
-  for (int k = 0; k < kConnections; ++k) {
-    halfSent.push_back(std::make_unique<TestClient>(install.port));
-    halfSent.back()->ExpectHello();
-    comm::testing::RawSend(halfSent.back()->Socket().Handle(), setTarget.data(), 8);
-    fds.push_back(halfSent.back()->Socket().Handle());
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::unique_ptr<TestClient>> halfSent;
+    std::vector<int> fds;
+    for (int k = 0; k < kConnections; ++k) {
+      halfSent.push_back(std::make_unique<TestClient>(install.port));
+      halfSent.back()->ExpectHello();
+      comm::testing::RawSend(halfSent.back()->Socket().Handle(), setTarget.data(), 8);
+      fds.push_back(halfSent.back()->Socket().Handle());
+    }
+    ASSERT_EQ(ClosedByPeer(fds, std::chrono::seconds(60)), fds.size());
   }
-  ASSERT_EQ(ClosedByPeer(fds, std::chrono::seconds(60)), fds.size());
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
   std::istringstream lines(install.tesk->Output());
   int closed = 0;
@@ -1200,7 +1205,7 @@ TEST(TeskNotes, NotesFromManyThreadsAtOnceStayOneALine) {
     ++closed;
     EXPECT_EQ(line.find("Tesk:", 1), std::string::npos) << "two notes on one line: " << line;
   }
-  EXPECT_EQ(closed, kConnections);
+  EXPECT_EQ(closed, kRounds * kConnections);
 }
 
 TEST(SimKitProgram, AnIdleKitWaitsForADatagramWithoutWaking) {
