@@ -477,7 +477,10 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     success = request.mode == 1   ? kit->Reset(session.kitContext)
               : request.mode == 2 ? kit->Reset(nullptr)
                                   : true;
-    if (!success) ReleaseDevKit(session);
+    if (!success) {
+      TellKitFailure(session);
+      ReleaseDevKit(session);
+    }
   } else if (session.devKit != nullptr) {
     IKVCPCommIntf* kit = session.devKit;
     RecordLayout layout = LayoutOf(session.targetKind);

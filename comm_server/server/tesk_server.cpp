@@ -339,6 +339,10 @@ bool CCommServer::Listen(uint16_t port, bool anyPort) {
                    std::strerror(errno);
     return false;
   };
+  if (port == 0 && !anyPort) {
+    listenError_ = "cannot listen on 127.0.0.1 port 0: no TCP port";
+    return false;
+  }
   listener_ = std::make_unique<comm::CKVSocket>();
   if (!listener_->Create(0, 0, 0)) return fail("no socket");
   bool bound = listener_->Bind(port, "127.0.0.1");
