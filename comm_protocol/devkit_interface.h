@@ -19,6 +19,12 @@ namespace vx::comm::devkit {
 
 inline constexpr uint32_t kInterfaceVersion = 101;
 
+// The GameCube protocol names a target's preferences may give: the first
+// chooses the TDEV plug-in, the others the GDEV/DDH plug-in.
+inline constexpr const char* kProtocolTdev = "VorenQDX - TDEV";
+inline constexpr const char* kProtocolGdev = "VorenQDX - GDEV";
+inline constexpr const char* kProtocolDdh = "VorenQDX - DDH";
+
 using Context = void*;
 // Words of an event record: the event number first, then by event:
 // 2 (console text): text address, its length, the text code;

@@ -94,7 +94,9 @@ bool CKVSocket::Bind(uint16_t port, const char* host) {
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&address_), sizeof address_) == 0 && port != 0;
   }
+  int error = errno;
   Release();
+  errno = error;  // the caller names why the bind failed
   return ok;
 }
 
@@ -140,7 +142,9 @@ bool CKVSocket::Listen(int backlog) {
   int fd = Acquire();
   if (fd == -1) return false;
   bool ok = ::listen(fd, backlog) == 0;
+  int error = errno;
   Release();
+  errno = error;  // the caller names why the listen failed
   return ok;
 }
 

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string>
 
 #include "tesk_app.h"
@@ -41,8 +42,12 @@ std::string ProgramFolder() {
   return self.parent_path().string();
 }
 
+// Notes come from every session's threads at once: each goes out whole, as
+// one line, under one lock, so that two never run into each other.
 void Say(const std::string& line) {
-  std::cout << line << std::endl;
+  static std::mutex lock;
+  std::lock_guard hold(lock);
+  std::cout << line + "\n" << std::flush;
 }
 
 std::string InstanceFolder() {
@@ -139,6 +144,12 @@ int main(int argc, char** argv) {
     }
     Say(menu);
 
+    if (!ui.ServerActive()) {
+      // Without a window nothing can choose another port: a server that
+      // cannot listen has nothing to do, and ends with a failure after the
+      // note that says why.
+      return 1;
+    }
     int signal = 0;
     while (sigwait(&stopSignals, &signal) == 0 && signal == SIGUSR1 && !ReadQuitFlag()) {
     }

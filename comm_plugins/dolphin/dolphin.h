@@ -48,6 +48,9 @@ class KVCPDolphin final : public tdev::KVCPTDev {
                       uint32_t* r3, uint32_t* r4) override;
   bool Reserved22(Context ctx, Word, Word, Word) override;
   bool RunScript(Context ctx, uint32_t processor) override;
+  // The engine's link opening, and when the EXI2 link cannot open, what it
+  // lacked (the library's path, the kit) as error 4's text.
+  bool ConnectTarget(Word unused) override;
   bool DisconnectTarget(Word unused) override;
 
   int32_t Exi2Mode() const { return exi2Mode_; }

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "devkit_interface.h"
+
 namespace vx::comm::dolphin {
 
-inline constexpr const char* kProtocolGdev = "VorenQDX - GDEV";
-inline constexpr const char* kProtocolDdh = "VorenQDX - DDH";
+using devkit::kProtocolDdh;
+using devkit::kProtocolGdev;
 
 // The EXI2 location mode for a protocol name: the GDEV hardware finds the
 // library through the environment (1), the DDH hardware through the

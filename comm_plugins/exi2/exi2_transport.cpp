@@ -113,16 +113,25 @@ int32_t Exi2Transport::LoadExi2CommDll(const std::string& path) {
   // each attempt starts from the file as it is now.
   Unload();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return kExi2NoLibrary;
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    lastError_ = std::string("the EXI2 library cannot be loaded: ") + (why != nullptr ? why : path.c_str());
+    return kExi2NoLibrary;
+  }
   auto openFn = reinterpret_cast<Exi2OpenFn>(dlsym(handle, "Open"));
   auto closeFn = reinterpret_cast<Exi2CloseFn>(dlsym(handle, "Close"));
   auto readFn = reinterpret_cast<Exi2ReadFn>(dlsym(handle, "Read"));
   auto writeFn = reinterpret_cast<Exi2WriteFn>(dlsym(handle, "Write"));
   if (openFn == nullptr || closeFn == nullptr || readFn == nullptr || writeFn == nullptr) {
+    lastError_ = path + " lacks one of the entry points Open, Close, Read and Write";
     dlclose(handle);
     return kExi2NoLibrary;
   }
   if (openFn() != 0) {
+    lastError_ = path + " could not open the link to the kit";
+    auto errorText = reinterpret_cast<Exi2ErrorTextFn>(dlsym(handle, kExi2ErrorTextName));
+    if (const char* why = errorText != nullptr ? errorText() : nullptr; why != nullptr && *why != 0)
+      lastError_ += std::string(": ") + why;
     dlclose(handle);
     return kExi2NoLibrary;
   }
@@ -136,19 +145,33 @@ int32_t Exi2Transport::LoadExi2CommDll(const std::string& path) {
 
 int32_t Exi2Transport::OpenExi2(const Exi2CancelCallback& cancel) {
   std::string path;
-  if (mode_ == kExi2ModeRegistry)
+  lastError_.clear();
+  if (mode_ == kExi2ModeRegistry) {
     path = FindExi2ByRegistry();
-  else if (mode_ == kExi2ModeEnvironment)
+    if (path.empty())
+      lastError_ = std::string("no path of the EXI2 library ") + kExi2LibraryName + ": no " +
+                   kExi2RegistryValue + " in the registry file (registry.txt in $VX_REGISTRY)";
+  } else if (mode_ == kExi2ModeEnvironment) {
     path = FindExi2ByEnvironment();
-  else
+    if (path.empty())
+      lastError_ = std::string("no path of the EXI2 library ") + kExi2LibraryName + ": " +
+                   kExi2EnvironmentVariable + (std::getenv(kExi2EnvironmentVariable) == nullptr
+                                                   ? " is not set"
+                                                   : " names a folder whose path is too long");
+  } else {
+    lastError_ = "no way to find the EXI2 library was chosen";
     return kExi2NoLibrary;
+  }
   int32_t result = kExi2NoLibrary;
   for (int attempt = 0; attempt < kExi2OpenAttempts; ++attempt) {
     result = LoadExi2CommDll(path);
     if (result >= 0) break;
     if (cancel && cancel(0, 0, 0) < 0) return kExi2Cancelled;
   }
-  if (result >= 0) open_ = true;
+  if (result >= 0) {
+    open_ = true;
+    lastError_.clear();
+  }
   return result;
 }
 

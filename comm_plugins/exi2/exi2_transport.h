@@ -82,6 +82,11 @@ class Exi2Transport {
   bool Reading() const { return readers_.load() > 0; }
   // The path of the last load attempt, for diagnostics and tests.
   const std::string& LastPath() const { return lastPath_; }
+  // Why the last open failed, naming what was missing or refused (the
+  // variable or registry value that gives no library, the library's path
+  // and what it lacks, the library's own reason when it gives one through
+  // its optional export `ErrorText`); empty after an open that succeeded.
+  const std::string& LastError() const { return lastError_; }
 
  private:
   int32_t LoadExi2CommDll(const std::string& path);
@@ -97,7 +102,12 @@ class Exi2Transport {
   Exi2ReadFn read_fn_ = nullptr;
   Exi2WriteFn write_fn_ = nullptr;
   std::string lastPath_;
+  std::string lastError_;
 };
+
+// The optional export of a vendor library that tells why its Open failed.
+using Exi2ErrorTextFn = const char* (*)();
+inline constexpr const char* kExi2ErrorTextName = "ErrorText";
 
 // The one transport of the library that carries this layer.
 Exi2Transport& Exi2ModuleTransport();

@@ -128,7 +128,8 @@ bool KVCPTDev::LoadWithScript(Context ctx, uint32_t, const char* path, uint32_t*
   SetCallbackContext(ctx);
   ClearError();
   if (!RunLoadScript(path, PrefsText(Prefs(), kPrefsIpAddress))) return false;
-  if (!ConnectTarget(0)) return false;
+  // A link that cannot be made is reported, like the connect step's.
+  if (!OpenLink()) return false;
   return Reset(ctx);
 }
 

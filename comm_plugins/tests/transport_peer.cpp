@@ -2,6 +2,7 @@
 #include "transport_peer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -103,12 +104,22 @@ TransportPeer::TransportPeer(PeerOptions options)
       endpoint_(options.port),
       nextSeq_(options.firstSequence + 1),
       sessionFirst_(options.firstSequence) {
+  if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
   thread_ = std::thread([this] { Run(); });
 }
 
 TransportPeer::~TransportPeer() {
   stop_ = true;
+  Wake();
   thread_.join();
+  ::close(wake_[0]);
+  ::close(wake_[1]);
+}
+
+void TransportPeer::Wake() const {
+  const char byte = 1;
+  // A full pipe already holds a wake-up.
+  [[maybe_unused]] ssize_t n = ::write(wake_[1], &byte, 1);
 }
 
 void TransportPeer::Send(std::span<const uint8_t> bytes) {
@@ -118,11 +129,13 @@ void TransportPeer::Send(std::span<const uint8_t> bytes) {
     outgoing_.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                            bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
   }
+  Wake();
 }
 
 void TransportPeer::Close() {
   std::lock_guard guard(lock_);
   closeRequested_ = true;
+  Wake();
 }
 
 bool TransportPeer::WaitForStream(std::size_t bytes, milliseconds limit) const {
@@ -148,8 +161,9 @@ std::vector<uint8_t> TransportPeer::Stream() const {
 std::optional<std::vector<uint8_t>> TransportPeer::Take(std::size_t n, milliseconds limit,
                                                         uint64_t session) {
   std::unique_lock guard(lock_);
-  bool ready = changed_.wait_for(guard, limit, [&] { return session_ != session || stream_.size() >= n; });
-  if (!ready || session_ != session) return std::nullopt;
+  bool ready = changed_.wait_for(
+      guard, limit, [&] { return interrupted_ || session_ != session || stream_.size() >= n; });
+  if (!ready || session_ != session || stream_.size() < n) return std::nullopt;
   std::vector<uint8_t> out(stream_.begin(), stream_.begin() + static_cast<std::ptrdiff_t>(n));
   stream_.erase(stream_.begin(), stream_.begin() + static_cast<std::ptrdiff_t>(n));
   return out;
@@ -158,6 +172,18 @@ std::optional<std::vector<uint8_t>> TransportPeer::Take(std::size_t n, milliseco
 uint64_t TransportPeer::Session() const {
   std::lock_guard guard(lock_);
   return session_;
+}
+
+uint64_t TransportPeer::WaitForSession(uint64_t known, milliseconds limit) const {
+  std::unique_lock guard(lock_);
+  changed_.wait_for(guard, limit, [&] { return interrupted_ || session_ != known; });
+  return session_;
+}
+
+void TransportPeer::Interrupt() {
+  std::lock_guard guard(lock_);
+  interrupted_ = true;
+  changed_.notify_all();
 }
 
 std::vector<std::string> TransportPeer::ProtocolErrors() const {
@@ -171,13 +197,38 @@ uint64_t TransportPeer::repeatsReceived() const {
 }
 
 void TransportPeer::Run() {
+  // The loop waits for a datagram, a wake-up or the packet in flight to be
+  // due again: a link with nothing to do costs nothing.
+  int rest = 0;
   while (!stop_) {
-    std::optional<Datagram> d = endpoint_.Receive(milliseconds(2));
+    pollfd waits[2] = {{.fd = endpoint_.fd(), .events = POLLIN, .revents = 0},
+                       {.fd = wake_[0], .events = POLLIN, .revents = 0}};
+    ::poll(waits, 2, rest);
+    if (waits[1].revents != 0) {
+      char drained[64];
+      while (::read(wake_[0], drained, sizeof drained) > 0) {
+      }
+    }
+    std::optional<Datagram> d;
+    if (waits[0].revents != 0) d = endpoint_.Receive(milliseconds(0));
     std::lock_guard guard(lock_);
     if (d) Handle(*d);
     Pump();
     changed_.notify_all();
+    rest = Rest();
   }
+}
+
+int TransportPeer::Rest() const {
+  if (!connected_ || !host_) return -1;
+  if (outstanding_) {
+    if (outstandingTries_ == 0) return 0;
+    auto due = lastSend_ + options_.resendInterval - std::chrono::steady_clock::now();
+    auto ms = std::chrono::ceil<milliseconds>(due).count();
+    return ms < 0 ? 0 : static_cast<int>(ms);
+  }
+  if (!outgoing_.empty() || ((closeRequested_ || finReceived_) && !finSent_)) return 0;
+  return -1;
 }
 
 void TransportPeer::SendAck() {

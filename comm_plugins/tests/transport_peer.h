@@ -108,6 +108,12 @@ class TransportPeer {
   std::optional<std::vector<uint8_t>> Take(std::size_t n, milliseconds limit, uint64_t session);
   // Counts the sessions begun (0 until the first host connects).
   uint64_t Session() const;
+  // Waits until a session other than `known` has begun; the session, or
+  // `known` when the limit passed or Interrupt was called first.
+  uint64_t WaitForSession(uint64_t known, milliseconds limit) const;
+  // Ends every wait of Take and WaitForSession from now on, so that a
+  // thread that waits for the host without a bound can be stopped.
+  void Interrupt();
   // What the host sent that breaks the protocol; empty in a sound run.
   std::vector<std::string> ProtocolErrors() const;
   uint64_t repeatsReceived() const;
@@ -117,6 +123,12 @@ class TransportPeer {
   void Handle(const Datagram& d);
   void Pump();
   void SendAck();
+  // How long the receive loop may wait for a datagram: until the packet in
+  // flight is due to be sent again, none while something waits to go out,
+  // for ever (-1) while nothing does.
+  int Rest() const;
+  // Wakes the receive loop from its wait (a send queued, a close, the end).
+  void Wake() const;
 
   PeerOptions options_;
   UdpEndpoint endpoint_;
@@ -141,7 +153,9 @@ class TransportPeer {
   uint64_t repeats_ = 0;
   std::vector<uint8_t> stream_;
   std::vector<std::string> errors_;
+  bool interrupted_ = false;
   std::atomic<bool> stop_{false};
+  int wake_[2] = {-1, -1};  // a pipe whose read end the receive loop also waits on
   std::thread thread_;
 };
 

@@ -37,6 +37,7 @@ TeskApplication::~TeskApplication() {
 }
 
 void TeskApplication::ScanPrefMgrPlugins() {
+  prefMgrs_.SetNotes(notes_);
   vx::tesk::ScanPrefMgrPlugins(programFolder_, menuBuilder_, prefMgrs_, notes_);
 }
 
@@ -45,14 +46,12 @@ std::string TeskApplication::TipText(uint16_t port) {
   return "Communication Pref Server [Active - Port:" + std::to_string(port) + "]";
 }
 
-bool TeskApplication::StartServer(uint16_t port) {
-  bool ok = server_.StartServer(port);
-  notes_(TipText(ok ? server_.Port() : 0));
-  return ok;
-}
+bool TeskApplication::StartServer(uint16_t port) { return Started(server_.StartServer(port)); }
 
-bool TeskApplication::StartServerOnAnyPort() {
-  bool ok = server_.StartServerOnAnyPort();
+bool TeskApplication::StartServerOnAnyPort() { return Started(server_.StartServerOnAnyPort()); }
+
+bool TeskApplication::Started(bool ok) {
+  if (!ok && !server_.ListenError().empty()) notes_("Tesk: " + server_.ListenError());
   notes_(TipText(ok ? server_.Port() : 0));
   return ok;
 }
@@ -161,11 +160,23 @@ void TeskApplication::SetTarget(CClientSession& session, const Bytes& message) {
   const auto* request = std::get_if<SetTargetRequest>(&decoded);
   if (request == nullptr) return;
   bool quiet = false;
-  // No manager for the kind: the GameCube defaults, PlayStation 2 numbers 0.
-  IPrefMgr* manager = FindPrefMgr(prefMgrs_, request->kind);
-  auto record = std::make_unique<TargetRecord>(
-      BuildTargetRecord(request->kind, request->block, manager, &quiet));
+  // What the managers cannot use, and a protocol this server does not know,
+  // would change the route without a word: each is named, once, to the
+  // client and in the notes.
+  std::vector<std::string> refused;
+  std::unique_ptr<TargetRecord> record;
+  {
+    PrefMgrList::Gathering gathering(refused);
+    // No manager for the kind: the GameCube defaults, PlayStation 2 numbers 0.
+    IPrefMgr* manager = FindPrefMgr(prefMgrs_, request->kind);
+    record = std::make_unique<TargetRecord>(BuildTargetRecord(request->kind, request->block, manager, &quiet));
+  }
+  if (std::string unknown = UnknownProtocolText(*record); !unknown.empty()) refused.push_back(unknown);
   session.quiet = quiet;
+  for (const std::string& line : refused) {
+    notes_(line);
+    session.SendText(line + "\r\n");
+  }
   // A record left by an earlier set-target that no connect used is replaced.
   session.targetRecord = std::move(record);
 }
@@ -352,6 +363,33 @@ bool TeskApplication::SharesDevKit(CClientSession& session) {
 
 void TeskApplication::SessionEnded(CClientSession& session) { UnclaimDevKit(session); }
 
+std::string TeskApplication::KitErrorText(CClientSession& session) {
+  IKVCPCommIntf* kit = session.devKit;
+  if (kit == nullptr) return {};
+  uint32_t number = 0;
+  char text[257] = {};  // the plug-in writes at most 256 bytes
+  // The kit's own context: asking sets the plug-in's callback context.
+  kit->GetLastErrorText(session.kitContext, &number, text);
+  text[255] = 0;
+  if (number == 0) return {};
+  std::string reason = text;
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+  return reason;
+}
+
+void TeskApplication::TellKitFailure(CClientSession& session) {
+  // The plug-in reports why a command failed on its callbacks, which go to
+  // the client that owns the kit: a client that shares the kit without
+  // owning it would see its command fail with no reason.
+  auto* route = static_cast<KitRoute*>(session.kitContext.load());
+  if (route == nullptr) return;
+  {
+    std::lock_guard lock(route->lock);
+    if (route->owner == &session) return;
+  }
+  if (std::string reason = KitErrorText(session); !reason.empty()) session.SendText(reason + "\r\n");
+}
+
 void TeskApplication::ReleaseDevKit(CClientSession& session) {
   UnclaimDevKit(session);
   session.devKit = nullptr;
@@ -439,7 +477,10 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     success = request.mode == 1   ? kit->Reset(session.kitContext)
               : request.mode == 2 ? kit->Reset(nullptr)
                                   : true;
-    if (!success) ReleaseDevKit(session);
+    if (!success) {
+      TellKitFailure(session);
+      ReleaseDevKit(session);
+    }
   } else if (session.devKit != nullptr) {
     IKVCPCommIntf* kit = session.devKit;
     RecordLayout layout = LayoutOf(session.targetKind);
@@ -557,6 +598,7 @@ void TeskApplication::RunProgram(CClientSession& session) {
   if (kit != nullptr) ClaimRunning(session);
   bool result = kit != nullptr && kit->GetState(session.kitContext, 2) &&
                 kit->Run(session.kitContext, session.processor);
+  if (!result) TellKitFailure(session);
   session.Send(EncodeResult(kCmdRunResult, result));
   session.SetRunning(result);
   if (result) server_.UpdateRegistry(&session, -1);
@@ -572,6 +614,7 @@ void TeskApplication::StopProgram(CClientSession& session) {
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr && kit->GetState(session.kitContext, 0) &&
                 kit->Stop(session.kitContext, session.processor);
+  if (!result) TellKitFailure(session);
   session.Send(EncodeResult(kCmdStopResult, result));
   if (result) session.running = false;
 }
@@ -616,6 +659,7 @@ void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& mes
   bool result =
       kit != nullptr && kit->ReadMemory(session.kitContext, session.processor, request->address,
                                         &destination, static_cast<int32_t>(count));
+  if (!result) TellKitFailure(session);
   session.Send(EncodeReadMemoryResult(result, std::span(session.readBuffer.data(), count)));
 }
 
@@ -631,6 +675,7 @@ void TeskApplication::WriteTargetMemory(CClientSession& session, const Bytes& me
   bool result = kit != nullptr &&
                 kit->WriteMemory(session.kitContext, session.processor, request->address,
                                  request->data.data(), static_cast<int32_t>(request->data.size()));
+  if (!result) TellKitFailure(session);
   session.Send(EncodeResult(kCmdWriteMemoryResult, result));
 }
 
@@ -714,6 +759,10 @@ int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
 
 namespace vx::tesk {
 
+std::string TeskApplication::GaveUpBecause() const {
+  return server_.Stopping() ? "the server is stopping" : "its client's connection has closed";
+}
+
 void TeskApplication::WriteCore(CClientSession& session, const Bytes& message) {
   ClientMessage decoded = DecodeClientMessage(message);
   const auto* request = std::get_if<CoreFileRequest>(&decoded);
@@ -751,7 +800,7 @@ bool TeskApplication::WriteCoreFile(CClientSession& session, const std::string& 
   if (!state) {
     core.Discard();
     if (gaveUp) {
-      notes_("Tesk: gave up the core file " + path + " " + lacking + ": its client's connection has closed");
+      notes_("Tesk: gave up the core file " + path + " " + lacking + ": " + GaveUpBecause());
       return false;
     }
     *problem = "Can't write core file '" + path + "': " + lacking;

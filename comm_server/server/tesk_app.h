@@ -110,6 +110,8 @@ class TeskApplication final : public ISessionOwner {
     std::thread thread;
   };
   void LaneLoop(Lane* lane);
+  // Notes the tray tip of a start, after the reason when it failed.
+  bool Started(bool ok);
   void Handle(const Posted& posted);
 
   // Command handlers.
@@ -133,6 +135,12 @@ class TeskApplication final : public ISessionOwner {
   // asks of its host goes to this session's client from now on.
   void ClaimRunning(CClientSession& session);
   void UnclaimDevKit(CClientSession& session);
+  // After a failed command of the session on its kit: the plug-in's reason,
+  // which its callbacks took to the kit's owner, told to the session too.
+  void TellKitFailure(CClientSession& session);
+  // The plug-in's text of its last error, without its line end; empty when
+  // it has none.
+  static std::string KitErrorText(CClientSession& session);
   // Another session still connected through the session's plug-in.
   bool SharesDevKit(CClientSession& session);
   // The answer to a connect that failed: the connect result and the short
@@ -155,6 +163,8 @@ class TeskApplication final : public ISessionOwner {
   void WriteTargetMemory(CClientSession& session, const Bytes& message);
   void ListIopModules(CClientSession& session);
   void WriteCore(CClientSession& session, const Bytes& message);
+  // Why a command of a session whose client has gone gave up, for its note.
+  std::string GaveUpBecause() const;
   // The session's program saved as a core file at `path`; false with the
   // reason (naming the file) when there is none to write or it cannot be.
   bool WriteCoreFile(CClientSession& session, const std::string& path, std::string* problem);

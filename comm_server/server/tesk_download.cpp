@@ -118,6 +118,13 @@ bool TeskApplication::DownloadElf(CClientSession& session, const std::string& pa
   auto& r = session.loadResults;
   bool result =
       kit->LoadWithScript(session.kitContext, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]);
+  if (!result) {
+    // Said in the notes too: what the kit lacked (a library, a kit that
+    // answers, a script) is the server's set-up as much as the client's.
+    std::string why = KitErrorText(session);
+    notes_("Tesk: the download of " + path + " failed" + (why.empty() ? "" : ": " + why));
+    TellKitFailure(session);
+  }
   session.Send(EncodeDownloadResult(result, path));
   if (result) {
     session.loaded = true;
@@ -154,7 +161,7 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
       // session goes on to its end.
       if (session.ClientGone()) {
         notes_("Tesk: gave up the download of " + path + " at " + std::to_string(address - start) +
-               " bytes: its client's connection has closed");
+               " bytes: " + GaveUpBecause());
         ok = false;
         break;
       }
@@ -164,6 +171,7 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
       // after a hole, and the client must not hear it succeeded.
       if (got > 0 && !kit->WriteMemory(session.kitContext, session.processor, address, piece,
                                        static_cast<int32_t>(got))) {
+        TellKitFailure(session);
         ok = false;
         break;
       }

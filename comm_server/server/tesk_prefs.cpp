@@ -147,9 +147,35 @@ bool CPrefMenuBuilder::Dispatch(uint32_t command) {
 
 // ---- Preference managers ----------------------------------------------------------
 
+namespace {
+// The lines of the request that asks the managers on this thread.
+thread_local std::vector<std::string>* tGathered = nullptr;
+}  // namespace
+
+void PrefMgrList::Note(void* list, const char* line) {
+  if (line == nullptr) return;
+  if (tGathered != nullptr) {
+    if (std::find(tGathered->begin(), tGathered->end(), line) == tGathered->end())
+      tGathered->push_back(line);
+    return;
+  }
+  auto* self = static_cast<PrefMgrList*>(list);
+  if (self != nullptr && self->notes_) self->notes_(line);
+}
+
+PrefMgrList::Gathering::Gathering(std::vector<std::string>& lines) : outer_(tGathered) {
+  tGathered = &lines;
+}
+
+PrefMgrList::Gathering::~Gathering() { tGathered = outer_; }
+
 PrefMgrList::~PrefMgrList() {
   for (const PrefMgrEntry& entry : entries_) {
-    if (entry.library != nullptr) ::dlclose(entry.library);
+    if (entry.library == nullptr) continue;
+    // A library another list still holds must not keep this list's sink.
+    if (auto setNotes = reinterpret_cast<SetPrefMgrNotesFunction>(::dlsym(entry.library, kSetPrefMgrNotesName)))
+      setNotes(nullptr, nullptr);
+    ::dlclose(entry.library);
   }
 }
 
@@ -185,6 +211,8 @@ void ScanPrefMgrPlugins(const std::string& programFolder, CPrefMenuBuilder& buil
       ::dlclose(library);
       continue;
     }
+    if (auto setNotes = reinterpret_cast<SetPrefMgrNotesFunction>(::dlsym(library, kSetPrefMgrNotesName)))
+      setNotes(&PrefMgrList::Note, &list);
     IPrefMgr* manager = nullptr;
     get(&manager, &builder);
     if (manager == nullptr) {
@@ -300,7 +328,7 @@ CommPluginChoice ChooseCommPlugin(const TargetRecord& record) {
   uint32_t kind = RecordKind(record);
   if (kind == 2) {
     std::string protocol = RecordText(record, kGcBlockOffset + kGcProtocol, kGcTextField);
-    return {protocol == "VorenQDX - TDEV" ? "kvcptdev.dll" : "kvcpdolphin.dll", 101};
+    return {protocol == comm::devkit::kProtocolTdev ? "kvcptdev.dll" : "kvcpdolphin.dll", 101};
   }
   if (kind == 1) {
     uint16_t code;
@@ -313,6 +341,18 @@ CommPluginChoice ChooseCommPlugin(const TargetRecord& record) {
     }
   }
   return {};
+}
+
+std::string UnknownProtocolText(const TargetRecord& record) {
+  using namespace comm::devkit;
+  if (RecordKind(record) != 2) return {};
+  std::string protocol = RecordText(record, kGcBlockOffset + kGcProtocol, kGcTextField);
+  // An empty name is the GDEV route's as well.
+  for (const char* known : {kProtocolTdev, kProtocolGdev, kProtocolDdh, ""})
+    if (protocol == known) return {};
+  return std::string("Tesk: protocol \"") + protocol + "\" is none of \"" + kProtocolTdev + "\", \"" +
+         kProtocolGdev + "\" and \"" + kProtocolDdh + "\" (letter case and blanks count): the GDEV route " +
+         "(kvcpdolphin) is taken";
 }
 
 std::string FindCommPluginFile(const std::string& programFolder, const std::string& library) {

@@ -91,6 +91,15 @@ class CPrefMenuBuilder final : public IPrefMenuBuilder {
 using GetPrefMgrFunction = void (*)(IPrefMgr** manager, IPrefMenuBuilder* builder);
 inline constexpr const char* kGetPrefMgrName = "GetPrefMgr";
 
+// A further export a manager may have (this system's own stand-in has it):
+// the server hands it a sink for one line on each preference the manager
+// cannot use (a file it cannot read, a line or a value it refuses), so that
+// a preference that changes nothing is named instead of passed over.
+// Managers without it are asked as before.
+using PrefMgrNoteSink = void (*)(void* context, const char* line);
+using SetPrefMgrNotesFunction = void (*)(PrefMgrNoteSink sink, void* context);
+inline constexpr const char* kSetPrefMgrNotesName = "SetPrefMgrNotes";
+
 struct PrefMgrEntry {
   void* library = nullptr;  // null for a manager that lives in the process
   IPrefMgr* manager = nullptr;
@@ -107,8 +116,28 @@ class PrefMgrList {
   void Add(PrefMgrEntry entry) { entries_.push_back(entry); }
   const std::vector<PrefMgrEntry>& Entries() const { return entries_; }
 
+  // Where the managers' lines go when no request gathers them (the scan).
+  void SetNotes(std::function<void(const std::string&)> notes) { notes_ = std::move(notes); }
+  // The sink handed to the managers, with this list as its context.
+  static void Note(void* list, const char* line);
+
+  // While it lives, the lines the managers give on this thread are
+  // gathered here, each once, for the request that asks them (a
+  // set-target command tells them to its client).
+  class Gathering {
+   public:
+    explicit Gathering(std::vector<std::string>& lines);
+    ~Gathering();
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+
+   private:
+    std::vector<std::string>* outer_;
+  };
+
  private:
   std::vector<PrefMgrEntry> entries_;
+  std::function<void(const std::string&)> notes_;
 };
 
 inline constexpr const char* kPrefMgrFolder = "Plugins/Support/Games/Common";
@@ -117,7 +146,8 @@ inline constexpr const char* kCommPluginFolder = "plugins/support/comm";
 // Loads every "*.so" of the preference-manager folder of `programFolder`, in
 // ascending byte order of the names. A library that does not load, or that
 // does not export `GetPrefMgr`, is released and passed over with a note on
-// `notes`; one whose `GetPrefMgr` stores no manager is released too.
+// `notes`; one whose `GetPrefMgr` stores no manager is released too. A
+// manager that exports `SetPrefMgrNotes` is given the list's sink first.
 void ScanPrefMgrPlugins(const std::string& programFolder, CPrefMenuBuilder& builder,
                         PrefMgrList& list, const std::function<void(const std::string&)>& notes);
 
@@ -157,7 +187,7 @@ inline constexpr size_t kPs2Drive = 1350;
 inline constexpr size_t kPs2BlockSize = 324;      // record bytes 4 to 327
 inline constexpr size_t kPs2HostIoSize = 1025;    // record bytes 328 to 1352
 
-inline constexpr const char* kDefaultProtocol = "VorenQDX - GDEV";
+inline constexpr const char* kDefaultProtocol = comm::devkit::kProtocolGdev;
 inline constexpr const char* kDefaultLoadScript = "odrun.bat $F $P";
 inline constexpr const char* kDefaultStopScript = "odstop.bat $F $P";
 
@@ -179,6 +209,11 @@ struct CommPluginChoice {
   uint32_t version = 0;           // the interface version required
 };
 CommPluginChoice ChooseCommPlugin(const TargetRecord& record);
+
+// What a GameCube record's protocol names that this server does not know
+// (none of the table's names: the GDEV route is taken), for the client and
+// the notes; empty for a known name or another kind.
+std::string UnknownProtocolText(const TargetRecord& record);
 
 // The file a plug-in table name stands for: its stem with ".so", looked up
 // in `programFolder`/plugins/support/comm without regard to letter case, as

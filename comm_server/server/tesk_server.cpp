@@ -331,13 +331,25 @@ bool CCommServer::StartServerOnAnyPort() { return Listen(0, true); }
 bool CCommServer::Listen(uint16_t port, bool anyPort) {
   if (started_) return false;
   started_ = true;
+  listenError_.clear();
+  // Why the server cannot listen, naming the port: a user whose port is
+  // taken must learn so, not just that the server is inactive.
+  auto fail = [&](const char* step) {
+    listenError_ = "cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " + step + ": " +
+                   std::strerror(errno);
+    return false;
+  };
+  if (port == 0 && !anyPort) {
+    listenError_ = "cannot listen on 127.0.0.1 port 0: no TCP port";
+    return false;
+  }
   listener_ = std::make_unique<comm::CKVSocket>();
-  if (!listener_->Create(0, 0, 0)) return false;
+  if (!listener_->Create(0, 0, 0)) return fail("no socket");
   bool bound = listener_->Bind(port, "127.0.0.1");
-  if (!bound && !(anyPort && listener_->LocalPort() != 0)) return false;
+  if (!bound && !(anyPort && listener_->LocalPort() != 0)) return fail("bind");
   // Clients that connect at the same moment wait in the system's queue
   // until the accept thread takes them; a short queue drops some of them.
-  if (!listener_->Listen(SOMAXCONN)) return false;
+  if (!listener_->Listen(SOMAXCONN)) return fail("listen");
   port_ = listener_->LocalPort();
   accepting_ = true;
   acceptThread_ = std::thread([this] { AcceptLoop(); });
@@ -395,6 +407,7 @@ void CCommServer::ReapReceiveThreads() {
 
 void CCommServer::StopServer() {
   if (!started_) return;
+  stopping_ = true;
   accepting_ = false;
   if (listener_ != nullptr) listener_->Close();
   if (acceptThread_.joinable()) acceptThread_.join();
@@ -412,6 +425,7 @@ void CCommServer::StopServer() {
   std::lock_guard lock(threadsLock_);
   for (ReceiveThread& entry : receiveThreads_) entry.thread.join();
   receiveThreads_.clear();
+  stopping_ = false;
 }
 
 void CCommServer::UpdateRegistry(CClientSession* session, int operation) {

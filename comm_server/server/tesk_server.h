@@ -281,7 +281,13 @@ class CCommServer {
   // session has ended.
   void StopServer();
   bool Started() const { return started_; }
+  // Why the last start failed ("cannot listen on 127.0.0.1 port N: bind:
+  // Address already in use"); empty after a start that succeeded.
+  const std::string& ListenError() const { return listenError_; }
   uint16_t Port() const { return port_; }
+  // StopServer is closing the client connections: a command that gives up
+  // now does so because the server stops, not because its client left.
+  bool Stopping() const { return stopping_.load(); }
 
   // How long a forwarded request waits for its client's reply.
   void SetReplyWait(std::chrono::milliseconds wait) { replyWait_ = wait; }
@@ -318,8 +324,10 @@ class CCommServer {
   ISessionOwner& owner_;
   std::unique_ptr<comm::CKVSocket> listener_;
   std::atomic<bool> accepting_{false};
+  std::atomic<bool> stopping_{false};
   bool started_ = false;
   uint16_t port_ = 0;
+  std::string listenError_;
   std::atomic<std::chrono::milliseconds> replyWait_{kDefaultReplyWait};
   std::atomic<std::chrono::milliseconds> partialMessageWait_{kDefaultPartialMessageWait};
   std::atomic<size_t> outboxLimit_{kDefaultOutboxLimit};

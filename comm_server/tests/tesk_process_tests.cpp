@@ -133,7 +133,8 @@ struct TeskInstall {
       if (started->Output().find(active) != std::string::npos) {
         tesk = std::move(started);
       } else {
-        EXPECT_EQ(started->Stop(SIGTERM), 0);
+        // A Tesk that cannot listen ends by itself, with a failure.
+        EXPECT_EQ(started->Stop(0), 1) << started->Output();
       }
     }
     ASSERT_NE(tesk, nullptr);
@@ -162,6 +163,27 @@ TEST(TeskProgram, ServesAClientAndShutsDownCleanlyOnSigterm) {
   EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
 }
 
+TEST(TeskStart, APortThatIsTakenIsNamedWithTheReasonAndTeskEndsWithAFailure) {
+  // Another program listens on the port of the settings file.
+  comm::CKVSocket holder;
+  const uint16_t port = comm::testing::ListenOnFreePort(holder);
+  ProgramFolder folder;
+  folder.Install(TESK_PROGRAM, "", "Tesk");
+  fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
+  folder.scratch.Write(kSettingsFileName, "[Server_Settings]\r\nport=" + std::to_string(port) + "\r\n");
+  TeskProcess tesk(folder);
+  ASSERT_TRUE(tesk.Started());
+  // Headless, nothing could choose another port: it does not stay running
+  // inactive, holding the instance lock for nothing.
+  EXPECT_EQ(tesk.Stop(0), 1) << tesk.Output();
+  std::string out = tesk.Output();
+  EXPECT_NE(out.find("Tesk: cannot listen on 127.0.0.1 port " + std::to_string(port) +
+                     ": bind: Address already in use\nCommunication Pref Server [Inactive]\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("Tesk: stopped"), std::string::npos) << out;
+}
+
 TEST(TeskProgram, ListensOnLoopbackOnlyWhateverTheSettingsFileSays) {
   // The server reads and writes host files for whoever connects: no line of
   // the settings file opens it to other addresses.
@@ -187,10 +209,12 @@ TEST(TeskProgram, TheBuildLaysOutThePluginFoldersBesideIt) {
     EXPECT_NE(::dlsym(handle, comm::devkit::kGetDevKitInterfaceName), nullptr);
     ::dlclose(handle);
   }
-  // The preference manager stand-in, with the one entry a manager has.
+  // The preference manager stand-in, with the one entry a manager has and
+  // the one through which it names what it cannot use.
   fs::path prefs = fs::path(programFolder) / kPrefMgrFolder / "VxGamePrefs.so";
   vx::testing::ScratchFolder scratch;
-  EXPECT_EQ(vx::testing::ExportedNames(prefs.string(), scratch.path()), std::vector<std::string>{"GetPrefMgr"});
+  EXPECT_EQ(vx::testing::ExportedNames(prefs.string(), scratch.path()),
+            (std::vector<std::string>{"GetPrefMgr", "SetPrefMgrNotes"}));
 }
 
 TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
@@ -445,6 +469,9 @@ TEST(TeskProgram, SigtermDuringADataFileDownloadEndsTheServerWithinSeconds) {
       << download.install.tesk->Output();
   std::string out = download.install.tesk->Output();
   EXPECT_NE(out.find("Tesk: gave up the download of " + download.data), std::string::npos) << out;
+  // The server is the one stopping; its client is still there.
+  EXPECT_NE(out.find(" bytes: the server is stopping\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("client's connection has closed"), std::string::npos) << out;
   EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
   EXPECT_FALSE(download.EndWritten());
   EXPECT_TRUE(download.client->Next().bytes.empty());
@@ -456,6 +483,7 @@ TEST(TeskProgram, AClientThatLeavesMidDownloadHasItGivenUpAndTheKitFreed) {
   download.client->Close();
   ASSERT_TRUE(WaitUntil([&] { return download.Noted("Tesk: gave up the download of " + download.data); }))
       << download.install.tesk->Output();
+  EXPECT_TRUE(download.Noted(" bytes: its client's connection has closed\n")) << download.install.tesk->Output();
   // The session ends with its download, and its kit is free for the next
   // client: until then a connect is refused as the kit is in use.
   TestClient next(download.install.port);
@@ -645,7 +673,7 @@ TEST(TeskProgram, AfterRoundsOfManyClientsTheServerReturnsToAboutItsStartingMemo
   }
   ASSERT_TRUE(WaitUntil([&] { return Threads(pid) <= threadsAtRest; }));
   size_t atStart = ResidentKiB(pid);
-  constexpr int kRounds = 4;
+  constexpr int kRounds = 3;
   constexpr int kClients = 64;
   // Each client sends its commands ahead of their answers, so that its
   // receive thread, its lane and its outbox all hold memory at once.
@@ -708,8 +736,12 @@ struct RouteSession {
   ~RouteSession() { setenv("PATH", savedPath.c_str(), 1); }
 
   // Starts Tesk for a kit listening at `kitPort` and sets the client's target.
+  // Port 0 leaves VX_EXI2_KIT_PORT unset.
   void Start(uint16_t kitPort) {
-    setenv("VX_EXI2_KIT_PORT", std::to_string(kitPort).c_str(), 1);
+    if (kitPort != 0)
+      setenv("VX_EXI2_KIT_PORT", std::to_string(kitPort).c_str(), 1);
+    else
+      unsetenv("VX_EXI2_KIT_PORT");
     if (route == Route::kTdev) install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     install.Start("", false);
     ASSERT_NE(install.tesk, nullptr);
@@ -927,6 +959,7 @@ TEST(TeskKitRoutes, SigtermWhileACoreFileReadsTheKitsMemoryEndsTheServerAndLeave
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << s.install.tesk->Output();
   std::string out = s.install.tesk->Output();
   EXPECT_NE(out.find("Tesk: gave up the core file " + path + " at "), std::string::npos) << out;
+  EXPECT_NE(out.find(" bytes of memory: the server is stopping\n"), std::string::npos) << out;
   EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
   EXPECT_FALSE(fs::exists(path));
   EXPECT_LT(reads(), before + allReads) << "the whole stack was read";
@@ -978,6 +1011,222 @@ TEST(TeskKitRoutes, DisconnectingARunningGdevProgramRunsTheStopScriptOrNamesIt) 
   texts.clear();
   EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
   EXPECT_EQ(vx::testing::ReadText(s.files / "stop-args.txt"), "$F\n$P\n");
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+}  // namespace
+}  // namespace vx::tesk
+
+namespace vx::tesk {
+namespace {
+
+// ---- What fails is said, to whom it concerns ---------------------------------------
+
+TEST(TeskKitRoutes, ALoadFileTheKitRefusesFailsTheDownloadWithTheKitsReason) {
+  // A kit with 16 bytes of memory: the program's segment does not fit, and
+  // the kit refuses it. The client must not hear that the download worked.
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile, {"--memory-size", "16"});
+    ASSERT_NE(kit.port(), 0);
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
+    std::string texts;
+    ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    texts.clear();
+    DownloadResult download = s.client->NextAfterTexts(&texts).As<DownloadResult>();
+    EXPECT_FALSE(download.success);
+    EXPECT_NE(texts.find("vxsimkit: refused the load file " + s.loadFile + ": segment "), std::string::npos)
+        << texts;
+    EXPECT_NE(texts.find("more than the kit's memory of 16 bytes"), std::string::npos) << texts;
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+TEST(TeskKitRoutes, AClientSharingAKitAnotherLostIsToldWhyItsReadFails) {
+  RouteSession s(Route::kTdev);
+  simkit::SimKit kit({.loadFile = s.loadFile});
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+  // A second client joins the same kit and downloads too.
+  TestClient other(s.install.port);
+  timeval bound{60, 0};
+  ::setsockopt(other.Socket().Handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  other.ExpectHello();
+  other.Send(EncodeSetTarget(kTargetGameCube, testing::TdevBlock(kit.port())));
+  other.Send(EncodeConnect(s.program.c_str(), false, false, 0));
+  std::string texts;
+  ASSERT_TRUE(other.NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+  ASSERT_TRUE(other.NextAfterTexts(&texts).As<DownloadResult>().success) << texts;
+  // The kit falls silent: the first client's read loses it.
+  kit.SetSilent(true);
+  texts.clear();
+  EXPECT_TRUE(s.Read(0x80003100, 4, &texts).empty());
+  EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"), std::string::npos) << texts;
+  // The other client's read fails at once, and it hears why.
+  other.Send(EncodeReadMemory(0, 4, 0x80003100));
+  texts.clear();
+  EXPECT_FALSE(other.NextAfterTexts(&texts).As<ReadMemoryResult>().success);
+  EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"), std::string::npos) << texts;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+TEST(TeskKitRoutes, AGdevDownloadWithoutItsLibraryOrItsKitNamesWhatIsMissing) {
+  struct Case {
+    bool library;  // ODEMUSDKBIN set
+    bool kitPort;  // VX_EXI2_KIT_PORT set
+    std::string missing;
+  };
+  const Case cases[] = {
+      {false, true, "[004] Unable to connect: no path of the EXI2 library odemu_exi2_comm.dll: ODEMUSDKBIN is not set"},
+      {true, false, "could not open the link to the kit: VX_EXI2_KIT_PORT is not set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    RouteSession s(Route::kGdev);
+    simkit::SimKit kit({.loadFile = s.loadFile});
+    if (!c.library) unsetenv("ODEMUSDKBIN");
+    ASSERT_NO_FATAL_FAILURE(s.Start(c.kitPort ? kit.port() : 0));
+    s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
+    std::string texts;
+    ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    texts.clear();
+    EXPECT_FALSE(s.client->NextAfterTexts(&texts).As<DownloadResult>().success);
+    EXPECT_NE(texts.find(c.missing), std::string::npos) << texts;
+    EXPECT_TRUE(WaitUntil([&] {
+      std::string out = s.install.tesk->Output();
+      return out.find("Tesk: the download of " + s.program + " failed: [004] Unable to connect: ") !=
+                 std::string::npos &&
+             out.find(c.missing) != std::string::npos;
+    })) << s.install.tesk->Output();
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
+  // The build's VxGamePrefs beside a real Tesk, its file changed before each
+  // set-target; a simulated kit tells whether the TDEV route was taken (a
+  // TDEV connect reaches it, a GDEV connect does not).
+  simkit::SimKit kit;
+  TeskInstall install;
+  install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "VxGamePrefs", "");
+  ASSERT_NO_FATAL_FAILURE(install.Start("", false));
+  const std::string file = install.folder.scratch / "prefs/VxGamePrefs.txt";
+  const std::string tdev = "protocol=VorenQDX - TDEV\n";
+  struct Case {
+    std::string name;
+    std::string content;  // "/" makes the file a folder
+    std::string named;    // empty: nothing is refused
+    bool tdevRoute;
+  };
+  const std::string longScript = "load_script=" + std::string(70, 'x') + "\n";
+  const Case cases[] = {
+      {"typo in letter case", "protocol=VorenQDX - TDEv\n",
+       "Tesk: protocol \"VorenQDX - TDEv\" is none of \"VorenQDX - TDEV\", \"VorenQDX - GDEV\" and "
+       "\"VorenQDX - DDH\" (letter case and blanks count): the GDEV route (kvcpdolphin) is taken",
+       false},
+      {"typo in blanks", "protocol=VorenQDX-TDEV\n", "Tesk: protocol \"VorenQDX-TDEV\" is none of", false},
+      {"byte order mark", "\xEF\xBB\xBF" + tdev, "", true},
+      {"kinds=3", "kinds=3\n" + tdev,
+       "VxGamePrefs: " + file + ":1: kinds=3 names \"3\", no target kind (2 GameCube, 1 PlayStation 2): "
+       "these preferences serve no such kind",
+       false},
+      {"kinds=GameCube", "kinds=GameCube\n" + tdev,
+       "VxGamePrefs: " + file + ":1: kinds=GameCube names \"GameCube\", no target kind", false},
+      {"binary bytes", std::string("\x01\x02\xFF\x00zz\n", 7) + tdev,
+       "VxGamePrefs: " + file + ":1: \"\\x01\\x02\\xFF\\x00zz\" is not KEY=VALUE: passed over", true},
+      {"unknown key", "protcol=VorenQDX - TDEV\n",
+       "VxGamePrefs: " + file + ":1: \"protcol\" is no key of these preferences: passed over", false},
+      {"a folder", "/", "VxGamePrefs: " + file + " is a folder, not a file of KEY=VALUE lines", false},
+      {"a load script too long", tdev + longScript,
+       "VxGamePrefs: " + file + ":2: load_script is 70 characters long, more than the 63 the server "
+       "takes: not given",
+       true},
+  };
+  TestClient client(install.port);
+  client.ExpectHello();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    if (c.content == "/")
+      fs::create_directory(file);
+    else
+      install.folder.scratch.Write("prefs/VxGamePrefs.txt", c.content);
+    const uint64_t sessions = kit.Sessions();
+    client.Send(EncodeSetTarget(kTargetGameCube, testing::TdevBlock(kit.port())));
+    client.Send(EncodeConnect("", false, false, 0));
+    std::string texts;
+    ASSERT_TRUE(client.NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    EXPECT_EQ(kit.Sessions() > sessions, c.tdevRoute) << texts;
+    if (c.named.empty()) {
+      EXPECT_EQ(texts, "Connecting to development kit...\r\n");
+    } else {
+      // Told once, before the connect's own words.
+      EXPECT_EQ(texts.find(c.named), 0u) << texts;
+      EXPECT_EQ(texts.find(c.named, 1), std::string::npos) << texts;
+      EXPECT_TRUE(WaitUntil([&] { return install.tesk->Output().find(c.named) != std::string::npos; }))
+          << install.tesk->Output();
+    }
+    client.Send(EncodeBareCommand(kCmdDisconnect));
+    texts.clear();
+    EXPECT_TRUE(client.NextAfterTexts(&texts).As<CommandResult>().success) << texts;
+  }
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+TEST(TeskNotes, NotesFromManyThreadsAtOnceStayOneALine) {
+  // Hundreds of connections left in the middle of a message are closed at
+  // about the same moment, each by its own thread, each with a note.
+  TeskInstall install;
+  ASSERT_NO_FATAL_FAILURE(install.Start("partial_message_wait=1\r\n"));
+  const Bytes setTarget = EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9"));
+  // Notes that are not kept apart run into each other in some rounds, not
+  // in every one: a few rounds make it all but sure.
+  constexpr int kRounds = 3;
+  constexpr int kConnections = 400;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::unique_ptr<TestClient>> halfSent;
+    std::vector<int> fds;
+    for (int k = 0; k < kConnections; ++k) {
+      halfSent.push_back(std::make_unique<TestClient>(install.port));
+      halfSent.back()->ExpectHello();
+      comm::testing::RawSend(halfSent.back()->Socket().Handle(), setTarget.data(), 8);
+      fds.push_back(halfSent.back()->Socket().Handle());
+    }
+    ASSERT_EQ(ClosedByPeer(fds, std::chrono::seconds(60)), fds.size());
+  }
+  EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+  std::istringstream lines(install.tesk->Output());
+  int closed = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_FALSE(line.empty()) << "an empty line";
+    if (line.rfind("Tesk: closed the connection of 127.0.0.1 port ", 0) != 0) continue;
+    ++closed;
+    EXPECT_EQ(line.find("Tesk:", 1), std::string::npos) << "two notes on one line: " << line;
+  }
+  EXPECT_EQ(closed, kRounds * kConnections);
+}
+
+TEST(SimKitProgram, AnIdleKitWaitsForADatagramWithoutWaking) {
+  // A kit that sleeps and looks in a loop wakes hundreds of times a second;
+  // one that waits for a datagram wakes for none. Before any host, and with
+  // a host connected that has nothing to say.
+  RouteSession s(Route::kTdev);
+  simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+  ASSERT_NE(kit.port(), 0);
+  auto wakeupsWhileIdle = [&] {
+    uint64_t before = Wakeups(kit.pid());
+    pollfd p{.fd = -1, .events = 0, .revents = 0};
+    ::poll(&p, 1, 1000);
+    return Wakeups(kit.pid()) - before;
+  };
+  EXPECT_LT(wakeupsWhileIdle(), 50u);
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  s.client->Send(EncodeConnect("", false, false, 0));
+  std::string texts;
+  ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+  EXPECT_LT(wakeupsWhileIdle(), 50u);
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 

@@ -12,6 +12,9 @@
 //
 // A read hands over whatever has arrived (at least one byte), so a caller
 // sees its request met in parts, as the cable's library may do.
+//
+//   ErrorText ()                   why the last Open failed (the variable
+//                                  missing or wrong, no kit at the port)
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -42,21 +45,39 @@ CcTransport& Link() {
   return link;
 }
 std::mutex openLock;
+// Why the last Open failed (under the open lock).
+std::string openError;
 
 }  // namespace
 
 VX_EXI2_EXPORT int32_t Open() {
   std::lock_guard hold(openLock);
+  openError.clear();
   const char* port = std::getenv("VX_EXI2_KIT_PORT");
-  if (port == nullptr) return -1;
+  if (port == nullptr) {
+    openError = "VX_EXI2_KIT_PORT is not set: it names the UDP port of the simulated kit";
+    return -1;
+  }
   char* end = nullptr;
   long value = std::strtol(port, &end, 10);
-  if (end == port || *end != '\0' || value <= 0 || value > 65535) return -1;
+  if (end == port || *end != '\0' || value <= 0 || value > 65535) {
+    openError = "VX_EXI2_KIT_PORT=" + std::string(port) + " is not a UDP port (1 to 65535)";
+    return -1;
+  }
   CcTransport& link = Link();
   if (link.IsOpen()) link.cc_close();
   link.cc_init(0);
   link.SetTarget("127.0.0.1", static_cast<uint16_t>(value));
-  return link.cc_open() < 0 ? -1 : 0;
+  if (link.cc_open() < 0) {
+    openError = "no kit answers at 127.0.0.1 port " + std::to_string(value) + " (VX_EXI2_KIT_PORT)";
+    return -1;
+  }
+  return 0;
+}
+
+VX_EXI2_EXPORT const char* ErrorText() {
+  std::lock_guard hold(openLock);
+  return openError.c_str();
 }
 
 VX_EXI2_EXPORT int32_t Close() {

@@ -23,9 +23,20 @@
 // it keeps preferences for (both when absent; GameCube is 2, PlayStation 2
 // is 1); `menu=CAPTION`, read when the server loads the manager, adds a
 // submenu of that caption with one item to the server's tray menu.
+//
+// A UTF-8 byte order mark before the first line is the text's encoding,
+// not part of a key. What cannot be used (a file that is a folder or cannot
+// be read, a line that is not KEY=VALUE, a key it does not know, a value
+// that is not what its key takes, a text too long for the server) is not
+// given, and each is named on the sink the server hands over through
+// `SetPrefMgrNotes`, with the file, the line and its limit.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -60,27 +71,93 @@ std::string OwnName() {
   return std::string(path.substr(0, path.rfind('.')));
 }
 
-std::map<std::string, std::string> ReadPreferences() {
-  std::map<std::string, std::string> values;
+// The server's sink for what cannot be used; none until it hands one over.
+std::atomic<vx::tesk::PrefMgrNoteSink> noteSink{nullptr};
+std::atomic<void*> noteContext{nullptr};
+
+void Refuse(const std::string& line) {
+  if (vx::tesk::PrefMgrNoteSink sink = noteSink.load()) sink(noteContext.load(), line.c_str());
+}
+
+// The keys this manager keeps.
+constexpr std::string_view kKeys[] = {"protocol", "load_script", "stop_script", "timeout", "priority",
+                                      "ee_boot",  "iop_boot",    "use_script",  "kinds",   "menu"};
+
+// A line as a user can read it: bytes that are not printable ASCII shown
+// as \xHH, at most 40 of them.
+std::string Shown(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text.substr(0, 40)) {
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  if (text.size() > 40) out += "...";
+  return out;
+}
+
+struct Setting {
+  std::string value;
+  std::string where;  // "FILE:LINE", for what is said about the value
+};
+
+std::map<std::string, Setting> ReadPreferences() {
+  std::map<std::string, Setting> values;
   const char* folder = std::getenv(kFolderVariable);
   if (folder == nullptr || *folder == 0) return values;
-  std::ifstream in(std::string(folder) + "/" + OwnName() + ".txt");
-  for (std::string line; std::getline(in, line);) {
-    std::string text = Trimmed(line);
-    size_t equals = text.find('=');
-    if (text.empty() || text[0] == '#' || equals == std::string::npos) continue;
-    values[Trimmed(std::string_view(text).substr(0, equals))] =
-        Trimmed(std::string_view(text).substr(equals + 1));
+  const std::string file = std::string(folder) + "/" + OwnName() + ".txt";
+  struct stat status{};
+  if (::stat(file.c_str(), &status) != 0) return values;  // no file: no values, as documented
+  const std::string prefix = "VxGamePrefs: " + file;
+  if (S_ISDIR(status.st_mode)) {
+    Refuse(prefix + " is a folder, not a file of KEY=VALUE lines: none of its preferences is given");
+    return values;
   }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Refuse(prefix + " cannot be read: none of its preferences is given");
+    return values;
+  }
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    const std::string where = file + ":" + std::to_string(number);
+    std::string text = Trimmed(line);
+    if (text.empty() || text[0] == '#') continue;
+    size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+      Refuse("VxGamePrefs: " + where + ": \"" + Shown(text) + "\" is not KEY=VALUE: passed over");
+      continue;
+    }
+    std::string key = Trimmed(std::string_view(text).substr(0, equals));
+    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+      Refuse("VxGamePrefs: " + where + ": \"" + Shown(key) + "\" is no key of these preferences: passed over");
+      continue;
+    }
+    values[key] = {Trimmed(std::string_view(text).substr(equals + 1)), where};
+  }
+  if (in.bad()) Refuse(prefix + " could not be read to its end");
   return values;
 }
 
-std::optional<std::string> Value(const char* key) {
+std::optional<Setting> Value(const char* key) {
   if (key == nullptr) return std::nullopt;
-  std::map<std::string, std::string> values = ReadPreferences();
+  std::map<std::string, Setting> values = ReadPreferences();
   auto found = values.find(key);
   if (found == values.end()) return std::nullopt;
   return found->second;
+}
+
+// What a value of `key` cannot be: said with its place, and not given.
+void RefuseValue(const char* key, const Setting& setting, const std::string& why,
+                 const char* outcome = "not given") {
+  Refuse("VxGamePrefs: " + setting.where + ": " + key + "=" + Shown(setting.value) + " " + why + ": " +
+         outcome);
 }
 
 std::optional<uint32_t> Number(std::string_view text) {
@@ -95,49 +172,77 @@ std::optional<uint32_t> Number(std::string_view text) {
 class GamePrefs final : public IPrefMgr {
  public:
   bool GetNumber(const char* key, uint32_t* value) override {
-    std::optional<std::string> text = Value(key);
-    std::optional<uint32_t> number = text ? Number(*text) : std::nullopt;
-    if (!number || value == nullptr) return false;
+    std::optional<Setting> setting = Value(key);
+    if (!setting || value == nullptr) return false;
+    std::optional<uint32_t> number = Number(setting->value);
+    if (!number) {
+      RefuseValue(key, *setting, "is not a number from 0 to 4294967295");
+      return false;
+    }
     *value = *number;
     return true;
   }
   bool GetBoolean(const char* key, uint8_t* value) override {
-    std::optional<std::string> text = Value(key);
-    if (!text || value == nullptr || (*text != "0" && *text != "1")) return false;
-    *value = *text == "1" ? 1 : 0;
+    std::optional<Setting> setting = Value(key);
+    if (!setting || value == nullptr) return false;
+    if (setting->value != "0" && setting->value != "1") {
+      RefuseValue(key, *setting, "is not 1 or 0");
+      return false;
+    }
+    *value = setting->value == "1" ? 1 : 0;
     return true;
   }
   // A text that does not fit the caller's buffer with its zero is not
   // given at all: cut short, a script command would be another command.
   bool GetText(const char* key, char* buffer, uint32_t* size) override {
-    std::optional<std::string> text = Value(key);
-    if (!text || buffer == nullptr || size == nullptr || text->size() >= *size) return false;
-    std::memcpy(buffer, text->c_str(), text->size() + 1);
+    std::optional<Setting> setting = Value(key);
+    if (!setting || buffer == nullptr || size == nullptr) return false;
+    const std::string& text = setting->value;
+    if (text.size() >= *size) {
+      Refuse("VxGamePrefs: " + setting->where + ": " + key + " is " + std::to_string(text.size()) +
+             " characters long, more than the " + std::to_string(*size - 1) +
+             " the server takes: not given");
+      return false;
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
     return true;
   }
   // The one item's command: the preferences are the file, so there is
   // nothing to show.
   void MenuCommand(uint32_t) override {}
   bool AcceptsTargetKind(uint32_t kind) override {
-    std::optional<std::string> kinds = Value("kinds");
+    std::optional<Setting> kinds = Value("kinds");
     if (!kinds) return kind == 1 || kind == 2;
-    std::string_view list = *kinds;
+    bool accepted = false;
+    std::string_view list = kinds->value;
     while (!list.empty()) {
       size_t comma = list.find(',');
-      if (Number(Trimmed(list.substr(0, comma))) == kind) return true;
+      std::string item = Trimmed(list.substr(0, comma));
+      std::optional<uint32_t> number = Number(item);
+      if (number != 1u && number != 2u)
+        RefuseValue("kinds", *kinds, "names \"" + Shown(item) + "\", no target kind (2 GameCube, 1 PlayStation 2)",
+                    "these preferences serve no such kind");
+      else if (number == kind)
+        accepted = true;
       list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
     }
-    return false;
+    return accepted;
   }
 };
 GamePrefs manager;
 
 }  // namespace
 
+extern "C" __attribute__((visibility("default"))) void SetPrefMgrNotes(vx::tesk::PrefMgrNoteSink sink,
+                                                                      void* context) {
+  noteContext = context;
+  noteSink = sink;
+}
+
 extern "C" __attribute__((visibility("default"))) void GetPrefMgr(IPrefMgr** out, IPrefMenuBuilder* builder) {
-  if (std::optional<std::string> menu = Value("menu"); menu && builder != nullptr) {
+  if (std::optional<Setting> menu = Value("menu"); menu && builder != nullptr) {
     const std::string name = OwnName();
-    builder->AddSubmenu(name.c_str(), 1, menu->c_str(), &manager);
+    builder->AddSubmenu(name.c_str(), 1, menu->value.c_str(), &manager);
     builder->AddItem(0, 1, "Settings...", 1, name.c_str());
   }
   if (out != nullptr) *out = &manager;

@@ -60,6 +60,7 @@ SimKit::SimKit(SimKitOptions options)
 
 SimKit::~SimKit() {
   stop_ = true;
+  peer_.Interrupt();
   thread_.join();
 }
 
@@ -269,6 +270,22 @@ void SimKit::Send(const QdxMessage& m) {
   if (!silent_) peer_.Send(m.bytes());
 }
 
+QdxMessage SimKit::ConsoleText(const std::string& text) {
+  // The text and its terminating zero, to the console's handle 1.
+  const std::size_t n = std::min(text.size() + 1, kQdxMaxBody);
+  QdxMessage m = QdxMessage::WithBody(kQdxFileWrite, n);
+  m.SetU32(qdx::kHandle, 1);
+  m.SetU16(qdx::kFileCount, static_cast<uint16_t>(n));
+  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n - 1), m.body().begin());
+  return m;
+}
+
+void SimKit::SendConsoleText(const std::string& text) {
+  // Not waited for: the host's answer comes as an acknowledgement the
+  // kit passes over.
+  Send(ConsoleText(text));
+}
+
 std::optional<QdxMessage> SimKit::Next(uint64_t session, std::chrono::milliseconds limit) {
   std::optional<std::vector<uint8_t>> head = peer_.Take(kQdxHeaderSize, limit, session);
   if (!head) return std::nullopt;
@@ -295,13 +312,14 @@ std::optional<QdxMessage> SimKit::Next(uint64_t session, std::chrono::millisecon
 }
 
 void SimKit::Run() {
+  // An idle kit waits for its host without waking: for the first host to
+  // connect, then for a message or a new session (the destructor ends
+  // both waits).
+  constexpr std::chrono::hours kUnbounded{24};
   while (!stop_) {
-    uint64_t session = peer_.Session();
-    if (session == 0) {
-      std::this_thread::sleep_for(5ms);
-      continue;
-    }
-    std::optional<QdxMessage> m = Next(session, 50ms);
+    uint64_t session = peer_.WaitForSession(0, kUnbounded);
+    if (session == 0) continue;
+    std::optional<QdxMessage> m = Next(session, kUnbounded);
     if (!m) continue;
     Handle(*m);
     bool run = false;
@@ -330,12 +348,21 @@ void SimKit::Handle(const QdxMessage& m) {
         text << in.rdbuf();
         std::string problem;
         std::string bytes = text.str();
-        if (bytes.compare(0, 4, "\x7f" "ELF") == 0 ? LoadElf(bytes, &problem) : LoadProgram(bytes, &problem))
-          AddLog("loaded " + options_.loadFile);
-        else
-          AddProblem(options_.loadFile + ": " + problem);
+        bool loaded =
+            bytes.compare(0, 4, "\x7f" "ELF") == 0 ? LoadElf(bytes, &problem) : LoadProgram(bytes, &problem);
         std::error_code ec;
         std::filesystem::remove(options_.loadFile, ec);
+        if (!loaded) {
+          // The program the host meant to load is not there: the host is
+          // told why on the console, and the reset that was to start it
+          // goes unacknowledged, so the host's load fails instead of
+          // passing for one that worked.
+          AddProblem(options_.loadFile + ": " + problem);
+          SendConsoleText("vxsimkit: refused the load file " + options_.loadFile + ": " + problem +
+                          "; the reset is not acknowledged\n");
+          return;
+        }
+        AddLog("loaded " + options_.loadFile);
       }
       Send(MakeAck());
       return;
@@ -448,12 +475,7 @@ void SimKit::RunProgram(uint64_t session) {
     const std::string& v = step.verb;
     uint32_t a = 0, b = 0;
     if (v == "print") {
-      std::string text = step.rest + "\n";
-      QdxMessage m = QdxMessage::WithBody(kQdxFileWrite, text.size() + 1);
-      m.SetU32(qdx::kHandle, 1);
-      m.SetU16(qdx::kFileCount, static_cast<uint16_t>(text.size() + 1));
-      std::copy(text.begin(), text.end(), m.body().begin());
-      ok = Request(m, session).has_value();
+      ok = Request(ConsoleText(step.rest + "\n"), session).has_value();
     } else if (v == "save") {
       std::optional<uint32_t> h = open(step.words[0], 0x1A);
       if (!h) {

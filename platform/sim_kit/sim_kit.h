@@ -109,6 +109,9 @@ class SimKit {
   std::optional<comm::QdxMessage> Next(uint64_t session, std::chrono::milliseconds limit);
   void Handle(const comm::QdxMessage& m);
   void Send(const comm::QdxMessage& m);
+  // Console text of the kit's own (handle 1), at most one message's body.
+  static comm::QdxMessage ConsoleText(const std::string& text);
+  void SendConsoleText(const std::string& text);
   void RunProgram(uint64_t session);
   std::optional<comm::QdxMessage> Request(const comm::QdxMessage& m, uint64_t session);
   // Zeroes n bytes from `address`: whole pages are dropped (memory reads

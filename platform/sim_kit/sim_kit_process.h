@@ -24,14 +24,15 @@ namespace vx::simkit::testing {
 class KitProcess {
  public:
   // `program` is the vxsimkit executable; what it prints goes to
-  // `scratch`/kit.out.
+  // `scratch`/kit.out. `options` are further arguments (--memory-size N).
   KitProcess(const std::string& program, const vx::testing::ScratchFolder& scratch,
-             const std::string& loadFile) {
+             const std::string& loadFile, const std::vector<std::string>& options = {}) {
     out_ = scratch / "kit.out";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> args = {program, "--load-file", loadFile};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -54,6 +55,7 @@ class KitProcess {
   KitProcess& operator=(const KitProcess&) = delete;
 
   uint16_t port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // Ends the kit and returns what it printed.
   std::string Stop() { return End(SIGTERM); }
   // Kills the kit as a crash would: it answers nothing from then on.

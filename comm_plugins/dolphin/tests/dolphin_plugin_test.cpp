@@ -190,7 +190,13 @@ TEST_F(DolphinPlugin, NoVendorLibraryNoConnection) {
   setenv("ODEMUSDKBIN", scratch_.path().c_str(), 1);
   Prepare(false, "", "");
   EXPECT_FALSE(Load(scratch_ / "a program.txt"));
-  EXPECT_EQ(LastError(), 0u);
+  // The load says which library it could not have.
+  EXPECT_EQ(LastError(), 4u);
+  EXPECT_EQ(LastErrorText().rfind("[004] Unable to connect: the EXI2 library cannot be loaded: " +
+                                      scratch_ / "odemu_exi2_comm.dll",
+                                  0),
+            0u)
+      << LastErrorText();
   EXPECT_FALSE(plugin_->GetState(ctx_, 0));
   EXPECT_TRUE(plugin_->Disconnect(ctx_));
 }

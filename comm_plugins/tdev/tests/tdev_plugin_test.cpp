@@ -175,7 +175,8 @@ TEST_F(TDevPlugin, AKitRefusesALoadFileWhoseSegmentsAskForMoreThanItsMemory) {
   // A program built by GNU binutils, one of whose segment sizes is then
   // made absurd (as a damaged or hostile file would have it), or put
   // where it runs past the end of the address space. The kit names the
-  // file, loads none of it and goes on answering.
+  // file to the host, loads none of it, leaves the reset unacknowledged
+  // (so the load fails) and answers the next connection.
   scratch_.Write("p.s", ".text\n.globl _start\n_start: li 3,42\n blr\n.data\n.long 0x11223344\n");
   ASSERT_EQ(vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-as", "-o", scratch_ / "p.o", scratch_ / "p.s"},
                                     scratch_.path()).exitCode, 0);
@@ -216,9 +217,13 @@ TEST_F(TDevPlugin, AKitRefusesALoadFileWhoseSegmentsAskForMoreThanItsMemory) {
     ASSERT_NE(kitProcess.port(), 0);
     Prepare(kitProcess.port(), "cp $F '" + loadFile + "'");
     uint32_t unused = 0;
-    ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / c.name).c_str(), &unused, &unused, &unused, &unused))
-        << LastErrorText();
+    HostSide::Get().Reset();
+    EXPECT_FALSE(kit_->LoadWithScript(ctx_, 0, (scratch_ / c.name).c_str(), &unused, &unused, &unused, &unused));
+    std::string told = HostSide::Get().ConsoleText();
+    EXPECT_NE(told.find("vxsimkit: refused the load file " + loadFile + ": segment "), std::string::npos) << told;
+    EXPECT_NE(told.find(c.problem), std::string::npos) << told;
     // Nothing of the refused file went into memory, and the kit answers.
+    ASSERT_TRUE(kit_->ConnectStep(ctx_)) << LastErrorText();
     std::vector<uint8_t> memory(8, 0xEE);
     void* to = memory.data();
     ASSERT_TRUE(kit_->ReadMemory(ctx_, 0, 0x80003100, &to, 8));
