@@ -177,11 +177,45 @@ void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t a
   SwitchSection(as, *s);
 }
 
-bool Evaluate(Assembler& as, std::string_view text, int32_t* value) {
+// `wide`, when asked for, tells whether a number of the text passed 32 bits.
+bool Evaluate(Assembler& as, std::string_view text, int32_t* value, bool* wide = nullptr) {
   ExprValue v;
   EvalStatus st = EvaluateExpression(as, text, &v, UnknownMode::kError, true);
   *value = v.value;
+  if (wide != nullptr) *wide = v.wideNumber;
   return st == EvalStatus::kFinal;
+}
+
+// What one statement may add to a section: `space`, `org` and the padding
+// of an alignment alike.
+constexpr uint32_t kMaxStatementFill = 0x100'0000;
+
+// An alignment the object file can carry: a power of two (0 and 1 ask for
+// none) that fits in 32 bits and, when `pads`, whose padding from
+// `location` stays within what one statement may add. Each refusal names
+// the directive and the value, so that no alignment is cut or dropped
+// unseen. `written` names a value that does not fit.
+bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bool wide,
+                       std::string_view written, bool pads, uint32_t location) {
+  std::string name = Upper(directive);
+  if (wide || n > 0xFFFF'FFFFu) {
+    ReportError(as, "%s directive alignment %s does not fit in 32 bits", {name, written});
+    return false;
+  }
+  if (n > 1 && !std::has_single_bit(n)) {
+    ReportError(as, "%s directive alignment %d is not a power of 2",
+                {name, static_cast<int32_t>(static_cast<uint32_t>(n))});
+    return false;
+  }
+  if (pads && n > 1) {
+    uint64_t padding = (n - location % n) % n;
+    if (padding > kMaxStatementFill) {
+      ReportError(as, "%s directive alignment %d needs %d bytes of padding, more than the %d one statement may add",
+                  {name, static_cast<int64_t>(n), static_cast<int64_t>(padding), kMaxStatementFill});
+      return false;
+    }
+  }
+  return true;
 }
 
 bool SectionDirective(Assembler& as, const Statement& st) {
@@ -212,32 +246,32 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
   int32_t v = 0;
   if (ops.size() > 1 && !ops[1].empty()) {
-    if (!Evaluate(as, ops[1], &v)) return false;
+    bool wide = false;
+    if (!Evaluate(as, ops[1], &v, &wide)) return false;
     alignment = static_cast<uint32_t>(v);
     // Zero is the object file's "no alignment"; anything else that is not
     // a power of two no linker can honour.
-    if (alignment != 0 && !std::has_single_bit(alignment)) {
-      ReportError(as, "SECTION directive alignment %d is not a power of 2", {v});
-      return false;
-    }
+    if (!AlignmentAccepted(as, "section", alignment, wide, ops[1], false, 0)) return false;
   }
   bool letters = false;
   if (ops.size() > 2 && !ops[2].empty()) {
     std::string_view t = ops[2];
     if (IsAlpha(t[0]) || t[0] == '"') {
       letters = true;
-      uint32_t tt = 0, ff = 0;
+      // Letters combine as flags: alloc, write and exec joined, and `b`
+      // makes the section no-bits. Every combination so names a section
+      // of contents a linker places.
+      bool nobits = false;
+      uint32_t ff = 0;
       for (size_t i = 0; i < t.size(); ++i) {
         switch (t[i]) {
-          // Each letter adds its type and flags; a sum of two letters is
-          // what the combination has always meant.
-          case 'b': tt += kShtNobits; ff += kWriteAlloc; break;
-          case 'c': tt += kShtProgbits; ff += kShfAlloc | kShfExec; break;
-          case 'd': tt += kShtProgbits; ff += kWriteAlloc; break;
-          case 'm': tt += kShtProgbits; ff += kWriteAlloc | kShfExec; break;
-          case 'r': ff += kShfAlloc; break;
-          case 'w': ff += kWriteAlloc; break;
-          case 'x': ff += kShfAlloc | kShfExec; break;
+          case 'b': nobits = true; ff |= kWriteAlloc; break;
+          case 'c': ff |= kShfAlloc | kShfExec; break;
+          case 'd': ff |= kWriteAlloc; break;
+          case 'm': ff |= kWriteAlloc | kShfExec; break;
+          case 'r': ff |= kShfAlloc; break;
+          case 'w': ff |= kWriteAlloc; break;
+          case 'x': ff |= kShfAlloc | kShfExec; break;
           case '"': ++i; break;
           default:
             ReportError(as, "SECTION directive found unknown section type '%c'",
@@ -245,7 +279,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
             return false;
         }
       }
-      type = tt == 0 ? kShtProgbits : tt;
+      type = nobits ? kShtNobits : kShtProgbits;
       flags = ff == 0 ? kWriteAlloc : ff;
     } else {
       if (!Evaluate(as, t, &v)) return false;
@@ -417,8 +451,7 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
 // Pads with `unit`-byte values up to a multiple of n.
 void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
   if (n < 2) return;
-  uint32_t target = (as.location + n - 1) / n * n;
-  uint32_t count = target - as.location;
+  uint32_t count = (n - as.location % n) % n;
   std::vector<uint8_t> bytes(count, 0);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t k = i % unit;
@@ -430,19 +463,28 @@ void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
 
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
-  int32_t n = 0, value = 0;
-  if (ops.empty() || !Evaluate(as, ops[0], &n)) return false;
+  int32_t written = 0, value = 0;
+  bool wide = false;
+  if (ops.empty() || !Evaluate(as, ops[0], &written, &wide)) return false;
   if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) return false;
   if (ops.size() > 2) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
-  if (power) n = n < 1 ? 1 : (n > 14 ? (n > 30 ? 1 << 30 : 1 << n) : 1 << n);
+  uint32_t n = static_cast<uint32_t>(written);
+  std::string shown(ops[0]);
+  if (power) {
+    // An exponent below 1 asks for no alignment.
+    if (!wide) shown = "2^" + std::to_string(written);
+    wide = wide || written > 31;
+    n = written < 1 || wide ? 1 : uint32_t{1} << written;
+  }
+  if (!AlignmentAccepted(as, row.name, n, wide, shown, true, as.location)) return false;
   if (n < 2) return true;
-  if (!std::has_single_bit(static_cast<uint32_t>(n)) || n > 16384)
+  if (n > 16384)
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
-  Pad(as, static_cast<uint32_t>(n), row.sub, static_cast<uint32_t>(value));
-  as.section->alignment = std::max(as.section->alignment, static_cast<uint32_t>(n));
+  Pad(as, n, row.sub, static_cast<uint32_t>(value));
+  as.section->alignment = std::max(as.section->alignment, n);
   return true;
 }
 
@@ -460,9 +502,9 @@ bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
   } else if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) {
     return false;
   }
-  if (count < 0 || static_cast<int64_t>(count) * width > 0x1000000) {
+  if (count < 0 || static_cast<int64_t>(count) * width > kMaxStatementFill) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                {count, 0, 0x1000000 / width});
+                {count, 0, kMaxStatementFill / width});
     return false;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
@@ -617,12 +659,20 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     return false;
   }
   int32_t size = 0, alignment = 0;
+  bool wide = false;
   if (!Evaluate(as, ops[1], &size)) return false;
-  if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment)) return false;
+  if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment, &wide)) return false;
   if (size < 0) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                 {size, 0, 0x7FFFFFFF});
     return false;
+  }
+  if (local && (alignment != 0 || wide)) {
+    // The padding goes into ".bss", where that section stands now.
+    const Section* bss = FindSection(as, ".bss");
+    uint32_t at = bss == nullptr ? 0 : bss == as.section ? as.location : bss->size;
+    if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops[2], true, at))
+      return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
@@ -882,9 +932,9 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
         return false;
       }
-      if (static_cast<uint32_t>(target) - as.location > 0x1000000) {
+      if (static_cast<uint32_t>(target) - as.location > kMaxStatementFill) {
         ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + 0x1000000});
+                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + kMaxStatementFill});
         return false;
       }
       EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));

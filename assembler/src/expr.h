@@ -33,6 +33,7 @@ struct ExprValue {
   Symbol* plus = nullptr;    // relocatable term with a plus sign
   Symbol* minus = nullptr;   // second symbol of a difference
   int op = kOpNone;
+  bool wideNumber = false;   // a number written in the text passed 32 bits
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 
