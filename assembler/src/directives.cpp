@@ -23,10 +23,10 @@
 #include "macros.h"
 #include "messages.h"
 #include "name_table.h"
-#include "request.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/elf32.h"
+#include "vx/target/processors.h"
 
 namespace vx::assembler {
 
@@ -716,27 +716,26 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
 
 }  // namespace
 
-std::string OptionOperands(const Statement& st) {
-  std::string text(Trim(st.operands));
-  // "keyword value": the blank ends the operand field, so the value is the
-  // first word of what follows.
-  if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
-      !BeginsComment(st.comment)) {
-    std::string_view rest = st.comment;
-    if (rest[0] == '=') rest = Trim(rest.substr(1));  // "keyword = value"
-    text += ' ';
-    text += rest.substr(0, rest.find_first_of(" \t;#"));
-  }
-  return text;
-}
-
-bool IsOptionStatement(const Statement& st) {
-  std::string_view m = st.mnemonic;
-  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
-  return m == "option";
-}
-
 namespace {
+
+// Mask of a processor name of the processor table, or 0 when unknown.
+uint32_t ProcessorMaskByName(std::string_view name) {
+  for (const vx::target::ProcessorRow& r : vx::target::kProcessorRows) {
+    if (r.assemblerMask != 0 && EqualsIgnoringCase(name, r.name)) return r.assemblerMask;
+  }
+  return 0;
+}
+
+// The 25 processor names separated by commas.
+std::string ProcessorNames() {
+  std::string out;
+  for (const vx::target::ProcessorRow& r : vx::target::kProcessorRows) {
+    if (r.assemblerMask == 0) continue;
+    if (!out.empty()) out += ", ";
+    out += r.name;
+  }
+  return out;
+}
 
 bool OptionDirective(Assembler& as, const Statement& st) {
   std::string text = OptionOperands(st);
@@ -876,7 +875,7 @@ ListKind DirectiveListKind(const DirectiveRow& row) {
   }
 }
 
-bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
     ReportError(as, "The %s directive requires an argument", {row.name});
     return false;

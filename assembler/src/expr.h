@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assembler.h"
+#include "lexer.h"
 
 namespace vx::assembler {
 
@@ -18,14 +19,6 @@ enum class UnknownMode {
   kPass1Unknown, // not yet known in pass 1, an error afterwards
   kUnknown,      // always not yet known
   kZero,         // the value 0
-};
-
-// Relocation operator codes carried by a term.
-enum RelocOp : int {
-  kOpNone = 1, kOpL = 2, kOpH = 3, kOpHa = 4, kOpGot = 5, kOpGotL = 6, kOpGotH = 7,
-  kOpGotHa = 8, kOpGp = 9,
-  kOpCombined = 13,  // 13 to 16: a family reached only by combination
-  kOpSdax = 17, kOpSdarx = 21,
 };
 
 struct ExprValue {

@@ -305,6 +305,26 @@ bool BeginsComment(std::string_view text) {
   return text.size() > 1 && ((c == '.' && text[1] == '*') || (c == '-' && text[1] == '-'));
 }
 
+std::string OptionOperands(const Statement& st) {
+  std::string text(Trim(st.operands));
+  // "keyword value": the blank ends the operand field, so the value is the
+  // first word of what follows.
+  if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
+      !BeginsComment(st.comment)) {
+    std::string_view rest = st.comment;
+    if (rest[0] == '=') rest = Trim(rest.substr(1));  // "keyword = value"
+    text += ' ';
+    text += rest.substr(0, rest.find_first_of(" \t;#"));
+  }
+  return text;
+}
+
+bool IsOptionStatement(const Statement& st) {
+  std::string_view m = st.mnemonic;
+  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
+  return m == "option";
+}
+
 void ExpressionLexer::SkipBlanks() {
   while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 }

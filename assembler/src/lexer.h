@@ -15,7 +15,6 @@
 
 #include "ascii.h"
 #include "assembler.h"
-#include "expr.h"
 
 namespace vx::assembler {
 
@@ -69,6 +68,11 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
 // forms (";", "#", "*", ".*", "--"); other text there is taken as a
 // comment too, but is worth a warning.
 bool BeginsComment(std::string_view text);
+
+// ".option keyword value" takes its value from after the blank that ends the
+// operand field: the keyword and value as the directive reads them.
+std::string OptionOperands(const Statement& st);
+bool IsOptionStatement(const Statement& st);
 
 // The escapes of quoted texts (\n, \x41, \101, ...) decoded.
 std::string DecodeEscapes(std::string_view body);
@@ -125,6 +129,14 @@ struct Token {
   std::string_view text;  // into the expression's text
   size_t column = 0;      // where the token begins in it
   size_t End() const { return column + text.size(); }
+};
+
+// Relocation operator codes carried by a term.
+enum RelocOp : int {
+  kOpNone = 1, kOpL = 2, kOpH = 3, kOpHa = 4, kOpGot = 5, kOpGotL = 6, kOpGotH = 7,
+  kOpGotHa = 8, kOpGp = 9,
+  kOpCombined = 13,  // 13 to 16: a family reached only by combination
+  kOpSdax = 17, kOpSdarx = 21,
 };
 
 // The code of a name that may follow the @ operator (l, h, ha, got, gp,

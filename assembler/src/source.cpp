@@ -186,7 +186,7 @@ void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome 
   Section* section = as.section;
   size_t relocs = section ? section->relocations.size() : 0;
   as.unresolved = false;
-  bool ok = RunDirective(as, *row, st);
+  bool ok = RunAssemblerDirective(as, *row, st);
   if (section != nullptr && (as.unresolved || !ok)) section->relocations.resize(relocs);
   if (outcome != nullptr && outcome->kind == ListKind::kBytes) {
     outcome->section = section;
