@@ -518,15 +518,10 @@ bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
 }
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  std::string name = st.label;
-  std::string_view expr = st.operands;
+  const EquateParts parts = EquateOperands(st);
+  std::string name(parts.name);
+  std::string_view expr = parts.value;
   std::string dir = row.name == "=" ? "=" : std::string(row.name);
-  if (name.empty()) {
-    size_t end = expr.find_first_of(", \t");
-    name = std::string(Trim(expr.substr(0, end)));
-    expr = end == std::string_view::npos ? std::string_view{} : Trim(expr.substr(end + 1));
-    if (!expr.empty() && expr[0] == ',') expr = Trim(expr.substr(1));
-  }
   if (name.empty()) {
     ReportError(as, "%s: identifier expected", {dir});
     return false;

@@ -64,6 +64,18 @@ inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detai
 Statement SplitStatement(const Assembler& as, std::string_view line);
 void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out);
 
+// The name and value of an equate ("name equ value", or without a label
+// "equ name, value", where the name ends at a comma or blank).
+struct EquateParts {
+  std::string_view name;
+  std::string_view value;
+};
+EquateParts EquateOperands(const Statement& st);
+
+// The arguments of a macro call: its operands, where one that begins with
+// "<" runs to its ">" and may hold commas (the brackets are not kept).
+std::vector<std::string> MacroArguments(const Statement& st);
+
 // True when the text after an operand field begins one of the comment
 // forms (";", "#", "*", ".*", "--"); other text there is taken as a
 // comment too, but is worth a warning.
