@@ -339,17 +339,17 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     }
     // width:value packs a bit field into the current unit.
     int fieldBits = 0;
-    size_t colon = text.find(':');
-    if (colon != std::string_view::npos && text.find_first_of("'\"") > colon) {
+    std::string_view fieldWidth, fieldValue;
+    if (BitFieldParts(text, &fieldWidth, &fieldValue)) {
       int32_t w = 0;
-      if (!Evaluate(as, text.substr(0, colon), &w)) return false;
+      if (!Evaluate(as, fieldWidth, &w)) return false;
       if (w < 1 || w > width * 8) {
         ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                     {w, 1, width * 8});
         return false;
       }
       fieldBits = w;
-      text = text.substr(colon + 1);
+      text = fieldValue;
     }
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
@@ -399,7 +399,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
 
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
-    std::string text(Trim(item));
+    std::string text(item);
     char* end = nullptr;
     errno = 0;
     double d = std::strtod(text.c_str(), &end);
@@ -586,13 +586,9 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     return false;
   }
   for (std::string_view op : ops) {
-    std::string_view text = op;
-    std::string_view sectionName;
-    size_t colon = text.find(':');
-    if (colon != std::string_view::npos) {
-      sectionName = Trim(text.substr(colon + 1));
-      text = Trim(text.substr(0, colon));
-    }
+    const DeclaredName declared = DeclaredNameOf(op);
+    std::string_view text = declared.name;
+    std::string_view sectionName = declared.section;
     if (text.empty()) {
       ReportError(as, "%s: identifier expected", {row.name});
       return false;
@@ -733,11 +729,9 @@ std::string ProcessorNames() {
 }
 
 bool OptionDirective(Assembler& as, const Statement& st) {
-  std::string text = OptionOperands(st);
-  size_t split = text.find_first_of(" \t=");
-  std::string key = Lower(Trim(text.substr(0, split)));
-  std::string value = split == std::string::npos ? "" : std::string(Trim(text.substr(split)));
-  if (!value.empty() && value[0] == '=') value = std::string(Trim(value.substr(1)));
+  const OptionParts parts = OptionKeyAndValue(st);
+  std::string key = Lower(parts.key);
+  const std::string& value = parts.value;
   struct Flag {
     std::string_view name;
     uint32_t bits;
@@ -774,18 +768,13 @@ bool OptionDirective(Assembler& as, const Statement& st) {
       return true;
     }
     uint32_t mask = 0;
-    size_t pos = 0;
-    while (pos <= value.size()) {
-      size_t bar = value.find('|', pos);
-      std::string_view name = Trim(std::string_view(value).substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+    for (std::string_view name : Alternatives(value)) {
       uint32_t m = ProcessorMaskByName(name);
       if (m == 0) {
         ReportError(as, "Illegal processor type - choose from %s", {ProcessorNames()});
         return false;
       }
       mask |= m;
-      if (bar == std::string::npos) break;
-      pos = bar + 1;
     }
     as.optionStack.push_back({key, as.processorMask});
     as.processorMask = mask;
@@ -837,7 +826,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     s->flags |= kHasSize;
     return true;
   }
-  std::string t = Lower(Trim(ops[1]));
+  std::string t = Lower(ops[1]);
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
   else {
@@ -947,7 +936,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kComm: return CommDirective(as, st, false);
     case Handler::kLcomm: return CommDirective(as, st, true);
     case Handler::kForceActive: {
-      std::string k = Lower(Trim(st.operands));
+      std::string k = Lower(st.operands);
       if (as.section == nullptr) {
         ReportError(as, "'force_active' cannot be used when there is no current section");
         return false;
@@ -964,17 +953,14 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return false;
     }
     case Handler::kInclude: {
-      std::string_view n = Trim(st.operands);
-      if (n.size() >= 2 && (n[0] == '"' || n[0] == '\'') && n.back() == n[0])
-        n = n.substr(1, n.size() - 2);
-      PushInclude(as, n);
+      PushInclude(as, IncludeName(st));
       return true;
     }
     case Handler::kEnd:
       as.endOfInput = true;
       return true;
     case Handler::kEndian: {
-      std::string k = Lower(Trim(st.operands));
+      std::string k = Lower(st.operands);
       if (k == "big" || k == "little") {
         as.bigEndian = k == "big";
         return true;

@@ -311,6 +311,47 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   }
 }
 
+OptionParts OptionKeyAndValue(const Statement& st) {
+  std::string text = OptionOperands(st);
+  size_t split = text.find_first_of(" \t=");
+  OptionParts parts{std::string(Trim(std::string_view(text).substr(0, split))),
+                    split == std::string::npos ? "" : std::string(Trim(std::string_view(text).substr(split)))};
+  if (!parts.value.empty() && parts.value[0] == '=') parts.value = std::string(Trim(std::string_view(parts.value).substr(1)));
+  return parts;
+}
+
+std::vector<std::string_view> Alternatives(std::string_view text) {
+  std::vector<std::string_view> out;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t bar = text.find('|', pos);
+    out.push_back(Trim(text.substr(pos, bar == std::string_view::npos ? std::string_view::npos : bar - pos)));
+    if (bar == std::string_view::npos) break;
+    pos = bar + 1;
+  }
+  return out;
+}
+
+bool BitFieldParts(std::string_view operand, std::string_view* width, std::string_view* value) {
+  size_t colon = operand.find(':');
+  if (colon == std::string_view::npos || operand.find_first_of("'\"") < colon) return false;
+  *width = operand.substr(0, colon);
+  *value = operand.substr(colon + 1);
+  return true;
+}
+
+DeclaredName DeclaredNameOf(std::string_view operand) {
+  size_t colon = operand.find(':');
+  if (colon == std::string_view::npos) return {operand, {}};
+  return {Trim(operand.substr(0, colon)), Trim(operand.substr(colon + 1))};
+}
+
+std::string_view IncludeName(const Statement& st) {
+  std::string_view n = Trim(st.operands);
+  if (n.size() >= 2 && (n[0] == '"' || n[0] == '\'') && n.back() == n[0]) n = n.substr(1, n.size() - 2);
+  return n;
+}
+
 EquateParts EquateOperands(const Statement& st) {
   std::string_view operands = st.operands;
   if (!st.label.empty()) return {st.label, operands};

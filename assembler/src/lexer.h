@@ -64,6 +64,33 @@ inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detai
 Statement SplitStatement(const Assembler& as, std::string_view line);
 void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out);
 
+// The keyword and value of ".option keyword value" or ".option keyword =
+// value", blanks trimmed.
+struct OptionParts {
+  std::string key;
+  std::string value;
+};
+OptionParts OptionKeyAndValue(const Statement& st);
+
+// The pieces of a list written "a|b|c", blanks trimmed; a text without
+// "|" is one piece.
+std::vector<std::string_view> Alternatives(std::string_view text);
+
+// "width:value" packs a bit field: true, with the two parts, when the
+// operand has a colon before any quote.
+bool BitFieldParts(std::string_view operand, std::string_view* width, std::string_view* value);
+
+// "name:section" of a visibility declaration: the name and the section's
+// name (empty when none is given), blanks trimmed.
+struct DeclaredName {
+  std::string_view name;
+  std::string_view section;
+};
+DeclaredName DeclaredNameOf(std::string_view operand);
+
+// The file an include statement names: bare, or in double or single quotes.
+std::string_view IncludeName(const Statement& st);
+
 // The name and value of an equate ("name equ value", or without a label
 // "equ name, value", where the name ends at a comma or blank).
 struct EquateParts {
