@@ -23,10 +23,10 @@
 #include "macros.h"
 #include "messages.h"
 #include "name_table.h"
-#include "request.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/elf32.h"
+#include "vx/target/processors.h"
 
 namespace vx::assembler {
 
@@ -177,11 +177,45 @@ void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t a
   SwitchSection(as, *s);
 }
 
-bool Evaluate(Assembler& as, std::string_view text, int32_t* value) {
+// `wide`, when asked for, tells whether a number of the text passed 32 bits.
+bool Evaluate(Assembler& as, std::string_view text, int32_t* value, bool* wide = nullptr) {
   ExprValue v;
   EvalStatus st = EvaluateExpression(as, text, &v, UnknownMode::kError, true);
   *value = v.value;
+  if (wide != nullptr) *wide = v.wideNumber;
   return st == EvalStatus::kFinal;
+}
+
+// What one statement may add to a section: `space`, `org` and the padding
+// of an alignment alike.
+constexpr uint32_t kMaxStatementFill = 0x100'0000;
+
+// An alignment the object file can carry: a power of two (0 and 1 ask for
+// none) that fits in 32 bits and, when `pads`, whose padding from
+// `location` stays within what one statement may add. Each refusal names
+// the directive and the value, so that no alignment is cut or dropped
+// unseen. `written` names a value that does not fit.
+bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bool wide,
+                       std::string_view written, bool pads, uint32_t location) {
+  std::string name = Upper(directive);
+  if (wide || n > 0xFFFF'FFFFu) {
+    ReportError(as, "%s directive alignment %s does not fit in 32 bits", {name, written});
+    return false;
+  }
+  if (n > 1 && !std::has_single_bit(n)) {
+    ReportError(as, "%s directive alignment %d is not a power of 2",
+                {name, static_cast<int32_t>(static_cast<uint32_t>(n))});
+    return false;
+  }
+  if (pads && n > 1) {
+    uint64_t padding = (n - location % n) % n;
+    if (padding > kMaxStatementFill) {
+      ReportError(as, "%s directive alignment %d needs %d bytes of padding, more than the %d one statement may add",
+                  {name, static_cast<int64_t>(n), static_cast<int64_t>(padding), kMaxStatementFill});
+      return false;
+    }
+  }
+  return true;
 }
 
 bool SectionDirective(Assembler& as, const Statement& st) {
@@ -212,32 +246,32 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
   int32_t v = 0;
   if (ops.size() > 1 && !ops[1].empty()) {
-    if (!Evaluate(as, ops[1], &v)) return false;
+    bool wide = false;
+    if (!Evaluate(as, ops[1], &v, &wide)) return false;
     alignment = static_cast<uint32_t>(v);
     // Zero is the object file's "no alignment"; anything else that is not
     // a power of two no linker can honour.
-    if (alignment != 0 && !std::has_single_bit(alignment)) {
-      ReportError(as, "SECTION directive alignment %d is not a power of 2", {v});
-      return false;
-    }
+    if (!AlignmentAccepted(as, "section", alignment, wide, ops[1], false, 0)) return false;
   }
   bool letters = false;
   if (ops.size() > 2 && !ops[2].empty()) {
     std::string_view t = ops[2];
     if (IsAlpha(t[0]) || t[0] == '"') {
       letters = true;
-      uint32_t tt = 0, ff = 0;
+      // Letters combine as flags: alloc, write and exec joined, and `b`
+      // makes the section no-bits. Every combination so names a section
+      // of contents a linker places.
+      bool nobits = false;
+      uint32_t ff = 0;
       for (size_t i = 0; i < t.size(); ++i) {
         switch (t[i]) {
-          // Each letter adds its type and flags; a sum of two letters is
-          // what the combination has always meant.
-          case 'b': tt += kShtNobits; ff += kWriteAlloc; break;
-          case 'c': tt += kShtProgbits; ff += kShfAlloc | kShfExec; break;
-          case 'd': tt += kShtProgbits; ff += kWriteAlloc; break;
-          case 'm': tt += kShtProgbits; ff += kWriteAlloc | kShfExec; break;
-          case 'r': ff += kShfAlloc; break;
-          case 'w': ff += kWriteAlloc; break;
-          case 'x': ff += kShfAlloc | kShfExec; break;
+          case 'b': nobits = true; ff |= kWriteAlloc; break;
+          case 'c': ff |= kShfAlloc | kShfExec; break;
+          case 'd': ff |= kWriteAlloc; break;
+          case 'm': ff |= kWriteAlloc | kShfExec; break;
+          case 'r': ff |= kShfAlloc; break;
+          case 'w': ff |= kWriteAlloc; break;
+          case 'x': ff |= kShfAlloc | kShfExec; break;
           case '"': ++i; break;
           default:
             ReportError(as, "SECTION directive found unknown section type '%c'",
@@ -245,7 +279,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
             return false;
         }
       }
-      type = tt == 0 ? kShtProgbits : tt;
+      type = nobits ? kShtNobits : kShtProgbits;
       flags = ff == 0 ? kWriteAlloc : ff;
     } else {
       if (!Evaluate(as, t, &v)) return false;
@@ -305,17 +339,17 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     }
     // width:value packs a bit field into the current unit.
     int fieldBits = 0;
-    size_t colon = text.find(':');
-    if (colon != std::string_view::npos && text.find_first_of("'\"") > colon) {
+    std::string_view fieldWidth, fieldValue;
+    if (BitFieldParts(text, &fieldWidth, &fieldValue)) {
       int32_t w = 0;
-      if (!Evaluate(as, text.substr(0, colon), &w)) return false;
+      if (!Evaluate(as, fieldWidth, &w)) return false;
       if (w < 1 || w > width * 8) {
         ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                     {w, 1, width * 8});
         return false;
       }
       fieldBits = w;
-      text = text.substr(colon + 1);
+      text = fieldValue;
     }
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
@@ -365,7 +399,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
 
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
-    std::string text(Trim(item));
+    std::string text(item);
     char* end = nullptr;
     errno = 0;
     double d = std::strtod(text.c_str(), &end);
@@ -417,8 +451,7 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
 // Pads with `unit`-byte values up to a multiple of n.
 void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
   if (n < 2) return;
-  uint32_t target = (as.location + n - 1) / n * n;
-  uint32_t count = target - as.location;
+  uint32_t count = (n - as.location % n) % n;
   std::vector<uint8_t> bytes(count, 0);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t k = i % unit;
@@ -430,19 +463,28 @@ void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
 
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
-  int32_t n = 0, value = 0;
-  if (ops.empty() || !Evaluate(as, ops[0], &n)) return false;
+  int32_t written = 0, value = 0;
+  bool wide = false;
+  if (ops.empty() || !Evaluate(as, ops[0], &written, &wide)) return false;
   if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) return false;
   if (ops.size() > 2) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
-  if (power) n = n < 1 ? 1 : (n > 14 ? (n > 30 ? 1 << 30 : 1 << n) : 1 << n);
+  uint32_t n = static_cast<uint32_t>(written);
+  std::string shown(ops[0]);
+  if (power) {
+    // An exponent below 1 asks for no alignment.
+    if (!wide) shown = "2^" + std::to_string(written);
+    wide = wide || written > 31;
+    n = written < 1 || wide ? 1 : uint32_t{1} << written;
+  }
+  if (!AlignmentAccepted(as, row.name, n, wide, shown, true, as.location)) return false;
   if (n < 2) return true;
-  if (!std::has_single_bit(static_cast<uint32_t>(n)) || n > 16384)
+  if (n > 16384)
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
-  Pad(as, static_cast<uint32_t>(n), row.sub, static_cast<uint32_t>(value));
-  as.section->alignment = std::max(as.section->alignment, static_cast<uint32_t>(n));
+  Pad(as, n, row.sub, static_cast<uint32_t>(value));
+  as.section->alignment = std::max(as.section->alignment, n);
   return true;
 }
 
@@ -460,9 +502,9 @@ bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
   } else if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) {
     return false;
   }
-  if (count < 0 || static_cast<int64_t>(count) * width > 0x1000000) {
+  if (count < 0 || static_cast<int64_t>(count) * width > kMaxStatementFill) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                {count, 0, 0x1000000 / width});
+                {count, 0, kMaxStatementFill / width});
     return false;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
@@ -476,15 +518,10 @@ bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
 }
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  std::string name = st.label;
-  std::string_view expr = st.operands;
+  const EquateParts parts = EquateOperands(st);
+  std::string name(parts.name);
+  std::string_view expr = parts.value;
   std::string dir = row.name == "=" ? "=" : std::string(row.name);
-  if (name.empty()) {
-    size_t end = expr.find_first_of(", \t");
-    name = std::string(Trim(expr.substr(0, end)));
-    expr = end == std::string_view::npos ? std::string_view{} : Trim(expr.substr(end + 1));
-    if (!expr.empty() && expr[0] == ',') expr = Trim(expr.substr(1));
-  }
   if (name.empty()) {
     ReportError(as, "%s: identifier expected", {dir});
     return false;
@@ -549,13 +586,9 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     return false;
   }
   for (std::string_view op : ops) {
-    std::string_view text = op;
-    std::string_view sectionName;
-    size_t colon = text.find(':');
-    if (colon != std::string_view::npos) {
-      sectionName = Trim(text.substr(colon + 1));
-      text = Trim(text.substr(0, colon));
-    }
+    const DeclaredName declared = DeclaredNameOf(op);
+    std::string_view text = declared.name;
+    std::string_view sectionName = declared.section;
     if (text.empty()) {
       ReportError(as, "%s: identifier expected", {row.name});
       return false;
@@ -617,12 +650,20 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     return false;
   }
   int32_t size = 0, alignment = 0;
+  bool wide = false;
   if (!Evaluate(as, ops[1], &size)) return false;
-  if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment)) return false;
+  if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment, &wide)) return false;
   if (size < 0) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                 {size, 0, 0x7FFFFFFF});
     return false;
+  }
+  if (local && (alignment != 0 || wide)) {
+    // The padding goes into ".bss", where that section stands now.
+    const Section* bss = FindSection(as, ".bss");
+    uint32_t at = bss == nullptr ? 0 : bss == as.section ? as.location : bss->size;
+    if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops[2], true, at))
+      return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
@@ -666,34 +707,31 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
 
 }  // namespace
 
-std::string OptionOperands(const Statement& st) {
-  std::string text(Trim(st.operands));
-  // "keyword value": the blank ends the operand field, so the value is the
-  // first word of what follows.
-  if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
-      !BeginsComment(st.comment)) {
-    std::string_view rest = st.comment;
-    if (rest[0] == '=') rest = Trim(rest.substr(1));  // "keyword = value"
-    text += ' ';
-    text += rest.substr(0, rest.find_first_of(" \t;#"));
-  }
-  return text;
-}
-
-bool IsOptionStatement(const Statement& st) {
-  std::string_view m = st.mnemonic;
-  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
-  return m == "option";
-}
-
 namespace {
 
+// Mask of a processor name of the processor table, or 0 when unknown.
+uint32_t ProcessorMaskByName(std::string_view name) {
+  for (const vx::target::ProcessorRow& r : vx::target::kProcessorRows) {
+    if (r.assemblerMask != 0 && EqualsIgnoringCase(name, r.name)) return r.assemblerMask;
+  }
+  return 0;
+}
+
+// The 25 processor names separated by commas.
+std::string ProcessorNames() {
+  std::string out;
+  for (const vx::target::ProcessorRow& r : vx::target::kProcessorRows) {
+    if (r.assemblerMask == 0) continue;
+    if (!out.empty()) out += ", ";
+    out += r.name;
+  }
+  return out;
+}
+
 bool OptionDirective(Assembler& as, const Statement& st) {
-  std::string text = OptionOperands(st);
-  size_t split = text.find_first_of(" \t=");
-  std::string key = Lower(Trim(text.substr(0, split)));
-  std::string value = split == std::string::npos ? "" : std::string(Trim(text.substr(split)));
-  if (!value.empty() && value[0] == '=') value = std::string(Trim(value.substr(1)));
+  const OptionParts parts = OptionKeyAndValue(st);
+  std::string key = Lower(parts.key);
+  const std::string& value = parts.value;
   struct Flag {
     std::string_view name;
     uint32_t bits;
@@ -730,18 +768,13 @@ bool OptionDirective(Assembler& as, const Statement& st) {
       return true;
     }
     uint32_t mask = 0;
-    size_t pos = 0;
-    while (pos <= value.size()) {
-      size_t bar = value.find('|', pos);
-      std::string_view name = Trim(std::string_view(value).substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+    for (std::string_view name : Alternatives(value)) {
       uint32_t m = ProcessorMaskByName(name);
       if (m == 0) {
         ReportError(as, "Illegal processor type - choose from %s", {ProcessorNames()});
         return false;
       }
       mask |= m;
-      if (bar == std::string::npos) break;
-      pos = bar + 1;
     }
     as.optionStack.push_back({key, as.processorMask});
     as.processorMask = mask;
@@ -793,7 +826,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     s->flags |= kHasSize;
     return true;
   }
-  std::string t = Lower(Trim(ops[1]));
+  std::string t = Lower(ops[1]);
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
   else {
@@ -826,7 +859,7 @@ ListKind DirectiveListKind(const DirectiveRow& row) {
   }
 }
 
-bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
     ReportError(as, "The %s directive requires an argument", {row.name});
     return false;
@@ -882,9 +915,9 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
         return false;
       }
-      if (static_cast<uint32_t>(target) - as.location > 0x1000000) {
+      if (static_cast<uint32_t>(target) - as.location > kMaxStatementFill) {
         ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + 0x1000000});
+                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + kMaxStatementFill});
         return false;
       }
       EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
@@ -903,7 +936,7 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     case Handler::kComm: return CommDirective(as, st, false);
     case Handler::kLcomm: return CommDirective(as, st, true);
     case Handler::kForceActive: {
-      std::string k = Lower(Trim(st.operands));
+      std::string k = Lower(st.operands);
       if (as.section == nullptr) {
         ReportError(as, "'force_active' cannot be used when there is no current section");
         return false;
@@ -920,17 +953,14 @@ bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
       return false;
     }
     case Handler::kInclude: {
-      std::string_view n = Trim(st.operands);
-      if (n.size() >= 2 && (n[0] == '"' || n[0] == '\'') && n.back() == n[0])
-        n = n.substr(1, n.size() - 2);
-      PushInclude(as, n);
+      PushInclude(as, IncludeName(st));
       return true;
     }
     case Handler::kEnd:
       as.endOfInput = true;
       return true;
     case Handler::kEndian: {
-      std::string k = Lower(Trim(st.operands));
+      std::string k = Lower(st.operands);
       if (k == "big" || k == "little") {
         as.bigEndian = k == "big";
         return true;

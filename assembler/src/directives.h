@@ -15,12 +15,7 @@ struct DirectiveRow;
 const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic);
 
 // Runs the row's checks and handler; false after an error.
-bool RunDirective(Assembler& as, const DirectiveRow& row, const Statement& st);
-
-// ".option keyword value" takes its value from after the blank that ends the
-// operand field: the keyword and value as the directive reads them.
-std::string OptionOperands(const Statement& st);
-bool IsOptionStatement(const Statement& st);
+bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st);
 
 // How a statement of the directive shows in the listing.
 ListKind DirectiveListKind(const DirectiveRow& row);

@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kMaxNodes = 100;
 constexpr size_t kMaxTokenText = 512;
+// A name is looked up, not kept in the expression's text: it counts as a
+// node, whatever its length, so that a symbol of any length that can be
+// defined can be referred to.
+constexpr size_t kNameText = 0;
 
 struct Term {
   Symbol* symbol;
@@ -87,40 +91,65 @@ int DigitValue(char c) {
   return 99;
 }
 
-bool ParseDigits(std::string_view digits, unsigned base, uint32_t* out) {
+// The value is kept modulo 2^32; `wide` is set when the digits pass 32 bits.
+bool ParseDigits(std::string_view digits, unsigned base, uint32_t* out, bool* wide) {
   if (digits.empty()) return false;
-  uint32_t v = 0;
+  uint64_t v = 0;
+  bool passed = false;
   for (char c : digits) {
     int d = DigitValue(c);
     if (d >= static_cast<int>(base)) return false;
-    v = v * base + static_cast<uint32_t>(d);
+    v = v * base + static_cast<uint64_t>(d);
+    if (v > 0xFFFF'FFFFu) {
+      passed = true;
+      v &= 0xFFFF'FFFFu;
+    }
   }
-  *out = v;
+  *out = static_cast<uint32_t>(v);
+  *wide = passed;
   return true;
 }
 
 // One rule for every number: a leading 0 means octal wherever it stands.
-bool ParseNumberToken(std::string_view t, uint32_t* out) {
+bool ParseNumberToken(std::string_view t, uint32_t* out, bool* wide) {
   if (t.empty()) return false;
-  if (t[0] == '$') return ParseDigits(t.substr(1), 16, out);
-  if (t[0] == '%') return ParseDigits(t.substr(1), 2, out);
-  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ParseDigits(t.substr(2), 16, out);
+  if (t[0] == '$') return ParseDigits(t.substr(1), 16, out, wide);
+  if (t[0] == '%') return ParseDigits(t.substr(1), 2, out, wide);
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ParseDigits(t.substr(2), 16, out, wide);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'b' || t[1] == 'B') &&
-      ParseDigits(t.substr(2), 2, out))
+      ParseDigits(t.substr(2), 2, out, wide))
     return true;
   char last = t.back();
   std::string_view body = t.substr(0, t.size() - 1);
-  if (last == 'h' || last == 'H') return ParseDigits(body, 16, out);
-  if (last == 'd' || last == 'D') return ParseDigits(body, 10, out);
-  if (last == 'b' || last == 'B') return ParseDigits(body, 2, out);
-  if (t.size() > 1 && t[0] == '0') return ParseDigits(t.substr(1), 8, out);
-  return ParseDigits(t, 10, out);
+  if (last == 'h' || last == 'H') return ParseDigits(body, 16, out, wide);
+  if (last == 'd' || last == 'D') return ParseDigits(body, 10, out, wide);
+  if (last == 'b' || last == 'B') return ParseDigits(body, 2, out, wide);
+  if (t.size() > 1 && t[0] == '0') return ParseDigits(t.substr(1), 8, out, wide);
+  return ParseDigits(t, 10, out, wide);
+}
+
+// A number written alone, and whether its digits passed 32 bits.
+bool QuickNumberOf(std::string_view text, uint32_t* value, bool* wide) {
+  if (text.empty()) return false;
+  size_t i = 0;
+  if (text[0] == '$') i = 1;
+  else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) i = 2;
+  if (i == text.size()) return false;
+  for (size_t k = i; k < text.size(); ++k) {
+    bool ok = i > 0 ? IsXDigit(text[k])
+                    : IsDigit(text[k]);
+    if (!ok) return false;
+  }
+  return ParseNumberToken(text, value, wide);
 }
 
 class Parser {
  public:
   Parser(Assembler& as, std::string_view text, UnknownMode mode)
       : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode) {}
+
+  // Whether a number of the text passed 32 bits.
+  bool WideNumber() const { return wideNumber_; }
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -155,7 +184,7 @@ class Parser {
       }
     }
     lex_.Take(name);
-    if (!Node(name.text.size()) || !Identifier(name.text, out)) {
+    if (!Node(kNameText) || !Identifier(name.text, out)) {
       failed_ = true;
       return true;
     }
@@ -299,16 +328,18 @@ class Parser {
         lex_.Take(t);
         if (!Node(t.text.size())) return false;
         uint32_t v = 0;
-        if (!ParseNumberToken(t.text, &v)) {
+        bool wide = false;
+        if (!ParseNumberToken(t.text, &v, &wide)) {
           Error("Illegal numeric constant");
           return false;
         }
+        wideNumber_ = wideNumber_ || wide;
         out->value = v;
         return true;
       }
       case TokenKind::kName: {
         lex_.Take(t);
-        if (!Node(t.text.size())) return false;
+        if (!Node(kNameText)) return false;
         if (lex_.Before('(')) {
           std::string lower = Lower(t.text);
           if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo") return Function(lower, out);
@@ -597,23 +628,15 @@ class Parser {
   int nodes_ = 0;
   size_t tokenText_ = 0;
   bool failed_ = false;
+  bool wideNumber_ = false;
 };
 
 }  // namespace
 
 bool QuickNumber(std::string_view text, int32_t* value) {
-  if (text.empty()) return false;
-  size_t i = 0;
-  if (text[0] == '$') i = 1;
-  else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) i = 2;
-  if (i == text.size()) return false;
-  for (size_t k = i; k < text.size(); ++k) {
-    bool ok = i > 0 ? IsXDigit(text[k])
-                    : IsDigit(text[k]);
-    if (!ok) return false;
-  }
   uint32_t v = 0;
-  if (!ParseNumberToken(text, &v)) return false;
+  bool wide = false;
+  if (!QuickNumberOf(text, &v, &wide)) return false;
   *value = static_cast<int32_t>(v);
   return true;
 }
@@ -621,10 +644,16 @@ bool QuickNumber(std::string_view text, int32_t* value) {
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
                               UnknownMode mode, bool absoluteOnly) {
   *out = ExprValue{};
-  if (QuickNumber(text, &out->value)) return EvalStatus::kFinal;
+  uint32_t quick = 0;
+  if (QuickNumberOf(text, &quick, &out->wideNumber)) {
+    out->value = static_cast<int32_t>(quick);
+    return EvalStatus::kFinal;
+  }
   Parser parser(as, text, mode);
   Val v;
-  if (!parser.Run(&v)) return EvalStatus::kError;
+  bool ran = parser.Run(&v);
+  out->wideNumber = parser.WideNumber();
+  if (!ran) return EvalStatus::kError;
   if (v.unknown) return EvalStatus::kUnknown;
   out->value = static_cast<int32_t>(v.value);
   out->op = v.op;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assembler.h"
+#include "lexer.h"
 
 namespace vx::assembler {
 
@@ -20,19 +21,12 @@ enum class UnknownMode {
   kZero,         // the value 0
 };
 
-// Relocation operator codes carried by a term.
-enum RelocOp : int {
-  kOpNone = 1, kOpL = 2, kOpH = 3, kOpHa = 4, kOpGot = 5, kOpGotL = 6, kOpGotH = 7,
-  kOpGotHa = 8, kOpGp = 9,
-  kOpCombined = 13,  // 13 to 16: a family reached only by combination
-  kOpSdax = 17, kOpSdarx = 21,
-};
-
 struct ExprValue {
   int32_t value = 0;         // includes the offsets of defined symbols
   Symbol* plus = nullptr;    // relocatable term with a plus sign
   Symbol* minus = nullptr;   // second symbol of a difference
   int op = kOpNone;
+  bool wideNumber = false;   // a number written in the text passed 32 bits
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 

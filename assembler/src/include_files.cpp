@@ -31,6 +31,18 @@ size_t PushFile(Assembler& as, std::string name, const char* text, int32_t lengt
   return as.files.size() - 1;
 }
 
+// A NUL byte is no character of the language. Taken for the end of the
+// line, it would let what follows it (the rest of a comment, say) be read
+// as a statement of its own and put every later line number one off; so
+// the line is refused whole and read as an empty one. The message quotes
+// the line and points at the byte.
+void RefuseLineWithNul(Assembler& as, size_t column, std::string_view* line) {
+  as.statement.text.assign(*line);
+  MarkColumns(as, static_cast<int>(column), 1);
+  ReportError(as, "A NUL byte at column %d: the line is not assembled", {static_cast<int64_t>(column + 1)});
+  *line = {};
+}
+
 }  // namespace
 
 bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
@@ -48,17 +60,11 @@ bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
     const std::string& t = f.text;
     size_t i = f.position;
     const size_t n = t.size();
-    // The line ends at the first CR, LF or NUL.
+    // The line ends at the first CR or LF.
     const char* from = t.data() + i;
     size_t end = n - i;
     if (const void* lf = std::memchr(from, '\n', end)) end = static_cast<size_t>(static_cast<const char*>(lf) - from);
-    for (size_t k = 0; k < end; ++k) {
-      unsigned char c = static_cast<unsigned char>(from[k]);
-      if (c <= '\r' && (c == '\r' || c == '\0')) {
-        end = k;
-        break;
-      }
-    }
+    if (const void* cr = std::memchr(from, '\r', end)) end = static_cast<size_t>(static_cast<const char*>(cr) - from);
     i += end;
     // A line is taken whole, however long: a cut line would assemble into
     // something other than what was written.
@@ -72,6 +78,7 @@ bool ReadPhysicalLine(Assembler& as, std::string_view* line) {
     as.lineNumber = f.lineNumber;
     as.lineOffset = f.lineOffset;
     ++as.lines;
+    if (size_t nul = line->find('\0'); nul != std::string_view::npos) RefuseLineWithNul(as, nul, line);
     return true;
   }
   return false;

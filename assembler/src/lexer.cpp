@@ -100,35 +100,48 @@ namespace {
 
 // Calls `take` with each operand of a field, cut at the commas outside
 // quotes and brackets and trimmed of blanks; a field of blanks alone has
-// none.
+// none. With `angleGroups` (the arguments of a macro call), an operand
+// that begins with "<" runs to its ">" and may hold commas: `take` gets
+// what is inside, and what follows up to the next comma is dropped.
 template <typename Take>
-void ForEachOperand(std::string_view field, Take take) {
+void ForEachOperand(std::string_view field, bool angleGroups, Take take) {
   if (std::all_of(field.begin(), field.end(), IsLineBlank)) return;
+  const size_t n = field.size();
   size_t start = 0;
-  int depth = 0;
-  auto push = [&](size_t end) {
-    std::string_view v = field.substr(start, end - start);
+  while (true) {
+    size_t i = start;
+    while (i < n && IsLineBlank(field[i])) ++i;
+    if (angleGroups && i < n && field[i] == '<') {
+      size_t close = std::min(field.find('>', i + 1), n);
+      take(field.substr(i + 1, close - i - 1));
+      i = std::min(close + 1, n);
+      while (i < n && field[i] != ',') ++i;
+      if (i >= n) return;
+      start = i + 1;
+      continue;
+    }
+    int depth = 0;
+    for (; i < n; ++i) {
+      char c = field[i];
+      if (ClassOf(c) & kListPlainClass) continue;
+      if (c == '"' || c == '\'') {
+        // To the closing quote; a backslash keeps the next character in.
+        for (++i; i < n && field[i] != c; ++i)
+          if (field[i] == '\\') ++i;
+        if (i >= n) break;
+        continue;
+      }
+      if (c == '(' || c == '[' || c == '{') ++depth;
+      else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+      else if (c == ',' && depth == 0) break;
+    }
+    std::string_view v = field.substr(start, std::min(i, n) - start);
     while (!v.empty() && IsLineBlank(v.front())) v.remove_prefix(1);
     while (!v.empty() && IsLineBlank(v.back())) v.remove_suffix(1);
     take(v);
-  };
-  for (size_t i = 0; i < field.size(); ++i) {
-    char c = field[i];
-    if (ClassOf(c) & kListPlainClass) continue;
-    if (c == '"' || c == '\'') {
-      // To the closing quote; a backslash keeps the next character in.
-      for (++i; i < field.size() && field[i] != c; ++i)
-        if (field[i] == '\\') ++i;
-      continue;
-    }
-    if (c == '(' || c == '[' || c == '{') ++depth;
-    else if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
-    else if (c == ',' && depth == 0) {
-      push(i);
-      start = i + 1;
-    }
+    if (i >= n) return;
+    start = i + 1;
   }
-  push(field.size());
 }
 
 }  // namespace
@@ -286,7 +299,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   st.operands.assign(field);
   st.operandColumn = static_cast<int>(start);
   const char* base = st.operands.data();
-  ForEachOperand(st.operands, [&](std::string_view v) {
+  ForEachOperand(st.operands, false, [&](std::string_view v) {
     st.operandSpans.push_back({static_cast<uint32_t>(v.data() - base), static_cast<uint32_t>(v.size())});
   });
   skipBlanks();
@@ -298,11 +311,88 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   }
 }
 
+OptionParts OptionKeyAndValue(const Statement& st) {
+  std::string text = OptionOperands(st);
+  size_t split = text.find_first_of(" \t=");
+  OptionParts parts{std::string(Trim(std::string_view(text).substr(0, split))),
+                    split == std::string::npos ? "" : std::string(Trim(std::string_view(text).substr(split)))};
+  if (!parts.value.empty() && parts.value[0] == '=') parts.value = std::string(Trim(std::string_view(parts.value).substr(1)));
+  return parts;
+}
+
+std::vector<std::string_view> Alternatives(std::string_view text) {
+  std::vector<std::string_view> out;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t bar = text.find('|', pos);
+    out.push_back(Trim(text.substr(pos, bar == std::string_view::npos ? std::string_view::npos : bar - pos)));
+    if (bar == std::string_view::npos) break;
+    pos = bar + 1;
+  }
+  return out;
+}
+
+bool BitFieldParts(std::string_view operand, std::string_view* width, std::string_view* value) {
+  size_t colon = operand.find(':');
+  if (colon == std::string_view::npos || operand.find_first_of("'\"") < colon) return false;
+  *width = operand.substr(0, colon);
+  *value = operand.substr(colon + 1);
+  return true;
+}
+
+DeclaredName DeclaredNameOf(std::string_view operand) {
+  size_t colon = operand.find(':');
+  if (colon == std::string_view::npos) return {operand, {}};
+  return {Trim(operand.substr(0, colon)), Trim(operand.substr(colon + 1))};
+}
+
+std::string_view IncludeName(const Statement& st) {
+  std::string_view n = Trim(st.operands);
+  if (n.size() >= 2 && (n[0] == '"' || n[0] == '\'') && n.back() == n[0]) n = n.substr(1, n.size() - 2);
+  return n;
+}
+
+EquateParts EquateOperands(const Statement& st) {
+  std::string_view operands = st.operands;
+  if (!st.label.empty()) return {st.label, operands};
+  size_t end = operands.find_first_of(", \t");
+  EquateParts parts{Trim(operands.substr(0, end)),
+                    end == std::string_view::npos ? std::string_view{} : Trim(operands.substr(end + 1))};
+  if (!parts.value.empty() && parts.value[0] == ',') parts.value = Trim(parts.value.substr(1));
+  return parts;
+}
+
+std::vector<std::string> MacroArguments(const Statement& st) {
+  std::vector<std::string> out;
+  ForEachOperand(st.operands, true, [&](std::string_view v) { out.emplace_back(v); });
+  return out;
+}
+
 bool BeginsComment(std::string_view text) {
   if (text.empty()) return true;
   char c = text[0];
   if (c == ';' || c == '#' || c == '*') return true;
   return text.size() > 1 && ((c == '.' && text[1] == '*') || (c == '-' && text[1] == '-'));
+}
+
+std::string OptionOperands(const Statement& st) {
+  std::string text(Trim(st.operands));
+  // "keyword value": the blank ends the operand field, so the value is the
+  // first word of what follows.
+  if (text.find('=') == std::string::npos && text.find_first_of(" \t") == std::string::npos &&
+      !BeginsComment(st.comment)) {
+    std::string_view rest = st.comment;
+    if (rest[0] == '=') rest = Trim(rest.substr(1));  // "keyword = value"
+    text += ' ';
+    text += rest.substr(0, rest.find_first_of(" \t;#"));
+  }
+  return text;
+}
+
+bool IsOptionStatement(const Statement& st) {
+  std::string_view m = st.mnemonic;
+  if (!m.empty() && m[0] == '.') m.remove_prefix(1);
+  return m == "option";
 }
 
 void ExpressionLexer::SkipBlanks() {

@@ -15,7 +15,6 @@
 
 #include "ascii.h"
 #include "assembler.h"
-#include "expr.h"
 
 namespace vx::assembler {
 
@@ -65,10 +64,54 @@ inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detai
 Statement SplitStatement(const Assembler& as, std::string_view line);
 void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out);
 
+// The keyword and value of ".option keyword value" or ".option keyword =
+// value", blanks trimmed.
+struct OptionParts {
+  std::string key;
+  std::string value;
+};
+OptionParts OptionKeyAndValue(const Statement& st);
+
+// The pieces of a list written "a|b|c", blanks trimmed; a text without
+// "|" is one piece.
+std::vector<std::string_view> Alternatives(std::string_view text);
+
+// "width:value" packs a bit field: true, with the two parts, when the
+// operand has a colon before any quote.
+bool BitFieldParts(std::string_view operand, std::string_view* width, std::string_view* value);
+
+// "name:section" of a visibility declaration: the name and the section's
+// name (empty when none is given), blanks trimmed.
+struct DeclaredName {
+  std::string_view name;
+  std::string_view section;
+};
+DeclaredName DeclaredNameOf(std::string_view operand);
+
+// The file an include statement names: bare, or in double or single quotes.
+std::string_view IncludeName(const Statement& st);
+
+// The name and value of an equate ("name equ value", or without a label
+// "equ name, value", where the name ends at a comma or blank).
+struct EquateParts {
+  std::string_view name;
+  std::string_view value;
+};
+EquateParts EquateOperands(const Statement& st);
+
+// The arguments of a macro call: its operands, where one that begins with
+// "<" runs to its ">" and may hold commas (the brackets are not kept).
+std::vector<std::string> MacroArguments(const Statement& st);
+
 // True when the text after an operand field begins one of the comment
 // forms (";", "#", "*", ".*", "--"); other text there is taken as a
 // comment too, but is worth a warning.
 bool BeginsComment(std::string_view text);
+
+// ".option keyword value" takes its value from after the blank that ends the
+// operand field: the keyword and value as the directive reads them.
+std::string OptionOperands(const Statement& st);
+bool IsOptionStatement(const Statement& st);
 
 // The escapes of quoted texts (\n, \x41, \101, ...) decoded.
 std::string DecodeEscapes(std::string_view body);
@@ -125,6 +168,14 @@ struct Token {
   std::string_view text;  // into the expression's text
   size_t column = 0;      // where the token begins in it
   size_t End() const { return column + text.size(); }
+};
+
+// Relocation operator codes carried by a term.
+enum RelocOp : int {
+  kOpNone = 1, kOpL = 2, kOpH = 3, kOpHa = 4, kOpGot = 5, kOpGotL = 6, kOpGotH = 7,
+  kOpGotHa = 8, kOpGp = 9,
+  kOpCombined = 13,  // 13 to 16: a family reached only by combination
+  kOpSdax = 17, kOpSdarx = 21,
 };
 
 // The code of a name that may follow the @ operator (l, h, ha, got, gp,

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "directives.h"
+#include "lexer.h"
 #include "messages.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"

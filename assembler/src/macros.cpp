@@ -71,48 +71,6 @@ const ConditionalRow* Lookup(std::string_view name) {
   return table.Find(name);
 }
 
-// Arguments of a call: split at commas outside quotes and brackets; an
-// argument that begins with "<" runs to its ">" and may hold commas.
-std::vector<std::string> SplitArguments(std::string_view field) {
-  std::vector<std::string> out;
-  field = Trim(field);
-  if (field.empty()) return out;
-  size_t i = 0;
-  while (true) {
-    while (i < field.size() && IsBlank(field[i])) ++i;
-    std::string arg;
-    if (i < field.size() && field[i] == '<') {
-      size_t close = field.find('>', i + 1);
-      if (close == std::string_view::npos) close = field.size();
-      arg.assign(field.substr(i + 1, close - i - 1));
-      i = std::min(close + 1, field.size());
-      while (i < field.size() && field[i] != ',') ++i;
-    } else {
-      int depth = 0;
-      size_t start = i;
-      while (i < field.size()) {
-        char c = field[i];
-        if (c == '"' || c == '\'') {
-          for (++i; i < field.size() && field[i] != c; ++i)
-            if (field[i] == '\\') ++i;
-        } else if (c == '(' || c == '[' || c == '{') {
-          ++depth;
-        } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
-          --depth;
-        } else if (c == ',' && depth == 0) {
-          break;
-        }
-        ++i;
-      }
-      arg.assign(Trim(field.substr(start, std::min(i, field.size()) - start)));
-    }
-    out.push_back(std::move(arg));
-    if (i >= field.size()) break;
-    ++i;  // the comma
-  }
-  return out;
-}
-
 // Parameter list of a definition: names separated by commas or blanks,
 // each optionally with "=default". False when something else is there.
 bool ParseParams(std::string_view text, MacroDef* def) {
@@ -673,7 +631,7 @@ bool CallMacro(Assembler& as, const Statement& st) {
     suffix = std::string_view(st.text).substr(
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
-  std::vector<std::string> args = SplitArguments(st.operands);
+  std::vector<std::string> args = MacroArguments(st);
   if (!def.operandForm) {
     f.args = std::move(args);
   } else {

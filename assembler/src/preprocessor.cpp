@@ -502,7 +502,7 @@ void Pragma(Assembler& as, std::string_view text) {
   }
 }
 
-void RunDirective(Assembler& as, const PpRow& row, std::string_view text) {
+void RunPreprocessorDirective(Assembler& as, const PpRow& row, std::string_view text) {
   Preprocessor& pp = *as.pp;
   bool active = Active(pp);
   switch (row.kind) {
@@ -663,7 +663,7 @@ bool PreprocessLine(Assembler& as, std::string_view* line) {
       bool reporting = as.reporting;
       as.reporting = true;
       try {
-        RunDirective(as, *row, text);
+        RunPreprocessorDirective(as, *row, text);
       } catch (...) {
         as.directiveLine = false;
         as.reporting = reporting;

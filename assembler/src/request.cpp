@@ -40,30 +40,6 @@ std::string Assembler::SourceName() const {
   return std::string(p, strnlen(p, 128));
 }
 
-namespace {
-
-using vx::target::kProcessorRows;
-using vx::target::ProcessorRow;
-
-}  // namespace
-
-uint32_t ProcessorMaskByName(std::string_view name) {
-  for (const ProcessorRow& r : kProcessorRows) {
-    if (r.assemblerMask != 0 && vx::text::EqualsIgnoringCase(name, r.name)) return r.assemblerMask;
-  }
-  return 0;
-}
-
-std::string ProcessorNames() {
-  std::string out;
-  for (const ProcessorRow& r : kProcessorRows) {
-    if (r.assemblerMask == 0) continue;
-    if (!out.empty()) out += ", ";
-    out += r.name;
-  }
-  return out;
-}
-
 uint32_t ProcessorMaskFromCodeGen(Assembler& as, uint16_t version, int16_t code) {
   // Records before version 10 numbered their processors in shorter lists;
   // version 9 matches the current list up to 17, then 18 "8260" and 19

@@ -18,10 +18,6 @@ int16_t AssembleRequest(VXPluginPrivateContext* ctx);
 
 // Processor mask of a CodeGen record; remembers the processor index.
 uint32_t ProcessorMaskFromCodeGen(Assembler& as, uint16_t version, int16_t code);
-// Mask of a processor name of the processor table, or 0 when unknown.
-uint32_t ProcessorMaskByName(std::string_view name);
-// The 25 processor names separated by commas.
-std::string ProcessorNames();
 
 // Reads the panels into the settings; 0 or the failing host call's code.
 int16_t ReadPreferencePanels(Assembler& as);

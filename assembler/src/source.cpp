@@ -186,7 +186,7 @@ void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome 
   Section* section = as.section;
   size_t relocs = section ? section->relocations.size() : 0;
   as.unresolved = false;
-  bool ok = RunDirective(as, *row, st);
+  bool ok = RunAssemblerDirective(as, *row, st);
   if (section != nullptr && (as.unresolved || !ok)) section->relocations.resize(relocs);
   if (outcome != nullptr && outcome->kind == ListKind::kBytes) {
     outcome->section = section;
@@ -237,13 +237,7 @@ void ListAfter(Assembler& as, const Statement& st, const StatementOutcome& o, ui
     known = !pendingNow;
   } else if (kind == ListKind::kEquate) {
     Symbol* sym = nullptr;
-    std::string_view name = st.label;
-    std::string first;
-    if (name.empty()) {
-      std::string_view ops = st.operands;
-      first = std::string(ops.substr(0, ops.find_first_of(", \t")));
-      name = first;
-    }
+    std::string_view name = EquateOperands(st).name;
     if (!name.empty()) sym = FindSymbol(as, name);
     address = sym != nullptr && (sym->flags & kDefined) && !pendingNow ? static_cast<uint32_t>(sym->value) : 0;
   }
@@ -389,13 +383,7 @@ void ResolvePending(Assembler& as) {
     bool ok = !as.unresolved && as.errors + as.silentErrors == errorsBefore;
     if (p.definesSymbol) {
       if (ok && p.listingAt != std::string::npos) {
-        std::string_view name = st.label;
-        std::string first;
-        if (name.empty()) {
-          first = std::string(std::string_view(st.operands).substr(0, st.operands.find_first_of(", \t")));
-          name = first;
-        }
-        if (Symbol* sym = FindSymbol(as, name)) FixupListingEquate(as, p.listingAt, static_cast<uint32_t>(sym->value));
+        if (Symbol* sym = FindSymbol(as, EquateOperands(st).name)) FixupListingEquate(as, p.listingAt, static_cast<uint32_t>(sym->value));
       }
       return ok;
     }

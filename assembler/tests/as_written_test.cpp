@@ -26,6 +26,8 @@ std::string ContinuedCountingList(int n, int perLine) {
 }
 
 const std::string kLongLabelName = "l" + std::string(509, 'x');
+// Longer than an expression's text may be: a name is looked up, not kept.
+const std::string kVeryLongName = "v" + std::string(5999, 'y');
 
 class AsWrittenTest : public AssemblerHost {
  protected:
@@ -61,6 +63,11 @@ TEST_F(AsWrittenTest, ObjectsHoldWhatTheLinesSay) {
        R"(\] \.data +PROGBITS +0+ [0-9a-f]+ 0004c0 )"},
       {"long label", " .text\n .globl " + kLongLabelName + "\n" + kLongLabelName + ": blr\n b " + kLongLabelName +
                          "\n", names, "00000000 T " + kLongLabelName + "\n"},
+      {"very long label referred to", " .text\n .globl " + kVeryLongName + "\n" + kVeryLongName + ": blr\n b " +
+                                              kVeryLongName + "\n .data\n .long " + kVeryLongName + "+4\n",
+       names, "00000000 T " + kVeryLongName + "\n"},
+      {"very long external name", " .extern " + kVeryLongName + "\n .text\n bl " + kVeryLongName + "\n", names,
+       " U " + kVeryLongName + "\n"},
       // Lines that C macros or text symbols may rewrite are as long as
       // they were written.
       {"long line under the C preprocessor", "#define ONE 1\n .data\n .long ONE," + CountingList(303) + "\n",
@@ -73,6 +80,14 @@ TEST_F(AsWrittenTest, ObjectsHoldWhatTheLinesSay) {
        R"(\] \.init +PROGBITS .* AX +0 +0 +4\n)"},
       {"power-of-two alignment", " .section .tbl,8\n .long 1\n", sections,
        R"(\] \.tbl +PROGBITS .* WA +0 +0 +8\n)"},
+      // Type letters combine as flags; b makes the section no-bits.
+      {"letters rw", " .section s,4,rw\n .long 1\n", sections, R"(\] s +PROGBITS .* WA +0 +0 +4\n)"},
+      {"letters dw", " .section s,4,dw\n .long 1\n", sections, R"(\] s +PROGBITS .* WA +0 +0 +4\n)"},
+      {"letters bw", " .section s,4,bw\n .space 4\n", sections, R"(\] s +NOBITS .* WA +0 +0 +4\n)"},
+      {"letters rx", " .section s,4,rx\n blr\n", sections, R"(\] s +PROGBITS .* AX +0 +0 +4\n)"},
+      {"letters bx", " .section s,4,bx\n .space 4\n", sections, R"(\] s +NOBITS .* WAX +0 +0 +4\n)"},
+      {"letters rr", " .section s,4,rr\n .long 1\n", sections, R"(\] s +PROGBITS .* A +0 +0 +4\n)"},
+
       // The base register of la, as of lwz, may be written as a number.
       {"la with a numbered base", " .text\n la 3,8(3)\n", code, R"(addi +r3,r3,8\n)"},
       {"la with a named base", " .text\n la 3,8(r3)\n", code, R"(addi +r3,r3,8\n)"},
@@ -94,6 +109,22 @@ TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
       {" .section .rodata1,\"a\"\n", "SECTION directive alignment 97 is not a power of 2"},
       {" .section .tbl,12\n", "SECTION directive alignment 12 is not a power of 2"},
       {" .section .tbl,-16\n", "SECTION directive alignment -16 is not a power of 2"},
+      // Alignments that do not fit, are not a power of two or would pad
+      // past what one statement may add.
+      {" .section x,0x100000000\n", "SECTION directive alignment 0x100000000 does not fit in 32 bits"},
+      {" .data\n .long 1\n .align 0x80000000\n",
+       "ALIGN directive alignment 2147483648 needs 2147483644 bytes of padding, more than the 16777216 one statement "
+       "may add"},
+      {" .data\n .long 1\n .balign 0x100000000\n", "BALIGN directive alignment 0x100000000 does not fit in 32 bits"},
+      {" .data\n .balign -4\n", "BALIGN directive alignment -4 is not a power of 2"},
+      {" .data\n .align 12\n", "ALIGN directive alignment 12 is not a power of 2"},
+      {" .data\n .p2align 40\n", "P2ALIGN directive alignment 2^40 does not fit in 32 bits"},
+      {" .data\n .long 1\n .p2alignl 28\n",
+       "P2ALIGNL directive alignment 268435456 needs 268435452 bytes of padding, more than the 16777216 one statement "
+       "may add"},
+      {" .lcomm a,4\n .lcomm b,4,0x40000000\n",
+       "LCOMM directive alignment 1073741824 needs 1073741820 bytes of padding, more than the 16777216 one statement "
+       "may add"},
       {" .section \".text\n", "Missing closing quote character"},
       {" .section \"\"\n", "The section directive requires an argument"},
       {" .text\n la 3,8(40)\n", "Argument is out of range - Got 40, expected between 0 and 31"},
@@ -116,6 +147,28 @@ TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
     EXPECT_EQ(a.messages[0].text, c.message) << c.source;
     EXPECT_EQ(a.messages[0].level, 2) << c.source;
     EXPECT_TRUE(a.object.empty()) << c.source;
+  }
+}
+
+// A NUL byte ends no line: the line that holds it is refused where it
+// stands, and what follows the NUL is never a statement of its own.
+TEST_F(AsWrittenTest, ALineWithANulByteIsRefusedWhole) {
+  using namespace std::string_literals;
+  const struct {
+    std::string source;
+    std::vector<std::string> messages;  // "line: text"
+  } cases[] = {
+      {" .data\n .long 1 # c \0 .long 99\n .bogus\n"s,
+       {"2: A NUL byte at column 14: the line is not assembled", "3: Undefined macro or opcode: .bogus"}},
+      {" .data\r\n\0 .long 99\r\n .long 1\r\n .bogus\n"s,
+       {"2: A NUL byte at column 1: the line is not assembled", "4: Undefined macro or opcode: .bogus"}},
+  };
+  for (const auto& c : cases) {
+    Assembly a = Assemble(c.source);
+    std::vector<std::string> got;
+    for (const Message& m : a.messages) got.push_back(std::to_string(m.line) + ": " + m.text);
+    EXPECT_EQ(got, c.messages);
+    EXPECT_TRUE(a.object.empty());
   }
 }
 

@@ -87,5 +87,44 @@ TEST_F(LinkTest, BranchesOfLinkedObjectsReachTheirTargets) {
   EXPECT_EQ(words[main + 4], "addi r3,r3," + std::to_string(lo)) << dump.out;
 }
 
+// However type letters are combined, the section is one our linker places:
+// the data it holds gets an address of its own, in the class the letters
+// say, and is not left at 0 for the code to read.
+TEST_F(LinkTest, SectionsOfCombinedTypeLettersArePlaced) {
+  const struct {
+    const char* letters;
+    char symbolClass;  // as GNU nm prints it
+  } cases[] = {{"rw", 'D'}, {"dw", 'D'}, {"bw", 'B'}, {"rx", 'T'}, {"bx", 'T'}, {"wx", 'T'}, {"rr", 'R'}};
+  // One section of each combination, each holding a word the code loads.
+  std::string source = " .text\n .globl __start\n__start:\n";
+  for (const auto& c : cases)
+    source += std::string(" lis r3,v_") + c.letters + "@ha\n lwz r3,v_" + c.letters + "@l(r3)\n";
+  source += " blr\n";
+  for (const auto& c : cases)
+    source += std::string(" .section s_") + c.letters + ",4," + c.letters + "\n .globl v_" + c.letters + "\nv_" +
+              c.letters + ": .long 7\n";
+  scratch_.Write("letters.s", source);
+  auto as = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "letters.s", "-o", scratch_ / "letters.o"},
+                                    scratch_.path());
+  ASSERT_EQ(as.exitCode, 0) << as.err;
+  auto link = vx::testing::RunProgram({VXLD_PROGRAM, "-o", scratch_ / "letters.elf", scratch_ / "letters.o"},
+                                      scratch_.path());
+  ASSERT_EQ(link.exitCode, 0) << link.err;
+  auto nm = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-nm", scratch_ / "letters.elf"}, scratch_.path());
+  std::map<std::string, std::pair<char, uint32_t>> sym;
+  std::istringstream in(nm.out);
+  std::string value, type, name;
+  while (in >> value >> type >> name) sym[name] = {type[0], static_cast<uint32_t>(std::stoul(value, nullptr, 16))};
+  ASSERT_TRUE(sym.count("__start")) << nm.out;
+  std::map<uint32_t, std::string> taken = {{sym["__start"].second, "__start"}};
+  for (const auto& c : cases) {
+    std::string v = std::string("v_") + c.letters;
+    ASSERT_TRUE(sym.count(v)) << v << "\n" << nm.out;
+    EXPECT_EQ(sym[v].first, c.symbolClass) << v;
+    EXPECT_NE(sym[v].second, 0u) << v;
+    EXPECT_TRUE(taken.emplace(sym[v].second, v).second) << v << " shares its address with " << taken[sym[v].second];
+  }
+}
+
 }  // namespace
 }  // namespace vx::assembler::testing

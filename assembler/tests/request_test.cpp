@@ -71,7 +71,7 @@ TEST_F(RequestTest, ErrorsStoreNothingAndNeverAnswerSuccess) {
 }
 
 TEST_F(RequestTest, WarningsAloneStillStoreTheObject) {
-  Assembly a = Assemble(" .text\nx: nop\n b+ x\n .align 12\n");
+  Assembly a = Assemble(" .text\nx: nop\n b+ x\n .align 32768\n");
   EXPECT_EQ(a.Texts(1), (std::vector<std::string>{
                             "+ or - suffix ignored for this instruction",
                             "Value not small power of 2: cannot guarantee this alignment in final executable"}));

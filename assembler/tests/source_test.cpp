@@ -277,7 +277,7 @@ TEST_F(SourceTest, LcommPadsBssToItsAlignment) {
 }
 
 TEST_F(SourceTest, MessagesCarryTheLineAndLevel) {
-  Assembly a = Assemble(" .data\n\n .byte 300\n .align 3\n");
+  Assembly a = Assemble(" .data\n\n .byte 300\n .align 32768\n");
   ASSERT_EQ(a.messages.size(), 2u);
   EXPECT_EQ(a.messages[0].line, 3);
   EXPECT_EQ(a.messages[0].level, 2);
