@@ -59,19 +59,19 @@ TEST_F(ImportTest, RefusedHeadersWarnAndLeaveTheImageOutOfTheTotals) {
     Totals totals;
   };
   const std::string endian =
-      "The project and the file x.o  do not have the same endianness.\rCannot mix little and big "
+      "The project and the file x.o do not have the same endianness.\rCannot mix little and big "
       "endian.";
   const Case cases[] = {
       {"little-endian object, big-endian project", true, true, {}, endian, {}},
       {"big-endian object, little-endian project", false, false, {}, endian, {}},
       {"unknown data encoding", false, true, [](auto& b, bool) { b[5] = 3; },
-       "Incorrect ELF header - e_ident[EI_DATA] in file x.o ", {}},
+       "Incorrect ELF header - e_ident[EI_DATA] in file x.o", {}},
       {"64-bit class", false, true, [](auto& b, bool) { b[4] = 2; },
-       "The project and the file x.o  do not have the same Class Identifier.\rCannot mix 32 bit "
+       "The project and the file x.o do not have the same Class Identifier.\rCannot mix 32 bit "
        "and 64 bit code.",
        {}},
       {"no class", false, true, [](auto& b, bool) { b[4] = 0; },
-       "Incorrect ELF header - e_ident[EI_CLASS] in file x.o ", {}},
+       "Incorrect ELF header - e_ident[EI_CLASS] in file x.o", {}},
       {"another machine", false, true, [](auto& b, bool big) { Put16(b, 18, 3, big); },
        "'x.o' is not a PowerPC object file.", {}},
       {"machine 17", true, false, [](auto& b, bool big) { Put16(b, 18, 17, big); }, "",

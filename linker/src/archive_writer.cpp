@@ -63,18 +63,22 @@ class ArchiveOutput {
   void PadToEven() {
     if ((position_ & 1) != 0) Put("\n", 1);
   }
-  // "0" in date, owner, group and mode; every field padded with blanks.
-  void Header(const char* name, uint64_t size) {
+  // "0" in date, owner, group and mode, unless `blankOwnership` leaves them
+  // blank, as GNU ar does in the long-name table's header; every field
+  // padded with blanks.
+  void Header(const char* name, uint64_t size, bool blankOwnership = false) {
     ArHeader h;
     std::memset(&h, ' ', sizeof h);
     auto field = [](char* at, size_t width, const char* text) {
       std::memcpy(at, text, std::min(std::strlen(text), width));
     };
     field(h.name, sizeof h.name, name);
-    field(h.date, sizeof h.date, "0");
-    field(h.owner, sizeof h.owner, "0");
-    field(h.group, sizeof h.group, "0");
-    field(h.mode, sizeof h.mode, "0");
+    if (!blankOwnership) {
+      field(h.date, sizeof h.date, "0");
+      field(h.owner, sizeof h.owner, "0");
+      field(h.group, sizeof h.group, "0");
+      field(h.mode, sizeof h.mode, "0");
+    }
     char digits[24];
     std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(size));
     // The size field has ten digits; a member that does not fit cannot be
@@ -207,25 +211,33 @@ void WriteArchive(Linker& lk) {
     PollBreak(lk);
   }
 
-  const uint32_t tableSize = static_cast<uint32_t>(longNames.buffer.used);
+  // The symbol index and the long-name table are padded to an even size
+  // inside their bodies (a NUL after the names, a line end after the
+  // table), and their size fields count the pad, as GNU ar writes them:
+  // some readers take an odd size for a broken archive.
+  const uint32_t names = static_cast<uint32_t>(longNames.buffer.used);
+  const uint32_t tableSize = names + (names & 1);
   if (!entries.empty()) {
     // The size field counts the whole body, the entry count included; that
     // is what readers step over to find the next member.
     uint64_t indexSize = 4;
     for (const IndexEntry& e : entries) indexSize += 4 + uint64_t{e.length} + 1;
-    uint64_t base = sizeof kArchiveMagic + kHeaderSize + indexSize + (indexSize & 1);
-    if (tableSize != 0) base += kHeaderSize + tableSize + (tableSize & 1);
+    const uint64_t indexPad = indexSize & 1;
+    indexSize += indexPad;
+    uint64_t base = sizeof kArchiveMagic + kHeaderSize + indexSize;
+    if (tableSize != 0) base += kHeaderSize + tableSize;
     if (base + offset > 0xFFFFFFFFu)
       ReportError(lk, kMsgCantWriteLibrary, kAbortDescribed, {lk.settings.outputSpec.name});
     out.Header("/", indexSize);
     out.BigEndianWord(static_cast<uint32_t>(entries.size()));
     for (const IndexEntry& e : entries) out.BigEndianWord(static_cast<uint32_t>(base + e.offset));
     for (const IndexEntry& e : entries) out.Put(e.name, e.length + 1);
+    if (indexPad != 0) out.Put("", 1);
   }
   if (tableSize != 0) {
-    out.PadToEven();
-    out.Header("//", tableSize);
-    out.Put(*longNames.buffer.handle, tableSize);
+    out.Header("//", tableSize, true);
+    out.Put(*longNames.buffer.handle, names);
+    if (tableSize != names) out.Put("\n", 1);
   }
   for (Member& m : members) {
     PollBreak(lk);
@@ -256,6 +268,7 @@ int16_t LibraryRequest(Linker& lk) {
     WriteArchive(lk);
     FlushOutputBuffer(lk);
   } catch (const LinkAbort& abort) {
+    ReportWarningsNotShown(lk);
     ReleaseInputs(lk);
     CloseOutputFile(lk);
     FreeLinkPools(lk);
@@ -264,6 +277,7 @@ int16_t LibraryRequest(Linker& lk) {
     ReportAbortCode(lk, abort.code);
     return static_cast<int16_t>(abort.code);
   }
+  ReportWarningsNotShown(lk);
   ReleaseInputs(lk);
   CloseOutputFile(lk);
   FreeLinkPools(lk);

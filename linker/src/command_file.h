@@ -151,6 +151,9 @@ bool FindLinkerCommandFile(Linker& lk);
 // does with the file's text).
 void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size);
 
+// The command file's name as messages give it; empty when the link has none.
+const char* CommandFileName(const Linker& lk);
+
 // Names the command file may not use for an output section (with its
 // record: the first "extabindex", ".ctors" or ".dtors" becomes that
 // table's section), or for an input section (`output` null).

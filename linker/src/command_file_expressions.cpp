@@ -388,9 +388,8 @@ uint32_t AssignmentGap(Linker& lk, const char* name, LcfExprNode*& value, Output
   // Moving "." backwards would lay what follows over what is already
   // placed: the command file asks for it, so the command file is named.
   if (value->number < end) {
-    const LcfRoot* root = lk.run.eabi.lcf;
-    const char* file = root != nullptr && root->fileName != nullptr ? root->fileName : "";
-    ReportCountedError(lk, kMsgLcfDotBackwards, {file, value->line, end, value->number});
+    ReportCountedError(lk, kMsgLcfDotBackwards,
+                       {CommandFileName(lk), value->line, end, value->number});
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   uint32_t gap = value->number - end;

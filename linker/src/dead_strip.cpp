@@ -247,7 +247,7 @@ struct MapIndent {
 
 void WriteIndent(Linker& lk, int32_t depth) {
   if (!lk.settings.generateLinkMap) return;
-  // In pieces: a map line holds at most kMapLineSize characters.
+  // In pieces, so that a deep chain's indent needs no text of its own size.
   static const std::string blanks(1024, ' ');
   int64_t left = int64_t{depth} + 1;
   while (left > 0) {

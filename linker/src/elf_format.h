@@ -32,6 +32,8 @@ using vx::target::kShfAlloc;
 using vx::target::kShfCompressed;
 using vx::target::kShfExec;
 using vx::target::kShfGroup;
+using vx::target::kShfMerge;
+using vx::target::kShfStrings;
 using vx::target::kShfWrite;
 using vx::target::kShnAbs;
 using vx::target::kShnCommon;

@@ -204,11 +204,12 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
   }
   TableSectionEnd(lk, tables);
   if (!lk.settings.partialLink && &x == lk.run.eabi.entrySection) {
+    // The layout gave the entry section the pad to a word before its
+    // generated data whether data follows or not (read-only data of an odd
+    // size may end the section), so the pad is written either way.
+    PadTo(lk, 4);
     std::vector<uint8_t> data = GeneratedDataBytes(lk, x);
-    if (!data.empty() || L.generatedDataSize != 0) {
-      PadTo(lk, 4);
-      Out(lk, data.data(), static_cast<uint32_t>(data.size()));
-    }
+    if (!data.empty()) Out(lk, data.data(), static_cast<uint32_t>(data.size()));
   }
   SRecordEndSection(lk, x);
   if (size() != x.phdr.p_filesz) InternalError(lk, kGen, __LINE__);

@@ -30,10 +30,15 @@ namespace {
 constexpr char kGen[] = "ELF_gen";
 constexpr char kEabi[] = "ELF_PPC_EABI";
 
-uint32_t AlignUp(uint32_t v, uint32_t a) {
+constexpr uint64_t kAddressSpace = uint64_t{1} << 32;
+
+// Rounded past 32 bits, so that a section start beyond the top of the
+// address space is seen as such rather than wrapped to the bottom.
+uint64_t AlignUpWide(uint64_t v, uint32_t a) {
   if (a <= 1) return v;
-  return (v + a - 1) & ~(a - 1);
+  return (v + a - 1) & ~uint64_t{a - 1};
 }
+uint32_t AlignUp(uint32_t v, uint32_t a) { return static_cast<uint32_t>(AlignUpWide(v, a)); }
 
 bool Same(const char* a, const char* b) {
   return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
@@ -96,6 +101,9 @@ MemoryRegion* NewRegion(Linker& lk, const char* name, uint32_t origin, uint32_t 
   return r;
 }
 
+// "1 byte", "2 bytes".
+std::string ByteCount(uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
 std::string Hex32(uint64_t v) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%.8llx", static_cast<unsigned long long>(v));
@@ -108,13 +116,14 @@ std::string Hex32(uint64_t v) {
 // that does not fit is named with the bytes it lacks; the link stops after
 // the layout.
 void CheckRegionFits(Linker& lk, const OutputSection& x, const MemoryRegion& r) {
-  constexpr uint64_t kAddressSpace = uint64_t{1} << 32;
-  const uint64_t end = uint64_t{x.phdr.p_vaddr} + x.phdr.p_memsz;
+  const uint64_t start =
+      uint64_t{x.phdr.p_vaddr} + (x.startsPastAddressSpace != 0 ? kAddressSpace : 0);
+  const uint64_t end = start + x.phdr.p_memsz;
   const char* region = r.name != nullptr ? r.name : "(default)";
   if (end > kAddressSpace) {
     ReportCountedError(lk, kMsgAddressSpaceWrap,
-                       {x.name, region, Hex32(x.phdr.p_vaddr).c_str(),
-                        Hex32(x.phdr.p_memsz).c_str(), std::to_string(end - kAddressSpace).c_str()});
+                       {x.name, region, Hex32(start).c_str(), Hex32(x.phdr.p_memsz).c_str(),
+                        ByteCount(end - kAddressSpace).c_str()});
     ++lk.run.layout.regionFaults;
     return;
   }
@@ -122,7 +131,7 @@ void CheckRegionFits(Linker& lk, const OutputSection& x, const MemoryRegion& r) 
   if (r.lengthGiven == 0 || end <= limit) return;
   ReportCountedError(lk, kMsgRegionOverflow,
                      {x.name, region, Hex32(r.origin).c_str(), Hex32(r.length).c_str(),
-                      std::to_string(end - limit).c_str()});
+                      ByteCount(end - limit).c_str()});
   ++lk.run.layout.regionFaults;
 }
 
@@ -389,8 +398,11 @@ void PrepareLayout(Linker& lk) {
     }
     if (d->used == 0) continue;
     OutputSection* table = id == kGenCtors ? e.ctorsSection : e.dtorsSection;
+    // Only a command file can leave a table without its section: the
+    // standard list has both.
     if (table == nullptr)
-      ReportCountedError(lk, kMsgInternalLinkerError, {kEabi, static_cast<int32_t>(__LINE__)});
+      ReportCountedError(lk, kMsgTableSectionMissing,
+                         {d->name, CommandFileName(lk), id == kGenCtors ? ".ctors" : ".dtors"});
     else
       table->headerIndex = 1;
   }
@@ -468,12 +480,19 @@ void PlaceSectionStart(Linker& lk, OutputSection& x) {
   if (x.addressExpr != nullptr) x.addressExpr = EvaluateGeneratedExpression(lk, x.addressExpr, &x);
   if (x.phdr.p_align < x.requiredAlign) x.phdr.p_align = x.requiredAlign;
   uint32_t a = x.phdr.p_align != 0 ? x.phdr.p_align : 1;
-  uint32_t address;
+  // A start at or past 4 GB is kept as its low 32 bits and a mark: the
+  // section fails the link as one that runs past the address space once
+  // its size is known (an empty one takes no room there and passes).
+  uint64_t start;
   if (x.addressExpr == nullptr) {
-    address = AlignUp(r->origin + r->used, a);
+    start = AlignUpWide(uint64_t{r->origin} + r->used, a);
   } else {
-    address = AlignUp(x.addressExpr->number, a);
-    if (x.addressIsFixed == 0) {
+    start = AlignUpWide(x.addressExpr->number, a);
+  }
+  x.startsPastAddressSpace = start >= kAddressSpace ? 1 : 0;
+  uint32_t address = static_cast<uint32_t>(start);
+  if (x.addressExpr != nullptr) {
+    if (x.addressIsFixed == 0 && x.startsPastAddressSpace == 0) {
       bool below = address < r->origin;
       bool above = r->length != 0xFFFFFFFF && uint64_t{address} > uint64_t{r->origin} + r->length;
       if (below || above) {
@@ -484,10 +503,13 @@ void PlaceSectionStart(Linker& lk, OutputSection& x) {
         FailCounted(lk, kMsgAddressOutOfMemory,
                     {x.kind == kOutGroup ? "GROUP" : x.name, at, org, len});
       }
-    } else {
+    } else if (x.addressIsFixed != 0) {
       r->origin = address;
     }
-    if (s.partialLink) address = r->origin = 0;
+    if (s.partialLink) {
+      address = r->origin = 0;
+      x.startsPastAddressSpace = 0;
+    }
   }
   x.phdr.p_vaddr = address;
   if (!s.romImage) {

@@ -173,10 +173,12 @@ int32_t RunLink(Linker& lk, const std::function<void(Linker&)>& steps) {
     // the link the ordinary way.
     if (lk.settings.generateLinkMap) FlushLinkMap(lk);
   } catch (const LinkAbort& abort) {
+    ReportWarningsNotShown(lk);
     LinkCleanup(lk, false, abort.code);
     ReportAbortCode(lk, abort.code);
     return abort.code;
   }
+  ReportWarningsNotShown(lk);
   LinkCleanup(lk, true, 0);
   return 0;
 }

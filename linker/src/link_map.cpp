@@ -68,16 +68,29 @@ void OpenLinkMap(Linker& lk) {
 
 void MapPrintf(Linker& lk, const char* format, ...) {
   if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
-  // One byte beyond the longest line for the terminating NUL, so that a
-  // line of exactly kMapLineSize characters still fits.
+  // Most lines fit the buffer (one byte beyond the longest for the
+  // terminating NUL); a longer one, made by a long symbol or file name, is
+  // formatted again straight into the map text at its own length, since
+  // ELF puts no limit on a name.
   char line[kMapLineSize + 1];
   va_list args;
   va_start(args, format);
+  va_list again;
+  va_copy(again, args);
   int n = std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
-  if (n < 0 || n > kMapLineSize) MapFailure(lk, kAbortOutOfMemory);
-  lk.run.mapText.append(line, static_cast<size_t>(n));
-  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
+  std::string& text = lk.run.mapText;
+  if (n >= 0 && n <= kMapLineSize) {
+    text.append(line, static_cast<size_t>(n));
+  } else if (n > kMapLineSize) {
+    const size_t at = text.size();
+    text.resize(at + static_cast<size_t>(n) + 1);
+    std::vsnprintf(text.data() + at, static_cast<size_t>(n) + 1, format, again);
+    text.resize(at + static_cast<size_t>(n));
+  }
+  va_end(again);
+  if (n < 0) MapFailure(lk, kAbortOutOfMemory);
+  if (text.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 
 void FlushLinkMap(Linker& lk) {

@@ -8,6 +8,8 @@
 
 namespace vx::linker {
 
+// The buffer most map lines are formatted in; a longer line is written
+// whole all the same.
 inline constexpr int kMapLineSize = 5120;
 
 const char* SymbolTypeText(uint8_t info);     // low four bits of st_info

@@ -346,6 +346,8 @@ struct OutputSection {
   uint8_t addressIsFixed;
   uint8_t sectionSymbolWritten;
   uint8_t predefinedSemantics;
+  // Its start lies at or past 4 GB; phdr.p_vaddr holds the low 32 bits.
+  uint8_t startsPastAddressSpace;
 };
 
 // An expression of the command-file language, one node a token. Generated

@@ -189,6 +189,7 @@ struct LinkRunState {
   InputFile* inputFiles = nullptr;
   int32_t errorCount = 0;
   int32_t warningCount = 0;
+  int32_t warningsNotShown = 0;  // past the limit
   uint32_t bytesAllocated = 0;
   uint32_t sizeCounters[3] = {};
   LiveRoot* forceActiveSymbols = nullptr;

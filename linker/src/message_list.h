@@ -6,10 +6,13 @@
 // The texts are kept byte for byte as the linker has always shown them, odd
 // spellings included, because users and scripts match on them; "\r" is a
 // real carriage return that breaks a message into lines. Entry 49 is
-// reserved and never reported. Entries 143 to 146 are this linker's own
+// reserved and never reported. Entries 143 to 148 are this linker's own
 // additions, worded in the list's style: an input section whose alignment is
 // not a power of two, a section that overflows its memory or runs past the
-// end of the address space, and a command file that moves '.' backwards.
+// end of the address space (its bytes counted as "1 byte", "2 bytes"), a
+// command file that moves '.' backwards, warnings past the limit that were
+// not shown, and a constructor or destructor table that the command file
+// gives no section.
 #pragma once
 
 #include <cstdint>
@@ -254,15 +257,19 @@ namespace vx::linker {
   X(kMsgBadAlignment, 143,                                                                        \
     "Section '%c' in '%c'%c%c%c has an invalid alignment (%n).\r"                                 \
     "An alignment of 4 will be used.")                                                            \
-  X(kMsgRegionOverflow, 144,                                                                       \
-    "Section '%c' does not fit in memory '%c' (org = %c, len = %c).\r"                             \
-    "It overflows the memory by %c bytes.")                                                        \
-  X(kMsgAddressSpaceWrap, 145,                                                                     \
-    "Section '%c' in memory '%c' runs past the end of the 4 GB address space \r"                   \
-    "(address %c, size %c) by %c bytes.")                                                          \
-  X(kMsgLcfDotBackwards, 146,                                                                      \
-    "'.' can not move backwards in linker command file '%c' at line '%n':\r"                       \
-    "it is %h and would be set to %h.")
+  X(kMsgRegionOverflow, 144,                                                                      \
+    "Section '%c' does not fit in memory '%c' (org = %c, len = %c).\r"                            \
+    "It overflows the memory by %c.")                                                             \
+  X(kMsgAddressSpaceWrap, 145,                                                                    \
+    "Section '%c' in memory '%c' runs past the end of the 4 GB address space \r"                  \
+    "(address %c, size %c) by %c.")                                                               \
+  X(kMsgLcfDotBackwards, 146,                                                                     \
+    "'.' can not move backwards in linker command file '%c' at line '%n':\r"                      \
+    "it is %h and would be set to %h.")                                                           \
+  X(kMsgWarningsNotShown, 147, "Warnings past the limit of %n not shown: %n.")                    \
+  X(kMsgTableSectionMissing, 148,                                                                 \
+    "Linker generated symbol '%c' is referenced, but linker command file '%c' has no output \r"   \
+    "section '%c' for its table.")
 
 // A message of the list, by name; its value is the entry number.
 enum LinkerMessage : int16_t {
@@ -272,7 +279,7 @@ enum LinkerMessage : int16_t {
 };
 
 inline constexpr int16_t kLinkerStringsList = 11001;
-inline constexpr int kLinkerStringCount = 146;
+inline constexpr int kLinkerStringCount = 148;
 
 // Entry n at index n - 1.
 inline constexpr std::string_view kLinkerStringTexts[kLinkerStringCount] = {

@@ -42,6 +42,10 @@ class Output {
   void Put(const char* text) {
     if (text != nullptr) Put(text, std::strlen(text));
   }
+  bool EndsWithBlank() const { return used_ > 0 && out_[used_ - 1] == ' '; }
+  void DropLast() {
+    if (used_ > 0) --used_;
+  }
   void Finish(size_t size) {
     if (size > 0) out_[used_] = 0;
   }
@@ -138,7 +142,11 @@ void ContextError(Linker& lk, int n, ArgSpan args) {
 }
 
 void Warning(Linker& lk, int n, ArgSpan args) {
-  if (lk.settings.suppressWarnings || lk.run.warningCount >= kWarningLimit) return;
+  if (lk.settings.suppressWarnings) return;
+  if (lk.run.warningCount >= kWarningLimit) {
+    ++lk.run.warningsNotShown;
+    return;
+  }
   char text[kTextSize];
   FormatEntry(lk, text, n, args);
   Report(lk, text, "", kLevelWarning);
@@ -276,9 +284,16 @@ void FormatText(char* out, size_t size, std::string_view tmpl, ArgSpan args) {
     if (i + 1 >= tmpl.size() || tmpl[i + 1] == 0) break;  // a lone '%' ends the text
     char p = tmpl[++i];
     switch (p) {
-      case 'c':
-        o.Put(arg.Text());
+      case 'c': {
+        // An empty text between blanks, or after one at the end ("the file
+        // %c %c do" for a file that is no archive member), takes its blank
+        // with it rather than leave two.
+        const char* text = arg.Text();
+        const bool blankAfter = i + 1 >= tmpl.size() || tmpl[i + 1] == 0 || tmpl[i + 1] == ' ';
+        if ((text == nullptr || *text == 0) && blankAfter && o.EndsWithBlank()) o.DropLast();
+        o.Put(text);
         break;
+      }
       case 'p':
         if (const uint8_t* counted = arg.Counted())
           o.Put(reinterpret_cast<const char*>(counted + 1), counted[0]);
@@ -384,6 +399,17 @@ void AbortRequest(Linker& /*lk*/, int32_t code) { throw LinkAbort(code); }
 void ResetMessageCounts(Linker& lk) {
   lk.run.errorCount = 0;
   lk.run.warningCount = 0;
+  lk.run.warningsNotShown = 0;
+}
+
+void ReportWarningsNotShown(Linker& lk) {
+  if (lk.run.warningsNotShown == 0) return;
+  // Past the limit itself, so it is made directly rather than counted.
+  char text[kTextSize];
+  const MessageArg args[] = {kWarningLimit, lk.run.warningsNotShown};
+  FormatEntry(lk, text, kMsgWarningsNotShown, args);
+  Report(lk, text, "", kLevelWarning);
+  lk.run.warningsNotShown = 0;
 }
 
 void ReportAbortCode(Linker& lk, int32_t code) {

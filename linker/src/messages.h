@@ -68,6 +68,9 @@ void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName
 // Unwinds to the request's abort point with `code`.
 [[noreturn]] void AbortRequest(Linker& lk, int32_t code);
 void ResetMessageCounts(Linker& lk);
+// When warnings past the limit were dropped, one more warning that says how
+// many; made once, at the end of a request.
+void ReportWarningsNotShown(Linker& lk);
 // Reports made on a worker thread, kept to be made on the request's thread
 // afterwards, in order, exactly as if made there then: while a thread has
 // a DeferReports in scope, the reporters above record what they would do

@@ -257,15 +257,61 @@ void RelocateSection(Linker& lk, InputSection& s) {
   }
 }
 
+namespace {
+
+// The small-data base a kept small-data relocation is made against, by the
+// section its target lies in; 0 for none.
+int32_t BaseOfRelocation(Linker& lk, int32_t scope, const Elf32Rela& r) {
+  if ((r.r_info & 0xFF) != vx::target::RelocationType::R_PPC_EMB_SDA21) return 0;
+  RelocationTarget t = FindRelocationTarget(lk, RelocationSymbol(lk, scope, r), scope);
+  if (t.symbol == nullptr || !Live(*t.symbol)) return 0;
+  const uint8_t code = TargetSectionCode(lk, t);
+  if (code == kCodeSdata || code == kCodeSbss) return kGenSdaBase;
+  if (code == kCodeSdata2 || code == kCodeSbss2) return kGenSda2Base;
+  return 0;
+}
+
+// Whether any relocation the link will make is against the base `id`, in
+// the sections and symbols the relocation walk visits.
+bool RelocatesAgainstBase(Linker& lk, int32_t id) {
+  for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next) {
+    if (x->kind != kOutLoadable) continue;
+    for (InputGroup* g = x->inputs; g != nullptr; g = g->next) {
+      if (g->groupKind != kGroupInputs) continue;
+      for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
+        if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount) continue;
+        if (lk.run.objects[m->objectIndex].live == 0 || m->relocations == nullptr) continue;
+        for (LinkSymbol* y = m->firstSymbol; y != nullptr; y = y->nextByAddress) {
+          if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol))
+            continue;
+          for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
+            if (n->relocation != nullptr &&
+                BaseOfRelocation(lk, m->objectIndex, *n->relocation) == id)
+              return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void SettleRelocationValues(Linker& lk) {
   GeneratedSymbols& g = lk.run.generated;
   // A base the program names was given its value with the other generated
-  // symbols; one it does not name is worked out here, once.
+  // symbols; one it does not name is worked out here, once. A base that
+  // has no section to stand by is worth warning 99 when the program uses
+  // it, by name (given with its value) or through a relocation (here): its
+  // value is then 0 and every such reference wrong.
   auto settle = [&](int32_t id) {
     const GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
     if (d != nullptr && d->used != 0 && d->symbol != nullptr && d->symbol->elfSymbol != nullptr)
       return d->symbol->finalAddress;
-    return GeneratedSymbolValue(lk, id);
+    const uint32_t value = GeneratedSymbolValue(lk, id);
+    if (d != nullptr && d->used == 0 && d->expression == nullptr && RelocatesAgainstBase(lk, id))
+      ReportWarning(lk, kMsgGeneratedSymbolBad, {d->name});
+    return value;
   };
   g.sdaBase = settle(kGenSdaBase);
   g.sda2Base = settle(kGenSda2Base);

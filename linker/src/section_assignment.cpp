@@ -240,6 +240,9 @@ void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m,
   uint32_t xf = x.shdr.sh_flags;
   if (xf != 0 && x.bss != b) return;
   bool same = Same(x.name, n);
+  // A section with predefined semantics (the small-data ones) takes only
+  // inputs of its own name: it is never the type match for another.
+  if (x.predefinedSemantics != 0 && !same) return;
   bool differ = xf != g;
   bool prefer = Fits(g, xf) && PreferForReadOnly(xf, st.best, g);
   int t = same && !differ             ? 5
@@ -384,10 +387,12 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
   ObjectFileEntry& o = lk.run.objects[objectIndex];
   Elf32Shdr& h = *s.header;
   if (h.sh_addralign == 0) h.sh_addralign = 1;
-  // The output has no section groups: a member of one (a COMDAT function or
-  // vtable) is placed, matched and merged by its other flags, as any section
-  // of its kind, and no output section carries the group flag.
-  h.sh_flags &= ~uint32_t{kShfGroup};
+  // Flags that describe only the contents do not make a kind of section:
+  // a member of a section group (a COMDAT function or vtable) and a section
+  // of mergeable strings are placed, matched and merged by their other
+  // flags, as any section of their kind. The output has no groups and
+  // merges nothing, so no output section carries these flags either.
+  h.sh_flags &= ~uint32_t{kShfGroup | kShfMerge | kShfStrings};
   s.outputSection = nullptr;
   // The group's own list of members goes nowhere either: it is known, not
   // an unknown section to warn about.

@@ -119,12 +119,15 @@ TEST_P(Libraries, GnuArAndNmReadBackWhatWasPutIn) {
   expected.push_back("zeta in stored.o");
   EXPECT_EQ(Index(library), expected);
 
-  // The long-name table holds the two long names (an odd length, so a pad
-  // byte precedes the first member), and the index's size field counts its
-  // entry count too.
+  // The long-name table holds the two long names, and the index's size
+  // field counts its entry count too. Both bodies are of odd length here,
+  // and both are padded to an even size that their size fields count (a
+  // NUL after the index's names, a line end after the table), with blank
+  // date, owner, group and mode in the table's header, as GNU ar writes
+  // them; GNU readelf then reads every member.
   std::vector<uint8_t> bytes = ReadBytes(library);
   std::string text(bytes.begin(), bytes.end());
-  EXPECT_NE(text.find("sixteen_chars1.o/\nseventeen_chars.o/\n"), std::string::npos);
+  EXPECT_NE(text.find("sixteen_chars1.o/\nseventeen_chars.o/\n\n"), std::string::npos);
   EXPECT_NE(text.find("fifteen_chars.o/"), std::string::npos);
   uint32_t indexSize = static_cast<uint32_t>(std::stoul(text.substr(8 + 48, 10)));
   uint32_t count =
@@ -132,7 +135,15 @@ TEST_P(Libraries, GnuArAndNmReadBackWhatWasPutIn) {
   size_t namesSize = 0;
   for (const std::string& e : expected) namesSize += e.substr(0, e.find(' ')).size() + 1;
   EXPECT_EQ(count, expected.size());
-  EXPECT_EQ(indexSize, 4 + 4 * count + namesSize);
+  ASSERT_EQ((4 + 4 * count + namesSize) % 2, 1u);
+  EXPECT_EQ(indexSize, 4 + 4 * count + namesSize + 1);
+  EXPECT_EQ(bytes[68 + indexSize - 1], 0);
+  const size_t table = 68 + indexSize;
+  EXPECT_EQ(text.substr(table, 60), "//" + std::string(46, ' ') + "38        `\n");
+  auto readelf = RunTool(scratch_, {testing::kGnuReadelf, "-h", library});
+  EXPECT_EQ(readelf.err, "");
+  EXPECT_NE(readelf.out.find("File: " + library + "(seventeen_chars.o)"), std::string::npos)
+      << readelf.out;
   EXPECT_TRUE(Clean());
 }
 

@@ -2,8 +2,10 @@
 // GNU readelf and objdump run as programs: regions, groups, alignment,
 // addresses, fill, a ROM image, forced symbols and command-file symbols
 // land where the file asks; and the faults only a command file can cause.
+#include <cstring>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -222,12 +224,15 @@ INSTANTIATE_TEST_SUITE_P(Links, CommandFileFaults, ::testing::ValuesIn(kFaults))
 
 // Sections placed one after another into a memory of the MEMORY directive
 // must end inside it, and no memory may run past 4 GB: a section that does
-// not fit fails the link, named with its memory and the bytes it lacks.
+// not fit fails the link, named with its memory and the bytes it lacks. A
+// section whose start lies at 4 GB or past it (after the one before, or
+// rounded up to its alignment of 16) is one of them, never wrapped to 0.
 struct RegionCase {
   const char* what;
   const char* memory;
   std::vector<std::string> messages;  // none: the link succeeds
   std::vector<std::string> rows;      // readelf's "name address size" of the placed sections
+  const char* sections = nullptr;     // a SECTIONS directive instead of a GROUP in the memory
 };
 void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.what; }
 
@@ -240,27 +245,53 @@ const RegionCase kRegionCases[] = {
      {}},
     {"the last section one byte too long", "ram : origin = 0x1000, length = 0x5f",
      {"Section '.data' does not fit in memory 'ram' (org = 0x00001000, len = 0x0000005f).\r"
-      "It overflows the memory by 1 bytes."},
+      "It overflows the memory by 1 byte."},
      {}},
     {"sections that fill their memory exactly", "ram : origin = 0x1000, length = 0x60", {},
      {".text 00001000 000040", ".data 00001040 000020"}},
     {"a memory at the top of the address space", "top : origin = 0xFFFFFFF0",
      {"Section '.text' in memory 'top' runs past the end of the 4 GB address space \r"
-      "(address 0xfffffff0, size 0x00000040) by 48 bytes."},
+      "(address 0xfffffff0, size 0x00000040) by 48 bytes.",
+      "Section '.data' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0x100000030, size 0x00000020) by 80 bytes."},
      {}},
     {"a memory that ends at 4 GB", "top : origin = 0xFFFFFFA0, length = 0x60", {},
      {".text ffffffa0 000040", ".data ffffffe0 000020"}},
+    {"a section that starts at 4 GB", "top : origin = 0xFFFFFFC0",
+     {"Section '.data' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0x100000000, size 0x00000020) by 32 bytes."},
+     {}},
+    {"a start rounded up to 4 GB", "top : origin = 0xFFFFFFF4",
+     {"Section '.text' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0x100000000, size 0x00000040) by 64 bytes.",
+      "Section '.data' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0x100000040, size 0x00000020) by 96 bytes."},
+     {}},
+    {"a bounded memory past 4 GB", "top : origin = 0xFFFFFFE0, length = 0x1000",
+     {"Section '.text' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0xffffffe0, size 0x00000040) by 32 bytes.",
+      "Section '.data' in memory 'top' runs past the end of the 4 GB address space \r"
+      "(address 0x100000020, size 0x00000020) by 64 bytes."},
+     {}},
+    {"a section bound to end at 4 GB and one after it", "",
+     {"Section '.data' in memory '(default)' runs past the end of the 4 GB address space \r"
+      "(address 0x100000000, size 0x00000020) by 32 bytes."},
+     {},
+     "SECTIONS { .text BIND(0xFFFFFFC0) : {} .data : {} .bss : {} }\n"},
 };
 
 class RegionLinks : public CommandFileLinks, public ::testing::WithParamInterface<RegionCase> {};
 
 TEST_P(RegionLinks, SectionsFitTheirMemoryOrTheLinkFails) {
   const RegionCase& c = GetParam();
-  AddStub(Asm("main", " .text\n .globl __start\n__start: lis r3,d@ha\n addi r3,r3,d@l\n"
-                      " .space 0x38\n .data\n .globl d\nd: .space 0x20\n"));
+  AddStub(Asm("main", " .text\n .balign 16\n .globl __start\n__start: lis r3,d@ha\n"
+                      " addi r3,r3,d@l\n .space 0x38\n .data\n .globl d\nd: .space 0x20\n"));
   const std::string name = std::string(c.memory).substr(0, std::string(c.memory).find(' '));
-  AddCommandFile("MEMORY { " + std::string(c.memory) + " }\nSECTIONS {\n  GROUP : {\n"
-                 "    .text : {}\n    .data : {}\n    .bss : {}\n  } > " + name + "\n}\n");
+  if (c.sections != nullptr)
+    AddCommandFile(c.sections);
+  else
+    AddCommandFile("MEMORY { " + std::string(c.memory) + " }\nSECTIONS {\n  GROUP : {\n"
+                   "    .text : {}\n    .data : {}\n    .bss : {}\n  } > " + name + "\n}\n");
   const int32_t result = LinkAll();
   if (c.messages.empty()) {
     ASSERT_EQ(result, 0) << ::testing::PrintToString(Lines());
@@ -338,21 +369,150 @@ _ZTV1A: .long 0, 0, f
   }
 }
 
-TEST_F(CommandFileLinks, SmallDataReferenceToLargeDataIsRefused) {
-  AddStub(Asm("main", " .text\n .globl __start\n__start: lwz r3,big@sda21(0)\n blr\n"
-                      " .data\n .globl big\nbig: .long 1\n"));
-  AddCommandFile("SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} .bss : {} }\n");
-  EXPECT_NE(LinkAll(), 0);
-  std::vector<std::string> lines = Lines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(),
-            "Small data relocation (109) in function '__start'\rin referencing file 'main.o'"
-            "\rrequires that symbol 'big'\rin symbol definition file 'main.o'"
-            "\rbe in a small data section but is in .data; | referencing file may have "
-                "been compiled with different small data thresholds than the symbol definition "
-                "file\ror the extern declaration for symbol is inconsistent with the symbol's "
-                "definition.");
-  EXPECT_EQ(Alerts().back(), "Link failed.");
+// What GCC makes of C++ and C: a vtable in a COMDAT group (".rodata._ZTV1A",
+// "aG"), string literals in mergeable sections (".rodata.str1.4" and, from
+// -Os, ".rodata.str1.1", "aMS") and a -fdata-sections table (".rodata.table",
+// "a"), after a small-data constant. Flags that only describe contents do
+// not make these of different kinds: all go to the read-only output section
+// whatever the command file names of them, never to ".sdata2", which takes
+// only its own name, and never to a new section of their own at address 0.
+TEST_F(CommandFileLinks, CompilerReadOnlySectionsJoinTheReadOnlyOutput) {
+  AddStub(Asm("gcc", R"(
+ .text
+ .globl __start
+__start: lwz r3,pi@sda21(0)
+ lis r3,_ZTV1A@ha
+ addi r3,r3,_ZTV1A@l
+ blr
+ .section .sdata2,"a"
+ .globl pi
+pi: .long 3
+ .section .rodata.str1.4,"aMS",@progbits,1
+ .p2align 2
+ .globl str4
+str4: .string "square"
+ .section .rodata._ZTV1A,"aG",@progbits,_ZTV1A,comdat
+ .p2align 2
+ .weak _ZTV1A
+ .type _ZTV1A,@object
+_ZTV1A: .long 0, 0, __start
+ .size _ZTV1A,12
+ .section .rodata.table,"a"
+ .p2align 2
+ .globl table
+table: .long str4, str1
+ .section .rodata.str1.1,"aMS",@progbits,1
+ .globl str1
+str1: .string "os"
+)"));
+  const struct {
+    const char* what;
+    const char* sections;
+    const char* into;  // the output section that must hold them all
+  } cases[] = {
+      {"strings named", ".text : {} .rodata : { *(.rodata.str1.4) } .sdata2 : {}", ".rodata"},
+      {"small data first", ".text : {} .sdata2 : {} .rodata : { *(.rodata.str1.4) }", ".rodata"},
+      // An output section that names no input of the object has no kind
+      // yet: read-only data then goes with the code, odd sizes and all.
+      {"none named", ".text : {} .rodata : {} .sdata2 : {}", ".text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.resize(1);
+    AddCommandFile(std::string("MEMORY { ram : origin = 0x10000000 }\nSECTIONS { GROUP : { ") +
+                   c.sections + " .data : {} .bss : {} } > ram }\n");
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    uint32_t low = 0, high = 0;
+    for (const std::string& row : SectionRows()) {
+      EXPECT_NE(row.rfind(".rodata.", 0), 0u) << row;  // no section of their own
+      if (row.rfind(std::string(c.into) + " ", 0) == 0) {
+        std::istringstream fields(row.substr(std::strlen(c.into)));
+        std::string address, size;
+        fields >> address >> size;
+        low = testing::Hex(address);
+        high = low + testing::Hex(size);
+      }
+    }
+    ASSERT_NE(low, 0u);
+    for (const char* name : {"_ZTV1A", "str4", "table", "str1"}) {
+      const uint32_t at = testing::Hex(SymbolValue(name));
+      EXPECT_GE(at, low) << name;
+      EXPECT_LT(at, high) << name;
+    }
+  }
+}
+
+TEST_F(CommandFileLinks, ASmallDataBaseWithoutItsSectionIsWarnedAboutWhenUsed) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: lwz r3,flag@sda21(0)\n"
+                      " lwz r4,flag2@sda21(0)\n blr\n"
+                      " .section .sbss,\"aw\",@nobits\n .globl flag\nflag: .space 4\n"
+                      " .section .sbss2,\"a\",@nobits\n .globl flag2\nflag2: .space 4\n"));
+  const std::string bad = "' doesn't have a good value.\rPlease see map file and linker command file.";
+  const struct {
+    const char* what;
+    const char* sections;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"no base sections", ".sbss : {} .sbss2 : {}",
+       {"Linker generated symbol '_SDA_BASE_" + bad, "Linker generated symbol '_SDA2_BASE_" + bad}},
+      {"both base sections", ".sdata : {} .sbss : {} .sdata2 : {} .sbss2 : {}", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.resize(1);
+    AddCommandFile(std::string("SECTIONS { .text BIND(0x1000) : {} .data : {} ") + c.sections +
+                   " .bss : {} }\n");
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    EXPECT_EQ(Lines(), c.lines);
+  }
+}
+
+// "_ctors" and "_dtors" start the constructor and destructor tables: a
+// command file that gives a table the program reads no section is the
+// user's fault, named with the symbol, the file and the section it needs.
+TEST_F(CommandFileLinks, ATableWithoutItsSectionNamesTheSymbolAndTheSection) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: lis r3,_ctors@ha\n"
+                      " addi r3,r3,_ctors@l\n lis r4,_dtors@ha\n addi r4,r4,_dtors@l\n blr\n"));
+  const std::string missing = "Linker generated symbol '_%s' is referenced, but linker command "
+                              "file 'app.lcf' has no output \rsection '.%s' for its table.";
+  auto text = [&](const char* table) {
+    std::string t = missing;
+    for (size_t at = t.find("%s"); at != std::string::npos; at = t.find("%s")) t.replace(at, 2, table);
+    return t;
+  };
+  const struct {
+    const char* what;
+    const char* sections;
+    std::vector<std::string> lines;  // none: the link succeeds
+  } cases[] = {
+      {"neither table", "", {text("ctors"), text("dtors")}},
+      {"no destructor table", ".ctors : {}", {text("dtors")}},
+      {"both tables", ".ctors : {} .dtors : {}", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.resize(1);
+    AddCommandFile(std::string("SECTIONS { .text BIND(0x1000) : {} ") + c.sections +
+                   " .data : {} .bss : {} }\n");
+    const int32_t result = LinkAll();
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(result == 0, c.lines.empty());
+  }
+}
+
+// A map line has no length limit: a symbol name of any length is written
+// whole, never a "Can't write link map" and a map cut short.
+TEST_F(CommandFileLinks, TheMapHoldsSymbolNamesOfAnyLength) {
+  const std::string name = "s" + std::string(12000, 'x');
+  AddStub(Asm("main", " .text\n .globl __start\n__start: bl " + name + "\n blr\n .globl " + name +
+                          "\n .type " + name + ",@function\n" + name + ": blr\n .size " + name +
+                          ",4\n"));
+  AddCommandFile("SECTIONS { .text BIND(0x2000) : {} .data : {} .bss : {} }\n");
+  panels_.linker.generateLinkMap = 1;
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  const std::string map = vx::testing::ReadText(Out("app.MAP"));
+  EXPECT_NE(map.find(" " + name + " "), std::string::npos);
+  EXPECT_NE(map.find(".text section layout"), std::string::npos);
 }
 
 TEST_F(CommandFileLinks, ASectionMayBeBoundToTheVeryEndOfItsRegion) {

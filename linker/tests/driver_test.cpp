@@ -337,15 +337,20 @@ TEST(MapNames, SymbolTypesAndBindings) {
   }
 }
 
-TEST_F(MapWriter, AMapLineOfExactly5120CharactersFitsAndOneMoreFails) {
+// A line longer than the buffer most lines are formatted in (a long symbol
+// name) is written whole all the same, between the lines around it.
+TEST_F(MapWriter, AMapLineOfAnyLengthIsWrittenWhole) {
   Project();
-  WriteMap([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize, 'a').c_str()); });
-  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + std::string(kMapLineSize, 'a'));
-  const auto& r =
-      WriteMap([](Linker& l) { MapPrintf(l, "%s", std::string(kMapLineSize + 1, 'a').c_str()); });
-  EXPECT_EQ(r.doneResult, kAbortOutOfMemory);
-  EXPECT_EQ(MessageTexts().back(), "Link failed.");
-  EXPECT_EQ(MessageTexts()[MessageTexts().size() - 2], "Can't write link map 'app.MAP'.");
+  static size_t size = 0;
+  for (size_t n : {size_t{kMapLineSize}, size_t{kMapLineSize} + 1, size_t{3} * kMapLineSize}) {
+    size = n;
+    const auto& r = WriteMap([](Linker& l) {
+      MapPrintf(l, "<%s>", std::string(size, 'a').c_str());
+      MapPrintf(l, "%d", 7);
+    });
+    EXPECT_EQ(r.doneResult, 0) << size;
+    EXPECT_EQ(ReadText(Out("app.MAP")), std::string(kMapHeader) + "<" + std::string(size, 'a') + ">7") << size;
+  }
 }
 
 }  // namespace

@@ -238,21 +238,21 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
     std::string warning;
   } cases[] = {
       {"little-endian object in a big-endian link", little, false, false,
-       "The project and the file little.o " + endianness},
+       "The project and the file little.o" + endianness},
       {"big-endian object in a little-endian link", big, true, false,
-       "The project and the file big.o " + endianness},
+       "The project and the file big.o" + endianness},
       // i386 (machine 3) and x86-64 (62) objects are little-endian.
       {"x86 object in a big-endian link", patched("x86.o", little, 18, {3, 0}), false, false,
-       "The project and the file x86.o " + endianness},
+       "The project and the file x86.o" + endianness},
       {"x86 object in a little-endian link", patched("x86.o", little, 18, {3, 0}), true, false,
        "'x86.o' is not a PowerPC object file."},
       {"64-bit object", patched("wide.o", big, 4, {2}), false, false,
-       "The project and the file wide.o  do not have the same Class Identifier.\r"
+       "The project and the file wide.o do not have the same Class Identifier.\r"
        "Cannot mix 32 bit and 64 bit code."},
       {"another machine", patched("ppc64.o", big, 18, {0, 21}), false, false,
        "'ppc64.o' is not a PowerPC object file."},
       {"no byte order at all", patched("odd.o", big, 5, {0}), false, false,
-       "Incorrect ELF header - e_ident[EI_DATA] in file odd.o "},
+       "Incorrect ELF header - e_ident[EI_DATA] in file odd.o"},
       {"archive member of the other byte order", little, false, true,
        "The project and the file lib.a little.o" + endianness},
       {"archive member of another machine", patched("ppc64.o", big, 18, {0, 21}), false, true,

@@ -39,7 +39,7 @@ std::string ListEntry(int n) { return std::string(LinkerStrings()[static_cast<si
 // The list
 
 TEST(LinkerStrings, TheListHoldsTheLinkersTextsByNumber) {
-  ASSERT_EQ(LinkerStrings().size(), 146u);
+  ASSERT_EQ(LinkerStrings().size(), 148u);
   struct Case {
     int n;
     const char* text;
@@ -141,7 +141,12 @@ TEST(MessagesFormat, PlaceholdersAreFilledAndCutToTheSize) {
       {"trailing percent", "end%", 64, {}, "end"},
       {"percent then NUL", std::string("ab%\0cd", 6), 64, {}, "ab"},
       {"carriage return kept", "one\rtwo", 64, {}, "one\rtwo"},
-      {"missing argument", "%c and %c", 64, {"a"}, "a and "},
+      {"missing argument", "%c and %c", 64, {"a"}, "a and"},
+      // A text that is empty (a file that is no archive member) leaves one
+      // blank where it stood between two, none after one at the end.
+      {"empty text between blanks", "file %c %c do", 64, {"x.o", ""}, "file x.o do"},
+      {"empty text at the end", "in file %c %c", 64, {"x.o", ""}, "in file x.o"},
+      {"empty text beside no blank", "'%c'%c %c", 64, {"x.o", "", "y"}, "'x.o' y"},
       {"null text", "[%c]", 64, {static_cast<const char*>(nullptr)}, "[]"},
       {"null counted", "[%p]", 64, {static_cast<const uint8_t*>(nullptr)}, "[]"},
       {"number for a text", "[%c][%c]", 64, {int32_t{5}, "b"}, "[][b]"},
@@ -230,25 +235,32 @@ TEST_F(MessagesHost, EveryCountedErrorSharesTheLimit) {
   }
 }
 
+// Warnings past the limit are not shown, but counted: the request ends
+// with one more warning that says how many there were.
 TEST_F(MessagesHost, WarningsAreCountedUpTo2000AndCanBeSuppressed) {
   struct Case {
     bool suppressed;
     int32_t countBefore;
     size_t shown;
     int32_t countAfter;
+    const char* last;  // the closing warning, if any
   };
-  const Case cases[] = {{false, 0, 3, 3}, {true, 0, 0, 0}, {false, 1998, 2, 2000},
-                        {false, 2000, 0, 2000}};
+  const Case cases[] = {
+      {false, 0, 3, 3, nullptr},
+      {true, 0, 0, 0, nullptr},
+      {false, 1998, 2, 2000, "Warnings past the limit of 2000 not shown: 1."},
+      {false, 2000, 0, 2000, "Warnings past the limit of 2000 not shown: 3."}};
   for (const Case& c : cases) {
     request_.Run([&](Linker& lk) {
       lk.settings.suppressWarnings = c.suppressed;
       lk.run.warningCount = c.countBefore;
       for (int i = 0; i < 3; ++i) ReportWarning(lk, kMsgUnknownSectionIgnored, {".bss2"});
+      ReportWarningsNotShown(lk);
     });
     auto m = request_.Events(EventKind::Message);
-    ASSERT_EQ(m.size(), c.shown) << c.countBefore;
+    ASSERT_EQ(m.size(), c.shown + (c.last != nullptr ? 1 : 0)) << c.countBefore;
     for (size_t i = 0; i < m.size(); ++i) {
-      EXPECT_EQ(m[i].text1, "Section '.bss2' is unknown. Section ignored.");
+      EXPECT_EQ(m[i].text1, i < c.shown ? "Section '.bss2' is unknown. Section ignored." : c.last);
       EXPECT_EQ(m[i].level, 1);
       EXPECT_EQ(m[i].text2, "");
     }

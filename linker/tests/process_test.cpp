@@ -52,5 +52,52 @@ TEST_F(RealProcess, ALinkedProgramRunsUnderQemuAndExitsWithItsStatus) {
   EXPECT_EQ(run.exitCode, 42) << run.err;
 }
 
+// Programs a compiler made, kept as the assembly it wrote (tests/gcc: each
+// file opens with its source and the command that made it): a C++ program
+// whose vtables sit in COMDAT groups beside mergeable string literals, and
+// a size-optimised C program with its tables in sections of their own
+// (-fdata-sections). Linked under a command file that names only some of
+// their read-only sections, each prints and exits under qemu-ppc as the same
+// object linked by GNU ld does.
+class CompiledPrograms : public testing::WholeLinks {};
+
+TEST_F(CompiledPrograms, RunAsTheyDoWhenGnuLdLinksThem) {
+  if (!std::filesystem::exists(kQemu)) GTEST_SKIP() << "qemu-ppc is not installed";
+  const std::filesystem::path sources = std::filesystem::path(__FILE__).parent_path() / "gcc";
+  const struct {
+    const char* name;
+    const char* rodata;  // the read-only output section's inputs
+  } cases[] = {
+      {"shapes", "*(.rodata.str1.4)"},
+      {"tables", "*(.rodata)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string object = Asm(c.name, vx::testing::ReadText(sources / (std::string(c.name) + ".s")));
+    const std::string gnu = scratch_ / (std::string(c.name) + ".gnu");
+    testing::RunTool(scratch_, {testing::kGnuLd, "-o", gnu, object});
+    const auto expected = vx::testing::RunProgram({kQemu, gnu}, scratch_.path());
+    ASSERT_NE(expected.out, "");
+
+    host_.project().files.clear();
+    panels_.linker.useCommandFile = 0;
+    AddStub(object);
+    AddCommandFile(std::string("MEMORY { ram : origin = 0x10000000, length = 0x100000 }\n"
+                               "SECTIONS {\n"
+                               "  .text ALIGN(0x1000) : { *(.text) } > ram\n"
+                               "  .rodata ALIGN(0x1000) : { ") + c.rodata + " } > ram\n"
+                   "  .sdata2 ALIGN(0x1000) : {} > ram\n"
+                   "  .data ALIGN(0x1000) : {} > ram\n"
+                   "  .bss ALIGN(0x1000) : {} > ram\n"
+                   "}\n");
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    std::filesystem::permissions(Out("app.elf"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const auto run = vx::testing::RunProgram({kQemu, Out("app.elf")}, scratch_.path());
+    EXPECT_EQ(run.out, expected.out) << run.err;
+    EXPECT_EQ(run.exitCode, expected.exitCode) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace vx::linker

@@ -289,6 +289,19 @@ TEST_F(Placement, SectionsOfARealObjectGoWhereTheirCodesSay) {
   EXPECT_TRUE(Clean());
 }
 
+// A link shows at most 2000 warnings; those past the limit are counted and
+// the link ends by saying how many were not shown.
+TEST_F(Placement, WarningsPastTheLimitAreCountedAtTheEnd) {
+  std::string source = " .text\n .p2align 2\n blr\n";
+  for (int i = 0; i < 2003; ++i) source += " .section .note." + std::to_string(i) + ",\"\",@progbits\n";
+  AddStub(Asm("notes", source));
+  Link();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 2001u);
+  EXPECT_EQ(lines[1999], "Section '.note.1999' is unknown. Section ignored.");
+  EXPECT_EQ(lines.back(), "Warnings past the limit of 2000 not shown: 3.");
+}
+
 TEST_F(Placement, CommentHeadersAreCheckedAgainstTheProject) {
   // Floating point is off in the project (model 0).
   const struct {

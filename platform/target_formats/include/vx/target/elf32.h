@@ -142,6 +142,11 @@ enum : uint32_t {
   kShfWrite = 1,
   kShfAlloc = 2,
   kShfExec = 4,
+  // Its entries may be shared with equal ones elsewhere (of sh_entsize
+  // bytes, or NUL-terminated strings): flags on what the bytes are, not on
+  // how they are loaded.
+  kShfMerge = 0x10,
+  kShfStrings = 0x20,
   // A member of a section group: a link's output has no groups, so no
   // output section carries it.
   kShfGroup = 0x200,
