@@ -251,6 +251,9 @@ TEST_F(DriverRunTest, LinkerFailureAndMissingLinkerSetTheResult) {
 }
 
 TEST_F(DriverRunTest, DisassembleOpensTheListing) {
+  // The stand-in linker writes the program's bin/game.elf, which it can
+  // only do into a folder that is there.
+  fs::create_directories(proj + "/bin");
   auto r = RunOn("/Z", {"/outpath:Out/"});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(ReadText(proj + "/Out/Out_link.txt"), " -o Out\n-S\nbin/game.elf\n");
