@@ -392,6 +392,11 @@ class Parser {
       int64_t count = static_cast<int64_t>(host_.project().files.size());
       if (count == 0) Fail("main= names a file, but the project has none");
       s.mainFile = static_cast<int32_t>(Number(w[3].text.substr(5), 0, count - 1, "main file"));
+    } else if (host_.project().files.empty()) {
+      // Taken (a request may need no file), but a request that works on
+      // its main file will fail, and this says why.
+      d.warnings.push_back(name_ + ":" + std::to_string(lineNo_) +
+                           ": warning: the request runs in a project with no files");
     }
     d.requests.push_back(s);
   }

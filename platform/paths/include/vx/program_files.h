@@ -27,8 +27,10 @@ inline std::string InputProblem(const std::string& path) {
   if (fd < 0) return std::strerror(errno);
   struct stat st {};
   std::string problem;
-  if (::fstat(fd, &st) != 0) problem = std::strerror(errno);
-  else if (S_ISDIR(st.st_mode)) problem = std::strerror(EISDIR);
+  if (::fstat(fd, &st) != 0)
+    problem = std::strerror(errno);
+  else if (S_ISDIR(st.st_mode))
+    problem = std::strerror(EISDIR);
   ::close(fd);
   return problem;
 }
@@ -59,13 +61,15 @@ inline std::string OutputProblem(const std::string& path) {
 
 // True when both names reach the same file (same device and inode).
 inline bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
 }
 
 // The input that `output` would overwrite, or nullptr when it names none.
-inline const std::string* InputNamedBy(const std::string& output, const std::vector<std::string>& inputs) {
+inline const std::string* InputNamedBy(const std::string& output,
+                                       const std::vector<std::string>& inputs) {
   for (const std::string& in : inputs)
     if (SameFile(output, in)) return &in;
   return nullptr;
