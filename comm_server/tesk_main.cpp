@@ -32,8 +32,11 @@
 #include "tesk_app.h"
 #include "tesk_settings.h"
 #include "tesk_ui.h"
+#include "vx/program_files.h"
 
 namespace {
+
+constexpr const char* kUsage = "usage: Tesk [QUIT]\n";
 
 std::string ProgramFolder() {
   std::error_code ec;
@@ -119,8 +122,18 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  bool quit = false;
-  for (int i = 1; i < argc; ++i) quit = quit || std::strcmp(argv[i], "QUIT") == 0;
+  // The one word the server takes is QUIT; anything else is a mistake that
+  // must not start a server.
+  if (argc == 2 && vx::files::AsksForHelp(argv[1])) {
+    std::cout << kUsage;
+    return 0;
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (i == 1 && std::strcmp(argv[i], "QUIT") == 0) continue;
+    std::cerr << "Tesk: unknown argument '" << argv[i] << "'\n" << kUsage;
+    return 2;
+  }
+  const bool quit = argc == 2;
   pid_t first = 0;
   if (TakeInstanceLock(&first) == -1) {
     if (first > 0 && WriteQuitFlag(quit)) ::kill(first, SIGUSR1);

@@ -39,8 +39,8 @@ TEST_F(VxasmTest, WritesTheObjectOrReportsWhyNot) {
   }
   r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "bad.s", "-o", scratch_ / "bad.s"},
                               scratch_.path());
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(std::filesystem::exists(scratch_ / "bad.s"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(vx::testing::ReadText(scratch_ / "bad.s"), " .text\n\n frob\n");
 
   r = vx::testing::RunProgram({VXASM_PROGRAM}, scratch_.path());
   EXPECT_EQ(r.exitCode, 2);

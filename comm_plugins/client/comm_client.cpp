@@ -8,6 +8,7 @@
 #include "comm_client.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <span>
@@ -77,7 +78,9 @@ class CommClientMgr final : public ICommClientMgr {
     uint16_t wanted = static_cast<uint16_t>(port & 0xFFFF);
     if (wanted == 0) wanted = kDefaultServerPort;
     if (!connection->socket->Connect(host != nullptr ? host : kDefaultServerHost, wanted)) {
+      int error = errno;
       connection->socket->Close();
+      errno = error;  // the caller names the reason
       return 3;
     }
     connection->callback = callback;

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -38,6 +39,7 @@
 #include "comm_client.h"
 #include "devkit_common.h"
 #include "tesk_protocol.h"
+#include "vx/program_files.h"
 
 namespace {
 
@@ -139,10 +141,17 @@ std::string DefaultClientLibrary(const char* argv0) {
   return (self.parent_path().parent_path() / "plugins" / "KVCPClient.so").string();
 }
 
+constexpr const char* kUsage =
+    "usage: vxcomm [--port N] [--client LIBRARY] [--run] [--kit-address A] [--kit-port N]\n"
+    "              [--base-folder FOLDER] PROGRAM [ADDRESS COUNT]...\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: vxcomm [--port N] [--client LIBRARY] [--run] [--kit-address A] [--kit-port N]\n"
-               "              [--base-folder FOLDER] PROGRAM [ADDRESS COUNT]...\n");
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "vxcomm: %s\n", why.c_str());
   return 2;
 }
 
@@ -185,10 +194,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (vx::files::AsksForHelp(a)) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (a == "--port" && i + 1 < argc) {
       char* end = nullptr;
       port = std::strtoul(argv[++i], &end, 10);
-      if (*end != 0 || port == 0 || port > 65535) return Usage();
+      if (*end != 0 || port == 0 || port > 65535)
+        return Refuse(std::string("--port ") + argv[i] + ": no TCP port (1 to 65535)");
     } else if (a == "--client" && i + 1 < argc) {
       library = argv[++i];
     } else if (a == "--run") {
@@ -203,15 +217,28 @@ int main(int argc, char** argv) {
     } else if (a == "--kit-port" && i + 1 < argc) {
       char* end = nullptr;
       unsigned long value = std::strtoul(argv[++i], &end, 10);
-      if (*end != 0 || value == 0 || value > 65535) return Usage();
+      if (*end != 0 || value == 0 || value > 65535)
+        return Refuse(std::string("--kit-port ") + argv[i] + ": no UDP port (1 to 65535)");
       kit.port = static_cast<uint16_t>(value);
     } else if (a == "--base-folder" && i + 1 < argc) {
       kit.baseFolder = argv[++i];
+    } else if (a == "--port" || a == "--client" || a == "--kit-address" || a == "--kit-port" ||
+               a == "--base-folder") {
+      return Refuse(a + " needs a value");
+    } else if (a.starts_with("-") && a.size() > 1) {
+      // A program's name never begins with a hyphen here: a misspelt
+      // option must not be taken for the program to download.
+      std::fprintf(stderr, "vxcomm: unknown option %s\n", a.c_str());
+      return Usage();
     } else {
       words.push_back(a);
     }
   }
-  if (words.empty() || words.size() % 2 != 1) return Usage();
+  if (words.empty()) return Usage();
+  if (words.size() % 2 != 1)
+    return Refuse("'" + words.back() + "' is an address without its count");
+  if (std::string why = vx::files::InputProblem(words[0]); !why.empty())
+    return Refuse("cannot read '" + words[0] + "': " + why);
   vx::tesk::Bytes block(vx::tesk::kGameCubeBlockSize, 0);
   if (std::string problem; !FillBlock(kit, block, problem)) {
     std::fprintf(stderr, "vxcomm: %s\n", problem.c_str());
@@ -249,8 +276,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vxcomm: %s has no %s\n", library.c_str(), vx::comm::client::kGetCommClientMgrName);
     return 1;
   }
+  errno = 0;
   if (client->ConnectServer("127.0.0.1", static_cast<uint32_t>(port), Collect) != 0) {
-    std::fprintf(stderr, "vxcomm: cannot reach the server on 127.0.0.1 port %lu\n", port);
+    std::fprintf(stderr, "vxcomm: cannot reach the server on 127.0.0.1 port %lu: %s\n", port,
+                 errno != 0 ? std::strerror(errno) : "the connection failed");
     return 1;
   }
   Session session(*client);

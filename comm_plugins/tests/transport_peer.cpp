@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace vx::comm::testing {
 
@@ -44,8 +47,13 @@ UdpEndpoint::UdpEndpoint(uint16_t port) {
   fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd_ < 0) throw std::runtime_error("cannot make a UDP socket");
   sockaddr_in a = Loopback(port);
-  if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-    throw std::runtime_error("cannot bind a UDP socket to 127.0.0.1");
+  if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw std::runtime_error("cannot bind a UDP socket to 127.0.0.1 port " + std::to_string(port) + ": " +
+                             std::strerror(error));
+  }
   socklen_t size = sizeof a;
   ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
   port_ = ntohs(a.sin_port);

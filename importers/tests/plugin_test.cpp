@@ -60,7 +60,7 @@ TEST_F(ImportTest, EachPluginNamesAnUnreadableFileOnItsOwn) {
                            "request I 0 main=0\n");
     ProgramResult r = RunProgram({VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, scratch_ / "alone.vxp"},
                                  scratch_.path());
-    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.out;  // the request answers an error
     EXPECT_NE(r.out.find("  error 0: Can't read library file 'notes.o'.\n"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("  answer 2, done 2\n"), std::string::npos) << r.out;

@@ -46,7 +46,8 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
                 "request L -1\n");
   ProgramResult r = RunProgram({VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, scratch / "requests.vxp"},
                                scratch.path());
-  EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+  // Requests 3 and 4 answer errors, which fail the run.
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.out;
   EXPECT_EQ(r.out,
             "request 1: L -2 (main file 0)\n"
             "  answer 0, done 0\n"

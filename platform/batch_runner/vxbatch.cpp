@@ -41,12 +41,16 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "vx/program_files.h"
 
 extern char** environ;
 
 namespace {
 
+constexpr std::string_view kUsage = "usage: vxbatch [--status-fd N] FILE.bat\n";
 constexpr int kBadFile = 126;
 constexpr int kCannotStart = 127;
 
@@ -221,13 +225,19 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   OutcomeRecord outcome(statusFd);
+  if (statusFd < 0 && args.size() == 1 && vx::files::AsksForHelp(args[0])) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (args.size() != 1) {
-    std::cerr << "usage: vxbatch [--status-fd N] FILE.bat\n";
-    return outcome.Say("refused usage: vxbatch [--status-fd N] FILE.bat", kBadFile);
+    std::cerr << kUsage;
+    return outcome.Say(std::string("refused ").append(kUsage.substr(0, kUsage.size() - 1)), kBadFile);
   }
   const std::string path = args[0];
+  if (std::string why = vx::files::InputProblem(path); !why.empty())
+    return outcome.Refuse(path + ": cannot be read: " + why);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return outcome.Refuse(path + ": cannot be read");
+  if (!in) return outcome.Refuse(path + ": cannot be read: " + std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
   BatchLine line;
@@ -235,11 +245,15 @@ int main(int argc, char** argv) {
   if (!Parse(text.str(), &line, &why))
     return outcome.Refuse(path + ": not a batch line this runner accepts: " + why);
 
+  // The error file is opened here, not by the spawn, so that a file that
+  // cannot be made is named as such rather than taken for a tool that
+  // cannot start.
+  const int errorFd = ::open(line.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (errorFd < 0)
+    return outcome.Refuse(path + ": cannot write the error file '" + line.errorFile + "': " + std::strerror(errno));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions,
-                                   line.errorStream ? STDERR_FILENO : STDOUT_FILENO,
-                                   line.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, errorFd, line.errorStream ? STDERR_FILENO : STDOUT_FILENO);
   std::vector<std::string> toolArgs = line.tool;
   if (!line.errorStream) toolArgs.push_back("@" + line.commandFile);
   std::vector<char*> cargs;
@@ -248,6 +262,7 @@ int main(int argc, char** argv) {
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  ::close(errorFd);
   if (rc != 0) {
     const std::string reason = "cannot start '" + line.tool[0] + "': " + std::strerror(rc);
     std::cerr << "vxbatch: " << path << ": " << reason << "\n";

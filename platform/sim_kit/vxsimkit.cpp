@@ -17,15 +17,26 @@
 #include <string>
 
 #include "sim_kit.h"
+#include "vx/program_files.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: vxsimkit [--port N] [--load-file PATH] [--memory-size BYTES]\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   vx::simkit::SimKitOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (vx::files::AsksForHelp(a)) {
+      std::cout << kUsage;
+      return 0;
+    }
     if (a == "--port" && i + 1 < argc) {
       char* end = nullptr;
       unsigned long port = std::strtoul(argv[++i], &end, 10);
-      if (*end != '\0' || port > 65535) {
+      if (*end != '\0' || end == argv[i] || port > 65535) {
         std::cerr << "vxsimkit: bad port " << argv[i] << "\n";
         return 2;
       }
@@ -40,8 +51,11 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.memorySize = static_cast<uint32_t>(size);
+    } else if (a == "--port" || a == "--load-file" || a == "--memory-size") {
+      std::cerr << "vxsimkit: " << a << " needs a value\n" << kUsage;
+      return 2;
     } else {
-      std::cerr << "usage: vxsimkit [--port N] [--load-file PATH] [--memory-size BYTES]\n";
+      std::cerr << "vxsimkit: unknown argument " << a << "\n" << kUsage;
       return 2;
     }
   }

@@ -19,11 +19,17 @@
 //                       replaced by the last argument
 //       output          writes the lines up to "." to the file named after
 //                       "-o" in the arguments or a response file
-// NAME is the file name it was started under. Without VXSTANDIN_DIR it only
-// exits with status 0.
+// NAME is the file name it was started under. A mistake in the test that
+// drives it (no VXSTANDIN_DIR, a record it cannot write, an unknown
+// command, an exit status that is no number, a file it cannot write) is
+// said on standard error, naming the script and its line, and ends it with
+// status 125, so that a wrong test fails loudly rather than passing. A tool
+// with no script only records its run.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,12 +55,27 @@ std::string OutputNamed(const std::string& text) {
   return {};
 }
 
-void WriteBody(std::istream& script, const std::string& path, const std::string& source) {
+// The status of the stand-in's own failures: no tool it stands for uses it.
+constexpr int kStandInFault = 125;
+
+int Fault(const std::string& what) {
+  std::cerr << "vxtoolstandin: " << what << "\n";
+  return kStandInFault;
+}
+
+// Writes the lines up to "." into `path` ($SOURCE replaced by `source`
+// when given); answers why it cannot, or empty.
+std::string WriteBody(std::istream& script, const std::string& path, const std::string* source) {
   std::ofstream out(path, std::ios::binary);
+  int error = out ? 0 : errno;
   for (std::string body; std::getline(script, body) && body != ".";) {
-    for (size_t at; (at = body.find("$SOURCE")) != std::string::npos;) body.replace(at, 7, source);
+    if (source != nullptr)
+      for (size_t at; (at = body.find("$SOURCE")) != std::string::npos;) body.replace(at, 7, *source);
     out << body << "\n";
   }
+  out.close();
+  if (!out) return "cannot write '" + path + "': " + std::strerror(error != 0 ? error : errno);
+  return {};
 }
 
 std::string ReadAll(const std::string& path, bool* ok) {
@@ -69,13 +90,15 @@ std::string ReadAll(const std::string& path, bool* ok) {
 
 int main(int argc, char** argv) {
   const char* dir = std::getenv("VXSTANDIN_DIR");
-  if (dir == nullptr || argc < 1) return 0;
+  if (dir == nullptr || *dir == 0) return Fault("VXSTANDIN_DIR is not set: no folder for the record and the script");
+  if (argc < 1) return Fault("started without a name");
   std::string name = argv[0];
   if (size_t slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
   const std::string base = std::string(dir) + "/" + name;
 
   {
     std::ofstream record(base + ".record", std::ios::binary | std::ios::app);
+    if (!record) return Fault("cannot write '" + base + ".record': " + std::strerror(errno));
     record << "run\n";
     for (int i = 1; i < argc; ++i) record << "arg " << argv[i] << "\n";
     for (int i = 1; i < argc; ++i) {
@@ -98,17 +121,22 @@ int main(int argc, char** argv) {
   const std::string last = argc > 1 ? argv[argc - 1] : "";
   const bool versionQuery = argc == 1 || (argc == 2 && (last == "-version" || last == "--version"));
 
-  std::ifstream script(base + ".script");
+  const std::string scriptName = base + ".script";
+  std::ifstream script(scriptName);
+  int lineNumber = 0;
+  auto where = [&] { return scriptName + ":" + std::to_string(lineNumber) + ": "; };
   for (std::string line; std::getline(script, line);) {
+    ++lineNumber;
+    if (line.empty()) continue;
     std::string word = line.substr(0, line.find(' '));
     std::string rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
+    std::string problem;
     if (word == "out") {
       std::cout << rest << "\n" << std::flush;
     } else if (word == "err") {
       std::cerr << rest << "\n";
     } else if (word == "write") {
-      std::ofstream out(rest, std::ios::binary);
-      for (std::string body; std::getline(script, body) && body != ".";) out << body << "\n";
+      problem = WriteBody(script, rest, nullptr);
     } else if (word == "hang") {
       // Waits to be ended; the alarm ends it anyway if the caller never
       // does, so a fault in a test can never leave it running for ever.
@@ -122,12 +150,22 @@ int main(int argc, char** argv) {
     } else if (word == "product") {
       std::string stem = last.substr(last.find_last_of("/\\") + 1);
       if (size_t dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
-      WriteBody(script, stem + rest, last);
+      problem = WriteBody(script, stem + rest, &last);
     } else if (word == "output") {
-      WriteBody(script, OutputNamed(arguments), last);
+      std::string named = OutputNamed(arguments);
+      if (named.empty()) problem = "output: no -o among the arguments";
+      else problem = WriteBody(script, named, &last);
     } else if (word == "exit") {
-      return std::atoi(rest.c_str());
+      char* end = nullptr;
+      long status = std::strtol(rest.c_str(), &end, 10);
+      if (rest.empty() || *end != 0 || status < 0 || status > 255)
+        return Fault(where() + "exit '" + rest + "': no status (0 to 255)");
+      return static_cast<int>(status);
+    } else {
+      return Fault(where() + "unknown command '" + word +
+                   "' (out, err, write, hang, exit, version, product, output)");
     }
+    if (!problem.empty()) return Fault(where() + problem);
   }
   return 0;
 }

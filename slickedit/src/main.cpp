@@ -5,9 +5,18 @@
 #include <vector>
 
 #include "cmdline.h"
+#include "vx/program_files.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
+  // Its own options begin with "/"; "--help" alone asks for the usage.
+  if (argc == 2 && vx::files::AsksForHelp(args[1])) {
+    std::cout << "usage: VX_VSlick_GCN /sysconfig:FILE [/slickconfig:NAME] [/outpath:FOLDER]\n"
+                 "                     [/verbose] [/time] [/echo] ACTION PROJECT.vpj [FILE] [@RESPONSE-FILE]...\n"
+                 "actions: /c compile FILE, /S listing, /P preprocess, /b build, /R rebuild,\n"
+                 "         /Z disassemble the output, /X run the execute script, /D start the output\n";
+    return 0;
+  }
   // The system configuration file is named relative to the driver's own
   // folder.
   std::error_code ec;

@@ -15,25 +15,47 @@
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed (the output file
-// is then removed), 2 for bad usage.
+// is then removed), 2 for bad usage, a source that cannot be read or an
+// output that cannot be written (both checked before anything runs).
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "request.h"
 #include "standard_panels.h"
 #include "vx/ide_host/host.h"
+#include "vx/program_files.h"
+#include "vx/target/processors.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
+    "             [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
+
 int Usage() {
-  std::cerr << "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
-               "             [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+int Refuse(const std::string& why) {
+  std::cerr << "vxasm: " << why << "\n";
+  return 2;
+}
+
+// A code of the CodeGen panel's processor list, or -1.
+int ProcessorCode(const std::string& text) {
+  char* end = nullptr;
+  long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != 0 || n < 0 || n > vx::target::kLastProcessorCode) return -1;
+  return vx::target::ProcessorByCode(static_cast<int>(n)) ? static_cast<int>(n) : -1;
 }
 
 }  // namespace
@@ -44,8 +66,18 @@ int main(int argc, char** argv) {
   bool debug = false, preprocess = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (vx::files::AsksForHelp(a)) {
+      std::cout << kUsage;
+      return 0;
+    }
     if (a == "-o" && i + 1 < argc) output = argv[++i];
-    else if (a == "--processor" && i + 1 < argc) panels.processorCode = static_cast<int16_t>(std::atoi(argv[++i]));
+    else if (a == "--processor" && i + 1 < argc) {
+      int code = ProcessorCode(argv[++i]);
+      if (code < 0)
+        return Refuse(std::string("--processor ") + argv[i] + ": no processor code (0 to " +
+                      std::to_string(vx::target::kLastProcessorCode) + ")");
+      panels.processorCode = static_cast<int16_t>(code);
+    }
     else if (a == "--little-endian") panels.bigEndian = false;
     else if (a == "-g") debug = true;
     else if (a == "--space") panels.space = true;
@@ -54,16 +86,31 @@ int main(int argc, char** argv) {
     else if (a == "--prefix" && i + 1 < argc) panels.prefixFile = argv[++i];
     else if (a == "--preprocess") preprocess = true;
     else if (!a.empty() && a[0] != '-' && input.empty()) input = a;
-    else return Usage();
+    else if (!a.empty() && a[0] != '-') return Refuse("one source at a time: '" + input + "' and '" + a + "'");
+    else if (a == "-o" || a == "--processor" || a == "--prefix") return Refuse(a + " needs a value");
+    else return Refuse("unknown option " + a + "\n" + kUsage);
   }
   if (input.empty()) return Usage();
+  if (std::string why = vx::files::InputProblem(input); !why.empty())
+    return Refuse("cannot read '" + input + "': " + why);
+  if (!panels.prefixFile.empty())
+    if (std::string why = vx::files::InputProblem(panels.prefixFile); !why.empty())
+      return Refuse("cannot read '" + panels.prefixFile + "': " + why);
   std::error_code ec;
   fs::path source = fs::absolute(input, ec);
-  if (!fs::is_regular_file(source)) {
-    std::cerr << "vxasm: cannot read '" << input << "'\n";
-    return 2;
-  }
   if (output.empty() && !preprocess) output = fs::path(input).replace_extension(".o").string();
+  // The output is checked before anything runs: one that is an input would
+  // destroy it, one that cannot be written would waste the assembly.
+  if (!output.empty()) {
+    std::vector<std::string> inputs = {input};
+    if (!panels.prefixFile.empty()) inputs.push_back(panels.prefixFile);
+    if (const std::string* same = vx::files::InputNamedBy(output, inputs)) {
+      std::cerr << vx::files::OutputIsInputMessage("vxasm", output, *same) << "\n";
+      return 2;
+    }
+    if (std::string why = vx::files::OutputProblem(output); !why.empty())
+      return Refuse("cannot write '" + output + "': " + why);
+  }
 
   vx::host::Host host;
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
@@ -92,12 +139,16 @@ int main(int argc, char** argv) {
   for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Leak))
     std::cerr << "vxasm: leak: " << e.text1 << "\n";
   // A failed assembly leaves no output behind, so that a build never takes
-  // the object of an earlier run for this one's (never the source itself,
-  // should -o name it).
+  // the object of an earlier run for this one's (the output is no input:
+  // that was refused above).
   auto fail = [&] {
     std::error_code ignored;
-    if (!output.empty() && !fs::equivalent(output, source, ignored)) fs::remove(output, ignored);
+    if (!output.empty()) fs::remove(output, ignored);
     return 1;
+  };
+  auto cannotWrite = [&] {
+    std::cerr << "vxasm: cannot write '" << output << "': " << std::strerror(errno) << "\n";
+    return fail();
   };
   if (preprocess) {
     if (r.doneResult != 0 || host.documents().empty()) return fail();
@@ -109,7 +160,7 @@ int main(int argc, char** argv) {
     std::ofstream out(output, std::ios::binary);
     out << text;
     out.close();
-    return out ? 0 : fail();
+    return out ? 0 : cannotWrite();
   }
   const vx::host::ProjectFile* f = host.project().File(file);
   if (r.doneResult != 0 || f == nullptr || !f->stored || !f->stored->hasData) return fail();
@@ -117,9 +168,5 @@ int main(int argc, char** argv) {
   out.write(reinterpret_cast<const char*>(f->stored->data.data()),
             static_cast<std::streamsize>(f->stored->data.size()));
   out.close();
-  if (!out) {
-    std::cerr << "vxasm: cannot write '" << output << "'\n";
-    return fail();
-  }
-  return 0;
+  return out ? 0 : cannotWrite();
 }

@@ -2,6 +2,7 @@
 // command line or read from a binary file; the bytes a file ends with that
 // fill no word are listed as data.
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,21 +13,23 @@
 #include <vector>
 
 #include "vx/disasm/ppc_disasm.h"
+#include "vx/program_files.h"
 #include "vx/target/byte_order.h"
 
 namespace {
 
 using namespace vx::disasm;
 
-void Usage() {
+void Usage(std::FILE* to = stderr) {
   std::fprintf(
-      stderr,
+      to,
       "usage: vxdisasm [options] WORD...\n"
       "       vxdisasm [options] --file FILE [--offset N] [--count N]\n"
       "options:\n"
       "  --cpu NAME       processor: 401 403 505 509 555 601 602 603 603e 604 604e 740 750\n"
       "                   801 821 823 850 860 8240 8260 generic 7400 gekko\n"
-      "  --mask N         processor mask bits (0-19) directly\n"
+      "  --mask N         processor mask directly: a number whose bits lie in 0-19\n"
+      "                   (at most 0xFFFFF)\n"
       "  --c-style        hexadecimal numbers with \"0x\", r2 not named rtoc\n"
       "  --basic          basic mnemonics only\n"
       "  --plain-regs     every general register as r%%d\n"
@@ -85,7 +88,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--mask") {
       std::uint64_t m;
       value(m);
-      mask = static_cast<std::uint32_t>(m) & kProcessorMaskBits;
+      if ((m & ~std::uint64_t{kProcessorMaskBits}) != 0) {
+        std::fprintf(stderr, "vxdisasm: --mask %s: a processor mask has bits 0-19 only (at most 0xFFFFF)\n",
+                     argv[i]);
+        return 2;
+      }
+      mask = static_cast<std::uint32_t>(m);
     } else if (arg == "--c-style") {
       options |= kOptionCStyleNumbers;
     } else if (arg == "--basic") {
@@ -109,8 +117,8 @@ int main(int argc, char** argv) {
       value(count);
     } else if (arg == "--file" && i + 1 < argc) {
       file = argv[++i];
-    } else if (arg == "--help" || arg == "-h") {
-      Usage();
+    } else if (vx::files::AsksForHelp(arg)) {
+      Usage(stdout);
       return 0;
     } else {
       std::uint64_t w;
@@ -127,13 +135,25 @@ int main(int argc, char** argv) {
 
   std::vector<std::uint8_t> bytes;
   if (file != nullptr) {
+    std::string why = vx::files::InputProblem(file);
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "vxdisasm: cannot read %s\n", file);
+    if (why.empty() && !in) why = std::strerror(errno);
+    if (!why.empty()) {
+      std::fprintf(stderr, "vxdisasm: cannot read '%s': %s\n", file, why.c_str());
       return 1;
     }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (offset > bytes.size()) offset = bytes.size();
+    // A file with nothing at the offset has nothing to list: that is a
+    // mistake to name, not an empty listing.
+    if (bytes.empty()) {
+      std::fprintf(stderr, "vxdisasm: '%s' is empty\n", file);
+      return 1;
+    }
+    if (offset >= bytes.size()) {
+      std::fprintf(stderr, "vxdisasm: --offset %llu lies past the end of '%s' (%zu bytes)\n",
+                   static_cast<unsigned long long>(offset), file, bytes.size());
+      return 1;
+    }
     bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
     if (!haveAddress) address = offset;
   } else {

@@ -25,15 +25,25 @@
 #include "plugin_description.h"
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
+#include "vx/program_files.h"
+#include "vx/target/processors.h"
 
 namespace fs = std::filesystem;
 using namespace vx::linker;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vxdump [--little-endian] [--detail] [--relocate] [--basic] [--no-bytes]\n"
+    "              [--only headers,tables,code,data,exceptions,dwarf] [--processor N] FILE\n";
+
 int Usage() {
-  std::cerr << "usage: vxdump [--little-endian] [--detail] [--relocate] [--basic] [--no-bytes]\n"
-               "              [--only headers,tables,code,data,exceptions,dwarf] [--processor N] FILE\n";
+  std::cerr << kUsage;
+  return 2;
+}
+
+int Refuse(const std::string& why) {
+  std::cerr << "vxdump: " << why << "\n";
   return 2;
 }
 
@@ -96,6 +106,10 @@ int main(int argc, char** argv) {
   std::string file;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (vx::files::AsksForHelp(a)) {
+      std::cout << kUsage;
+      return 0;
+    }
     if (a == "--little-endian") little = true;
     else if (a == "--detail") d.showDetail = 1;
     else if (a == "--relocate") d.relocateDwarf = 1;
@@ -104,7 +118,10 @@ int main(int argc, char** argv) {
     else if (a == "--processor" && i + 1 < argc) {
       char* end = nullptr;
       long n = std::strtol(argv[++i], &end, 0);
-      if (end == argv[i] || *end != 0 || n < 0 || n > 0x7FFF) return Usage();
+      if (end == argv[i] || *end != 0 || n < 0 || n > vx::target::kLastProcessorCode ||
+          !vx::target::ProcessorByCode(static_cast<int>(n)))
+        return Refuse(std::string("--processor ") + argv[i] + ": no processor code (0 to " +
+                      std::to_string(vx::target::kLastProcessorCode) + ")");
       processor = static_cast<int>(n);
     } else if (a == "--only" && i + 1 < argc) {
       d.showCode = d.showData = d.showExceptions = d.showHeaders = d.showTables = d.showDwarf = 0;
@@ -116,17 +133,19 @@ int main(int argc, char** argv) {
         else if (item == "data") d.showData = 1;
         else if (item == "exceptions") d.showData = d.showExceptions = 1;
         else if (item == "dwarf") d.showDwarf = 1;
-        else return Usage();
+        else
+          return Refuse("--only " + std::string(argv[i]) + ": no listing \"" + item +
+                        "\" (headers, tables, code, data, exceptions, dwarf)");
       }
     } else if (!a.empty() && a[0] != '-' && file.empty()) file = a;
-    else return Usage();
+    else if (!a.empty() && a[0] != '-') return Refuse("one file at a time: '" + file + "' and '" + a + "'");
+    else if (a == "--processor" || a == "--only") return Refuse(a + " needs a value");
+    else return Refuse("unknown option " + a + "\n" + kUsage);
   }
   if (file.empty()) return Usage();
+  if (std::string why = vx::files::InputProblem(file); !why.empty())
+    return Refuse("cannot read '" + file + "': " + why);
   fs::path path = fs::absolute(file);
-  if (!fs::is_regular_file(path)) {
-    std::cerr << "vxdump: cannot read '" << file << "'\n";
-    return 2;
-  }
 
   // The file says which byte order it has; the switch serves files that
   // do not.

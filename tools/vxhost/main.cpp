@@ -4,11 +4,15 @@
 //   vxhost [--plugins DIR]... [--report FILE] [--save DIR] DESCRIPTION
 //   vxhost --describe LIBRARY
 //
-// Exit status: 0 when every request ran cleanly; 1 when a request left a
-// leak or a problem behind or a plug-in threw; 2 for a description that
-// cannot be used (the message names the file and the line).
+// Exit status: 0 when every request ran cleanly; 1 when a request answered
+// an error, left a leak or a problem behind or a plug-in threw; 2 for bad
+// usage, an option whose file or folder cannot be used, or a description
+// that cannot be used (the message names the file and the line). Every
+// path given is checked before the first request runs, so that a report
+// that cannot be written never costs the run.
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -21,22 +25,34 @@
 
 #include "vx/ide_host/description.h"
 #include "vx/ide_host/host.h"
+#include "vx/program_files.h"
 
 namespace fs = std::filesystem;
 using namespace vx::host;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vxhost [--plugins DIR]... [--report FILE] [--save DIR] DESCRIPTION\n"
+    "       vxhost --describe LIBRARY\n"
+    "  --describe     print a plug-in's self-description and exit\n"
+    "  --plugins DIR  look for plug-in libraries in DIR (before VXHOST_PLUGIN_PATH\n"
+    "                 and the plugins folder beside the runner)\n"
+    "  --report FILE  write the report to FILE instead of standard output\n"
+    "  --save DIR     also write each document and stored object data into DIR\n";
+
 int Usage() {
-  std::cerr << "usage: vxhost [--plugins DIR]... [--report FILE] [--save DIR] DESCRIPTION\n"
-               "       vxhost --describe LIBRARY\n"
-               "  --describe     print a plug-in's self-description and exit\n"
-               "  --plugins DIR  look for plug-in libraries in DIR (before VXHOST_PLUGIN_PATH\n"
-               "                 and the plugins folder beside the runner)\n"
-               "  --report FILE  write the report to FILE instead of standard output\n"
-               "  --save DIR     also write each document and stored object data into DIR\n";
+  std::cerr << kUsage;
   return 2;
 }
+
+int Refuse(const std::string& why) {
+  std::cerr << "vxhost: " << why << "\n";
+  return 2;
+}
+
+// A request failed when its entry or its done call answered an error.
+bool Failed(const RequestRecord& r) { return r.result != 0 || (r.done && r.doneResult != 0); }
 
 std::vector<std::string> DefaultPluginDirs() {
   std::vector<std::string> dirs;
@@ -55,12 +71,6 @@ std::vector<std::string> DefaultPluginDirs() {
 }
 
 bool Save(const Host& host, const std::string& dir) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    std::cerr << "vxhost: cannot make folder '" << dir << "': " << ec.message() << "\n";
-    return false;
-  }
   auto write = [&](const fs::path& p, const void* data, size_t size) {
     std::ofstream out(p, std::ios::binary);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -83,7 +93,7 @@ bool Save(const Host& host, const std::string& dir) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> pluginDirs;
-  std::string reportFile, saveDir, description;
+  std::string reportFile, saveDir, description, describe;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -93,29 +103,62 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--describe") {
-      std::string library = value();
-      Host host;
-      try {
-        std::cout << DescribePlugin(host.LoadPlugin(fs::path(library).stem().string(), library));
-      } catch (const HostError& e) {
-        std::cerr << "vxhost: " << e.what() << "\n";
-        return 2;
-      }
-      return 0;
-    }
-    if (a == "--plugins") pluginDirs.push_back(value());
+    if (a == "--describe") describe = value();
+    else if (a == "--plugins") pluginDirs.push_back(value());
     else if (a == "--report") reportFile = value();
     else if (a == "--save") saveDir = value();
-    else if (a == "-h" || a == "--help") return Usage(), 0;
-    else if (!a.empty() && a[0] == '-') {
+    else if (vx::files::AsksForHelp(a)) {
+      std::cout << kUsage;
+      return 0;
+    } else if (!a.empty() && a[0] == '-') {
       std::cerr << "vxhost: unknown option " << a << "\n";
       return Usage();
     } else if (description.empty()) description = a;
-    else return Usage();
+    else return Refuse("one description at a time: '" + description + "' and '" + a + "'");
+  }
+  for (const std::string& dir : pluginDirs) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return Refuse("--plugins '" + dir + "': No such file or directory");
+    if (!fs::is_directory(dir, ec)) return Refuse("--plugins '" + dir + "': Not a directory");
+  }
+  for (const std::string& d : DefaultPluginDirs()) pluginDirs.push_back(d);
+
+  if (!describe.empty()) {
+    if (!description.empty() || !reportFile.empty() || !saveDir.empty())
+      return Refuse("--describe takes a library alone");
+    // A bare name is looked for where a description's plug-ins are.
+    std::string library = FindPluginLibrary(describe, pluginDirs, fs::current_path().string());
+    if (library.empty()) return Refuse("cannot read '" + describe + "': No such file or directory");
+    if (std::string why = vx::files::InputProblem(library); !why.empty())
+      return Refuse("cannot read '" + describe + "': " + why);
+    Host host;
+    try {
+      std::cout << DescribePlugin(host.LoadPlugin(fs::path(library).stem().string(), library));
+    } catch (const HostError& e) {
+      return Refuse(e.what());
+    }
+    return 0;
   }
   if (description.empty()) return Usage();
-  for (const std::string& d : DefaultPluginDirs()) pluginDirs.push_back(d);
+  if (std::string why = vx::files::InputProblem(description); !why.empty())
+    return Refuse("cannot read '" + description + "': " + why);
+  // The outputs are checked before any request runs.
+  if (!reportFile.empty()) {
+    if (vx::files::SameFile(reportFile, description)) {
+      std::cerr << vx::files::OutputIsInputMessage("vxhost", reportFile, description) << "\n";
+      return 2;
+    }
+    if (std::string why = vx::files::OutputProblem(reportFile); !why.empty())
+      return Refuse("cannot write the report to '" + reportFile + "': " + why);
+  }
+  if (!saveDir.empty()) {
+    std::error_code ec;
+    fs::create_directories(saveDir, ec);
+    if (!fs::is_directory(saveDir)) {
+      std::string why = fs::exists(saveDir) ? std::strerror(ENOTDIR) : ec.message();
+      return Refuse("--save '" + saveDir + "': " + why);
+    }
+  }
 
   Host host;
   Description d;
@@ -125,22 +168,37 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 2;
   }
-  RunRequests(host, d);
+  for (const std::string& w : d.warnings) std::cerr << w << "\n";
+  if (d.requests.empty()) return Refuse(description + ": no request to run");
 
   std::ofstream file;
   if (!reportFile.empty()) {
     file.open(reportFile);
-    if (!file) {
-      std::cerr << "vxhost: cannot write the report to '" << reportFile << "'\n";
-      return 2;
-    }
+    if (!file) return Refuse("cannot write the report to '" + reportFile + "': " + std::strerror(errno));
   }
+  RunRequests(host, d);
   std::ostream& out = reportFile.empty() ? std::cout : file;
   host.WriteReport(out, {.baseFolder = d.folder});
   out.flush();
+  if (!out) {
+    std::cerr << "vxhost: cannot write the report";
+    if (!reportFile.empty()) std::cerr << " to '" << reportFile << "'";
+    std::cerr << "\n";
+    return 2;
+  }
 
   bool clean = saveDir.empty() || Save(host, saveDir);
-  for (const RequestRecord& r : host.requests()) clean &= r.exception.empty();
+  const std::vector<RequestRecord>& requests = host.requests();
+  for (size_t k = 0; k < requests.size(); ++k) {
+    const RequestRecord& r = requests[k];
+    clean &= r.exception.empty();
+    if (Failed(r)) {
+      int line = k < d.requests.size() ? d.requests[k].line : 0;
+      std::cerr << "vxhost: " << description << ":" << line << ": request " << r.code << " of "
+                << r.plugin << " failed, answering " << (r.result != 0 ? r.result : r.doneResult) << "\n";
+      clean = false;
+    }
+  }
   for (const Event& e : host.events())
     clean &= e.kind != EventKind::Leak && e.kind != EventKind::Problem;
   return clean ? 0 : 1;

@@ -11,7 +11,9 @@
 // `--lcf FILE` adds one after the other inputs.
 // --library makes a library project: the objects go into an `ar` archive.
 // Messages go to standard error. Exit status: 0 when the output was
-// written, 1 when the link failed, 2 for bad usage.
+// written, 1 when the link failed, 2 for bad usage, an input that cannot be
+// read or an output that cannot be written; the files are checked before
+// the link starts, and an output that is one of the inputs is refused then.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
 #include "vx/paths.h"
+#include "vx/program_files.h"
 #include "vx/text.h"
 
 namespace fs = std::filesystem;
@@ -32,10 +35,18 @@ using namespace vx::linker;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vxld [-o OUT] [-g] [--map] [--srec] [--srec-line-length N] "
+    "[--srec-eol cr|crlf|lf] [--lcf FILE] [--partial|--library] [--little-endian] "
+    "[--entry NAME] OBJECT|LIBRARY|COMMAND-FILE...\n";
+
 int Usage() {
-  std::cerr << "usage: vxld [-o OUT] [-g] [--map] [--srec] [--srec-line-length N] "
-               "[--srec-eol cr|crlf|lf] [--lcf FILE] [--partial|--library] [--little-endian] "
-               "[--entry NAME] OBJECT|LIBRARY|COMMAND-FILE...\n";
+  std::cerr << kUsage;
+  return 2;
+}
+
+int Refuse(const std::string& why) {
+  std::cerr << "vxld: " << why << "\n";
   return 2;
 }
 
@@ -70,6 +81,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> inputs;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (vx::files::AsksForHelp(a)) {
+      std::cout << kUsage;
+      return 0;
+    }
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--map") map = true;
     else if (a == "-g") symbolics = true;
@@ -80,30 +95,45 @@ int main(int argc, char** argv) {
     else if (a == "--srec-line-length" && i + 1 < argc) {
       char* end = nullptr;
       srecLength = std::strtol(argv[++i], &end, 10);
-      if (end == argv[i] || *end != 0 || srecLength < 0 || srecLength > 0xFFFF) return Usage();
+      if (end == argv[i] || *end != 0 || srecLength < 0 || srecLength > 0xFFFF)
+        return Refuse(std::string("--srec-line-length ") + argv[i] + ": no number of bytes");
     } else if (a == "--srec-eol" && i + 1 < argc) {
       std::string e = argv[++i];
       if (e == "cr") srecEol = 0;
       else if (e == "crlf") srecEol = 1;
       else if (e == "lf") srecEol = 2;
-      else return Usage();
+      else return Refuse("--srec-eol " + e + ": a line end is cr, crlf or lf");
     }
     else if (a == "--little-endian") little = true;
     else if (a == "--entry" && i + 1 < argc) entry = argv[++i];
     else if (!a.empty() && a[0] != '-') inputs.push_back(a);
-    else return Usage();
+    else if (a == "-o" || a == "--lcf" || a == "--entry" || a == "--srec-line-length" || a == "--srec-eol")
+      return Refuse(a + " needs a value");
+    else return Refuse("unknown option " + a + "\n" + kUsage);
   }
-  if (inputs.empty() || entry.size() >= 64 || (partial && library)) return Usage();
+  if (inputs.empty()) return Usage();
+  if (entry.size() >= 64) return Refuse("--entry " + entry + ": longer than 63 characters");
+  if (partial && library) return Refuse("--partial and --library: a link makes one or the other");
   fs::path out = fs::absolute(output);
   std::string name = out.filename().string();
   if (name.empty() || name.size() > 31) {
     std::cerr << "vxld: the output name must have 1 to 31 characters\n";
     return 2;
   }
-  if (!fs::is_directory(out.parent_path())) {
-    std::cerr << "vxld: no folder '" << out.parent_path().string() << "'\n";
+  // Every file is checked before the link starts, so that a missing input
+  // is named with its reason, and an output that is an input is refused
+  // before the linker removes or writes anything.
+  std::vector<std::string> allInputs = inputs;
+  if (!lcf.empty()) allInputs.push_back(lcf);
+  for (const std::string& in : allInputs)
+    if (std::string why = vx::files::InputProblem(in); !why.empty())
+      return Refuse("cannot read '" + in + "': " + why);
+  if (const std::string* same = vx::files::InputNamedBy(output, allInputs)) {
+    std::cerr << vx::files::OutputIsInputMessage("vxld", output, *same) << "\n";
     return 2;
   }
+  if (std::string why = vx::files::OutputProblem(output); !why.empty())
+    return Refuse("cannot write '" + output + "': " + why);
 
   EppcProjectPrefs project{};
   project.version = 7;
@@ -140,14 +170,13 @@ int main(int argc, char** argv) {
       host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854});
       continue;
     }
+    // Read by the linker from disk; the stored data is the file's first
+    // bytes, as an importer leaves them. A file too short to be an object
+    // goes to the linker all the same, which says what is wrong with it.
     std::ifstream f(p, std::ios::binary);
     std::vector<uint8_t> head(8, 0);
-    if (!f.read(reinterpret_cast<char*>(head.data()), 8)) {
-      std::cerr << "vxld: cannot read '" << in << "'\n";
-      return 2;
-    }
-    // Read by the linker from disk; the stored data is the file's first
-    // bytes, as an importer leaves them.
+    f.read(reinterpret_cast<char*>(head.data()), 8);
+    head.resize(static_cast<size_t>(f.gcount()));
     vx::host::ProjectFile file;
     file.path = p.string();
     file.kind = "object";

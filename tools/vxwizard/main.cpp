@@ -17,14 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "vx/program_files.h"
 #include "vx/wizard/wizard_host.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: vxwizard WIZARD-LIBRARY PROJECT-NAME FOLDER [--config NAME]... [--overwrite]\n";
+
 int Usage(const std::string& why) {
-  std::cerr << "vxwizard: " << why << "\n"
-            << "usage: vxwizard WIZARD-LIBRARY PROJECT-NAME FOLDER [--config NAME]... "
-               "[--overwrite]\n";
+  std::cerr << "vxwizard: " << why << "\n" << kUsage;
   return 2;
 }
 
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> configs;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (vx::files::AsksForHelp(a)) {
+      std::cout << kUsage;
+      return 0;
+    }
     if (a == "--overwrite") {
       choices.overwrite = true;
     } else if (a == "--config") {

@@ -69,9 +69,13 @@ void Output::OutputText(std::string_view text) {
   ToPaneOrConsole(text);
 }
 
+// Without a pane a problem goes to standard error alone: on a terminal,
+// where standard output is shown too, it would otherwise appear twice.
 void Output::ReportProblem(std::string_view text) {
-  OutputText(text);
-  if (pane_ == nullptr) {
+  ToLog(text);
+  if (pane_ != nullptr) {
+    ToPaneOrConsole(text);
+  } else {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
   }

@@ -56,9 +56,10 @@ class Output {
   void EchoFile(const std::string& path);
   // The verbose echo of a tool's output file, boxed under `title` when one is given.
   void EchoFileBoxed(const std::string& path, std::string_view title);
-  // A failure the user must see: as OutputText, and also on standard error
-  // when there is no pane, where a shell or a build log catches it apart
-  // from the progress text.
+  // A failure the user must see: to the log and the pane, or without a
+  // pane to standard error (not also to standard output, so a terminal
+  // shows it once), where a shell or a build log catches it apart from the
+  // progress text.
   void ReportProblem(std::string_view text);
   // One tool message: a pane line "FILE(LINE) : HEAD" with a Task List
   // item, else the line on standard output; and a log line.

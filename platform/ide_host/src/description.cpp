@@ -180,14 +180,17 @@ class Parser {
     else if (k == "project") {
       Count(w, 2, 2, "project PATH");
       host_.project().projectFile = PathArg(w[1].text);
+      CheckProjectPath(host_.project().projectFile, w[1].text, nullptr);
     } else if (k == "output-folder") {
       Count(w, 2, 2, "output-folder PATH");
       host_.project().outputFolder = ExistingFolder(w[1].text);
     } else if (k == "data-folder") {
       Count(w, 2, 2, "data-folder PATH");
       host_.project().dataFolder = ExistingFolder(w[1].text);
-    } else if (k == "file") File(w);
-    else if (k == "panel" || k == "saved-panel" || k == "factory-panel") Panel(w);
+    } else if (k == "file") {
+      File(w);
+      CheckProjectPath(host_.project().files.back().path, w[1].text, &d);
+    } else if (k == "panel" || k == "saved-panel" || k == "factory-panel") Panel(w);
     else if (k == "flag") Flag(w);
     else if (k == "access-path") AccessPath(w);
     else if (k == "no-system-paths") {
@@ -218,24 +221,25 @@ class Parser {
     else Fail("unknown statement '" + k + "'");
   }
 
+  // The project file and each project file name a file: a folder there is
+  // a mistake. A project file that does not exist is taken (a tool may
+  // write it later) with a warning into `d`, so that a misspelt name does
+  // not pass unseen; the project file itself often exists only as a name.
+  void CheckProjectPath(const std::string& path, const std::string& shown, Description* d) const {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) Fail("'" + shown + "': Is a directory");
+    if (d != nullptr && !fs::exists(status))
+      d->warnings.push_back(name_ + ":" + std::to_string(lineNo_) + ": warning: '" + shown +
+                            "': No such file or directory");
+  }
+
   void Plugin(const std::vector<Word>& w) {
     Count(w, 3, 4, "plugin NAME LIBRARY [panel=NAME]");
     std::string file = w[2].text;
-    std::string found;
-    std::error_code ec;
-    if (file.find('/') != std::string::npos) {
-      found = PathArg(file);
-    } else {
-      for (const std::string& dir : pluginDirs_) {
-        fs::path p = fs::path(dir) / file;
-        if (fs::exists(p, ec)) {
-          found = p.string();
-          break;
-        }
-      }
-      if (found.empty()) found = PathArg(file);
-    }
-    if (!fs::exists(found, ec)) Fail("plug-in library '" + file + "' not found");
+    if (file.empty()) Fail("an empty path");
+    std::string found = FindPluginLibrary(file, pluginDirs_, folder_);
+    if (found.empty()) Fail("plug-in library '" + file + "' not found");
     if (host_.FindPlugin(w[1].text) != nullptr) Fail("plug-in '" + w[1].text + "' is declared twice");
     vx::host::Plugin* p = nullptr;
     try {
@@ -388,6 +392,11 @@ class Parser {
       int64_t count = static_cast<int64_t>(host_.project().files.size());
       if (count == 0) Fail("main= names a file, but the project has none");
       s.mainFile = static_cast<int32_t>(Number(w[3].text.substr(5), 0, count - 1, "main file"));
+    } else if (host_.project().files.empty()) {
+      // Taken (a request may need no file), but a request that works on
+      // its main file will fail, and this says why.
+      d.warnings.push_back(name_ + ":" + std::to_string(lineNo_) +
+                           ": warning: the request runs in a project with no files");
     }
     d.requests.push_back(s);
   }
@@ -499,6 +508,19 @@ class Parser {
 };
 
 }  // namespace
+
+std::string FindPluginLibrary(const std::string& file, const std::vector<std::string>& pluginDirs,
+                              const std::string& folder) {
+  std::error_code ec;
+  if (file.find('/') == std::string::npos) {
+    for (const std::string& dir : pluginDirs) {
+      fs::path p = fs::path(dir) / file;
+      if (fs::is_regular_file(p, ec)) return p.string();
+    }
+  }
+  fs::path p = fs::absolute(fs::path(folder) / file, ec).lexically_normal();
+  return fs::exists(p, ec) ? p.string() : std::string();
+}
 
 Description ParseDescription(const std::string& text, const std::string& name,
                              const std::string& folder, Host& host,

@@ -48,7 +48,7 @@ TEST(VsInstanceCommands, EachCommandDoesItsWorkOrSaysWhy) {
        {{{"build", "$I", "$P", "Release", "build"}},
         {{"global-get", "$I", "$P", "Release-1"}, 0, "v\n"}}},
       {"an action Visual Studio does not have", kHelpForm + "x 0", true,
-       {{{"build", "$I", "$P", "Debug", "deploy"}, 1, "", "unknown action \"deploy\""}}},
+       {{{"build", "$I", "$P", "Debug", "deploy"}, 2, "", "unknown action \"deploy\""}}},
       {"an action the project has no line for", kHelpForm + "x 0", true,
        {{{"build", "$I", "$P", "Debug", "rebuild"}, 1, "", "has no NMake rebuild line (it has: build)"}}},
       {"a project the solution does not hold", kHelpForm + "x 0", true,

@@ -15,7 +15,8 @@
 //        as Visual Studio does, emptying the Build pane and the Task List first
 //
 // A command that cannot do what it is asked says why on standard error and
-// ends with status 1 (2 for a command line it does not know).
+// ends with status 1; a command line it does not know, or an action Visual
+// Studio does not have, ends with status 2.
 #include <functional>
 #include <iostream>
 #include <string>
@@ -23,17 +24,32 @@
 
 #include "vx/vs/instance_folder.h"
 #include "vx/vs/nmake.h"
+#include "vx/program_files.h"
 #include "vx/vs/text.h"
 
 namespace {
 
 using namespace vx::vs;
 
+constexpr const char* kUsage =
+    "usage: vsinstance new FOLDER SOLUTION PROJECT [CONFIGURATION...]\n"
+    "       vsinstance file|global|global-get|nmake INSTANCE PROJECT ...\n"
+    "       vsinstance pane INSTANCE NAME | tasks INSTANCE\n"
+    "       vsinstance build INSTANCE PROJECT CONFIGURATION ACTION\n";
+
 int Usage() {
-  std::cerr << "usage: vsinstance new FOLDER SOLUTION PROJECT [CONFIGURATION...]\n"
-               "       vsinstance file|global|global-get|nmake INSTANCE PROJECT ...\n"
-               "       vsinstance pane INSTANCE NAME | tasks INSTANCE\n"
-               "       vsinstance build INSTANCE PROJECT CONFIGURATION ACTION\n";
+  std::cerr << kUsage;
+  return 2;
+}
+
+// The actions of a makefile project's NMake lines.
+bool KnownAction(const std::string& action) {
+  return action == "build" || action == "rebuild" || action == "clean";
+}
+
+int UnknownAction(const std::string& action) {
+  std::cerr << "vsinstance: unknown action \"" << action
+            << "\": Visual Studio builds, rebuilds or cleans (build, rebuild, clean)\n";
   return 2;
 }
 
@@ -76,6 +92,10 @@ int GlobalGet(const InstanceFolder& folder, const std::filesystem::path& instanc
 }
 
 int Run(int argc, char** argv) {
+  if (argc == 2 && vx::files::AsksForHelp(argv[1])) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (argc < 3) return Usage();
   const std::string command = argv[1];
   if (command == "new" && argc >= 5) {
@@ -93,10 +113,15 @@ int Run(int argc, char** argv) {
     return 0;
   }
   const std::filesystem::path instance = argv[2];
+  // Every other command reads or changes an instance file: one that cannot
+  // be read is named with the reason before anything is tried.
+  if (std::string why = vx::files::InputProblem(instance.string()); !why.empty())
+    return Fail("cannot read '" + instance.string() + "': " + why);
   if (command == "file" && argc == 5)
     return Change(instance, argv[3], [&](ProjectData& p) { p.files.push_back({Widen(argv[4]), {}}); });
   if (command == "global" && argc == 6)
     return Change(instance, argv[3], [&](ProjectData& p) { p.globals[Widen(argv[4])] = {Widen(argv[5]), true}; });
+  if (command == "nmake" && argc == 6 && !KnownAction(argv[4])) return UnknownAction(argv[4]);
   if (command == "nmake" && argc == 6)
     return Change(instance, argv[3], [&](ProjectData& p) { p.nmake[Widen(argv[4])] = Widen(argv[5]); });
   InstanceFolder folder(instance.parent_path());
@@ -116,8 +141,7 @@ int Run(int argc, char** argv) {
   }
   if (command == "build" && argc == 6) {
     const std::string action = argv[5];
-    if (action != "build" && action != "rebuild" && action != "clean")
-      return Fail("unknown action \"" + action + "\": Visual Studio builds, rebuilds or cleans (build, rebuild, clean)");
+    if (!KnownAction(action)) return UnknownAction(action);
     std::string why;
     int status = RunNMake(folder, instance, Widen(argv[3]), Widen(argv[4]), Widen(action), &why);
     return status < 0 ? Fail(why) : status;

@@ -35,7 +35,16 @@ struct RequestStep {
 struct Description {
   std::string folder;  // relative paths in the description are taken from here
   std::vector<RequestStep> requests;
+  // "FILE:LINE: warning: what" for statements that are taken but may be
+  // mistaken (a project file that does not exist yet).
+  std::vector<std::string> warnings;
 };
+
+// The plug-in library a `plugin` statement (or `vxhost --describe`) names:
+// a name with a "/" is a path from `folder`; a bare name is looked for in
+// each of `pluginDirs`, then in `folder`. Empty when none exists.
+std::string FindPluginLibrary(const std::string& file, const std::vector<std::string>& pluginDirs,
+                              const std::string& folder);
 
 // Reads a description file and applies it to the host (loading the plug-ins
 // it names from `pluginDirs`, then its own folder). Throws DescriptionError

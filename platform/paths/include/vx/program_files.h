@@ -1,0 +1,89 @@
+// The files a command-line program is given, checked the one way every
+// program checks them before it does any work: an input that cannot be
+// read, an output that cannot be written, and an output that is one of the
+// inputs (under another spelling, through a link, or as a hard link) are
+// each answered with the system's own words for the reason, so the message
+// reads "PROGRAM: cannot read 'FILE': No such file or directory". An output
+// that is an input is refused before anything is written, as GNU ld and GNU
+// as refuse it, so the input is never destroyed.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::files {
+
+// Why `path` cannot be read as an input file, or empty when it can.
+inline std::string InputProblem(const std::string& path) {
+  if (path.empty()) return std::strerror(ENOENT);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st {};
+  std::string problem;
+  if (::fstat(fd, &st) != 0)
+    problem = std::strerror(errno);
+  else if (S_ISDIR(st.st_mode))
+    problem = std::strerror(EISDIR);
+  ::close(fd);
+  return problem;
+}
+
+// Why `path` cannot be written as an output file, or empty when it can: its
+// folder is missing or not a folder, the name is a folder, or the file or
+// its folder refuses writing. Nothing is made or changed.
+inline std::string OutputProblem(const std::string& path) {
+  if (path.empty()) return std::strerror(ENOENT);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+  }
+  if (errno != ENOENT) return std::strerror(errno);
+  std::string_view folder(path);
+  size_t slash = folder.find_last_of('/');
+  folder = slash == std::string_view::npos ? std::string_view(".")
+           : slash == 0                    ? std::string_view("/")
+                                           : folder.substr(0, slash);
+  std::string f(folder);
+  if (::stat(f.c_str(), &st) != 0) return std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
+  if (::access(f.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
+// True when both names reach the same file (same device and inode).
+inline bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The input that `output` would overwrite, or nullptr when it names none.
+inline const std::string* InputNamedBy(const std::string& output,
+                                       const std::vector<std::string>& inputs) {
+  for (const std::string& in : inputs)
+    if (SameFile(output, in)) return &in;
+  return nullptr;
+}
+
+// The one message for an output that is an input.
+inline std::string OutputIsInputMessage(std::string_view program, const std::string& output,
+                                        const std::string& input) {
+  std::string text = std::string(program) + ": the output '" + output + "' is the input '" + input +
+                     "'; nothing written";
+  return text;
+}
+
+// The words that ask a program for its usage.
+inline bool AsksForHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace vx::files

@@ -1,0 +1,548 @@
+// The command-line contract every program keeps, as a table of the
+// mistakes users make, run against the real programs: each row gives a
+// command, the exit it must end with and the words its message must hold
+// (the file or option and the reason). Around every row the work folder is
+// compared before and after: a refused command leaves every input byte for
+// byte as it was and no partial output behind; only the files a row names
+// as its own may appear or change.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "vx/testing/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vx::testing::ProgramResult;
+using vx::testing::ReadText;
+using vx::testing::RunProgram;
+using vx::testing::ScratchFolder;
+
+struct Row {
+  const char* name;
+  // Program then arguments. "$W" stands for the work folder (also the
+  // folder the program runs in), "$TCP" for a loopback TCP port nobody
+  // listens on, "$UDP" for a loopback UDP port that is taken.
+  std::vector<std::string> command;
+  int exit;
+  std::vector<std::string> says;       // each appears in standard error or output
+  std::vector<std::string> env = {};   // NAME=VALUE to set, or -NAME to unset
+  std::vector<std::string> made = {};  // files the run must leave (may also change)
+  const char* stream = nullptr;        // "out": the words must be on standard output
+  bool once = false;                   // each of the words is said once, on either stream
+};
+
+// A failing row is shown by its name.
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+// A port of each kind for the whole run: a TCP socket bound but not
+// listening refuses connections; a bound UDP socket makes the port taken.
+class Ports {
+ public:
+  Ports() {
+    tcp_ = Bind(SOCK_STREAM, &tcpPort_);
+    udp_ = Bind(SOCK_DGRAM, &udpPort_);
+  }
+  ~Ports() {
+    ::close(tcp_);
+    ::close(udp_);
+  }
+  int tcp() const { return tcpPort_; }
+  int udp() const { return udpPort_; }
+
+ private:
+  static int Bind(int type, int* port) {
+    int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+      *port = 0;
+    else
+      *port = ntohs(a.sin_port);
+    return fd;
+  }
+  int tcp_ = -1, udp_ = -1, tcpPort_ = 0, udpPort_ = 0;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+const std::string kSource = "        .text\n        .globl f\nf:      li 3,1\n        blr\n";
+
+// A description whose one request answers an error: the linker asked to
+// link a project with no files.
+const std::string kFailingRequest = "plugin L GcnElfLinker.so\nrequest L 0\n";
+
+// The files every row starts from, made once.
+class Template {
+ public:
+  Template() {
+    const fs::path w = folder_.path();
+    folder_.Write("s.s", kSource);
+    fs::create_hard_link(w / "s.s", w / "hardlink.s");
+    fs::copy_file(fs::path(VX_SOURCE_DIR) / "examples/hello/hello.lcf", w / "hello.lcf");
+    ProgramResult r = RunProgram(
+        {VX_BIN_DIR "/vxasm", (w / "s.s").string(), "-o", (w / "h.o").string()}, io_.path());
+    ok_ = r.exitCode == 0;
+    why_ = r.err;
+    folder_.Write("e.o", "");
+    folder_.Write("empty", "");
+    folder_.Write("w.bin", std::string("\x38\x60\x00\x01\x4e\x80\x00\x20", 8));
+    fs::create_directories(w / "dir");
+    folder_.Write("notes.txt", "a file, not a folder\n");
+    folder_.Write("d.vxp", kFailingRequest);
+    folder_.Write("nothing.vxp", "# no statements\n");
+    folder_.Write("filedir.vxp", "file dir\n" + kFailingRequest);
+    folder_.Write("filemissing.vxp", "file nosuch.c\n" + kFailingRequest);
+    // The tool stand-in, under one name per script mistake.
+    fs::create_directories(w / "standin");
+    for (const char* tool : {"tool", "unknowncmd", "badexit", "badwrite"})
+      fs::create_symlink(VX_BIN_DIR "/vxtoolstandin", w / tool);
+    folder_.Write("standin/unknowncmd.script", "out fine\nbogus word\n");
+    folder_.Write("standin/badexit.script", "exit abc\n");
+    folder_.Write("standin/badwrite.script", "write nosuch/out.txt\nline\n.\n");
+    folder_.Write("bad-errors.bat", "true @\"c.txt\" > \"nosuch/e.txt\"\n");
+  }
+  bool ok() const { return ok_; }
+  const std::string& why() const { return why_; }
+  const fs::path& path() const { return folder_.path(); }
+
+ private:
+  ScratchFolder folder_;
+  ScratchFolder io_;
+  bool ok_ = false;
+  std::string why_;
+};
+
+// Every file under `root` (symbolic links as their targets' names, folders
+// as markers) with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string name = fs::relative(it->path(), root).string();
+    if (it->is_symlink())
+      files[name] = "-> " + fs::read_symlink(it->path()).string();
+    else if (it->is_directory())
+      files[name] = "(folder)";
+    else
+      files[name] = ReadText(it->path().string());
+  }
+  return files;
+}
+
+// The rows, in groups that run side by side.
+const std::vector<Row> kToolRows = {
+    // vxasm
+    {"vxasm_help", {"vxasm", "--help"}, 0, {"usage: vxasm"}, {}, {}, "out"},
+    {"vxasm_no_arguments", {"vxasm"}, 2, {"usage: vxasm"}},
+    {"vxasm_unknown_option", {"vxasm", "s.s", "--bogus"}, 2, {"--bogus"}},
+    {"vxasm_processor_not_a_number",
+     {"vxasm", "s.s", "--processor", "abc"},
+     2,
+     {"--processor abc"}},
+    {"vxasm_processor_out_of_range",
+     {"vxasm", "s.s", "--processor", "9999"},
+     2,
+     {"--processor 9999"}},
+    {"vxasm_missing_source", {"vxasm", "nosuch.s"}, 2, {"nosuch.s", "No such file or directory"}},
+    {"vxasm_folder_as_source", {"vxasm", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {"vxasm_output_is_the_source", {"vxasm", "s.s", "-o", "s.s"}, 2, {"s.s", "is the input"}},
+    {"vxasm_output_is_the_source_spelt_otherwise",
+     {"vxasm", "s.s", "-o", "$W/./dir/../s.s"},
+     2,
+     {"is the input"}},
+    {"vxasm_output_is_a_hard_link_to_the_source",
+     {"vxasm", "s.s", "-o", "hardlink.s"},
+     2,
+     {"hardlink.s", "is the input"}},
+    {"vxasm_preprocess_output_is_the_source",
+     {"vxasm", "--preprocess", "s.s", "-o", "s.s"},
+     2,
+     {"is the input"}},
+    {"vxasm_output_in_a_missing_folder",
+     {"vxasm", "s.s", "-o", "nosuch/s.o"},
+     2,
+     {"nosuch/s.o", "No such file or directory"}},
+    {"vxasm_preprocess_output_in_a_missing_folder",
+     {"vxasm", "--preprocess", "s.s", "-o", "nosuch/s.i"},
+     2,
+     {"nosuch/s.i", "No such file or directory"}},
+    {"vxasm_output_is_a_folder", {"vxasm", "s.s", "-o", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {"vxasm_output_under_a_file",
+     {"vxasm", "s.s", "-o", "notes.txt/s.o"},
+     2,
+     {"notes.txt/s.o", "Not a directory"}},
+    // vxld
+    {"vxld_help", {"vxld", "--help"}, 0, {"usage: vxld"}, {}, {}, "out"},
+    {"vxld_no_arguments", {"vxld"}, 2, {"usage: vxld"}},
+    {"vxld_unknown_option", {"vxld", "--bogus", "h.o"}, 2, {"--bogus"}},
+    {"vxld_bad_srec_line_end", {"vxld", "--srec-eol", "xx", "h.o"}, 2, {"--srec-eol xx"}},
+    {"vxld_bad_srec_line_length",
+     {"vxld", "--srec-line-length", "long", "h.o"},
+     2,
+     {"--srec-line-length long"}},
+    {"vxld_output_is_an_input",
+     {"vxld", "-o", "h.o", "h.o", "hello.lcf"},
+     2,
+     {"h.o", "is the input"}},
+    {"vxld_partial_output_is_an_input",
+     {"vxld", "--partial", "-o", "h.o", "h.o"},
+     2,
+     {"is the input"}},
+    {"vxld_library_output_is_an_input",
+     {"vxld", "--library", "-o", "h.o", "h.o"},
+     2,
+     {"is the input"}},
+    {"vxld_output_is_the_command_file",
+     {"vxld", "-o", "$W/hello.lcf", "h.o", "hello.lcf"},
+     2,
+     {"is the input"}},
+    {"vxld_missing_object",
+     {"vxld", "nosuch.o", "hello.lcf"},
+     2,
+     {"nosuch.o", "No such file or directory"}},
+    {"vxld_folder_as_object", {"vxld", "dir", "hello.lcf"}, 2, {"'dir'", "Is a directory"}},
+    {"vxld_missing_command_file",
+     {"vxld", "h.o", "nosuch.lcf"},
+     2,
+     {"nosuch.lcf", "No such file or directory"}},
+    {"vxld_missing_lcf_option_file",
+     {"vxld", "h.o", "--lcf", "nosuch.cmd"},
+     2,
+     {"nosuch.cmd", "No such file or directory"}},
+    {"vxld_output_is_a_folder",
+     {"vxld", "-o", "dir", "h.o", "hello.lcf"},
+     2,
+     {"'dir'", "Is a directory"}},
+    {"vxld_output_in_a_missing_folder",
+     {"vxld", "-o", "nosuch/p.elf", "h.o", "hello.lcf"},
+     2,
+     {"nosuch/p.elf", "No such file or directory"}},
+    {"vxld_empty_object", {"vxld", "-o", "p.elf", "e.o", "hello.lcf"}, 1, {"e.o"}},
+    {"vxld_partial_and_library",
+     {"vxld", "--partial", "--library", "h.o"},
+     2,
+     {"--partial", "--library"}},
+    // vxdump
+    {"vxdump_help", {"vxdump", "--help"}, 0, {"usage: vxdump"}, {}, {}, "out"},
+    {"vxdump_no_arguments", {"vxdump"}, 2, {"usage: vxdump"}},
+    {"vxdump_unknown_option", {"vxdump", "--bogus", "h.o"}, 2, {"--bogus"}},
+    {"vxdump_unknown_listing", {"vxdump", "--only", "codee", "h.o"}, 2, {"codee"}},
+    {"vxdump_processor_out_of_range",
+     {"vxdump", "--processor", "99", "h.o"},
+     2,
+     {"--processor 99"}},
+    {"vxdump_missing_file", {"vxdump", "nosuch.o"}, 2, {"nosuch.o", "No such file or directory"}},
+    {"vxdump_folder", {"vxdump", "dir"}, 2, {"'dir'", "Is a directory"}},
+    // vxdisasm
+    {"vxdisasm_help", {"vxdisasm", "--help"}, 0, {"usage: vxdisasm"}, {}, {}, "out"},
+    {"vxdisasm_no_arguments", {"vxdisasm"}, 2, {"usage: vxdisasm"}},
+    {"vxdisasm_unknown_option", {"vxdisasm", "--bogus"}, 2, {"--bogus"}},
+    {"vxdisasm_unknown_processor", {"vxdisasm", "--cpu", "z80", "0x60000000"}, 2, {"z80"}},
+    {"vxdisasm_mask_past_bit_19",
+     {"vxdisasm", "--mask", "0x100000", "0x60000000"},
+     2,
+     {"--mask 0x100000"}},
+    {"vxdisasm_folder", {"vxdisasm", "--file", "dir"}, 1, {"'dir'", "Is a directory"}},
+    {"vxdisasm_missing_file",
+     {"vxdisasm", "--file", "nosuch.bin"},
+     1,
+     {"nosuch.bin", "No such file or directory"}},
+    {"vxdisasm_empty_file", {"vxdisasm", "--file", "empty"}, 1, {"'empty'", "is empty"}},
+    {"vxdisasm_offset_past_the_end",
+     {"vxdisasm", "--file", "w.bin", "--offset", "100"},
+     1,
+     {"--offset 100", "w.bin"}},
+};
+
+const std::vector<Row> kHostRows = {
+    // vxhost
+    {"vxhost_help", {"vxhost", "--help"}, 0, {"usage: vxhost"}, {}, {}, "out"},
+    {"vxhost_no_arguments", {"vxhost"}, 2, {"usage: vxhost"}},
+    {"vxhost_unknown_option", {"vxhost", "--bogus", "d.vxp"}, 2, {"--bogus"}},
+    {"vxhost_missing_description",
+     {"vxhost", "nosuch.vxp"},
+     2,
+     {"nosuch.vxp", "No such file or directory"}},
+    {"vxhost_folder_as_description", {"vxhost", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {"vxhost_description_without_requests",
+     {"vxhost", "nothing.vxp"},
+     2,
+     {"nothing.vxp", "no request"}},
+    {"vxhost_file_statement_naming_a_folder",
+     {"vxhost", "filedir.vxp"},
+     2,
+     {"filedir.vxp:1", "'dir'", "Is a directory"}},
+    {"vxhost_file_statement_naming_a_missing_file",
+     {"vxhost", "filemissing.vxp"},
+     1,
+     {"filemissing.vxp:1", "nosuch.c", "No such file or directory"}},
+    {"vxhost_a_request_that_fails",
+     {"vxhost", "d.vxp"},
+     1,
+     {"d.vxp:2: warning: the request runs in a project with no files", "d.vxp:2",
+      "request 0 of L failed"}},
+    {"vxhost_missing_plugins_folder",
+     {"vxhost", "--plugins", "/nonexistent", "d.vxp"},
+     2,
+     {"/nonexistent", "No such file or directory"}},
+    {"vxhost_save_into_a_file",
+     {"vxhost", "--save", "notes.txt", "d.vxp"},
+     2,
+     {"notes.txt", "Not a directory"}},
+    {"vxhost_report_in_a_missing_folder",
+     {"vxhost", "--report", "nosuch/r.txt", "d.vxp"},
+     2,
+     {"nosuch/r.txt", "No such file or directory"}},
+    {"vxhost_report_is_the_description",
+     {"vxhost", "--report", "d.vxp", "d.vxp"},
+     2,
+     {"is the input"}},
+    {"vxhost_describe_a_bare_name_from_the_plugins_folder",
+     {"vxhost", "--describe", "GcnImporter.so", "--plugins", VX_PLUGIN_DIR},
+     0,
+     {"GcnImporter"},
+     {},
+     {},
+     "out"},
+    {"vxhost_describe_a_missing_library",
+     {"vxhost", "--describe", "nosuch.so"},
+     2,
+     {"nosuch.so", "No such file or directory"}},
+    // vxwizard
+    {"vxwizard_help", {"vxwizard", "--help"}, 0, {"usage: vxwizard"}, {}, {}, "out"},
+    {"vxwizard_no_arguments", {"vxwizard"}, 2, {"usage: vxwizard"}},
+    {"vxwizard_unknown_option",
+     {"vxwizard", "GcnLibraryWizard", "p", "p", "--bogus"},
+     2,
+     {"--bogus"}},
+    {"vxwizard_folder_under_a_file",
+     {"vxwizard", "GcnLibraryWizard", "p", "notes.txt/p"},
+     1,
+     {"notes.txt/p"}},
+};
+
+const std::vector<Row> kDriverRows = {
+    // VxclTool: its usage and exits are the ones its users' NMake lines know.
+    {"VxclTool_no_arguments", {"VxclTool"}, 1, {"Usage: VxclTool"}, {}, {}, "out"},
+    {"VxclTool_help", {"VxclTool", "--help"}, 1, {"Usage: VxclTool", "--help"}, {}, {}, "out"},
+    {"VxclTool_a_misspelt_build_type_builds_and_names_its_cause_once",
+     {"VxclTool", "-cleen", "$W/game.sln", "$W/game.vcproj", "Debug", "Win32", "GCN"},
+     1,
+     {"Build Started", "Cause: the environment variable VX_VS_INSTANCES is not set"},
+     {"-VX_VS_INSTANCES"},
+     {"Debug", "Debug/game.vcproj.dump"},
+     nullptr,
+     true},
+    // vsinstance
+    {"vsinstance_help", {"vsinstance", "--help"}, 0, {"usage: vsinstance"}, {}, {}, "out"},
+    {"vsinstance_no_arguments", {"vsinstance"}, 2, {"usage: vsinstance"}},
+    {"vsinstance_nmake_unknown_action",
+     {"vsinstance", "nmake", "notes.txt", "$W/p.vcproj", "bogusaction", "x"},
+     2,
+     {"bogusaction"}},
+    {"vsinstance_build_unknown_action",
+     {"vsinstance", "build", "notes.txt", "$W/p.vcproj", "Debug", "deploy"},
+     2,
+     {"deploy"}},
+    {"vsinstance_folder_as_instance",
+     {"vsinstance", "tasks", "dir"},
+     1,
+     {"'dir'", "Is a directory"}},
+    {"vsinstance_missing_instance",
+     {"vsinstance", "pane", "nosuch.vsi", "Build"},
+     1,
+     {"nosuch.vsi", "No such file or directory"}},
+    // VX_VSlick_GCN: its messages are its own; a mistake must fail and say so.
+    {"VX_VSlick_GCN_help", {"VX_VSlick_GCN", "--help"}, 0, {"usage: VX_VSlick_GCN"}, {}, {}, "out"},
+    {"VX_VSlick_GCN_no_arguments", {"VX_VSlick_GCN"}, 1, {"ERROR"}, {}, {}, "out"},
+    {"VX_VSlick_GCN_missing_project",
+     {"VX_VSlick_GCN", "/sysconfig:nosuch.ini", "/b", "nosuch.vpj"},
+     1,
+     {"nosuch"},
+     {},
+     {},
+     "out"},
+};
+
+const std::vector<Row> kCommRows = {
+    // Tesk: nothing but QUIT starts or stops a server.
+    {"Tesk_help",
+     {"Tesk", "--help"},
+     0,
+     {"usage: Tesk [QUIT]"},
+     {"TESK_INSTANCE_DIR=$W"},
+     {},
+     "out"},
+    {"Tesk_unknown_argument", {"Tesk", "quit"}, 2, {"'quit'"}, {"TESK_INSTANCE_DIR=$W"}},
+    {"Tesk_a_second_argument", {"Tesk", "QUIT", "now"}, 2, {"'now'"}, {"TESK_INSTANCE_DIR=$W"}},
+    // vxcomm
+    {"vxcomm_help", {"vxcomm", "--help"}, 0, {"usage: vxcomm"}, {}, {}, "out"},
+    {"vxcomm_no_arguments", {"vxcomm"}, 2, {"usage: vxcomm"}},
+    {"vxcomm_unknown_option", {"vxcomm", "--bogus", "h.o"}, 2, {"--bogus"}},
+    {"vxcomm_misspelt_option", {"vxcomm", "--kit-adress", "1.2.3.4", "h.o"}, 2, {"--kit-adress"}},
+    {"vxcomm_bad_port", {"vxcomm", "--port", "http", "h.o"}, 2, {"--port http"}},
+    {"vxcomm_missing_program",
+     {"vxcomm", "--port", "$TCP", "nosuch.elf"},
+     2,
+     {"nosuch.elf", "No such file or directory"}},
+    {"vxcomm_no_server",
+     {"vxcomm", "--port", "$TCP", "h.o"},
+     1,
+     {"port $TCP", "Connection refused"}},
+    // vxsimkit
+    {"vxsimkit_help", {"vxsimkit", "--help"}, 0, {"usage: vxsimkit"}, {}, {}, "out"},
+    {"vxsimkit_unknown_option", {"vxsimkit", "--bogus"}, 2, {"--bogus"}},
+    {"vxsimkit_bad_port", {"vxsimkit", "--port", "abc"}, 2, {"abc"}},
+    {"vxsimkit_port_in_use",
+     {"vxsimkit", "--port", "$UDP"},
+     1,
+     {"port $UDP", "Address already in use"}},
+};
+
+const std::vector<Row> kStandInRows = {
+    // vxbatch
+    {"vxbatch_help", {"vxbatch", "--help"}, 0, {"usage: vxbatch"}, {}, {}, "out"},
+    {"vxbatch_no_arguments", {"vxbatch"}, 126, {"usage: vxbatch"}},
+    {"vxbatch_missing_batch_file",
+     {"vxbatch", "nosuch.bat"},
+     126,
+     {"nosuch.bat", "No such file or directory"}},
+    {"vxbatch_folder_as_batch_file", {"vxbatch", "dir"}, 126, {"dir", "Is a directory"}},
+    {"vxbatch_error_file_in_a_missing_folder",
+     {"vxbatch", "bad-errors.bat"},
+     126,
+     {"nosuch/e.txt", "No such file or directory"}},
+    // vxtoolstandin: a mistaken test script fails loudly.
+    {"vxtoolstandin_without_its_folder", {"$W/tool"}, 125, {"VXSTANDIN_DIR"}, {"-VXSTANDIN_DIR"}},
+    {"vxtoolstandin_unknown_command",
+     {"$W/unknowncmd"},
+     125,
+     {"unknowncmd.script:2", "bogus"},
+     {"VXSTANDIN_DIR=$W/standin"},
+     {"standin/unknowncmd.record"}},
+    {"vxtoolstandin_exit_without_a_number",
+     {"$W/badexit"},
+     125,
+     {"badexit.script:1", "abc"},
+     {"VXSTANDIN_DIR=$W/standin"},
+     {"standin/badexit.record"}},
+    {"vxtoolstandin_write_into_a_missing_folder",
+     {"$W/badwrite"},
+     125,
+     {"badwrite.script:1", "nosuch/out.txt", "No such file or directory"},
+     {"VXSTANDIN_DIR=$W/standin"},
+     {"standin/badwrite.record"}},
+};
+
+class CommandLineContract : public ::testing::TestWithParam<Row> {
+ protected:
+  static void SetUpTestSuite() {
+    template_ = new Template;
+    ports_ = new Ports;
+  }
+  static void TearDownTestSuite() {
+    delete template_;
+    delete ports_;
+  }
+  static Template* template_;
+  static Ports* ports_;
+};
+Template* CommandLineContract::template_ = nullptr;
+Ports* CommandLineContract::ports_ = nullptr;
+
+TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
+  ASSERT_TRUE(template_->ok()) << template_->why();
+  ASSERT_NE(ports_->tcp(), 0);
+  ASSERT_NE(ports_->udp(), 0);
+  const Row& row = GetParam();
+  ScratchFolder work, io;
+  fs::copy(template_->path(), work.path(),
+           fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  // The hard link is made afresh: a copy would be a file of its own.
+  fs::remove(work.path() / "hardlink.s");
+  fs::create_hard_link(work.path() / "s.s", work.path() / "hardlink.s");
+  auto fill = [&](const std::string& text) {
+    std::string t = Replace(text, "$W", work.path().string());
+    t = Replace(t, "$TCP", std::to_string(ports_->tcp()));
+    return Replace(t, "$UDP", std::to_string(ports_->udp()));
+  };
+
+  std::vector<std::string> command = {"/usr/bin/env", "-C", work.path().string()};
+  for (const std::string& e : row.env) {
+    if (e.starts_with("-")) {
+      command.push_back("-u");
+      command.push_back(e.substr(1));
+    } else {
+      command.push_back(fill(e));
+    }
+  }
+  for (size_t i = 0; i < row.command.size(); ++i) {
+    std::string word = fill(row.command[i]);
+    if (i == 0 && !word.starts_with("/")) word = std::string(VX_BIN_DIR) + "/" + word;
+    command.push_back(word);
+  }
+
+  const auto before = Snapshot(work.path());
+  ProgramResult r = RunProgram(command, io.path());
+  const std::string said = row.stream != nullptr ? r.out : r.err + r.out;
+  EXPECT_EQ(r.exitCode, row.exit) << r.err << r.out;
+  for (const std::string& words : row.says)
+    EXPECT_NE(said.find(fill(words)), std::string::npos)
+        << "missing \"" << fill(words) << "\" in:\n"
+        << said;
+  EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("terminate called"), std::string::npos) << r.err;
+
+  auto after = Snapshot(work.path());
+  for (const std::string& name : row.made) {
+    EXPECT_TRUE(after.contains(name)) << name << " was not made";
+    after.erase(name);
+  }
+  for (const auto& [name, bytes] : before) {
+    auto it = after.find(name);
+    if (it == after.end()) {
+      ADD_FAILURE() << name << " is gone";
+      continue;
+    }
+    EXPECT_TRUE(it->second == bytes) << name << " changed";
+    after.erase(it);
+  }
+  for (const auto& [name, bytes] : after) ADD_FAILURE() << name << " was left behind";
+  if (row.once) {
+    const std::string both = r.out + r.err;
+    for (const std::string& words : row.says) {
+      size_t first = both.find(fill(words));
+      if (first == std::string::npos) continue;
+      EXPECT_EQ(both.find(fill(words), first + 1), std::string::npos)
+          << "said twice: " << words << "\n"
+          << both;
+    }
+  }
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Tools, CommandLineContract, ::testing::ValuesIn(kToolRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Host, CommandLineContract, ::testing::ValuesIn(kHostRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Drivers, CommandLineContract, ::testing::ValuesIn(kDriverRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Communication, CommandLineContract, ::testing::ValuesIn(kCommRows),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(StandIns, CommandLineContract, ::testing::ValuesIn(kStandInRows), RowName);
+
+}  // namespace
