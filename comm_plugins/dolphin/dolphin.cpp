@@ -59,7 +59,7 @@ bool KVCPDolphin::LoadWithScript(Context ctx, uint32_t, const char* path, uint32
   ClearError();
   // The EXI2 link has no address: $I is dropped from the load script.
   if (PrefsU16(Prefs(), kPrefsUseScript) != 0 && !RunLoadScript(path, "")) return false;
-  if (!ConnectTarget(0)) return false;
+  if (!OpenLink()) return false;
   return Reset(ctx);
 }
 
@@ -96,6 +96,7 @@ bool KVCPDolphin::RunScript(Context ctx, uint32_t) {
 }
 
 bool KVCPDolphin::DisconnectTarget(Word) {
+  std::lock_guard link(linkLock_);
   PluginMutex& disconnectLock = secondLock_;
   LockUntilHeld(&disconnectLock, __LINE__, __FILE__);
   if (connected_) {

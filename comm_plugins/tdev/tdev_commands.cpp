@@ -128,7 +128,7 @@ bool KVCPTDev::LoadWithScript(Context ctx, uint32_t, const char* path, uint32_t*
   SetCallbackContext(ctx);
   ClearError();
   if (!RunLoadScript(path, PrefsText(Prefs(), kPrefsIpAddress))) return false;
-  if (!ConnectTarget(0)) return false;
+  if (!OpenLink()) return false;
   return Reset(ctx);
 }
 
@@ -177,8 +177,7 @@ bool KVCPTDev::RunLoadScript(const char* path, std::string_view address) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (ended) break;
-    ProgressCallback progress = GetProgressCallback();
-    if (progress != nullptr && progress(nullptr, "#", 0, 0) == 1) {
+    if (CommandGivenUp()) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       ReportError(kErrorCancelled, GetEventCallback());
