@@ -5,6 +5,7 @@
 // come quickly; every wait is bounded by them.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -611,15 +612,22 @@ TEST_F(TDevLink, AConnectNobodyWaitsForEndsAtItsNextSend) {
   EXPECT_LE(sends, 1);
 }
 
-// Connects and disconnects from two threads at once, round after round, as
+// Connects while a disconnect runs on another thread, round after round, as
 // two clients of a shared kit may: each pair ends, whichever went first, and
 // the link still works after them.
 TEST_F(TDevLink, AConnectAndADisconnectAtOnceBothEnd) {
   SimKit& kit = *kit_;
   Connect(kit.port());
   for (int round = 0; round < 40; ++round) {
-    std::thread other([this] { plugin_->DisconnectTarget(0); });
-    plugin_->ConnectTarget(0);
+    std::atomic<bool> disconnected{false};
+    std::thread other([&] {
+      plugin_->DisconnectTarget(0);
+      disconnected = true;
+    });
+    // Connects again and again until the disconnect has ended, so that a
+    // connect meets it at each of its steps: before it closes the link,
+    // between the close and the end of the receive thread, after it.
+    while (!disconnected) plugin_->ConnectTarget(0);
     other.join();
   }
   ASSERT_TRUE(plugin_->ConnectTarget(0));
