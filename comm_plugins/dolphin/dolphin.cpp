@@ -59,7 +59,7 @@ bool KVCPDolphin::LoadWithScript(Context ctx, uint32_t, const char* path, uint32
   ClearError();
   // The EXI2 link has no address: $I is dropped from the load script.
   if (PrefsU16(Prefs(), kPrefsUseScript) != 0 && !RunLoadScript(path, "")) return false;
-  if (!OpenLink()) return false;
+  if (!ConnectTarget(0)) return false;
   return Reset(ctx);
 }
 
