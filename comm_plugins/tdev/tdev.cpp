@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vx::comm::tdev {
 
@@ -113,9 +114,11 @@ bool KVCPTDev::ConnectTarget(Word) {
   // it is dropped and a new one made.
   if (connected_) DropLink();
   // A kit that does not answer keeps the handshake going for minutes; it
-  // ends at the next send once nobody waits for the connect.
-  auto cancel = [this](int32_t, int32_t, int32_t) -> int32_t {
-    if (!CommandGivenUp()) return 0;
+  // ends at the next send once nobody waits for the connect. The first try
+  // always goes out, so a kit that answers it at once is connected all the
+  // same (a load whose script was cancelled goes on).
+  auto cancel = [this, first = true](int32_t, int32_t, int32_t) mutable -> int32_t {
+    if (std::exchange(first, false) || !CommandGivenUp()) return 0;
     openGivenUp_ = true;
     return -1;
   };
