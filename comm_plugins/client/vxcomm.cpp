@@ -39,6 +39,7 @@
 #include "comm_client.h"
 #include "devkit_common.h"
 #include "tesk_protocol.h"
+#include "transport.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -62,11 +63,15 @@ void Collect(const uint8_t* message, uint32_t length) {
 
 // How long one answer of the server may take: a download through a load
 // script, or a console program's request that nobody answers, can be slow.
-constexpr auto kAnswerWait = std::chrono::seconds(90);
+constexpr std::chrono::milliseconds kAnswerWait = std::chrono::seconds(90);
+// The answer to a connect comes only when the server's handshake with the
+// kit is done: a kit that does not answer is named only once every try of
+// the handshake has gone unanswered.
+constexpr std::chrono::milliseconds kConnectAnswerWait = vx::comm::kCcHandshakeTime + kAnswerWait;
 
-std::optional<Bytes> NextMessage() {
+std::optional<Bytes> NextMessage(std::chrono::milliseconds wait) {
   std::unique_lock hold(inbox.lock);
-  if (!inbox.arrived.wait_for(hold, kAnswerWait, [] { return !inbox.messages.empty(); }))
+  if (!inbox.arrived.wait_for(hold, wait, [] { return !inbox.messages.empty(); }))
     return std::nullopt;
   Bytes m = std::move(inbox.messages.front());
   inbox.messages.pop_front();
@@ -94,11 +99,11 @@ class Session {
 
   // Takes messages until one that `wanted` accepts; texts are printed and
   // the console program's host-file requests refused on the way. False
-  // when the server stops answering or the connection is lost.
+  // when the server sends nothing for `wait` or the connection is lost.
   template <typename Wanted>
-  bool Await(Wanted wanted) {
+  bool Await(Wanted wanted, std::chrono::milliseconds wait = kAnswerWait) {
     for (;;) {
-      std::optional<Bytes> m = NextMessage();
+      std::optional<Bytes> m = NextMessage(wait);
       if (!m) {
         std::fprintf(stderr, "vxcomm: no answer from the server\n");
         return false;
@@ -300,14 +305,16 @@ int main(int argc, char** argv) {
     client->RequestSetTarget(vx::tesk::kTargetGameCube, block.data(), static_cast<uint32_t>(block.size()));
     client->RequestConnect(program.c_str(), run ? 1 : 0, 0, 0);
     bool connected = false;
-    if (!step(session.Await([&](const vx::tesk::ServerMessage& m) {
-          if (const auto* r = std::get_if<vx::tesk::ConnectResult>(&m)) {
-            connected = r->success;
-            std::printf("connect: %s\n", r->success ? "ok" : "failed");
-            return true;
-          }
-          return false;
-        })) ||
+    if (!step(session.Await(
+            [&](const vx::tesk::ServerMessage& m) {
+              if (const auto* r = std::get_if<vx::tesk::ConnectResult>(&m)) {
+                connected = r->success;
+                std::printf("connect: %s\n", r->success ? "ok" : "failed");
+                return true;
+              }
+              return false;
+            },
+            kConnectAnswerWait)) ||
         !step(connected))
       return;
     bool downloaded = false;

@@ -104,6 +104,7 @@ bool KVCPDolphin::RunScript(Context ctx, uint32_t) {
 }
 
 bool KVCPDolphin::DisconnectTarget(Word) {
+  std::lock_guard link(linkLock_);
   PluginMutex& disconnectLock = secondLock_;
   LockUntilHeld(&disconnectLock, __LINE__, __FILE__);
   if (connected_) {

@@ -28,7 +28,7 @@ class Exi2Link final : public tdev::MonitorLink {
   void SetTarget(std::string_view, uint16_t) override {}  // the link has no address
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
-  int32_t cc_open() override { return transport_.cc_open(); }  // no cancel callback
+  int32_t cc_open(const CcCancelCallback& cancel) override { return transport_.cc_open(cancel); }
   int32_t cc_close() override { return transport_.cc_close(); }
   int32_t cc_write(const void* data, uint32_t length) override;
   int32_t cc_read(void* buffer, uint32_t length) override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vx::comm::tdev {
 
@@ -79,8 +80,21 @@ bool KVCPTDev::ConnectStep(Context ctx) {
 
 bool KVCPTDev::OpenLink() {
   if (ConnectTarget(0)) return true;
-  if (LastErrorNumber() == kErrorNone) ReportError(kErrorConnect, GetEventCallback());
+  if (LastErrorNumber() != kErrorNone) return false;
+  std::string kit = transport_.TargetName();
+  if (openGivenUp_)
+    ReportError(kErrorCancelled, GetEventCallback());
+  else if (!kit.empty())
+    ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": no development kit answers at " + kit,
+                    GetEventCallback());
+  else
+    ReportError(kErrorConnect, GetEventCallback());
   return false;
+}
+
+bool KVCPTDev::CommandGivenUp() {
+  ProgressCallback progress = GetProgressCallback();
+  return progress != nullptr && progress(nullptr, "#", 0, 0) == 1;
 }
 
 void KVCPTDev::ReportCommandFailure(uint32_t result, uint32_t error) {
@@ -91,13 +105,24 @@ void KVCPTDev::ReportCommandFailure(uint32_t result, uint32_t error) {
 }
 
 bool KVCPTDev::ConnectTarget(Word) {
+  std::lock_guard link(linkLock_);
   ClearError();
+  openGivenUp_ = false;
   if (connected_ && !lostConnection_ && transport_.IsOpen()) return true;
   // A link that lost a command's answer, or that the transport closed when
   // a packet went unacknowledged, cannot tell late answers from new ones:
   // it is dropped and a new one made.
   if (connected_) DropLink();
-  if (transport_.cc_open() < 0) return false;
+  // A kit that does not answer keeps the handshake going for minutes; it
+  // ends at the next send once nobody waits for the connect. The first try
+  // always goes out, so a kit that answers it at once is connected all the
+  // same (a load whose script was cancelled goes on).
+  auto cancel = [this, first = true](int32_t, int32_t, int32_t) mutable -> int32_t {
+    if (std::exchange(first, false) || !CommandGivenUp()) return 0;
+    openGivenUp_ = true;
+    return -1;
+  };
+  if (transport_.cc_open(cancel) < 0) return false;
   if (queueLock_.Lock(__LINE__, timings_.lockWait) != PluginMutex::kTimedOut) {
     receivedQueue_.clear();
     queueLock_.Unlock();
@@ -128,6 +153,7 @@ bool KVCPTDev::ConnectTarget(Word) {
 }
 
 void KVCPTDev::DropLink() {
+  // Under the link lock (ConnectTarget's).
   while (commandLock_.Lock(__LINE__, timings_.pollLockWait) == PluginMutex::kTimedOut) {
   }
   receiving_ = false;
@@ -138,6 +164,7 @@ void KVCPTDev::DropLink() {
 }
 
 bool KVCPTDev::DisconnectTarget(Word) {
+  std::lock_guard link(linkLock_);
   while (commandLock_.Lock(__LINE__, timings_.pollLockWait) == PluginMutex::kTimedOut) {
   }
   Stop(nullptr, 0);

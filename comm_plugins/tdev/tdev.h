@@ -90,28 +90,38 @@ class MonitorLink {
   virtual void SetTarget(std::string_view address, uint16_t port) = 0;
   virtual int32_t cc_init(int32_t mode) = 0;
   virtual int32_t cc_term() = 0;
-  virtual int32_t cc_open() = 0;
+  // `cancel` is asked before every send of the handshake; a negative
+  // answer ends it.
+  virtual int32_t cc_open(const CcCancelCallback& cancel) = 0;
   virtual int32_t cc_close() = 0;
   virtual int32_t cc_write(const void* data, uint32_t length) = 0;
   virtual int32_t cc_read(void* buffer, uint32_t length) = 0;
   virtual bool IsOpen() const = 0;
+  // The kit as a user names it ("ADDRESS port N"), for the texts of a
+  // connect that fails; empty for a link without an address.
+  virtual std::string TargetName() const { return {}; }
 };
 
 // The datagram transport as a link.
 class CcLink final : public MonitorLink {
  public:
   explicit CcLink(CcTransport& transport) : transport_(transport) {}
-  void SetTarget(std::string_view address, uint16_t port) override { transport_.SetTarget(address, port); }
+  void SetTarget(std::string_view address, uint16_t port) override {
+    transport_.SetTarget(address, port);
+    targetName_ = std::string(address) + " port " + std::to_string(port);
+  }
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
-  int32_t cc_open() override { return transport_.cc_open(); }
+  int32_t cc_open(const CcCancelCallback& cancel) override { return transport_.cc_open(cancel); }
   int32_t cc_close() override { return transport_.cc_close(); }
   int32_t cc_write(const void* data, uint32_t length) override { return transport_.cc_write(data, length); }
   int32_t cc_read(void* buffer, uint32_t length) override { return transport_.cc_read(buffer, length); }
   bool IsOpen() const override { return transport_.IsOpen(); }
+  std::string TargetName() const override { return targetName_; }
 
  private:
   CcTransport& transport_;
+  std::string targetName_;
 };
 
 class KVCPTDev : public devkit::DevKitCommon {
@@ -165,11 +175,17 @@ class KVCPTDev : public devkit::DevKitCommon {
   // address drops $I); false, with the error reported, when the operation
   // must end there.
   bool RunLoadScript(const char* path, std::string_view ip);
-  // Ends the receive thread once the link is closed and the flags cleared.
+  // Ends the receive thread once the link is closed and the flags cleared;
+  // under the link lock.
   void JoinReceiveThread();
   // ConnectTarget for a step that needs the link: a link that could not be
-  // opened at all reports error 4.
+  // opened at all reports error 4 naming the kit that does not answer, or
+  // error 15 when the connect was given up.
   bool OpenLink();
+  // True when the command under way is no longer wanted: its client has
+  // gone or the server is stopping (the host's answer to a "#" progress
+  // call).
+  bool CommandGivenUp();
   // The error of a failed transaction: a kit that stopped answering is said
   // to have done so; any other failure reports the command's own `error`.
   void ReportCommandFailure(uint32_t result, uint32_t error);
@@ -214,6 +230,15 @@ class KVCPTDev : public devkit::DevKitCommon {
   std::atomic<bool> reading_{false};
   bool minimiseScriptWindow_ = true;  // the load script starts minimised (no window here)
   std::thread receiveThread_;
+  // Held by ConnectTarget and DisconnectTarget from start to end: opening
+  // and closing the link, and starting and joining the receive thread, go
+  // one at a time, whichever threads ask. A connect that started a receive
+  // thread while a disconnect was joining the old one would have both
+  // threads join the same thread, or the old thread run on for ever on the
+  // flags the connect set again.
+  std::mutex linkLock_;
+  // The last open of the link was given up (see CommandGivenUp).
+  std::atomic<bool> openGivenUp_{false};
 
   PluginMutex queueLock_;
   PluginMutex secondLock_;  // the disconnect lock; the TDEV plug-in never takes it

@@ -178,8 +178,7 @@ bool KVCPTDev::RunLoadScript(const char* path, std::string_view address) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (ended) break;
-    ProgressCallback progress = GetProgressCallback();
-    if (progress != nullptr && progress(nullptr, "#", 0, 0) == 1) {
+    if (CommandGivenUp()) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       ReportError(kErrorCancelled, GetEventCallback());

@@ -57,17 +57,25 @@ enum CcResult : int32_t {
 // answer stops the connect.
 using CcCancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
 
+// The protocol's resend interval and handshake tries.
+inline constexpr std::chrono::milliseconds kCcResendInterval{400};
+inline constexpr int kCcHandshakeTries = 500;
+// How long a connect to a target that never answers goes on before it is
+// given up: every try of the handshake, one resend interval apart. A client
+// that waits for the answer to a connect waits at least as long.
+inline constexpr std::chrono::milliseconds kCcHandshakeTime = kCcResendInterval * kCcHandshakeTries;
+
 // The protocol's timing and retry counts. The defaults are the protocol's;
 // tests shorten the times.
 struct CcSettings {
-  std::chrono::milliseconds resendInterval{400};
+  std::chrono::milliseconds resendInterval = kCcResendInterval;
   std::chrono::milliseconds packetWait{400};  // one wait for a packet
   // Sends of one data packet that may each go truly unanswered (a whole
   // resend interval without a datagram from the target) before the packet
   // is given up; sends answered by anything else do not count, up to
   // kTalkingTargetFactor times as many sends in all.
   int dataTries = 10;
-  int handshakeTries = 500;                   // sends of the handshake packet
+  int handshakeTries = kCcHandshakeTries;     // sends of the handshake packet
   int closeAttempts = 3;
   // Receives one line per dropped datagram or failed socket call, on
   // whichever thread met it (the reader's or the writer's).

@@ -244,8 +244,7 @@ void WaitUntilReleased(KitRoute& route, CClientSession* session) {
 }  // namespace
 
 bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
-                                  std::span<const uint8_t> block, bool* joined,
-                                  std::string* alternative) {
+                                  std::span<const uint8_t> block) {
   std::string holder;
   {
     std::lock_guard lock(claimsLock_);
@@ -256,11 +255,6 @@ bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
       if (claim.sessions.empty()) claim = KitClaim{};
       claim.block.assign(block.begin(), block.end());
       claim.sessions.push_back(&session);
-      // Connecting the plug-in again would replace its host-file channel
-      // (with the files a running program has open), point its callbacks
-      // at the newcomer and open the link anew under the others.
-      *joined = claim.connected;
-      *alternative = claim.alternative;
       if (claim.connected && claim.owner == nullptr) claim.owner = claim.sessions.front();
       session.kitContext = &RouteOf(kit);
       Reroute(kit, claim);
@@ -278,6 +272,36 @@ bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
   session.SendText("Can't connect: the development kit plug-in is in use by " +
                    (holder.empty() ? std::string("another client") : holder) + "\r\n");
   return false;
+}
+
+bool TeskApplication::ClaimJoins(CClientSession& session, std::string* alternative) {
+  std::lock_guard lock(claimsLock_);
+  for (const auto& [kit, claim] : claims_) {
+    if (std::ranges::find(claim.sessions, &session) == claim.sessions.end()) continue;
+    // Connecting the plug-in again would replace its host-file channel
+    // (with the files a running program has open), point its callbacks at
+    // the newcomer and open the link anew under the others.
+    *alternative = claim.alternative;
+    return claim.connected;
+  }
+  return false;
+}
+
+void TeskApplication::ClaimDisconnected(IKVCPCommIntf* kit) {
+  std::lock_guard lock(claimsLock_);
+  auto it = claims_.find(kit);
+  if (it == claims_.end()) return;
+  it->second.connected = false;
+  it->second.alternative.clear();
+}
+
+std::unique_lock<std::mutex> TeskApplication::HoldKitConnection(IKVCPCommIntf* kit) {
+  std::mutex* connection;
+  {
+    std::lock_guard lock(claimsLock_);
+    connection = &RouteOf(kit).connection;
+  }
+  return std::unique_lock(*connection);
 }
 
 KitRoute& TeskApplication::RouteOf(IKVCPCommIntf* kit) {
@@ -465,13 +489,18 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
 
   std::string succeeded;
   bool success = false;
-  bool joined = false;
-  if (BindDevKit(session, record) &&
-      !ClaimDevKit(session, session.devKit,
-                   std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize),
-                   &joined, &succeeded))
-    ReleaseDevKit(session);
-  if (session.devKit != nullptr && joined) {
+  // Held from the decision to join or connect until the connection is
+  // made or given up; a session leaving the kit waits for it (KitRoute).
+  std::unique_lock<std::mutex> kitConnection;
+  if (BindDevKit(session, record)) {
+    if (ClaimDevKit(session, session.devKit,
+                    std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize)))
+      kitConnection = HoldKitConnection(session.devKit);
+    else
+      ReleaseDevKit(session);
+  }
+  bool joined = session.devKit != nullptr && ClaimJoins(session, &succeeded);
+  if (joined) {
     // The kit is connected already; a reset asked for still happens.
     IKVCPCommIntf* kit = session.devKit;
     success = request.mode == 1   ? kit->Reset(session.kitContext)
@@ -483,6 +512,9 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     }
   } else if (session.devKit != nullptr) {
     IKVCPCommIntf* kit = session.devKit;
+    // The last session to leave the kit took its event callback away,
+    // perhaps after this session's bind set it.
+    kit->SetEventCallback(OnDevKitEvent);
     RecordLayout layout = LayoutOf(session.targetKind);
     for (const std::string& alternative :
          SplitAlternatives(RecordText(record, layout.alternatives, kAlternativesField))) {
@@ -523,6 +555,8 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
     if (!success) ReleaseDevKit(session);
   }
   if (success) ClaimConnected(session, succeeded);
+  // A reset-only connect disconnects again in FinishConnect.
+  if (kitConnection.owns_lock()) kitConnection.unlock();
   return FinishConnect(session, success, request, succeeded);
 }
 
@@ -565,17 +599,21 @@ void TeskApplication::Disconnect(CClientSession& session, bool clientAsked) {
   session.SendText("Disconnecting from development kit...\r\n");
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr;
-  // A kit another client still uses stays connected for it.
+  std::unique_lock<std::mutex> kitConnection;
+  if (result) kitConnection = HoldKitConnection(kit);
+  // A kit another client still uses, or is joining, stays connected for it.
   bool shared = result && SharesDevKit(session);
   if (result && !shared && session.running)
     result = kit->RunScript(session.kitContext, session.processor);
   if (result && !shared) result = kit->Disconnect(nullptr);
+  if (result && !shared) ClaimDisconnected(kit);
   if (result) {
     session.StopDevKitWorker();
     session.loadedElf.reset();
     if (!shared) kit->SetEventCallback(nullptr);
     ReleaseDevKit(session);
   }
+  if (kitConnection.owns_lock()) kitConnection.unlock();
   session.Send(EncodeResult(kCmdDisconnectResult, result));
   session.loaded = false;
   if (result) {

@@ -46,6 +46,13 @@ struct KitRoute {
   std::condition_variable released;
   CClientSession* owner = nullptr;
   std::map<CClientSession*, int> inUse;
+  // Held while a session connects the kit through its plug-in or
+  // disconnects it: whether a connect joins the kit's connection, and
+  // whether a disconnect ends it for good, is decided under it together
+  // with the plug-in's work, so a session that leaves never disconnects a
+  // kit under one that has just joined it, and two sessions never open or
+  // close the plug-in's link at once.
+  std::mutex connection;
 };
 
 class TeskApplication final : public ISessionOwner {
@@ -125,10 +132,10 @@ class TeskApplication final : public ISessionOwner {
   // through it share it only when they name the same kit with the same
   // preferences (`block`), until each disconnects or ends. False, with the
   // reason sent to the session, when other sessions hold it for another.
-  // `joined` tells that other sessions have the kit connected already: the
-  // session joins their connection (`alternative` names its address).
+  // Whether the session joins a connection the others have made is asked
+  // afterwards, under the kit's connection lock (ClaimJoins).
   bool ClaimDevKit(CClientSession& session, comm::devkit::IKVCPCommIntf* kit,
-                   std::span<const uint8_t> block, bool* joined, std::string* alternative);
+                   std::span<const uint8_t> block);
   // The session's connect through its claimed plug-in succeeded.
   void ClaimConnected(CClientSession& session, const std::string& alternative);
   // The session is about to run a program on its kit: what the program
@@ -141,8 +148,18 @@ class TeskApplication final : public ISessionOwner {
   // The plug-in's text of its last error, without its line end; empty when
   // it has none.
   static std::string KitErrorText(CClientSession& session);
-  // Another session still connected through the session's plug-in.
+  // Another session still connected through the session's plug-in, or
+  // about to join its connection (under the kit's connection lock).
   bool SharesDevKit(CClientSession& session);
+  // The session's kit is connected already (its claim's connection is
+  // joined rather than made); `alternative` names the connection's address.
+  // Under the kit's connection lock.
+  bool ClaimJoins(CClientSession& session, std::string* alternative);
+  // The kit's connection has ended: the next session to connect makes a
+  // new one. Under the kit's connection lock.
+  void ClaimDisconnected(comm::devkit::IKVCPCommIntf* kit);
+  // Takes the kit's connection lock (see KitRoute).
+  std::unique_lock<std::mutex> HoldKitConnection(comm::devkit::IKVCPCommIntf* kit);
   // The answer to a connect that failed: the connect result and the short
   // download result.
   void SendConnectFailed(CClientSession& session, const ConnectRequest& request);

@@ -1,6 +1,7 @@
 // The real Tesk program: started in a scratch program folder with its
 // plug-ins and its settings file, greeted, asked to connect a kit, and
 // stopped with SIGTERM, after which it must have exited cleanly.
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -724,6 +726,7 @@ struct RouteSession {
   std::string savedPath = std::getenv("PATH");
   TeskInstall install;
   std::unique_ptr<TestClient> client;
+  Bytes block;  // the client's target: the kit Start was given
 
   explicit RouteSession(Route r) : route(r) {
     fs::create_directory(files.path() / "bin");
@@ -745,15 +748,20 @@ struct RouteSession {
     if (route == Route::kTdev) install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     install.Start("", false);
     ASSERT_NE(install.tesk, nullptr);
-    client = std::make_unique<TestClient>(install.port);
-    // A command that meets a dead kit waits for it a few seconds first.
-    timeval bound{60, 0};
-    ::setsockopt(client->Socket().Handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    client->ExpectHello();
-    Bytes block = GameCubeBlock("kit");
+    block = GameCubeBlock("kit");
     std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
     std::memcpy(block.data() + comm::devkit::kPrefsPort, &kitPort, 2);
-    client->Send(EncodeSetTarget(kTargetGameCube, block));
+    client = NewClient();
+  }
+  // Another client of the server, greeted, its target set to the kit.
+  std::unique_ptr<TestClient> NewClient() {
+    auto made = std::make_unique<TestClient>(install.port);
+    // A command that meets a dead kit waits for it a few seconds first.
+    timeval bound{60, 0};
+    ::setsockopt(made->Socket().Handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    made->ExpectHello();
+    made->Send(EncodeSetTarget(kTargetGameCube, block));
+    return made;
   }
   // Connects and downloads the program (running it when `run`).
   void ConnectAndDownload(bool run = false) {
@@ -833,6 +841,162 @@ TEST(TeskKitRoutes, AKitKilledMidSessionIsSaidToHaveStoppedAnswering) {
     EXPECT_EQ(texts.find("Reset has failed"), std::string::npos) << texts;
     EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
   }
+}
+
+// A client connects the kit another client is leaving: the one leaves (its
+// disconnect sent, its connection closed at once) while the other's connect
+// is on its way, each round at another of the moments the two can meet (the
+// order of their messages, and whether the leaving client waits for part of
+// its answer first), chosen by a seeded sequence. Every round the joining
+// client gets its connect, its download and its read; a leaving client never
+// disconnects the kit under one that has joined it, and no round leaves the
+// server waiting for ever (it still stops on SIGTERM).
+TEST(TeskKitRoutes, AClientLeavingRightAfterItsDisconnectNeverStrandsTheNextClientsConnect) {
+  RouteSession s(Route::kTdev);
+  simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+  ASSERT_NE(kit.port(), 0);
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+  std::unique_ptr<TestClient> leaving = std::move(s.client);
+  enum Moment { kConnectFirst, kCloseFirst, kAfterTheDisconnectsText, kAfterTheDisconnectsResult, kMoments };
+  std::mt19937 random(38);
+  for (int round = 0; round < 40; ++round) {
+    const auto moment = static_cast<Moment>(random() % kMoments);
+    // A reset on connect opens the plug-in's link at once, with no load
+    // script before it.
+    const uint32_t mode = random() % 2 == 0 ? 0 : 2;
+    SCOPED_TRACE("round " + std::to_string(round) + ", moment " + std::to_string(moment) + ", mode " +
+                 std::to_string(mode));
+    std::unique_ptr<TestClient> joining = s.NewClient();
+    const Bytes connect = EncodeConnect(s.program.c_str(), false, false, mode);
+    std::string leavingTexts;
+    leaving->Send(EncodeBareCommand(kCmdDisconnect));
+    switch (moment) {
+      case kConnectFirst:
+        joining->Send(connect);
+        leaving->Close();
+        break;
+      case kCloseFirst:
+        leaving->Close();
+        joining->Send(connect);
+        break;
+      case kAfterTheDisconnectsText:
+        ASSERT_EQ(leaving->NextText(), "Disconnecting from development kit...\r\n");
+        joining->Send(connect);
+        leaving->Close();
+        break;
+      default:
+        ASSERT_EQ(leaving->NextAfterTexts(&leavingTexts).As<CommandResult>().command, kCmdDisconnectResult);
+        joining->Send(connect);
+        leaving->Close();
+        break;
+    }
+    std::string texts;
+    ASSERT_TRUE(joining->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    ASSERT_TRUE(joining->NextAfterTexts(&texts).As<DownloadResult>().success) << texts;
+    joining->Send(EncodeReadMemory(0, 12, 0x80003100));
+    Received got = joining->NextAfterTexts(&texts);
+    ReadMemoryResult read = got.As<ReadMemoryResult>();  // its bytes lie in `got`
+    ASSERT_TRUE(read.success) << texts;
+    EXPECT_EQ(std::vector<uint8_t>(read.bytes.begin(), read.bytes.end()), testing::kBuiltProgramWords);
+    leaving = std::move(joining);
+  }
+  leaving->Send(EncodeBareCommand(kCmdDisconnect));
+  std::string texts;
+  EXPECT_TRUE(leaving->NextAfterTexts(&texts).As<CommandResult>().success) << texts;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+// A UDP port on loopback that takes datagrams and answers none: a kit that
+// does not answer.
+class SilentKit {
+ public:
+  SilentKit() {
+    fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+      port_ = ntohs(address.sin_port);
+  }
+  ~SilentKit() { Close(); }
+  SilentKit(const SilentKit&) = delete;
+  SilentKit& operator=(const SilentKit&) = delete;
+  uint16_t port() const { return port_; }
+  // Something reached the port (within a bound): a connect has begun.
+  bool Heard() const {
+    pollfd p{.fd = fd_, .events = POLLIN, .revents = 0};
+    return ::poll(&p, 1, 60000) == 1;
+  }
+  // Nothing listens at the port from now on.
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+  uint16_t port_ = 0;
+};
+
+// The handshake with a kit that never answers goes on for minutes; it is
+// given up at once when nobody waits for it any more: when its client has
+// gone (the plug-in is free for the next client at once) or when the server
+// is told to stop.
+TEST(TeskKitRoutes, AConnectToAKitThatDoesNotAnswerEndsWhenNobodyWaitsForIt) {
+  enum class Ending { kClientLeaves, kSigterm };
+  for (Ending ending : {Ending::kClientLeaves, Ending::kSigterm}) {
+    SCOPED_TRACE(ending == Ending::kSigterm ? "SIGTERM" : "the client leaves");
+    RouteSession s(Route::kTdev);
+    SilentKit silent;
+    ASSERT_NE(silent.port(), 0);
+    ASSERT_NO_FATAL_FAILURE(s.Start(silent.port()));
+    s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
+    ASSERT_TRUE(silent.Heard());
+    if (ending == Ending::kSigterm) {
+      EXPECT_EQ(s.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << s.install.tesk->Output();
+      EXPECT_NE(s.install.tesk->Output().find("Tesk: stopped"), std::string::npos) << s.install.tesk->Output();
+      continue;
+    }
+    s.client->Close();
+    // Another client, another kit, the same plug-in: refused as in use
+    // while the connect it holds goes on.
+    simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+    ASSERT_NE(kit.port(), 0);
+    const uint16_t kitPort = kit.port();
+    std::memcpy(s.block.data() + comm::devkit::kPrefsPort, &kitPort, 2);
+    std::string texts;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          std::unique_ptr<TestClient> next = s.NewClient();
+          next->Send(EncodeConnect(s.program.c_str(), false, false, 0));
+          texts.clear();
+          return next->NextAfterTexts(&texts).As<ConnectResult>().success &&
+                 next->NextAfterTexts(&texts).As<DownloadResult>().success;
+        },
+        std::chrono::seconds(30)))
+        << texts;
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+// A connect that finds no kit names the address and port it tried.
+TEST(TeskKitRoutes, AConnectThatFindsNoKitNamesWhereItLooked) {
+  RouteSession s(Route::kTdev);
+  SilentKit gone;
+  ASSERT_NE(gone.port(), 0);
+  gone.Close();
+  ASSERT_NO_FATAL_FAILURE(s.Start(gone.port()));
+  s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
+  std::string texts;
+  EXPECT_FALSE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+  EXPECT_NE(texts.find("[004] Unable to connect: no development kit answers at 127.0.0.1 port " +
+                       std::to_string(gone.port())),
+            std::string::npos)
+      << texts;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
 // A section's bytes as GNU readelf dumps them ("-x"), and its row of the

@@ -5,8 +5,10 @@
 // come quickly; every wait is bounded by them.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "sim_kit.h"
 #include "tdev.h"
@@ -581,9 +583,57 @@ TEST_F(TDevLink, AConnectThatNeverHearsFromTheKitFails) {
   ASSERT_NO_FATAL_FAILURE(PrepareShortHandshake(silent.port()));
   EXPECT_FALSE(plugin_->ConnectStep(ctx_));
   EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorConnect));
+  // The text names the kit the user asked for.
+  EXPECT_EQ(devkit::LastErrorText(),
+            "[004] Unable to connect: no development kit answers at 127.0.0.1 port " +
+                std::to_string(silent.port()));
   EXPECT_FALSE(plugin_->GetState(ctx_, 0));
   uint32_t words[37];
   EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 1));
+}
+
+// A handshake with a kit that never answers goes on for all its tries; once
+// the host says the connect is no longer wanted (its client has gone, the
+// server is stopping) it ends at its next send.
+TEST_F(TDevLink, AConnectNobodyWaitsForEndsAtItsNextSend) {
+  comm::testing::UdpEndpoint silent;
+  transport_ = std::make_unique<CcTransport>(FastLink());  // hundreds of tries
+  plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+  plugin_->SetProgressCallback(&HostSide::OnProgress);
+  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", silent.port(), "", "");
+  plugin_->SetPreferences(prefs.data(), prefs.size());
+  ASSERT_TRUE(plugin_->Initialise(ctx_));
+  HostSide::Get().SetCancel(true);
+  EXPECT_FALSE(plugin_->ConnectStep(ctx_));
+  EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorCancelled));
+  EXPECT_FALSE(transport_->IsOpen());
+  int sends = 0;
+  while (silent.Receive(100ms)) ++sends;
+  EXPECT_LE(sends, 1);
+}
+
+// Connects while a disconnect runs on another thread, round after round, as
+// two clients of a shared kit may: each pair ends, whichever went first, and
+// the link still works after them.
+TEST_F(TDevLink, AConnectAndADisconnectAtOnceBothEnd) {
+  SimKit& kit = *kit_;
+  Connect(kit.port());
+  for (int round = 0; round < 40; ++round) {
+    std::atomic<bool> disconnected{false};
+    std::thread other([&] {
+      plugin_->DisconnectTarget(0);
+      disconnected = true;
+    });
+    // Connects again and again until the disconnect has ended, so that a
+    // connect meets it at each of its steps: before it closes the link,
+    // between the close and the end of the receive thread, after it.
+    while (!disconnected) plugin_->ConnectTarget(0);
+    other.join();
+  }
+  ASSERT_TRUE(plugin_->ConnectTarget(0));
+  const uint8_t bytes[3] = {1, 2, 3};
+  ASSERT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x600, bytes, 3));
+  EXPECT_EQ(kit.ReadMemory(0x600, 3), std::vector<uint8_t>({1, 2, 3}));
 }
 
 }  // namespace

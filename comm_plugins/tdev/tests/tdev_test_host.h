@@ -43,6 +43,7 @@ class HostSide {
     files_.clear();
     requests_.clear();
     nextHandle_ = 3;
+    cancel_ = false;
   }
 
   std::vector<Event> Events() {
