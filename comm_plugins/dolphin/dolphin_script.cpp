@@ -10,6 +10,8 @@
 #include <cstring>
 #include <thread>
 
+#include <vx/words.h>
+
 extern char** environ;
 
 namespace vx::comm::dolphin {
@@ -20,35 +22,9 @@ int32_t Exi2ModeForProtocol(std::string_view protocol, int32_t current) {
   return current;
 }
 
-std::vector<std::string> SplitCommandLine(std::string_view line) {
-  std::vector<std::string> words;
-  std::string word;
-  bool inWord = false, quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '\\' && i + 1 < line.size() && line[i + 1] == '"') {
-      word += '"';
-      inWord = true;
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-      inWord = true;
-    } else if ((c == ' ' || c == '\t') && !quoted) {
-      if (inWord) words.push_back(word);
-      word.clear();
-      inWord = false;
-    } else {
-      word += c;
-      inWord = true;
-    }
-  }
-  if (inWord) words.push_back(word);
-  return words;
-}
-
 StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
                                const std::function<int32_t()>& progress, std::string* reason) {
-  std::vector<std::string> words = SplitCommandLine(commandLine);
+  std::vector<std::string> words = vx::words::SplitCommandLine(commandLine);
   if (words.empty()) {
     if (reason != nullptr) *reason = "the command line is empty";
     return StopScriptResult::kCreateFailed;

@@ -22,11 +22,6 @@ using devkit::kProtocolGdev;
 // registry (0); any other name keeps `current`. Exact and case-sensitive.
 int32_t Exi2ModeForProtocol(std::string_view protocol, int32_t current);
 
-// A command line cut into words as a Windows program's start-up code cuts
-// it: blanks and tabs separate, double quotes group, a backslash escapes a
-// quote only. Nothing else is touched, so "$F" stays "$F".
-std::vector<std::string> SplitCommandLine(std::string_view line);
-
 // How a stop script ended.
 enum class StopScriptResult {
   kEnded,          // it ended by itself (its exit code is not looked at)

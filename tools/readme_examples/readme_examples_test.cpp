@@ -3,9 +3,13 @@
 //
 // Every fenced block whose info string is `sh` is an example: it runs with
 // `bash -e` in a scratch folder of its own that stands for the top of a
-// checkout after the first command: its `build` holds what this test's
-// build folder holds (each entry linked, so what an example writes under
-// `build` stays in the scratch folder) and `examples` is the checkout's.
+// checkout after the first command: its `build` holds what the first
+// command (tools/run-example) builds, no more, taken from this test's
+// build folder (each file linked, so what an example writes under `build`
+// stays in the scratch folder), and `examples` is the checkout's. What the
+// first command builds is read from the build graph of a build folder
+// configured as tools/run-example configures it, so that an example that
+// calls a program only the test build has fails here as it would for a user.
 // A block preceded by the line `<!-- not run: REASON -->` is skipped (the
 // commands that install and build everything). A block whose info string is
 // `sh continued` goes on in the shell of the example before it: that one's
@@ -31,6 +35,7 @@
 #include <fstream>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -188,12 +193,62 @@ ExampleRun RunExample(const std::filesystem::path& folder, const std::string& sc
   return run;
 }
 
+// The configure options of the first command: the words beginning with -G
+// or -D on tools/run-example's cmake line (a -G takes the next word).
+std::vector<std::string> FirstCommandOptions() {
+  std::istringstream in(vx::testing::ReadText(VX_SOURCE_DIR "/tools/run-example"));
+  for (std::string line; std::getline(in, line);) {
+    if (!Trimmed(line).starts_with("cmake -S")) continue;
+    std::istringstream words(line);
+    std::vector<std::string> options;
+    for (std::string w; words >> w;) {
+      if (w == "-G" && words >> w) options.insert(options.end(), {"-G", w});
+      else if (w.starts_with("-D")) options.push_back(w);
+    }
+    return options;
+  }
+  return {};
+}
+
+// What the first command builds: the files under bin, lib, plugins and exi2
+// of its build folder, relative to it. Configured once per test program (a
+// few seconds; nothing is compiled).
+const std::set<std::string>& FirstCommandBuilds() {
+  static const std::set<std::string> built = [] {
+    std::set<std::string> files;
+    vx::testing::ScratchFolder scratch;
+    std::string tree = (scratch.path() / "build").string();
+    std::vector<std::string> configure = {VX_CMAKE_COMMAND, "-S", VX_SOURCE_DIR, "-B", tree};
+    for (const std::string& o : FirstCommandOptions()) configure.push_back(o);
+    vx::testing::ProgramResult c = vx::testing::RunProgram(configure, scratch.path());
+    if (c.exitCode != 0) {
+      ADD_FAILURE() << "configuring as tools/run-example does failed:\n" << c.out << c.err;
+      return files;
+    }
+    vx::testing::ProgramResult t = vx::testing::RunProgram({VX_MAKE_PROGRAM, "-C", tree, "-t", "targets", "all"}, scratch.path());
+    std::istringstream lines(t.out);
+    for (std::string line; std::getline(lines, line);) {
+      std::string path = line.substr(0, line.find(':'));
+      for (const char* top : {"bin/", "lib/", "plugins/", "exi2/"})
+        if (path.starts_with(top)) files.insert(path);
+    }
+    if (files.empty()) ADD_FAILURE() << "no programs in the build graph:\n" << t.out << t.err;
+    return files;
+  }();
+  return built;
+}
+
 // The top of a checkout after the first command, in `folder`.
 void MakeCheckout(const std::filesystem::path& folder) {
-  std::filesystem::create_directory(folder / "build");
-  for (const auto& entry : std::filesystem::directory_iterator(VX_BUILD_DIR))
-    std::filesystem::create_symlink(entry.path(), folder / "build" / entry.path().filename());
-  std::filesystem::create_directory_symlink(VX_SOURCE_DIR "/examples", folder / "examples");
+  namespace fs = std::filesystem;
+  fs::create_directory(folder / "build");
+  for (const std::string& file : FirstCommandBuilds()) {
+    fs::path from = fs::path(VX_BUILD_DIR) / file;
+    if (!fs::exists(from)) continue;
+    fs::create_directories((folder / "build" / file).parent_path());
+    fs::create_symlink(from, folder / "build" / file);
+  }
+  fs::create_directory_symlink(VX_SOURCE_DIR "/examples", folder / "examples");
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -222,6 +277,21 @@ TEST(ReadmeExamples, ShownOutputMatchesInOrderWithPlaceholders) {
   EXPECT_EQ(FirstMissing({"Build Started: <date> (x)", "<folder>/game/main.c", "end"}, out), "");
   EXPECT_EQ(FirstMissing({"end", "<folder>/game/main.c"}, out), "<folder>/game/main.c");
   EXPECT_EQ(FirstMissing({"Build Started: <date> (y)"}, out), "Build Started: <date> (y)");
+}
+
+// Every program and plug-in the README calls by its place in build/ is one
+// the first command builds.
+TEST(ReadmeExamples, EveryProgramTheExamplesCallIsBuiltByTheFirstCommand) {
+  const std::string text = vx::testing::ReadText(VX_README_PATH);
+  static const std::regex called(R"((build/bin/|\$B/|\$\{B\}/|"\$B"/|build/plugins/)([A-Za-z0-9_.]+))");
+  std::set<std::string> missing;
+  for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
+    std::string folder = (*it)[1].str() == "build/plugins/" ? "plugins/" : "bin/";
+    std::string name = (*it)[2].str();
+    if (name == "NAME") continue;  // the README's own placeholder
+    if (!FirstCommandBuilds().contains(folder + name)) missing.insert(folder + name);
+  }
+  for (const std::string& m : missing) ADD_FAILURE() << "the README calls build/" << m << ", which tools/run-example does not build";
 }
 
 TEST(ReadmeExamples, EveryShellExampleRuns) {

@@ -9,6 +9,7 @@
 #include "projectprefs.h"
 #include "varnixcraftoptionsdlg.h"
 #include "vx/vs/text.h"
+#include "vx/words.h"
 
 extern char** environ;
 
@@ -58,39 +59,6 @@ class CConnect::BuildEventSink : public vs::BuildEventSink {
   CConnect& owner_;
   bool success_ = false;
 };
-
-std::vector<std::string> SplitCommandLine(std::string_view line) {
-  std::vector<std::string> args;
-  size_t i = 0;
-  for (;;) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= line.size()) break;
-    std::string arg;
-    bool quoted = false;
-    while (i < line.size() && (quoted || (line[i] != ' ' && line[i] != '\t'))) {
-      if (line[i] == '\\') {
-        size_t slashes = 0;
-        while (i < line.size() && line[i] == '\\') ++slashes, ++i;
-        if (i < line.size() && line[i] == '"') {
-          arg.append(slashes / 2, '\\');
-          if (slashes % 2 == 1) {
-            arg += '"';
-            ++i;
-          }
-        } else {
-          arg.append(slashes, '\\');
-        }
-      } else if (line[i] == '"') {
-        quoted = !quoted;
-        ++i;
-      } else {
-        arg += line[i++];
-      }
-    }
-    args.push_back(std::move(arg));
-  }
-  return args;
-}
 
 CConnect::CConnect(ui::ModalUi* ui, std::ostream* out) : mUi(ui), mOut(out), mSink(std::make_unique<BuildEventSink>(*this)) {}
 
@@ -249,7 +217,7 @@ pid_t CConnect::RunCommandLine(const std::string& commandLine) {
   // The request words are what the mailbox holds when the build never
   // reached the build driver: there is nothing to start.
   if (commandLine == "RUN" || commandLine == "DEBUG") return 0;
-  std::vector<std::string> args = SplitCommandLine(commandLine);
+  std::vector<std::string> args = vx::words::SplitCommandLine(commandLine);
   if (args.empty()) return 0;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

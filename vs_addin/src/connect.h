@@ -43,11 +43,6 @@ struct AddinCommand {
 extern const std::array<AddinCommand, 9> kAddinCommands;
 inline constexpr const wchar_t* kToolBarName = L"Varnixcraft_ToolBar";
 
-// Splits a command line the way a Windows program's start-up code does:
-// blanks separate arguments, double quotes group them, backslashes escape
-// a quote only when they come right before one.
-std::vector<std::string> SplitCommandLine(std::string_view commandLine);
-
 class CConnect {
  public:
   CConnect(ui::ModalUi* ui, std::ostream* out = nullptr);

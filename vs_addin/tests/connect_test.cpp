@@ -121,21 +121,6 @@ TEST(AddinCommands, PreferencesOpensTheOptionsDialog) {
   EXPECT_EQ(f.ui.captions, std::vector<std::string>{"Varnixcraft Options - game"});
 }
 
-TEST(AddinCommands, CommandLinesSplitLikeWindows) {
-  struct Case {
-    std::string line;
-    std::vector<std::string> args;
-  } cases[] = {
-      {"\"C:\\Program Files\\dbg.exe\" \"C:\\p\\Debug\\game.elf\"", {"C:\\Program Files\\dbg.exe", "C:\\p\\Debug\\game.elf"}},
-      {"  a   b\t", {"a", "b"}},
-      {"a\\\\\"b c\" d", {"a\\b c", "d"}},
-      {"a\\\"b", {"a\"b"}},
-      {"\"\"", {""}},
-      {"", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
-}
-
 // Visual Studio with the game project kept in the running-instance folder;
 // its builds run the project's NMake line, so VxclTool builds the project
 // as a process of its own with the tool stand-in.

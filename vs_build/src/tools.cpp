@@ -88,7 +88,7 @@ bool Entered(Driver& d, const FolderScope& scope) {
 }
 
 void AppendWords(std::vector<std::string>& args, std::string_view text) {
-  for (std::string& word : words::SplitQuoted(text)) args.push_back(std::move(word));
+  for (std::string& word : words::SplitCommandLine(text)) args.push_back(std::move(word));
 }
 
 }  // namespace

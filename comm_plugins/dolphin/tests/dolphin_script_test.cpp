@@ -27,21 +27,6 @@ TEST(DolphinProtocol, ModeFollowsTheHardwareName) {
     EXPECT_EQ(Exi2ModeForProtocol(c.protocol, c.current), c.expected) << '"' << c.protocol << '"';
 }
 
-TEST(DolphinCommandLine, WordsAreCutWithoutInterpretingDollars) {
-  struct Case {
-    const char* line;
-    std::vector<std::string> words;
-  } cases[] = {
-      {"odstop.bat $F $P", {"odstop.bat", "$F", "$P"}},
-      {"  a\t b  ", {"a", "b"}},
-      {"\"C:/Program Files/x.bat\" \"two words\" $i", {"C:/Program Files/x.bat", "two words", "$i"}},
-      {"say \\\"hi\\\" ;rm -rf", {"say", "\"hi\"", ";rm", "-rf"}},
-      {"\"\"", {""}},
-      {"", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.words) << c.line;
-}
-
 class StopScript : public ::testing::Test {
  protected:
   void SetUp() override {

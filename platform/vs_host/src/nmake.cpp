@@ -45,7 +45,7 @@ std::wstring Expand(const std::wstring& word, const NMakeMacros& m) {
 
 std::vector<std::string> ExpandNMakeLine(const std::wstring& line, const NMakeMacros& macros) {
   std::vector<std::string> args;
-  for (const std::string& word : words::SplitQuoted(Narrow(line))) args.push_back(Narrow(Expand(Widen(word), macros)));
+  for (const std::string& word : words::SplitCommandLine(Narrow(line))) args.push_back(Narrow(Expand(Widen(word), macros)));
   return args;
 }
 
