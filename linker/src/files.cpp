@@ -139,38 +139,43 @@ int64_t ParseMemberSize(const ArHeader& h) {
   return value;
 }
 
-DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result) {
-  OpenedFile file;
-  if (VXErr e = file.Open(spec); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
-  int32_t length = 0;
-  if (VXErr e = svc::GetFileLength(file.ref(), &length); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
-  if (length <= 0) return nullptr;
-  char magic[sizeof kArchiveMagic];
-  if (VXErr e = file.ReadExactly(magic, sizeof magic); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
+// The text of a number for a cause.
+std::string Decimal(int64_t value) { return std::to_string(value); }
 
+// The length a BSD member header gives the name at the start of the
+// member's bytes ("#1/" and decimal digits), or -1 for any other name.
+int64_t InlineNameLength(const ArHeader& h) {
+  if (std::memcmp(h.name, "#1/", 3) != 0 || h.name[3] < '0' || h.name[3] > '9') return -1;
+  int64_t value = 0;
+  size_t i = 3;
+  for (; i < sizeof h.name && h.name[i] >= '0' && h.name[i] <= '9'; ++i) value = value * 10 + (h.name[i] - '0');
+  for (; i < sizeof h.name; ++i)
+    if (h.name[i] != ' ') return -1;
+  return value;
+}
+
+// The members of an archive whose magic has been read from `file`, one node
+// each, each with a copy of its header; a BSD member's own name is taken off
+// the front of its bytes.
+DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, const FileSpec& spec,
+                                  VXErr* result, std::string* cause) {
   // A damaged member is named and refused; the abort code 2 tells the caller
   // that the failure is already described.
-  auto corrupted = [&]() -> DataChainNode* {
+  auto corrupted = [&](const std::string& why) -> DataChainNode* {
     char name[256];
     CountedToText(spec.name, name);
-    ReportCountedError(lk, kMsgCorruptLibrary, {name});
+    *cause = why;
+    ReportCountedError(lk, kMsgCorruptLibrary, {name}, why);
     *result = kAbortDescribed;
     return nullptr;
   };
 
   ChainBuilder chain;
-  int32_t position = static_cast<int32_t>(sizeof magic);
+  Handle longNames = nullptr;  // for the names of damaged members
+  int32_t position = static_cast<int32_t>(sizeof kArchiveMagic);
   while (position < length) {
-    if (length - position < kArHeaderSize) return corrupted();
+    if (length - position < kArHeaderSize)
+      return corrupted("the member header at byte " + Decimal(position) + " is cut short");
     DataChainNode* node = NewNode(lk, kChainArchiveMember);
     if (node == nullptr) {
       *result = kMemFull;
@@ -182,16 +187,39 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
       *result = e;
       return nullptr;
     }
+    node->memberHeader = header;
+    const int32_t at = position;
     position += kArHeaderSize;
+    auto member = [&] {
+      return "member '" + ArchiveMemberDisplayName(lk, longNames, *node) + "' at byte " + Decimal(at);
+    };
     int64_t size = ParseMemberSize(*header);
-    if (size < 0 || size > length - position) return corrupted();
+    if (size < 0) return corrupted("the size of " + member() + " is not a number");
+    if (size > length - position)
+      return corrupted(member() + " runs past the end of the file: it claims " + Decimal(size) +
+                       " bytes, " + Decimal(length - position) + " remain");
+    int64_t nameLength = InlineNameLength(*header);
+    if (nameLength > size)
+      return corrupted(member() + " is shorter than the name it begins with (" + Decimal(nameLength) +
+                       " bytes)");
+    if (nameLength > 0) {
+      std::string name(static_cast<size_t>(nameLength), '\0');
+      if (VXErr e = file.ReadExactly(name.data(), static_cast<int32_t>(nameLength)); e != kNoErr) {
+        *result = e;
+        return nullptr;
+      }
+      // The name is padded with NULs to keep the contents aligned.
+      name.resize(std::strlen(name.c_str()));
+      node->inlineName = ArenaString(lk, name.c_str());
+      position += static_cast<int32_t>(nameLength);
+      size -= nameLength;
+    }
     Handle bytes = NewBufferHandle(static_cast<int32_t>(size));
     if (bytes == nullptr) {
       *result = kMemFull;
       return nullptr;
     }
     node->bytes = bytes;
-    node->memberHeader = header;
     chain.Add(node);
     if (size > 0) {
       if (VXErr e = file.ReadExactly(*bytes, static_cast<int32_t>(size)); e != kNoErr) {
@@ -199,6 +227,7 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
         return nullptr;
       }
     }
+    if (header->name[0] == '/' && header->name[1] == '/') longNames = bytes;
     position += static_cast<int32_t>(size);
     // Members start at even offsets; the last one may lack its pad byte.
     if ((position & 1) != 0 && position < length) {
@@ -210,9 +239,47 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
       ++position;
     }
   }
-  // An archive of only its magic holds nothing; that is no error.
-  if (position == static_cast<int32_t>(sizeof magic)) *result = kNoErr;
+  // An archive of only its magic holds nothing; that is no error of the
+  // read, but no input either.
+  if (position == static_cast<int32_t>(sizeof kArchiveMagic)) {
+    *result = kNoErr;
+    *cause = "the library has no members";
+  }
   return chain.Release();
+}
+
+// Why a file cannot be opened, in words that follow the message naming it.
+std::string OpenFailure(const FileSpec& spec, VXErr e) {
+  if (spec.name[0] == 0) return "no file is named";
+  if (e == kFileNotFound) {
+    // A folder's catalog entry can be had where the file cannot be opened.
+    CatalogInfoBlock block{spec.volume, spec.parentDir, spec.name, 0, 0, 0, 0};
+    return svc::GetCatalogInfo(&block) == kNoErr ? "it is a folder, not a file" : "there is no such file";
+  }
+  return "it cannot be opened (error " + Decimal(e) + ")";
+}
+
+// The length of an open file. One that cannot be had is said to be too
+// large when the catalog gives the largest length it can show.
+VXErr MeasureOpenFile(const FileSpec& spec, const OpenedFile& file, int32_t* length,
+                      std::string* cause) {
+  VXErr e = svc::GetFileLength(file.ref(), length);
+  if (e != kNoErr) {
+    CatalogInfoBlock block{spec.volume, spec.parentDir, spec.name, 0, 0, 0, 0};
+    *cause = svc::GetCatalogInfo(&block) == kNoErr && block.dataLength == INT32_MAX
+                 ? "it is 2 GB or larger, more than an input may be"
+                 : "its length cannot be read (error " + Decimal(e) + ")";
+  }
+  return e;
+}
+
+// The one way the readers here open a file: opened and measured.
+VXErr OpenAndMeasure(const FileSpec& spec, OpenedFile& file, int32_t* length, std::string* cause) {
+  if (VXErr e = file.Open(spec); e != kNoErr) {
+    *cause = OpenFailure(spec, e);
+    return e;
+  }
+  return MeasureOpenFile(spec, file, length, cause);
 }
 
 // The name a stored object is shown by: the text after the last '.' of the
@@ -282,7 +349,10 @@ int SniffFileKind(const FileSpec& spec) {
   if (file.Open(spec) != kNoErr) return 0;
   uint8_t head[8];
   if (file.ReadExactly(head, sizeof head) != kNoErr) return 0;
-  file.Close();
+  return FileKindOf(head);
+}
+
+int FileKindOf(const uint8_t* head) {
   if (IsElfMagic(head)) return kChainElfFile;
   if (std::memcmp(head, kArchiveMagic, sizeof kArchiveMagic) == 0) return kChainArchiveMember;
   return 0;
@@ -292,12 +362,9 @@ bool IsElfMagic(const void* bytes) { return std::memcmp(bytes, kElfMagic, sizeof
 
 Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra) {
   OpenedFile file;
-  if (VXErr e = file.Open(spec); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
   int32_t length = 0;
-  if (VXErr e = svc::GetFileLength(file.ref(), &length); e != kNoErr) {
+  std::string cause;
+  if (VXErr e = OpenAndMeasure(spec, file, &length, &cause); e != kNoErr) {
     *result = e;
     return nullptr;
   }
@@ -325,7 +392,10 @@ Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra
   return h;
 }
 
-DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Handle* readAhead) {
+DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Handle* readAhead,
+                             std::string* cause) {
+  std::string unused;
+  if (cause == nullptr) cause = &unused;
   if (readAhead != nullptr && *readAhead != nullptr) {
     DataChainNode* node = NewNode(lk, kChainElfFile);
     if (node == nullptr) {
@@ -336,21 +406,58 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
     *result = kNoErr;
     return node;
   }
-  switch (SniffFileKind(spec)) {
-    case kChainElfFile: {
-      DataChainNode* node = NewNode(lk, kChainElfFile);
-      if (node == nullptr) {
-        *result = kMemFull;
-        return nullptr;
-      }
-      node->bytes = ReadWholeFile(lk, spec, result, 0);
-      return node->bytes != nullptr ? node : nullptr;
-    }
-    case kChainArchiveMember:
-      return ReadArchiveChain(lk, spec, result);
-    default:
-      return nullptr;
+  // The file is opened once; its kind is read from its first bytes, and the
+  // rest is read as that kind is read.
+  OpenedFile file;
+  int32_t length = 0;
+  if (VXErr e = file.Open(spec); e != kNoErr) {
+    *cause = OpenFailure(spec, e);
+    return nullptr;
   }
+  if (VXErr e = MeasureOpenFile(spec, file, &length, cause); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+  uint8_t head[sizeof kArchiveMagic];
+  if (length < static_cast<int32_t>(sizeof head)) {
+    *cause = length == 0 ? std::string("the file is empty")
+                         : "it has " + Decimal(length) + (length == 1 ? " byte" : " bytes") +
+                               ", fewer than the 8 that begin an ELF file or a library";
+    return nullptr;
+  }
+  if (VXErr e = file.ReadExactly(head, sizeof head); e != kNoErr) {
+    *cause = "it cannot be read (error " + Decimal(e) + ")";
+    return nullptr;
+  }
+  const int kind = FileKindOf(head);
+  if (kind == kChainElfFile) {
+    DataChainNode* node = NewNode(lk, kChainElfFile);
+    if (node == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    Handle h = NewBufferHandle(length);
+    if (h == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    std::memcpy(*h, head, sizeof head);
+    if (VXErr e = file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head));
+        e != kNoErr) {
+      svc::DisposeHandle(h);
+      *result = e;
+      *cause = "it cannot be read (error " + Decimal(e) + ")";
+      return nullptr;
+    }
+    node->bytes = h;
+    *result = kNoErr;
+    return node;
+  }
+  if (kind == kChainArchiveMember) return ReadArchiveMembers(lk, file, length, spec, result, cause);
+  *cause = std::memcmp(head, "!<thin>\n", 8) == 0
+               ? "it is a thin archive, whose members are files of their own"
+               : "it is neither an ELF file nor an ar library";
+  return nullptr;
 }
 
 void DisposeDataChain(DataChainNode* chain) {
@@ -420,17 +527,42 @@ const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& h
     }
   }
 
+  // A BSD "#1/length" field whose name was not taken from the member's
+  // bytes (the member was damaged) is shown as it stands.
+  if (!found && InlineNameLength(header) >= 0) {
+    length = 3;
+    while (length < kField && f[length] != ' ') ++length;
+    found = true;
+  }
+
   if (!found) {
     length = kField - 1;
+    bool ended = false;
     for (size_t i = kField - 1; i >= 1; --i)
       if (f[i] == '/' || f[i] == '\0') {
         length = i;
+        ended = true;
         break;
       }
+    // A name without an ending (the BSD layout) is padded with blanks; a
+    // field that starts with '/' is shown as it stands.
+    if (!ended && f[0] != '/')
+      while (length > 1 && f[length - 1] == ' ') --length;
   }
   std::memcpy(name, f, length);
   name[length] = '\0';
   return ArenaString(lk, name);
+}
+
+const char* GetArchiveMemberName(Linker& lk, Handle longNames, const DataChainNode& member) {
+  if (member.inlineName != nullptr) return member.inlineName;
+  return GetArchiveMemberName(lk, longNames, *member.memberHeader);
+}
+
+std::string ArchiveMemberDisplayName(Linker& lk, Handle longNames, const DataChainNode& member) {
+  std::string name = GetArchiveMemberName(lk, longNames, member);
+  if (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
 }
 
 Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
@@ -550,12 +682,13 @@ VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch) {
 DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
                                  const FileInfo3& info, Handle* readAhead) {
   VXErr read = kNoErr;
-  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead);
+  std::string cause;
+  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead, &cause);
   *result = read;
   if (read != kNoErr) {
     DisposeDataChain(chain);
     // A corrupted archive has been described already.
-    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain == nullptr) {
@@ -564,7 +697,7 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
       input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
       return nullptr;
     }
-    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain->kind == kChainElfFile) {
@@ -588,10 +721,10 @@ namespace {
 // will find out what is wrong with it. Runs on a helper thread.
 Handle ReadElfFileAhead(const FileSpec& spec) {
   OpenedFile file;
-  if (file.Open(spec) != kNoErr) return nullptr;
   int32_t length = 0;
   uint8_t head[8];
-  if (svc::GetFileLength(file.ref(), &length) != kNoErr ||
+  std::string cause;
+  if (OpenAndMeasure(spec, file, &length, &cause) != kNoErr ||
       length < static_cast<int32_t>(sizeof head) || file.ReadExactly(head, sizeof head) != kNoErr ||
       !IsElfMagic(head))
     return nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "linker.h"
@@ -15,6 +16,8 @@ bool SameFileSpec(const FileSpec& a, const FileSpec& b);
 void FullPathName(char* out, const FileSpec& spec);
 // 4 ELF, 1 archive, 0 other or unreadable.
 int SniffFileKind(const FileSpec& spec);
+// The same, of a file's first 8 bytes.
+int FileKindOf(const uint8_t* head);
 bool IsElfMagic(const void* bytes);
 // The file's bytes plus `extra` bytes (a NUL after them when extra > 0), or
 // null: *result 0 for an empty file, the file error or -108 otherwise.
@@ -22,9 +25,13 @@ Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t ex
 // One node of kind 4 for an ELF file, one of kind 1 per member for an
 // archive (with a copy of its header in the general pool), else null. A
 // non-null `*readAhead` holds the whole ELF file already (InputPrefetch); the
-// node takes it and the slot is cleared.
+// node takes it and the slot is cleared. The file is opened once and its
+// kind read from its first bytes. When no chain comes back, `*cause` says
+// why in words that follow a message naming the file ("the file is empty");
+// a damaged archive member has been reported already (error 62, naming the
+// member and what is wrong), and *result is then 2.
 DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result,
-                             Handle* readAhead = nullptr);
+                             Handle* readAhead = nullptr, std::string* cause = nullptr);
 // Gives back the handles of a chain read from disk; stored object data
 // (kind 5) is the host's and goes back through ReleaseInputData.
 void DisposeDataChain(DataChainNode* chain);
@@ -36,6 +43,11 @@ void TerminateArchiveLongNames(Handle longNames, int32_t size);
 // up in `longNames` (terminated as above; may be null), else the name field
 // up to its last '/' or NUL.
 const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& header);
+// A member's name: the one its own bytes gave (the BSD form), else as above.
+const char* GetArchiveMemberName(Linker& lk, Handle longNames, const DataChainNode& member);
+// A member's name for a message made before the long-name table is
+// terminated: a long name there still ends in its '/'.
+std::string ArchiveMemberDisplayName(Linker& lk, Handle longNames, const DataChainNode& member);
 // False when the header's name field refers into the long-name table
 // ("/" and a decimal offset) and there is no table, the offset lies past it
 // or the name there runs to its end without an ending.

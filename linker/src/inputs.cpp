@@ -73,12 +73,36 @@ std::string MemberDisplay(const InputFile& f, const char* member) {
   return s;
 }
 
-// A member's name for a message made before the long-name table is
-// terminated: a long name there still ends in its '/'.
-std::string LeftOutMemberName(Linker& lk, Handle longNames, const ArHeader& header) {
-  std::string name = GetArchiveMemberName(lk, longNames, header);
-  if (name.size() > 1 && name.back() == '/') name.pop_back();
-  return name;
+// "'NAME' is not a WHAT object file." for a plain file, or for a member
+// "'MEMBER' of archive 'NAME' ...", with `cause` below when one is given.
+void WarnNotObjectOf(Linker& lk, const char* what, const char* fileName, const char* memberName,
+                     const std::string& cause = {}) {
+  if (memberName[0] != '\0')
+    ReportWarning(lk, kMsgWrongMachine, {memberName, " of archive '", fileName, "'", what}, cause);
+  else
+    ReportWarning(lk, kMsgWrongMachine, {fileName, "", "", "", what}, cause);
+}
+
+// An ELF image of this link's target that is no relocatable object (an
+// executable or a shared object) is left out, and said to be.
+void WarnNotRelocatable(Linker& lk, const Elf32Ehdr& h, const char* fileName, const char* memberName) {
+  const std::string kind = h.e_type == kEtExec  ? "it is an executable"
+                           : h.e_type == kEtDyn ? "it is a shared object"
+                                                : "its type is " + std::to_string(h.e_type);
+  WarnNotObjectOf(lk, "relocatable", fileName, memberName,
+                  kind + "; only relocatable objects are linked");
+}
+
+// Why an object of this link's target that is not damaged still holds
+// nothing to link: no sections, more than a link takes, or no symbols.
+std::string NothingToLinkCause(Linker& lk, const uint8_t* image, uint32_t size) {
+  const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
+  const uint64_t count = vx::target::SectionHeaderCount(h, image, size, !lk.settings.littleEndian);
+  if (h.e_shnum == 0 && count > 0)
+    return "it has " + std::to_string(count) + " sections; a link takes at most " +
+           std::to_string(kShnLoReserve - 2);
+  if (count == 0) return "it has no sections";
+  return "it has no symbol table";
 }
 
 struct ObjectSource {
@@ -99,7 +123,7 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
   for (uint32_t i = 1; i < h.e_shnum; ++i) {
     const Elf32Shdr& s = sh[i];
-    if (s.sh_type != kShtNobits && !Within(s.sh_offset, s.sh_size, src.size)) bad();
+    if (!vx::target::SectionInsideImage(s, src.size)) bad();
   }
   const Elf32Shdr& names = sh[h.e_shstrndx];
   if (names.sh_type == kShtNobits || names.sh_size == 0 ||
@@ -397,10 +421,7 @@ bool CheckObjectTarget(Linker& lk, const Elf32Ehdr& header, const char* fileName
     return false;
   }
   if (header.e_machine != kEmPowerPC && header.e_machine != kEmTakenAsPowerPC) {
-    if (memberName[0] != '\0')
-      ReportWarning(lk, kMsgWrongMachine, {memberName, " of archive '", fileName, "'", "PowerPC"});
-    else
-      ReportWarning(lk, kMsgWrongMachine, {fileName, "", "", "", "PowerPC"});
+    WarnNotObjectOf(lk, "PowerPC", fileName, memberName);
     return false;
   }
   return true;
@@ -482,22 +503,30 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
       Handle h = f->data != nullptr ? f->data->bytes : nullptr;
       uint32_t size = HandleBytes(h);
       auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
+      // An input that is left out is said to be, and why: a symbol it held
+      // would otherwise only show up as undefined.
       if (image == nullptr || !PrepareHeader(lk, image, size)) {
+        ReportWarning(lk, kMsgNotElf, {f->name},
+                      "it has " + std::to_string(size) + " bytes, fewer than the " +
+                          std::to_string(kEhdrSize) + " of an ELF header");
         MarkSkipped(lk, *f);
         continue;
       }
-      // An object for another target is left out, and said to be: a symbol
-      // it held would otherwise only show up as undefined.
       if (!CheckObjectTarget(lk, HeaderOf(image), f->name, "")) {
         MarkSkipped(lk, *f);
         continue;
       }
-      bool take = HeaderOf(image).e_type == kEtRel || matched;
-      ObjectVerdict v = take ? CheckObjectImage(lk, image, size) : ObjectVerdict::kOtherTarget;
+      if (HeaderOf(image).e_type != kEtRel && !matched) {
+        WarnNotRelocatable(lk, HeaderOf(image), f->name, "");
+        MarkSkipped(lk, *f);
+        continue;
+      }
+      ObjectVerdict v = CheckObjectImage(lk, image, size);
       if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f->name);
       if (v == ObjectVerdict::kCompatible) {
         ++counted;
       } else {
+        ReportWarning(lk, kMsgNotElf, {f->name}, NothingToLinkCause(lk, image, size));
         MarkSkipped(lk, *f);
       }
       continue;
@@ -516,23 +545,30 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         auto* image = reinterpret_cast<uint8_t*>(*node->bytes);
         if (!IsElfMagic(image)) continue;
         if (!PrepareHeader(lk, image, size)) {
-          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
+          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
           ReportCorruptInput(lk, who.c_str());
         }
+        // Named only when something is said of it.
+        auto member = [&] { return ArchiveMemberDisplayName(lk, longNames, *node); };
         if (!ObjectTargetFits(lk, HeaderOf(image))) {
-          CheckObjectTarget(lk, HeaderOf(image), f->name,
-                            LeftOutMemberName(lk, longNames, *node->memberHeader).c_str());
+          CheckObjectTarget(lk, HeaderOf(image), f->name, member().c_str());
           continue;
         }
-        if (HeaderOf(image).e_type != kEtRel) continue;
+        if (HeaderOf(image).e_type != kEtRel) {
+          WarnNotRelocatable(lk, HeaderOf(image), f->name, member().c_str());
+          continue;
+        }
         ObjectVerdict v = CheckObjectImage(lk, image, size);
         if (v == ObjectVerdict::kCorrupt) {
-          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
+          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
           ReportCorruptInput(lk, who.c_str());
         }
         if (v == ObjectVerdict::kCompatible) {
           node->kind = kChainElfMember;
           ++selected;
+        } else {
+          ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
+                        NothingToLinkCause(lk, image, size));
         }
       }
       if (selected == 0) {
@@ -572,8 +608,7 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
           ReportError(lk, kMsgLinkFailed, kAbortDescribed);
         }
         ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
-                         node->memberHeader,
-                         GetArchiveMemberName(lk, longNames, *node->memberHeader)};
+                         node->memberHeader, GetArchiveMemberName(lk, longNames, *node)};
         ReadOneObject(lk, *f, src, libraryMode);
       }
     } else if ((f->kindFlags & kInputRawData) != 0) {

@@ -142,7 +142,9 @@ int main(int argc, char** argv) {
     }
     std::ifstream f(p, std::ios::binary);
     std::vector<uint8_t> head(8, 0);
-    if (!f.read(reinterpret_cast<char*>(head.data()), 8)) {
+    // A file shorter than its stub is still the linker's to judge: it says
+    // what is wrong with it.
+    if (!f.read(reinterpret_cast<char*>(head.data()), 8) && !fs::is_regular_file(p)) {
       std::cerr << "vxld: cannot read '" << in << "'\n";
       return 2;
     }
