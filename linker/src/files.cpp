@@ -1,6 +1,7 @@
 // Files of the linker: names and path names of file specs, whole files and
-// archives read into data chains, the data of project files and the creation
-// of output files.
+// archives read into data chains (a file is opened once and its kind read
+// from its first bytes), the read-ahead of project files and the creation of
+// output files.
 //
 // Chain nodes and copies of member headers live in the general pool; the
 // bytes they hold are handles the chain's owner gives back
@@ -56,15 +57,6 @@ void AppendBounded(uint8_t* counted, const void* bytes, size_t n) {
 
 void AppendCounted(uint8_t* counted, const uint8_t* tail) {
   AppendBounded(counted, tail + 1, tail[0]);
-}
-
-// A new chain node in the general pool; null when the pool gives nothing.
-DataChainNode* NewNode(Linker& lk, uint8_t kind) {
-  void* p = ArenaAlloc(lk, sizeof(DataChainNode));
-  if (p == nullptr) return nullptr;
-  auto* node = new (p) DataChainNode;
-  node->kind = kind;
-  return node;
 }
 
 // An open file that is closed when the reading routine leaves, however it
@@ -176,7 +168,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
   while (position < length) {
     if (length - position < kArHeaderSize)
       return corrupted("the member header at byte " + Decimal(position) + " is cut short");
-    DataChainNode* node = NewNode(lk, kChainArchiveMember);
+    DataChainNode* node = NewChainNode(lk, kChainArchiveMember);
     if (node == nullptr) {
       *result = kMemFull;
       return nullptr;
@@ -282,29 +274,17 @@ VXErr OpenAndMeasure(const FileSpec& spec, OpenedFile& file, int32_t* length, st
   return MeasureOpenFile(spec, file, length, cause);
 }
 
-// The name a stored object is shown by: the text after the last '.' of the
-// last path component becomes "o" (main.c is shown as main.o). A dot that
-// begins the component, or none at all, keeps the name.
-char* ObjectName(Linker& lk, const char* name) {
-  size_t n = std::strlen(name);
-  size_t component = 0;
-  for (size_t i = 0; i < n; ++i)
-    if (name[i] == '/' || name[i] == '\\') component = i + 1;
-  size_t dot = n;
-  for (size_t i = n; i > component + 1; --i)
-    if (name[i - 1] == '.') {
-      dot = i - 1;
-      break;
-    }
-  if (dot == n) return const_cast<char*>(name);
-  std::string renamed(name, dot + 1);
-  renamed += 'o';
-  return ArenaString(lk, renamed.c_str());
-}
-
 VXPluginPrivateContext* Context(const Linker& lk) { return lk.record.context; }
 
 }  // namespace
+
+DataChainNode* NewChainNode(Linker& lk, uint8_t kind) {
+  void* p = ArenaAlloc(lk, sizeof(DataChainNode));
+  if (p == nullptr) return nullptr;
+  auto* node = new (p) DataChainNode;
+  node->kind = kind;
+  return node;
+}
 
 bool SameFileSpec(const FileSpec& a, const FileSpec& b) {
   return a.volume == b.volume && a.parentDir == b.parentDir && a.name[0] == b.name[0] &&
@@ -397,7 +377,7 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
   std::string unused;
   if (cause == nullptr) cause = &unused;
   if (readAhead != nullptr && *readAhead != nullptr) {
-    DataChainNode* node = NewNode(lk, kChainElfFile);
+    DataChainNode* node = NewChainNode(lk, kChainElfFile);
     if (node == nullptr) {
       *result = kMemFull;
       return nullptr;
@@ -408,6 +388,7 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
   }
   // The file is opened once; its kind is read from its first bytes, and the
   // rest is read as that kind is read.
+  *result = kNoErr;
   OpenedFile file;
   int32_t length = 0;
   if (VXErr e = file.Open(spec); e != kNoErr) {
@@ -431,7 +412,7 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
   }
   const int kind = FileKindOf(head);
   if (kind == kChainElfFile) {
-    DataChainNode* node = NewNode(lk, kChainElfFile);
+    DataChainNode* node = NewChainNode(lk, kChainElfFile);
     if (node == nullptr) {
       *result = kMemFull;
       return nullptr;
@@ -590,130 +571,6 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
   return text;
 }
 
-void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input) {
-  input.fileIndex = fileNumber;
-  FileInfo3 info{};
-  VXGetFileInfo(Context(lk), fileNumber, 1, &info);
-  char name[256];
-  CountedToText(info.file.name, name);
-  input.name = ArenaString(lk, name);
-  if (lk.linkerPanel.fullPathNames != 0) {
-    char path[256];
-    FullPathName(path, info.file);
-    input.displayName = ArenaString(lk, path);
-  } else {
-    input.displayName = input.name;
-  }
-  uint8_t kind = info.hasObjectData != 0                             ? kInputStoredObject
-                 : (info.linkAsData != 0 || info.takenDirectly != 0) ? kInputRawData
-                                                                     : kInputSkip;
-  input.kindFlags = static_cast<uint8_t>(
-      (input.kindFlags & ~(kInputStoredObject | kInputRawData | kInputSkip)) | kind);
-}
-
-VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch) {
-  VXPluginPrivateContext* ctx = Context(lk);
-  FileInfo3 info{};
-  VXGetFileInfo(ctx, input.fileIndex, 1, &info);
-  if ((input.kindFlags & kInputArchive) != 0) {
-    VXErr result = kNoErr;
-    ReadInputFromDisk(lk, input, &result, info);
-    return result;
-  }
-
-  VXMemHandle hostData = nullptr;
-  VXErr loaded = VXLoadObjectData(ctx, input.fileIndex, &hostData);
-  Handle stored = nullptr;
-  if (loaded == kNoErr) {
-    loaded = VXGetNativeHandle(ctx, hostData, &stored);
-    if (loaded != kNoErr) stored = nullptr;
-  }
-  // Kept on the input at once so that an abort from here on gives it back.
-  input.hostObjectHandle = hostData;
-  auto giveBack = [&] {
-    if (input.hostObjectHandle != nullptr)
-      VXFreeObjectData(ctx, input.fileIndex, input.hostObjectHandle);
-    input.hostObjectHandle = nullptr;
-  };
-
-  if ((input.kindFlags & kInputRawData) != 0) {
-    giveBack();
-    DataChainNode* node = NewNode(lk, kChainOtherFile);
-    if (node == nullptr) return kMemFull;
-    VXErr result = kNoErr;
-    node->bytes = ReadWholeFile(lk, info.file, &result, 0);
-    if (node->bytes == nullptr || result != kNoErr) {
-      if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
-      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
-      // An empty file gives no data with result 0; the abort still needs a
-      // code that says it happened.
-      ReportError(lk, kMsgLinkFailed,
-                  result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
-    }
-    input.data = node;
-    return kNoErr;
-  }
-  if ((input.kindFlags & kInputSkip) != 0) {
-    giveBack();
-    return kNoErr;
-  }
-  if (loaded != kNoErr) {
-    giveBack();
-    return loaded;
-  }
-  // An import stub stands for the file on disk.
-  if (svc::GetHandleSize(stored) == 8) {
-    giveBack();
-    VXErr result = kNoErr;
-    ReadInputFromDisk(lk, input, &result, info,
-                      prefetch != nullptr ? prefetch->Slot(input.fileIndex) : nullptr);
-    return result;
-  }
-  DataChainNode* node = NewNode(lk, kChainStoredObject);
-  if (node == nullptr) return kMemFull;
-  node->bytes = stored;
-  input.data = node;
-  bool shared = input.displayName == input.name;
-  input.name = ObjectName(lk, input.name);
-  input.displayName = shared ? input.name : ObjectName(lk, input.displayName);
-  return kNoErr;
-}
-
-DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
-                                 const FileInfo3& info, Handle* readAhead) {
-  VXErr read = kNoErr;
-  std::string cause;
-  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead, &cause);
-  *result = read;
-  if (read != kNoErr) {
-    DisposeDataChain(chain);
-    // A corrupted archive has been described already.
-    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
-    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-  }
-  if (chain == nullptr) {
-    // The link's own earlier output among the project files is left out.
-    if (SameFileSpec(info.file, lk.settings.outputSpec)) {
-      input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
-      return nullptr;
-    }
-    ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
-    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-  }
-  if (chain->kind == kChainElfFile) {
-    input.directiveFlags |= kInputReadFromDisk;
-  } else if (chain->kind == kChainArchiveMember) {
-    input.kindFlags |= kInputArchive;
-  } else {
-    DisposeDataChain(chain);
-    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
-    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-  }
-  input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
-  input.data = chain;
-  return chain;
-}
-
 namespace {
 
 // The whole file when it is a plain ELF file of at least its magic's length
@@ -755,20 +612,18 @@ InputPrefetch::~InputPrefetch() {
 // The request's own thread only waits: its host calls are the ones a test's
 // fault plan numbers, and the helpers' take no numbers, so the numbering is
 // the same as when every file is read in turn.
-void InputPrefetch::ReadAhead(Linker& lk) {
+void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details) {
   // A number of threads the link settings fix is taken as it is (one: the
   // request's own thread alone, so none read ahead).
   const unsigned wanted = lk.settings.workerThreads;
-  uint32_t files = ProjectFileCount(lk);
+  const size_t files = details.size();
   if (wanted == 1 || (wanted == 0 && files < kFilesPerHelper)) return;
   std::vector<int32_t> numbers;
   std::vector<FileSpec> specs;
-  for (uint32_t n = 0; n < files; ++n) {
-    FileInfo3 info{};
-    if (VXGetFileInfo(Context(lk), static_cast<int32_t>(n), 1, &info) != kNoErr) continue;
-    if (info.hasObjectData == 0) continue;
+  for (size_t n = 0; n < files; ++n) {
+    if (details[n].hasObjectData == 0) continue;
     numbers.push_back(static_cast<int32_t>(n));
-    specs.push_back(info.file);
+    specs.push_back(details[n].file);
   }
   const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
   const size_t helpers = wanted != 0 ? std::min<size_t>(wanted, specs.size())

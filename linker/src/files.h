@@ -1,6 +1,7 @@
 // Files of the linker: names, full path names, whole files and archives read
-// into data chains, the data of project files (stored object data, import
-// stubs read from disk, raw data files), and the creation of outputs.
+// into data chains (each file opened once, its kind read from its first
+// bytes), the read-ahead of project files, and the creation of outputs. The
+// inputs (inputs.h) stand on these; nothing here knows of an input.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 
 namespace vx::linker {
 
+// A new chain node in the general pool; null when the pool gives nothing.
+DataChainNode* NewChainNode(Linker& lk, uint8_t kind);
 bool SameFileSpec(const FileSpec& a, const FileSpec& b);
 // The path of a spec as a NUL-terminated string in `out` (256 bytes).
 void FullPathName(char* out, const FileSpec& spec);
@@ -73,10 +76,11 @@ class InputPrefetch {
   InputPrefetch& operator=(const InputPrefetch&) = delete;
 
   // Reads the files with stored object data (any of them may be an import
-  // stub standing for the file on disk) on as many helpers as the link
+  // stub standing for the file on disk), by the details the link fetched
+  // of its project files (in project order), on as many helpers as the link
   // settings fix, or as the files and cores make worthwhile: none when there
   // are few, or when the settings fix one thread.
-  void ReadAhead(Linker& lk);
+  void ReadAhead(Linker& lk, const std::vector<FileInfo3>& details);
   // The slot of project file `fileNumber`: its bytes, or null when none
   // were read ahead. Null when nothing was read ahead at all.
   Handle* Slot(int32_t fileNumber);
@@ -85,10 +89,6 @@ class InputPrefetch {
   std::vector<Handle> handles_;  // by project file number
 };
 
-void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input);
-VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch = nullptr);
-DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
-                                 const FileInfo3& info, Handle* readAhead = nullptr);
 void ReleaseInputData(Linker& lk, InputFile& input);
 VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,
                         uint32_t fileType);

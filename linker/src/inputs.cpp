@@ -21,6 +21,7 @@
 #include "section_assignment.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/plugin/zentrel.h"
 
 namespace vx::linker {
 
@@ -454,24 +455,182 @@ bool MatchFileDirectives(Linker& lk, InputFile& f) {
   return false;
 }
 
+namespace {
+
+namespace z3 = vx::zentrel3;
+
+// The name a stored object is shown by: the text after the last '.' of the
+// last path component becomes "o" (main.c is shown as main.o). A dot that
+// begins the component, or none at all, keeps the name.
+char* ObjectName(Linker& lk, const char* name) {
+  size_t n = std::strlen(name);
+  size_t component = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (name[i] == '/' || name[i] == '\\') component = i + 1;
+  size_t dot = n;
+  for (size_t i = n; i > component + 1; --i)
+    if (name[i - 1] == '.') {
+      dot = i - 1;
+      break;
+    }
+  if (dot == n) return const_cast<char*>(name);
+  std::string renamed(name, dot + 1);
+  renamed += 'o';
+  return ArenaString(lk, renamed.c_str());
+}
+
+// A project file the linker reads itself (an import stub stands for it):
+// its chain, read once, makes it an ELF file or an archive.
+DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
+                                 const FileInfo3& info, Handle* readAhead = nullptr) {
+  VXErr read = kNoErr;
+  std::string cause;
+  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead, &cause);
+  *result = read;
+  if (read != kNoErr) {
+    DisposeDataChain(chain);
+    // A corrupted archive has been described already.
+    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  if (chain == nullptr) {
+    // The link's own earlier output among the project files is left out.
+    if (SameFileSpec(info.file, lk.settings.outputSpec)) {
+      input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
+      return nullptr;
+    }
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  if (chain->kind == kChainElfFile) {
+    input.directiveFlags |= kInputReadFromDisk;
+  } else if (chain->kind == kChainArchiveMember) {
+    input.kindFlags |= kInputArchive;
+  } else {
+    DisposeDataChain(chain);
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
+  input.data = chain;
+  return chain;
+}
+
+}  // namespace
+
+std::vector<FileInfo3> ProjectFileDetails(Linker& lk) {
+  std::vector<FileInfo3> details(ProjectFileCount(lk));
+  // A file the host cannot describe stays zeroed: no data, skipped.
+  for (size_t n = 0; n < details.size(); ++n)
+    z3::VXGetFileInfo(lk.record.context, static_cast<int32_t>(n), 1, &details[n]);
+  return details;
+}
+
+void InitInputFile(Linker& lk, int32_t fileNumber, const FileInfo3& info, InputFile& input) {
+  input.fileIndex = fileNumber;
+  char name[256];
+  svc::CountedToCString(info.file.name, name);
+  input.name = ArenaString(lk, name);
+  if (lk.linkerPanel.fullPathNames != 0) {
+    char path[256];
+    FullPathName(path, info.file);
+    input.displayName = ArenaString(lk, path);
+  } else {
+    input.displayName = input.name;
+  }
+  uint8_t kind = info.hasObjectData != 0                             ? kInputStoredObject
+                 : (info.linkAsData != 0 || info.takenDirectly != 0) ? kInputRawData
+                                                                     : kInputSkip;
+  input.kindFlags = static_cast<uint8_t>(
+      (input.kindFlags & ~(kInputStoredObject | kInputRawData | kInputSkip)) | kind);
+}
+
+VXErr LoadInputData(Linker& lk, InputFile& input, const FileInfo3& info, InputPrefetch* prefetch) {
+  VXPluginPrivateContext* ctx = lk.record.context;
+  if ((input.kindFlags & kInputArchive) != 0) {
+    VXErr result = kNoErr;
+    ReadInputFromDisk(lk, input, &result, info);
+    return result;
+  }
+
+  VXMemHandle hostData = nullptr;
+  VXErr loaded = z3::VXLoadObjectData(ctx, input.fileIndex, &hostData);
+  Handle stored = nullptr;
+  if (loaded == kNoErr) {
+    loaded = z3::VXGetNativeHandle(ctx, hostData, &stored);
+    if (loaded != kNoErr) stored = nullptr;
+  }
+  // Kept on the input at once so that an abort from here on gives it back.
+  input.hostObjectHandle = hostData;
+  auto giveBack = [&] {
+    if (input.hostObjectHandle != nullptr)
+      z3::VXFreeObjectData(ctx, input.fileIndex, input.hostObjectHandle);
+    input.hostObjectHandle = nullptr;
+  };
+
+  if ((input.kindFlags & kInputRawData) != 0) {
+    giveBack();
+    DataChainNode* node = NewChainNode(lk, kChainOtherFile);
+    if (node == nullptr) return kMemFull;
+    VXErr result = kNoErr;
+    node->bytes = ReadWholeFile(lk, info.file, &result, 0);
+    if (node->bytes == nullptr || result != kNoErr) {
+      if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
+      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
+      // An empty file gives no data with result 0; the abort still needs a
+      // code that says it happened.
+      ReportError(lk, kMsgLinkFailed,
+                  result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+    }
+    input.data = node;
+    return kNoErr;
+  }
+  if ((input.kindFlags & kInputSkip) != 0) {
+    giveBack();
+    return kNoErr;
+  }
+  if (loaded != kNoErr) {
+    giveBack();
+    return loaded;
+  }
+  // An import stub stands for the file on disk.
+  if (svc::GetHandleSize(stored) == 8) {
+    giveBack();
+    VXErr result = kNoErr;
+    ReadInputFromDisk(lk, input, &result, info,
+                      prefetch != nullptr ? prefetch->Slot(input.fileIndex) : nullptr);
+    return result;
+  }
+  DataChainNode* node = NewChainNode(lk, kChainStoredObject);
+  if (node == nullptr) return kMemFull;
+  node->bytes = stored;
+  input.data = node;
+  bool shared = input.displayName == input.name;
+  input.name = ObjectName(lk, input.name);
+  input.displayName = shared ? input.name : ObjectName(lk, input.displayName);
+  return kNoErr;
+}
+
 void LoadInputFiles(Linker& lk, bool libraryMode) {
   int32_t counted = 0;
   InputFile* last = nullptr;
   lk.run.inputFiles = nullptr;
-  uint32_t files = ProjectFileCount(lk);
+  // Each project file's details are fetched once, for the read-ahead and
+  // the reading alike.
+  const std::vector<FileInfo3> details = ProjectFileDetails(lk);
   InputPrefetch prefetch;
-  prefetch.ReadAhead(lk);
-  for (uint32_t n = 0; n < files; ++n) {
+  prefetch.ReadAhead(lk, details);
+  for (uint32_t n = 0; n < details.size(); ++n) {
     CheckUserBreak(lk);
     auto* f = NewRecords<InputFile>(lk);
     lk.run.bytesAllocated += sizeof(InputFile);
-    InitInputFile(lk, static_cast<int32_t>(n), *f);
+    InitInputFile(lk, static_cast<int32_t>(n), details[n], *f);
     if ((f->kindFlags & kInputSkip) != 0) continue;
     if ((f->kindFlags & kInputRawData) != 0 && libraryMode) continue;
     // Appended before its data is loaded, so that an abort from here on
     // gives the data back with the clean-up.
     AppendInput(lk, last, *f);
-    if (VXErr e = LoadInputData(lk, *f, &prefetch); e != kNoErr) {
+    if (VXErr e = LoadInputData(lk, *f, details[n], &prefetch); e != kNoErr) {
       ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
       ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     }

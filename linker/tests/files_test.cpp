@@ -19,8 +19,10 @@
 
 #include "fixtures/gnu_tools.h"
 #include "fixtures/in_request.h"
+#include "inputs.h"
 #include "memory.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/plugin/zentrel.h"
 
 namespace vx::linker {
 namespace {
@@ -476,9 +478,11 @@ Loaded LoadProjectFile(InRequest& request, int32_t fileNumber) {
       InputFile& input;
       ~Release() { ReleaseInputData(lk, input); }
     } release{lk, input};
-    InitInputFile(lk, fileNumber, input);
+    FileInfo3 info{};
+    vx::zentrel3::VXGetFileInfo(lk.record.context, fileNumber, 1, &info);
+    InitInputFile(lk, fileNumber, info, input);
     out.kindFlags = input.kindFlags;
-    out.result = LoadInputData(lk, input);
+    out.result = LoadInputData(lk, input, info);
     out.kindFlags = input.kindFlags;
     out.directiveFlags = input.directiveFlags;
     out.name = input.name;
