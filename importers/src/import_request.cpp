@@ -10,7 +10,9 @@
 // or an image whose header points past its own bytes, stores nothing.
 #include "import_request.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "byte_order.h"
 #include "files.h"
@@ -44,6 +46,14 @@ constexpr size_t kSectionHeaderSize = sizeof(Elf32Shdr);
 static_assert(kSectionHeaderSize == 40);
 
 int32_t HandleSize(Handle h) { return h != nullptr ? ob::GetHandleSize(h) : 0; }
+
+// A total as the object-data record holds it: an unsigned 32-bit byte count
+// in a signed field, so that 2 GB and more is not read as negative by a
+// host that reads it unsigned; 4 GB and more, which no 32-bit target holds,
+// stays at the largest count (0xFFFFFFFF).
+int32_t StoredTotal(uint64_t total) {
+  return static_cast<int32_t>(static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)));
+}
 
 // The main file's number and spec. A spec the host cannot give stays empty,
 // so that the read fails and says so instead of reading whatever lay there.
@@ -99,21 +109,28 @@ bool CheckImportedElfHeader(Importer& im, const Elf32Ehdr& header, const char* f
 }
 
 bool ImportElfImage(Importer& im, DataChainNode* node, const char* fileName,
-                    const char* memberName) {
+                    const char* memberName, std::string* cause) {
   Linker& lk = im.services;
   linker::CheckUserBreak(lk);
-  // An image too short for what its header says it holds is named: the
-  // file, or the library it is a member of.
-  auto damaged = [&] {
-    if (memberName[0] != '\0')
-      linker::ReportCountedError(lk, kCorruptedLibrary, {fileName});
-    else
-      linker::ReportCountedError(lk, kNotValidElf, {fileName});
+  // An image whose header points past its own bytes is refused as the
+  // linker refuses it, named with what is wrong: the file, or the library
+  // and its member.
+  auto damaged = [&](const std::string& why) {
+    if (memberName[0] != '\0') {
+      *cause = "member '" + std::string(memberName) + "': " + why;
+      linker::ReportCountedError(lk, kCorruptedLibrary, {fileName}, *cause);
+    } else {
+      *cause = why;
+      linker::ReportCountedError(lk, kNotValidElf, {fileName}, why);
+    }
     return false;
   };
+  auto decimal = [](uint64_t n) { return std::to_string(n); };
   const int32_t size = HandleSize(node->bytes);
-  if (size < static_cast<int32_t>(sizeof(Elf32Ehdr))) return damaged();
-  char* bytes = *node->bytes;
+  if (size < static_cast<int32_t>(sizeof(Elf32Ehdr)))
+    return damaged("it has " + decimal(static_cast<uint64_t>(std::max(size, 0))) +
+                   " bytes, fewer than the " + decimal(sizeof(Elf32Ehdr)) + " of an ELF header");
+  auto* bytes = reinterpret_cast<uint8_t*>(*node->bytes);
 
   // Records are converted in place to host order when the target is
   // big-endian; they go through copies because a header may lie at any
@@ -126,19 +143,36 @@ bool ImportElfImage(Importer& im, DataChainNode* node, const char* fileName,
   }
   if (!CheckImportedElfHeader(im, header, fileName, memberName)) return true;
 
-  // A section table that does not lie wholly inside the image would be read
-  // past the image's end.
-  const uint64_t tableEnd = uint64_t{header.e_shoff} + uint64_t{header.e_shnum} * kSectionHeaderSize;
-  if (header.e_shnum != 0 && tableEnd > static_cast<uint64_t>(size)) return damaged();
+  // The section table, and every section's bytes, must lie inside the
+  // image; the table must not overlap the ELF header.
+  const uint64_t count =
+      vx::target::SectionHeaderCount(header, bytes, static_cast<size_t>(size), !lk.settings.littleEndian);
+  if (count == 0) return true;
+  if (header.e_shentsize != kSectionHeaderSize)
+    return damaged("its section headers are " + decimal(header.e_shentsize) + " bytes each, not " +
+                   decimal(kSectionHeaderSize));
+  if (header.e_shoff < sizeof(Elf32Ehdr))
+    return damaged("its section table, at byte " + decimal(header.e_shoff) +
+                   ", overlaps its ELF header");
+  const uint64_t tableEnd = uint64_t{header.e_shoff} + count * kSectionHeaderSize;
+  if (tableEnd > static_cast<uint64_t>(size))
+    return damaged("its table of " + decimal(count) + " sections at byte " + decimal(header.e_shoff) +
+                   " runs past its end (" + decimal(static_cast<uint64_t>(size)) + " bytes)");
 
-  for (uint32_t i = 0; i < header.e_shnum; ++i) {
-    char* at = bytes + header.e_shoff + i * kSectionHeaderSize;
+  for (uint64_t i = 0; i < count; ++i) {
+    uint8_t* at = bytes + header.e_shoff + i * kSectionHeaderSize;
     Elf32Shdr section;
     std::memcpy(&section, at, sizeof section);
     if (lk.SwapNeeded()) {
       linker::SwapSectionHeader(&section);
       std::memcpy(at, &section, sizeof section);
     }
+    // Entry 0 holds no section (and may hold the count).
+    if (i == 0) continue;
+    if (!vx::target::SectionInsideImage(section, static_cast<size_t>(size)))
+      return damaged("section " + decimal(i) + " runs past its end: " + decimal(section.sh_size) +
+                     " bytes at byte " + decimal(section.sh_offset) + " of " +
+                     decimal(static_cast<uint64_t>(size)));
     if ((section.sh_flags & linker::kShfExec) != 0) {
       im.codeTotal += section.sh_size;
     } else if ((section.sh_flags & linker::kShfAlloc) != 0) {
@@ -151,13 +185,14 @@ bool ImportElfImage(Importer& im, DataChainNode* node, const char* fileName,
   return true;
 }
 
-bool ImportArchiveMembers(Importer& im, DataChainNode* chain, const char* fileName) {
+bool ImportArchiveMembers(Importer& im, DataChainNode* chain, const char* fileName,
+                          std::string* cause) {
   Linker& lk = im.services;
   // Names of the form "/offset" can only be looked up once the "//" table
   // has been passed; members before it keep the name their header gives.
   Handle longNames = nullptr;
   for (DataChainNode* node = chain; node != nullptr; node = node->next) {
-    const char* name = linker::GetArchiveMemberName(lk, longNames, *node->memberHeader);
+    const char* name = linker::GetArchiveMemberName(lk, longNames, *node);
     const int32_t size = HandleSize(node->bytes);
     if (size <= 0) {
       linker::ReportWarning(lk, kEmptyMember, {fileName, name});
@@ -171,7 +206,7 @@ bool ImportArchiveMembers(Importer& im, DataChainNode* chain, const char* fileNa
     }
     if (size >= 4 && linker::IsElfMagic(*node->bytes)) {
       node->kind = linker::kChainElfMember;
-      if (!ImportElfImage(im, node, fileName, name)) return false;
+      if (!ImportElfImage(im, node, fileName, name, cause)) return false;
     }
   }
   return true;
@@ -182,6 +217,7 @@ Handle ImportBuiltFile(Importer& im, const FileSpec& spec, int32_t* codeSize,
   Linker& lk = im.services;
   linker::ResetMessageCounts(lk);
   im.codeTotal = im.initializedTotal = im.uninitializedTotal = 0;
+  std::string cause;  // what is wrong with a file that is refused
   char fileName[256];
   ob::CountedToCString(spec.name, fileName);
 
@@ -192,11 +228,11 @@ Handle ImportBuiltFile(Importer& im, const FileSpec& spec, int32_t* codeSize,
   bool readable = false;
   try {
     VXErr status = kNoErr;
-    chain = linker::ReadFileChain(lk, spec, &status);
+    chain = linker::ReadFileChain(lk, spec, &status, nullptr, &cause);
     if (chain != nullptr) {
       library = chain->kind == linker::kChainArchiveMember;
-      readable = library ? ImportArchiveMembers(im, chain, fileName)
-                         : ImportElfImage(im, chain, fileName, "");
+      readable = library ? ImportArchiveMembers(im, chain, fileName, &cause)
+                         : ImportElfImage(im, chain, fileName, "", &cause);
     }
   } catch (const linker::LinkAbort& abort) {
     linker::ReportAbortCode(lk, abort.code);
@@ -204,14 +240,14 @@ Handle ImportBuiltFile(Importer& im, const FileSpec& spec, int32_t* codeSize,
     return nullptr;
   }
   if (!readable) {
-    linker::ReportCountedError(lk, kCantRead, {spec.name});
+    linker::ReportCountedError(lk, kCantRead, {spec.name}, cause);
     linker::DisposeDataChain(chain);
     return nullptr;
   }
 
   Handle stub = linker::NewBufferHandle(static_cast<int32_t>(kStubSize));
   if (stub == nullptr) {
-    linker::ReportCountedError(lk, kCantRead, {spec.name});
+    linker::ReportCountedError(lk, kCantRead, {spec.name}, "there is no memory for its object data");
     linker::DisposeDataChain(chain);
     return nullptr;
   }
@@ -222,9 +258,9 @@ Handle ImportBuiltFile(Importer& im, const FileSpec& spec, int32_t* codeSize,
   else
     std::memcpy(*stub, *chain->bytes, kStubSize);
   linker::DisposeDataChain(chain);
-  *codeSize = static_cast<int32_t>(im.codeTotal);
-  *initializedSize = static_cast<int32_t>(im.initializedTotal);
-  *uninitializedSize = static_cast<int32_t>(im.uninitializedTotal);
+  *codeSize = StoredTotal(im.codeTotal);
+  *initializedSize = StoredTotal(im.initializedTotal);
+  *uninitializedSize = StoredTotal(im.uninitializedTotal);
   return stub;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "linker.h"
 #include "vx/plugin/records.h"
@@ -24,10 +25,11 @@ struct Importer {
   // of the next user-break poll.
   linker::Linker services;
   ObjectDataRecord record{};
-  // Totals over every accepted ELF image of the file.
-  uint32_t codeTotal = 0;
-  uint32_t initializedTotal = 0;
-  uint32_t uninitializedTotal = 0;
+  // Totals over every accepted ELF image of the file, wide enough for any
+  // number of images.
+  uint64_t codeTotal = 0;
+  uint64_t initializedTotal = 0;
+  uint64_t uninitializedTotal = 0;
 };
 
 // The request entry the IDE calls as `main`: request 0 imports the main
@@ -41,14 +43,17 @@ int16_t ImportRequest(Importer& im);
 Handle ImportBuiltFile(Importer& im, const FileSpec& spec, int32_t* codeSize,
                        int32_t* uninitializedSize, int32_t* initializedSize);
 
-// The members of a library in order; false when one of them cannot be read.
-bool ImportArchiveMembers(Importer& im, linker::DataChainNode* chain, const char* fileName);
+// The members of a library in order; false when one of them cannot be read
+// (`*cause` then says why).
+bool ImportArchiveMembers(Importer& im, linker::DataChainNode* chain, const char* fileName,
+                          std::string* cause);
 
 // One ELF image (a whole file or a library member): totals its sections
-// when its header suits the project. False, with the damage reported, when
-// the image is too short for what its header says it holds.
+// when its header suits the project. False, with the damage reported and
+// said in `*cause`, when the image is too short for what its header says it
+// holds: its header, its section table or a section's bytes.
 bool ImportElfImage(Importer& im, linker::DataChainNode* node, const char* fileName,
-                    const char* memberName);
+                    const char* memberName, std::string* cause);
 
 // The header suits the project (byte order, class, machine); a refusal is
 // a warning. The header is in host order here.

@@ -34,6 +34,7 @@ struct Message {
   int level;
   int number;
   std::string text;
+  std::string cause;  // the second line, when the message has one
 };
 
 struct Totals {
@@ -57,6 +58,13 @@ struct Imported {
     std::vector<std::string> out;
     for (const Message& m : messages)
       if (m.level == level) out.push_back(m.text);
+    return out;
+  }
+  // The same with their second lines: "text | cause".
+  std::vector<std::string> Lines(int level) const {
+    std::vector<std::string> out;
+    for (const Message& m : messages)
+      if (m.level == level) out.push_back(m.cause.empty() ? m.text : m.text + " | " + m.cause);
     return out;
   }
 };
@@ -181,7 +189,7 @@ class ImportTest : public ::testing::Test {
     Imported out;
     out.done = r.doneResult;
     for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Message))
-      out.messages.push_back({e.level, e.number, e.text1});
+      out.messages.push_back({e.level, e.number, e.text1, e.text2});
     out.clean = host.EventsOf(vx::host::EventKind::Leak).empty() &&
                 host.EventsOf(vx::host::EventKind::Problem).empty() && r.exception.empty() &&
                 r.done;

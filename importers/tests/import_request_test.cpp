@@ -1,5 +1,7 @@
 // The import request on real and crafted inputs: what it stores (the stub
 // and the totals), what it says, and that bad input is refused by name.
+#include <filesystem>
+
 #include "import_fixture.h"
 
 namespace vx::importer::testing {
@@ -143,64 +145,156 @@ TEST_F(ImportTest, HandMadeArchivesNameTheirMembersAsTheyStand) {
   EXPECT_EQ(r.totals, kSmallTotals);
 }
 
-// Input that cannot be read as a whole: the file is named in an error,
-// nothing is stored, and the host is left as it was.
+// Input that cannot be read as a whole: the file is named in an error that
+// says what is wrong with it, nothing is stored, and the host is left as it
+// was. An image whose header or section table points past its bytes is
+// refused as the linker refuses it, naming the file (or the library and
+// its member) and the fault.
 TEST_F(ImportTest, UnreadableInputIsRefusedByName) {
   std::vector<uint8_t> object = ReadBytes(Object("good"));
   const uint32_t shoff = Get32(object, 32, true);
+  const uint32_t count = Get32(object, 46, true) & 0xFFFF;  // e_shnum
+  const uint32_t textOffset = Get32(object, shoff + 40 + 16, true);
   auto cut = [&](size_t n) { return std::vector<uint8_t>(object.begin(), object.begin() + n); };
   auto crafted = [&](auto change) {
     std::vector<uint8_t> b = object;
     change(b);
     return b;
   };
+  auto n = [](uint64_t v) { return std::to_string(v); };
   const std::string good(object.begin(), object.end());
   struct Case {
     const char* what;
     std::string name;
     std::vector<uint8_t> bytes;
-    const char* damage = nullptr;  // the error that says what is wrong, if any
-    bool missing = false;
+    std::string cause;             // what is wrong
+    const char* damage = nullptr;  // the error that names the damage first, if any
+    enum { kFile, kMissing, kFolder, kHuge } kind = kFile;
   };
   auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
   const char* notElf = "'%s' is not a valid ELF file or library.";
   const char* corrupted = "Corrupted library file '%s'.";
+  const std::string tooShort = " fewer than the 8 that begin an ELF file or a library";
+  const std::string table = "its table of " + n(count) + " sections at byte " + n(shoff);
   const Case cases[] = {
-      {"empty file", "empty.o", {}},
-      {"only the magic", "magic.o", cut(4)},
-      {"text", "notes.o", text("just some text\n")},
-      {"header cut short", "short.o", cut(40), notElf},
-      {"section table cut short", "cut.o", cut(shoff + 50), notElf},
+      {"empty file", "empty.o", {}, "the file is empty"},
+      {"one byte", "one.o", text("x"), "it has 1 byte," + tooShort},
+      {"only the magic", "magic.o", cut(4), "it has 4 bytes," + tooShort},
+      {"text", "notes.o", text("just some text\n"), "it is neither an ELF file nor an ar library"},
+      {"thin archive", "thin.a", text("!<thin>\n"),
+       "it is a thin archive, whose members are files of their own"},
+      {"folder", "folder.o", {}, "it is a folder, not a file", nullptr, Case::kFolder},
+      {"file over 2 GB", "huge.o", {}, "it is 2 GB or larger, more than an input may be", nullptr,
+       Case::kHuge},
+      {"header cut short", "short.o", cut(40), "it has 40 bytes, fewer than the 52 of an ELF header",
+       notElf},
+      {"section table cut short", "cut.o", cut(shoff + 50),
+       table + " runs past its end (" + n(shoff + 50) + " bytes)", notElf},
       {"section table past the end", "far.o",
-       crafted([](auto& b) { Put32(b, 32, 0xFFFFFFF0u, true); }), notElf},
-      {"too many sections", "many.o", crafted([](auto& b) { Put16(b, 48, 0xFFFF, true); }), notElf},
-      {"library without members", "none.a", text("!<arch>\n")},
+       crafted([](auto& b) { Put32(b, 32, 0xFFFFFFF0u, true); }),
+       "its table of " + n(count) + " sections at byte 4294967280 runs past its end (" +
+           n(object.size()) + " bytes)",
+       notElf},
+      {"too many sections", "many.o", crafted([](auto& b) { Put16(b, 48, 0xFFFF, true); }),
+       "its table of 65535 sections at byte " + n(shoff) + " runs past its end (" + n(object.size()) +
+           " bytes)",
+       notElf},
+      {"section table over the ELF header", "zero.o", crafted([](auto& b) { Put32(b, 32, 0, true); }),
+       "its section table, at byte 0, overlaps its ELF header", notElf},
+      {"section contents past the end", "text.o",
+       crafted([&](auto& b) { Put32(b, shoff + 40 + 20, 0xFFFFFFFFu, true); }),
+       "section 1 runs past its end: 4294967295 bytes at byte " + n(textOffset) + " of " +
+           n(object.size()),
+       notElf},
+      {"library without members", "none.a", text("!<arch>\n"), "the library has no members"},
       {"member size not a number", "size.a",
-       text("!<arch>\n" + ArMember("m.o/", "x").replace(48, 3, "1x ")), corrupted},
-      {"member runs past the end", "long.a",
-       text("!<arch>\n" + ArMember("m.o/", good).substr(0, 200)), corrupted},
-      {"member header cut short", "head.a",
-       text("!<arch>\n" + ArMember("m.o/", good).substr(0, 30)), corrupted},
+       text("!<arch>\n" + ArMember("m.o/", "x").replace(48, 3, "1x ")),
+       "the size of member 'm.o' at byte 8 is not a number", corrupted},
+      {"member runs past the end", "long.a", text("!<arch>\n" + ArMember("m.o/", good).substr(0, 200)),
+       "member 'm.o' at byte 8 runs past the end of the file: it claims " + n(good.size()) +
+           " bytes, 140 remain",
+       corrupted},
+      {"member header cut short", "head.a", text("!<arch>\n" + ArMember("m.o/", good).substr(0, 30)),
+       "the member header at byte 8 is cut short", corrupted},
       {"member too short for its header", "tiny.a",
-       text("!<arch>\n" + ArMember("m.o/", good.substr(0, 20))), corrupted},
+       text("!<arch>\n" + ArMember("m.o/", good.substr(0, 20))),
+       "member 'm.o': it has 20 bytes, fewer than the 52 of an ELF header", corrupted},
       {"member's section table past its end", "table.a",
-       text("!<arch>\n" + ArMember("m.o/", good.substr(0, shoff + 10))), corrupted},
-      {"missing file", "gone.o", {}, nullptr, true},
+       text("!<arch>\n" + ArMember("m.o/", good.substr(0, shoff + 10))),
+       "member 'm.o': " + table + " runs past its end (" + n(shoff + 10) + " bytes)", corrupted},
+      {"missing file", "gone.o", {}, "there is no such file", nullptr, Case::kMissing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string path = c.missing ? scratch_ / c.name : Write(c.name, c.bytes);
+    std::string path = scratch_ / c.name;
+    if (c.kind == Case::kFile) Write(c.name, c.bytes);
+    if (c.kind == Case::kFolder) std::filesystem::create_directories(path);
+    if (c.kind == Case::kHuge) {
+      // Sparse: it costs no disk.
+      Write(c.name, std::vector<uint8_t>(object.begin(), object.begin() + 8));
+      std::filesystem::resize_file(path, 0x80000000ull + 8);
+    }
     Imported r = Import(path);
+    if (c.kind == Case::kHuge) std::filesystem::remove(path);
     EXPECT_EQ(r.done, 2);
     EXPECT_TRUE(r.clean);
     EXPECT_FALSE(r.stub.has_value());
     std::vector<std::string> expected;
     if (c.damage != nullptr) {
       std::string damage = c.damage;
-      expected.push_back(damage.replace(damage.find("%s"), 2, c.name));
+      expected.push_back(damage.replace(damage.find("%s"), 2, c.name) + " | " + c.cause);
     }
-    expected.push_back(CantRead(c.name));
-    EXPECT_EQ(r.Texts(vx::kLevelError), expected);
+    expected.push_back(CantRead(c.name) + " | " + c.cause);
+    EXPECT_EQ(r.Lines(vx::kLevelError), expected);
+  }
+}
+
+// Images counted whatever their layout: the members of a BSD-format
+// archive (llvm-ar's, names in the members' own bytes), totals of 2 GB and
+// more (a byte count the record holds unsigned; 4 GB and more, which no
+// 32-bit target holds, stays at 0xFFFFFFFF), and an object whose section
+// count stands in section 0 with e_shnum 0, as the format gives 65,280
+// sections and more.
+TEST_F(ImportTest, EveryImageIsCountedWhateverItsLayout) {
+  const std::vector<uint8_t> object = ReadBytes(Object("small"));
+  const uint32_t shoff = Get32(object, 32, true);
+  const uint32_t count = Get32(object, 46, true) & 0xFFFF;
+  auto withBss = [&](const std::string& name, uint32_t size) {
+    std::vector<uint8_t> b = object;
+    for (uint32_t i = 1; i < count; ++i)
+      if (Get32(b, shoff + 40 * i + 4, true) == 8) Put32(b, shoff + 40 * i + 20, size, true);
+    return Write(name, b);
+  };
+  std::vector<uint8_t> counted = object;
+  Put32(counted, shoff + 20, count, true);  // section 0's size
+  Put16(counted, 48, 0, true);
+  const std::string bsd = scratch_ / "bsd.a";
+  RunTool(scratch_, {"/usr/bin/llvm-ar", "rc", "--format=bsd", bsd,
+                     Object("a_member_name_longer_than_16"), Object("m")});
+  std::vector<std::string> big;
+  for (const char* name : {"big1.o", "big2.o", "big3.o"}) big.push_back(withBss(name, 0x60000000));
+  const struct {
+    const char* what;
+    std::string path;
+    uint32_t code, initialized, uninitialized;
+  } cases[] = {
+      {"BSD-format archive", bsd, 2 * 8, 2 * 16, 2 * 24},
+      {"two members of 1.5 GB of zero fill", Library("two.a", {big[0], big[1]}), 2 * 8, 2 * 16,
+       0xC0000000u},
+      {"three members of 1.5 GB of zero fill", Library("three.a", big), 3 * 8, 3 * 16,
+       0xFFFFFFFFu},
+      {"section count in section 0", Write("counted.o", counted), 8, 16, 24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Imported r = Import(c.path);
+    EXPECT_EQ(r.done, 0);
+    EXPECT_TRUE(r.clean);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front().text;
+    ASSERT_TRUE(r.stub.has_value());
+    EXPECT_EQ(static_cast<uint32_t>(r.totals.code), c.code);
+    EXPECT_EQ(static_cast<uint32_t>(r.totals.initialized), c.initialized);
+    EXPECT_EQ(static_cast<uint32_t>(r.totals.uninitialized), c.uninitialized);
   }
 }
 
@@ -209,7 +303,7 @@ TEST_F(ImportTest, AMainFileTheHostCannotNameIsRefused) {
   Imported r = Import(Object("x"));
   EXPECT_EQ(r.done, 2);
   EXPECT_TRUE(r.clean);
-  EXPECT_EQ(r.Texts(vx::kLevelError), std::vector<std::string>{CantRead("")});
+  EXPECT_EQ(r.Lines(vx::kLevelError), std::vector<std::string>{CantRead("") + " | no file is named"});
 }
 
 TEST_F(ImportTest, MissingPanelsMakeALittleEndianProject) {

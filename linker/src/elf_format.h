@@ -25,6 +25,7 @@ using vx::target::kElfData2Msb;
 using vx::target::kElfMagic;
 using vx::target::kEmPowerPC;
 using vx::target::kEmTakenAsPowerPC;
+using vx::target::kEtDyn;
 using vx::target::kEtExec;
 using vx::target::kEtRel;
 using vx::target::kEvCurrent;

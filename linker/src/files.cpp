@@ -1,6 +1,7 @@
 // Files of the linker: names and path names of file specs, whole files and
-// archives read into data chains, the data of project files and the creation
-// of output files.
+// archives read into data chains (a file is opened once and its kind read
+// from its first bytes), the read-ahead of project files and the creation of
+// output files.
 //
 // Chain nodes and copies of member headers live in the general pool; the
 // bytes they hold are handles the chain's owner gives back
@@ -56,15 +57,6 @@ void AppendBounded(uint8_t* counted, const void* bytes, size_t n) {
 
 void AppendCounted(uint8_t* counted, const uint8_t* tail) {
   AppendBounded(counted, tail + 1, tail[0]);
-}
-
-// A new chain node in the general pool; null when the pool gives nothing.
-DataChainNode* NewNode(Linker& lk, uint8_t kind) {
-  void* p = ArenaAlloc(lk, sizeof(DataChainNode));
-  if (p == nullptr) return nullptr;
-  auto* node = new (p) DataChainNode;
-  node->kind = kind;
-  return node;
 }
 
 // An open file that is closed when the reading routine leaves, however it
@@ -139,39 +131,44 @@ int64_t ParseMemberSize(const ArHeader& h) {
   return value;
 }
 
-DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result) {
-  OpenedFile file;
-  if (VXErr e = file.Open(spec); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
-  int32_t length = 0;
-  if (VXErr e = svc::GetFileLength(file.ref(), &length); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
-  if (length <= 0) return nullptr;
-  char magic[sizeof kArchiveMagic];
-  if (VXErr e = file.ReadExactly(magic, sizeof magic); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
+// The text of a number for a cause.
+std::string Decimal(int64_t value) { return std::to_string(value); }
 
+// The length a BSD member header gives the name at the start of the
+// member's bytes ("#1/" and decimal digits), or -1 for any other name.
+int64_t InlineNameLength(const ArHeader& h) {
+  if (std::memcmp(h.name, "#1/", 3) != 0 || h.name[3] < '0' || h.name[3] > '9') return -1;
+  int64_t value = 0;
+  size_t i = 3;
+  for (; i < sizeof h.name && h.name[i] >= '0' && h.name[i] <= '9'; ++i) value = value * 10 + (h.name[i] - '0');
+  for (; i < sizeof h.name; ++i)
+    if (h.name[i] != ' ') return -1;
+  return value;
+}
+
+// The members of an archive whose magic has been read from `file`, one node
+// each, each with a copy of its header; a BSD member's own name is taken off
+// the front of its bytes.
+DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, const FileSpec& spec,
+                                  VXErr* result, std::string* cause) {
   // A damaged member is named and refused; the abort code 2 tells the caller
   // that the failure is already described.
-  auto corrupted = [&]() -> DataChainNode* {
+  auto corrupted = [&](const std::string& why) -> DataChainNode* {
     char name[256];
     CountedToText(spec.name, name);
-    ReportCountedError(lk, kMsgCorruptLibrary, {name});
+    *cause = why;
+    ReportCountedError(lk, kMsgCorruptLibrary, {name}, why);
     *result = kAbortDescribed;
     return nullptr;
   };
 
   ChainBuilder chain;
-  int32_t position = static_cast<int32_t>(sizeof magic);
+  Handle longNames = nullptr;  // for the names of damaged members
+  int32_t position = static_cast<int32_t>(sizeof kArchiveMagic);
   while (position < length) {
-    if (length - position < kArHeaderSize) return corrupted();
-    DataChainNode* node = NewNode(lk, kChainArchiveMember);
+    if (length - position < kArHeaderSize)
+      return corrupted("the member header at byte " + Decimal(position) + " is cut short");
+    DataChainNode* node = NewChainNode(lk, kChainArchiveMember);
     if (node == nullptr) {
       *result = kMemFull;
       return nullptr;
@@ -182,16 +179,39 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
       *result = e;
       return nullptr;
     }
+    node->memberHeader = header;
+    const int32_t at = position;
     position += kArHeaderSize;
+    auto member = [&] {
+      return "member '" + ArchiveMemberDisplayName(lk, longNames, *node) + "' at byte " + Decimal(at);
+    };
     int64_t size = ParseMemberSize(*header);
-    if (size < 0 || size > length - position) return corrupted();
+    if (size < 0) return corrupted("the size of " + member() + " is not a number");
+    if (size > length - position)
+      return corrupted(member() + " runs past the end of the file: it claims " + Decimal(size) +
+                       " bytes, " + Decimal(length - position) + " remain");
+    int64_t nameLength = InlineNameLength(*header);
+    if (nameLength > size)
+      return corrupted(member() + " is shorter than the name it begins with (" + Decimal(nameLength) +
+                       " bytes)");
+    if (nameLength > 0) {
+      std::string name(static_cast<size_t>(nameLength), '\0');
+      if (VXErr e = file.ReadExactly(name.data(), static_cast<int32_t>(nameLength)); e != kNoErr) {
+        *result = e;
+        return nullptr;
+      }
+      // The name is padded with NULs to keep the contents aligned.
+      name.resize(std::strlen(name.c_str()));
+      node->inlineName = ArenaString(lk, name.c_str());
+      position += static_cast<int32_t>(nameLength);
+      size -= nameLength;
+    }
     Handle bytes = NewBufferHandle(static_cast<int32_t>(size));
     if (bytes == nullptr) {
       *result = kMemFull;
       return nullptr;
     }
     node->bytes = bytes;
-    node->memberHeader = header;
     chain.Add(node);
     if (size > 0) {
       if (VXErr e = file.ReadExactly(*bytes, static_cast<int32_t>(size)); e != kNoErr) {
@@ -199,6 +219,7 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
         return nullptr;
       }
     }
+    if (header->name[0] == '/' && header->name[1] == '/') longNames = bytes;
     position += static_cast<int32_t>(size);
     // Members start at even offsets; the last one may lack its pad byte.
     if ((position & 1) != 0 && position < length) {
@@ -210,34 +231,60 @@ DataChainNode* ReadArchiveChain(Linker& lk, const FileSpec& spec, VXErr* result)
       ++position;
     }
   }
-  // An archive of only its magic holds nothing; that is no error.
-  if (position == static_cast<int32_t>(sizeof magic)) *result = kNoErr;
+  // An archive of only its magic holds nothing; that is no error of the
+  // read, but no input either.
+  if (position == static_cast<int32_t>(sizeof kArchiveMagic)) {
+    *result = kNoErr;
+    *cause = "the library has no members";
+  }
   return chain.Release();
 }
 
-// The name a stored object is shown by: the text after the last '.' of the
-// last path component becomes "o" (main.c is shown as main.o). A dot that
-// begins the component, or none at all, keeps the name.
-char* ObjectName(Linker& lk, const char* name) {
-  size_t n = std::strlen(name);
-  size_t component = 0;
-  for (size_t i = 0; i < n; ++i)
-    if (name[i] == '/' || name[i] == '\\') component = i + 1;
-  size_t dot = n;
-  for (size_t i = n; i > component + 1; --i)
-    if (name[i - 1] == '.') {
-      dot = i - 1;
-      break;
-    }
-  if (dot == n) return const_cast<char*>(name);
-  std::string renamed(name, dot + 1);
-  renamed += 'o';
-  return ArenaString(lk, renamed.c_str());
+// Why a file cannot be opened, in words that follow the message naming it.
+std::string OpenFailure(const FileSpec& spec, VXErr e) {
+  if (spec.name[0] == 0) return "no file is named";
+  if (e == kFileNotFound) {
+    // A folder's catalog entry can be had where the file cannot be opened.
+    CatalogInfoBlock block{spec.volume, spec.parentDir, spec.name, 0, 0, 0, 0};
+    return svc::GetCatalogInfo(&block) == kNoErr ? "it is a folder, not a file" : "there is no such file";
+  }
+  return "it cannot be opened (error " + Decimal(e) + ")";
+}
+
+// The length of an open file. One that cannot be had is said to be too
+// large when the catalog gives the largest length it can show.
+VXErr MeasureOpenFile(const FileSpec& spec, const OpenedFile& file, int32_t* length,
+                      std::string* cause) {
+  VXErr e = svc::GetFileLength(file.ref(), length);
+  if (e != kNoErr) {
+    CatalogInfoBlock block{spec.volume, spec.parentDir, spec.name, 0, 0, 0, 0};
+    *cause = svc::GetCatalogInfo(&block) == kNoErr && block.dataLength == INT32_MAX
+                 ? "it is 2 GB or larger, more than an input may be"
+                 : "its length cannot be read (error " + Decimal(e) + ")";
+  }
+  return e;
+}
+
+// The one way the readers here open a file: opened and measured.
+VXErr OpenAndMeasure(const FileSpec& spec, OpenedFile& file, int32_t* length, std::string* cause) {
+  if (VXErr e = file.Open(spec); e != kNoErr) {
+    *cause = OpenFailure(spec, e);
+    return e;
+  }
+  return MeasureOpenFile(spec, file, length, cause);
 }
 
 VXPluginPrivateContext* Context(const Linker& lk) { return lk.record.context; }
 
 }  // namespace
+
+DataChainNode* NewChainNode(Linker& lk, uint8_t kind) {
+  void* p = ArenaAlloc(lk, sizeof(DataChainNode));
+  if (p == nullptr) return nullptr;
+  auto* node = new (p) DataChainNode;
+  node->kind = kind;
+  return node;
+}
 
 bool SameFileSpec(const FileSpec& a, const FileSpec& b) {
   return a.volume == b.volume && a.parentDir == b.parentDir && a.name[0] == b.name[0] &&
@@ -282,7 +329,10 @@ int SniffFileKind(const FileSpec& spec) {
   if (file.Open(spec) != kNoErr) return 0;
   uint8_t head[8];
   if (file.ReadExactly(head, sizeof head) != kNoErr) return 0;
-  file.Close();
+  return FileKindOf(head);
+}
+
+int FileKindOf(const uint8_t* head) {
   if (IsElfMagic(head)) return kChainElfFile;
   if (std::memcmp(head, kArchiveMagic, sizeof kArchiveMagic) == 0) return kChainArchiveMember;
   return 0;
@@ -292,12 +342,9 @@ bool IsElfMagic(const void* bytes) { return std::memcmp(bytes, kElfMagic, sizeof
 
 Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra) {
   OpenedFile file;
-  if (VXErr e = file.Open(spec); e != kNoErr) {
-    *result = e;
-    return nullptr;
-  }
   int32_t length = 0;
-  if (VXErr e = svc::GetFileLength(file.ref(), &length); e != kNoErr) {
+  std::string cause;
+  if (VXErr e = OpenAndMeasure(spec, file, &length, &cause); e != kNoErr) {
     *result = e;
     return nullptr;
   }
@@ -325,9 +372,12 @@ Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra
   return h;
 }
 
-DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Handle* readAhead) {
+DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Handle* readAhead,
+                             std::string* cause) {
+  std::string unused;
+  if (cause == nullptr) cause = &unused;
   if (readAhead != nullptr && *readAhead != nullptr) {
-    DataChainNode* node = NewNode(lk, kChainElfFile);
+    DataChainNode* node = NewChainNode(lk, kChainElfFile);
     if (node == nullptr) {
       *result = kMemFull;
       return nullptr;
@@ -336,21 +386,59 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
     *result = kNoErr;
     return node;
   }
-  switch (SniffFileKind(spec)) {
-    case kChainElfFile: {
-      DataChainNode* node = NewNode(lk, kChainElfFile);
-      if (node == nullptr) {
-        *result = kMemFull;
-        return nullptr;
-      }
-      node->bytes = ReadWholeFile(lk, spec, result, 0);
-      return node->bytes != nullptr ? node : nullptr;
-    }
-    case kChainArchiveMember:
-      return ReadArchiveChain(lk, spec, result);
-    default:
-      return nullptr;
+  // The file is opened once; its kind is read from its first bytes, and the
+  // rest is read as that kind is read.
+  *result = kNoErr;
+  OpenedFile file;
+  int32_t length = 0;
+  if (VXErr e = file.Open(spec); e != kNoErr) {
+    *cause = OpenFailure(spec, e);
+    return nullptr;
   }
+  if (VXErr e = MeasureOpenFile(spec, file, &length, cause); e != kNoErr) {
+    *result = e;
+    return nullptr;
+  }
+  uint8_t head[sizeof kArchiveMagic];
+  if (length < static_cast<int32_t>(sizeof head)) {
+    *cause = length == 0 ? std::string("the file is empty")
+                         : "it has " + Decimal(length) + (length == 1 ? " byte" : " bytes") +
+                               ", fewer than the 8 that begin an ELF file or a library";
+    return nullptr;
+  }
+  if (VXErr e = file.ReadExactly(head, sizeof head); e != kNoErr) {
+    *cause = "it cannot be read (error " + Decimal(e) + ")";
+    return nullptr;
+  }
+  const int kind = FileKindOf(head);
+  if (kind == kChainElfFile) {
+    DataChainNode* node = NewChainNode(lk, kChainElfFile);
+    if (node == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    Handle h = NewBufferHandle(length);
+    if (h == nullptr) {
+      *result = kMemFull;
+      return nullptr;
+    }
+    std::memcpy(*h, head, sizeof head);
+    if (VXErr e = file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head));
+        e != kNoErr) {
+      svc::DisposeHandle(h);
+      *result = e;
+      *cause = "it cannot be read (error " + Decimal(e) + ")";
+      return nullptr;
+    }
+    node->bytes = h;
+    *result = kNoErr;
+    return node;
+  }
+  if (kind == kChainArchiveMember) return ReadArchiveMembers(lk, file, length, spec, result, cause);
+  *cause = std::memcmp(head, "!<thin>\n", 8) == 0
+               ? "it is a thin archive, whose members are files of their own"
+               : "it is neither an ELF file nor an ar library";
+  return nullptr;
 }
 
 void DisposeDataChain(DataChainNode* chain) {
@@ -420,17 +508,42 @@ const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& h
     }
   }
 
+  // A BSD "#1/length" field whose name was not taken from the member's
+  // bytes (the member was damaged) is shown as it stands.
+  if (!found && InlineNameLength(header) >= 0) {
+    length = 3;
+    while (length < kField && f[length] != ' ') ++length;
+    found = true;
+  }
+
   if (!found) {
     length = kField - 1;
+    bool ended = false;
     for (size_t i = kField - 1; i >= 1; --i)
       if (f[i] == '/' || f[i] == '\0') {
         length = i;
+        ended = true;
         break;
       }
+    // A name without an ending (the BSD layout) is padded with blanks; a
+    // field that starts with '/' is shown as it stands.
+    if (!ended && f[0] != '/')
+      while (length > 1 && f[length - 1] == ' ') --length;
   }
   std::memcpy(name, f, length);
   name[length] = '\0';
   return ArenaString(lk, name);
+}
+
+const char* GetArchiveMemberName(Linker& lk, Handle longNames, const DataChainNode& member) {
+  if (member.inlineName != nullptr) return member.inlineName;
+  return GetArchiveMemberName(lk, longNames, *member.memberHeader);
+}
+
+std::string ArchiveMemberDisplayName(Linker& lk, Handle longNames, const DataChainNode& member) {
+  std::string name = GetArchiveMemberName(lk, longNames, member);
+  if (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
 }
 
 Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
@@ -458,129 +571,6 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
   return text;
 }
 
-void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input) {
-  input.fileIndex = fileNumber;
-  FileInfo3 info{};
-  VXGetFileInfo(Context(lk), fileNumber, 1, &info);
-  char name[256];
-  CountedToText(info.file.name, name);
-  input.name = ArenaString(lk, name);
-  if (lk.linkerPanel.fullPathNames != 0) {
-    char path[256];
-    FullPathName(path, info.file);
-    input.displayName = ArenaString(lk, path);
-  } else {
-    input.displayName = input.name;
-  }
-  uint8_t kind = info.hasObjectData != 0                             ? kInputStoredObject
-                 : (info.linkAsData != 0 || info.takenDirectly != 0) ? kInputRawData
-                                                                     : kInputSkip;
-  input.kindFlags = static_cast<uint8_t>(
-      (input.kindFlags & ~(kInputStoredObject | kInputRawData | kInputSkip)) | kind);
-}
-
-VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch) {
-  VXPluginPrivateContext* ctx = Context(lk);
-  FileInfo3 info{};
-  VXGetFileInfo(ctx, input.fileIndex, 1, &info);
-  if ((input.kindFlags & kInputArchive) != 0) {
-    VXErr result = kNoErr;
-    ReadInputFromDisk(lk, input, &result, info);
-    return result;
-  }
-
-  VXMemHandle hostData = nullptr;
-  VXErr loaded = VXLoadObjectData(ctx, input.fileIndex, &hostData);
-  Handle stored = nullptr;
-  if (loaded == kNoErr) {
-    loaded = VXGetNativeHandle(ctx, hostData, &stored);
-    if (loaded != kNoErr) stored = nullptr;
-  }
-  // Kept on the input at once so that an abort from here on gives it back.
-  input.hostObjectHandle = hostData;
-  auto giveBack = [&] {
-    if (input.hostObjectHandle != nullptr)
-      VXFreeObjectData(ctx, input.fileIndex, input.hostObjectHandle);
-    input.hostObjectHandle = nullptr;
-  };
-
-  if ((input.kindFlags & kInputRawData) != 0) {
-    giveBack();
-    DataChainNode* node = NewNode(lk, kChainOtherFile);
-    if (node == nullptr) return kMemFull;
-    VXErr result = kNoErr;
-    node->bytes = ReadWholeFile(lk, info.file, &result, 0);
-    if (node->bytes == nullptr || result != kNoErr) {
-      if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
-      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
-      // An empty file gives no data with result 0; the abort still needs a
-      // code that says it happened.
-      ReportError(lk, kMsgLinkFailed,
-                  result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
-    }
-    input.data = node;
-    return kNoErr;
-  }
-  if ((input.kindFlags & kInputSkip) != 0) {
-    giveBack();
-    return kNoErr;
-  }
-  if (loaded != kNoErr) {
-    giveBack();
-    return loaded;
-  }
-  // An import stub stands for the file on disk.
-  if (svc::GetHandleSize(stored) == 8) {
-    giveBack();
-    VXErr result = kNoErr;
-    ReadInputFromDisk(lk, input, &result, info,
-                      prefetch != nullptr ? prefetch->Slot(input.fileIndex) : nullptr);
-    return result;
-  }
-  DataChainNode* node = NewNode(lk, kChainStoredObject);
-  if (node == nullptr) return kMemFull;
-  node->bytes = stored;
-  input.data = node;
-  bool shared = input.displayName == input.name;
-  input.name = ObjectName(lk, input.name);
-  input.displayName = shared ? input.name : ObjectName(lk, input.displayName);
-  return kNoErr;
-}
-
-DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
-                                 const FileInfo3& info, Handle* readAhead) {
-  VXErr read = kNoErr;
-  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead);
-  *result = read;
-  if (read != kNoErr) {
-    DisposeDataChain(chain);
-    // A corrupted archive has been described already.
-    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
-    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-  }
-  if (chain == nullptr) {
-    // The link's own earlier output among the project files is left out.
-    if (SameFileSpec(info.file, lk.settings.outputSpec)) {
-      input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
-      return nullptr;
-    }
-    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
-    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-  }
-  if (chain->kind == kChainElfFile) {
-    input.directiveFlags |= kInputReadFromDisk;
-  } else if (chain->kind == kChainArchiveMember) {
-    input.kindFlags |= kInputArchive;
-  } else {
-    DisposeDataChain(chain);
-    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
-    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-  }
-  input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
-  input.data = chain;
-  return chain;
-}
-
 namespace {
 
 // The whole file when it is a plain ELF file of at least its magic's length
@@ -588,10 +578,10 @@ namespace {
 // will find out what is wrong with it. Runs on a helper thread.
 Handle ReadElfFileAhead(const FileSpec& spec) {
   OpenedFile file;
-  if (file.Open(spec) != kNoErr) return nullptr;
   int32_t length = 0;
   uint8_t head[8];
-  if (svc::GetFileLength(file.ref(), &length) != kNoErr ||
+  std::string cause;
+  if (OpenAndMeasure(spec, file, &length, &cause) != kNoErr ||
       length < static_cast<int32_t>(sizeof head) || file.ReadExactly(head, sizeof head) != kNoErr ||
       !IsElfMagic(head))
     return nullptr;
@@ -622,20 +612,18 @@ InputPrefetch::~InputPrefetch() {
 // The request's own thread only waits: its host calls are the ones a test's
 // fault plan numbers, and the helpers' take no numbers, so the numbering is
 // the same as when every file is read in turn.
-void InputPrefetch::ReadAhead(Linker& lk) {
+void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details) {
   // A number of threads the link settings fix is taken as it is (one: the
   // request's own thread alone, so none read ahead).
   const unsigned wanted = lk.settings.workerThreads;
-  uint32_t files = ProjectFileCount(lk);
+  const size_t files = details.size();
   if (wanted == 1 || (wanted == 0 && files < kFilesPerHelper)) return;
   std::vector<int32_t> numbers;
   std::vector<FileSpec> specs;
-  for (uint32_t n = 0; n < files; ++n) {
-    FileInfo3 info{};
-    if (VXGetFileInfo(Context(lk), static_cast<int32_t>(n), 1, &info) != kNoErr) continue;
-    if (info.hasObjectData == 0) continue;
+  for (size_t n = 0; n < files; ++n) {
+    if (details[n].hasObjectData == 0) continue;
     numbers.push_back(static_cast<int32_t>(n));
-    specs.push_back(info.file);
+    specs.push_back(details[n].file);
   }
   const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
   const size_t helpers = wanted != 0 ? std::min<size_t>(wanted, specs.size())

@@ -1,20 +1,26 @@
 // Files of the linker: names, full path names, whole files and archives read
-// into data chains, the data of project files (stored object data, import
-// stubs read from disk, raw data files), and the creation of outputs.
+// into data chains (each file opened once, its kind read from its first
+// bytes), the read-ahead of project files, and the creation of outputs. The
+// inputs (inputs.h) stand on these; nothing here knows of an input.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "linker.h"
 
 namespace vx::linker {
 
+// A new chain node in the general pool; null when the pool gives nothing.
+DataChainNode* NewChainNode(Linker& lk, uint8_t kind);
 bool SameFileSpec(const FileSpec& a, const FileSpec& b);
 // The path of a spec as a NUL-terminated string in `out` (256 bytes).
 void FullPathName(char* out, const FileSpec& spec);
 // 4 ELF, 1 archive, 0 other or unreadable.
 int SniffFileKind(const FileSpec& spec);
+// The same, of a file's first 8 bytes.
+int FileKindOf(const uint8_t* head);
 bool IsElfMagic(const void* bytes);
 // The file's bytes plus `extra` bytes (a NUL after them when extra > 0), or
 // null: *result 0 for an empty file, the file error or -108 otherwise.
@@ -22,9 +28,13 @@ Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t ex
 // One node of kind 4 for an ELF file, one of kind 1 per member for an
 // archive (with a copy of its header in the general pool), else null. A
 // non-null `*readAhead` holds the whole ELF file already (InputPrefetch); the
-// node takes it and the slot is cleared.
+// node takes it and the slot is cleared. The file is opened once and its
+// kind read from its first bytes. When no chain comes back, `*cause` says
+// why in words that follow a message naming the file ("the file is empty");
+// a damaged archive member has been reported already (error 62, naming the
+// member and what is wrong), and *result is then 2.
 DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result,
-                             Handle* readAhead = nullptr);
+                             Handle* readAhead = nullptr, std::string* cause = nullptr);
 // Gives back the handles of a chain read from disk; stored object data
 // (kind 5) is the host's and goes back through ReleaseInputData.
 void DisposeDataChain(DataChainNode* chain);
@@ -36,6 +46,11 @@ void TerminateArchiveLongNames(Handle longNames, int32_t size);
 // up in `longNames` (terminated as above; may be null), else the name field
 // up to its last '/' or NUL.
 const char* GetArchiveMemberName(Linker& lk, Handle longNames, const ArHeader& header);
+// A member's name: the one its own bytes gave (the BSD form), else as above.
+const char* GetArchiveMemberName(Linker& lk, Handle longNames, const DataChainNode& member);
+// A member's name for a message made before the long-name table is
+// terminated: a long name there still ends in its '/'.
+std::string ArchiveMemberDisplayName(Linker& lk, Handle longNames, const DataChainNode& member);
 // False when the header's name field refers into the long-name table
 // ("/" and a decimal offset) and there is no table, the offset lies past it
 // or the name there runs to its end without an ending.
@@ -61,10 +76,11 @@ class InputPrefetch {
   InputPrefetch& operator=(const InputPrefetch&) = delete;
 
   // Reads the files with stored object data (any of them may be an import
-  // stub standing for the file on disk) on as many helpers as the link
+  // stub standing for the file on disk), by the details the link fetched
+  // of its project files (in project order), on as many helpers as the link
   // settings fix, or as the files and cores make worthwhile: none when there
   // are few, or when the settings fix one thread.
-  void ReadAhead(Linker& lk);
+  void ReadAhead(Linker& lk, const std::vector<FileInfo3>& details);
   // The slot of project file `fileNumber`: its bytes, or null when none
   // were read ahead. Null when nothing was read ahead at all.
   Handle* Slot(int32_t fileNumber);
@@ -73,10 +89,6 @@ class InputPrefetch {
   std::vector<Handle> handles_;  // by project file number
 };
 
-void InitInputFile(Linker& lk, int32_t fileNumber, InputFile& input);
-VXErr LoadInputData(Linker& lk, InputFile& input, InputPrefetch* prefetch = nullptr);
-DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
-                                 const FileInfo3& info, Handle* readAhead = nullptr);
 void ReleaseInputData(Linker& lk, InputFile& input);
 VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,
                         uint32_t fileType);

@@ -21,6 +21,7 @@
 #include "section_assignment.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/plugin/zentrel.h"
 
 namespace vx::linker {
 
@@ -73,12 +74,36 @@ std::string MemberDisplay(const InputFile& f, const char* member) {
   return s;
 }
 
-// A member's name for a message made before the long-name table is
-// terminated: a long name there still ends in its '/'.
-std::string LeftOutMemberName(Linker& lk, Handle longNames, const ArHeader& header) {
-  std::string name = GetArchiveMemberName(lk, longNames, header);
-  if (name.size() > 1 && name.back() == '/') name.pop_back();
-  return name;
+// "'NAME' is not a WHAT object file." for a plain file, or for a member
+// "'MEMBER' of archive 'NAME' ...", with `cause` below when one is given.
+void WarnNotObjectOf(Linker& lk, const char* what, const char* fileName, const char* memberName,
+                     const std::string& cause = {}) {
+  if (memberName[0] != '\0')
+    ReportWarning(lk, kMsgWrongMachine, {memberName, " of archive '", fileName, "'", what}, cause);
+  else
+    ReportWarning(lk, kMsgWrongMachine, {fileName, "", "", "", what}, cause);
+}
+
+// An ELF image of this link's target that is no relocatable object (an
+// executable or a shared object) is left out, and said to be.
+void WarnNotRelocatable(Linker& lk, const Elf32Ehdr& h, const char* fileName, const char* memberName) {
+  const std::string kind = h.e_type == kEtExec  ? "it is an executable"
+                           : h.e_type == kEtDyn ? "it is a shared object"
+                                                : "its type is " + std::to_string(h.e_type);
+  WarnNotObjectOf(lk, "relocatable", fileName, memberName,
+                  kind + "; only relocatable objects are linked");
+}
+
+// Why an object of this link's target that is not damaged still holds
+// nothing to link: no sections, more than a link takes, or no symbols.
+std::string NothingToLinkCause(Linker& lk, const uint8_t* image, uint32_t size) {
+  const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
+  const uint64_t count = vx::target::SectionHeaderCount(h, image, size, !lk.settings.littleEndian);
+  if (h.e_shnum == 0 && count > 0)
+    return "it has " + std::to_string(count) + " sections; a link takes at most " +
+           std::to_string(kShnLoReserve - 2);
+  if (count == 0) return "it has no sections";
+  return "it has no symbol table";
 }
 
 struct ObjectSource {
@@ -99,7 +124,7 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
   for (uint32_t i = 1; i < h.e_shnum; ++i) {
     const Elf32Shdr& s = sh[i];
-    if (s.sh_type != kShtNobits && !Within(s.sh_offset, s.sh_size, src.size)) bad();
+    if (!vx::target::SectionInsideImage(s, src.size)) bad();
   }
   const Elf32Shdr& names = sh[h.e_shstrndx];
   if (names.sh_type == kShtNobits || names.sh_size == 0 ||
@@ -397,10 +422,7 @@ bool CheckObjectTarget(Linker& lk, const Elf32Ehdr& header, const char* fileName
     return false;
   }
   if (header.e_machine != kEmPowerPC && header.e_machine != kEmTakenAsPowerPC) {
-    if (memberName[0] != '\0')
-      ReportWarning(lk, kMsgWrongMachine, {memberName, " of archive '", fileName, "'", "PowerPC"});
-    else
-      ReportWarning(lk, kMsgWrongMachine, {fileName, "", "", "", "PowerPC"});
+    WarnNotObjectOf(lk, "PowerPC", fileName, memberName);
     return false;
   }
   return true;
@@ -433,24 +455,182 @@ bool MatchFileDirectives(Linker& lk, InputFile& f) {
   return false;
 }
 
+namespace {
+
+namespace z3 = vx::zentrel3;
+
+// The name a stored object is shown by: the text after the last '.' of the
+// last path component becomes "o" (main.c is shown as main.o). A dot that
+// begins the component, or none at all, keeps the name.
+char* ObjectName(Linker& lk, const char* name) {
+  size_t n = std::strlen(name);
+  size_t component = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (name[i] == '/' || name[i] == '\\') component = i + 1;
+  size_t dot = n;
+  for (size_t i = n; i > component + 1; --i)
+    if (name[i - 1] == '.') {
+      dot = i - 1;
+      break;
+    }
+  if (dot == n) return const_cast<char*>(name);
+  std::string renamed(name, dot + 1);
+  renamed += 'o';
+  return ArenaString(lk, renamed.c_str());
+}
+
+// A project file the linker reads itself (an import stub stands for it):
+// its chain, read once, makes it an ELF file or an archive.
+DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
+                                 const FileInfo3& info, Handle* readAhead = nullptr) {
+  VXErr read = kNoErr;
+  std::string cause;
+  DataChainNode* chain = ReadFileChain(lk, info.file, &read, readAhead, &cause);
+  *result = read;
+  if (read != kNoErr) {
+    DisposeDataChain(chain);
+    // A corrupted archive has been described already.
+    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  if (chain == nullptr) {
+    // The link's own earlier output among the project files is left out.
+    if (SameFileSpec(info.file, lk.settings.outputSpec)) {
+      input.kindFlags = static_cast<uint8_t>((input.kindFlags & ~kInputStoredObject) | kInputSkip);
+      return nullptr;
+    }
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  if (chain->kind == kChainElfFile) {
+    input.directiveFlags |= kInputReadFromDisk;
+  } else if (chain->kind == kChainArchiveMember) {
+    input.kindFlags |= kInputArchive;
+  } else {
+    DisposeDataChain(chain);
+    ReportCountedError(lk, kMsgNotLibrary, {info.file.name});
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
+  input.kindFlags &= static_cast<uint8_t>(~kInputStoredObject);
+  input.data = chain;
+  return chain;
+}
+
+}  // namespace
+
+std::vector<FileInfo3> ProjectFileDetails(Linker& lk) {
+  std::vector<FileInfo3> details(ProjectFileCount(lk));
+  // A file the host cannot describe stays zeroed: no data, skipped.
+  for (size_t n = 0; n < details.size(); ++n)
+    z3::VXGetFileInfo(lk.record.context, static_cast<int32_t>(n), 1, &details[n]);
+  return details;
+}
+
+void InitInputFile(Linker& lk, int32_t fileNumber, const FileInfo3& info, InputFile& input) {
+  input.fileIndex = fileNumber;
+  char name[256];
+  svc::CountedToCString(info.file.name, name);
+  input.name = ArenaString(lk, name);
+  if (lk.linkerPanel.fullPathNames != 0) {
+    char path[256];
+    FullPathName(path, info.file);
+    input.displayName = ArenaString(lk, path);
+  } else {
+    input.displayName = input.name;
+  }
+  uint8_t kind = info.hasObjectData != 0                             ? kInputStoredObject
+                 : (info.linkAsData != 0 || info.takenDirectly != 0) ? kInputRawData
+                                                                     : kInputSkip;
+  input.kindFlags = static_cast<uint8_t>(
+      (input.kindFlags & ~(kInputStoredObject | kInputRawData | kInputSkip)) | kind);
+}
+
+VXErr LoadInputData(Linker& lk, InputFile& input, const FileInfo3& info, InputPrefetch* prefetch) {
+  VXPluginPrivateContext* ctx = lk.record.context;
+  if ((input.kindFlags & kInputArchive) != 0) {
+    VXErr result = kNoErr;
+    ReadInputFromDisk(lk, input, &result, info);
+    return result;
+  }
+
+  VXMemHandle hostData = nullptr;
+  VXErr loaded = z3::VXLoadObjectData(ctx, input.fileIndex, &hostData);
+  Handle stored = nullptr;
+  if (loaded == kNoErr) {
+    loaded = z3::VXGetNativeHandle(ctx, hostData, &stored);
+    if (loaded != kNoErr) stored = nullptr;
+  }
+  // Kept on the input at once so that an abort from here on gives it back.
+  input.hostObjectHandle = hostData;
+  auto giveBack = [&] {
+    if (input.hostObjectHandle != nullptr)
+      z3::VXFreeObjectData(ctx, input.fileIndex, input.hostObjectHandle);
+    input.hostObjectHandle = nullptr;
+  };
+
+  if ((input.kindFlags & kInputRawData) != 0) {
+    giveBack();
+    DataChainNode* node = NewChainNode(lk, kChainOtherFile);
+    if (node == nullptr) return kMemFull;
+    VXErr result = kNoErr;
+    node->bytes = ReadWholeFile(lk, info.file, &result, 0);
+    if (node->bytes == nullptr || result != kNoErr) {
+      if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
+      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
+      // An empty file gives no data with result 0; the abort still needs a
+      // code that says it happened.
+      ReportError(lk, kMsgLinkFailed,
+                  result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});
+    }
+    input.data = node;
+    return kNoErr;
+  }
+  if ((input.kindFlags & kInputSkip) != 0) {
+    giveBack();
+    return kNoErr;
+  }
+  if (loaded != kNoErr) {
+    giveBack();
+    return loaded;
+  }
+  // An import stub stands for the file on disk.
+  if (svc::GetHandleSize(stored) == 8) {
+    giveBack();
+    VXErr result = kNoErr;
+    ReadInputFromDisk(lk, input, &result, info,
+                      prefetch != nullptr ? prefetch->Slot(input.fileIndex) : nullptr);
+    return result;
+  }
+  DataChainNode* node = NewChainNode(lk, kChainStoredObject);
+  if (node == nullptr) return kMemFull;
+  node->bytes = stored;
+  input.data = node;
+  bool shared = input.displayName == input.name;
+  input.name = ObjectName(lk, input.name);
+  input.displayName = shared ? input.name : ObjectName(lk, input.displayName);
+  return kNoErr;
+}
+
 void LoadInputFiles(Linker& lk, bool libraryMode) {
   int32_t counted = 0;
   InputFile* last = nullptr;
   lk.run.inputFiles = nullptr;
-  uint32_t files = ProjectFileCount(lk);
+  // Each project file's details are fetched once, for the read-ahead and
+  // the reading alike.
+  const std::vector<FileInfo3> details = ProjectFileDetails(lk);
   InputPrefetch prefetch;
-  prefetch.ReadAhead(lk);
-  for (uint32_t n = 0; n < files; ++n) {
+  prefetch.ReadAhead(lk, details);
+  for (uint32_t n = 0; n < details.size(); ++n) {
     CheckUserBreak(lk);
     auto* f = NewRecords<InputFile>(lk);
     lk.run.bytesAllocated += sizeof(InputFile);
-    InitInputFile(lk, static_cast<int32_t>(n), *f);
+    InitInputFile(lk, static_cast<int32_t>(n), details[n], *f);
     if ((f->kindFlags & kInputSkip) != 0) continue;
     if ((f->kindFlags & kInputRawData) != 0 && libraryMode) continue;
     // Appended before its data is loaded, so that an abort from here on
     // gives the data back with the clean-up.
     AppendInput(lk, last, *f);
-    if (VXErr e = LoadInputData(lk, *f, &prefetch); e != kNoErr) {
+    if (VXErr e = LoadInputData(lk, *f, details[n], &prefetch); e != kNoErr) {
       ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
       ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     }
@@ -482,22 +662,30 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
       Handle h = f->data != nullptr ? f->data->bytes : nullptr;
       uint32_t size = HandleBytes(h);
       auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
+      // An input that is left out is said to be, and why: a symbol it held
+      // would otherwise only show up as undefined.
       if (image == nullptr || !PrepareHeader(lk, image, size)) {
+        ReportWarning(lk, kMsgNotElf, {f->name},
+                      "it has " + std::to_string(size) + " bytes, fewer than the " +
+                          std::to_string(kEhdrSize) + " of an ELF header");
         MarkSkipped(lk, *f);
         continue;
       }
-      // An object for another target is left out, and said to be: a symbol
-      // it held would otherwise only show up as undefined.
       if (!CheckObjectTarget(lk, HeaderOf(image), f->name, "")) {
         MarkSkipped(lk, *f);
         continue;
       }
-      bool take = HeaderOf(image).e_type == kEtRel || matched;
-      ObjectVerdict v = take ? CheckObjectImage(lk, image, size) : ObjectVerdict::kOtherTarget;
+      if (HeaderOf(image).e_type != kEtRel && !matched) {
+        WarnNotRelocatable(lk, HeaderOf(image), f->name, "");
+        MarkSkipped(lk, *f);
+        continue;
+      }
+      ObjectVerdict v = CheckObjectImage(lk, image, size);
       if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f->name);
       if (v == ObjectVerdict::kCompatible) {
         ++counted;
       } else {
+        ReportWarning(lk, kMsgNotElf, {f->name}, NothingToLinkCause(lk, image, size));
         MarkSkipped(lk, *f);
       }
       continue;
@@ -516,23 +704,30 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         auto* image = reinterpret_cast<uint8_t*>(*node->bytes);
         if (!IsElfMagic(image)) continue;
         if (!PrepareHeader(lk, image, size)) {
-          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
+          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
           ReportCorruptInput(lk, who.c_str());
         }
+        // Named only when something is said of it.
+        auto member = [&] { return ArchiveMemberDisplayName(lk, longNames, *node); };
         if (!ObjectTargetFits(lk, HeaderOf(image))) {
-          CheckObjectTarget(lk, HeaderOf(image), f->name,
-                            LeftOutMemberName(lk, longNames, *node->memberHeader).c_str());
+          CheckObjectTarget(lk, HeaderOf(image), f->name, member().c_str());
           continue;
         }
-        if (HeaderOf(image).e_type != kEtRel) continue;
+        if (HeaderOf(image).e_type != kEtRel) {
+          WarnNotRelocatable(lk, HeaderOf(image), f->name, member().c_str());
+          continue;
+        }
         ObjectVerdict v = CheckObjectImage(lk, image, size);
         if (v == ObjectVerdict::kCorrupt) {
-          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node->memberHeader));
+          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
           ReportCorruptInput(lk, who.c_str());
         }
         if (v == ObjectVerdict::kCompatible) {
           node->kind = kChainElfMember;
           ++selected;
+        } else {
+          ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
+                        NothingToLinkCause(lk, image, size));
         }
       }
       if (selected == 0) {
@@ -572,8 +767,7 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
           ReportError(lk, kMsgLinkFailed, kAbortDescribed);
         }
         ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
-                         node->memberHeader,
-                         GetArchiveMemberName(lk, longNames, *node->memberHeader)};
+                         node->memberHeader, GetArchiveMemberName(lk, longNames, *node)};
         ReadOneObject(lk, *f, src, libraryMode);
       }
     } else if ((f->kindFlags & kInputRawData) != 0) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "files.h"
 #include "linker.h"
 
 namespace vx::linker {
@@ -28,6 +30,16 @@ bool ObjectTargetFits(const Linker& lk, const Elf32Ehdr& header);
 // the link say the same of the same file.
 bool CheckObjectTarget(Linker& lk, const Elf32Ehdr& header, const char* fileName,
                        const char* memberName);
+
+// The host's details of every project file, fetched once a link.
+std::vector<FileInfo3> ProjectFileDetails(Linker& lk);
+// An input's names and kind from its file's details.
+void InitInputFile(Linker& lk, int32_t fileNumber, const FileInfo3& info, InputFile& input);
+// The input's data: its stored object data, its raw bytes, or (for an
+// import stub) the file itself read once from disk, an ELF file or an
+// archive by its first bytes. A file the link cannot read ends the link.
+VXErr LoadInputData(Linker& lk, InputFile& input, const FileInfo3& info,
+                    InputPrefetch* prefetch = nullptr);
 
 void LoadInputFiles(Linker& lk, bool libraryMode);
 void ReadObjectFiles(Linker& lk, bool libraryMode);

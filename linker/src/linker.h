@@ -101,6 +101,10 @@ struct DataChainNode {
   uint8_t kind = 0;
   Handle bytes = nullptr;
   ArHeader* memberHeader = nullptr;  // archive members only
+  // The name a member carries at the start of its own bytes (the BSD form
+  // "#1/length" of a long name), in the general pool; those bytes are not
+  // part of `bytes`.
+  const char* inlineName = nullptr;
 };
 
 // One project file that takes part in a link.

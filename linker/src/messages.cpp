@@ -121,11 +121,13 @@ void TwoLines(Linker& lk, int first, ArgSpan firstArgs, int second, ArgSpan seco
   ++lk.run.errorCount;
 }
 
-void CountedError(Linker& lk, int n, ArgSpan args) {
+// `cause`, when not empty, is a second line in the reporter's own words
+// that says what is wrong.
+void CountedError(Linker& lk, int n, ArgSpan args, const char* cause) {
   if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
   char text[kTextSize];
   FormatEntry(lk, text, n, args);
-  Report(lk, text, "", kLevelError);
+  Report(lk, text, cause, kLevelError);
   ++lk.run.errorCount;
 }
 
@@ -141,7 +143,7 @@ void ContextError(Linker& lk, int n, ArgSpan args) {
   ++lk.run.errorCount;
 }
 
-void Warning(Linker& lk, int n, ArgSpan args) {
+void Warning(Linker& lk, int n, ArgSpan args, const char* cause) {
   if (lk.settings.suppressWarnings) return;
   if (lk.run.warningCount >= kWarningLimit) {
     ++lk.run.warningsNotShown;
@@ -149,7 +151,7 @@ void Warning(Linker& lk, int n, ArgSpan args) {
   }
   char text[kTextSize];
   FormatEntry(lk, text, n, args);
-  Report(lk, text, "", kLevelWarning);
+  Report(lk, text, cause, kLevelWarning);
   ++lk.run.warningCount;
 }
 
@@ -168,7 +170,7 @@ struct DeferredReportsAccess {
   using Kind = DeferredReports::Kind;
   // Records a report when the thread defers them; false when it does not.
   static bool Defer(Kind kind, int n, MessageArgs args, int second = 0,
-                    MessageArgs secondArgs = {}) {
+                    MessageArgs secondArgs = {}, const char* cause = "") {
     if (tDeferred == nullptr) return false;
     DeferredReports::Entry& e = tDeferred->entries_.emplace_back();
     e.kind = kind;
@@ -176,6 +178,7 @@ struct DeferredReportsAccess {
     e.second = second;
     e.args = Copy(args);
     e.secondArgs = Copy(secondArgs);
+    e.cause = cause;
     return true;
   }
   static bool DeferCount(int32_t& counter) {
@@ -226,8 +229,9 @@ struct DeferredReportsAccess {
 
 namespace {
 using Kind = DeferredReportsAccess::Kind;
-bool Defer(Kind kind, int n, MessageArgs args, int second = 0, MessageArgs secondArgs = {}) {
-  return DeferredReportsAccess::Defer(kind, n, args, second, secondArgs);
+bool Defer(Kind kind, int n, MessageArgs args, int second = 0, MessageArgs secondArgs = {},
+           const char* cause = "") {
+  return DeferredReportsAccess::Defer(kind, n, args, second, secondArgs, cause);
 }
 
 // A counted error of two formatted lines.
@@ -241,8 +245,13 @@ void ReportTwoLines(Linker& lk, int first, MessageArgs firstArgs, int second,
 void DeferredReports::Replay(Linker& lk) const {
   // The one-message reporters by kind, in the order of DeferredReports::Kind.
   using Reporter = void (*)(Linker&, int, ArgSpan);
-  static constexpr Reporter kReporters[] = {CountedError, ContextError, SetContext,
-                                            PrepareAbortText, Warning, Status};
+  static constexpr Reporter kReporters[] = {
+      [](Linker& l, int n, ArgSpan a) { CountedError(l, n, a, ""); },
+      ContextError,
+      SetContext,
+      PrepareAbortText,
+      [](Linker& l, int n, ArgSpan a) { Warning(l, n, a, ""); },
+      Status};
   static_assert(std::size(kReporters) == static_cast<std::size_t>(Kind::kTwoLines),
                 "one reporter for each kind before the two-line one");
   for (const Entry& e : entries_) {
@@ -253,6 +262,10 @@ void DeferredReports::Replay(Linker& lk) const {
     const std::vector<MessageArg> args = DeferredReportsAccess::View(e.args);
     if (e.kind == Kind::kTwoLines)
       TwoLines(lk, e.n, args, e.second, DeferredReportsAccess::View(e.secondArgs));
+    else if (e.kind == Kind::kCounted)
+      CountedError(lk, e.n, args, e.cause.c_str());
+    else if (e.kind == Kind::kWarning)
+      Warning(lk, e.n, args, e.cause.c_str());
     else
       kReporters[static_cast<size_t>(e.kind)](lk, e.n, args);
   }
@@ -358,8 +371,11 @@ void ReportError(Linker& lk, int n, int32_t code, MessageArgs args) {
   AbortRequest(lk, code);
 }
 
-void ReportCountedError(Linker& lk, int n, MessageArgs args) {
-  if (!Defer(Kind::kCounted, n, args)) CountedError(lk, n, Span(args));
+void ReportCountedError(Linker& lk, int n, MessageArgs args) { ReportCountedError(lk, n, args, {}); }
+
+void ReportCountedError(Linker& lk, int n, MessageArgs args, const std::string& cause) {
+  if (!Defer(Kind::kCounted, n, args, 0, {}, cause.c_str()))
+    CountedError(lk, n, Span(args), cause.c_str());
 }
 
 void SetErrorContext(Linker& lk, int n, MessageArgs args) {
@@ -370,8 +386,11 @@ void ReportContextError(Linker& lk, int n, MessageArgs args) {
   if (!Defer(Kind::kContext, n, args)) ContextError(lk, n, Span(args));
 }
 
-void ReportWarning(Linker& lk, int n, MessageArgs args) {
-  if (!Defer(Kind::kWarning, n, args)) Warning(lk, n, Span(args));
+void ReportWarning(Linker& lk, int n, MessageArgs args) { ReportWarning(lk, n, args, {}); }
+
+void ReportWarning(Linker& lk, int n, MessageArgs args, const std::string& cause) {
+  if (!Defer(Kind::kWarning, n, args, 0, {}, cause.c_str()))
+    Warning(lk, n, Span(args), cause.c_str());
 }
 
 void ShowStatus(Linker& lk, int n, MessageArgs args) {

@@ -48,12 +48,16 @@ void GetLinkerString(Linker& lk, char (&out)[256], int n);
 [[noreturn]] void ReportError(Linker& lk, int n, int32_t code, MessageArgs args = {});
 // A counted error: shown while fewer than 100 were; the 101st shows entry 25.
 void ReportCountedError(Linker& lk, int n, MessageArgs args = {});
+// The same with a second line, `cause`, that says in the reporter's own
+// words what is wrong (the list's texts name the file; this says why).
+void ReportCountedError(Linker& lk, int n, MessageArgs args, const std::string& cause);
 // Prepares the abort text as the first line of the next context error.
 void SetErrorContext(Linker& lk, int n, MessageArgs args = {});
 // A counted error whose first line is the abort text and second line entry n.
 void ReportContextError(Linker& lk, int n, MessageArgs args = {});
 // A counted warning: not when suppressed or after 2000.
 void ReportWarning(Linker& lk, int n, MessageArgs args = {});
+void ReportWarning(Linker& lk, int n, MessageArgs args, const std::string& cause);
 // A status line.
 void ShowStatus(Linker& lk, int n, MessageArgs args = {});
 // Two-line counted errors: entries 17 and 20, entries 15 and 16.
@@ -98,6 +102,7 @@ class DeferredReports {
     int n = 0;
     int second = 0;
     std::vector<Arg> args, secondArgs;
+    std::string cause;  // the second line of a counted error or warning
     int32_t* counter = nullptr;
   };
   std::vector<Entry> entries_;

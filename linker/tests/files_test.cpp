@@ -19,8 +19,10 @@
 
 #include "fixtures/gnu_tools.h"
 #include "fixtures/in_request.h"
+#include "inputs.h"
 #include "memory.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/plugin/zentrel.h"
 
 namespace vx::linker {
 namespace {
@@ -153,7 +155,7 @@ std::vector<Member> ReadMembers(InRequest& request, const FileSpec& spec, VXErr*
     for (DataChainNode* n = chain; n != nullptr; n = n->next) {
       EXPECT_EQ(n->kind, kChainArchiveMember);
       ASSERT_NE(n->memberHeader, nullptr);
-      std::string name = GetArchiveMemberName(lk, table, *n->memberHeader);
+      std::string name = GetArchiveMemberName(lk, table, *n);
       if (name == "//") {
         TerminateArchiveLongNames(n->bytes, svc::GetHandleSize(n->bytes));
         table = n->bytes;
@@ -222,6 +224,84 @@ TEST_F(ArchiveTest, OfOnlyItsMagicHoldsNothing) {
   ExpectClean();
 }
 
+// The BSD layout gives a long name (or one with blanks) as "#1/" and its
+// length, the name itself (padded with NULs) at the start of the member's
+// bytes; GNU ar lists such an archive, and the reader gives the same names
+// and each member's bytes without its name.
+TEST_F(ArchiveTest, BsdMembersCarryTheirNamesInTheirBytes) {
+  RequireTools();
+  auto header = [](const std::string& name, size_t size) {
+    char h[61];
+    std::snprintf(h, sizeof h, "%-16s%-12s%-6s%-6s%-8s%-10zu`\n", name.c_str(), "0", "0", "0",
+                  "644", size);
+    return std::string(h, 60);
+  };
+  const std::string longName = "a_member_name_longer_than_16.o";  // 30 characters
+  std::string a = "!<arch>\n";
+  a += header("#1/30", 30 + 5) + longName + "first" + "\n";
+  a += header("#1/12", 12 + 6) + std::string("m.o\0\0\0\0\0\0\0\0\0", 12) + "second";
+  a += header("plain.txt", 4) + "last";
+  WriteFile(scratch_ / "bsd.a", testing::Bytes(a));
+  EXPECT_EQ(testing::RunTool(scratch_, {testing::kGnuAr, "t", scratch_ / "bsd.a"}).out,
+            longName + "\nm.o\nplain.txt\n");
+  VXErr result = 99;
+  auto members = ReadMembers(request_, request_.Spec(scratch_ / "bsd.a"), &result);
+  EXPECT_EQ(result, kNoErr);
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(members[0].name, longName);
+  EXPECT_EQ(Text(members[0].bytes), "first");
+  EXPECT_EQ(members[1].name, "m.o");
+  EXPECT_EQ(Text(members[1].bytes), "second");
+  EXPECT_EQ(members[2].name, "plain.txt");
+  EXPECT_EQ(Text(members[2].bytes), "last");
+  ExpectClean();
+}
+
+// A file that gives no input says why, in words that follow the message
+// that names it.
+TEST_F(FilesTest, AFileThatGivesNoInputSaysWhy) {
+  scratch_.Write("empty", "");
+  scratch_.Write("one", "x");
+  scratch_.Write("seven", "1234567");
+  scratch_.Write("text", "just some text\n");
+  scratch_.Write("thin.a", "!<thin>\n");
+  scratch_.Write("magic.a", "!<arch>\n");
+  fs::create_directories(scratch_ / "folder");
+  // Larger than a length the host can give; sparse, so it costs no disk.
+  std::ofstream(scratch_ / "huge.o").put('\x7f');
+  fs::resize_file(scratch_ / "huge.o", 0x80000000ull + 16);
+  const struct {
+    const char* name;
+    std::string cause;
+  } cases[] = {
+      {"empty", "the file is empty"},
+      {"one", "it has 1 byte, fewer than the 8 that begin an ELF file or a library"},
+      {"seven", "it has 7 bytes, fewer than the 8 that begin an ELF file or a library"},
+      {"text", "it is neither an ELF file nor an ar library"},
+      {"thin.a", "it is a thin archive, whose members are files of their own"},
+      {"magic.a", "the library has no members"},
+      {"folder", "it is a folder, not a file"},
+      {"missing.o", "there is no such file"},
+      {"huge.o", "it is 2 GB or larger, more than an input may be"},
+      {"", "no file is named"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileSpec spec = std::string(c.name).empty() ? FileSpec{} : request_.Spec(scratch_ / c.name);
+    std::string cause;
+    request_.Run([&](Linker& lk) {
+      VXErr result = kNoErr;
+      DataChainNode* chain = ReadFileChain(lk, spec, &result, nullptr, &cause);
+      EXPECT_EQ(chain, nullptr);
+      DisposeDataChain(chain);
+    });
+    EXPECT_EQ(cause, c.cause);
+    EXPECT_TRUE(request_.Messages().empty());
+    ExpectClean();
+  }
+  fs::remove(scratch_ / "huge.o");
+}
+
 // A two-member archive written byte by byte in GNU ar's layout.
 std::vector<uint8_t> TwoMemberArchive() {
   auto header = [](const std::string& name, size_t size) {
@@ -241,21 +321,31 @@ TEST_F(ArchiveTest, WithADamagedMemberIsRefusedAndNamed) {
   auto patch = [](size_t at, const char(&field)[11]) {
     return [at, &field](std::vector<uint8_t>& b) { std::memcpy(b.data() + at, field, 10); };
   };
+  const std::string notANumber = "the size of member 'first.txt' at byte 8 is not a number";
+  const std::string cutShort = "the member header at byte 74 is cut short";
   const struct {
     const char* what;
     std::function<void(std::vector<uint8_t>&)> damage;
+    std::string cause;  // the second line of the message
   } cases[] = {
-      {"letters for a size", patch(firstSize, "abc       ")},
-      {"a blank size", patch(firstSize, "          ")},
-      {"a size with a letter inside", patch(firstSize, "1a        ")},
-      {"a negative size", patch(firstSize, "-5        ")},
-      {"two numbers", patch(firstSize, "1 2       ")},
-      {"a size far past the end", patch(firstSize, "9999999999")},
-      {"a last member one byte longer than the file", patch(secondSize, "9         ")},
-      {"a header cut short", [&](std::vector<uint8_t>& b) { b.resize(secondHeader + 30); }},
-      {"member bytes cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 3); }},
+      {"letters for a size", patch(firstSize, "abc       "), notANumber},
+      {"a blank size", patch(firstSize, "          "), notANumber},
+      {"a size with a letter inside", patch(firstSize, "1a        "), notANumber},
+      {"a negative size", patch(firstSize, "-5        "), notANumber},
+      {"two numbers", patch(firstSize, "1 2       "), notANumber},
+      {"a size far past the end", patch(firstSize, "9999999999"),
+       "member 'first.txt' at byte 8 runs past the end of the file: it claims 9999999999 bytes, "
+       "74 remain"},
+      {"a last member one byte longer than the file", patch(secondSize, "9         "),
+       "member 'second.txt' at byte 74 runs past the end of the file: it claims 9 bytes, 8 remain"},
+      {"a header cut short", [&](std::vector<uint8_t>& b) { b.resize(secondHeader + 30); }, cutShort},
+      {"member bytes cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 3); },
+       "member 'second.txt' at byte 74 runs past the end of the file: it claims 7 bytes, 5 remain"},
       {"one stray byte after the first member",
-       [&](std::vector<uint8_t>& b) { b.resize(secondHeader + 1); }},
+       [&](std::vector<uint8_t>& b) { b.resize(secondHeader + 1); }, cutShort},
+      {"a BSD name longer than its member",
+       [](std::vector<uint8_t>& b) { std::memcpy(b.data() + 8, "#1/30           ", 16); },
+       "member '#1/30' at byte 8 is shorter than the name it begins with (30 bytes)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -267,6 +357,9 @@ TEST_F(ArchiveTest, WithADamagedMemberIsRefusedAndNamed) {
     EXPECT_TRUE(members.empty());
     EXPECT_EQ(result, kAbortDescribed);
     EXPECT_EQ(request_.Messages(), std::vector<std::string>{"Corrupted library file 'bad.a'."});
+    auto events = request_.Events(vx::host::EventKind::Message);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text2, c.cause);
     ExpectClean();
   }
   // Undamaged, the same archive reads.
@@ -385,9 +478,11 @@ Loaded LoadProjectFile(InRequest& request, int32_t fileNumber) {
       InputFile& input;
       ~Release() { ReleaseInputData(lk, input); }
     } release{lk, input};
-    InitInputFile(lk, fileNumber, input);
+    FileInfo3 info{};
+    vx::zentrel3::VXGetFileInfo(lk.record.context, fileNumber, 1, &info);
+    InitInputFile(lk, fileNumber, info, input);
     out.kindFlags = input.kindFlags;
-    out.result = LoadInputData(lk, input);
+    out.result = LoadInputData(lk, input, info);
     out.kindFlags = input.kindFlags;
     out.directiveFlags = input.directiveFlags;
     out.name = input.name;

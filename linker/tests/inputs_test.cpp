@@ -217,7 +217,10 @@ TEST_F(Inputs, StoredObjectsOfTheOtherOrderOrWithoutSymbolsAreRefused) {
 
 // Objects for another target are left out as before, but each with a
 // warning that names it and says why, in the words the importers use for
-// the same file; a symbol only they define is then not the only clue.
+// the same file; a symbol only they define is then not the only clue. So
+// are the ELF files of this target the link cannot take: executables,
+// shared objects, files cut inside their header, objects without symbols
+// or sections, or with more sections than a link takes.
 TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
   const std::string big = Asm("big", Defining("needed"));
   const std::string little = Asm("little", Defining("needed"), true);
@@ -228,6 +231,22 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
     scratch_.Write(name, std::string(image.begin(), image.end()));
     return scratch_ / name;
   };
+  auto cut = [&](const std::string& name, size_t size) {
+    std::vector<uint8_t> image = ReadBytes(big);
+    scratch_.Write(name, std::string(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(size)));
+    return scratch_ / name;
+  };
+  const std::string stripped = Asm("bare", Defining("needed"));
+  RunTool(scratch_, {testing::kGnuObjcopy, "--strip-all", stripped});
+  // The section count given in section 0's size, as the format gives a
+  // count of 0xFF00 or more.
+  const std::vector<uint8_t> image = ReadBytes(big);
+  const size_t shoff = size_t{image[32]} << 24 | size_t{image[33]} << 16 | size_t{image[34]} << 8 | image[35];
+  const std::string many =
+      patched("many.o", patched("many0.o", big, shoff + 20, {0, 1, 0x01, 0xD8}), 48, {0, 0});
+  const std::string notRelocatable = " is not a relocatable object file. | it is ";
+  const std::string linked = "; only relocatable objects are linked";
+  const std::string notElf = " is not a valid ELF file or library. | ";
   const std::string endianness =
       " do not have the same endianness.\rCannot mix little and big endian.";
   const struct {
@@ -237,6 +256,19 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
     bool inArchive;
     std::string warning;
   } cases[] = {
+      {"an executable", patched("exe.o", big, 16, {0, 2}), false, false,
+       "'exe.o'" + notRelocatable + "an executable" + linked},
+      {"a shared object", patched("lib.so", big, 16, {0, 3}), false, false,
+       "'lib.so'" + notRelocatable + "a shared object" + linked},
+      {"an executable in an archive", patched("exe.o", big, 16, {0, 2}), false, true,
+       "'exe.o' of archive 'lib.a'" + notRelocatable + "an executable" + linked},
+      {"an ELF file cut inside its header", cut("short.o", 40), false, false,
+       "'short.o'" + notElf + "it has 40 bytes, fewer than the 52 of an ELF header"},
+      {"an object without symbols", stripped, false, false, "'bare.o'" + notElf + "it has no symbol table"},
+      {"an object without sections", patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}),
+       false, false, "'none.o'" + notElf + "it has no sections"},
+      {"an object with 66,008 sections", many, false, false,
+       "'many.o'" + notElf + "it has 66008 sections; a link takes at most 65278"},
       {"little-endian object in a big-endian link", little, false, false,
        "The project and the file little.o" + endianness},
       {"big-endian object in a little-endian link", big, true, false,
@@ -277,6 +309,57 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
     EXPECT_EQ(Lines(), std::vector<std::string>{c.warning});
     EXPECT_TRUE(Clean());
   }
+}
+
+// vxld hands every existing input to the linker, however short, and the
+// link fails (exit 1, as for any bad input) naming the file and what is
+// wrong with it.
+TEST_F(Inputs, VxldSaysWhatIsWrongWithAnInputTooShortToBeOne) {
+  scratch_.Write("tiny.o", "abc");
+  scratch_.Write("empty.o", "");
+  const std::string object = Asm("main", Defining("__start"));
+  const std::string output = scratch_ / "app.elf";
+  const struct {
+    const char* name;
+    const char* cause;
+  } cases[] = {
+      {"tiny.o", "it has 3 bytes, fewer than the 8 that begin an ELF file or a library"},
+      {"empty.o", "the file is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = vx::testing::RunProgram({VXLD_PROGRAM, "-o", output, object, scratch_ / c.name},
+                                     scratch_.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(std::string("vxld: error: '") + c.name + "' is not a valid library file.\n  " +
+                         c.cause + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+// The members of a BSD-format archive (llvm-ar's) are linked as any others,
+// under the names their own bytes give.
+TEST_F(Inputs, BsdArchiveMembersAreLinked) {
+  const std::string first = Asm("a_member_name_longer_than_16", Defining("from_long"));
+  const std::string second = Asm("m", Defining("from_short"));
+  const std::string library = scratch_ / "bsd.a";
+  RunTool(scratch_, {"/usr/bin/llvm-ar", "rc", "--format=bsd", library, first, second});
+  AddStub(library);
+  static std::vector<ObjectSummary> seen;
+  static std::vector<std::string> found;
+  seen.clear();
+  found.clear();
+  Link([](Linker& lk) {
+    seen = Summary(lk);
+    for (const char* n : {"from_long", "from_short"})
+      found.push_back(LookupAnyName(lk, n) != nullptr ? n : "-");
+  });
+  EXPECT_EQ(seen, (std::vector<ObjectSummary>{{"bsd.a", "a_member_name_longer_than_16.o", 7},
+                                             {"bsd.a", "m.o", 7}}));
+  EXPECT_EQ(found, (std::vector<std::string>{"from_long", "from_short"}));
+  EXPECT_TRUE(Clean());
 }
 
 // Big-endian fields of an object image, for damaging it.
@@ -401,10 +484,11 @@ f:      bl g
         AddStub(path);
       int32_t answer = Link();
       std::vector<std::string> lines = Lines();
-      if (!stored && lines.empty()) {
-        // A file from disk that does not look like an object is left out;
-        // only a damaged object is an error.
-        EXPECT_TRUE(std::string(c.what).find("cut inside the header") != std::string::npos) << c.what;
+      if (!stored && std::string(c.what) == "cut inside the header") {
+        // A file from disk too short to be an object is left out with a
+        // warning; only a damaged object is an error.
+        EXPECT_EQ(lines, (std::vector<std::string>{"'disk.o' is not a valid ELF file or library. | "
+                                                   "it has 40 bytes, fewer than the 52 of an ELF header"}));
         continue;
       }
       EXPECT_EQ(answer, kAbortDescribed) << c.what;

@@ -175,8 +175,9 @@ int main(int argc, char** argv) {
     // goes to the linker all the same, which says what is wrong with it.
     std::ifstream f(p, std::ios::binary);
     std::vector<uint8_t> head(8, 0);
+    // A shorter file keeps the stub's zero bytes after its own, so that the
+    // linker reads it from disk and says what is wrong with it.
     f.read(reinterpret_cast<char*>(head.data()), 8);
-    head.resize(static_cast<size_t>(f.gcount()));
     vx::host::ProjectFile file;
     file.path = p.string();
     file.kind = "object";

@@ -348,7 +348,7 @@ void DumpArchiveMembers(Dump& d, DataChainNode* chain) {
   Handle longNames = nullptr;
   for (DataChainNode* node = chain; node != nullptr; node = node->next) {
     if (node->memberHeader == nullptr) continue;
-    const char* name = GetArchiveMemberName(d.lk, longNames, *node->memberHeader);
+    const char* name = GetArchiveMemberName(d.lk, longNames, *node);
     int32_t size = node->bytes != nullptr ? obrinppc::GetHandleSize(node->bytes) : 0;
     if (size <= 0) {
       Emit(d, kArchiveLineSize, "\r\nEmpty ar member: %s\r\n", name);

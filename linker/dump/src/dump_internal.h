@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "byte_order.h"
 #include "dump_output.h"
@@ -82,8 +83,8 @@ const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char*
 // A line put together piece by piece instead of through a format call:
 // the code and relocation listings write one for every word and entry. The
 // pieces give the texts of "%s", "%-Ns", "%.8lX" / "%08x" and "%Ni" /
-// "% Ni". A line that does not fit its `Size`-byte buffer is an internal
-// error when it is appended, never an overflow.
+// "% Ni". A line that does not fit its `Size`-byte buffer (one that names a
+// symbol of thousands of characters) goes on in a string of its own.
 template <size_t Size>
 class LineText {
  public:
@@ -117,13 +118,15 @@ class LineText {
   }
   void CutTrailingBlanks() {
     while (n_ > 0 && line_[n_ - 1] == ' ') --n_;
+    while (!long_.empty() && long_.back() == ' ') long_.pop_back();
   }
   void AppendTo(Dump& d);
 
  private:
   void Put(const char* text, size_t length) {
-    if (length >= sizeof line_ - n_) {
-      overflowed_ = true;
+    if (!long_.empty() || length >= sizeof line_ - n_) {
+      if (long_.empty()) long_.assign(line_, n_);
+      long_.append(text, length);
       return;
     }
     std::memcpy(line_ + n_, text, length);
@@ -132,13 +135,15 @@ class LineText {
 
   char line_[Size];
   size_t n_ = 0;
-  bool overflowed_ = false;
+  std::string long_;  // the whole line once it outgrows `line_`
 };
 
 template <size_t Size>
 void LineText<Size>::AppendTo(Dump& d) {
-  if (overflowed_) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
-  AppendDumpText(d, line_, n_, Size);
+  if (!long_.empty())
+    AppendDumpText(d, long_.data(), long_.size(), Size);
+  else
+    AppendDumpText(d, line_, n_, Size);
 }
 
 // The walk's steps (dump_driver.cpp), the structure listings

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "byte_order.h"
 #include "files.h"
@@ -68,8 +69,7 @@ void OpenSpillFile(Dump& d) {
   ReportWarning(d.lk, kMsgDumpWrittenToDisk);
 }
 
-void AppendDumpText(Dump& d, const char* text, size_t length, size_t limit) {
-  if (length > limit) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+void AppendDumpText(Dump& d, const char* text, size_t length, size_t /*limit*/) {
   CheckUserBreak(d.lk);
   MakeRoom(d, length);
   GrowBufferAppend(d.lk, d.buffer, text, static_cast<int32_t>(length));
@@ -82,10 +82,23 @@ void AppendToDump(void* dump, const char* text, size_t length, size_t limit) {
 void EmitV(Dump& d, size_t limit, const char* format, va_list args) {
   char line[5072];
   size_t size = std::min(limit, sizeof line);
+  va_list again;
+  va_copy(again, args);
   int n = std::vsnprintf(line, size, format, args);
-  // A line that did not fit its buffer was cut: that is an internal error,
-  // as it always was, but nothing is written past the buffer any more.
-  if (n < 0 || static_cast<size_t>(n) >= size) DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+  if (n < 0) {
+    va_end(again);
+    DumpErrorCallback(d.lk, "PrepDumpELF", __LINE__);
+  }
+  // A line longer than its buffer (one that names a symbol of thousands of
+  // characters) is formatted again, whole.
+  if (static_cast<size_t>(n) >= size) {
+    std::string whole(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(whole.data(), whole.size(), format, again);
+    va_end(again);
+    AppendDumpText(d, whole.data(), static_cast<size_t>(n), limit);
+    return;
+  }
+  va_end(again);
   AppendDumpText(d, line, static_cast<size_t>(n), limit);
 }
 

@@ -44,13 +44,14 @@ struct Dump {
 };
 
 // Appends a line formatted into a buffer of `limit` bytes; a line that
-// does not fit is an internal error rather than an overflow.
+// does not fit (one that names a long symbol) is formatted whole instead.
 __attribute__((format(printf, 3, 4))) void Emit(Dump& d, size_t limit, const char* format,
                                                 ...);
 void EmitV(Dump& d, size_t limit, const char* format, va_list args);
 // Text as it stands, of any length.
 void EmitRaw(Dump& d, const char* text, size_t length);
-// The dump's append callback: the text from a line buffer of `limit` bytes.
+// The dump's append callback: the text from a line buffer of `limit` bytes
+// (or a longer line built aside).
 void AppendDumpText(Dump& d, const char* text, size_t length, size_t limit);
 // The same for a listing that takes a DumpOutput (the DWARF walker).
 void AppendToDump(void* dump, const char* text, size_t length, size_t limit);

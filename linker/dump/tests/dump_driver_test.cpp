@@ -169,16 +169,43 @@ TEST_F(DumpDriver, AnUnknownDataEncodingIsAnInternalError) {
   EXPECT_EQ(r.alerts, TextLines{"Link failed."});
 }
 
-TEST_F(DumpDriver, ALineLongerThanItsBufferIsAnErrorNotAnOverflow) {
-  std::string name(4000, 'n');
-  std::string path = testing::Assemble(scratch_, "long", ".globl " + name + "\n" + name + ": .long 0\n");
+// A name of thousands of characters no longer passes the line buffers and
+// ends the dump with an internal error: it is written whole in the symbol
+// table, the relocations, a code label and a data label; a relocated
+// operand shows its first 290 characters and a member name its first 255,
+// as they always have.
+TEST_F(DumpDriver, ALongNameIsWrittenWholeWhereverItIsNamed) {
+  const std::string name(6000, 'n');
+  const std::string member(1000, 'm');
+  std::string path = testing::Assemble(
+      scratch_, "long",
+      ".text\n.globl " + name + "\n.type " + name + ",@function\n" + name + ": bl " + name +
+          "\n blr\n.size " + name + ", .-" + name + "\n.data\n.globl d" + name + "\nd" + name +
+          ": .long " + name + "\n");
+  const std::string object = vx::testing::ReadText(path);
+  const std::string archive = Write(
+      "long.a", "!<arch>\n" + ArchiveMember("//", member + ".o/\n") + ArchiveMember("/0", object));
   DumpFlags flags;
-  flags.tables = true;
-  DumpResult r = runner_.Dump(path, flags);
-  EXPECT_EQ(r.result, kAbortDescribed);
-  ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0].rfind("internal disassembler error: File: 'PrepDumpELF' Line: ", 0), 0u);
-  EXPECT_TRUE(r.problems.empty());
+  flags.tables = flags.code = flags.data = true;
+  for (const std::string& file : {path, archive}) {
+    SCOPED_TRACE(file);
+    DumpResult r = runner_.Dump(file, flags);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front().substr(0, 200);
+    EXPECT_TRUE(r.problems.empty());
+    auto has = [&](const std::string& text) { return r.text.find(text) != std::string::npos; };
+    EXPECT_TRUE(has("bl       " + name.substr(0, 290) + "\r\n"));  // the relocated operand
+    EXPECT_TRUE(has("\r\nd" + name + ":"));          // the data label
+    // The symbol table, the relocations of both sections and the code's
+    // label name it too.
+    size_t count = 0;
+    for (size_t at = r.text.find(name); at != std::string::npos; at = r.text.find(name, at + name.size()))
+      ++count;
+    EXPECT_GE(count, 6u);
+    if (file == archive) {
+      EXPECT_TRUE(has("Analyzing ar member: " + member.substr(0, 255) + "\r\n"));
+    }
+  }
 }
 
 TEST_F(DumpDriver, WhenMemoryRunsShortTheDumpGoesToAFile) {

@@ -226,8 +226,10 @@ void Host::WriteReport(std::ostream& out, const ReportOptions& options) const {
     out << "  file " << i << " " << r.Path(f.path) << ": ";
     if (s.hasData) out << s.data.size() << " bytes";
     else out << "no object";
-    out << ", code " << s.codeSize << ", uninitialised data " << s.uninitializedDataSize
-        << ", initialised data " << s.initializedDataSize << ", lines " << s.compiledLines;
+    // The sizes are byte counts, unsigned whatever type the record gives them.
+    out << ", code " << static_cast<uint32_t>(s.codeSize) << ", uninitialised data "
+        << static_cast<uint32_t>(s.uninitializedDataSize) << ", initialised data "
+        << static_cast<uint32_t>(s.initializedDataSize) << ", lines " << s.compiledLines;
     if (!s.browseData.empty()) out << ", browse data " << s.browseData.size() << " bytes";
     if (!s.objectFile.empty()) out << ", object file " << r.Path(s.objectFile);
     out << "\n";

@@ -107,7 +107,7 @@ static_assert(sizeof(ArHeader) == 60);
 inline constexpr uint8_t kElfMagic[4] = {0x7F, 'E', 'L', 'F'};
 inline constexpr char kArchiveMagic[8] = {'!', '<', 'a', 'r', 'c', 'h', '>', '\n'};
 
-enum : uint16_t { kEtRel = 1, kEtExec = 2, kEmPowerPC = 20 };
+enum : uint16_t { kEtRel = 1, kEtExec = 2, kEtDyn = 3, kEmPowerPC = 20 };
 // A program header's type: a segment loaded into memory.
 enum : uint32_t { kPtLoad = 1 };
 // Objects marked with machine 17 have always been taken beside PowerPC's own
@@ -214,5 +214,24 @@ inline Elf32Shdr ReadShdr(const uint8_t* p, bool big) { return ReadWordRecord<El
 inline Elf32Phdr ReadPhdr(const uint8_t* p, bool big) { return ReadWordRecord<Elf32Phdr>(p, big); }
 inline void WriteShdr(uint8_t* p, const Elf32Shdr& h, bool big) { WriteWordRecord(p, h, big); }
 inline void WritePhdr(uint8_t* p, const Elf32Phdr& h, bool big) { WriteWordRecord(p, h, big); }
+
+// What a reader must know of an image before it trusts its section table.
+// The count of section headers: e_shnum, or, when that is 0 and the table
+// has an entry 0 inside the image, that entry's sh_size, the format's
+// escape for counts of 0xFF00 and more. `header` is in host order, the
+// image in the order `big` gives.
+inline uint64_t SectionHeaderCount(const Elf32Ehdr& header, const uint8_t* image, size_t size,
+                                   bool big) {
+  if (header.e_shnum != 0 || header.e_shoff == 0) return header.e_shnum;
+  if (header.e_shoff > size || size - header.e_shoff < sizeof(Elf32Shdr)) return 0;
+  return ReadShdr(image + header.e_shoff, big).sh_size;
+}
+
+// Whether a section's bytes lie inside an image of `size` bytes; a zero-fill
+// section has none there.
+inline bool SectionInsideImage(const Elf32Shdr& section, size_t size) {
+  return section.sh_type == kShtNobits ||
+         (section.sh_offset <= size && section.sh_size <= size - section.sh_offset);
+}
 
 }  // namespace vx::target
