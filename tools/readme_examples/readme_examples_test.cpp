@@ -316,14 +316,14 @@ TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
   const Example* run = nullptr;
   std::vector<Example> examples = ReadExamples(vx::testing::ReadText(VX_README_PATH));
   for (const Example& e : examples)
-    if (e.script.find("VxclTool -build") != std::string::npos &&
-        e.script.find("vsinstance global-get") != std::string::npos)
+    if (e.script.find("VxclTool\" -build") != std::string::npos &&
+        e.script.find("global-get") != std::string::npos)
       run = &e;
   ASSERT_NE(run, nullptr) << "no example builds with VxclTool and reads the mailbox";
   vx::testing::ScratchFolder scratch;
   MakeCheckout(scratch.path());
   ExampleRun r = RunExample(scratch.path(),
-                            run->script + "echo '== the Build pane now'\n$B/vsinstance pane $I Build\n", 120);
+                            run->script + "echo '== the Build pane now'\n\"$B/vsinstance\" pane \"$I\" Build\n", 120);
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string s = std::filesystem::canonical(scratch.path()).string() + "/build/vs-example";
   const std::string compiler = vx::testing::ReadText(s + "/records/cc.record");
