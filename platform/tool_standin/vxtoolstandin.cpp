@@ -16,7 +16,9 @@
 //       product EXT     writes, in the current folder, the file named after
 //                       the last argument's name without its extension,
 //                       with EXT appended: the lines up to "." with $SOURCE
-//                       replaced by the last argument
+//                       replaced by the last argument ($MAKE_SOURCE by the
+//                       last argument in make's form: blanks, ':' and '#'
+//                       escaped with a backslash, '$' doubled)
 //       output          writes the lines up to "." to the file named after
 //                       "-o" in the arguments or a response file
 // NAME is the file name it was started under. A mistake in the test that
@@ -63,14 +65,41 @@ int Fault(const std::string& what) {
   return kStandInFault;
 }
 
-// Writes the lines up to "." into `path` ($SOURCE replaced by `source`
-// when given); answers why it cannot, or empty.
+// `name` as a prerequisite in make's form: blanks, ':' and '#' behind a
+// backslash, '$' doubled.
+std::string InMakeForm(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c == ' ' || c == '\t' || c == ':' || c == '#') out += '\\';
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
+// Writes the lines up to "." into `path` ($MAKE_SOURCE replaced by `source`
+// in make's form and $SOURCE by `source` as it is, when given); answers why
+// it cannot, or empty.
 std::string WriteBody(std::istream& script, const std::string& path, const std::string* source) {
   std::ofstream out(path, std::ios::binary);
   int error = out ? 0 : errno;
   for (std::string body; std::getline(script, body) && body != ".";) {
-    if (source != nullptr)
-      for (size_t at; (at = body.find("$SOURCE")) != std::string::npos;) body.replace(at, 7, *source);
+    if (source != nullptr) {
+      // One pass, so that a name holding either word is written as it is.
+      std::string line;
+      for (size_t at = 0; at < body.size();) {
+        if (body.compare(at, 12, "$MAKE_SOURCE") == 0) {
+          line += InMakeForm(*source);
+          at += 12;
+        } else if (body.compare(at, 7, "$SOURCE") == 0) {
+          line += *source;
+          at += 7;
+        } else {
+          line += body[at++];
+        }
+      }
+      body = line;
+    }
     out << body << "\n";
   }
   out.close();

@@ -279,17 +279,22 @@ TEST(ReadmeExamples, ShownOutputMatchesInOrderWithPlaceholders) {
   EXPECT_EQ(FirstMissing({"Build Started: <date> (y)"}, out), "Build Started: <date> (y)");
 }
 
-// Every program and plug-in the README calls by its place in build/ is one
-// the first command builds.
+// Every program and plug-in the README calls by its place in build/, and
+// every folder of build/ it names, is one the first command builds.
 TEST(ReadmeExamples, EveryProgramTheExamplesCallIsBuiltByTheFirstCommand) {
   const std::string text = vx::testing::ReadText(VX_README_PATH);
-  static const std::regex called(R"((build/bin/|\$B/|\$\{B\}/|"\$B"/|build/plugins/)([A-Za-z0-9_.]+))");
+  static const std::regex called(R"((build/bin/|\$B/|\$\{B\}/|"\$B"/|build/plugins/)([A-Za-z0-9_./]+))");
+  const std::set<std::string>& built = FirstCommandBuilds();
   std::set<std::string> missing;
   for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
     std::string folder = (*it)[1].str() == "build/plugins/" ? "plugins/" : "bin/";
     std::string name = (*it)[2].str();
+    while (name.ends_with(".") || name.ends_with("/")) name.pop_back();  // the sentence's, not the name's
     if (name == "NAME") continue;  // the README's own placeholder
-    if (!FirstCommandBuilds().contains(folder + name)) missing.insert(folder + name);
+    std::string path = folder + name;
+    auto after = built.lower_bound(path + "/");
+    bool aFolderOfIt = after != built.end() && after->starts_with(path + "/");
+    if (!built.contains(path) && !aFolderOfIt) missing.insert(path);
   }
   for (const std::string& m : missing) ADD_FAILURE() << "the README calls build/" << m << ", which tools/run-example does not build";
 }
@@ -316,14 +321,14 @@ TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
   const Example* run = nullptr;
   std::vector<Example> examples = ReadExamples(vx::testing::ReadText(VX_README_PATH));
   for (const Example& e : examples)
-    if (e.script.find("VxclTool -build") != std::string::npos &&
-        e.script.find("vsinstance global-get") != std::string::npos)
+    if (e.script.find("VxclTool\" -build") != std::string::npos &&
+        e.script.find("global-get") != std::string::npos)
       run = &e;
   ASSERT_NE(run, nullptr) << "no example builds with VxclTool and reads the mailbox";
   vx::testing::ScratchFolder scratch;
   MakeCheckout(scratch.path());
   ExampleRun r = RunExample(scratch.path(),
-                            run->script + "echo '== the Build pane now'\n$B/vsinstance pane $I Build\n", 120);
+                            run->script + "echo '== the Build pane now'\n\"$B/vsinstance\" pane \"$I\" Build\n", 120);
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string s = std::filesystem::canonical(scratch.path()).string() + "/build/vs-example";
   const std::string compiler = vx::testing::ReadText(s + "/records/cc.record");

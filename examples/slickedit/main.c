@@ -1,0 +1,3 @@
+#include "game.h"
+
+int main(void) { return GAME_LIVES; }
