@@ -16,6 +16,7 @@
 
 #include "vx/plugin/records.h"
 #include "vx/target/panels.h"
+#include "vx/text.h"
 
 namespace vx::cl {
 
@@ -31,8 +32,7 @@ enum : VXErr {
 // Temporary file names and every path the adapters keep are cut here.
 inline constexpr size_t kMaxPath = 1023;
 
-// printf-style formatting into a string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+using vx::text::Format;
 
 // Operations on switch text: a word and one blank; a quoted text and one blank.
 void AppendWord(std::string& switches, std::string_view text);
