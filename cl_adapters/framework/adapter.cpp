@@ -521,6 +521,14 @@ VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
 
 // -- Object tool runs ---------------------------------------------------------
 
+void ObjectBuildTool::MakeFileNames(std::string_view path) {
+  const std::string stem(vx::paths::Stem(path));
+  objectFile = JoinPath(dataDir, stem + ".o");
+  depFile = JoinPath(dataDir, stem + ".d");
+  preprocessFile = JoinPath(dataDir, stem + ".i");
+  BuildTool::MakeFileNames(path);
+}
+
 VXErr ObjectBuildTool::DeleteTempFiles() {
   BuildTool::DeleteTempFiles();
   if (VXErr err = RemoveEarlierOutput(objectFile); err != kResultOk) return err;

@@ -275,6 +275,9 @@ class ObjectBuildTool : public BuildTool {
   VXErr PostProcess() override;
   // Removes the object and dependency files of an earlier run too.
   VXErr DeleteTempFiles() override;
+  // The object, dependency and preprocess files are named after the
+  // source's stem too, in the data folder.
+  void MakeFileNames(std::string_view path) override;
 
   const std::string& ObjectFile() const { return objectFile; }
   const std::string& DepFile() const { return depFile; }
