@@ -2,6 +2,7 @@
 // and the dump's exception tables all come through it.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "vx/text.h"
@@ -30,6 +31,13 @@ TEST(FormattedText, LeavesTheTextAsItWasWhenTheFormatCannotBeRendered) {
   EXPECT_FALSE(vx::text::AppendFormat(out, "%ls", L"\u00e9"));
   EXPECT_EQ(out, "kept");
   EXPECT_EQ(vx::text::Format("%ls", L"\u00e9"), "");
+}
+
+TEST(LocalTime, WritesTheTimeInTheFormatGiven) {
+  // Mid-month at noon, universal time: the same month and year in every
+  // time zone.
+  const std::time_t june2001 = 992606400;  // 2001-06-15 12:00:00 UTC
+  EXPECT_EQ(vx::text::LocalTimeText(june2001, "%Y-%m|%b\n"), "2001-06|Jun\n");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 // extensions from a Windows project come in either case) and printf-style
 // text of any length. ASCII letters only, independent of the C locale: the
 // names these compare are file names, tool names, keys of the system's own
-// files and assembler source, which is ASCII.
+// files and assembler source, which is ASCII. Also the local time as the
+// logs and banners of the drivers and adapters show it.
 #pragma once
 
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +123,15 @@ __attribute__((format(printf, 1, 2))) inline std::string Format(const char* form
   AppendFormatV(out, format, args);
   va_end(args);
   return out;
+}
+
+// The local time `when` as strftime writes it with `format`; the formats
+// in use give far fewer than 64 characters.
+inline std::string LocalTimeText(std::time_t when, const char* format) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
 }  // namespace vx::text
