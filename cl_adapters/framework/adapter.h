@@ -32,6 +32,7 @@ enum : VXErr {
 // Temporary file names and every path the adapters keep are cut here.
 inline constexpr size_t kMaxPath = 1023;
 
+// printf-style text of any length, for the messages and switches built here.
 using vx::text::Format;
 
 // Operations on switch text: a word and one blank; a quoted text and one blank.
