@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
 
 namespace vx::cl::assembler {
@@ -56,14 +55,6 @@ VXErr GCN_Assembler_Pref_Settings::BuildSwitches(std::string& s) {
 }
 
 // -- Tool ---------------------------------------------------------------------
-
-void AssemblerBuildTool::MakeFileNames(std::string_view path) {
-  const std::string stem(vx::paths::Stem(path));
-  objectFile = JoinPath(dataDir, stem + ".o");
-  depFile = JoinPath(dataDir, stem + ".d");
-  preprocessFile = JoinPath(dataDir, stem + ".i");
-  BuildTool::MakeFileNames(path);
-}
 
 VXErr AssemblerBuildTool::Prepare() {
   VXErr result = BuildTool::Prepare();

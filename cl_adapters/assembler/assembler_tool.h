@@ -37,7 +37,6 @@ class AssemblerBuildTool : public ObjectBuildTool {
   VXErr Prepare() override;
   VXErr BuildSwitches() override;
   VXErr ParseErrorOutput(std::string_view tool) override;
-  void MakeFileNames(std::string_view path) override;
 
   VXErr StoreObject();
 

@@ -185,14 +185,6 @@ VXErr GCN_Compiler_Pref_Settings::BuildSwitches(std::string& s) {
 
 // -- Tool ---------------------------------------------------------------------
 
-void CompilerBuildTool::MakeFileNames(std::string_view path) {
-  const std::string stem(vx::paths::Stem(path));
-  objectFile = JoinPath(dataDir, stem + ".o");
-  depFile = JoinPath(dataDir, stem + ".d");
-  preprocessFile = JoinPath(dataDir, stem + ".i");
-  BuildTool::MakeFileNames(path);
-}
-
 VXErr CompilerBuildTool::Prepare() {
   if (VXErr err = BuildTool::Prepare(); err != kResultOk) return err;
   MakeFileNames(sourceFile);

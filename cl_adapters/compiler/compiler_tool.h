@@ -51,7 +51,6 @@ class CompilerBuildTool : public ObjectBuildTool {
   VXErr Prepare() override;
   VXErr BuildSwitches() override;
   VXErr ParseErrorOutput(std::string_view tool) override;
-  void MakeFileNames(std::string_view path) override;
 
   VXErr StoreCompiledObject();
   // Whether path is built into the main program rather than a relocatable

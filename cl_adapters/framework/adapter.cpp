@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -45,23 +44,6 @@ bool Unquotable(std::string_view text) {
 }
 
 }  // namespace
-
-std::string Format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
-  std::string out;
-  if (n > 0) {
-    out.resize(static_cast<size_t>(n) + 1);
-    std::vsnprintf(out.data(), out.size(), format, again);
-    out.resize(static_cast<size_t>(n));
-  }
-  va_end(again);
-  return out;
-}
 
 void AppendWord(std::string& switches, std::string_view text) {
   switches.append(text);
@@ -538,6 +520,14 @@ VXErr BuildTool::ParseErrorOutput(std::string_view tool) {
 }
 
 // -- Object tool runs ---------------------------------------------------------
+
+void ObjectBuildTool::MakeFileNames(std::string_view path) {
+  const std::string stem(vx::paths::Stem(path));
+  objectFile = JoinPath(dataDir, stem + ".o");
+  depFile = JoinPath(dataDir, stem + ".d");
+  preprocessFile = JoinPath(dataDir, stem + ".i");
+  BuildTool::MakeFileNames(path);
+}
 
 VXErr ObjectBuildTool::DeleteTempFiles() {
   BuildTool::DeleteTempFiles();

@@ -16,6 +16,7 @@
 
 #include "vx/plugin/records.h"
 #include "vx/target/panels.h"
+#include "vx/text.h"
 
 namespace vx::cl {
 
@@ -31,8 +32,8 @@ enum : VXErr {
 // Temporary file names and every path the adapters keep are cut here.
 inline constexpr size_t kMaxPath = 1023;
 
-// printf-style formatting into a string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// printf-style text of any length, for the messages and switches built here.
+using vx::text::Format;
 
 // Operations on switch text: a word and one blank; a quoted text and one blank.
 void AppendWord(std::string& switches, std::string_view text);
@@ -275,6 +276,9 @@ class ObjectBuildTool : public BuildTool {
   VXErr PostProcess() override;
   // Removes the object and dependency files of an earlier run too.
   VXErr DeleteTempFiles() override;
+  // The object, dependency and preprocess files are named after the
+  // source's stem too, in the data folder.
+  void MakeFileNames(std::string_view path) override;
 
   const std::string& ObjectFile() const { return objectFile; }
   const std::string& DepFile() const { return depFile; }

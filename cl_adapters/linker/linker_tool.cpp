@@ -27,14 +27,7 @@ void SetPathSpec(PathSpec& spec, std::string_view path) {
   std::memcpy(spec.path, path.data(), std::min(path.size(), sizeof spec.path - 1));
 }
 
-std::string TimeText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[64];
-  std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
-  return text;
-}
+std::string TimeText() { return vx::text::LocalTimeText(std::time(nullptr), "%m-%d-%Y %H:%M:%S"); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "files.h"
 #include "messages.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/text.h"
 
 namespace vx::linker {
 
@@ -68,29 +69,12 @@ void OpenLinkMap(Linker& lk) {
 
 void MapPrintf(Linker& lk, const char* format, ...) {
   if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
-  // Most lines fit the buffer (one byte beyond the longest for the
-  // terminating NUL); a longer one, made by a long symbol or file name, is
-  // formatted again straight into the map text at its own length, since
-  // ELF puts no limit on a name.
-  char line[kMapLineSize + 1];
   va_list args;
   va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(line, sizeof line, format, args);
+  bool rendered = vx::text::AppendFormatV(lk.run.mapText, format, args);
   va_end(args);
-  std::string& text = lk.run.mapText;
-  if (n >= 0 && n <= kMapLineSize) {
-    text.append(line, static_cast<size_t>(n));
-  } else if (n > kMapLineSize) {
-    const size_t at = text.size();
-    text.resize(at + static_cast<size_t>(n) + 1);
-    std::vsnprintf(text.data() + at, static_cast<size_t>(n) + 1, format, again);
-    text.resize(at + static_cast<size_t>(n));
-  }
-  va_end(again);
-  if (n < 0) MapFailure(lk, kAbortOutOfMemory);
-  if (text.size() >= kMapWriteSize) FlushLinkMap(lk);
+  if (!rendered) MapFailure(lk, kAbortOutOfMemory);
+  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 
 void FlushLinkMap(Linker& lk) {

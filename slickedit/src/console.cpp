@@ -10,6 +10,7 @@
 
 #include "vx/make_folder.h"
 #include "vx/paths.h"
+#include "vx/text.h"
 
 namespace vx::slick {
 
@@ -95,12 +96,7 @@ void Console::DumpTextFile(const std::string& path) {
 }
 
 std::string DateText(long long seconds) {
-  std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buffer[64];
-  std::strftime(buffer, sizeof buffer, "%a %b %e %H:%M:%S %Y\n", &tm);
-  return buffer;
+  return vx::text::LocalTimeText(static_cast<std::time_t>(seconds), "%a %b %e %H:%M:%S %Y\n");
 }
 
 void Console::PrintTimeBanner() {

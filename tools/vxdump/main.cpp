@@ -21,10 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "linker.h"
-#include "plugin_description.h"
-#include "request_shell.h"
-#include "vx/ide_host/host.h"
+#include "linker_host.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
 
@@ -45,19 +42,6 @@ int Usage() {
 int Refuse(const std::string& why) {
   std::cerr << "vxdump: " << why << "\n";
   return 2;
-}
-
-LinkerPlugin& State() {
-  static LinkerPlugin plugin;
-  return plugin;
-}
-
-short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
-
-template <class T>
-std::vector<uint8_t> Bytes(const T& record) {
-  auto* b = reinterpret_cast<const uint8_t*>(&record);
-  return {b, b + sizeof record};
 }
 
 // The byte order a file's own ELF header gives (EI_DATA: 1 little, 2 big);
@@ -97,7 +81,8 @@ std::optional<bool> LittleEndianOf(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  EppcDisassemblerPrefs d{};
+  vx::linker_host::Panels panels;
+  EppcDisassemblerPrefs& d = panels.disassembler;
   d.version = 3;
   d.showCode = d.showData = d.showExceptions = d.showHeaders = d.showTables = d.showDwarf = 1;
   d.extendedMnemonics = 1;
@@ -151,42 +136,20 @@ int main(int argc, char** argv) {
   // do not.
   if (std::optional<bool> fileLittle = LittleEndianOf(path)) little = *fileLittle;
 
-  EppcProjectPrefs project{};
-  project.version = 7;
-  project.byteOrder = little ? 0 : 1;
-  std::memcpy(project.outputName, "\x07" "app.elf", 8);
-  EppcLinkerPrefs linker{};
-  linker.version = 5;
-  EppcCodeGenPrefs codeGen{};
-  codeGen.version = 9;  // takes the processor code as it stands
-  codeGen.processorCode = static_cast<int16_t>(processor);
+  panels.project.version = 7;
+  panels.project.byteOrder = little ? 0 : 1;
+  std::memcpy(panels.project.outputName, "\x07" "app.elf", 8);
+  panels.linker.version = 5;
+  panels.codeGen.version = 9;  // takes the processor code as it stands
+  panels.codeGen.processorCode = static_cast<int16_t>(processor);
 
   vx::host::Host host;
   // A spilled dump ("DumpELF.dump") lands in the current folder.
-  host.project().projectFile = (fs::current_path() / "vxdump.mcp").string();
-  host.project().outputFolder = fs::current_path().string();
-  host.SetPanel(kProjectPanel, Bytes(project));
-  host.SetPanel(kLinkerPanel, Bytes(linker));
-  host.SetPanel(kCodeGenPanel, Bytes(codeGen));
-  host.SetPanel(kDisassemblerPanel, Bytes(d));
+  vx::linker_host::SetUpProject(host, fs::current_path() / "vxdump.mcp", fs::current_path(), panels);
   host.AddFile({.path = path.string(), .kind = "object"});
 
-  vx::host::Plugin& plugin =
-      host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, description::kImage}});
-  const vx::host::RequestRecord& r = host.Run(plugin, 1, 0);
+  const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kDisassemble);
   for (const vx::host::Document& doc : host.documents()) std::cout << doc.text;
-  for (const vx::host::Event& e : host.events()) {
-    if (e.kind == vx::host::EventKind::Message) {
-      static const char* kLevels[] = {"note", "warning", "error"};
-      std::string text = e.text1;
-      if (!e.text2.empty()) text += "\n  " + e.text2;
-      for (char& c : text)
-        if (c == '\r') c = '\n';
-      std::cerr << "vxdump: " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": "
-                << text << "\n";
-    } else if (e.kind == vx::host::EventKind::Alert) {
-      std::cerr << "vxdump: " << e.text1 << "\n";
-    }
-  }
+  vx::linker_host::ReportMessages(host, "vxdump", std::cerr);
   return r.doneResult == 0 ? 0 : 1;
 }

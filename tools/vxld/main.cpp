@@ -22,10 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "linker.h"
-#include "plugin_description.h"
-#include "request_shell.h"
-#include "vx/ide_host/host.h"
+#include "linker_host.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
 #include "vx/text.h"
@@ -50,23 +47,10 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
-LinkerPlugin& State() {
-  static LinkerPlugin plugin;
-  return plugin;
-}
-
-short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(State(), ctx); }
-
 // A name with a stem before its ".lcf" ending, in any case.
 bool IsCommandFile(const std::string& path) {
   return !vx::paths::Stem(path).empty() &&
          vx::text::EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
-}
-
-template <class T>
-std::vector<uint8_t> Bytes(const T& record) {
-  auto* b = reinterpret_cast<const uint8_t*>(&record);
-  return {b, b + sizeof record};
 }
 
 }  // namespace
@@ -135,13 +119,14 @@ int main(int argc, char** argv) {
   if (std::string why = vx::files::OutputProblem(output); !why.empty())
     return Refuse("cannot write '" + output + "': " + why);
 
-  EppcProjectPrefs project{};
+  vx::linker_host::Panels panels;
+  EppcProjectPrefs& project = panels.project;
   project.version = 7;
   project.projectType = library ? 1 : partial ? 2 : 0;
   project.byteOrder = little ? 0 : 1;
   project.outputName[0] = static_cast<uint8_t>(name.size());
   std::memcpy(project.outputName + 1, name.data(), name.size());
-  EppcLinkerPrefs linker{};
+  EppcLinkerPrefs& linker = panels.linker;
   linker.version = 5;
   linker.generateLinkMap = map ? 1 : 0;
   linker.generateSymbolics = symbolics ? 1 : 0;
@@ -152,18 +137,11 @@ int main(int argc, char** argv) {
   for (const std::string& in : inputs) commandFile = commandFile || IsCommandFile(in);
   linker.useCommandFile = commandFile ? 1 : 0;
   std::strcpy(linker.entryName, entry.c_str());
-  EppcCodeGenPrefs codeGen{};
-  codeGen.version = 12;
-  EppcDisassemblerPrefs disassembler{};
-  disassembler.version = 3;
+  panels.codeGen.version = 12;
+  panels.disassembler.version = 3;
 
   vx::host::Host host;
-  host.project().projectFile = (out.parent_path() / "vxld.mcp").string();
-  host.project().outputFolder = out.parent_path().string();
-  host.SetPanel(kProjectPanel, Bytes(project));
-  host.SetPanel(kLinkerPanel, Bytes(linker));
-  host.SetPanel(kCodeGenPanel, Bytes(codeGen));
-  host.SetPanel(kDisassemblerPanel, Bytes(disassembler));
+  vx::linker_host::SetUpProject(host, out.parent_path() / "vxld.mcp", out.parent_path(), panels);
   for (const std::string& in : inputs) {
     fs::path p = fs::absolute(in);
     if (IsCommandFile(in)) {
@@ -191,21 +169,7 @@ int main(int argc, char** argv) {
   if (!lcf.empty())
     host.AddFile({.path = fs::absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854});
 
-  vx::host::Plugin& plugin =
-      host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, description::kImage}});
-  const vx::host::RequestRecord& r = host.Run(plugin, 0, 0);
-  for (const vx::host::Event& e : host.events()) {
-    if (e.kind == vx::host::EventKind::Message) {
-      static const char* kLevels[] = {"note", "warning", "error"};
-      std::string text = e.text1;
-      if (!e.text2.empty()) text += "\n  " + e.text2;
-      for (char& c : text)
-        if (c == '\r') c = '\n';
-      std::cerr << "vxld: " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": " << text
-                << "\n";
-    } else if (e.kind == vx::host::EventKind::Alert) {
-      std::cerr << "vxld: " << e.text1 << "\n";
-    }
-  }
+  const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kLink);
+  vx::linker_host::ReportMessages(host, "vxld", std::cerr);
   return r.doneResult == 0 ? 0 : 1;
 }

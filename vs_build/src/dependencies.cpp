@@ -9,6 +9,7 @@
 
 #include "vx/make_deps.h"
 #include "vx/paths.h"
+#include "vx/text.h"
 
 namespace vx::vsb {
 namespace {
@@ -26,13 +27,7 @@ bool ModifiedTime(const std::string& path, time_t& when) {
 bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
 bool Readable(const std::string& path) { return ::access(paths::Native(path).c_str(), R_OK) == 0; }
 
-std::string TimeText(time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[64];
-  std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y\n", &local);
-  return text;
-}
+std::string TimeText(time_t when) { return vx::text::LocalTimeText(when, "%a %b %d %H:%M:%S %Y\n"); }
 
 // Prints a file's name and time, detail that exists only in verbose mode.
 void ShowTime(Driver& d, const char* label, const std::string& path, time_t when) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "build_state.h"
+#include "vx/text.h"
 #include "vx/vs/text.h"
 
 namespace vx::vsb {
@@ -131,14 +132,10 @@ bool Output::SetVerbose(bool on) {
 }
 
 void Output::OutputBanner(std::string_view text) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char when[64];
   // The fixed 24-character form of asctime, the day padded with a blank.
-  std::strftime(when, sizeof when, "%a %b %e %H:%M:%S %Y", &local);
+  std::string when = vx::text::LocalTimeText(std::time(nullptr), "%a %b %e %H:%M:%S %Y");
   std::string copy(text);
-  OutputPrintf("------ %s : %s ------\n", copy.c_str(), when);
+  OutputPrintf("------ %s : %s ------\n", copy.c_str(), when.c_str());
 }
 
 void Output::VerboseBanner(std::string_view title) {

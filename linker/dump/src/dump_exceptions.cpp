@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dump_internal.h"
+#include "vx/text.h"
 
 namespace vx::linker::dump {
 namespace {
@@ -133,17 +134,8 @@ class Line {
   __attribute__((format(printf, 2, 3))) void Add(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, format, args);
+    vx::text::AppendFormatV(text_, format, args);
     va_end(args);
-    if (n > 0) {
-      size_t at = text_.size();
-      text_.resize(at + static_cast<size_t>(n) + 1);
-      std::vsnprintf(text_.data() + at, static_cast<size_t>(n) + 1, format, again);
-      text_.resize(at + static_cast<size_t>(n));
-    }
-    va_end(again);
   }
   void Flush(Dump& d) {
     AppendDumpText(d, text_.data(), text_.size(), kTableLineSize);

@@ -1,11 +1,16 @@
-// Small text operations the build drivers, the adapters, the assembler and
-// the wizard host share: cutting a list at its separators, trimming blanks
-// and comparing names without regard to case (names and extensions from a
-// Windows project come in either case). ASCII letters only, independent of
-// the C locale: the names these compare are file names, tool names, keys of
-// the system's own files and assembler source, which is ASCII.
+// Small text operations the build drivers, the adapters, the assembler, the
+// linker and the wizard host share: cutting a list at its separators,
+// trimming blanks, comparing names without regard to case (names and
+// extensions from a Windows project come in either case) and printf-style
+// text of any length. ASCII letters only, independent of the C locale: the
+// names these compare are file names, tool names, keys of the system's own
+// files and assembler source, which is ASCII. Also the local time as the
+// logs and banners of the drivers and adapters show it.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +83,55 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 inline bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// Appends printf-style text to `out` at whatever length it comes to (a
+// symbol or file name puts no limit on a line). The text is formatted
+// straight into the string, a second time only when it is longer than the
+// first try left room for. Returns false, with `out` as it was, when the
+// format cannot be rendered. The arguments must not point into `out`, which
+// may move while it grows.
+inline bool AppendFormatV(std::string& out, const char* format, std::va_list args) {
+  constexpr size_t kFirstTry = 256;
+  std::va_list again;
+  va_copy(again, args);
+  const size_t at = out.size();
+  out.resize(at + kFirstTry);
+  int n = std::vsnprintf(out.data() + at, kFirstTry, format, args);
+  if (n >= 0 && static_cast<size_t>(n) >= kFirstTry) {
+    out.resize(at + static_cast<size_t>(n) + 1);
+    std::vsnprintf(out.data() + at, static_cast<size_t>(n) + 1, format, again);
+  }
+  va_end(again);
+  out.resize(n < 0 ? at : at + static_cast<size_t>(n));
+  return n >= 0;
+}
+
+__attribute__((format(printf, 2, 3))) inline bool AppendFormat(std::string& out, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  bool rendered = AppendFormatV(out, format, args);
+  va_end(args);
+  return rendered;
+}
+
+// Printf-style text of any length; empty when the format cannot be rendered.
+__attribute__((format(printf, 1, 2))) inline std::string Format(const char* format, ...) {
+  std::string out;
+  std::va_list args;
+  va_start(args, format);
+  AppendFormatV(out, format, args);
+  va_end(args);
+  return out;
+}
+
+// The local time `when` as strftime writes it with `format`; the formats
+// in use give far fewer than 64 characters.
+inline std::string LocalTimeText(std::time_t when, const char* format) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
 }  // namespace vx::text

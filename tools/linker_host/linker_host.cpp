@@ -1,0 +1,61 @@
+#include "linker_host.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugin_description.h"
+#include "request_shell.h"
+
+namespace vx::linker_host {
+namespace {
+
+// What the plug-in keeps while it is loaded; a program loads it once.
+linker::LinkerPlugin& State() {
+  static linker::LinkerPlugin plugin;
+  return plugin;
+}
+
+short Entry(VXPluginPrivateContext* ctx) { return linker::LinkerMain(State(), ctx); }
+
+template <class T>
+std::vector<uint8_t> Bytes(const T& record) {
+  auto* b = reinterpret_cast<const uint8_t*>(&record);
+  return {b, b + sizeof record};
+}
+
+}  // namespace
+
+void SetUpProject(host::Host& host, const std::filesystem::path& projectFile,
+                  const std::filesystem::path& outputFolder, const Panels& panels) {
+  host.project().projectFile = projectFile.string();
+  host.project().outputFolder = outputFolder.string();
+  host.SetPanel(linker::kProjectPanel, Bytes(panels.project));
+  host.SetPanel(linker::kLinkerPanel, Bytes(panels.linker));
+  host.SetPanel(linker::kCodeGenPanel, Bytes(panels.codeGen));
+  host.SetPanel(linker::kDisassemblerPanel, Bytes(panels.disassembler));
+}
+
+const host::RequestRecord& RunLinker(host::Host& host, Request request) {
+  host::Plugin& plugin =
+      host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, linker::description::kImage}});
+  return host.Run(plugin, request, 0);
+}
+
+void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err) {
+  static const char* const kLevels[] = {"note", "warning", "error"};
+  for (const host::Event& e : host.events()) {
+    if (e.kind == host::EventKind::Message) {
+      std::string text = e.text1;
+      if (!e.text2.empty()) text += "\n  " + e.text2;
+      for (char& c : text)
+        if (c == '\r') c = '\n';
+      err << program << ": " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": " << text
+          << "\n";
+    } else if (e.kind == host::EventKind::Alert) {
+      err << program << ": " << e.text1 << "\n";
+    }
+  }
+}
+
+}  // namespace vx::linker_host
