@@ -22,8 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include <vx/comm/monitor_message.h>
+
 #include "devkit_common.h"
-#include "monitor_message.h"
 #include "plugin_mutex.h"
 #include "transport.h"
 
