@@ -1,3 +1,5 @@
+#include <vx/comm/monitor_message.h>
+
 #include "debugger_comm.h"
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "monitor_message.h"
 #include "plugin_mutex.h"
 
 namespace vx::comm::debugger {

@@ -22,8 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include <vx/comm/monitor_message.h>
+
 #include "devkit_common.h"
-#include "monitor_message.h"
 #include "plugin_mutex.h"
 #include "transport.h"
 
@@ -213,6 +214,11 @@ class KVCPTDev : public devkit::DevKitCommon {
   void DropLink();
   void Problem(std::string text);
   bool ReadRegisterBlock(void* buffer, uint8_t set, uint32_t first, uint32_t last);
+  // One memory or register write: the message and its acknowledgement. A
+  // message that could not be built (its data does not fit one) and a
+  // write the kit does not acknowledge are reported as kErrorReset, as the
+  // memory and register commands report every failure.
+  bool SendWrite(const std::optional<QdxMessage>& message);
   bool WriteRegisterBlock(const void* data, std::size_t size, uint8_t set, uint32_t first,
                           uint32_t last);
   bool WriteOneSet2(const uint32_t set2[97], uint32_t reg);

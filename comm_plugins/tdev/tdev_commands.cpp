@@ -224,6 +224,18 @@ bool KVCPTDev::Stop(Context ctx, uint32_t) { return SimpleCommand(ctx, MakeStop(
 
 // ---- Memory ---------------------------------------------------------------------------
 
+bool KVCPTDev::SendWrite(const std::optional<QdxMessage>& message) {
+  if (!message) {
+    ReportError(kErrorReset, GetEventCallback());
+    return false;
+  }
+  if (uint32_t r = Transact(*message, nullptr, true, timings_.commandWait); r != kTransactOk) {
+    ReportCommandFailure(r, kErrorReset);
+    return false;
+  }
+  return true;
+}
+
 bool KVCPTDev::WriteMemory(Context ctx, uint32_t, uint32_t address, const void* data, int32_t length) {
   SetCallbackContext(ctx);
   ClearError();
@@ -236,15 +248,7 @@ bool KVCPTDev::WriteMemory(Context ctx, uint32_t, uint32_t address, const void* 
   std::size_t at = 0;
   while (remaining > 0) {
     std::size_t chunk = std::min(remaining, kWriteChunk);
-    std::optional<QdxMessage> m = MakeWriteMemory(address, std::span<const uint8_t>(bytes + at, chunk));
-    if (!m) {
-      ReportError(kErrorReset, GetEventCallback());
-      return false;
-    }
-    if (uint32_t r = Transact(*m, nullptr, true, timings_.commandWait); r != kTransactOk) {
-      ReportCommandFailure(r, kErrorReset);
-      return false;
-    }
+    if (!SendWrite(MakeWriteMemory(address, std::span<const uint8_t>(bytes + at, chunk)))) return false;
     address += static_cast<uint32_t>(chunk);
     at += chunk;
     remaining -= chunk;
@@ -331,17 +335,7 @@ bool KVCPTDev::WriteRegisterBlock(const void* data, std::size_t size, uint8_t se
       Write32(body.data() + at, v, kBigEndianOrder);
     }
   }
-  std::optional<QdxMessage> m =
-      MakeWriteRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last), body);
-  if (!m) {
-    ReportError(kErrorReset, GetEventCallback());
-    return false;
-  }
-  if (uint32_t r = Transact(*m, nullptr, true, timings_.commandWait); r != kTransactOk) {
-    ReportCommandFailure(r, kErrorReset);
-    return false;
-  }
-  return true;
+  return SendWrite(MakeWriteRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last), body));
 }
 
 bool KVCPTDev::WriteOneSet2(const uint32_t set2[97], uint32_t reg) {

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "monitor_message.h"
+#include <vx/comm/monitor_message.h>
+
 #include "transport.h"
 #include "transport_peer.h"
 #include "transport_relay.h"

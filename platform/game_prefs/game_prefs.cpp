@@ -45,7 +45,7 @@
 #include <string>
 #include <string_view>
 
-#include "tesk_prefs.h"
+#include <vx/comm/pref_mgr_interface.h>
 
 namespace {
 

@@ -36,7 +36,8 @@
 #include <thread>
 #include <vector>
 
-#include "monitor_message.h"
+#include <vx/comm/monitor_message.h>
+
 #include "transport_peer.h"
 
 namespace vx::simkit {

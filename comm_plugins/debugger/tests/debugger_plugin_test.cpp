@@ -18,9 +18,10 @@
 #include <thread>
 #include <vector>
 
+#include <vx/comm/monitor_message.h>
+
 #include "debugger_comm.h"
 #include "debugger_test_support.h"
-#include "monitor_message.h"
 #include "sim_kit.h"
 #include "transport.h"
 #include "transport_peer.h"

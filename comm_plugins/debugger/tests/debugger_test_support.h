@@ -17,8 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include <vx/comm/monitor_message.h>
+
 #include "debugger_comm.h"
-#include "monitor_message.h"
 
 namespace vx::comm::debugger::testing {
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <vx/comm/monitor_message.h>
+
 #include "debugger_comm.h"
 #include "debugger_test_support.h"
-#include "monitor_message.h"
 #include "sim_kit.h"
 #include "vx/testing/test_support.h"
 

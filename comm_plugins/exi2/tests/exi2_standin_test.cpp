@@ -8,8 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <vx/comm/monitor_message.h>
+
 #include "exi2_transport.h"
-#include "monitor_message.h"
 #include "sim_kit.h"
 
 namespace vx::comm::exi2 {

@@ -35,7 +35,8 @@
 #include <chrono>
 #include <thread>
 
-#include "monitor_message.h"
+#include <vx/comm/monitor_message.h>
+
 #include "transport.h"
 #include "transport_packet.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor_message.h"
+#include <vx/comm/monitor_message.h>
 
 namespace vx::comm {
 namespace {

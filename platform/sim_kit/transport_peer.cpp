@@ -1,4 +1,4 @@
-// The console's end of the reliable-datagram link, for tests.
+// The console's end of the reliable-datagram link, for the simulated kit and tests.
 #include "transport_peer.h"
 
 #include <arpa/inet.h>

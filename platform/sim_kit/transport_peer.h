@@ -1,9 +1,10 @@
-// Test side of the reliable-datagram link: loopback UDP endpoints, packets
-// written and read independently of the transport's own code, and
-// `TransportPeer`, the console's end of the link as a simulated kit speaks
-// it: it answers the host's SYN with its own, acknowledges and collects the
-// host's data, sends its own stream one acknowledged packet at a time and
-// takes part in the two-sided close.
+// The console's side of the reliable-datagram link, on which the simulated
+// kit runs and against which the transport is tested: loopback UDP
+// endpoints, packets written and read independently of the transport's own
+// code, and `TransportPeer`, the console's end of the link as a simulated
+// kit speaks it: it answers the host's SYN with its own, acknowledges and
+// collects the host's data, sends its own stream one acknowledged packet at
+// a time and takes part in the two-sided close.
 //
 // Every wait here takes a limit; the limits are far above what a sound run
 // needs and only keep a fault from holding up the test run.

@@ -1,5 +1,5 @@
 // Debug-monitor message framing: builders, decoders and the stream reader.
-#include "monitor_message.h"
+#include <vx/comm/monitor_message.h>
 
 #include <algorithm>
 #include <array>
