@@ -104,6 +104,7 @@ class Template {
     folder_.Write("w.bin", std::string("\x38\x60\x00\x01\x4e\x80\x00\x20", 8));
     fs::create_directories(w / "dir");
     folder_.Write("notes.txt", "a file, not a folder\n");
+    fs::create_symlink("nowhere", w / "gone");  // a link to a folder that does not exist
     folder_.Write("d.vxp", kFailingRequest);
     folder_.Write("nothing.vxp", "# no statements\n");
     folder_.Write("filedir.vxp", "file dir\n" + kFailingRequest);
@@ -304,7 +305,11 @@ const std::vector<Row> kHostRows = {
     {"vxhost_save_into_a_file",
      {"vxhost", "--save", "notes.txt", "d.vxp"},
      2,
-     {"notes.txt", "Not a directory"}},
+     {"notes.txt", "a file of that name is in the way"}},
+    {"vxhost_save_into_a_dangling_link",
+     {"vxhost", "--save", "gone", "d.vxp"},
+     2,
+     {"gone", "a symbolic link to nowhere, which does not exist"}},
     {"vxhost_report_in_a_missing_folder",
      {"vxhost", "--report", "nosuch/r.txt", "d.vxp"},
      2,

@@ -25,6 +25,7 @@
 
 #include "vx/ide_host/description.h"
 #include "vx/ide_host/host.h"
+#include "vx/make_folder.h"
 #include "vx/program_files.h"
 
 namespace fs = std::filesystem;
@@ -152,12 +153,8 @@ int main(int argc, char** argv) {
       return Refuse("cannot write the report to '" + reportFile + "': " + why);
   }
   if (!saveDir.empty()) {
-    std::error_code ec;
-    fs::create_directories(saveDir, ec);
-    if (!fs::is_directory(saveDir)) {
-      std::string why = fs::exists(saveDir) ? std::strerror(ENOTDIR) : ec.message();
+    if (std::string why = vx::paths::MakeFolder(saveDir); !why.empty())
       return Refuse("--save '" + saveDir + "': " + why);
-    }
   }
 
   Host host;
