@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "vx/paths.h"
+#include "vx/tool_step.h"
 #include "vx/vs/text.h"
 #include "vx/words.h"
 
@@ -166,7 +167,8 @@ int RunNMake(const InstanceFolder& folder, const std::filesystem::path& instance
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return fail("cannot wait for " + args[0] + ": " + std::strerror(errno));
   }
-  if (!WIFEXITED(status)) return fail(args[0] + " was ended by signal " + std::to_string(WTERMSIG(status)));
+  if (!WIFEXITED(status))
+    return fail(vx::tool_step::DescribeFailure(args[0], {vx::tool_step::ToolEnd::kSignalled, WTERMSIG(status)}));
   return WEXITSTATUS(status);
 }
 

@@ -64,6 +64,8 @@ TEST(VsInstanceCommands, EachCommandDoesItsWorkOrSaysWhy) {
        {{{"build", "$I", "$P", "Debug", "build"}, 1, "", "cannot find the program \"$S\\none\\tool.exe\""}}},
       {"a program that cannot be started", "$S/notes.txt", true,
        {{{"build", "$I", "$P", "Debug", "build"}, 1, "", "cannot start $S/notes.txt: Permission denied"}}},
+      {"a program ended by a signal", "/bin/sh -c \"kill -SEGV $$\"", true,
+       {{{"build", "$I", "$P", "Debug", "build"}, 1, "", "/bin/sh ended by signal 11 (SIGSEGV)"}}},
       {"one Global read back; a missing one named", kHelpForm + "x 0", true,
        {{{"global", "$I", "$P", "VX PostBuild Event", "\"a b\" \"c\""}},
         {{"global-get", "$I", "$P", "VX PostBuild Event"}, 0, "\"a b\" \"c\"\n"},
