@@ -267,9 +267,8 @@ const std::set<std::string>& FirstCommandBuilds() {
 // `build` with what the first command builds (less the programs in
 // `leaveOut`), copies of the checkout's `examples` and `.gitignore`, all of
 // it in git's index, so that `git status` shows what the examples change.
-// Its name holds blanks, quotes, `$` and a backquote; a double quote too
-// unless `withDoubleQuote` is false (the tools' response files can quote
-// no double quote, so examples that build through them need a path without).
+// Its name holds blanks, single quotes, `$` and a backquote; a double quote
+// too unless `withDoubleQuote` is false (see UsesResponseFiles).
 class Checkout {
  public:
   explicit Checkout(bool withDoubleQuote = true, const std::set<std::string>& leaveOut = {}) {
@@ -315,10 +314,11 @@ class Checkout {
   std::filesystem::path folder_;
 };
 
-// Whether an example builds through the tools' response files, which hold
-// paths in double quotes with no way to quote a double quote.
+// Whether an example builds through the Visual Studio driver or an adapter,
+// whose tools' command files hold paths in double quotes with no way to
+// write one inside.
 bool UsesResponseFiles(const std::string& script) {
-  for (const char* driver : {"VxclTool", "VX_VSlick_GCN", "ClCompileBridge", "ClAsmBridge", "ClLinkBridge"})
+  for (const char* driver : {"VxclTool", "ClCompileBridge", "ClAsmBridge", "ClLinkBridge"})
     if (script.find(driver) != std::string::npos) return true;
   return false;
 }
