@@ -1,15 +1,25 @@
-// Runs the shell examples of README.md, so that the manual cannot go stale
-// unseen.
+// Runs the shell examples of README.md and of the pages under docs/, so
+// that the manual cannot go stale unseen.
 //
-// Every fenced block whose info string is `sh` is an example: it runs with
-// `bash -e` in a scratch folder of its own that stands for the top of a
-// checkout after the first command: its `build` holds what the first
-// command (tools/run-example) builds, no more, taken from this test's
-// build folder (each file linked, so what an example writes under `build`
-// stays in the scratch folder), and `examples` is the checkout's. What the
-// first command builds is read from the build graph of a build folder
-// configured as tools/run-example configures it, so that an example that
-// calls a program only the test build has fails here as it would for a user.
+// Every fenced block whose info string is `sh` is an example. It runs with
+// `bash -e` on a stand-in of a checkout after the first command: a git
+// working tree whose `build` holds what the first command
+// (tools/run-example) builds, no more, taken from this test's build folder
+// (each file linked, so what an example writes under `build` stays in the
+// scratch folder), and whose `examples` and `.gitignore` are copies of the
+// checkout's. What the first command builds is read from the build graph of
+// a build folder configured as tools/run-example configures it, so that an
+// example that calls a program only the test build has fails here as it
+// would for a user. The checkout's path holds blanks, quotes, `$` and a
+// backquote, as a user's may. After an example, `git status` must show
+// nothing new: examples write under build/ only.
+//
+// Each example runs in a checkout of its own; then the README's examples
+// run in order in one shell, as a user pastes them one after another, and
+// then once more, as a user pastes them again: each must leave that shell
+// in the folder, with the variables, functions and environment it found and
+// with no process running.
+//
 // A block preceded by the line `<!-- not run: REASON -->` is skipped (the
 // commands that install and build everything). A block whose info string is
 // `sh continued` goes on in the shell of the example before it: that one's
@@ -20,9 +30,9 @@
 // placeholder in angle brackets of small letters and blanks (`<date>`,
 // `<folder>`) stands for any text.
 //
-// Each example runs in a process group of its own, which is ended when the
-// example's shell has ended (servers it started in the background go with
-// it) or when its time limit has passed.
+// Each run is a process group of its own, which is ended when the shell has
+// ended (servers it started in the background go with it) or when its time
+// limit has passed.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -34,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -46,8 +57,10 @@
 namespace {
 
 struct Example {
-  int line = 0;             // line of the opening fence in README.md
-  std::string script;       // the commands
+  std::string where;        // the page and the line of the opening fence
+  std::string script;       // the commands, with those of the block it continues
+  std::string own;          // the block's own commands
+  bool continued = false;   // goes on in the shell of the example before
   std::vector<std::string> expected;  // lines of the following output block
 };
 
@@ -58,8 +71,8 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// Reads the examples and their output blocks from the README's text.
-std::vector<Example> ReadExamples(const std::string& text) {
+// Reads the examples and their output blocks from a page's text.
+std::vector<Example> ReadExamples(const std::string& text, const std::string& page = "README.md") {
   std::vector<Example> examples;
   std::istringstream in(text);
   std::string line;
@@ -96,9 +109,11 @@ std::vector<Example> ReadExamples(const std::string& text) {
         continue;
       }
       Example e;
-      e.line = opened;
-      if (continued && !examples.empty()) e.script = examples.back().script;
-      for (const std::string& b : body) e.script += b + "\n";
+      e.where = page + " line " + std::to_string(opened);
+      e.continued = continued && !examples.empty();
+      if (e.continued) e.script = examples.back().script;
+      for (const std::string& b : body) e.own += b + "\n";
+      e.script += e.own;
       examples.push_back(std::move(e));
       lastWasExample = true;
     } else if (info == "output" && lastWasExample) {
@@ -146,24 +161,31 @@ std::string FirstMissing(const std::vector<std::string>& shown, const std::strin
 struct ExampleRun {
   int status = -1;
   bool timedOut = false;
+  bool leftProcesses = false;  // a process of its group outlived the shell
   std::string output;
 };
 
-// Runs one example in its folder; the process group is ended afterwards.
-ExampleRun RunExample(const std::filesystem::path& folder, const std::string& script, int limitSeconds) {
-  std::string scriptFile = (folder / ".example.sh").string();
+// Runs a script with `bash OPTIONS` in the checkout `folder`, its script and
+// output kept in `aside` (outside the checkout); the process group is ended
+// afterwards.
+ExampleRun RunScript(const std::filesystem::path& folder, const std::filesystem::path& aside,
+                     const std::string& script, int limitSeconds, const char* bashOption = "-e") {
+  std::string scriptFile = (aside / "example.sh").string();
   std::ofstream(scriptFile) << script;
-  std::string outFile = (folder / ".example.out").string();
+  std::string outFile = (aside / "example.out").string();
   pid_t pid = ::fork();
   if (pid == 0) {
     ::setpgid(0, 0);
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     // A server an example starts keeps its single-instance lock here, not
-    // beside a copy the user (or another test) runs.
-    ::setenv("TESK_INSTANCE_DIR", folder.c_str(), 1);
+    // beside a copy the user (or another test) runs, nor in the checkout.
+    ::setenv("TESK_INSTANCE_DIR", aside.c_str(), 1);
     FILE* out = std::freopen(outFile.c_str(), "w", stdout);
     if (out == nullptr || ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0) ::_exit(126);
-    ::execl("/bin/bash", "bash", "-e", scriptFile.c_str(), static_cast<char*>(nullptr));
+    if (*bashOption != '\0')
+      ::execl("/bin/bash", "bash", bashOption, scriptFile.c_str(), static_cast<char*>(nullptr));
+    else
+      ::execl("/bin/bash", "bash", scriptFile.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ExampleRun run;
@@ -187,7 +209,10 @@ ExampleRun RunExample(const std::filesystem::path& folder, const std::string& sc
   }
   cv.notify_all();
   watchdog.join();
-  ::kill(-pid, SIGKILL);  // whatever the example left running in the background
+  // The shell has ended and been reaped, so any process left in its group
+  // is one the example started and did not stop.
+  run.leftProcesses = ::kill(-pid, 0) == 0;
+  ::kill(-pid, SIGKILL);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.output = vx::testing::ReadText(outFile);
   return run;
@@ -238,17 +263,85 @@ const std::set<std::string>& FirstCommandBuilds() {
   return built;
 }
 
-// The top of a checkout after the first command, in `folder`.
-void MakeCheckout(const std::filesystem::path& folder) {
-  namespace fs = std::filesystem;
-  fs::create_directory(folder / "build");
-  for (const std::string& file : FirstCommandBuilds()) {
-    fs::path from = fs::path(VX_BUILD_DIR) / file;
-    if (!fs::exists(from)) continue;
-    fs::create_directories((folder / "build" / file).parent_path());
-    fs::create_symlink(from, folder / "build" / file);
+// A checkout after the first command, in a folder of a scratch folder:
+// `build` with what the first command builds (less the programs in
+// `leaveOut`), copies of the checkout's `examples` and `.gitignore`, all of
+// it in git's index, so that `git status` shows what the examples change.
+// Its name holds blanks, single quotes, `$` and a backquote; a double quote
+// too unless `withDoubleQuote` is false (see UsesResponseFiles).
+class Checkout {
+ public:
+  explicit Checkout(bool withDoubleQuote = true, const std::set<std::string>& leaveOut = {}) {
+    namespace fs = std::filesystem;
+    folder_ = scratch_.path() / (withDoubleQuote ? "my \"game\" 'check out' $HOME `x`" : "my game 'check out' $HOME `x`");
+    fs::create_directories(folder_ / "build");
+    for (const std::string& file : FirstCommandBuilds()) {
+      fs::path from = fs::path(VX_BUILD_DIR) / file;
+      if (!fs::exists(from) || leaveOut.contains(file)) continue;
+      fs::create_directories((folder_ / "build" / file).parent_path());
+      fs::create_symlink(from, folder_ / "build" / file);
+    }
+    fs::copy(VX_SOURCE_DIR "/examples", folder_ / "examples", fs::copy_options::recursive);
+    fs::copy_file(VX_SOURCE_DIR "/.gitignore", folder_ / ".gitignore");
+    for (const std::vector<std::string>& git :
+         {std::vector<std::string>{"init", "-q"}, std::vector<std::string>{"add", "-A"}}) {
+      std::vector<std::string> command = {"/usr/bin/git", "-C", folder_.string()};
+      command.insert(command.end(), git.begin(), git.end());
+      vx::testing::ProgramResult r = vx::testing::RunProgram(command, scratch_.path());
+      if (r.exitCode != 0) ADD_FAILURE() << "git " << git[0] << " failed:\n" << r.out << r.err;
+    }
   }
-  fs::create_directory_symlink(VX_SOURCE_DIR "/examples", folder / "examples");
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // Where a run keeps its script and output, beside the checkout.
+  const std::filesystem::path& aside() const { return scratch_.path(); }
+
+  // What `git status` shows that the examples changed: every line but
+  // those of files added to the index before and untouched since.
+  std::string Changes() const {
+    vx::testing::ProgramResult r = vx::testing::RunProgram(
+        {"/usr/bin/git", "-C", folder_.string(), "status", "--porcelain", "--untracked-files=all"}, scratch_.path());
+    if (r.exitCode != 0) return "git status failed: " + r.err;
+    std::string changes;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.starts_with("A  ")) changes += line + "\n";
+    return changes;
+  }
+
+ private:
+  vx::testing::ScratchFolder scratch_;
+  std::filesystem::path folder_;
+};
+
+// Whether an example builds through the Visual Studio driver or an adapter,
+// whose tools' command files hold paths in double quotes with no way to
+// write one inside.
+bool UsesResponseFiles(const std::string& script) {
+  for (const char* driver : {"VxclTool", "ClCompileBridge", "ClAsmBridge", "ClLinkBridge"})
+    if (script.find(driver) != std::string::npos) return true;
+  return false;
+}
+
+// The examples of the README, then those of the pages under docs/.
+std::vector<Example> ReadmeExamples() { return ReadExamples(vx::testing::ReadText(VX_README_PATH)); }
+std::vector<Example> AllExamples() {
+  std::vector<Example> all = ReadmeExamples();
+  std::set<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(VX_SOURCE_DIR "/docs"))
+    if (entry.path().extension() == ".md") pages.insert(entry.path());
+  for (const std::filesystem::path& page : pages)
+    for (Example& e : ReadExamples(vx::testing::ReadText(page), "docs/" + page.filename().string()))
+      all.push_back(std::move(e));
+  return all;
+}
+
+// The text of the README and of every page under docs/.
+std::string AllPages() {
+  std::string text = vx::testing::ReadText(VX_README_PATH);
+  for (const auto& entry : std::filesystem::directory_iterator(VX_SOURCE_DIR "/docs"))
+    if (entry.path().extension() == ".md") text += vx::testing::ReadText(entry.path());
+  return text;
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -266,7 +359,10 @@ TEST(ReadmeExamples, ReaderFindsExamplesAndTheirOutput) {
   std::vector<Example> examples = ReadExamples(text);
   ASSERT_EQ(examples.size(), 3u);
   EXPECT_EQ(examples[2].script, "true\nfalse\n");
+  EXPECT_EQ(examples[2].own, "false\n");
+  EXPECT_TRUE(examples[2].continued);
   EXPECT_EQ(examples[0].script, "echo hi\n");
+  EXPECT_EQ(examples[0].where, "README.md line 2");
   EXPECT_EQ(examples[0].expected, std::vector<std::string>{"hi"});
   EXPECT_EQ(examples[1].script, "true\n");
   EXPECT_TRUE(examples[1].expected.empty());
@@ -279,10 +375,10 @@ TEST(ReadmeExamples, ShownOutputMatchesInOrderWithPlaceholders) {
   EXPECT_EQ(FirstMissing({"Build Started: <date> (y)"}, out), "Build Started: <date> (y)");
 }
 
-// Every program and plug-in the README calls by its place in build/, and
-// every folder of build/ it names, is one the first command builds.
+// Every program and plug-in the pages call by their place in build/, and
+// every folder of build/ they name, is one the first command builds.
 TEST(ReadmeExamples, EveryProgramTheExamplesCallIsBuiltByTheFirstCommand) {
-  const std::string text = vx::testing::ReadText(VX_README_PATH);
+  const std::string text = AllPages();
   static const std::regex called(R"((build/bin/|\$B/|\$\{B\}/|"\$B"/|build/plugins/)([A-Za-z0-9_./]+))");
   const std::set<std::string>& built = FirstCommandBuilds();
   std::set<std::string> missing;
@@ -299,18 +395,97 @@ TEST(ReadmeExamples, EveryProgramTheExamplesCallIsBuiltByTheFirstCommand) {
   for (const std::string& m : missing) ADD_FAILURE() << "the README calls build/" << m << ", which tools/run-example does not build";
 }
 
-TEST(ReadmeExamples, EveryShellExampleRuns) {
-  std::vector<Example> examples = ReadExamples(vx::testing::ReadText(VX_README_PATH));
+// Each example in a fresh shell on a checkout of its own: it runs, prints
+// what its page shows, and leaves the checkout clean.
+TEST(ReadmeExamples, EveryShellExampleRunsInAFreshShell) {
+  std::vector<Example> examples = AllExamples();
   ASSERT_FALSE(examples.empty()) << "no shell examples found in " << VX_README_PATH;
   for (const Example& e : examples) {
-    SCOPED_TRACE("README.md line " + std::to_string(e.line) + ":\n" + e.script);
-    vx::testing::ScratchFolder scratch;
-    MakeCheckout(scratch.path());
-    ExampleRun run = RunExample(scratch.path(), e.script, 120);
+    SCOPED_TRACE(e.where + ":\n" + e.script);
+    Checkout checkout(!UsesResponseFiles(e.script));
+    ExampleRun run = RunScript(checkout.folder(), checkout.aside(), e.script, 120);
     EXPECT_FALSE(run.timedOut) << "still running after 120 s; output:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(FirstMissing(e.expected, run.output), "") << "not printed; output:\n" << run.output;
+    EXPECT_EQ(checkout.Changes(), "") << "git status after the example";
   }
+}
+
+// The shell lines that, run after an example pasted into the shell, say
+// what it changed in the shell: its folder, variables, functions,
+// environment and background jobs. Bash's own changing variables are left
+// out.
+constexpr char kShellState[] = R"(__vx_state() {
+  echo "folder $PWD"
+  export -p | grep -v -e '^declare -x OLDPWD' -e '^declare -x _=' || true
+  compgen -v | grep -v -x -e 'BASH.*' -e '_' -e 'OLDPWD' -e 'PIPESTATUS' -e 'LINENO' -e 'RANDOM' -e 'SRANDOM' \
+    -e 'SECONDS' -e 'EPOCH.*' -e 'FUNCNAME' -e 'COLUMNS' -e 'LINES' -e '__vx_.*' || true
+  compgen -A function | grep -v -x '__vx_.*' || true
+  jobs -p
+}
+__vx_check() {  # __vx_check WHERE: fails when the example at WHERE changed the shell
+  __vx_after=$(__vx_state)
+  if [ "$__vx_after" != "$__vx_before" ]; then
+    echo "== $1 left the shell changed:"
+    diff <(printf '%s\n' "$__vx_before") <(printf '%s\n' "$__vx_after")
+    exit 1
+  fi
+}
+__vx_before=$(__vx_state)
+)";
+
+// All the README's examples in order in one shell, as a user pastes them,
+// and then all of them again: each prints what the README shows and leaves
+// the shell as it found it, and the checkout is clean at the end.
+TEST(ReadmePastedInOneShell, EveryExampleInOrderTwiceLeavesTheShellAndTheCheckoutAsTheyWere) {
+  std::vector<Example> examples = ReadmeExamples();
+  ASSERT_FALSE(examples.empty());
+  std::string script = kShellState;
+  for (int pass = 1; pass <= 2; ++pass)
+    for (size_t i = 0; i < examples.size(); ++i) {
+      const Example& e = examples[i];
+      if (!e.continued) script += "echo '== " + e.where + " pass " + std::to_string(pass) + "'\n";
+      script += e.own;
+      if (i + 1 == examples.size() || !examples[i + 1].continued) script += "__vx_check '" + e.where + "'\n";
+    }
+  Checkout checkout(false);
+  ExampleRun run = RunScript(checkout.folder(), checkout.aside(), script, 600);
+  EXPECT_FALSE(run.timedOut) << "still running after 600 s; output:\n" << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(run.leftProcesses) << run.output;
+  // What each example printed, on each pass, from its marker to the next.
+  for (int pass = 1; pass <= 2; ++pass)
+    for (const Example& e : examples) {
+      if (e.continued || e.expected.empty()) continue;
+      std::string marker = "== " + e.where + " pass " + std::to_string(pass) + "\n";
+      size_t from = run.output.find(marker);
+      ASSERT_NE(from, std::string::npos) << "never reached " << e.where << " on pass " << pass << "; output:\n"
+                                         << run.output;
+      size_t to = run.output.find("\n== ", from + marker.size());
+      std::string printed = run.output.substr(from, to == std::string::npos ? std::string::npos : to - from);
+      EXPECT_EQ(FirstMissing(e.expected, printed), "")
+          << e.where << ", pass " << pass << ": not printed; it printed:\n" << printed;
+    }
+  EXPECT_EQ(checkout.Changes(), "") << "git status after the examples";
+}
+
+// A walk-through whose step fails (here the client is missing) ends with a
+// failure and stops the servers it started, pasted into a shell as it is
+// and under `bash -e`.
+TEST(ReadmeWalkThroughs, AFailingStepEndsNonZeroAndLeavesNoProcessBehind) {
+  std::vector<Example> walkThroughs;
+  for (const Example& e : ReadmeExamples())
+    if (e.script.find("build/bin/Tesk") != std::string::npos) walkThroughs.push_back(e);
+  ASSERT_FALSE(walkThroughs.empty()) << "no example starts the server";
+  for (const Example& e : walkThroughs)
+    for (const char* option : {"", "-e"}) {
+      SCOPED_TRACE(e.where + " under bash " + option);
+      Checkout checkout(true, {"bin/vxcomm"});
+      ExampleRun run = RunScript(checkout.folder(), checkout.aside(), e.script, 120, option);
+      EXPECT_FALSE(run.timedOut) << run.output;
+      EXPECT_NE(run.status, 0) << run.output;
+      EXPECT_FALSE(run.leftProcesses) << "a process outlived the walk-through; output:\n" << run.output;
+    }
 }
 
 // The Visual Studio build from a shell, then Run through the project's
@@ -318,19 +493,21 @@ TEST(ReadmeExamples, EveryShellExampleRuns) {
 // holds the run utility's command line. What the tool stand-in recorded
 // shows what ran.
 TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
-  const Example* run = nullptr;
-  std::vector<Example> examples = ReadExamples(vx::testing::ReadText(VX_README_PATH));
-  for (const Example& e : examples)
+  std::optional<Example> run;
+  for (const Example& e : ReadmeExamples())
     if (e.script.find("VxclTool\" -build") != std::string::npos &&
         e.script.find("global-get") != std::string::npos)
-      run = &e;
-  ASSERT_NE(run, nullptr) << "no example builds with VxclTool and reads the mailbox";
-  vx::testing::ScratchFolder scratch;
-  MakeCheckout(scratch.path());
-  ExampleRun r = RunExample(scratch.path(),
-                            run->script + "echo '== the Build pane now'\n\"$B/vsinstance\" pane \"$I\" Build\n", 120);
+      run = e;
+  ASSERT_TRUE(run.has_value()) << "no example builds with VxclTool and reads the mailbox";
+  // The Build pane once more, inside the example's subshell.
+  std::string script = run->script;
+  size_t close = script.rfind("\n)");
+  ASSERT_NE(close, std::string::npos) << "the example is not one subshell:\n" << script;
+  script.insert(close + 1, "echo '== the Build pane now'\n\"$B/vsinstance\" pane \"$I\" Build\n");
+  Checkout checkout(false);
+  ExampleRun r = RunScript(checkout.folder(), checkout.aside(), script, 120);
   ASSERT_EQ(r.status, 0) << r.output;
-  const std::string s = std::filesystem::canonical(scratch.path()).string() + "/build/vs-example";
+  const std::string s = std::filesystem::canonical(checkout.folder()).string() + "/build/vs-example";
   const std::string compiler = vx::testing::ReadText(s + "/records/cc.record");
   const std::string linker = vx::testing::ReadText(s + "/records/ld.record");
   struct Check {

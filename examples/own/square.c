@@ -1,0 +1,2 @@
+/* Linked from a library in the README's example. */
+int square(int x) { return x * x; }
