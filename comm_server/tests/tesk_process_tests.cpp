@@ -52,8 +52,9 @@ uint16_t FreePort() {
 class TeskProcess {
  public:
   // Runs the Tesk of `folder` with its instance lock in that folder too.
+  // `instanceFolder`, when given, is the instance folder instead.
   explicit TeskProcess(const ProgramFolder& folder, const std::string& parameter = "",
-                       const std::string& output = "tesk.out")
+                       const std::string& output = "tesk.out", const std::string& instanceFolder = "")
       : output_(folder.scratch / output) {
     std::string program = folder.scratch / "Tesk";
     posix_spawn_file_actions_t actions;
@@ -64,7 +65,8 @@ class TeskProcess {
     std::string word = parameter;
     if (!word.empty()) argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::vector<std::string> variables = {"TESK_INSTANCE_DIR=" + folder.Path()};
+    std::vector<std::string> variables = {
+        "TESK_INSTANCE_DIR=" + (instanceFolder.empty() ? folder.Path() : instanceFolder)};
     for (char** e = environ; *e != nullptr; ++e) {
       if (std::strncmp(*e, "TESK_INSTANCE_DIR=", 18) != 0) variables.push_back(*e);
     }
@@ -184,6 +186,45 @@ TEST(TeskStart, APortThatIsTakenIsNamedWithTheReasonAndTeskEndsWithAFailure) {
             std::string::npos)
       << out;
   EXPECT_EQ(out.find("Tesk: stopped"), std::string::npos) << out;
+}
+
+// What Tesk must refuse or end at once, before it serves: each case ends
+// by itself (a Tesk that would serve is stopped after the limit, failing
+// the case) with its status and a note naming what it refused.
+TEST(TeskStart, EndsAtOnceNamingWhatItCannotUse) {
+  struct Case {
+    const char* what;
+    const char* parameter;
+    std::string port;            // the settings file's port= text; "" for a free port
+    const char* instanceFolder;  // under the program folder; "" for the folder itself
+    int exit;
+    std::vector<std::string> says;
+    bool locks;  // whether it took the single-copy lock and made its server on the way
+  };
+  const Case cases[] = {
+      {"QUIT with no copy running", "QUIT", "", "", 0, {"Tesk: no copy runs; nothing to quit"}, false},
+      {"an instance folder that does not exist", "", "", "nosuch", 2,
+       {"nosuch' (TESK_INSTANCE_DIR)", "single-copy lock", "No such file or directory"}, false},
+      {"a port that is no number", "", "abc", "", 1, {"port abc is not a TCP port"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFolder folder;
+    folder.Install(TESK_PROGRAM, "", "Tesk");
+    fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
+    const std::string port = c.port.empty() ? std::to_string(FreePort()) : c.port;
+    folder.scratch.Write(kSettingsFileName, "[Server_Settings]\r\nport=" + port + "\r\n");
+    const std::string instance = *c.instanceFolder != 0 ? folder.Path() + "/" + c.instanceFolder : "";
+    TeskProcess tesk(folder, c.parameter, "tesk.out", instance);
+    ASSERT_TRUE(tesk.Started());
+    EXPECT_EQ(tesk.Stop(0, std::chrono::seconds(30)), c.exit) << tesk.Output();
+    const std::string out = tesk.Output();
+    for (const std::string& words : c.says) EXPECT_NE(out.find(words), std::string::npos) << out;
+    // Refused before the server is made, or made and ended at once.
+    EXPECT_EQ(out.find("Tesk menu") == std::string::npos, !c.locks) << out;
+    EXPECT_EQ(out.find("Tesk: stopped"), std::string::npos) << out;
+    EXPECT_EQ(fs::exists(folder.Path() + "/TESK.lock"), c.locks);
+  }
 }
 
 TEST(TeskProgram, ListensOnLoopbackOnlyWhateverTheSettingsFileSays) {
