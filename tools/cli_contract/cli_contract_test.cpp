@@ -631,6 +631,27 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
   }
 }
 
+// Every program the build puts in bin keeps the contract's first rule:
+// `--help` alone prints its usage on standard output and exits 0. Fuzz
+// targets, in-process benchmarks and the tests' own tools live elsewhere;
+// the test programs answer --help as GoogleTest does.
+TEST(EveryProgramInBin, AnswersHelpWithItsUsageAndZero) {
+  ScratchFolder io;
+  size_t programs = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(VX_BIN_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || ::access(entry.path().c_str(), X_OK) != 0 ||
+        name.ends_with("_tests"))
+      continue;
+    ++programs;
+    ProgramResult r = RunProgram({entry.path().string(), "--help"}, io.path());
+    // VxclTool's users' NMake lines know its own usage, which exits 1.
+    EXPECT_EQ(r.exitCode, name == "VxclTool" ? 1 : 0) << name << "\n" << r.out << r.err;
+    EXPECT_NE(r.out.find("sage:"), std::string::npos) << name << " printed no usage:\n" << r.out;
+  }
+  EXPECT_GT(programs, 10u);
+}
+
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Tools, CommandLineContract, ::testing::ValuesIn(kToolRows), RowName);
