@@ -1321,7 +1321,7 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
   const std::string tdev = "protocol=VorenQDX - TDEV\n";
   struct Case {
     std::string name;
-    std::string content;  // "/" makes the file a folder
+    std::string content;  // "/" makes the file a folder, "->" a link to nowhere
     std::string named;    // empty: nothing is refused
     bool tdevRoute;
   };
@@ -1344,6 +1344,17 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
       {"unknown key", "protcol=VorenQDX - TDEV\n",
        "VxGamePrefs: " + file + ":1: \"protcol\" is no key of these preferences: passed over", false},
       {"a folder", "/", "VxGamePrefs: " + file + " is a folder, not a file of KEY=VALUE lines", false},
+      {"kinds with no kind", "kinds=\n" + tdev,
+       "VxGamePrefs: " + file + ":1: kinds= names no target kind (2 GameCube, 1 PlayStation 2): "
+       "these preferences serve no kind",
+       false},
+      {"a protocol given twice", "protocol=VorenQDX - GDEV\n" + tdev,
+       "VxGamePrefs: " + file + ":2: protocol is given again (first at line 1): this one is used", true},
+      {"a link to nowhere", "->",
+       "VxGamePrefs: " + file + " is a symbolic link to nowhere.txt, which does not exist: none of its "
+       "preferences is given",
+       false},
+      {"CR line ends", "kinds=2\rprotocol=VorenQDX - TDEV\r", "", true},
       {"a load script too long", tdev + longScript,
        "VxGamePrefs: " + file + ":2: load_script is 70 characters long, more than the 63 the server "
        "takes: not given",
@@ -1356,6 +1367,8 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
     fs::remove_all(file);
     if (c.content == "/")
       fs::create_directory(file);
+    else if (c.content == "->")
+      fs::create_symlink("nowhere.txt", file);
     else
       install.folder.scratch.Write("prefs/VxGamePrefs.txt", c.content);
     const uint64_t sessions = kit.Sessions();
