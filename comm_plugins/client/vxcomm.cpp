@@ -41,6 +41,7 @@
 #include "tesk_protocol.h"
 #include "transport.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
       port = static_cast<unsigned long>(*n);
     } else if (a == "--client" && i + 1 < argc) {
       library = argv[++i];
+      if (library.empty()) return Refuse(vx::options::EmptyValueRefusal(a, "library"));
     } else if (a == "--run") {
       run = true;
     } else if (a == "--kit-address" && i + 1 < argc) {

@@ -19,6 +19,7 @@
 
 #include "sim_kit.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
       options.port = static_cast<uint16_t>(*port);
     } else if (a == "--load-file" && i + 1 < argc) {
       options.loadFile = argv[++i];
+      if (options.loadFile.empty()) {
+        std::cerr << "vxsimkit: " << vx::options::EmptyValueRefusal(a, "file") << "\n";
+        return 2;
+      }
     } else if (a == "--memory-size" && i + 1 < argc) {
       std::optional<std::uint64_t> size = vx::numbers::ReadOption(kMemorySizeOption, argv[++i], &why);
       if (!size) {

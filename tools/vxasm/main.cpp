@@ -31,6 +31,7 @@
 #include "standard_panels.h"
 #include "vx/ide_host/host.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    if ((a == "-o" || a == "--prefix") && i + 1 < argc && *argv[i + 1] == '\0')
+      return Refuse(vx::options::EmptyValueRefusal(a, "file"));
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--processor" && i + 1 < argc) {
       std::string why;

@@ -26,6 +26,7 @@
 #include "vx/ide_host/description.h"
 #include "vx/ide_host/host.h"
 #include "vx/make_folder.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
         std::cerr << "vxhost: " << a << " needs a value\n";
         std::exit(Usage());
       }
+      if ((a == "--report" || a == "--save") && *argv[i + 1] == '\0')
+        std::exit(Refuse(vx::options::EmptyValueRefusal(a, a == "--save" ? "folder" : "file")));
       return argv[++i];
     };
     if (a == "--describe") describe = value(), describing = true;

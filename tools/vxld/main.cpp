@@ -25,6 +25,7 @@
 
 #include "linker_host.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
 #include "vx/text.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    if ((a == "--lcf" || a == "--entry") && i + 1 < argc && *argv[i + 1] == '\0')
+      return Refuse(vx::options::EmptyValueRefusal(a, a == "--lcf" ? "file" : "symbol"));
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--map") map = true;
     else if (a == "-g") symbolics = true;
