@@ -13,13 +13,16 @@
 // its quit flag (1 when its one parameter is "QUIT") into the first byte of
 // the 1024-byte file "TeskAppWndClass" there, signals the first copy with
 // SIGUSR1 and exits; the first copy reads the byte and, when it is not 0,
-// shuts down as on SIGTERM.
+// shuts down as on SIGTERM. QUIT with no copy running ends at once, saying
+// so; an instance folder that does not exist is named, and nothing starts.
 #include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,12 +56,52 @@ void Say(const std::string& line) {
   std::cout << line + "\n" << std::flush;
 }
 
-std::string InstanceFolder() {
+// The folder of the single-copy lock, and the variable that named it (none
+// for /tmp).
+struct Place {
+  std::string folder;
+  const char* variable = nullptr;
+};
+
+Place InstancePlace() {
   for (const char* name : {"TESK_INSTANCE_DIR", "XDG_RUNTIME_DIR"}) {
     const char* value = std::getenv(name);
-    if (value != nullptr && *value != 0) return value;
+    if (value != nullptr && *value != 0) return {value, name};
   }
-  return "/tmp";
+  return {"/tmp"};
+}
+
+std::string InstanceFolder() { return InstancePlace().folder; }
+
+// Why the instance folder cannot hold the lock, or empty when it can.
+std::string InstanceFolderProblem() {
+  const Place place = InstancePlace();
+  struct stat st {};
+  std::string why;
+  if (::stat(place.folder.c_str(), &st) != 0) why = std::strerror(errno);
+  else if (!S_ISDIR(st.st_mode)) why = std::strerror(ENOTDIR);
+  if (why.empty()) return {};
+  return "the instance folder '" + place.folder + "'" +
+         (place.variable != nullptr ? std::string(" (") + place.variable + ")" : std::string()) +
+         ", where the single-copy lock lives: " + why;
+}
+
+// The process id a lock file names, or 0.
+pid_t Holder(int fd) {
+  char text[32] = {};
+  ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+  return n > 0 ? static_cast<pid_t>(std::atoi(text)) : 0;
+}
+
+// Whether a copy runs (holds the instance lock), and its process; makes no
+// lock file where there is none.
+bool CopyRuns(pid_t* holder) {
+  int fd = ::open((InstanceFolder() + "/TESK.lock").c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  if (held) *holder = Holder(fd);
+  ::close(fd);  // releases the lock if this process took it
+  return held;
 }
 
 // The hand-over file: 1024 bytes, the quit flag first.
@@ -71,9 +114,7 @@ int TakeInstanceLock(pid_t* holder) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return -2;  // no folder to lock in: run without the rule
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    char text[32] = {};
-    ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-    *holder = n > 0 ? static_cast<pid_t>(std::atoi(text)) : 0;
+    *holder = Holder(fd);
     ::close(fd);
     return -1;
   }
@@ -134,10 +175,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool quit = argc == 2;
+  // Where the single-copy lock lives is checked before anything runs: a
+  // folder that is not there would let copies run side by side unseen.
+  if (std::string why = InstanceFolderProblem(); !why.empty()) {
+    std::cerr << "Tesk: " << why << "\n";
+    return 2;
+  }
   pid_t first = 0;
+  // QUIT asks a running copy to end; it never starts a server of its own.
+  if (quit && !CopyRuns(&first)) {
+    Say("Tesk: no copy runs; nothing to quit");
+    return 0;
+  }
   if (TakeInstanceLock(&first) == -1) {
     if (first > 0 && WriteQuitFlag(quit)) ::kill(first, SIGUSR1);
     Say(std::string("Tesk: already running") + (quit ? "; asked it to quit" : ""));
+    return 0;
+  }
+  if (quit) {  // the running copy ended in the meantime
+    Say("Tesk: no copy runs; nothing to quit");
     return 0;
   }
 

@@ -40,6 +40,8 @@
 #include "devkit_common.h"
 #include "tesk_protocol.h"
 #include "transport.h"
+#include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -150,6 +152,14 @@ constexpr const char* kUsage =
     "usage: vxcomm [--port N] [--client LIBRARY] [--run] [--kit-address A] [--kit-port N]\n"
     "              [--base-folder FOLDER] PROGRAM [ADDRESS COUNT]...\n";
 
+// The numbers of the command line and what each may be.
+constexpr vx::numbers::Option kServerPortOption{"--port", {1, 65535}, "a TCP port"};
+constexpr vx::numbers::Option kKitPortOption{"--kit-port", {1, 65535}, "a UDP port"};
+constexpr vx::numbers::Option kReadAddress{
+    "the read address", {0, 0xFFFF'FFFF, vx::numbers::Notation::kDecimalOrHex}};
+constexpr vx::numbers::Option kReadCount{
+    "the read count", {1, vx::tesk::kMaxReadMemory, vx::numbers::Notation::kDecimalOrHex}, "a count of bytes"};
+
 int Usage() {
   std::fputs(kUsage, stderr);
   return 2;
@@ -204,12 +214,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--port" && i + 1 < argc) {
-      char* end = nullptr;
-      port = std::strtoul(argv[++i], &end, 10);
-      if (*end != 0 || port == 0 || port > 65535)
-        return Refuse(std::string("--port ") + argv[i] + ": no TCP port (1 to 65535)");
+      std::string why;
+      std::optional<std::uint64_t> n = vx::numbers::ReadOption(kServerPortOption, argv[++i], &why);
+      if (!n) return Refuse(why);
+      port = static_cast<unsigned long>(*n);
     } else if (a == "--client" && i + 1 < argc) {
       library = argv[++i];
+      if (library.empty()) return Refuse(vx::options::EmptyValueRefusal(a, "library"));
     } else if (a == "--run") {
       run = true;
     } else if (a == "--kit-address" && i + 1 < argc) {
@@ -220,11 +231,10 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (a == "--kit-port" && i + 1 < argc) {
-      char* end = nullptr;
-      unsigned long value = std::strtoul(argv[++i], &end, 10);
-      if (*end != 0 || value == 0 || value > 65535)
-        return Refuse(std::string("--kit-port ") + argv[i] + ": no UDP port (1 to 65535)");
-      kit.port = static_cast<uint16_t>(value);
+      std::string why;
+      std::optional<std::uint64_t> n = vx::numbers::ReadOption(kKitPortOption, argv[++i], &why);
+      if (!n) return Refuse(why);
+      kit.port = static_cast<uint16_t>(*n);
     } else if (a == "--base-folder" && i + 1 < argc) {
       kit.baseFolder = argv[++i];
     } else if (a == "--port" || a == "--client" || a == "--kit-address" || a == "--kit-port" ||
@@ -242,6 +252,7 @@ int main(int argc, char** argv) {
   if (words.empty()) return Usage();
   if (words.size() % 2 != 1)
     return Refuse("'" + words.back() + "' is an address without its count");
+  if (words[0].empty()) return Refuse("'' names no program to download");
   if (std::string why = vx::files::InputProblem(words[0]); !why.empty())
     return Refuse("cannot read '" + words[0] + "': " + why);
   vx::tesk::Bytes block(vx::tesk::kGameCubeBlockSize, 0);
@@ -256,17 +267,12 @@ int main(int argc, char** argv) {
   };
   std::vector<Read> reads;
   for (size_t k = 1; k < words.size(); k += 2) {
-    char* end1 = nullptr;
-    char* end2 = nullptr;
-    unsigned long address = std::strtoul(words[k].c_str(), &end1, 0);
-    unsigned long count = std::strtoul(words[k + 1].c_str(), &end2, 0);
-    if (*end1 != 0 || *end2 != 0 || address > 0xFFFFFFFFul || count == 0 ||
-        count > vx::tesk::kMaxReadMemory) {
-      std::fprintf(stderr, "vxcomm: '%s %s' is no address and count (1 to %u bytes)\n",
-                   words[k].c_str(), words[k + 1].c_str(), vx::tesk::kMaxReadMemory);
-      return 2;
-    }
-    reads.push_back({static_cast<uint32_t>(address), static_cast<uint32_t>(count)});
+    std::string why;
+    std::optional<std::uint64_t> address = vx::numbers::ReadOption(kReadAddress, words[k], &why);
+    std::optional<std::uint64_t> count =
+        address ? vx::numbers::ReadOption(kReadCount, words[k + 1], &why) : std::nullopt;
+    if (!count) return Refuse(why);
+    reads.push_back({static_cast<uint32_t>(*address), static_cast<uint32_t>(*count)});
   }
 
   void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);

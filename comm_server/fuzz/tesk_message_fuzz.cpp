@@ -5,7 +5,7 @@
 // is applied to a forwarded read whose count is the second input byte times
 // 16); odd, a client reading the server's messages. The rest is the stream.
 //
-//   build-fuzz/bin/tesk_message_fuzz -max_len=4200 /tmp/tesk-corpus comm_server/fuzz/corpus
+//   build-fuzz/fuzz/tesk_message_fuzz -max_len=4200 /tmp/tesk-corpus comm_server/fuzz/corpus
 #include <sys/socket.h>
 #include <unistd.h>
 

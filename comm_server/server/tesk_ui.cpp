@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "vx/numbers.h"
+
 namespace vx::tesk {
 
 namespace {
@@ -157,20 +159,31 @@ TeskUi::~TeskUi() {
   app_.Server().SetRefresh({});
 }
 
-int64_t TeskUi::FilePort() const {
-  int32_t port = kDefaultPort;
-  prefs_.GetNumber("port", kServerSection, &port);
-  return port;
+std::string TeskUi::SettingText(const char* key) const {
+  std::string text;
+  if (!prefs_.GetText(key, kServerSection, &text)) return {};
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<uint16_t> TeskUi::FilePort(std::string* text) const {
+  std::string port = SettingText("port");
+  if (port.empty()) port = std::to_string(kDefaultPort);
+  if (text != nullptr) *text = port;
+  std::optional<uint64_t> n = numbers::Read(port, {1, 65535});
+  if (!n) return std::nullopt;
+  return static_cast<uint16_t>(*n);
 }
 
 std::optional<std::chrono::milliseconds> TeskUi::SecondsSetting(const char* key,
                                                                 std::chrono::milliseconds fallback,
                                                                 const char* what) const {
-  int32_t seconds = 0;
-  if (!prefs_.GetNumber(key, kServerSection, &seconds)) return std::nullopt;
-  if (seconds > 0) return std::chrono::seconds(seconds);
-  notes_(prefs_.Path() + ": " + key + " " + std::to_string(seconds) +
-         " is not a number of seconds; the server waits " +
+  const std::string text = SettingText(key);
+  if (text.empty()) return std::nullopt;
+  if (std::optional<uint64_t> seconds = numbers::Read(text, {1, INT32_MAX}))
+    return std::chrono::seconds(*seconds);
+  notes_(prefs_.Path() + ": " + key + " " + text + " is not a number of seconds; the server waits " +
          std::to_string(fallback.count() / 1000) + " seconds " + what);
   return std::nullopt;
 }
@@ -185,15 +198,17 @@ void TeskUi::Start() {
   if (auto wait = SecondsSetting(kPartialMessageWaitKey, kDefaultPartialMessageWait,
                                  "for the rest of a message"))
     app_.Server().SetPartialMessageWait(*wait);
-  int64_t port = FilePort();
-  if (port <= 0 || port > 65535) {
-    notes_(prefs_.Path() + ": port " + std::to_string(port) + " is not a TCP port (1 to 65535)");
+  std::string portText;
+  std::optional<uint16_t> port = FilePort(&portText);
+  if (!port) {
+    // Named as the file has it: "port=abc" is no port 0.
+    notes_(prefs_.Path() + ": port " + portText + " is not a TCP port (1 to 65535)");
     notes_(TeskApplication::TipText(0));
     port_ = 0;
     serverActive_ = false;
     return;
   }
-  port_ = static_cast<uint16_t>(port);
+  port_ = *port;
   serverActive_ = app_.StartServer(port_);
 }
 
@@ -247,9 +262,10 @@ void TeskUi::SetDesktop(const DesktopArea& area) {
 }
 
 void TeskUi::RunSettingsDialog() {
-  int64_t filePort = FilePort();
+  std::string filePortText;
+  std::optional<uint16_t> filePort = FilePort(&filePortText);
   ServerSettingsDialog dialog;
-  dialog.portText = std::to_string(filePort);
+  dialog.portText = filePortText;
   settingsEnabled_ = false;
   uint32_t answer = runner_ ? runner_(dialog) : kIdCancel;
   std::optional<uint32_t> port = dialog.Port();

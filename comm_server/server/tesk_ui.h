@@ -181,8 +181,12 @@ class TeskUi {
  private:
   void RunSettingsDialog();
   void Restart(uint16_t port);
-  // The file's port, 6600 when missing; may lie outside the TCP range.
-  int64_t FilePort() const;
+  // The text of `key` in the server section, blanks around it taken away;
+  // empty when the key is missing.
+  std::string SettingText(const char* key) const;
+  // The file's port, 6600 when missing or empty; none when its text (put
+  // into `text`, to be named as the file has it) is no TCP port.
+  std::optional<uint16_t> FilePort(std::string* text) const;
 
   TeskApplication& app_;
   CServerPrefsFile prefs_;

@@ -256,6 +256,32 @@ TEST(GamePrefs, TheStandInAnswersFromTheFileOfItsNameAndOnlyWhatFits) {
   EXPECT_TRUE(m->AcceptsTargetKind(1));
 }
 
+TEST(GamePrefs, TheStandInReadsItsFileOnceForEachTargetNotForEachKey) {
+  ProgramFolder folder;
+  folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "once", "protocol=VorenQDX - TDEV\n");
+  CPrefMenuBuilder builder;
+  PrefMgrList list;
+  ScanPrefMgrPlugins(folder.Path(), builder, list, [](const std::string&) {});
+  ASSERT_EQ(list.Entries().size(), 1u);
+  IPrefMgr* m = list.Entries()[0].manager;
+  auto protocol = [&] {
+    char text[64] = {};
+    uint32_t size = sizeof text;
+    return m->GetText("protocol", text, &size) ? std::string(text) : std::string("(none)");
+  };
+  // The server's first question about a target reads the file; the keys
+  // asked after it are answered from that reading, also when the file
+  // changes meanwhile.
+  ASSERT_TRUE(m->AcceptsTargetKind(kTargetGameCube));
+  EXPECT_EQ(protocol(), "VorenQDX - TDEV");
+  folder.scratch.Write("prefs/once.txt", "protocol=VorenQDX - GDEV\n");
+  EXPECT_EQ(protocol(), "VorenQDX - TDEV");
+  // The next target's first question reads the file again.
+  ASSERT_TRUE(m->AcceptsTargetKind(kTargetGameCube));
+  EXPECT_EQ(protocol(), "VorenQDX - GDEV");
+  ::unsetenv("VX_GAME_PREFS");
+}
+
 TEST(PrefMenuBuilder, ItemsGoOnlyIntoSubmenusTheirOwnerAdded) {
   MapManager manager;
   CPrefMenuBuilder builder;

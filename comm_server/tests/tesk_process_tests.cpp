@@ -52,8 +52,9 @@ uint16_t FreePort() {
 class TeskProcess {
  public:
   // Runs the Tesk of `folder` with its instance lock in that folder too.
+  // `instanceFolder`, when given, is the instance folder instead.
   explicit TeskProcess(const ProgramFolder& folder, const std::string& parameter = "",
-                       const std::string& output = "tesk.out")
+                       const std::string& output = "tesk.out", const std::string& instanceFolder = "")
       : output_(folder.scratch / output) {
     std::string program = folder.scratch / "Tesk";
     posix_spawn_file_actions_t actions;
@@ -64,7 +65,8 @@ class TeskProcess {
     std::string word = parameter;
     if (!word.empty()) argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::vector<std::string> variables = {"TESK_INSTANCE_DIR=" + folder.Path()};
+    std::vector<std::string> variables = {
+        "TESK_INSTANCE_DIR=" + (instanceFolder.empty() ? folder.Path() : instanceFolder)};
     for (char** e = environ; *e != nullptr; ++e) {
       if (std::strncmp(*e, "TESK_INSTANCE_DIR=", 18) != 0) variables.push_back(*e);
     }
@@ -184,6 +186,45 @@ TEST(TeskStart, APortThatIsTakenIsNamedWithTheReasonAndTeskEndsWithAFailure) {
             std::string::npos)
       << out;
   EXPECT_EQ(out.find("Tesk: stopped"), std::string::npos) << out;
+}
+
+// What Tesk must refuse or end at once, before it serves: each case ends
+// by itself (a Tesk that would serve is stopped after the limit, failing
+// the case) with its status and a note naming what it refused.
+TEST(TeskStart, EndsAtOnceNamingWhatItCannotUse) {
+  struct Case {
+    const char* what;
+    const char* parameter;
+    std::string port;            // the settings file's port= text; "" for a free port
+    const char* instanceFolder;  // under the program folder; "" for the folder itself
+    int exit;
+    std::vector<std::string> says;
+    bool locks;  // whether it took the single-copy lock and made its server on the way
+  };
+  const Case cases[] = {
+      {"QUIT with no copy running", "QUIT", "", "", 0, {"Tesk: no copy runs; nothing to quit"}, false},
+      {"an instance folder that does not exist", "", "", "nosuch", 2,
+       {"nosuch' (TESK_INSTANCE_DIR)", "single-copy lock", "No such file or directory"}, false},
+      {"a port that is no number", "", "abc", "", 1, {"port abc is not a TCP port"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFolder folder;
+    folder.Install(TESK_PROGRAM, "", "Tesk");
+    fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
+    const std::string port = c.port.empty() ? std::to_string(FreePort()) : c.port;
+    folder.scratch.Write(kSettingsFileName, "[Server_Settings]\r\nport=" + port + "\r\n");
+    const std::string instance = *c.instanceFolder != 0 ? folder.Path() + "/" + c.instanceFolder : "";
+    TeskProcess tesk(folder, c.parameter, "tesk.out", instance);
+    ASSERT_TRUE(tesk.Started());
+    EXPECT_EQ(tesk.Stop(0, std::chrono::seconds(30)), c.exit) << tesk.Output();
+    const std::string out = tesk.Output();
+    for (const std::string& words : c.says) EXPECT_NE(out.find(words), std::string::npos) << out;
+    // Refused before the server is made, or made and ended at once.
+    EXPECT_EQ(out.find("Tesk menu") == std::string::npos, !c.locks) << out;
+    EXPECT_EQ(out.find("Tesk: stopped"), std::string::npos) << out;
+    EXPECT_EQ(fs::exists(folder.Path() + "/TESK.lock"), c.locks);
+  }
 }
 
 TEST(TeskProgram, ListensOnLoopbackOnlyWhateverTheSettingsFileSays) {
@@ -1280,7 +1321,7 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
   const std::string tdev = "protocol=VorenQDX - TDEV\n";
   struct Case {
     std::string name;
-    std::string content;  // "/" makes the file a folder
+    std::string content;  // "/" makes the file a folder, "->" a link to nowhere
     std::string named;    // empty: nothing is refused
     bool tdevRoute;
   };
@@ -1303,6 +1344,17 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
       {"unknown key", "protcol=VorenQDX - TDEV\n",
        "VxGamePrefs: " + file + ":1: \"protcol\" is no key of these preferences: passed over", false},
       {"a folder", "/", "VxGamePrefs: " + file + " is a folder, not a file of KEY=VALUE lines", false},
+      {"kinds with no kind", "kinds=\n" + tdev,
+       "VxGamePrefs: " + file + ":1: kinds= names no target kind (2 GameCube, 1 PlayStation 2): "
+       "these preferences serve no kind",
+       false},
+      {"a protocol given twice", "protocol=VorenQDX - GDEV\n" + tdev,
+       "VxGamePrefs: " + file + ":2: protocol is given again (first at line 1): this one is used", true},
+      {"a link to nowhere", "->",
+       "VxGamePrefs: " + file + " is a symbolic link to nowhere.txt, which does not exist: none of its "
+       "preferences is given",
+       false},
+      {"CR line ends", "kinds=2\rprotocol=VorenQDX - TDEV\r", "", true},
       {"a load script too long", tdev + longScript,
        "VxGamePrefs: " + file + ":2: load_script is 70 characters long, more than the 63 the server "
        "takes: not given",
@@ -1315,6 +1367,8 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
     fs::remove_all(file);
     if (c.content == "/")
       fs::create_directory(file);
+    else if (c.content == "->")
+      fs::create_symlink("nowhere.txt", file);
     else
       install.folder.scratch.Write("prefs/VxGamePrefs.txt", c.content);
     const uint64_t sessions = kit.Sessions();

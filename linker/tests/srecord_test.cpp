@@ -332,11 +332,13 @@ TEST_F(LinkInputs, VxldWritesLibrariesAndSRecordsAsAsked) {
     args.insert(args.end(), {"-o", exe, object});
     EXPECT_EQ(vx::testing::RunProgram(args, scratch_.path()).exitCode, 2) << bad[0];
   }
-  // A length the format cannot hold is the linker's to refuse.
+  // A length the format cannot hold is bad usage, refused before the link
+  // (the linker's own refusal of the panel's setting is tested above).
   r = vx::testing::RunProgram(
       {VXLD_PROGRAM, "--srec", "--srec-line-length", "300", "-o", exe, object}, scratch_.path());
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("The S-record line length is 300; it must be from 7 to 256."),
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--srec-line-length 300: not the bytes a record holds after its S3, a number "
+                       "from 7 to 256"),
             std::string::npos)
       << r.err;
 }

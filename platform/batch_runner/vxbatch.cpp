@@ -39,11 +39,13 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "vx/numbers.h"
 #include "vx/program_files.h"
 
 extern char** environ;
@@ -51,6 +53,8 @@ extern char** environ;
 namespace {
 
 constexpr std::string_view kUsage = "usage: vxbatch [--status-fd N] FILE.bat\n";
+// The descriptor of --status-fd: one of the first 65536.
+constexpr vx::numbers::Option kStatusFdOption{"--status-fd", {0, 65535}, "a descriptor"};
 constexpr int kBadFile = 126;
 constexpr int kCannotStart = 127;
 
@@ -214,14 +218,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   int statusFd = -1;
   if (args.size() == 3 && args[0] == "--status-fd") {
-    char* end = nullptr;
-    long fd = std::strtol(args[1].c_str(), &end, 10);
-    if (end == args[1].c_str() || *end != 0 || fd < 0 || fd > 65535 ||
-        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC) != 0) {
+    std::string why;
+    std::optional<std::uint64_t> fd = vx::numbers::ReadOption(kStatusFdOption, args[1], &why);
+    if (!fd) {
+      std::cerr << "vxbatch: " << why << "\n";
+      return kBadFile;
+    }
+    if (::fcntl(static_cast<int>(*fd), F_SETFD, FD_CLOEXEC) != 0) {
       std::cerr << "vxbatch: --status-fd " << args[1] << ": not an open descriptor\n";
       return kBadFile;
     }
-    statusFd = static_cast<int>(fd);
+    statusFd = static_cast<int>(*fd);
     args.erase(args.begin(), args.begin() + 2);
   }
   OutcomeRecord outcome(statusFd);

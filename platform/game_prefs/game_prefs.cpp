@@ -18,7 +18,8 @@
 // 1 or 0. A key the file does not hold has no value, and the server then
 // takes its default; without the variable or the file every key is without
 // a value, so a manager laid out beside the server changes nothing until it
-// is given a file. The file is read at each question, so a change holds
+// is given a file. The file is read once for each set-target command (at
+// the server's first question, which kinds it serves), so a change holds
 // from the next set-target command on. `kinds=1,2` names the target kinds
 // it keeps preferences for (both when absent; GameCube is 2, PlayStation 2
 // is 1); `menu=CAPTION`, read when the server loads the manager, adds a
@@ -29,9 +30,12 @@
 // be read, a line that is not KEY=VALUE, a key it does not know, a value
 // that is not what its key takes, a text too long for the server) is not
 // given, and each is named on the sink the server hands over through
-// `SetPrefMgrNotes`, with the file, the line and its limit.
+// `SetPrefMgrNotes`, with the file, the line and its limit; so are a key
+// given twice (the last counts), `kinds=` with no kind, and a symbolic link
+// whose file does not exist. Lines end in LF, CR LF or CR.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,12 +44,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <vx/comm/pref_mgr_interface.h>
+
+#include "vx/numbers.h"
 
 namespace {
 
@@ -105,14 +115,42 @@ struct Setting {
   std::string where;  // "FILE:LINE", for what is said about the value
 };
 
-std::map<std::string, Setting> ReadPreferences() {
-  std::map<std::string, Setting> values;
+// The file of preferences, or empty without the variable.
+std::string PreferencesFile() {
   const char* folder = std::getenv(kFolderVariable);
-  if (folder == nullptr || *folder == 0) return values;
-  const std::string file = std::string(folder) + "/" + OwnName() + ".txt";
-  struct stat status{};
-  if (::stat(file.c_str(), &status) != 0) return values;  // no file: no values, as documented
+  if (folder == nullptr || *folder == 0) return {};
+  return std::string(folder) + "/" + OwnName() + ".txt";
+}
+
+// The lines of `text`, each ended by LF, CR LF or CR alone (a file saved
+// with the old Macintosh line ends is lines too, not one line of CRs).
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    text.remove_prefix(end);
+  }
+  return lines;
+}
+
+std::map<std::string, Setting> ReadPreferences(const std::string& file) {
+  std::map<std::string, Setting> values;
+  if (file.empty()) return values;
   const std::string prefix = "VxGamePrefs: " + file;
+  struct stat status{};
+  if (::stat(file.c_str(), &status) != 0) {
+    // No file: no values, as documented; but a link whose file is gone is
+    // a file the user meant to give.
+    char target[4096];
+    ssize_t n = ::readlink(file.c_str(), target, sizeof target - 1);
+    if (n >= 0)
+      Refuse(prefix + " is a symbolic link to " + std::string(target, static_cast<size_t>(n)) +
+             ", which does not exist: none of its preferences is given");
+    return values;
+  }
   if (S_ISDIR(status.st_mode)) {
     Refuse(prefix + " is a folder, not a file of KEY=VALUE lines: none of its preferences is given");
     return values;
@@ -122,34 +160,62 @@ std::map<std::string, Setting> ReadPreferences() {
     Refuse(prefix + " cannot be read: none of its preferences is given");
     return values;
   }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) Refuse(prefix + " could not be read to its end");
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  std::map<std::string, int> lineOf;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string_view line : Lines(text)) {
     ++number;
-    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     const std::string where = file + ":" + std::to_string(number);
-    std::string text = Trimmed(line);
-    if (text.empty() || text[0] == '#') continue;
-    size_t equals = text.find('=');
+    std::string trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    size_t equals = trimmed.find('=');
     if (equals == std::string::npos) {
-      Refuse("VxGamePrefs: " + where + ": \"" + Shown(text) + "\" is not KEY=VALUE: passed over");
+      Refuse("VxGamePrefs: " + where + ": \"" + Shown(trimmed) + "\" is not KEY=VALUE: passed over");
       continue;
     }
-    std::string key = Trimmed(std::string_view(text).substr(0, equals));
+    std::string key = Trimmed(std::string_view(trimmed).substr(0, equals));
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
       Refuse("VxGamePrefs: " + where + ": \"" + Shown(key) + "\" is no key of these preferences: passed over");
       continue;
     }
-    values[key] = {Trimmed(std::string_view(text).substr(equals + 1)), where};
+    // The last of two lines of one key counts; the first is not dropped
+    // without a word.
+    if (auto first = lineOf.find(key); first != lineOf.end())
+      Refuse("VxGamePrefs: " + where + ": " + key + " is given again (first at line " +
+             std::to_string(first->second) + "): this one is used");
+    lineOf[key] = number;
+    values[key] = {Trimmed(std::string_view(trimmed).substr(equals + 1)), where};
   }
-  if (in.bad()) Refuse(prefix + " could not be read to its end");
   return values;
 }
 
-std::optional<Setting> Value(const char* key) {
+// The preferences as last read. The file is read once for each target the
+// server asks about (its first question, whether the manager takes the
+// target's kind) and every later question of that set-target is answered
+// from what was read: a large file costs one read a connect, not one a key.
+struct Preferences {
+  std::string file;
+  std::map<std::string, Setting> values;
+};
+std::mutex preferencesLock;
+std::shared_ptr<const Preferences> preferences;
+
+// The preferences, read afresh when `fresh` or when the file's name changed.
+std::shared_ptr<const Preferences> Current(bool fresh) {
+  const std::string file = PreferencesFile();
+  std::lock_guard hold(preferencesLock);
+  if (fresh || preferences == nullptr || preferences->file != file)
+    preferences = std::make_shared<const Preferences>(Preferences{file, ReadPreferences(file)});
+  return preferences;
+}
+
+std::optional<Setting> Value(const char* key, bool fresh = false) {
   if (key == nullptr) return std::nullopt;
-  std::map<std::string, Setting> values = ReadPreferences();
-  auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
+  std::shared_ptr<const Preferences> current = Current(fresh);
+  auto found = current->values.find(key);
+  if (found == current->values.end()) return std::nullopt;
   return found->second;
 }
 
@@ -161,12 +227,10 @@ void RefuseValue(const char* key, const Setting& setting, const std::string& why
 }
 
 std::optional<uint32_t> Number(std::string_view text) {
-  std::string digits(text);
-  if (digits.empty()) return std::nullopt;
-  char* end = nullptr;
-  unsigned long long value = std::strtoull(digits.c_str(), &end, 0);
-  if (*end != 0 || digits[0] == '-' || value > 0xFFFF'FFFFull) return std::nullopt;
-  return static_cast<uint32_t>(value);
+  std::optional<uint64_t> value =
+      vx::numbers::Read(text, {0, 0xFFFF'FFFF, vx::numbers::Notation::kDecimalOrHex});
+  if (!value) return std::nullopt;
+  return static_cast<uint32_t>(*value);
 }
 
 class GamePrefs final : public IPrefMgr {
@@ -211,8 +275,14 @@ class GamePrefs final : public IPrefMgr {
   // nothing to show.
   void MenuCommand(uint32_t) override {}
   bool AcceptsTargetKind(uint32_t kind) override {
-    std::optional<Setting> kinds = Value("kinds");
+    // The server's first question about a target: the file is read here.
+    std::optional<Setting> kinds = Value("kinds", true);
     if (!kinds) return kind == 1 || kind == 2;
+    if (kinds->value.empty()) {
+      RefuseValue("kinds", *kinds, "names no target kind (2 GameCube, 1 PlayStation 2)",
+                  "these preferences serve no kind");
+      return false;
+    }
     bool accepted = false;
     std::string_view list = kinds->value;
     while (!list.empty()) {
@@ -240,7 +310,7 @@ extern "C" __attribute__((visibility("default"))) void SetPrefMgrNotes(vx::tesk:
 }
 
 extern "C" __attribute__((visibility("default"))) void GetPrefMgr(IPrefMgr** out, IPrefMenuBuilder* builder) {
-  if (std::optional<Setting> menu = Value("menu"); menu && builder != nullptr) {
+  if (std::optional<Setting> menu = Value("menu", true); menu && builder != nullptr) {
     const std::string name = OwnName();
     builder->AddSubmenu(name.c_str(), 1, menu->value.c_str(), &manager);
     builder->AddItem(0, 1, "Settings...", 1, name.c_str());

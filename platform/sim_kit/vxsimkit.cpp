@@ -14,14 +14,22 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "sim_kit.h"
+#include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: vxsimkit [--port N] [--load-file PATH] [--memory-size BYTES]\n";
+
+// Port 0 lets the system pick one.
+constexpr vx::numbers::Option kPortOption{"--port", {0, 65535}, "a UDP port"};
+constexpr vx::numbers::Option kMemorySizeOption{
+    "--memory-size", {1, 0xFFFF'FFFF, vx::numbers::Notation::kDecimalOrHex}, "a size in bytes"};
 
 }  // namespace
 
@@ -33,24 +41,27 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    std::string why;
     if (a == "--port" && i + 1 < argc) {
-      char* end = nullptr;
-      unsigned long port = std::strtoul(argv[++i], &end, 10);
-      if (*end != '\0' || end == argv[i] || port > 65535) {
-        std::cerr << "vxsimkit: bad port " << argv[i] << "\n";
+      std::optional<std::uint64_t> port = vx::numbers::ReadOption(kPortOption, argv[++i], &why);
+      if (!port) {
+        std::cerr << "vxsimkit: " << why << "\n";
         return 2;
       }
-      options.port = static_cast<uint16_t>(port);
+      options.port = static_cast<uint16_t>(*port);
     } else if (a == "--load-file" && i + 1 < argc) {
       options.loadFile = argv[++i];
-    } else if (a == "--memory-size" && i + 1 < argc) {
-      char* end = nullptr;
-      unsigned long size = std::strtoul(argv[++i], &end, 0);
-      if (*end != '\0' || size == 0 || size > 0xFFFFFFFFul) {
-        std::cerr << "vxsimkit: bad memory size " << argv[i] << "\n";
+      if (options.loadFile.empty()) {
+        std::cerr << "vxsimkit: " << vx::options::EmptyValueRefusal(a, "file") << "\n";
         return 2;
       }
-      options.memorySize = static_cast<uint32_t>(size);
+    } else if (a == "--memory-size" && i + 1 < argc) {
+      std::optional<std::uint64_t> size = vx::numbers::ReadOption(kMemorySizeOption, argv[++i], &why);
+      if (!size) {
+        std::cerr << "vxsimkit: " << why << "\n";
+        return 2;
+      }
+      options.memorySize = static_cast<uint32_t>(*size);
     } else if (a == "--port" || a == "--load-file" || a == "--memory-size") {
       std::cerr << "vxsimkit: " << a << " needs a value\n" << kUsage;
       return 2;

@@ -34,8 +34,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#include "vx/numbers.h"
 
 namespace {
 
@@ -118,6 +122,17 @@ std::string ReadAll(const std::string& path, bool* ok) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under its own name it is a program like any other: it answers --help.
+  // Under a tool's name every argument is the tool's, --help included.
+  std::string_view self = argc > 0 ? argv[0] : "";
+  self.remove_prefix(self.rfind('/') + 1);  // npos + 1 is 0: the whole name
+  if (argc == 2 && self == "vxtoolstandin" &&
+      (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << "usage: NAME [ARGUMENT...]   (vxtoolstandin linked or copied as the tool NAME)\n"
+                 "Appends its arguments to $VXSTANDIN_DIR/NAME.record and follows\n"
+                 "$VXSTANDIN_DIR/NAME.script (out, err, write, hang, exit, version, product, output).\n";
+    return 0;
+  }
   const char* dir = std::getenv("VXSTANDIN_DIR");
   if (dir == nullptr || *dir == 0) return Fault("VXSTANDIN_DIR is not set: no folder for the record and the script");
   if (argc < 1) return Fault("started without a name");
@@ -185,11 +200,9 @@ int main(int argc, char** argv) {
       if (named.empty()) problem = "output: no -o among the arguments";
       else problem = WriteBody(script, named, &last);
     } else if (word == "exit") {
-      char* end = nullptr;
-      long status = std::strtol(rest.c_str(), &end, 10);
-      if (rest.empty() || *end != 0 || status < 0 || status > 255)
-        return Fault(where() + "exit '" + rest + "': no status (0 to 255)");
-      return static_cast<int>(status);
+      std::optional<std::uint64_t> status = vx::numbers::Read(rest, {0, 255});
+      if (!status) return Fault(where() + "exit '" + rest + "': no status (0 to 255)");
+      return static_cast<int>(*status);
     } else {
       return Fault(where() + "unknown command '" + word +
                    "' (out, err, write, hang, exit, version, product, output)");

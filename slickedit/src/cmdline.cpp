@@ -9,6 +9,7 @@
 #include "build.h"
 #include "driver.h"
 #include "vx/paths.h"
+#include "vx/program_files.h"
 
 namespace vx::slick {
 
@@ -219,6 +220,13 @@ int RunAction(Driver& d, const DriverSettings& s) {
     case kActionCompile:
     case kActionListing:
     case kActionPreprocess: {
+      // A file named to compile that is not there is named with the reason
+      // before any tool runs, as a missing project folder is (status 255).
+      if (std::string why = vx::files::InputProblem(paths::Native(s.fileArguments[0])); !why.empty()) {
+        d.console.LogMessage(3, "ERROR : Cannot read the file to compile %s: %s\n", s.fileArguments[0].c_str(),
+                             why.c_str());
+        return -1;
+      }
       // Within a build a file no tool takes is skipped with a note; asked
       // for by name, it is a failure the user must see.
       if (!FindToolForFile(d, s.fileArguments[0])) {

@@ -16,6 +16,7 @@
 
 #include "driver.h"
 #include "vx/paths.h"
+#include "vx/program_files.h"
 
 namespace vx::slick {
 
@@ -295,7 +296,8 @@ struct ConfigReader {
         if (close == std::string::npos) {
           // The rest of the file cannot be read with certainty; building on
           // without it would drop tools and folders without a word.
-          con().LogMessage(3, "Illegal tag name. %s\n", clean.c_str());
+          // Quoted as the file has it, blanks and all.
+          con().LogMessage(3, "Illegal tag name. %s\n", raw.c_str());
           Where();
           return 1;
         }
@@ -337,9 +339,13 @@ void SetTargetKind(Driver& d, const std::string& targetName) {
 }
 
 int ReadSystemConfig(Driver& d, const std::string& path) {
+  // A file that is missing, unreadable or a folder is named with the
+  // reason, before any of it is taken for a configuration.
+  std::string why = vx::files::InputProblem(paths::Native(path));
   std::ifstream in(paths::Native(path), std::ios::binary);
-  if (!in) {
-    d.console.LogMessage(3, "ERROR : Unable to open configuration file %s\n", path.c_str());
+  if (why.empty() && !in) why = std::strerror(errno);
+  if (!why.empty()) {
+    d.console.LogMessage(3, "ERROR : Unable to open configuration file %s: %s\n", path.c_str(), why.c_str());
     return 1;
   }
   ConfigReader r{.d = d, .file = path, .reader = {.in = in, .limit = kConfigLine}};

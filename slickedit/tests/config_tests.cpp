@@ -170,7 +170,9 @@ TEST(SystemConfigTest, TwentyFirstSourceTreeFailsTheRead) {
 TEST(SystemConfigTest, MissingFileAndOverlongLines) {
   CapturedDriver cd;
   EXPECT_EQ(ReadSystemConfig(cd.driver, "/nonexistent/sys.cfg"), 1);
-  EXPECT_NE(cd.Text().find("ERROR : Unable to open configuration file /nonexistent/sys.cfg\n"), std::string::npos);
+  EXPECT_NE(cd.Text().find(
+                "ERROR : Unable to open configuration file /nonexistent/sys.cfg: No such file or directory\n"),
+            std::string::npos);
 
   // A line longer than the reader's 299 characters continues as the next
   // line: here its tail becomes a tree line of its own.

@@ -365,6 +365,10 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
        "the file ends without </TARGET>\n", 0, "sys.cfg, line 34: "},
       {"compiling a file no tool takes", vpj, cfg, {"/c", "notes.txt"}, 1,
        "ERROR : No tool of the system configuration builds notes.txt\n", 0},
+      {"compiling a file that is not there", vpj, cfg, {"/c", "nosuch.c"}, 255,
+       "ERROR : Cannot read the file to compile nosuch.c: No such file or directory\n", 0},
+      {"configuration cut within its target tag", vpj, "# one target\n<TARGET Name=\"GAM", {"/b"}, 1,
+       "Illegal tag name. <TARGET Name=\"GAM\n  in ", 0, "sys.cfg, line 2\n"},
       {"a project whose files no tool takes", "[FILES]\nnotes.txt\nREADME\n[COMPILER]\n<VX_Options>\nFlags_LINKER=x\n"
        "VX_OutputFile=game.elf\n", cfg, {"/b"}, 1,
        "ERROR : No tool of the system configuration builds any file of the project " + proj + "/game.vpj\n", 0},
@@ -377,6 +381,7 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
        0},
   };
   fs::create_symlink(proj + "/nowhere", proj + "/gone");
+  dir.Write("proj/notes.txt", "a file no tool takes\n");
   // The built program, if it were run in place of the missing script,
   // would leave this mark.
   dir.Write("proj/bin/game.elf", "#!/bin/sh\necho ran > ran.txt\n");

@@ -54,9 +54,9 @@ void WriteSource(const fs::path& path, int functions) {
   for (int f = 0; f < functions; ++f) out << " .long fn" << f << "\n";
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: vxasm_bench [--sizes N,N,...] [--runs N] [--vxasm PATH]\n");
-  return 2;
+int Usage(std::FILE* to = stderr) {
+  std::fprintf(to, "usage: vxasm_bench [--sizes N,N,...] [--runs N] [--vxasm PATH]\n");
+  return to == stdout ? 0 : 2;
 }
 
 }  // namespace
@@ -66,12 +66,13 @@ int main(int argc, char** argv) {
   int runs = 3;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
   std::string vxasm = (self / "vxasm").string();
+  if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
-    if (a == "--sizes") sizes = ParseSizes(v);
-    else if (a == "--runs") runs = std::atoi(v);
+    if (a == "--sizes") sizes = ParseSizes(a, v);
+    else if (a == "--runs") runs = vx::bench::Count(a, v);
     else if (a == "--vxasm") vxasm = fs::absolute(v).string();
     else return Usage();
   }

@@ -10,12 +10,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "vx/numbers.h"
 
 extern char** environ;
 
@@ -59,12 +66,31 @@ inline Measure Run(const std::vector<std::string>& args) {
   return m;
 }
 
-// "2000,4000" as numbers (a part that is no number reads as 0).
-inline std::vector<int> ParseSizes(const char* text) {
+// Whether the one argument asks for the usage, which a benchmark then
+// prints on standard output and ends with 0, as every program does.
+inline bool AsksForHelp(int argc, char** argv) {
+  return argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h");
+}
+
+// The number `text` gives `option`, read by the one reader of the numbers
+// users type; -1, after naming the option and the value on standard error,
+// when it is none from 0 up. The caller's own checks then refuse it.
+inline int Count(std::string_view option, std::string_view text) {
+  std::string why;
+  std::optional<std::uint64_t> n = numbers::ReadOption({option, {0, INT32_MAX}}, text, &why);
+  if (!n) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    return -1;
+  }
+  return static_cast<int>(*n);
+}
+
+// "2000,4000" as numbers (a part that is no number is named and reads as -1).
+inline std::vector<int> ParseSizes(std::string_view option, const char* text) {
   std::vector<int> sizes;
   std::stringstream in(text);
   std::string item;
-  while (std::getline(in, item, ',')) sizes.push_back(std::atoi(item.c_str()));
+  while (std::getline(in, item, ',')) sizes.push_back(Count(option, item));
   return sizes;
 }
 

@@ -89,17 +89,9 @@ std::string MakeProgram(const fs::path& dir, int scale) {
   return Run(link).status == 0 ? (dir / "prog.elf").string() : std::string();
 }
 
-std::vector<int> ParseList(const char* text) {
-  std::vector<int> list;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) list.push_back(std::atoi(item.c_str()));
-  return list;
-}
-
-int Usage() {
-  std::fprintf(stderr, "usage: vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH]\n");
-  return 2;
+int Usage(std::FILE* to = stderr) {
+  std::fprintf(to, "usage: vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH]\n");
+  return to == stdout ? 0 : 2;
 }
 
 }  // namespace
@@ -108,12 +100,13 @@ int main(int argc, char** argv) {
   std::vector<int> scales{1, 2};
   int runs = 5;
   std::string vxdump = (fs::canonical("/proc/self/exe").parent_path() / "vxdump").string();
+  if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
-    if (a == "--scales") scales = ParseList(v);
-    else if (a == "--runs") runs = std::atoi(v);
+    if (a == "--scales") scales = vx::bench::ParseSizes(a, v);
+    else if (a == "--runs") runs = vx::bench::Count(a, v);
     else if (a == "--vxdump") vxdump = fs::absolute(v).string();
     else return Usage();
   }

@@ -18,8 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "bench_process.h"
 
 #include "devkit_common.h"
 #include "sim_kit.h"
@@ -36,11 +39,11 @@ namespace dk = vx::comm::devkit;
 // The console program's file requests have nobody to answer them here.
 int32_t NoFiles(dk::Context, uint8_t*) { return -1; }
 
-int Usage() {
-  std::fprintf(stderr,
+int Usage(std::FILE* to = stderr) {
+  std::fprintf(to,
                "usage: vxkitdownload_bench [--megabytes N] [--seed N] [--loss P] [--duplicate P]\n"
                "                           [--reorder P] [--resend-ms N] [--tries N]\n");
-  return 2;
+  return to == stdout ? 0 : 2;
 }
 
 }  // namespace
@@ -50,17 +53,27 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   int loss = 20, duplicate = 5, reorder = 10, tries = 10;
   long resendMs = 400;
+  if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
     if (a == "--megabytes") megabytes = std::atof(v);
-    else if (a == "--seed") seed = std::strtoull(v, nullptr, 0);
-    else if (a == "--loss") loss = std::atoi(v);
-    else if (a == "--duplicate") duplicate = std::atoi(v);
-    else if (a == "--reorder") reorder = std::atoi(v);
-    else if (a == "--resend-ms") resendMs = std::atol(v);
-    else if (a == "--tries") tries = std::atoi(v);
+    else if (a == "--seed") {
+      std::string why;
+      std::optional<uint64_t> n =
+          vx::numbers::ReadOption({a, {0, UINT64_MAX, vx::numbers::Notation::kDecimalOrHex}}, v, &why);
+      if (!n) {
+        std::fprintf(stderr, "vxkitdownload_bench: %s\n", why.c_str());
+        return Usage();
+      }
+      seed = *n;
+    }
+    else if (a == "--loss") loss = vx::bench::Count(a, v);
+    else if (a == "--duplicate") duplicate = vx::bench::Count(a, v);
+    else if (a == "--reorder") reorder = vx::bench::Count(a, v);
+    else if (a == "--resend-ms") resendMs = vx::bench::Count(a, v);
+    else if (a == "--tries") tries = vx::bench::Count(a, v);
     else return Usage();
   }
   if (megabytes <= 0 || resendMs <= 0 || tries <= 0 || loss < 0 || duplicate < 0 || reorder < 0 ||

@@ -106,12 +106,12 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
   return files;
 }
 
-int Usage() {
-  std::fprintf(stderr,
+int Usage(std::FILE* to = stderr) {
+  std::fprintf(to,
                "usage: vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] "
                "[--calls N] [--layers N] [--runs N] "
                "[--vxld PATH]\n");
-  return 2;
+  return to == stdout ? 0 : 2;
 }
 
 }  // namespace
@@ -122,16 +122,17 @@ int main(int argc, char** argv) {
   int symbols = 50, calls = 4, runs = 3, layers = 0;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
   std::string vxld = (self / "vxld").string();
+  if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
-    if (a == "--sizes") sizes = ParseSizes(v);
-    else if (a == "--map-sizes") mapSizes = ParseSizes(v);
-    else if (a == "--symbols") symbols = std::atoi(v);
-    else if (a == "--calls") calls = std::atoi(v);
-    else if (a == "--layers") layers = std::atoi(v);
-    else if (a == "--runs") runs = std::atoi(v);
+    if (a == "--sizes") sizes = ParseSizes(a, v);
+    else if (a == "--map-sizes") mapSizes = ParseSizes(a, v);
+    else if (a == "--symbols") symbols = vx::bench::Count(a, v);
+    else if (a == "--calls") calls = vx::bench::Count(a, v);
+    else if (a == "--layers") layers = vx::bench::Count(a, v);
+    else if (a == "--runs") runs = vx::bench::Count(a, v);
     else if (a == "--vxld") vxld = fs::absolute(v).string();
     else return Usage();
   }

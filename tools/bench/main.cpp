@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_process.h"
 #include "vx/disasm/ppc_disasm.h"
 
 extern char** environ;
@@ -49,7 +50,17 @@ int RunObjdump(const std::string& objdump, const std::string& file) {
 
 int main(int argc, char** argv) {
   using namespace vx::disasm;
-  std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 0) : 2000000;
+  constexpr const char* kUsage = "usage: vxdisasm_bench [WORDS [OBJDUMP]]\n";
+  if (vx::bench::AsksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const int given = argc > 1 ? vx::bench::Count("WORDS", argv[1]) : 2000000;
+  if (given < 1) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::size_t count = static_cast<std::size_t>(given);
   std::string objdump = argc > 2 ? argv[2] : "/usr/bin/powerpc-linux-gnu-objdump";
 
   std::mt19937 random(20261214);

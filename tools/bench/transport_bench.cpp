@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_process.h"
 #include "transport.h"
 #include "transport_peer.h"
 #include "transport_relay.h"
@@ -105,9 +106,14 @@ void Run(int loss, std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage = "usage: vxtransport_bench [SCALE]\n";
+  if (vx::bench::AsksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
   if (scale <= 0) {
-    std::fprintf(stderr, "usage: vxtransport_bench [SCALE]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   struct Step {

@@ -27,11 +27,21 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   int warnings = 800, builds = 4;
   bool direct = false;
+  constexpr const char* kUsage = "usage: vxvsbuild_bench [--warnings N] [--builds N] [--direct]\n";
+  if (vx::bench::AsksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (option == "--direct") direct = true;
-    else if (option == "--warnings" && i + 1 < argc) warnings = std::atoi(argv[++i]);
-    else if (option == "--builds" && i + 1 < argc) builds = std::atoi(argv[++i]);
+    else if (option == "--warnings" && i + 1 < argc) warnings = vx::bench::Count(option, argv[++i]);
+    else if (option == "--builds" && i + 1 < argc) builds = vx::bench::Count(option, argv[++i]);
+    else builds = -1;  // an option it does not know
+  }
+  if (warnings < 0 || builds < 1) {
+    std::fputs(kUsage, stderr);
+    return 2;
   }
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
   char pattern[] = "/tmp/vxvsbuild-XXXXXX";

@@ -117,6 +117,12 @@ class Template {
     folder_.Write("standin/badexit.script", "exit abc\n");
     folder_.Write("standin/badwrite.script", "write nosuch/out.txt\nline\n.\n");
     folder_.Write("bad-errors.bat", "true @\"c.txt\" > \"nosuch/e.txt\"\n");
+    // The host tour writes a document; where it would be saved, a folder.
+    fs::copy(fs::path(VX_SOURCE_DIR) / "examples/host-tour", w / "tour", fs::copy_options::recursive);
+    fs::create_directories(w / "sv/document-1.txt");
+    // A system configuration cut short inside its first tag.
+    folder_.Write("cut.cfg", "# one target\n<TARGET Name=\"GAM");
+    folder_.Write("p.vpj", "[FILES]\n");
   }
   bool ok() const { return ok_; }
   const std::string& why() const { return why_; }
@@ -160,6 +166,8 @@ const std::vector<Row> kToolRows = {
      {"vxasm", "s.s", "--processor", "9999"},
      2,
      {"--processor 9999"}},
+    {"vxasm_processor_with_a_sign", {"vxasm", "s.s", "--processor", "+5"}, 2, {"--processor +5"}},
+    {"vxasm_empty_output_name", {"vxasm", "s.s", "-o", ""}, 2, {"-o '': an empty name names no file"}},
     {"vxasm_missing_source", {"vxasm", "nosuch.s"}, 2, {"nosuch.s", "No such file or directory"}},
     {"vxasm_folder_as_source", {"vxasm", "dir"}, 2, {"'dir'", "Is a directory"}},
     {"vxasm_output_is_the_source", {"vxasm", "s.s", "-o", "s.s"}, 2, {"s.s", "is the input"}},
@@ -197,6 +205,18 @@ const std::vector<Row> kToolRows = {
      {"vxld", "--srec-line-length", "long", "h.o"},
      2,
      {"--srec-line-length long"}},
+    {"vxld_srec_line_length_below_7",
+     {"vxld", "--srec", "--srec-line-length", "5", "-o", "p.elf", "h.o", "hello.lcf"},
+     2,
+     {"--srec-line-length 5", "7 to 256"}},
+    {"vxld_srec_line_length_past_256",
+     {"vxld", "--srec", "--srec-line-length", "300", "-o", "p.elf", "h.o", "hello.lcf"},
+     2,
+     {"--srec-line-length 300", "7 to 256"}},
+    {"vxld_empty_command_file_name",
+     {"vxld", "-o", "p.elf", "h.o", "hello.lcf", "--lcf", ""},
+     2,
+     {"--lcf '': an empty name names no file"}},
     {"vxld_output_is_an_input",
      {"vxld", "-o", "h.o", "h.o", "hello.lcf"},
      2,
@@ -244,6 +264,7 @@ const std::vector<Row> kToolRows = {
     {"vxdump_no_arguments", {"vxdump"}, 2, {"usage: vxdump"}},
     {"vxdump_unknown_option", {"vxdump", "--bogus", "h.o"}, 2, {"--bogus"}},
     {"vxdump_unknown_listing", {"vxdump", "--only", "codee", "h.o"}, 2, {"codee"}},
+    {"vxdump_empty_listing", {"vxdump", "--only", "", "h.o"}, 2, {"--only ''"}},
     {"vxdump_processor_out_of_range",
      {"vxdump", "--processor", "99", "h.o"},
      2,
@@ -269,6 +290,30 @@ const std::vector<Row> kToolRows = {
      {"vxdisasm", "--file", "w.bin", "--offset", "100"},
      1,
      {"--offset 100", "w.bin"}},
+    {"vxdisasm_address_with_a_sign",
+     {"vxdisasm", "--address", "-1", "--file", "w.bin"},
+     2,
+     {"--address -1", "0 to 0xFFFFFFFF"}},
+    {"vxdisasm_address_past_32_bits",
+     {"vxdisasm", "--address", "0x100000000", "--file", "w.bin"},
+     2,
+     {"--address 0x100000000", "0 to 0xFFFFFFFF"}},
+    {"vxdisasm_count_with_a_sign",
+     {"vxdisasm", "--count", "-1", "--file", "w.bin"},
+     2,
+     {"--count -1"}},
+    {"vxdisasm_count_past_every_number",
+     {"vxdisasm", "--count", "99999999999999999999", "--file", "w.bin"},
+     2,
+     {"--count 99999999999999999999"}},
+    {"vxdisasm_offset_with_a_sign",
+     {"vxdisasm", "--offset", "-1", "--file", "w.bin"},
+     2,
+     {"--offset -1"}},
+    {"vxdisasm_offset_past_the_end_as_typed",
+     {"vxdisasm", "--file", "w.bin", "--offset", "0x10"},
+     1,
+     {"--offset 0x10 lies past the end", "w.bin"}},
 };
 
 const std::vector<Row> kHostRows = {
@@ -329,6 +374,14 @@ const std::vector<Row> kHostRows = {
      {"vxhost", "--describe", "nosuch.so"},
      2,
      {"nosuch.so", "No such file or directory"}},
+    {"vxhost_describe_an_empty_name", {"vxhost", "--describe", ""}, 2, {"--describe ''"}},
+    {"vxhost_empty_report_name", {"vxhost", "--report", "", "d.vxp"}, 2, {"--report ''"}},
+    {"vxhost_save_where_a_folder_holds_the_document_s_place",
+     {"vxhost", "--save", "sv", "tour/tour.vxp"},
+     1,
+     {"sv/document-1.txt", "Is a directory"},
+     {},
+     {"sv/libm.o", "sv/main.o", "sv/startup.o"}},
     // vxwizard
     {"vxwizard_help", {"vxwizard", "--help"}, 0, {"usage: vxwizard"}, {}, {}, "out"},
     {"vxwizard_no_arguments", {"vxwizard"}, 2, {"usage: vxwizard"}},
@@ -336,6 +389,10 @@ const std::vector<Row> kHostRows = {
      {"vxwizard", "GcnLibraryWizard", "p", "p", "--bogus"},
      2,
      {"--bogus"}},
+    {"vxwizard_unknown_short_option",
+     {"vxwizard", "GcnLibraryWizard", "p", "p", "-x"},
+     2,
+     {"unknown option -x"}},
     {"vxwizard_folder_under_a_file",
      {"vxwizard", "GcnLibraryWizard", "p", "notes.txt/p"},
      1,
@@ -373,6 +430,18 @@ const std::vector<Row> kDriverRows = {
      {"vsinstance", "pane", "nosuch.vsi", "Build"},
      1,
      {"nosuch.vsi", "No such file or directory"}},
+    {"vsinstance_unknown_command",
+     {"vsinstance", "bogus", "notes.txt", "b"},
+     2,
+     {"unknown command \"bogus\""}},
+    {"vsinstance_command_without_its_words",
+     {"vsinstance", "pane", "notes.txt"},
+     2,
+     {"pane takes INSTANCE NAME"}},
+    {"vsinstance_a_file_that_is_no_instance",
+     {"vsinstance", "tasks", "e.o"},
+     1,
+     {"e.o:1: not an instance file"}},
     // VX_VSlick_GCN: its messages are its own; a mistake must fail and say so.
     {"VX_VSlick_GCN_help", {"VX_VSlick_GCN", "--help"}, 0, {"usage: VX_VSlick_GCN"}, {}, {}, "out"},
     {"VX_VSlick_GCN_no_arguments", {"VX_VSlick_GCN"}, 1, {"ERROR"}, {}, {}, "out"},
@@ -380,6 +449,27 @@ const std::vector<Row> kDriverRows = {
      {"VX_VSlick_GCN", "/sysconfig:nosuch.ini", "/b", "nosuch.vpj"},
      1,
      {"nosuch"},
+     {},
+     {},
+     "out"},
+    {"VX_VSlick_GCN_missing_configuration",
+     {"VX_VSlick_GCN", "/sysconfig:$W/nosuch.cfg", "/b", "p.vpj"},
+     1,
+     {"nosuch.cfg: No such file or directory"},
+     {},
+     {},
+     "out"},
+    {"VX_VSlick_GCN_folder_as_configuration",
+     {"VX_VSlick_GCN", "/sysconfig:$W/dir", "/b", "p.vpj"},
+     1,
+     {"dir: Is a directory"},
+     {},
+     {},
+     "out"},
+    {"VX_VSlick_GCN_configuration_cut_short",
+     {"VX_VSlick_GCN", "/sysconfig:$W/cut.cfg", "/b", "p.vpj"},
+     1,
+     {"Illegal tag name. <TARGET Name=\"GAM"},
      {},
      {},
      "out"},
@@ -402,6 +492,12 @@ const std::vector<Row> kCommRows = {
     {"vxcomm_unknown_option", {"vxcomm", "--bogus", "h.o"}, 2, {"--bogus"}},
     {"vxcomm_misspelt_option", {"vxcomm", "--kit-adress", "1.2.3.4", "h.o"}, 2, {"--kit-adress"}},
     {"vxcomm_bad_port", {"vxcomm", "--port", "http", "h.o"}, 2, {"--port http"}},
+    {"vxcomm_port_with_a_sign", {"vxcomm", "--port", "+$TCP", "h.o"}, 2, {"--port +$TCP"}},
+    {"vxcomm_empty_program", {"vxcomm", "--port", "$TCP", ""}, 2, {"'' names no program"}},
+    {"vxcomm_empty_read_address",
+     {"vxcomm", "--port", "$TCP", "h.o", "", "4"},
+     2,
+     {"the read address ''"}},
     {"vxcomm_missing_program",
      {"vxcomm", "--port", "$TCP", "nosuch.elf"},
      2,
@@ -539,6 +635,27 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
           << both;
     }
   }
+}
+
+// Every program the build puts in bin keeps the contract's first rule:
+// `--help` alone prints its usage on standard output and exits 0. Fuzz
+// targets, in-process benchmarks and the tests' own tools live elsewhere;
+// the test programs answer --help as GoogleTest does.
+TEST(EveryProgramInBin, AnswersHelpWithItsUsageAndZero) {
+  ScratchFolder io;
+  size_t programs = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(VX_BIN_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || ::access(entry.path().c_str(), X_OK) != 0 ||
+        name.ends_with("_tests"))
+      continue;
+    ++programs;
+    ProgramResult r = RunProgram({entry.path().string(), "--help"}, io.path());
+    // VxclTool's users' NMake lines know its own usage, which exits 1.
+    EXPECT_EQ(r.exitCode, name == "VxclTool" ? 1 : 0) << name << "\n" << r.out << r.err;
+    EXPECT_NE(r.out.find("sage:"), std::string::npos) << name << " printed no usage:\n" << r.out;
+  }
+  EXPECT_GT(programs, 10u);
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }

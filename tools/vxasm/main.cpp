@@ -23,12 +23,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "request.h"
 #include "standard_panels.h"
 #include "vx/ide_host/host.h"
+#include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
 
@@ -50,13 +53,9 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
-// A code of the CodeGen panel's processor list, or -1.
-int ProcessorCode(const std::string& text) {
-  char* end = nullptr;
-  long n = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != 0 || n < 0 || n > vx::target::kLastProcessorCode) return -1;
-  return vx::target::ProcessorByCode(static_cast<int>(n)) ? static_cast<int>(n) : -1;
-}
+// A code of the CodeGen panel's processor list.
+constexpr vx::numbers::Option kProcessorOption{
+    "--processor", {0, vx::target::kLastProcessorCode}, "a processor code"};
 
 }  // namespace
 
@@ -70,13 +69,14 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    if ((a == "-o" || a == "--prefix") && i + 1 < argc && *argv[i + 1] == '\0')
+      return Refuse(vx::options::EmptyValueRefusal(a, "file"));
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--processor" && i + 1 < argc) {
-      int code = ProcessorCode(argv[++i]);
-      if (code < 0)
-        return Refuse(std::string("--processor ") + argv[i] + ": no processor code (0 to " +
-                      std::to_string(vx::target::kLastProcessorCode) + ")");
-      panels.processorCode = static_cast<int16_t>(code);
+      std::string why;
+      std::optional<std::uint64_t> code = vx::numbers::ReadOption(kProcessorOption, argv[++i], &why);
+      if (!code) return Refuse(why);
+      panels.processorCode = static_cast<int16_t>(*code);
     }
     else if (a == "--little-endian") panels.bigEndian = false;
     else if (a == "-g") debug = true;

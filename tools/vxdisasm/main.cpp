@@ -9,10 +9,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vx/disasm/ppc_disasm.h"
+#include "vx/numbers.h"
 #include "vx/program_files.h"
 #include "vx/target/byte_order.h"
 
@@ -40,11 +42,17 @@ void Usage(std::FILE* to = stderr) {
       "  --status         show the status bits\n");
 }
 
-bool ParseNumber(const char* text, std::uint64_t& value) {
-  char* end = nullptr;
-  value = std::strtoull(text, &end, 0);
-  return end != text && *end == '\0';
-}
+// The number options and what each may be: addresses and offsets are 32-bit
+// as the words' addresses are, a count lists at least one word.
+using vx::numbers::Notation;
+constexpr vx::numbers::Option kAddressOption{"--address", {0, 0xFFFF'FFFF, Notation::kDecimalOrHex}};
+constexpr vx::numbers::Option kOffsetOption{"--offset", {0, 0xFFFF'FFFF, Notation::kDecimalOrHex}};
+constexpr vx::numbers::Option kCountOption{"--count", {1, 0xFFFF'FFFF, Notation::kDecimalOrHex},
+                                           "a count of words"};
+constexpr vx::numbers::Option kMaskOption{
+    "--mask", {0, kProcessorMaskBits, Notation::kDecimalOrHex}, "a processor mask (bits 0 to 19)"};
+constexpr vx::numbers::Option kWordOption{"the word", {0, 0xFFFF'FFFF, Notation::kDecimalOrHex},
+                                          "an instruction word"};
 
 std::uint32_t gNameMask = 0;
 
@@ -68,15 +76,23 @@ int main(int argc, char** argv) {
   bool names = false, status = false, haveAddress = false;
   std::uint64_t address = 0, offset = 0, count = UINT64_MAX;
   const char* file = nullptr;
+  std::string offsetText;  // as typed, for a message that names it
   std::vector<std::uint32_t> words;
 
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    auto value = [&](std::uint64_t& out) {
-      if (i + 1 >= argc || !ParseNumber(argv[++i], out)) {
+    auto value = [&](const vx::numbers::Option& option, std::uint64_t& out) {
+      if (i + 1 >= argc) {
         std::fprintf(stderr, "vxdisasm: %s needs a number\n", arg.c_str());
         std::exit(2);
       }
+      std::string why;
+      std::optional<std::uint64_t> n = vx::numbers::ReadOption(option, argv[++i], &why);
+      if (!n) {
+        std::fprintf(stderr, "vxdisasm: %s\n", why.c_str());
+        std::exit(2);
+      }
+      out = *n;
     };
     if (arg == "--cpu" && i + 1 < argc) {
       int code = ProcessorCodeFromName(argv[++i]);
@@ -87,12 +103,7 @@ int main(int argc, char** argv) {
       mask = ProcessorMaskFromCode(code);
     } else if (arg == "--mask") {
       std::uint64_t m;
-      value(m);
-      if ((m & ~std::uint64_t{kProcessorMaskBits}) != 0) {
-        std::fprintf(stderr, "vxdisasm: --mask %s: a processor mask has bits 0-19 only (at most 0xFFFFF)\n",
-                     argv[i]);
-        return 2;
-      }
+      value(kMaskOption, m);
       mask = static_cast<std::uint32_t>(m);
     } else if (arg == "--c-style") {
       options |= kOptionCStyleNumbers;
@@ -109,25 +120,32 @@ int main(int argc, char** argv) {
     } else if (arg == "--status") {
       status = true;
     } else if (arg == "--address") {
-      value(address);
+      value(kAddressOption, address);
       haveAddress = true;
     } else if (arg == "--offset") {
-      value(offset);
+      value(kOffsetOption, offset);
+      offsetText = argv[i];
     } else if (arg == "--count") {
-      value(count);
+      value(kCountOption, count);
     } else if (arg == "--file" && i + 1 < argc) {
       file = argv[++i];
     } else if (vx::files::AsksForHelp(arg)) {
       Usage(stdout);
       return 0;
     } else {
-      std::uint64_t w;
-      if (arg.starts_with("-") || !ParseNumber(arg.c_str(), w) || w > 0xFFFFFFFFu) {
-        std::fprintf(stderr, "vxdisasm: bad argument %s\n", arg.c_str());
+      if (arg.starts_with("-")) {
+        std::fprintf(stderr, "vxdisasm: unknown option %s\n", arg.c_str());
         Usage();
         return 2;
       }
-      words.push_back(static_cast<std::uint32_t>(w));
+      std::string why;
+      std::optional<std::uint64_t> w = vx::numbers::ReadOption(kWordOption, arg, &why);
+      if (!w) {
+        std::fprintf(stderr, "vxdisasm: %s\n", why.c_str());
+        Usage();
+        return 2;
+      }
+      words.push_back(static_cast<std::uint32_t>(*w));
     }
   }
   options |= mask;
@@ -150,8 +168,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (offset >= bytes.size()) {
-      std::fprintf(stderr, "vxdisasm: --offset %llu lies past the end of '%s' (%zu bytes)\n",
-                   static_cast<unsigned long long>(offset), file, bytes.size());
+      std::fprintf(stderr, "vxdisasm: --offset %s lies past the end of '%s' (%zu bytes)\n",
+                   offsetText.empty() ? "0" : offsetText.c_str(), file, bytes.size());
       return 1;
     }
     bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));

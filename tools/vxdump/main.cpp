@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "linker_host.h"
+#include "vx/numbers.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
 
@@ -33,6 +34,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: vxdump [--little-endian] [--detail] [--relocate] [--basic] [--no-bytes]\n"
     "              [--only headers,tables,code,data,exceptions,dwarf] [--processor N] FILE\n";
+
+// A code of the CodeGen panel's processor list.
+constexpr vx::numbers::Option kProcessorOption{
+    "--processor", {0, vx::target::kLastProcessorCode}, "a processor code"};
 
 int Usage() {
   std::cerr << kUsage;
@@ -101,16 +106,16 @@ int main(int argc, char** argv) {
     else if (a == "--basic") d.extendedMnemonics = 0;
     else if (a == "--no-bytes") d.hideInstructionBytes = 1;
     else if (a == "--processor" && i + 1 < argc) {
-      char* end = nullptr;
-      long n = std::strtol(argv[++i], &end, 0);
-      if (end == argv[i] || *end != 0 || n < 0 || n > vx::target::kLastProcessorCode ||
-          !vx::target::ProcessorByCode(static_cast<int>(n)))
-        return Refuse(std::string("--processor ") + argv[i] + ": no processor code (0 to " +
-                      std::to_string(vx::target::kLastProcessorCode) + ")");
-      processor = static_cast<int>(n);
+      std::string why;
+      std::optional<std::uint64_t> code = vx::numbers::ReadOption(kProcessorOption, argv[++i], &why);
+      if (!code) return Refuse(why);
+      processor = static_cast<int>(*code);
     } else if (a == "--only" && i + 1 < argc) {
+      // An empty list would dump nothing and call it done.
+      if (*argv[++i] == '\0')
+        return Refuse("--only '': names no listing (headers, tables, code, data, exceptions, dwarf)");
       d.showCode = d.showData = d.showExceptions = d.showHeaders = d.showTables = d.showDwarf = 0;
-      std::stringstream list(argv[++i]);
+      std::stringstream list(argv[i]);
       for (std::string item; std::getline(list, item, ',');) {
         if (item == "headers") d.showHeaders = 1;
         else if (item == "tables") d.showTables = 1;

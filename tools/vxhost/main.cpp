@@ -26,6 +26,7 @@
 #include "vx/ide_host/description.h"
 #include "vx/ide_host/host.h"
 #include "vx/make_folder.h"
+#include "vx/option_values.h"
 #include "vx/program_files.h"
 
 namespace fs = std::filesystem;
@@ -74,8 +75,13 @@ std::vector<std::string> DefaultPluginDirs() {
 bool Save(const Host& host, const std::string& dir) {
   auto write = [&](const fs::path& p, const void* data, size_t size) {
     std::ofstream out(p, std::ios::binary);
+    const int opened = out ? 0 : errno;
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) std::cerr << "vxhost: cannot write '" << p.string() << "'\n";
+    if (!out) {
+      std::string why = vx::files::OutputProblem(p.string());
+      if (why.empty()) why = std::strerror(opened != 0 ? opened : errno);
+      std::cerr << "vxhost: cannot write '" << p.string() << "': " << why << "\n";
+    }
     return static_cast<bool>(out);
   };
   bool ok = true;
@@ -95,6 +101,7 @@ bool Save(const Host& host, const std::string& dir) {
 int main(int argc, char** argv) {
   std::vector<std::string> pluginDirs;
   std::string reportFile, saveDir, description, describe;
+  bool describing = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -102,9 +109,11 @@ int main(int argc, char** argv) {
         std::cerr << "vxhost: " << a << " needs a value\n";
         std::exit(Usage());
       }
+      if ((a == "--report" || a == "--save") && *argv[i + 1] == '\0')
+        std::exit(Refuse(vx::options::EmptyValueRefusal(a, a == "--save" ? "folder" : "file")));
       return argv[++i];
     };
-    if (a == "--describe") describe = value();
+    if (a == "--describe") describe = value(), describing = true;
     else if (a == "--plugins") pluginDirs.push_back(value());
     else if (a == "--report") reportFile = value();
     else if (a == "--save") saveDir = value();
@@ -124,9 +133,10 @@ int main(int argc, char** argv) {
   }
   for (const std::string& d : DefaultPluginDirs()) pluginDirs.push_back(d);
 
-  if (!describe.empty()) {
+  if (describing) {
     if (!description.empty() || !reportFile.empty() || !saveDir.empty())
       return Refuse("--describe takes a library alone");
+    if (describe.empty()) return Refuse("--describe '': an empty name names no library");
     // A bare name is looked for where a description's plug-ins are.
     std::string library = FindPluginLibrary(describe, pluginDirs, fs::current_path().string());
     if (library.empty()) return Refuse("cannot read '" + describe + "': No such file or directory");

@@ -19,10 +19,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "linker_host.h"
+#include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
 #include "vx/text.h"
@@ -36,6 +39,11 @@ constexpr const char* kUsage =
     "usage: vxld [-o OUT] [-g] [--map] [--srec] [--srec-line-length N] "
     "[--srec-eol cr|crlf|lf] [--lcf FILE] [--partial|--library] [--little-endian] "
     "[--entry NAME] OBJECT|LIBRARY|COMMAND-FILE...\n";
+
+// The bytes a record holds after its "S3", in the range the linker's
+// S-record writer takes: refused here, before the link, as bad usage.
+constexpr vx::numbers::Option kSrecLengthOption{
+    "--srec-line-length", {7, 256}, "the bytes a record holds after its S3"};
 
 int Usage() {
   std::cerr << kUsage;
@@ -58,8 +66,7 @@ bool IsCommandFile(const std::string& path) {
 int main(int argc, char** argv) {
   std::string output = "a.out", lcf, entry = "__start";
   bool map = false, symbolics = false, srec = false, partial = false, library = false, little = false;
-  // 32 data bytes a line, lines ending in LF; the linker itself refuses
-  // lengths the format cannot hold.
+  // 38 bytes a record after its "S3", lines ending in LF.
   long srecLength = 38;
   int srecEol = 2;
   std::vector<std::string> inputs;
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    if ((a == "--lcf" || a == "--entry") && i + 1 < argc && *argv[i + 1] == '\0')
+      return Refuse(vx::options::EmptyValueRefusal(a, a == "--lcf" ? "file" : "symbol"));
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else if (a == "--map") map = true;
     else if (a == "-g") symbolics = true;
@@ -77,10 +86,10 @@ int main(int argc, char** argv) {
     else if (a == "--partial") partial = true;
     else if (a == "--library") library = true;
     else if (a == "--srec-line-length" && i + 1 < argc) {
-      char* end = nullptr;
-      srecLength = std::strtol(argv[++i], &end, 10);
-      if (end == argv[i] || *end != 0 || srecLength < 0 || srecLength > 0xFFFF)
-        return Refuse(std::string("--srec-line-length ") + argv[i] + ": no number of bytes");
+      std::string why;
+      std::optional<std::uint64_t> n = vx::numbers::ReadOption(kSrecLengthOption, argv[++i], &why);
+      if (!n) return Refuse(why);
+      srecLength = static_cast<long>(*n);
     } else if (a == "--srec-eol" && i + 1 < argc) {
       std::string e = argv[++i];
       if (e == "cr") srecEol = 0;

@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     } else if (a == "--config") {
       if (i + 1 >= argc) return Usage("--config needs a configuration name");
       configs.push_back(argv[++i]);
-    } else if (a.starts_with("--")) {
+    } else if (a.starts_with("-") && a.size() > 1) {
+      // A project or folder name does not begin with a hyphen here: a
+      // mistyped option must not name the project.
       return Usage("unknown option " + a);
     } else {
       positional.push_back(a);

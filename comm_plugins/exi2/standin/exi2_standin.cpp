@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "transport.h"
+#include "vx/numbers.h"
 
 #define VX_EXI2_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -58,18 +60,17 @@ VX_EXI2_EXPORT int32_t Open() {
     openError = "VX_EXI2_KIT_PORT is not set: it names the UDP port of the simulated kit";
     return -1;
   }
-  char* end = nullptr;
-  long value = std::strtol(port, &end, 10);
-  if (end == port || *end != '\0' || value <= 0 || value > 65535) {
+  std::optional<uint64_t> value = vx::numbers::Read(port, {1, 65535});
+  if (!value) {
     openError = "VX_EXI2_KIT_PORT=" + std::string(port) + " is not a UDP port (1 to 65535)";
     return -1;
   }
   CcTransport& link = Link();
   if (link.IsOpen()) link.cc_close();
   link.cc_init(0);
-  link.SetTarget("127.0.0.1", static_cast<uint16_t>(value));
+  link.SetTarget("127.0.0.1", static_cast<uint16_t>(*value));
   if (link.cc_open() < 0) {
-    openError = "no kit answers at 127.0.0.1 port " + std::to_string(value) + " (VX_EXI2_KIT_PORT)";
+    openError = "no kit answers at 127.0.0.1 port " + std::to_string(*value) + " (VX_EXI2_KIT_PORT)";
     return -1;
   }
   return 0;

@@ -256,6 +256,23 @@ std::string FormatInstance(const SolutionData& s) {
   return out;
 }
 
+namespace {
+
+constexpr const char* kInstanceHeader = "vs-instance 1";
+
+std::string NotAnInstanceMessage(const std::string& fileName) {
+  return fileName + ":1: not an instance file (the first line must be \"" + kInstanceHeader + "\")";
+}
+
+}  // namespace
+
+std::string NotAnInstanceFile(const std::filesystem::path& instance) {
+  std::ifstream in(instance, std::ios::binary);
+  std::string line;
+  if (in && std::getline(in, line) && !in.eof() && line == kInstanceHeader) return {};
+  return NotAnInstanceMessage(instance.string());
+}
+
 SolutionData ParseInstance(const std::string& text, const std::string& fileName) {
   SolutionData s;
   // A last line without its line end was never finished (its writer was
@@ -266,10 +283,7 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
   auto fail = [&](const std::string& what) {
     throw InstanceError(fileName + ":" + std::to_string(number) + ": " + what);
   };
-  if (!std::getline(lines, line) || line != "vs-instance 1") {
-    number = 1;
-    fail("not an instance file (the first line must be \"vs-instance 1\")");
-  }
+  if (!std::getline(lines, line) || line != kInstanceHeader) throw InstanceError(NotAnInstanceMessage(fileName));
   number = 1;
   ProjectData* project = nullptr;
   while (std::getline(lines, line)) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "vx/vs/instance_folder.h"
@@ -40,6 +41,39 @@ constexpr const char* kUsage =
 int Usage() {
   std::cerr << kUsage;
   return 2;
+}
+
+// The commands, with the words each takes after its name.
+struct Command {
+  std::string_view name;
+  int least, most;  // words after the command's name
+  std::string_view words;
+};
+constexpr Command kCommands[] = {
+    {"new", 3, 1000, "FOLDER SOLUTION PROJECT [CONFIGURATION...]"},
+    {"file", 3, 3, "INSTANCE PROJECT PATH"},
+    {"global", 4, 4, "INSTANCE PROJECT NAME VALUE"},
+    {"global-get", 3, 3, "INSTANCE PROJECT NAME"},
+    {"nmake", 4, 4, "INSTANCE PROJECT ACTION LINE"},
+    {"pane", 2, 2, "INSTANCE NAME"},
+    {"tasks", 1, 1, "INSTANCE"},
+    {"build", 4, 4, "INSTANCE PROJECT CONFIGURATION ACTION"},
+};
+
+// Why the command line cannot be run as it stands, naming the command, or
+// empty when its command is known and has its words.
+std::string CommandLineProblem(int argc, char** argv) {
+  const std::string_view name = argv[1];
+  for (const Command& c : kCommands) {
+    if (c.name != name) continue;
+    const int words = argc - 2;
+    if (words >= c.least && words <= c.most) return {};
+    return std::string(name) + " takes " + std::string(c.words) + " (" + std::to_string(words) +
+           (words == 1 ? " word" : " words") + " given)";
+  }
+  std::string known;
+  for (const Command& c : kCommands) known += (known.empty() ? "" : ", ") + std::string(c.name);
+  return "unknown command \"" + std::string(name) + "\" (" + known + ")";
 }
 
 // The actions of a makefile project's NMake lines.
@@ -96,8 +130,16 @@ int Run(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (argc < 3) return Usage();
+  if (argc < 2) return Usage();
+  if (std::string problem = CommandLineProblem(argc, argv); !problem.empty()) {
+    std::cerr << "vsinstance: " << problem << "\n";
+    return Usage();
+  }
   const std::string command = argv[1];
+  // An action Visual Studio does not have is bad usage, named before any
+  // file is read.
+  if (command == "nmake" && !KnownAction(argv[4])) return UnknownAction(argv[4]);
+  if (command == "build" && !KnownAction(argv[5])) return UnknownAction(argv[5]);
   if (command == "new" && argc >= 5) {
     SolutionData s;
     s.fullName = Widen(argv[3]);
@@ -117,11 +159,13 @@ int Run(int argc, char** argv) {
   // be read is named with the reason before anything is tried.
   if (std::string why = vx::files::InputProblem(instance.string()); !why.empty())
     return Fail("cannot read '" + instance.string() + "': " + why);
+  // A file that is no instance is named before its folder is locked, so
+  // that no lock file is left beside a user's own file.
+  if (std::string why = NotAnInstanceFile(instance); !why.empty()) return Fail(why);
   if (command == "file" && argc == 5)
     return Change(instance, argv[3], [&](ProjectData& p) { p.files.push_back({Widen(argv[4]), {}}); });
   if (command == "global" && argc == 6)
     return Change(instance, argv[3], [&](ProjectData& p) { p.globals[Widen(argv[4])] = {Widen(argv[5]), true}; });
-  if (command == "nmake" && argc == 6 && !KnownAction(argv[4])) return UnknownAction(argv[4]);
   if (command == "nmake" && argc == 6)
     return Change(instance, argv[3], [&](ProjectData& p) { p.nmake[Widen(argv[4])] = Widen(argv[5]); });
   InstanceFolder folder(instance.parent_path());
@@ -141,7 +185,6 @@ int Run(int argc, char** argv) {
   }
   if (command == "build" && argc == 6) {
     const std::string action = argv[5];
-    if (!KnownAction(action)) return UnknownAction(action);
     std::string why;
     int status = RunNMake(folder, instance, Widen(argv[3]), Widen(argv[4]), Widen(action), &why);
     return status < 0 ? Fail(why) : status;

@@ -40,6 +40,10 @@ class InstanceError : public std::runtime_error {
 };
 
 std::string FormatInstance(const SolutionData& solution);
+// Why `instance` is not an instance file (its first line is not an
+// instance file's), or empty when it begins as one. Reads the first line
+// alone and takes no lock, so nothing is made beside the file.
+std::string NotAnInstanceFile(const std::filesystem::path& instance);
 // Throws InstanceError naming `fileName` and the line at fault.
 SolutionData ParseInstance(const std::string& text, const std::string& fileName);
 
