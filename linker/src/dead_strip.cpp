@@ -426,8 +426,7 @@ class Walker {
     const char* name = nullptr;
     if (unresolvedEntry) {
       name = SymbolName(lk_, node->scope, target);
-      uint8_t bind = SymBind(target);
-      if (bind == kStbGlobal || bind == kStbWeak)
+      if (BindsAcrossFiles(SymBind(target)))
         found = LookupEntryName(lk_, node->scope, target, name, scope);
     } else {
       found = SymbolOfEntry(lk_, target);
@@ -454,8 +453,7 @@ class Walker {
   // reference, whose check needs the record, goes the general way; so does
   // everything when priming's choice may be out of date.
   bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
-    uint8_t bind = SymBind(target);
-    if (bind != kStbGlobal && bind != kStbWeak) return false;
+    if (!BindsAcrossFiles(SymBind(target))) return false;
     if ((node.relocation->r_info & 0xFF) == vx::target::R_PPC_EMB_SDA21) return false;
     Elf32Sym* chosen = PrimedChoice(lk_, node.scope, target);
     if (chosen == nullptr) return false;

@@ -176,6 +176,13 @@ void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
     const Elf32Sym& s = syms[i];
     if (s.st_name != 0 && s.st_name >= strings) ReportCorruptInput(lk, name);
     if (s.st_shndx >= o.sectionCount && s.st_shndx < kShnLoReserve) ReportCorruptInput(lk, name);
+    // A binding the linker does not know is named, never taken for a local
+    // one: a definition that should stand once would stand once a file.
+    if (!IsKnownBinding(SymBind(s))) {
+      const char* symbol =
+          strings != 0 ? reinterpret_cast<const char*>(o.stringTable->contents) + s.st_name : "";
+      ReportCountedError(lk, kMsgUnexpectedSymbolType, {symbol, name});
+    }
     // A symbol's range is what dead-stripping keeps and the writer copies,
     // so it must lie inside its section, whose bytes lie inside the file.
     // Only a zero-fill section of size 0 may take its size from a symbol.
@@ -988,12 +995,11 @@ void ExcludeFilesPass(Linker& lk) {
       if (lk.SwapNeeded()) SwapSymbol(&s);
       if (s.st_shndx == kShnUndef) continue;
       s.st_other = 0;
-      uint8_t bind = SymBind(s);
-      if (bind != kStbGlobal && bind != kStbWeak) continue;
+      if (!BindsAcrossFiles(SymBind(s))) continue;
       if (o.stringTable == nullptr || s.st_name >= o.stringTable->header->sh_size) continue;
       const char* name = InputSymbolName(lk, index, s);
       LinkSymbol* r = LookupSymbol(lk, name, index);
-      if (r != nullptr && r->elfSymbol != nullptr && SymBind(*r->elfSymbol) == kStbWeak) {
+      if (r != nullptr && r->elfSymbol != nullptr && GivesWay(SymBind(*r->elfSymbol))) {
         r->elfSymbol->st_other |= kSymSuperseded;
         if (lk.settings.generateLinkMap)
           MapPrintf(lk, ">>> EXCLUDED SYMBOL %s (%s,%s) found in %s %s\r\n", name,

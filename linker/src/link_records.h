@@ -34,6 +34,21 @@ enum : uint8_t { kCdKeepTogether = 0x01, kCdKeepWithFirst = 0x10, kCdLiveRoot = 
 inline uint8_t SymBind(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info >> 4); }
 inline uint8_t SymType(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info & 0x0F); }
 
+// The compiler's own bindings beside the ELF ones, shown by name in the map.
+enum : uint8_t { kStbMultidef = 13, kStbOverload = 14 };
+// A definition that references from other files may bind to. A weak or
+// GNU unique one gives way to another of the name: two weak or unique
+// definitions are joined, the first kept and every reference bound to it.
+inline bool BindsAcrossFiles(uint8_t bind) {
+  return bind == kStbGlobal || bind == kStbWeak || bind == kStbGnuUnique;
+}
+inline bool GivesWay(uint8_t bind) { return bind == kStbWeak || bind == kStbGnuUnique; }
+// A binding the linker knows; any other is named, never taken as local.
+inline bool IsKnownBinding(uint8_t bind) {
+  return bind == kStbLocal || BindsAcrossFiles(bind) || bind == kStbMultidef ||
+         bind == kStbOverload;
+}
+
 // The fields a lookup reads (the scope, the ELF symbol, the next record of
 // the name, whether a newer one exists, the index and the address) come
 // first, so that a lookup touches one cache line of each record it visits.
