@@ -363,6 +363,8 @@ struct OutputSection {
   uint8_t predefinedSemantics;
   // Its start lies at or past 4 GB; phdr.p_vaddr holds the low 32 bits.
   uint8_t startsPastAddressSpace;
+  // Made by the linker for an input no command-file line names.
+  uint8_t madeForInput;
 };
 
 // An expression of the command-file language, one node a token. Generated
