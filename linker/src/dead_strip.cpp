@@ -105,6 +105,12 @@ uint8_t BlockKeepTogether(const InputSection& sec, const LinkSymbol& first) {
   return (sec.noCompilerData != 0 || (first.CompilerFlags() & kCdKeepTogether) != 0) ? 1 : 0;
 }
 
+// The flag that keeps a block together says that the tool chain did not
+// build its symbol: the linker gives it to every symbol of an object
+// without compiler data, and a partial link passes it on in its output's
+// table.
+bool NotBuiltByToolChain(const LinkSymbol& s) { return (s.CompilerFlags() & kCdKeepTogether) != 0; }
+
 void SetBase(LinkSymbol& label, LinkSymbol& base) {
   label.baseSymbol = &base;
   label.baseOffset = Value(label) - Value(base);
@@ -680,8 +686,9 @@ void BuildRoots(Linker& lk) {
           }
         }
       }
-      if (wholeCandidates && !TableOrDebugCode(sec.typeCode)) {
+      if (!TableOrDebugCode(sec.typeCode)) {
         for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
+          if (!wholeCandidates && b->withoutCompilerData == 0) continue;
           for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b;
                s = s->nextByAddress) {
             if (Superseded(*s->elfSymbol)) continue;
@@ -859,6 +866,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
   }
   block->firstSymbol = head;
   block->keepTogether = BlockKeepTogether(sec, *head);
+  block->withoutCompilerData = NotBuiltByToolChain(*head) ? 1 : 0;
   if (sec.header->sh_size == 0)
     sec.header->sh_size = head->elfSymbol->st_size;
   else
@@ -882,6 +890,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
       }
       nb->firstSymbol = s;
       nb->keepTogether = BlockKeepTogether(sec, *s);
+      nb->withoutCompilerData = NotBuiltByToolChain(*s) ? 1 : 0;
       block->next = nb;
       block = nb;
     }

@@ -254,19 +254,23 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
 }
 
 // Dead-stripping keeps constructor and destructor entries through the
-// symbols of their sections, and an object need not give such a section a
-// symbol of its own (a stripped object has none): one is made here, so the
-// entries of a live object are kept however the object names them.
-void GiveTablesSectionSymbols(Linker& lk, int32_t index) {
+// symbols of their sections, and the loaded contents of an object without
+// compiler data once the object is reached; an object need not give such a
+// section a symbol of its own (a stripped object has none, clang names only
+// the sections its relocations use): one is made here, so the entries and
+// contents of a live object are kept however the object names them.
+void GiveSectionSymbols(Linker& lk, int32_t index) {
   ObjectFileEntry& o = lk.run.objects[index];
   for (uint32_t k = 1; k < o.sectionCount; ++k) {
     InputSection& sec = o.sections[k];
     if (sec.header == nullptr || sec.header->sh_type == kShtNobits || sec.header->sh_size == 0 ||
         sec.name == nullptr)
       continue;
-    if (std::strcmp(sec.name, ".ctors") != 0 && std::strcmp(sec.name, ".dtors") != 0 &&
-        std::strcmp(sec.name, "sinit") != 0)
-      continue;
+    const bool table = std::strcmp(sec.name, ".ctors") == 0 || std::strcmp(sec.name, ".dtors") == 0 ||
+                       std::strcmp(sec.name, "sinit") == 0;
+    const bool whole = o.hasCompilerData == 0 && sec.outputSection != nullptr &&
+                       sec.outputSection->kind == kOutLoadable;
+    if (!table && !whole) continue;
     bool named = false;
     for (LinkSymbol* y = sec.firstSymbol; y != nullptr && !named; y = y->nextByAddress)
       named = SymType(*y->elfSymbol) == kSttSection;
@@ -359,7 +363,7 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
       }
       EnterObjectSymbol(lk, index, i);
     }
-    GiveTablesSectionSymbols(lk, index);
+    GiveSectionSymbols(lk, index);
   }
   ++lk.run.objectCount;
 }

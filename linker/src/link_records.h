@@ -137,6 +137,10 @@ struct SymbolBlock {
   uint8_t live;
   uint8_t keepTogether;
   uint8_t walked;  // its symbols were walked as a whole
+  // It came from an object without compiler data, through a partial link
+  // whose output carries compiler data: kept whole once its object is, as
+  // the blocks of such an object are.
+  uint8_t withoutCompilerData;
 };
 
 struct ReferenceNode {
