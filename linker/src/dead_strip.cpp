@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "byte_order.h"
-#include "cats_sections.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "link_map.h"
@@ -977,7 +976,6 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   while (RootRound(lk, walker)) {
   }
   KeepLiveDebug(lk);
-  CollectCatsPieces(lk);
 }
 
 void DeadStripPhase(Linker& lk) { DeadStrip(lk, lk.run.entrySymbol); }

@@ -469,6 +469,16 @@ OutputSection* FindOutputSectionByName(Linker& lk, const char* name) {
   return nullptr;
 }
 
+OutputSection* FindPlacedSection(Linker& lk, int32_t number) {
+  LayoutState& L = lk.run.layout;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection* x = L.layoutOrder[i];
+    if (x->kind == kOutGroup || x->kind == kOutDefinition) continue;
+    if (x->number == number) return x;
+  }
+  return nullptr;
+}
+
 OutputSection* FindEntrySection(Linker& lk) {
   LinkSymbol* s = LookupGlobal(lk, "__start");
   if (s == nullptr) s = LookupGlobal(lk, lk.settings.entryName);

@@ -77,6 +77,8 @@ void AddCtorsInputs(Linker& lk);
 void AddDtorsInputs(Linker& lk);
 OutputSection* FindOutputSectionByName(Linker& lk, const char* name);
 OutputSection* FindEntrySection(Linker& lk);
+// The section of a number (OutputSection::number) in the layout order.
+OutputSection* FindPlacedSection(Linker& lk, int32_t number);
 // The command-file root, made empty when no command file was read.
 LcfRoot& CommandFileRoot(Linker& lk);
 

@@ -375,6 +375,14 @@ void MarkSkipped(Linker& lk, InputFile& f) {
 
 }  // namespace
 
+void ReleaseInputData(Linker& lk, InputFile& input) {
+  DisposeDataChain(input.data);
+  if (input.hostObjectHandle != nullptr)
+    vx::zentrel3::VXFreeObjectData(lk.record.context, input.fileIndex, input.hostObjectHandle);
+  input.hostObjectHandle = nullptr;
+  input.data = nullptr;
+}
+
 void ReportCorruptInput(Linker& lk, const char* name) {
   ReportCountedError(lk, kMsgInvalidObjectCode);
   ReportCountedError(lk, kMsgNotElf, {name != nullptr ? name : ""});

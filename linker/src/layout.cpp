@@ -667,16 +667,6 @@ void PrepareWriting(Linker& lk) {
         AppendToOrder(lk, L.fileOrder, L.fileCount, *x->catsSection->relaSection, nullptr);
 }
 
-OutputSection* FindPlacedSection(Linker& lk, int32_t number) {
-  LayoutState& L = lk.run.layout;
-  for (int32_t i = 0; i < L.layoutCount; ++i) {
-    OutputSection* x = L.layoutOrder[i];
-    if (x->kind == kOutGroup || x->kind == kOutDefinition) continue;
-    if (x->number == number) return x;
-  }
-  return nullptr;
-}
-
 void LayOutContentSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, false); }
 void LayOutZeroFillSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, true); }
 
