@@ -145,7 +145,7 @@ void CollectIndexEntries(Linker& lk, ObjectFileEntry& o, uint32_t memberOffset,
     uint8_t info = s[offsetof(Elf32Sym, st_info)];
     uint16_t shndx = TargetHalf(lk, s + offsetof(Elf32Sym, st_shndx));
     uint8_t bind = static_cast<uint8_t>(info >> 4);
-    if (shndx == kShnUndef || (bind != kStbGlobal && bind != kStbWeak)) continue;
+    if (shndx == kShnUndef || !BindsAcrossFiles(bind)) continue;
     // The string table ends in a NUL (checked when it was read), so a name
     // that starts inside it ends inside it.
     if (names == nullptr || name >= stringSize) ReportCorruptInput(lk, who);

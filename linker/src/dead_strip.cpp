@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "byte_order.h"
-#include "cats_sections.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "link_map.h"
@@ -104,6 +103,12 @@ void MoveAfter(InputSection& sec, LinkSymbol& at, LinkSymbol& s) {
 uint8_t BlockKeepTogether(const InputSection& sec, const LinkSymbol& first) {
   return (sec.noCompilerData != 0 || (first.CompilerFlags() & kCdKeepTogether) != 0) ? 1 : 0;
 }
+
+// The flag that keeps a block together says that the tool chain did not
+// build its symbol: the linker gives it to every symbol of an object
+// without compiler data, and a partial link passes it on in its output's
+// table.
+bool NotBuiltByToolChain(const LinkSymbol& s) { return (s.CompilerFlags() & kCdKeepTogether) != 0; }
 
 void SetBase(LinkSymbol& label, LinkSymbol& base) {
   label.baseSymbol = &base;
@@ -426,8 +431,7 @@ class Walker {
     const char* name = nullptr;
     if (unresolvedEntry) {
       name = SymbolName(lk_, node->scope, target);
-      uint8_t bind = SymBind(target);
-      if (bind == kStbGlobal || bind == kStbWeak)
+      if (BindsAcrossFiles(SymBind(target)))
         found = LookupEntryName(lk_, node->scope, target, name, scope);
     } else {
       found = SymbolOfEntry(lk_, target);
@@ -454,8 +458,7 @@ class Walker {
   // reference, whose check needs the record, goes the general way; so does
   // everything when priming's choice may be out of date.
   bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
-    uint8_t bind = SymBind(target);
-    if (bind != kStbGlobal && bind != kStbWeak) return false;
+    if (!BindsAcrossFiles(SymBind(target))) return false;
     if ((node.relocation->r_info & 0xFF) == vx::target::R_PPC_EMB_SDA21) return false;
     Elf32Sym* chosen = PrimedChoice(lk_, node.scope, target);
     if (chosen == nullptr) return false;
@@ -682,8 +685,9 @@ void BuildRoots(Linker& lk) {
           }
         }
       }
-      if (wholeCandidates && !TableOrDebugCode(sec.typeCode)) {
+      if (!TableOrDebugCode(sec.typeCode)) {
         for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
+          if (!wholeCandidates && b->withoutCompilerData == 0) continue;
           for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b;
                s = s->nextByAddress) {
             if (Superseded(*s->elfSymbol)) continue;
@@ -861,6 +865,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
   }
   block->firstSymbol = head;
   block->keepTogether = BlockKeepTogether(sec, *head);
+  block->withoutCompilerData = NotBuiltByToolChain(*head) ? 1 : 0;
   if (sec.header->sh_size == 0)
     sec.header->sh_size = head->elfSymbol->st_size;
   else
@@ -884,6 +889,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
       }
       nb->firstSymbol = s;
       nb->keepTogether = BlockKeepTogether(sec, *s);
+      nb->withoutCompilerData = NotBuiltByToolChain(*s) ? 1 : 0;
       block->next = nb;
       block = nb;
     }
@@ -970,7 +976,6 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   while (RootRound(lk, walker)) {
   }
   KeepLiveDebug(lk);
-  CollectCatsPieces(lk);
 }
 
 void DeadStripPhase(Linker& lk) { DeadStrip(lk, lk.run.entrySymbol); }

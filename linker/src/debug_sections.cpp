@@ -152,7 +152,8 @@ void RelocateDebugSection(Linker& lk, InputSection& s) {
       if (type != 1 && type != 24) {
         ReportCountedError(lk, kMsgUnsupportedRelocation,
                            {static_cast<int32_t>(type), SymbolName(lk, s.objectIndex, sym),
-                            FileOf(lk, s.objectIndex), "", "", ""});
+                            FileOf(lk, s.objectIndex), "", "", ""},
+                           UnsupportedRelocationCause(type));
         ++lk.run.undefinedCount;
         continue;
       }

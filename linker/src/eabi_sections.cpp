@@ -76,6 +76,22 @@ constexpr NamedCode kNamedCodes[] = {
     {".PPC.EMB.sbss0", kCodeSbss0}, {".ctors", kCodeCtors},       {".dtors", kCodeDtors},
 };
 
+// The sections whose inputs the compilers name "OUT.anything" (one
+// function or variable a section, a COMDAT member, a class of literals).
+constexpr const char* kConventionalSections[] = {".text",  ".rodata", ".data",   ".bss",
+                                                 ".sdata", ".sbss",   ".sdata2", ".sbss2"};
+
+// Sections whose contents the start-up code or the run-time reads as what
+// they are, beside the small-data ones (which carry it in their attributes).
+constexpr const char* kFixedMeaningSections[] = {".init",          ".fini",  ".ctors",
+                                                 ".dtors",         "extab",  "extabindex",
+                                                 ".compress.init", ".compress.fini"};
+
+// Sections of GCC and clang that say something of their object and hold
+// nothing a program loads.
+constexpr const char* kObjectMarks[] = {".note.GNU-stack", ".note.GNU-split-stack",
+                                        ".gnu.attributes", ".llvm_addrsig"};
+
 // Run-time support objects whose table entries open and close the tables.
 constexpr char kInitCpp[] = "__init_cpp_exceptions.o";
 constexpr char kDtorChain[] = "global_destructor_chain.o";
@@ -223,6 +239,37 @@ uint8_t SectionTypeOfName(const char* name) {
     if (i == 4 && std::strncmp(name, ".debug", 6) == 0) return kCodeDebug;
   }
   return kCodeUnknown;
+}
+
+const char* ConventionalSectionName(const char* name) {
+  if (name == nullptr) return nullptr;
+  for (const char* base : kConventionalSections) {
+    const size_t n = std::strlen(base);
+    if (std::strncmp(name, base, n) == 0 && name[n] == '.') return base;
+  }
+  return nullptr;
+}
+
+uint8_t InputSectionTypeOfName(const char* name) {
+  uint8_t code = SectionTypeOfName(name);
+  if (code != kCodeUnknown) return code;
+  const char* base = ConventionalSectionName(name);
+  return base != nullptr ? SectionTypeOfName(base) : code;
+}
+
+bool OnlyMarksObject(const char* name) {
+  if (name == nullptr) return false;
+  for (const char* mark : kObjectMarks)
+    if (std::strcmp(name, mark) == 0) return true;
+  return false;
+}
+
+bool HasFixedMeaning(const OutputSection& x) {
+  if (x.predefinedSemantics != 0) return true;
+  if (x.name == nullptr) return false;
+  for (const char* name : kFixedMeaningSections)
+    if (std::strcmp(x.name, name) == 0) return true;
+  return false;
 }
 
 LcfRoot& CommandFileRoot(Linker& lk) {
@@ -419,6 +466,16 @@ OutputSection* FindOutputSectionByName(Linker& lk, const char* name) {
     if (x->kind != kOutGroup && x->kind != kOutDefinition && x->name != nullptr &&
         std::strcmp(x->name, name) == 0)
       return x;
+  return nullptr;
+}
+
+OutputSection* FindPlacedSection(Linker& lk, int32_t number) {
+  LayoutState& L = lk.run.layout;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    OutputSection* x = L.layoutOrder[i];
+    if (x->kind == kOutGroup || x->kind == kOutDefinition) continue;
+    if (x->number == number) return x;
+  }
   return nullptr;
 }
 

@@ -47,6 +47,21 @@ enum : uint8_t {
 inline bool IsSmallDataCode(uint8_t code) { return code >= kCodeSdata && code <= kCodeSbss0; }
 
 uint8_t SectionTypeOfName(const char* name);
+// The section an input named by the compilers' convention "OUT.anything"
+// (".text.main", ".sbss._ZN3BoxIiE4madeE") belongs to: ".text", ".rodata",
+// ".data", ".bss" and the small-data ones; null for any other name.
+const char* ConventionalSectionName(const char* name);
+// The type code of an input section's name: its own, else that of the
+// section its conventional name gives (".sdata.x" is small data).
+uint8_t InputSectionTypeOfName(const char* name);
+// A section that only marks its object for other tools (a stack that need
+// not be executable, the ABI it was built for, the functions whose address
+// is taken): it has nothing to place, and is passed over without a word.
+bool OnlyMarksObject(const char* name);
+// A section with a fixed meaning (the start-up code, the constructor and
+// exception tables, the small-data ones) takes inputs of its own name only:
+// it is never the type match for an input of another name.
+bool HasFixedMeaning(const OutputSection& section);
 OutputSection* NewOutputSection(Linker& lk, const char* name, uint8_t code, uint8_t kind);
 void SetSectionAttributes(Linker& lk, OutputSection& section);
 // Appends at the end of the command file's `sections` list.
@@ -62,6 +77,8 @@ void AddCtorsInputs(Linker& lk);
 void AddDtorsInputs(Linker& lk);
 OutputSection* FindOutputSectionByName(Linker& lk, const char* name);
 OutputSection* FindEntrySection(Linker& lk);
+// The section of a number (OutputSection::number) in the layout order.
+OutputSection* FindPlacedSection(Linker& lk, int32_t number);
 // The command-file root, made empty when no command file was read.
 LcfRoot& CommandFileRoot(Linker& lk);
 

@@ -52,6 +52,7 @@ using vx::target::kShtStrtab;
 using vx::target::kShtSymtab;
 using vx::target::kShtTraceback;
 using vx::target::kStbGlobal;
+using vx::target::kStbGnuUnique;
 using vx::target::kStbLocal;
 using vx::target::kStbWeak;
 using vx::target::kSttFile;

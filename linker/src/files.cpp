@@ -4,10 +4,10 @@
 // output files.
 //
 // Chain nodes and copies of member headers live in the general pool; the
-// bytes they hold are handles the chain's owner gives back
-// (DisposeDataChain, ReleaseInputData). Every read is bounded by the length
-// the file reports, so a damaged archive is refused instead of being read
-// past its end.
+// bytes they hold are handles the chain's owner gives back (DisposeDataChain;
+// an input's data through ReleaseInputData, inputs.h). Every read is bounded
+// by the length the file reports, so a damaged archive is refused instead of
+// being read past its end.
 //
 // A link of many objects spends much of its loading in the kernel's copy
 // of each file and the first touch of the block it lands in; a few helper
@@ -645,14 +645,6 @@ void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details)
 Handle* InputPrefetch::Slot(int32_t fileNumber) {
   if (fileNumber < 0 || static_cast<size_t>(fileNumber) >= handles_.size()) return nullptr;
   return &handles_[static_cast<size_t>(fileNumber)];
-}
-
-void ReleaseInputData(Linker& lk, InputFile& input) {
-  DisposeDataChain(input.data);
-  if (input.hostObjectHandle != nullptr)
-    VXFreeObjectData(Context(lk), input.fileIndex, input.hostObjectHandle);
-  input.hostObjectHandle = nullptr;
-  input.data = nullptr;
 }
 
 VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,

@@ -36,7 +36,7 @@ Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t ex
 DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result,
                              Handle* readAhead = nullptr, std::string* cause = nullptr);
 // Gives back the handles of a chain read from disk; stored object data
-// (kind 5) is the host's and goes back through ReleaseInputData.
+// (kind 5) is the host's and goes back through ReleaseInputData (inputs.h).
 void DisposeDataChain(DataChainNode* chain);
 // Turns each "/\n" ending of an archive's long-name table (its first `size`
 // bytes) into a NUL and "\n", so that names can be read in place.
@@ -89,7 +89,6 @@ class InputPrefetch {
   std::vector<Handle> handles_;  // by project file number
 };
 
-void ReleaseInputData(Linker& lk, InputFile& input);
 VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,
                         uint32_t fileType);
 VXErr CreateAndOpenFile(const FileSpec& spec, int16_t* ref, uint32_t creator, uint32_t fileType);

@@ -208,8 +208,7 @@ void EnterGeneratedSymbols(Linker& lk) {
   auto enter = [&](GeneratedSymbolDef& d) {
     LinkSymbol* old = LookupSymbol(lk, d.name, -1);
     if (old != nullptr && old->scope >= 0 && old->elfSymbol != nullptr) {
-      uint8_t bind = SymBind(*old->elfSymbol);
-      if (bind == kStbGlobal || bind == kStbWeak) {
+      if (BindsAcrossFiles(SymBind(*old->elfSymbol))) {
         old->elfSymbol->st_other |= kSymSuperseded;
         Quad q = ObjectQuad(lk, old->scope);
         ReportWarning(lk, kMsgSymbolAlsoGenerated, {d.name, q.a, q.b, q.c, q.d});

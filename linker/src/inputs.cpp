@@ -176,6 +176,13 @@ void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
     const Elf32Sym& s = syms[i];
     if (s.st_name != 0 && s.st_name >= strings) ReportCorruptInput(lk, name);
     if (s.st_shndx >= o.sectionCount && s.st_shndx < kShnLoReserve) ReportCorruptInput(lk, name);
+    // A binding the linker does not know is named, never taken for a local
+    // one: a definition that should stand once would stand once a file.
+    if (!IsKnownBinding(SymBind(s))) {
+      const char* symbol =
+          strings != 0 ? reinterpret_cast<const char*>(o.stringTable->contents) + s.st_name : "";
+      ReportCountedError(lk, kMsgUnexpectedSymbolType, {symbol, name});
+    }
     // A symbol's range is what dead-stripping keeps and the writer copies,
     // so it must lie inside its section, whose bytes lie inside the file.
     // Only a zero-fill section of size 0 may take its size from a symbol.
@@ -247,19 +254,23 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
 }
 
 // Dead-stripping keeps constructor and destructor entries through the
-// symbols of their sections, and an object need not give such a section a
-// symbol of its own (a stripped object has none): one is made here, so the
-// entries of a live object are kept however the object names them.
-void GiveTablesSectionSymbols(Linker& lk, int32_t index) {
+// symbols of their sections, and the loaded contents of an object without
+// compiler data once the object is reached; an object need not give such a
+// section a symbol of its own (a stripped object has none, clang names only
+// the sections its relocations use): one is made here, so the entries and
+// contents of a live object are kept however the object names them.
+void GiveSectionSymbols(Linker& lk, int32_t index) {
   ObjectFileEntry& o = lk.run.objects[index];
   for (uint32_t k = 1; k < o.sectionCount; ++k) {
     InputSection& sec = o.sections[k];
     if (sec.header == nullptr || sec.header->sh_type == kShtNobits || sec.header->sh_size == 0 ||
         sec.name == nullptr)
       continue;
-    if (std::strcmp(sec.name, ".ctors") != 0 && std::strcmp(sec.name, ".dtors") != 0 &&
-        std::strcmp(sec.name, "sinit") != 0)
-      continue;
+    const bool table = std::strcmp(sec.name, ".ctors") == 0 || std::strcmp(sec.name, ".dtors") == 0 ||
+                       std::strcmp(sec.name, "sinit") == 0;
+    const bool whole = o.hasCompilerData == 0 && sec.outputSection != nullptr &&
+                       sec.outputSection->kind == kOutLoadable;
+    if (!table && !whole) continue;
     bool named = false;
     for (LinkSymbol* y = sec.firstSymbol; y != nullptr && !named; y = y->nextByAddress)
       named = SymType(*y->elfSymbol) == kSttSection;
@@ -352,7 +363,7 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
       }
       EnterObjectSymbol(lk, index, i);
     }
-    GiveTablesSectionSymbols(lk, index);
+    GiveSectionSymbols(lk, index);
   }
   ++lk.run.objectCount;
 }
@@ -363,6 +374,14 @@ void MarkSkipped(Linker& lk, InputFile& f) {
 }
 
 }  // namespace
+
+void ReleaseInputData(Linker& lk, InputFile& input) {
+  DisposeDataChain(input.data);
+  if (input.hostObjectHandle != nullptr)
+    vx::zentrel3::VXFreeObjectData(lk.record.context, input.fileIndex, input.hostObjectHandle);
+  input.hostObjectHandle = nullptr;
+  input.data = nullptr;
+}
 
 void ReportCorruptInput(Linker& lk, const char* name) {
   ReportCountedError(lk, kMsgInvalidObjectCode);
@@ -988,12 +1007,11 @@ void ExcludeFilesPass(Linker& lk) {
       if (lk.SwapNeeded()) SwapSymbol(&s);
       if (s.st_shndx == kShnUndef) continue;
       s.st_other = 0;
-      uint8_t bind = SymBind(s);
-      if (bind != kStbGlobal && bind != kStbWeak) continue;
+      if (!BindsAcrossFiles(SymBind(s))) continue;
       if (o.stringTable == nullptr || s.st_name >= o.stringTable->header->sh_size) continue;
       const char* name = InputSymbolName(lk, index, s);
       LinkSymbol* r = LookupSymbol(lk, name, index);
-      if (r != nullptr && r->elfSymbol != nullptr && SymBind(*r->elfSymbol) == kStbWeak) {
+      if (r != nullptr && r->elfSymbol != nullptr && GivesWay(SymBind(*r->elfSymbol))) {
         r->elfSymbol->st_other |= kSymSuperseded;
         if (lk.settings.generateLinkMap)
           MapPrintf(lk, ">>> EXCLUDED SYMBOL %s (%s,%s) found in %s %s\r\n", name,

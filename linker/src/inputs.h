@@ -42,6 +42,9 @@ VXErr LoadInputData(Linker& lk, InputFile& input, const FileInfo3& info,
                     InputPrefetch* prefetch = nullptr);
 
 void LoadInputFiles(Linker& lk, bool libraryMode);
+// Gives back an input's data: the chain read from disk, and the object data
+// the host stored for it.
+void ReleaseInputData(Linker& lk, InputFile& input);
 void ReadObjectFiles(Linker& lk, bool libraryMode);
 bool MatchFileDirectives(Linker& lk, InputFile& file);
 void ReadCommentSection(Linker& lk, int32_t objectIndex);

@@ -329,6 +329,75 @@ void PrepareGeneratedSymbols(Linker& lk) {
   for (GeneratedSymbolDef* d = g.first; d != nullptr; d = d->next) prepare(*d, false);
 }
 
+// What a section holds, for the memory a section the linker made goes to.
+enum class Holds { kCode, kReadOnly, kData, kZeroFill };
+Holds HoldsOf(const OutputSection& x) {
+  if ((x.shdr.sh_flags & kShfExec) != 0) return Holds::kCode;
+  if (x.shdr.sh_type == kShtNobits) return Holds::kZeroFill;
+  if ((x.shdr.sh_flags & kShfWrite) != 0) return Holds::kData;
+  return Holds::kReadOnly;
+}
+// The kind that shares memory with another when the command file places
+// none of that kind: code with read-only data, data with zero-fill.
+Holds Neighbour(Holds h) {
+  switch (h) {
+    case Holds::kCode: return Holds::kReadOnly;
+    case Holds::kReadOnly: return Holds::kCode;
+    case Holds::kData: return Holds::kZeroFill;
+    case Holds::kZeroFill: return Holds::kData;
+  }
+  return h;
+}
+
+// The command file's own memory of a section (its own or its GROUP's).
+MemoryRegion* NamedRegionOf(const OutputSection& x) {
+  MemoryRegion* r = x.region != nullptr ? x.region : x.parent != nullptr ? x.parent->region : nullptr;
+  return r != nullptr && r->name != nullptr ? r : nullptr;
+}
+
+// A section the linker made for an input that no command-file line names
+// goes into the memory of the first section the command file places that
+// holds its kind of contents, after what is there; when the file's MEMORY
+// has none for it, the link fails naming the section rather than placing
+// it at address 0 outside every memory (the warning that made it becomes
+// the error).
+void GiveMadeSectionsMemory(Linker& lk) {
+  LcfRoot& root = CommandFileRoot(lk);
+  bool named = false;
+  for (MemoryRegion* r = root.memory; r != nullptr; r = r->next) named = named || r->name != nullptr;
+  if (!named) return;
+  auto memoryFor = [&](Holds h) -> MemoryRegion* {
+    for (OutputSection* y = root.sections; y != nullptr; y = y->next) {
+      if (y->kind != kOutLoadable || y->madeForInput != 0 || y->shdr.sh_flags == 0) continue;
+      MemoryRegion* r = NamedRegionOf(*y);
+      if (r != nullptr && HoldsOf(*y) == h) return r;
+    }
+    return nullptr;
+  };
+  // An empty one (an assembler's empty ".data") takes no room anywhere.
+  auto holdsBytes = [](const OutputSection& x) {
+    for (const InputGroup* g = x.inputs; g != nullptr; g = g->next)
+      for (const InputSection* s = g->matched; s != nullptr; s = s->nextMatched)
+        if (s->header != nullptr && s->header->sh_size != 0) return true;
+    return false;
+  };
+  bool missing = false;
+  for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+    if (x->madeForInput == 0 || !holdsBytes(*x)) continue;
+    MemoryRegion* r = memoryFor(HoldsOf(*x));
+    if (r == nullptr) r = memoryFor(Neighbour(HoldsOf(*x)));
+    if (r == nullptr) {
+      const InputSection* first = x->inputs != nullptr ? x->inputs->matched : nullptr;
+      ReportCountedError(lk, kMsgNoInputForSection,
+                         {x->name, first != nullptr ? ObjectFileName(lk, first->objectIndex) : ""});
+      missing = true;
+      continue;
+    }
+    x->region = r;
+  }
+  if (missing) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
 }  // namespace
 
 void AppendToOrder(Linker& lk, OutputSection** order, int32_t& count, OutputSection& x,
@@ -407,6 +476,7 @@ void PrepareLayout(Linker& lk) {
       table->headerIndex = 1;
   }
   MakeDefaultRegions(lk);
+  if (e.commandFileInForce) GiveMadeSectionsMemory(lk);
   L.capacity = e.sectionCount + 1;
   L.layoutOrder = NewRecords<OutputSection*>(lk, static_cast<uint64_t>(L.capacity));
   L.layoutCount = 0;
@@ -595,16 +665,6 @@ void PrepareWriting(Linker& lk) {
       if (x->kind == kOutLoadable && x->catsSection != nullptr &&
           x->catsSection->relaSection != nullptr)
         AppendToOrder(lk, L.fileOrder, L.fileCount, *x->catsSection->relaSection, nullptr);
-}
-
-OutputSection* FindPlacedSection(Linker& lk, int32_t number) {
-  LayoutState& L = lk.run.layout;
-  for (int32_t i = 0; i < L.layoutCount; ++i) {
-    OutputSection* x = L.layoutOrder[i];
-    if (x->kind == kOutGroup || x->kind == kOutDefinition) continue;
-    if (x->number == number) return x;
-  }
-  return nullptr;
 }
 
 void LayOutContentSection(Linker& lk, OutputSection& x) { SizeSection(lk, x, false); }

@@ -17,7 +17,6 @@ void PlaceSectionStart(Linker& lk, OutputSection& x);
 void PlaceSectionEnd(Linker& lk, OutputSection& x);
 // Builds the pass-2 order (its writers are set by the output writer).
 void PrepareWriting(Linker& lk);
-OutputSection* FindPlacedSection(Linker& lk, int32_t number);
 
 // Sizers.
 void LayOutContentSection(Linker& lk, OutputSection& x);

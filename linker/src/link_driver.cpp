@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "cats_sections.h"
 #include "dead_strip.h"
 #include "eabi_sections.h"
 #include "elf_writer.h"
@@ -146,6 +147,8 @@ void StripDeadCode(Linker& lk) {
   lk.run.entrySymbol = s.deadStrip ? LookupEntrySymbol(lk, s.entryName) : nullptr;
   PrimeEntryLookups(lk);
   DeadStripPhase(lk);
+  // The ".kvcats" pieces of what dead-stripping kept.
+  CollectCatsPieces(lk);
   PollBreak(lk);
   if (lk.run.errorCount != 0) FailAfterMap(lk);
 }

@@ -48,8 +48,9 @@ const char* SymbolBindingText(uint8_t info) {
     case 0: return "local";
     case 1: return "global";
     case 2: return "weak";
-    case 13: return "multidef";
-    case 14: return "overload";
+    case kStbGnuUnique: return "unique";
+    case kStbMultidef: return "multidef";
+    case kStbOverload: return "overload";
     default: return "unknown";
   }
 }

@@ -34,6 +34,21 @@ enum : uint8_t { kCdKeepTogether = 0x01, kCdKeepWithFirst = 0x10, kCdLiveRoot = 
 inline uint8_t SymBind(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info >> 4); }
 inline uint8_t SymType(const Elf32Sym& s) { return static_cast<uint8_t>(s.st_info & 0x0F); }
 
+// The compiler's own bindings beside the ELF ones, shown by name in the map.
+enum : uint8_t { kStbMultidef = 13, kStbOverload = 14 };
+// A definition that references from other files may bind to. A weak or
+// GNU unique one gives way to another of the name: two weak or unique
+// definitions are joined, the first kept and every reference bound to it.
+inline bool BindsAcrossFiles(uint8_t bind) {
+  return bind == kStbGlobal || bind == kStbWeak || bind == kStbGnuUnique;
+}
+inline bool GivesWay(uint8_t bind) { return bind == kStbWeak || bind == kStbGnuUnique; }
+// A binding the linker knows; any other is named, never taken as local.
+inline bool IsKnownBinding(uint8_t bind) {
+  return bind == kStbLocal || BindsAcrossFiles(bind) || bind == kStbMultidef ||
+         bind == kStbOverload;
+}
+
 // The fields a lookup reads (the scope, the ELF symbol, the next record of
 // the name, whether a newer one exists, the index and the address) come
 // first, so that a lookup touches one cache line of each record it visits.
@@ -122,6 +137,10 @@ struct SymbolBlock {
   uint8_t live;
   uint8_t keepTogether;
   uint8_t walked;  // its symbols were walked as a whole
+  // It came from an object without compiler data, through a partial link
+  // whose output carries compiler data: kept whole once its object is, as
+  // the blocks of such an object are.
+  uint8_t withoutCompilerData;
 };
 
 struct ReferenceNode {
@@ -348,6 +367,8 @@ struct OutputSection {
   uint8_t predefinedSemantics;
   // Its start lies at or past 4 GB; phdr.p_vaddr holds the low 32 bits.
   uint8_t startsPastAddressSpace;
+  // Made by the linker for an input no command-file line names.
+  uint8_t madeForInput;
 };
 
 // An expression of the command-file language, one node a token. Generated

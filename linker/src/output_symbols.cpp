@@ -9,7 +9,6 @@
 #include "byte_order.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
-#include "layout.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"

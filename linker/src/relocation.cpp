@@ -109,6 +109,9 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
     Quad q = FileQuad(lk, scope);
     if (what != nullptr)
       ReportCountedError(lk, n, {what, static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+    else if (n == kMsgUnsupportedRelocation)
+      ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d},
+                         UnsupportedRelocationCause(type));
     else
       ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
     CountReported(lk.run.undefinedCount);
@@ -210,6 +213,24 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
 }
 
 }  // namespace
+
+std::string UnsupportedRelocationCause(uint32_t type) {
+  using vx::target::RelocationOrigin;
+  const vx::target::RelocationRow* row = vx::target::FindRelocationRow(type);
+  if (row == nullptr) return "No PowerPC relocation has type " + std::to_string(type) + ".";
+  const std::string name(row->name);
+  switch (row->origin) {
+    case RelocationOrigin::kPositionIndependent:
+      return name + " comes from position-independent code, which the linker does not " +
+             "build: compile with -fno-pic.";
+    case RelocationOrigin::kThreadLocal:
+      return name + " addresses thread-local storage, which the linker does not lay out.";
+    case RelocationOrigin::kDynamic:
+      return name + " is for a dynamic loader, never in an object to link.";
+    case RelocationOrigin::kAnyCode: break;
+  }
+  return "The linker does not apply " + name + ".";
+}
 
 Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r) {
   if (scope < 0 || scope >= lk.run.objectCount) InternalError(lk, kModule, __LINE__);

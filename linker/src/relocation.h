@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "linker.h"
 
@@ -29,6 +30,11 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope);
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t);
 // The input symbol a relocation names, checked against the object's table.
 Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
+
+// The second line of message 60 for a type the linker does not apply: the
+// type's name and where such relocations come from (position-independent
+// code is compiled again with -fno-pic).
+std::string UnsupportedRelocationCause(uint32_t type);
 
 // Settles the values relocation reads that nothing settled yet (the
 // small-data bases), on the request's thread, once the generated symbols

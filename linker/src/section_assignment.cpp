@@ -110,6 +110,7 @@ OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex
     MemoryRegion* first = CommandFileRoot(lk).memory;
     if (first == nullptr || first->name != nullptr) InternalError(lk, kModule, __LINE__);
     x->region = first;
+    x->madeForInput = 1;
     ReportWarning(lk, kMsgOutputSectionCreated, {s.name, MemberOrFile(lk, objectIndex), s.name});
     if (Same(s.name, ".ctors")) {
       TakeHolder(lk, e.ctorsSection, *x, __LINE__);
@@ -240,9 +241,7 @@ void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m,
   uint32_t xf = x.shdr.sh_flags;
   if (xf != 0 && x.bss != b) return;
   bool same = Same(x.name, n);
-  // A section with predefined semantics (the small-data ones) takes only
-  // inputs of its own name: it is never the type match for another.
-  if (x.predefinedSemantics != 0 && !same) return;
+  if (HasFixedMeaning(x) && !same) return;
   bool differ = xf != g;
   bool prefer = Fits(g, xf) && PreferForReadOnly(xf, st.best, g);
   int t = same && !differ             ? 5
@@ -263,9 +262,23 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
   const char* m = o.archiveMember != nullptr ? o.memberName : nullptr;
   uint32_t g = s.header->sh_flags;
   uint8_t zeroFill = s.header->sh_type == kShtNobits ? 1 : 0;
-  ScoreState st;
-  for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
-    if (x->kind == kOutLoadable) ScoreOutputSection(lk, s.name, f, m, *x, st, g, zeroFill);
+  auto score = [&](const char* name) {
+    ScoreState st;
+    for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
+      if (x->kind == kOutLoadable) ScoreOutputSection(lk, name, f, m, *x, st, g, zeroFill);
+    return st;
+  };
+  ScoreState st = score(s.name);
+  // An input no line names that the compilers named "OUT.anything" goes
+  // where the inputs named OUT go, or else into the output section OUT.
+  bool byConvention = false;
+  if (const char* base = ConventionalSectionName(s.name); base != nullptr && st.score < 8) {
+    ScoreState named = score(base);
+    if (named.score >= 8 || (named.best != nullptr && Same(named.best->name, base))) {
+      st = named;
+      byConvention = true;
+    }
+  }
   if (st.best != nullptr && IsSmallDataCode(s.typeCode) && s.typeCode != st.best->typeCode) {
     if (st.score > 7)
       Fail(lk, kMsgSmallDataOwnOutput, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
@@ -279,8 +292,8 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
     group->sectionFlags = g;
     AppendGroup(*st.best, *group);
     st.entry = group;
-    bool quiet = false;
-    if (st.score < 3) {
+    bool quiet = byConvention;
+    if (st.score < 3 && !byConvention) {
       EabiState& e = lk.run.eabi;
       if (Same(s.name, "extabindex")) {
         TakeHolder(lk, e.extabindexSection, *st.best, __LINE__);
@@ -372,7 +385,8 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
       Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
     if (x.shdr.sh_type == kShtNobits && s.header->sh_type == kShtProgbits)
       Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
-    if (!Same(x.name, s.name)) Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
+    if (!Same(x.name, s.name) && !Same(x.name, ConventionalSectionName(s.name)))
+      Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
   }
   if (x.shdr.sh_flags != sf) {
     x.shdr.sh_flags |= sf;
@@ -411,7 +425,7 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
     lk.settings.emitRelocations = true;
     return;
   }
-  uint8_t code = SectionTypeOfName(s.name);
+  uint8_t code = InputSectionTypeOfName(s.name);
   if (code == kCodeUnknown) {
     uint32_t f = h.sh_flags;
     if ((f & kShfCompressed) != 0) {
@@ -432,7 +446,7 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
   OutputSection* x = nullptr;
   switch (code) {
     case kCodeUnknown:
-      ReportWarning(lk, kMsgUnknownSectionIgnored, {s.name});
+      if (!OnlyMarksObject(s.name)) ReportWarning(lk, kMsgUnknownSectionIgnored, {s.name});
       return;
     case kCodeDebug: {
       if (Same(s.name, ".debug")) o.debugSection = &s;
@@ -483,8 +497,10 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
             Fail(lk, kMsgIncompatibleOutputType,
                  {s.name, SectionFlagsText(y->shdr.sh_flags, y->bss != 0), s.name,
                   MemberOrFile(lk, objectIndex)});
-        if (!StartsWith(s.name, ".abs.") && IsSmallDataCode(code))
-          Fail(lk, kMsgSmallDataNoOutput, {s.name});
+        if (!StartsWith(s.name, ".abs.") && IsSmallDataCode(code)) {
+          const char* base = ConventionalSectionName(s.name);
+          Fail(lk, kMsgSmallDataNoOutput, {base != nullptr ? base : s.name});
+        }
         x = MakeNamedSection(lk, s, objectIndex);
       }
       break;

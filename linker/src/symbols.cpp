@@ -26,10 +26,8 @@ bool Superseded(const LinkSymbol& s) {
   return s.elfSymbol != nullptr && (s.elfSymbol->st_other & kSymSuperseded) != 0;
 }
 
-bool BindsGlobalOrWeak(const LinkSymbol& s) {
-  if (s.elfSymbol == nullptr) return false;
-  uint8_t b = SymBind(*s.elfSymbol);
-  return b == kStbGlobal || b == kStbWeak;
+bool RecordBindsAcrossFiles(const LinkSymbol& s) {
+  return s.elfSymbol != nullptr && BindsAcrossFiles(SymBind(*s.elfSymbol));
 }
 
 const char* FileOfRecord(Linker& lk, const LinkSymbol& s) {
@@ -211,7 +209,7 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
 
 static LinkSymbol* GlobalFrom(LinkSymbol* newest) {
   for (LinkSymbol* s = newest; s != nullptr; s = s->nextSameName)
-    if ((s->scope < 0 || BindsGlobalOrWeak(*s)) && !Superseded(*s)) return s;
+    if ((s->scope < 0 || RecordBindsAcrossFiles(*s)) && !Superseded(*s)) return s;
   return nullptr;
 }
 
@@ -258,8 +256,7 @@ void PrimeEntryLookups(Linker& lk) {
       for (std::size_t i = 1; i < count; ++i) {
         const Elf32Sym& e = table[i];
         if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
-        uint8_t bind = SymBind(e);
-        if (bind != kStbGlobal && bind != kStbWeak) continue;
+        if (!BindsAcrossFiles(SymBind(e))) continue;
         LinkSymbol* chosen = ChooseRecord(NewestOfEntry(lk, o, e, SymbolName(lk, o, e)), o);
         // Kept only where the entry leads back to the record, so that the
         // record can be had from it again.
@@ -411,7 +408,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
       Elf32Sym& oldSym = *old->elfSymbol;
       uint8_t oldBind = SymBind(oldSym);
       bool newCommon = sym.st_shndx == kShnCommon, oldCommon = oldSym.st_shndx == kShnCommon;
-      if (oldBind == kStbWeak) {
+      if (GivesWay(oldBind)) {
         oldSym.st_other |= kSymSuperseded;
       } else if (oldBind == kStbGlobal) {
         if (newCommon && oldCommon) {
@@ -436,9 +433,9 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
     }
     // A record without an ELF entry (a generated symbol) binds neither way:
     // the object's definition is entered beside it.
-  } else if (bind == kStbWeak) {
+  } else if (GivesWay(bind)) {
     LinkSymbol* old = earlier();
-    if (old != nullptr && BindsGlobalOrWeak(*old)) superseded = true;
+    if (old != nullptr && RecordBindsAcrossFiles(*old)) superseded = true;
   }
 
   LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash);

@@ -412,9 +412,9 @@ str1: .string "os"
   } cases[] = {
       {"strings named", ".text : {} .rodata : { *(.rodata.str1.4) } .sdata2 : {}", ".rodata"},
       {"small data first", ".text : {} .sdata2 : {} .rodata : { *(.rodata.str1.4) }", ".rodata"},
-      // An output section that names no input of the object has no kind
-      // yet: read-only data then goes with the code, odd sizes and all.
-      {"none named", ".text : {} .rodata : {} .sdata2 : {}", ".text"},
+      // An output section named ".rodata" takes the compilers' ".rodata.*"
+      // that no line names, as GNU ld's default rules put them there.
+      {"none named", ".text : {} .rodata : {} .sdata2 : {}", ".rodata"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -439,6 +439,57 @@ str1: .string "os"
       EXPECT_GE(at, low) << name;
       EXPECT_LT(at, high) << name;
     }
+  }
+}
+
+// A section the linker makes for an input no line names goes, under a
+// command file with MEMORY, into the memory of the first output section
+// that holds its kind of contents (code with read-only data, data with
+// zero-fill when the file places none of its own kind), after what is
+// there; with no memory for it the link fails naming it, never placing it
+// at address 0 outside every memory.
+TEST_F(CommandFileLinks, SectionsTheLinkerMakesGoIntoAMemoryOfTheirKind) {
+  const std::string memory =
+      "MEMORY { code : origin = 0x01800000, length = 0x100000\n"
+      "         ram : origin = 0x01900000, length = 0x100000 }\n";
+  const struct {
+    const char* sections;  // of the command file, after MEMORY
+    const char* input;     // assembly no output section takes by its kind
+    const char* made;      // the section made for it
+    uint32_t origin;       // of the memory it must land in; 0: the link fails
+  } cases[] = {
+      {".text : {} > code\n .bss (BSS) : {} > ram", " .data\n .long 1\n", ".data", 0x01900000},
+      {".text : {} > code\n .data : {} > ram", " .bss\n .space 8\n", ".bss", 0x01900000},
+      {".text : {} > code\n .data : {} > ram", " .section .mixed,\"awx\"\n blr\n", ".mixed",
+       0x01800000},
+      {".text : {} > code", " .data\n .long 1\n", ".data", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sections) + " |" + c.input);
+    host_.project().files.clear();
+    AddStub(Asm("main", std::string(" .text\n .globl __start\n__start: blr\n") + c.input));
+    AddCommandFile(memory + "SECTIONS { " + c.sections + " }\n");
+    const std::string name = c.made;
+    if (c.origin == 0) {
+      EXPECT_NE(LinkAll(), 0);
+      const std::string all = ::testing::PrintToString(Lines());
+      EXPECT_NE(all.find("No linker command file input for section '" + name + "' in file 'main.o'.\""),
+                std::string::npos)
+          << all;
+      continue;
+    }
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    bool found = false;
+    for (const std::string& row : SectionRows()) {
+      if (row.rfind(name + " ", 0) != 0) continue;
+      found = true;
+      std::istringstream fields(row.substr(name.size()));
+      std::string address;
+      fields >> address;
+      EXPECT_GE(testing::Hex(address), c.origin) << row;
+      EXPECT_LT(testing::Hex(address), c.origin + 0x100000) << row;
+    }
+    EXPECT_TRUE(found) << name;
   }
 }
 

@@ -251,8 +251,9 @@ TEST_F(EntrySection, TheSectionOfTheEntryPoint) {
   } cases[] = {
       {".section .init,\"ax\"\n.globl __start\n__start: blr\n", ".init"},
       {".text\n.globl __start\n__start: blr\n", ".text"},
-      // Code of a name no section lists goes with the first code section.
-      {".section .zz,\"ax\"\n.globl __start\n__start: blr\n", ".init"},
+      // Code of a name no section lists goes with the first code section
+      // that takes other names by their kind: ".init" has a fixed meaning.
+      {".section .zz,\"ax\"\n.globl __start\n__start: blr\n", ".text"},
       {".text\n.globl main\nmain: blr\n", ".init"},
   };
   for (const auto& c : cases) {

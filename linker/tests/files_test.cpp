@@ -4,6 +4,7 @@
 // objects, import stubs, raw data, the link's own output), full path names
 // and output files.
 #include "files.h"
+#include "inputs.h"
 
 #include <gtest/gtest.h>
 

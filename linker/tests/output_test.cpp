@@ -465,5 +465,67 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    " .size __start,.-__start\n",
                     "Invalid object code", true}));
 
+// A relocation the linker does not apply is named, with where such
+// relocations come from: position-independent code is compiled again with
+// -fno-pic (what a Linux cross compiler makes by default).
+TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
+  const struct {
+    const char* code;  // after __start:
+    const char* cause;
+  } cases[] = {
+      {"1: addis r3,r3,x-1b@ha\n",
+       "R_PPC_REL16_HA comes from position-independent code, which the linker does not build: "
+       "compile with -fno-pic."},
+      {" lwz r3,x@got(r30)\n",
+       "R_PPC_GOT16 comes from position-independent code, which the linker does not build: "
+       "compile with -fno-pic."},
+      {" addis r3,r2,t@tprel@ha\n .section .tbss,\"awT\",@nobits\nt: .space 4\n .text\n",
+       "R_PPC_TPREL16_HA addresses thread-local storage, which the linker does not lay out."},
+      {" li r3,x@sectoff\n", "The linker does not apply R_PPC_SECTOFF."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    host_.project().files.clear();
+    const std::string object = Asm("main", std::string(kStart) + c.code +
+                                               " blr\n .size __start,.-__start\n"
+                                               " .data\n .globl x\nx: .long 1\n");
+    EXPECT_NE(LinkAll({object}, false, false), 0);
+    const std::string all = ::testing::PrintToString(Lines());
+    EXPECT_NE(all.find(std::string("Unsupported ELF relocation")), std::string::npos) << all;
+    EXPECT_NE(all.find(c.cause), std::string::npos) << all;
+  }
+}
+
+// Small data in sections of its own (-fdata-sections, or a template's
+// static member, under -msdata=eabi) is small data: it is reached from its
+// base register, as the same data in ".sdata" is.
+class SmallDataLinks : public testing::WholeLinks {};
+
+TEST_F(SmallDataLinks, CompilerNamedSmallDataIsReachedFromItsBase) {
+  const struct {
+    const char* section;
+    const char* base;
+    uint32_t reg;
+  } cases[] = {
+      {".section .sdata.a,\"aw\"", "_SDA_BASE_", 13},
+      {".section .sbss.b,\"aw\",@nobits", "_SDA_BASE_", 13},
+      {".section .sbss._ZN3BoxIiE4madeE,\"awG\",@nobits,_ZN3BoxIiE4madeE,comdat", "_SDA_BASE_", 13},
+      {".section .sdata2.c,\"a\"", "_SDA2_BASE_", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    host_.project().files.clear();
+    // The base is referenced, so that the output lists its value.
+    AddStub(Asm("main", std::string(kStart) + " lwz r3,v@sda21(0)\n blr\n .size __start,.-__start\n " +
+                            c.section + "\n .p2align 2\n .globl v\nv: .long 0\n"
+                            " .data\n .long " + c.base + "\n"));
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    const uint32_t offset = static_cast<uint32_t>(testing::Hex(SymbolValue("v")) -
+                                                  testing::Hex(SymbolValue(c.base)));
+    ASSERT_FALSE(SectionWords(".text").empty());
+    EXPECT_EQ(SectionWords(".text")[0], 0x8060'0000u | c.reg << 16 | (offset & 0xFFFF));
+  }
+}
+
 }  // namespace
 }  // namespace vx::linker

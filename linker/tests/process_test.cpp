@@ -2,7 +2,10 @@
 // segments out for an embedded loader, aligned to their sections; a Linux
 // loader wants them aligned to pages, which a command file asks for with
 // ALIGN.
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace {
 using testing::LinkInputs;
 
 constexpr char kQemu[] = "/usr/bin/qemu-ppc";
+constexpr char kClang[] = "/usr/bin/clang";
 
 class RealProcess : public LinkInputs {};
 
@@ -88,6 +92,8 @@ TEST_F(CompiledPrograms, RunAsTheyDoWhenGnuLdLinksThem) {
                                "  .rodata ALIGN(0x1000) : { ") + c.rodata + " } > ram\n"
                    "  .sdata2 ALIGN(0x1000) : {} > ram\n"
                    "  .data ALIGN(0x1000) : {} > ram\n"
+                   "  .sdata ALIGN(0x1000) : {} > ram\n"
+                   "  .sbss ALIGN(0x1000) : {} > ram\n"
                    "  .bss ALIGN(0x1000) : {} > ram\n"
                    "}\n");
     ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
@@ -96,6 +102,154 @@ TEST_F(CompiledPrograms, RunAsTheyDoWhenGnuLdLinksThem) {
     const auto run = vx::testing::RunProgram({kQemu, Out("app.elf")}, scratch_.path());
     EXPECT_EQ(run.out, expected.out) << run.err;
     EXPECT_EQ(run.exitCode, expected.exitCode) << run.err;
+  }
+}
+
+// The programs of tests/gcc/src as GCC and clang compile them (tests/gcc
+// has the assembly; its "regenerate" remakes it): a C program of tables,
+// doubles, zero and set data and a function-local static, and a C++ program
+// with a template whose static members both its files define, static
+// constructors, vtables, a guarded function-local static, string literals
+// and doubles. Each variant's objects, between the hand-written start-up
+// (start.s) and the end mark of the constructor table (end.s), are linked
+// by vxld without a command file, with one that has MEMORY and GROUPs, and
+// as a partial link then a final one; each program then prints and exits
+// as GNU ld's link of the same objects does. Rows of the clang variant are
+// assembled by clang, the others by GNU as.
+enum class Way { kNoCommandFile, kCommandFile, kPartialThenFinal };
+
+TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
+  if (!std::filesystem::exists(kQemu)) GTEST_SKIP() << "qemu-ppc is not installed";
+  const std::filesystem::path gcc = std::filesystem::path(__FILE__).parent_path() / "gcc";
+  using enum Way;
+  const struct {
+    const char* variant;  // a folder of tests/gcc
+    const char* program;  // its files: PROGRAM.s and PROGRAM_*.s
+    Way way;
+  } cases[] = {
+      {"O2", "readings", kNoCommandFile},
+      {"O2", "readings", kCommandFile},
+      {"O2", "readings", kPartialThenFinal},
+      {"O2", "registry", kNoCommandFile},
+      {"O2", "registry", kCommandFile},
+      {"O2", "registry", kPartialThenFinal},
+      {"O2-sections", "readings", kNoCommandFile},
+      {"O2-sections", "readings", kCommandFile},
+      {"O2-sections", "readings", kPartialThenFinal},
+      {"O2-sections", "registry", kNoCommandFile},
+      {"O2-sections", "registry", kCommandFile},
+      {"O2-sections", "registry", kPartialThenFinal},
+      {"Os", "readings", kNoCommandFile},
+      {"Os", "readings", kCommandFile},
+      {"Os", "readings", kPartialThenFinal},
+      {"Os", "registry", kNoCommandFile},
+      {"Os", "registry", kCommandFile},
+      {"Os", "registry", kPartialThenFinal},
+      {"Os-sections", "readings", kNoCommandFile},
+      {"Os-sections", "readings", kCommandFile},
+      {"Os-sections", "readings", kPartialThenFinal},
+      {"Os-sections", "registry", kNoCommandFile},
+      {"Os-sections", "registry", kCommandFile},
+      {"Os-sections", "registry", kPartialThenFinal},
+      {"eabi", "readings", kNoCommandFile},
+      {"eabi", "readings", kCommandFile},
+      {"eabi", "readings", kPartialThenFinal},
+      {"eabi", "registry", kNoCommandFile},
+      {"eabi", "registry", kCommandFile},
+      {"eabi", "registry", kPartialThenFinal},
+      {"eabi-sections", "readings", kNoCommandFile},
+      {"eabi-sections", "readings", kCommandFile},
+      {"eabi-sections", "readings", kPartialThenFinal},
+      {"eabi-sections", "registry", kNoCommandFile},
+      {"eabi-sections", "registry", kCommandFile},
+      {"eabi-sections", "registry", kPartialThenFinal},
+      {"clang", "readings", kNoCommandFile},
+      {"clang", "readings", kCommandFile},
+      {"clang", "readings", kPartialThenFinal},
+      {"clang", "registry", kNoCommandFile},
+      {"clang", "registry", kCommandFile},
+      {"clang", "registry", kPartialThenFinal},
+  };
+  // Code and data in memories of their own, small data in a GROUP with
+  // the rest of the data, and no line that names a compiler's
+  // "OUT.anything" section.
+  const std::string commandFile =
+      "MEMORY { code : origin = 0x01800000, length = 0x100000\n"
+      "         ram : origin = 0x01900000, length = 0x100000 }\n"
+      "SECTIONS {\n"
+      "  GROUP : { .init : {} .text : {} .rodata : {} .ctors : {} .dtors : {} } > code\n"
+      "  GROUP : { .data : {} .sdata : {} .sbss : {} .sdata2 : {} .sbss2 : {} .bss : {} } > ram\n"
+      "}\n";
+  // A program's objects in link order, assembled once, and what GNU ld's
+  // link of them does.
+  struct Built {
+    std::vector<std::string> objects;
+    vx::testing::ProgramResult expected;
+  };
+  std::map<std::string, Built> built;
+  auto build = [&](const std::string& variant, const std::string& program) -> const Built& {
+    const std::string key = variant + "/" + program;
+    if (auto it = built.find(key); it != built.end()) return it->second;
+    Built b;
+    const bool clang = variant == "clang";
+    auto assemble = [&](const std::filesystem::path& source, const std::string& name) {
+      if (!clang) return Asm(variant + "-" + name, vx::testing::ReadText(source));
+      const std::string object = scratch_ / (variant + "-" + name + ".o");
+      testing::RunTool(scratch_, {kClang, "--target=powerpc-unknown-eabi", "-c", "-o", object,
+                                  source.string()});
+      return object;
+    };
+    b.objects.push_back(Asm("start", vx::testing::ReadText(gcc / "start.s")));
+    const std::string second = program + (program == "readings" ? "_data" : "_shapes");
+    for (const std::string& file : {program, second})
+      b.objects.push_back(assemble(gcc / variant / (file + ".s"), file));
+    b.objects.push_back(Asm("end", vx::testing::ReadText(gcc / "end.s")));
+    const std::string gnu = scratch_ / (variant + "-" + program + ".gnu");
+    std::vector<std::string> args{testing::kGnuLd, "-o", gnu};
+    args.insert(args.end(), b.objects.begin(), b.objects.end());
+    testing::RunTool(scratch_, args);
+    b.expected = vx::testing::RunProgram({kQemu, gnu}, scratch_.path());
+    EXPECT_EQ(b.expected.exitCode, 42) << key << ": " << b.expected.out << b.expected.err;
+    return built.emplace(key, std::move(b)).first->second;
+  };
+  auto link = [&](const std::vector<std::string>& objects, const std::string& output,
+                  bool partial) {
+    host_.project().files.clear();
+    panels_.linker.useCommandFile = 0;
+    panels_.project.projectType = partial ? 2 : 0;
+    panels_.SetOutputName(output);
+    for (const std::string& o : objects) AddStub(o);
+    return LinkAll();
+  };
+  const bool haveClang = ::access(kClang, X_OK) == 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.variant) + " " + c.program + " way " +
+                 std::to_string(static_cast<int>(c.way)));
+    if (std::string(c.variant) == "clang" && !haveClang) continue;
+    const Built& b = build(c.variant, c.program);
+    std::filesystem::remove(Out("app.elf"));
+    switch (c.way) {
+      case kNoCommandFile:
+        ASSERT_EQ(link(b.objects, "app.elf", false), 0) << ::testing::PrintToString(Lines());
+        break;
+      case kCommandFile:
+        host_.project().files.clear();
+        panels_.project.projectType = 0;
+        panels_.SetOutputName("app.elf");
+        for (const std::string& o : b.objects) AddStub(o);
+        AddCommandFile(commandFile);
+        ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+        break;
+      case kPartialThenFinal:
+        ASSERT_EQ(link(b.objects, "part.o", true), 0) << ::testing::PrintToString(Lines());
+        ASSERT_EQ(link({Out("part.o")}, "app.elf", false), 0) << ::testing::PrintToString(Lines());
+        break;
+    }
+    std::filesystem::permissions(Out("app.elf"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const auto run = vx::testing::RunProgram({kQemu, Out("app.elf")}, scratch_.path());
+    EXPECT_EQ(run.out, b.expected.out) << run.err;
+    EXPECT_EQ(run.exitCode, b.expected.exitCode) << run.err;
   }
 }
 

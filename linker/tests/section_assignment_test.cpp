@@ -1,5 +1,6 @@
 // Input section assignment: codes from names and flags, the scores of
 // output sections, the merging checks, and where real objects' sections go.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -287,6 +288,103 @@ TEST_F(Placement, SectionsOfARealObjectGoWhereTheirCodesSay) {
                          "file 'kinds.o'.\r'.zconst' will be input for output section '.rodata'.",
                          "Section '.note.x' is unknown. Section ignored."}));
   EXPECT_TRUE(Clean());
+}
+
+// Where GCC's and clang's sections go. A section the compilers name
+// "OUT.anything" goes into OUT when no line of the command file names it
+// (where the inputs named OUT go, or else into the output section OUT),
+// without a word, as GNU ld's default rules put it; small data so named is
+// small data. The start-up code, constructor and exception tables never
+// take an input of another name by its kind. Sections that only mark their
+// object are passed over without a word; other unknown ones still get one.
+TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
+  const struct {
+    const char* what;
+    const char* sections;     // assembly after a ".text" with __start
+    const char* commandFile;  // SECTIONS and MEMORY, or null for none
+    std::vector<std::string> placed;  // "input output" for the sections named
+    size_t warnings;
+  } cases[] = {
+      {"code of its own section joins .text, not .init",
+       " .section .text.main,\"ax\"\n blr\n .section .text.startup.f,\"ax\"\n blr\n", nullptr,
+       {".text.main .text", ".text.startup.f .text"}, 0},
+      {"code of another name takes the code section by its kind, never .init",
+       " .section .hot,\"ax\"\n blr\n", nullptr, {".hot .text"}, 1},
+      {"read-only data, literals and tables",
+       " .section .rodata.str1.4,\"aMS\",@progbits,1\n .string \"x\"\n"
+       " .section .rodata._ZTV1A,\"aG\",@progbits,_ZTV1A,comdat\n .long 0\n",
+       nullptr, {".rodata.str1.4 .rodata", ".rodata._ZTV1A .rodata"}, 0},
+      {"data and zero-fill",
+       " .section .data.rel.ro.local,\"aw\"\n .long 1\n"
+       " .section .bss.zero,\"aw\",@nobits\n .space 4\n",
+       nullptr, {".data.rel.ro.local .data", ".bss.zero .bss"}, 0},
+      {"small data of every kind is small data",
+       " .section .sdata.a,\"aw\"\n .long 1\n .section .sbss.b,\"aw\",@nobits\n .space 4\n"
+       " .section .sdata2.c,\"a\"\n .long 2\n .section .sbss2.d,\"aw\",@nobits\n .space 4\n",
+       nullptr, {".sdata.a 13 .sdata", ".sbss.b 14 .sbss", ".sdata2.c 15 .sdata2", ".sbss2.d 16 .sbss2"},
+       0},
+      {"a template's zero static member in a GROUP that names no input",
+       " .section .sbss._ZN3BoxIiE4madeE,\"awG\",@nobits,_ZN3BoxIiE4madeE,comdat\n .space 4\n",
+       "MEMORY { code : origin = 0x01800000, length = 0x100000\n"
+       "         ram : origin = 0x01900000, length = 0x100000 }\n"
+       "SECTIONS { .text : {} > code\n"
+       "  GROUP : { .data : {} .sdata : {} .sbss : {} .bss : {} } > ram }\n",
+       {".sbss._ZN3BoxIiE4madeE .sbss"}, 0},
+      {"where the inputs named OUT go",
+       " .section .text.f,\"ax\"\n blr\n", "SECTIONS { code : { *(.text) } .data : {} .bss : {} }\n",
+       {".text.f code"}, 0},
+      {"the output section OUT when no line names the inputs OUT",
+       " .section .rodata.t,\"a\"\n .long 1\n",
+       "SECTIONS { .text : {} .rodata : { *(.rodata.str1.4) } .data : {} .bss : {} }\n",
+       {".rodata.t .rodata"}, 0},
+      {"a line that names the input itself comes first",
+       " .section .text.f,\"ax\"\n blr\n", "SECTIONS { .text : {} hot : { *(.text.f) } .data : {} .bss : {} }\n",
+       {".text.f hot"}, 0},
+      {"no constructor or destructor table takes writable or read-only data",
+       " .section .ctors,\"aw\"\n .long 0\n .section .rodata,\"a\"\n .long 1\n"
+       " .data\n .long 2\n .section .got2,\"aw\"\n .long 3\n"
+       " .section .eh_frame,\"a\"\n .long 4\n",
+       "SECTIONS { .text : {} .ctors : {} .dtors : {} .rodata : {} .data : {} .bss : {} }\n",
+       {".ctors .ctors", ".got2 .data", ".eh_frame .rodata"}, 2},
+      {"marks of the object pass quietly, another unknown section does not",
+       " .section .note.GNU-stack,\"\",@progbits\n .section .llvm_addrsig,\"\",@progbits\n"
+       " .gnu_attribute 4,1\n .section .note.x,\"\",@progbits\n .long 9\n",
+       nullptr, {".note.GNU-stack -", ".llvm_addrsig -", ".gnu.attributes -", ".note.x -"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.clear();
+    panels_.linker.useCommandFile = 0;
+    AddStub(Asm("compiled", std::string(" .text\n .globl __start\n__start: blr\n") + c.sections));
+    if (c.commandFile != nullptr) {
+      scratch_.Write("app.lcf", c.commandFile);
+      host_.AddFile({.path = scratch_ / "app.lcf", .kind = "lcf", .fileType = 0x54455854});
+      panels_.linker.useCommandFile = 1;
+    }
+    static std::vector<std::string> placed;
+    placed.clear();
+    Link([](Linker& lk) {
+      ObjectFileEntry& o = lk.run.objects[0];
+      for (uint32_t i = 1; i < o.sectionCount; ++i) {
+        InputSection& s = o.sections[i];
+        if (s.name == nullptr) continue;
+        placed.push_back(std::string(s.name) + " " + std::to_string(s.typeCode) + " " +
+                         (s.outputSection ? s.outputSection->name : "-"));
+      }
+    });
+    for (const std::string& want : c.placed) {
+      // "input output", or "input code output" when the row gives the code.
+      const bool withCode = std::count(want.begin(), want.end(), ' ') == 2;
+      bool found = false;
+      for (const std::string& line : placed) {
+        std::string got = line;
+        if (!withCode) got = line.substr(0, line.find(' ')) + line.substr(line.rfind(' '));
+        found = found || got == want;
+      }
+      EXPECT_TRUE(found) << want << " in " << ::testing::PrintToString(placed);
+    }
+    EXPECT_EQ(Lines().size(), c.warnings) << ::testing::PrintToString(Lines());
+  }
 }
 
 // A link shows at most 2000 warnings; those past the limit are counted and

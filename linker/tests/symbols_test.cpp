@@ -2,6 +2,10 @@
 // symbols, alignments, and the binding rules as real objects meet them.
 #include <cstring>
 #include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/in_request.h"
 #include "link_inputs_fixture.h"
@@ -11,7 +15,9 @@ namespace vx::linker {
 namespace {
 
 using testing::InRequest;
+using testing::kGnuReadelf;
 using testing::LinkInputs;
+using testing::RunTool;
 
 TEST(SymbolHash, BucketsOfKnownNames) {
   // Worked by hand: bytes from 0x80 up count as negative numbers.
@@ -133,6 +139,87 @@ weaklater: blr
                          "Size of Common symbol 'bigcommon' in file b.o\ris bigger than non-Common "
                          "symbol defined in file a.o."}));
   EXPECT_TRUE(Clean());
+}
+
+// How GCC declares a template's static data member.
+constexpr char kUnique[] = ".globl shared\n .type shared,@gnu_unique_object";
+
+// GCC gives a template's static member, defined in every file that uses
+// it, the GNU unique binding: it stands in several files as a weak
+// definition does, the first kept and the others giving way, without a
+// multiple-definition error; a global definition wins over it as over a
+// weak one.
+TEST_F(Binding, UniqueDefinitionsAreJoinedAsWeakOnes) {
+  const struct {
+    const char* first;   // the binding directive of a.o's definition
+    const char* second;  // b.o's
+    std::vector<std::pair<std::string, bool>> records;  // newest first
+  } cases[] = {
+      {kUnique, kUnique, {{"b.o", true}, {"a.o", false}}},
+      {kUnique, ".globl shared", {{"b.o", false}, {"a.o", true}}},
+      {".globl shared", kUnique, {{"b.o", true}, {"a.o", false}}},
+      {".weak shared", kUnique, {{"b.o", true}, {"a.o", false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    host_.project().files.clear();
+    for (const auto& [name, binding] : {std::pair{"a", c.first}, std::pair{"b", c.second}})
+      AddStub(Asm(name, std::string(" .text\n .globl use_") + name + "\nuse_" + name +
+                            ": lis r3,shared@ha\n lwz r3,shared@l(r3)\n blr\n"
+                            " .section .bss.shared,\"aw\",@nobits\n " + binding +
+                            "\n .size shared,4\nshared: .space 4\n"));
+    static std::vector<std::pair<std::string, bool>> records;
+    static int32_t bound;
+    Link([](Linker& lk) {
+      records = Records(lk, "shared");
+      LinkSymbol* s = LookupSymbol(lk, "shared", 1);
+      bound = s != nullptr ? s->scope : -1;
+    });
+    EXPECT_EQ(records, c.records);
+    // b.o's own reference binds to the definition that was kept.
+    EXPECT_EQ(bound, c.records[0].second ? 0 : 1);
+    EXPECT_EQ(Lines(), std::vector<std::string>{});
+  }
+}
+
+// A partial link keeps one of the unique definitions, so that GNU ld takes
+// its output without a multiple definition.
+TEST_F(Binding, APartialLinkOfUniqueDefinitionsLinksAgainWithGnuLd) {
+  std::vector<std::string> args{VXLD_PROGRAM, "--partial", "-o", scratch_ / "part.o"};
+  for (const char* name : {"a", "b"})
+    args.push_back(Asm(name, std::string(" .text\n .globl use_") + name + "\nuse_" + name +
+                                 ": lis r3,shared@ha\n lwz r3,shared@l(r3)\n blr\n"
+                                 " .section .bss.shared,\"aw\",@nobits\n " + kUnique +
+                                 "\n .size shared,4\n"
+                                 "shared: .space 4\n"));
+  auto partial = vx::testing::RunProgram(args, scratch_.path());
+  ASSERT_EQ(partial.exitCode, 0) << partial.err;
+  auto gnu = vx::testing::RunProgram({testing::kGnuLd, "-e", "use_a", "-o", scratch_ / "app",
+                                      scratch_ / "part.o"},
+                                     scratch_.path());
+  EXPECT_EQ(gnu.exitCode, 0) << gnu.err;
+  EXPECT_EQ(gnu.err.find("multiple definition"), std::string::npos) << gnu.err;
+}
+
+// A binding the linker does not know (here 11) is named as an error; it is
+// never taken for a local one, which would give each file a copy.
+TEST_F(Binding, AnUnknownBindingIsNamed) {
+  const std::string object =
+      Asm("odd", " .data\n .globl odd\n .type odd,@object\nodd: .long 1\n .size odd,4\n");
+  // The symbol's st_info: its entry in ".symtab", which readelf lists.
+  const std::string sections = RunTool(scratch_, {kGnuReadelf, "-SW", object}).out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(sections, m, std::regex(R"(\.symtab\s+SYMTAB\s+\S+\s+([0-9a-f]+))")));
+  const uint32_t table = static_cast<uint32_t>(std::stoul(m[1].str(), nullptr, 16));
+  const std::string symbols = RunTool(scratch_, {kGnuReadelf, "-sW", object}).out;
+  ASSERT_TRUE(std::regex_search(symbols, m, std::regex(R"((\d+): [0-9a-f]+\s+4 OBJECT\s+GLOBAL.* odd)")));
+  std::vector<uint8_t> bytes = ReadBytes(object);
+  bytes.at(table + 16 * std::stoul(m[1].str()) + 12) = 0xB1;  // binding 11, type object
+  scratch_.Write("odd.o", std::string(bytes.begin(), bytes.end()));
+  AddStub(object);
+  Link();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         "Unexpected object type (st_info) for 'odd' in file odd.o."}));
 }
 
 TEST_F(Binding, DuplicatesFoundInBlocksThatStayWhole) {

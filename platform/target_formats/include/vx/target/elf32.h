@@ -156,7 +156,10 @@ enum : uint32_t {
 
 // Special section indices, and a symbol's binding and type (st_info).
 enum : uint16_t { kShnUndef = 0, kShnLoReserve = 0xFF00, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };
-enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2 };
+// GNU unique (10) is GCC's binding for an object of which a program has
+// one copy however many files define it: a template's static data member,
+// an inline function's static.
+enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2, kStbGnuUnique = 10 };
 enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4 };
 constexpr uint8_t SymbolInfo(uint8_t binding, uint8_t type) {
   return static_cast<uint8_t>(binding << 4 | (type & 0xF));

@@ -1,0 +1,125 @@
+# Made by ../regenerate from src/readings_data.c with
+#   powerpc-linux-gnu-gcc -O2 -meabi -msdata=eabi -G 8 -fno-pic -fno-PIE -ffreestanding -fno-asynchronous-unwind-tables -fno-ident -S -o - readings_data.c
+	.file	"readings_data.c"
+	.machine ppc
+	.section	".text"
+	.align 2
+	.p2align 4,,15
+	.globl Weighted
+	.type	Weighted, @function
+Weighted:
+	lis 9,.LANCHOR0@ha
+	slwi 6,3,4
+	lwz 8,calls@sda21(0)
+	lwz 10,visits@sda21(0)
+	la 9,.LANCHOR0@l(9)
+	lis 7,.LANCHOR1@ha
+	slwi 3,3,3
+	add 9,9,6
+	la 7,.LANCHOR1@l(7)
+	lfd 1,8(9)
+	lis 9,.LANCHOR2@ha
+	lfdx 0,7,3
+	la 9,.LANCHOR2@l(9)
+	addi 8,8,1
+	addi 10,10,1
+	stw 8,calls@sda21(0)
+	stw 10,visits@sda21(0)
+	fmul 1,1,0
+	stfdx 1,9,3
+	blr
+	.size	Weighted,.-Weighted
+	.align 2
+	.p2align 4,,15
+	.globl Calls
+	.type	Calls, @function
+Calls:
+	lwz 3,calls@sda21(0)
+	blr
+	.size	Calls,.-Calls
+	.globl small_scale
+	.globl visits
+	.globl sums
+	.globl weights
+	.globl kReadingCount
+	.globl kReadings
+	.section	.rodata.str1.4,"aMS",@progbits,1
+	.align 2
+.LC0:
+	.string	"north"
+	.align 2
+.LC1:
+	.string	"east"
+	.align 2
+.LC2:
+	.string	"south"
+	.align 2
+.LC3:
+	.string	"west"
+	.section	.rodata
+	.align 3
+	.set	.LANCHOR0,. + 0
+	.type	kReadings, @object
+	.size	kReadings, 64
+kReadings:
+	.long	.LC0
+	.zero	4
+	.long	1076428800
+	.long	0
+	.long	.LC1
+	.zero	4
+	.long	1075642368
+	.long	0
+	.long	.LC2
+	.zero	4
+	.long	1074266112
+	.long	0
+	.long	.LC3
+	.zero	4
+	.long	1077133312
+	.long	0
+	.section	".data"
+	.align 3
+	.set	.LANCHOR1,. + 0
+	.type	weights, @object
+	.size	weights, 32
+weights:
+	.long	1072693248
+	.long	0
+	.long	1073741824
+	.long	0
+	.long	1071644672
+	.long	0
+	.long	1074790400
+	.long	0
+	.section	".bss"
+	.align 3
+	.set	.LANCHOR2,. + 0
+	.type	sums, @object
+	.size	sums, 32
+sums:
+	.zero	32
+	.section	.sbss,"aw",@nobits
+	.align 2
+	.type	calls, @object
+	.size	calls, 4
+calls:
+	.zero	4
+	.type	visits, @object
+	.size	visits, 4
+visits:
+	.zero	4
+	.section	.sdata,"aw"
+	.align 1
+	.type	small_scale, @object
+	.size	small_scale, 2
+small_scale:
+	.short	3
+	.section	.sdata2,"a"
+	.align 2
+	.type	kReadingCount, @object
+	.size	kReadingCount, 4
+kReadingCount:
+	.long	4
+	.gnu_attribute 4, 1
+	.section	.note.GNU-stack,"",@progbits
