@@ -2,9 +2,9 @@
 // of the address space compare as the start-up code sees them.
 #include "address_checks.h"
 
+#include "command_file_evaluation.h"
 #include "generated_symbols.h"
 #include "messages.h"
-#include "startup_tables.h"
 
 namespace vx::linker {
 

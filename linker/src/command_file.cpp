@@ -612,9 +612,4 @@ bool FindLinkerCommandFile(Linker& lk) {
   return true;
 }
 
-const char* CommandFileName(const Linker& lk) {
-  const LcfRoot* root = lk.run.eabi.lcf;
-  return root != nullptr && root->fileName != nullptr ? root->fileName : "";
-}
-
 }  // namespace vx::linker

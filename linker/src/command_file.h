@@ -3,8 +3,8 @@
 // fill, the symbols to define and the files and symbols to force into or
 // keep out of the link. It is parsed once per link into the records of
 // link_records.h (LcfRoot and what hangs from it), all in the link's
-// general pool; expressions are kept as token lists and evaluated during
-// layout, when the addresses they read exist.
+// general pool; expressions are kept as token lists, which layout
+// evaluates when the addresses they read exist (command_file_evaluation.h).
 //
 // Parse routines follow one convention: they take the text position and
 // return the position after what they read; the first fault leaves its
@@ -15,47 +15,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "linker.h"
 #include "message_list.h"
 
 namespace vx::linker {
-
-// Operator codes of the command-file language.
-enum : uint8_t {
-  kOpOpen = 1,
-  kOpClose = 2,
-  kOpAssign = 3,
-  kOpAddAssign = 4,
-  kOpSubAssign = 5,
-  kOpMulAssign = 6,
-  kOpDivAssign = 7,
-  kOpNot = 8,
-  kOpComplement = 9,
-  kOpNegate = 10,
-  kOpUnaryPlus = 11,
-  kOpMultiply = 12,
-  kOpDivide = 13,
-  kOpRemainder = 14,
-  // 15 is kOpAdd (link_records.h)
-  kOpSubtract = 16,
-  kOpShiftRight = 17,
-  kOpShiftLeft = 18,
-  kOpEqual = 19,
-  kOpNotEqual = 20,
-  kOpGreater = 21,
-  kOpLess = 22,
-  kOpLessEqual = 23,
-  kOpGreaterEqual = 24,
-  kOpAnd = 25,
-  kOpOr = 26,
-  kOpLogicalAnd = 27,
-  kOpLogicalOr = 28,
-  kOpIncrement = 29,
-  kOpDecrement = 30,
-  kOpComma = 31,
-};
 
 struct LcfOperator {
   uint8_t precedenceClass;
@@ -151,32 +115,11 @@ bool FindLinkerCommandFile(Linker& lk);
 // does with the file's text).
 void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size);
 
-// The command file's name as messages give it; empty when the link has none.
-const char* CommandFileName(const Linker& lk);
-
 // Names the command file may not use for an output section (with its
 // record: the first "extabindex", ".ctors" or ".dtors" becomes that
 // table's section), or for an input section (`output` null).
 bool IsReservedSectionName(Linker& lk, const char* name, OutputSection* output);
 // Whether an input entry of `output` may name the section `name`.
 bool CheckInputPlacement(Linker& lk, OutputSection& output, const char* name, bool namesFile);
-
-// Evaluates an expression list against `section` (the section being laid
-// out, which "." and NEXT read). The list is rewritten in place into its
-// result node, which is returned (null for an empty list).
-LcfExprNode* EvaluateLcfExpression(Linker& lk, LcfExprNode* list, OutputSection* section);
-
-// The room a "." definition (name ".") opens in `section`, whose laid-out
-// size so far is `size`: the evaluated address minus the section's current
-// end. Other names give 0. The value expression is replaced by its result.
-uint32_t AssignmentGap(Linker& lk, const char* name, LcfExprNode*& value, OutputSection& section,
-                       uint32_t size);
-// Pass 1 sizer of a definition that stands between output sections.
-void LayOutAssignmentSection(Linker& lk, OutputSection& x);
-// The bytes that fill a "." gap which pass 1 opened (the section's 16-bit
-// fill value repeated), for a section whose bytes so far end at address
-// `end`; empty for other names or a suppressed section.
-std::vector<uint8_t> AssignmentGapBytes(Linker& lk, const char* name, const LcfExprNode* value,
-                                        const OutputSection& section, uint32_t end);
 
 }  // namespace vx::linker

@@ -278,6 +278,11 @@ LcfRoot& CommandFileRoot(Linker& lk) {
   return *e.lcf;
 }
 
+const char* CommandFileName(const Linker& lk) {
+  const LcfRoot* root = lk.run.eabi.lcf;
+  return root != nullptr && root->fileName != nullptr ? root->fileName : "";
+}
+
 void AppendOutputSection(Linker& lk, OutputSection& section) {
   LcfRoot& root = CommandFileRoot(lk);
   OutputSection** at = &root.sections;

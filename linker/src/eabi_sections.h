@@ -81,5 +81,7 @@ OutputSection* FindEntrySection(Linker& lk);
 OutputSection* FindPlacedSection(Linker& lk, int32_t number);
 // The command-file root, made empty when no command file was read.
 LcfRoot& CommandFileRoot(Linker& lk);
+// The command file's name as messages give it; empty when the link has none.
+const char* CommandFileName(const Linker& lk);
 
 }  // namespace vx::linker

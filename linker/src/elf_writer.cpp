@@ -8,8 +8,8 @@
 
 #include "address_checks.h"
 #include "byte_order.h"
-#include "command_file.h"
 #include "cats_sections.h"
+#include "command_file_evaluation.h"
 #include "ctor_tables.h"
 #include "dwarf_merge.h"
 #include "eabi_sections.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command_file.h"
 #include "eabi_sections.h"
 #include "memory.h"
 #include "messages.h"
@@ -251,10 +250,6 @@ LcfExprNode* ExprAdd(Linker& lk, LcfExprNode* a, LcfExprNode* b) {
   tail->next = op;
   op->next = b;
   return a;
-}
-
-LcfExprNode* EvaluateGeneratedExpression(Linker& lk, LcfExprNode* list, OutputSection* section) {
-  return EvaluateLcfExpression(lk, list, section);
 }
 
 }  // namespace vx::linker

@@ -55,9 +55,5 @@ LcfExprNode* ExprNumber(Linker& lk, uint32_t value);
 LcfExprNode* ExprOfSection(Linker& lk, uint8_t kind, OutputSection& section);
 // `a` + `b` as one token list (both lists are taken over).
 LcfExprNode* ExprAdd(Linker& lk, LcfExprNode* a, LcfExprNode* b);
-// Evaluates an expression list against `section` and replaces it by its
-// result, which is returned (null for an empty list); the command file's
-// evaluator (command_file.h), which every definition shares.
-LcfExprNode* EvaluateGeneratedExpression(Linker& lk, LcfExprNode* list, OutputSection* section);
 
 }  // namespace vx::linker

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cats_sections.h"
-#include "command_file.h"
+#include "command_file_evaluation.h"
 #include "compiler_data.h"
 #include "ctor_tables.h"
 #include "dwarf_merge.h"
@@ -547,7 +547,7 @@ void PlaceSectionStart(Linker& lk, OutputSection& x) {
   if (s.partialLink && (r->origin != 0 || r->used != 0)) InternalError(lk, kEabi, __LINE__);
   x.phdr.p_vaddr = r->origin + r->used;
   x.phdr.p_memsz = 0;
-  if (x.addressExpr != nullptr) x.addressExpr = EvaluateGeneratedExpression(lk, x.addressExpr, &x);
+  if (x.addressExpr != nullptr) x.addressExpr = EvaluateLcfExpression(lk, x.addressExpr, &x);
   if (x.phdr.p_align < x.requiredAlign) x.phdr.p_align = x.requiredAlign;
   uint32_t a = x.phdr.p_align != 0 ? x.phdr.p_align : 1;
   // A start at or past 4 GB is kept as its low 32 bits and a mark: the

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "command_file_evaluation.h"
 #include "generated_symbols.h"
 #include "link_map.h"
-#include "startup_tables.h"
 
 namespace vx::linker {
 

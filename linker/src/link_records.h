@@ -373,7 +373,8 @@ struct OutputSection {
 
 // An expression of the command-file language, one node a token. Generated
 // symbols use numbers, section addresses and sizes joined by '+'; the
-// command-file parser makes the rest (command_file.h).
+// command-file parser makes the rest (command_file.h), and the evaluator
+// (command_file_evaluation.h) reduces a list to one number during layout.
 enum : uint8_t {
   kExprDeleted = 0,
   kExprOperator = 1,
@@ -387,9 +388,43 @@ enum : uint8_t {
   kExprSectionSize = 9,
   kExprRegionSize = 10,
 };
-// Addition, the one operator generated symbols use, with its precedence
-// class (the command file's operator table holds the others).
-enum : uint8_t { kOpAdd = 15, kClassAdd = 3 };
+// Operator codes (LcfExprNode::operatorCode); the command file's operator
+// table gives each its text and precedence class.
+enum : uint8_t {
+  kOpOpen = 1,
+  kOpClose = 2,
+  kOpAssign = 3,
+  kOpAddAssign = 4,
+  kOpSubAssign = 5,
+  kOpMulAssign = 6,
+  kOpDivAssign = 7,
+  kOpNot = 8,
+  kOpComplement = 9,
+  kOpNegate = 10,
+  kOpUnaryPlus = 11,
+  kOpMultiply = 12,
+  kOpDivide = 13,
+  kOpRemainder = 14,
+  kOpAdd = 15,
+  kOpSubtract = 16,
+  kOpShiftRight = 17,
+  kOpShiftLeft = 18,
+  kOpEqual = 19,
+  kOpNotEqual = 20,
+  kOpGreater = 21,
+  kOpLess = 22,
+  kOpLessEqual = 23,
+  kOpGreaterEqual = 24,
+  kOpAnd = 25,
+  kOpOr = 26,
+  kOpLogicalAnd = 27,
+  kOpLogicalOr = 28,
+  kOpIncrement = 29,
+  kOpDecrement = 30,
+  kOpComma = 31,
+};
+// The precedence class of addition, the one operator generated symbols use.
+enum : uint8_t { kClassAdd = 3 };
 
 struct LcfExprNode {
   LcfExprNode* next;

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "byte_order.h"
+#include "command_file_evaluation.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
-#include "startup_tables.h"
 #include "symbols.h"
 
 namespace vx::linker {

@@ -19,12 +19,12 @@
 #include <exception>
 #include <vector>
 
+#include "command_file_evaluation.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "inputs.h"
 #include "messages.h"
 #include "parallel.h"
-#include "startup_tables.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/ppc_relocations.h"

@@ -1,4 +1,4 @@
-// Generated values and the start-up tables. The tables are sized in pass 1
+// The start-up tables. They are sized in pass 1
 // for every candidate section (empty ones included) plus one zero entry, so
 // that pass 2, which lists only the sections that have bytes, writes exactly
 // as many bytes as pass 1 reserved.
@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "command_file_evaluation.h"
 #include "generated_symbols.h"
 #include "messages.h"
 
@@ -22,17 +23,6 @@ void ForEachCandidate(Linker& lk, F f) {
     OutputSection& x = *L.layoutOrder[i];
     if (x.kind == kOutLoadable && x.headerIndex != 0) f(x);
   }
-}
-
-uint32_t ExpressionValue(Linker& lk, GeneratedSymbolDef& d, bool* has) {
-  d.expression = EvaluateGeneratedExpression(lk, d.expression, d.outputSection);
-  *has = d.expression != nullptr;
-  return *has ? d.expression->number : 0;
-}
-
-uint32_t ValueByName(Linker& lk, const char* name) {
-  GeneratedSymbolDef* d = FindGeneratedSymbolByName(lk, name);
-  return d != nullptr ? GeneratedSymbolValue(lk, d->id) : 0;
 }
 
 bool IsTableOfOtherModule(int32_t id) {
@@ -52,45 +42,6 @@ void Put32(Linker& lk, std::vector<uint8_t>& out, size_t at, uint32_t v) {
 }
 
 }  // namespace
-
-uint32_t GeneratedSymbolValue(Linker& lk, int32_t id) {
-  GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
-  if (d == nullptr) {
-    ReportCountedError(lk, kMsgUndefined, {"?"});
-    FatalAbort(lk);
-  }
-  bool has = false;
-  uint32_t v = ExpressionValue(lk, *d, &has);
-  const LinkSettings& s = lk.settings;
-  switch (id) {
-    case kGenStackAddr:
-      return has ? v : s.stackAddress;
-    case kGenStackEnd:
-      return has ? v : ValueByName(lk, "_stack_addr") - s.stackSize;
-    case kGenHeapAddr:
-      return has ? v : s.heapAddress;
-    case kGenHeapEnd:
-      return has ? v : ValueByName(lk, "_heap_addr") + s.heapSize;
-    case kGenNbFunctions:
-      return lk.run.layout.functionCount;
-    case kGenRomCopyInfo:
-    case kGenBssInitInfo:
-    case kGenEtiInitInfo:
-      return d->symbol != nullptr ? d->symbol->finalAddress : 0;
-    case kGenCtors:
-    case kGenDtors:
-      // The table addresses are given by the constructor and destructor
-      // table module.
-      return d->symbol != nullptr ? d->symbol->finalAddress : 0;
-    case kGenSdaBase:
-    case kGenSda2Base:
-      if (!has && d->used != 0) ReportWarning(lk, kMsgGeneratedSymbolBad, {d->name});
-      return v;
-    default:
-      if (!has) ReportWarning(lk, kMsgGeneratedSymbolBad, {d->name});
-      return v;
-  }
-}
 
 void SizeGeneratedData(Linker& lk, OutputSection& x) {
   LayoutState& L = lk.run.layout;

@@ -1,5 +1,4 @@
-// Values of the linker-generated symbols and the start-up tables placed at
-// the end of the entry section: "_rom_copy_info" (ROM address, address,
+// The start-up tables placed at the end of the entry section: "_rom_copy_info" (ROM address, address,
 // size of every section to copy) and "_bss_init_info" (address, size of
 // every section to clear), each ending with at least one zero entry.
 #pragma once
@@ -11,7 +10,6 @@
 
 namespace vx::linker {
 
-uint32_t GeneratedSymbolValue(Linker& lk, int32_t id);
 // Pass 1: the entry section grows by the padding to 4 and by the tables
 // and other linker data that are used.
 void SizeGeneratedData(Linker& lk, OutputSection& entrySection);

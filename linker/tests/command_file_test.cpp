@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_file.h"
+#include "command_file_evaluation.h"
 #include "eabi_sections.h"
 #include "fixtures/in_request.h"
 #include "generated_symbols.h"

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "command_file_evaluation.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "linked_sources_fixture.h"
