@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "command_file.h"
 #include "compiler_data.h"
 #include "memory.h"
 #include "messages.h"
@@ -347,30 +346,6 @@ void SetSectionAttributes(Linker& lk, OutputSection& x) {
   if (lk.settings.writeCatsSections && x.catsSection != nullptr) {
     SetSectionAttributes(lk, *x.catsSection);
   }
-}
-
-void CreateLinkerSections(Linker& lk) {
-  EabiState& e = lk.run.eabi;
-  e = EabiState{};
-  ClearSymbolTable(lk);
-  lk.run.objects = nullptr;
-  lk.run.objectCount = lk.run.objectCapacity = 0;
-  if (lk.settings.romImage) {
-    e.romCursor = lk.linkerPanel.romImageAddress;
-    e.ramBufferCursor = lk.linkerPanel.romImageBufferAddress;
-  }
-  OutputSection* null = NewOutputSection(lk, "", kCodeNull, kOutTable);
-  SetSectionAttributes(lk, *null);
-  e.commandFileInForce = false;
-  if (lk.settings.useCommandFile) e.commandFileInForce = FindLinkerCommandFile(lk);
-  BuildDefaultSections(lk);
-  AddCtorsInputs(lk);
-  AddDtorsInputs(lk);
-  FinishSectionList(lk);
-  OutputSection* comment = NewOutputSection(lk, ".comment", kCodeComment, kOutTable);
-  AppendOutputSection(lk, *comment);
-  SetSectionAttributes(lk, *comment);
-  comment->inputs = NewDefaultInputGroup(lk, *comment);
 }
 
 void BuildDefaultSections(Linker& lk) {

@@ -68,7 +68,6 @@ void SetSectionAttributes(Linker& lk, OutputSection& section);
 void AppendOutputSection(Linker& lk, OutputSection& section);
 // A default input group: the section's kind and name, any file.
 InputGroup* NewDefaultInputGroup(Linker& lk, const OutputSection& section);
-void CreateLinkerSections(Linker& lk);
 void BuildDefaultSections(Linker& lk);
 OutputSection* AddSmallDataSections(Linker& lk, OutputSection* after);
 void FinishSectionList(Linker& lk);

@@ -11,7 +11,6 @@
 
 #include "cats_sections.h"
 #include "dead_strip.h"
-#include "eabi_sections.h"
 #include "elf_writer.h"
 #include "files.h"
 #include "generated_symbols.h"
@@ -21,6 +20,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "panel_versions.h"
+#include "section_list.h"
 #include "srecord.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"

@@ -13,6 +13,7 @@
 #include "fixtures/in_request.h"
 #include "generated_symbols.h"
 #include "linker_fixture.h"
+#include "section_list.h"
 #include "symbols.h"
 
 namespace vx::linker {

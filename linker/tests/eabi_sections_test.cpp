@@ -11,6 +11,7 @@
 #include "fixtures/in_request.h"
 #include "link_inputs_fixture.h"
 #include "memory.h"
+#include "section_list.h"
 #include "symbols.h"
 
 namespace vx::linker {

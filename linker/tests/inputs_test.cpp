@@ -10,6 +10,7 @@
 #include "inputs.h"
 #include "memory.h"
 #include "link_inputs_fixture.h"
+#include "section_list.h"
 #include "symbols.h"
 
 namespace vx::linker {

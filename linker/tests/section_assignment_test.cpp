@@ -11,6 +11,7 @@
 #include "link_inputs_fixture.h"
 #include "memory.h"
 #include "section_assignment.h"
+#include "section_list.h"
 
 namespace vx::linker {
 namespace {
