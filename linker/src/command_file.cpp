@@ -62,13 +62,6 @@ struct TextHandle {
 
 LcfRoot& Root(Linker& lk) { return *lk.run.eabi.lcf; }
 
-void PushDebugSection(Linker& lk, OutputSection& x) {
-  auto* node = NewRecords<DebugSectionNode>(lk);
-  node->section = &x;
-  node->next = lk.run.eabi.debugSections;
-  lk.run.eabi.debugSections = node;
-}
-
 }  // namespace
 
 const char* OperatorText(uint8_t code) {

@@ -161,13 +161,6 @@ void SetHolder(Linker& lk, OutputSection*& holder, OutputSection& x, int line) {
   holder = &x;
 }
 
-void PushDebugSection(Linker& lk, OutputSection& x) {
-  auto* node = NewRecords<DebugSectionNode>(lk);
-  node->section = &x;
-  node->next = lk.run.eabi.debugSections;
-  lk.run.eabi.debugSections = node;
-}
-
 InputGroup* NewGroup(Linker& lk, uint8_t kind, const char* section, const char* file) {
   auto* g = NewRecords<InputGroup>(lk);
   g->groupKind = kind;
@@ -280,6 +273,13 @@ LcfRoot& CommandFileRoot(Linker& lk) {
 const char* CommandFileName(const Linker& lk) {
   const LcfRoot* root = lk.run.eabi.lcf;
   return root != nullptr && root->fileName != nullptr ? root->fileName : "";
+}
+
+void PushDebugSection(Linker& lk, OutputSection& x) {
+  auto* node = NewRecords<DebugSectionNode>(lk);
+  node->section = &x;
+  node->next = lk.run.eabi.debugSections;
+  lk.run.eabi.debugSections = node;
 }
 
 void AppendOutputSection(Linker& lk, OutputSection& section) {

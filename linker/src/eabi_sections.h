@@ -64,6 +64,8 @@ bool OnlyMarksObject(const char* name);
 bool HasFixedMeaning(const OutputSection& section);
 OutputSection* NewOutputSection(Linker& lk, const char* name, uint8_t code, uint8_t kind);
 void SetSectionAttributes(Linker& lk, OutputSection& section);
+// Puts `section` at the head of the link's list of debug sections.
+void PushDebugSection(Linker& lk, OutputSection& section);
 // Appends at the end of the command file's `sections` list.
 void AppendOutputSection(Linker& lk, OutputSection& section);
 // A default input group: the section's kind and name, any file.
