@@ -423,6 +423,7 @@ VXErr BuildTool::SpawnTool() {
                                 execFile.c_str(), kBatchRunner, runner.reason.c_str()));
       return kResultFileError;
     case tool_step::ToolEnd::kBroken:
+    case tool_step::ToolEnd::kStopped:
       spawned = true;
       return kResultUserBreak;
     case tool_step::ToolEnd::kLost:

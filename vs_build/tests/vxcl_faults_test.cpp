@@ -4,8 +4,14 @@
 // running Visual Studio of the instance folder, built by the real VxclTool
 // process with the tool stand-in, from a current folder of its own (so a
 // tool that ran in the wrong folder is seen).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <functional>
 #include <sstream>
@@ -446,6 +452,29 @@ TEST(VxclNeverPassesForWorkNotDone, Rows) {
          EXPECT_TRUE(g.Global(L"VX:APPS:GCN").starts_with(vs::Widen("Compiler=" + g.Tool("cc"))));
          EXPECT_EQ(g.Global(L"VX:Configs:"), L"<absent>");
        }},
+      {"a mapping that leaves some sources unbuilt fails naming them, and nothing is linked",
+       [](GameProject& g) { g.SetGlobal(L"VX:MAPPINGS:GCN", L"Compiler=.cpp|Linker=.a;.o|Assembler=.s|Ignored=.h;.txt", true); },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Error: the Global \"VX:MAPPINGS:GCN\" sends no compiler or assembler the sources " +
+                                        (g.projectDir / "main.c").string() + ", " +
+                                        (g.projectDir / "util.c").string() + "; "))
+             << g.Pane();
+         EXPECT_EQ(g.Record("ld"), "");
+         EXPECT_FALSE(fs::exists(g.Out("game.elf")));
+       }},
+      {"a project without files fails rather than link an empty program",
+       [](GameProject& g) {
+         g.folder.Update(g.instance, [](vs::SolutionData& s) {
+           s.projects[0].files.clear();
+           return true;
+         });
+       },
+       {"-build"}, 1, {"Error: the project game.vcproj lists no file to build for the configuration 'Debug'.\n"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Record("ld"), "");
+         EXPECT_FALSE(fs::exists(g.Out("game.elf")));
+       }},
       {"an output folder that is a dangling symbolic link is named as one",
        [](GameProject& g) { fs::create_symlink(g.projectDir / "nowhere", g.Out()); },
        {"-build"}, 1,
@@ -638,6 +667,143 @@ TEST(VxclStepFiles, Rows) {
                                         g.Out("util.o").string()))
              << g.Pane();
          EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_EQ(g.Record("ld"), "");
+       }},
+  };
+  RunRows(rows);
+}
+
+}  // namespace vx::vsb::fault_rows
+
+namespace vx::vsb::fault_rows {
+
+// Ctrl-C at a terminal (SIGINT to the driver's process group), or SIGTERM
+// or SIGHUP to the driver alone, while a tool has written half its output
+// and waits: the tool is ended, its output removed, the driver ends by the
+// signal, and the next build does the step again.
+TEST(VxclStopSignals, Rows) {
+  struct StopRow {
+    const char* what;
+    int signal;
+    bool toGroup;
+    std::string tool, output, whole;  // the tool, its output and what a whole one holds
+  };
+  const StopRow rows[] = {
+      {"Ctrl-C while the compiler waits", SIGINT, true, "cc", "main.o", "object of "},
+      {"SIGTERM while the linker waits", SIGTERM, false, "ld", "game.elf", "linked\n"},
+      {"SIGHUP while the compiler waits", SIGHUP, false, "cc", "main.o", "object of "},
+  };
+  for (const StopRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameProject g;
+    const std::string script = vx::testing::ReadText(g.scratch / ("records/" + row.tool + ".script"));
+    const std::string fifo = g.scratch / "ready";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Half an output (with, for the compiler, the dependency file that
+    // would make the next build take it), then the event, then a wait.
+    const std::string waits = "write " + fifo + "\nready\n.\nhang\n";
+    if (row.tool == "cc")
+      g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nhalf\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n" + waits);
+    else
+      g.Script("ld", "version Stand-in linker 1.0\noutput\nhalf\n.\n" + waits);
+    vx::testing::StartedProgram driver(
+        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, g.scratch.path());
+    ASSERT_TRUE(driver.Started());
+    EXPECT_EQ(vx::testing::ReadFifo(fifo), "ready\n");
+    driver.Signal(row.signal, row.toGroup);
+    const int status = driver.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status;
+    EXPECT_FALSE(fs::exists(g.Out(row.output)));
+    EXPECT_TRUE(Says(g.Pane(), "Error: the build was stopped by signal " + std::to_string(row.signal))) << g.Pane();
+
+    g.Script(row.tool, script);
+    g.ClearRecords();
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    EXPECT_NE(g.Record(row.tool), "");
+    EXPECT_TRUE(Contents(g.Out(row.output)).starts_with(row.whole)) << Contents(g.Out(row.output));
+  }
+}
+
+// Sets a file's modification time to `seconds` and `nanoseconds`.
+void SetTime(const fs::path& path, time_t seconds, long nanoseconds) {
+  const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// An edit made in the second its object (or program) was written is an
+// edit: times are compared at the file system's full precision, so the
+// step runs again.
+TEST(VxclSameSecondEdits, Rows) {
+  struct EditRow {
+    const char* what;
+    std::string edited;  // the file given the later time of the second
+    bool compiles, links;
+  };
+  const time_t second = ::time(nullptr) - 100;
+  const EditRow rows[] = {
+      {"a source edited after its object", "main.c", true, true},
+      {"a header edited after the object", "inc/a.h", true, true},
+      {"an object newer than the program", "Debug/start.o", false, true},
+  };
+  for (const EditRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameProject g;
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    // Sources and headers well before; every object early in one second,
+    // the program a little later, the edited file later still.
+    for (const char* file : {"main.c", "util.c", "start.s", "inc/a.h"}) SetTime(g.projectDir / file, second - 10, 0);
+    for (const char* object : {"main.o", "util.o", "start.o"}) SetTime(g.Out(object), second, 100'000'000);
+    SetTime(g.Out("game.elf"), second, 300'000'000);
+    SetTime(g.projectDir / row.edited, second, 600'000'000);
+    g.ClearRecords();
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    EXPECT_EQ(Says(g.Record("cc"), "main.c"), row.compiles) << g.Record("cc");
+    EXPECT_EQ(g.Record("ld") != "", row.links);
+  }
+}
+
+// The precompiled header's target follows the one rule for a tool's
+// outputs: a failed header compile leaves no .mch for the next build to
+// compile against, and one that writes no .mch fails.
+TEST(VxclPrecompiledHeader, Rows) {
+  auto withHeader = [](GameProject& g, const std::string& script) {
+    GameProject::Write(g.projectDir / "pre.pch", "#include \"inc/a.h\"\n");
+    AddProjectFile(g, g.projectDir / "pre.pch");
+    g.Script("cc", "version Stand-in compiler 1.0\n" + script);
+  };
+  // Every compile writes an object and a dependency file whose target is
+  // the header's .mch; `mch` says whether it writes the .mch too.
+  auto compiler = [](const GameProject& g, bool mch) {
+    const std::string target = (g.projectDir / "pre.mch").string();
+    return (mch ? "write " + target + "\nheader\n.\n" : std::string()) +
+           "product .o\nobject of $SOURCE\n.\nproduct .d\n" + target + ": $SOURCE\n.\n";
+  };
+  std::vector<Row> rows = {
+      {"a header compile that writes its .mch builds the project",
+       [&](GameProject& g) { withHeader(g, compiler(g, true)); },
+       {"-build"}, 0, {"Linker - 0 error(s), 0 warning(s)"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(Contents(g.projectDir / "pre.mch"), "header\n"); }},
+      {"a failed header compile leaves no .mch, and the next build compiles the header again",
+       [&](GameProject& g) {
+         withHeader(g, "write " + (g.projectDir / "pre.mch").string() + "\nbroken\n.\nexit 2\n");
+         ASSERT_EQ(g.Run("-build").exitCode, 1) << g.Pane();
+         EXPECT_FALSE(fs::exists(g.projectDir / "pre.mch"));
+         g.Script("cc", "version Stand-in compiler 1.0\n" + compiler(g, true));
+         g.ClearRecords();
+       },
+       {"-build"}, 0, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Record("cc"), "pre.pch")) << g.Record("cc");
+         EXPECT_EQ(Contents(g.projectDir / "pre.mch"), "header\n");
+       }},
+      {"a header compile that writes no .mch fails, and no source is compiled",
+       [&](GameProject& g) { withHeader(g, compiler(g, false)); },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), g.Tool("cc") + " reported no error but did not write " +
+                                        (g.projectDir / "pre.mch").string()))
+             << g.Pane();
+         EXPECT_FALSE(Says(g.Record("cc"), "main.c"));
          EXPECT_EQ(g.Record("ld"), "");
        }},
   };

@@ -81,7 +81,11 @@ class FolderLock {
  public:
   explicit FolderLock(const std::filesystem::path& folder) {
     fd_ = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    // A signal the process catches (a driver's Ctrl-C) must not leave it
+    // working without the lock.
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
   }
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,30 +61,78 @@ struct ProgramResult {
   std::string err;
 };
 
+// A program started with its arguments (no shell), its standard output and
+// error going to files of the scratch folder. With `ownGroup` it runs in a
+// process group of its own, as a shell starts a job, for a test that
+// signals it: its whole group, as a terminal's Ctrl-C does, or the program
+// alone. One still running at the end is killed (with its group).
+class StartedProgram {
+ public:
+  StartedProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch, bool ownGroup = true)
+      : ownGroup_(ownGroup) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (scratch / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (scratch / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    if (ownGroup) {
+      posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+      posix_spawnattr_setpgroup(&attr, 0);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, &attr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~StartedProgram() {
+    if (pid_ <= 0) return;
+    ::kill(ownGroup_ ? -pid_ : pid_, SIGKILL);
+    Wait();
+  }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  void Signal(int number, bool toGroup) const { ::kill(toGroup && ownGroup_ ? -pid_ : pid_, number); }
+  // Waits for it to end and answers its wait status.
+  int Wait() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool ownGroup_;
+};
+
 // Runs a program with its arguments (no shell) and collects its output.
 inline ProgramResult RunProgram(const std::vector<std::string>& args,
                                 const std::filesystem::path& scratch) {
-  std::string outFile = (scratch / "stdout.txt").string();
-  std::string errFile = (scratch / "stderr.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
   ProgramResult r;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  {
+    StartedProgram program(args, scratch, false);
+    if (program.Started()) {
+      int status = program.Wait();
+      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
   }
-  posix_spawn_file_actions_destroy(&actions);
-  r.out = ReadText(outFile);
-  r.err = ReadText(errFile);
+  r.out = ReadText((scratch / "stdout.txt").string());
+  r.err = ReadText((scratch / "stderr.txt").string());
   return r;
 }
+
+// Waits for a writer of the FIFO at `path` (made with mkfifo) to write and
+// close it, and answers what it wrote: the event by which a tool stand-in
+// says it has got as far as a test needs.
+inline std::string ReadFifo(const std::string& path) { return ReadText(path); }
 
 // The dynamic symbols a shared library defines, sorted, as GNU nm lists
 // them (markers the address sanitizer adds beside exported data left out).
