@@ -1,6 +1,9 @@
 // The command line, response files and whole runs of the driver program
 // building a tiny project with the recording tool stand-ins.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -243,6 +246,56 @@ TEST_F(DriverRunTest, ProjectOfPrecompiledHeadersOnlyEndsWithOne) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(Runs("cc"), 1);
   EXPECT_FALSE(fs::exists(bin + "/ld.record"));
+}
+
+// Ctrl-C at a terminal (SIGINT to the driver's process group), or SIGTERM
+// or SIGHUP to the driver alone, while a tool has written half its output
+// and waits: the tool is ended, its output removed, the driver ends by the
+// signal, and the next build does the step again.
+TEST_F(DriverRunTest, StopSignalsUndoTheStepInProgress) {
+  struct Row {
+    const char* what;
+    int signal;
+    bool toGroup;
+    std::string tool, output, whole;  // the tool, its output and what a whole one holds
+  };
+  const Row rows[] = {
+      {"Ctrl-C while the compiler waits", SIGINT, true, "cc", "Debug/main.o", "o\n"},
+      {"SIGTERM while the linker waits", SIGTERM, false, "ld", "bin/game.elf", "elf\n"},
+      {"SIGHUP while the compiler waits", SIGHUP, false, "cc", "Debug/main.o", "o\n"},
+  };
+  const std::string fifo = dir / "ready";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string waits = "write " + fifo + "\nready\n.\nhang\n";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(proj + "/Debug");
+    fs::remove_all(proj + "/bin");
+    const std::string script = ReadText(bin + "/" + row.tool + ".script");
+    // Half an output (with, for the compiler, the dependency list that
+    // would make the next build take it), then the event, then a wait.
+    dir.Write("bin/" + row.tool + ".script",
+              row.tool == "cc" ? "write Debug/main.o\nhalf\n.\nwrite Debug/main.d\nDebug/main.o: main.c\n.\n" + waits
+                               : "write bin/game.elf\nhalf\n.\n" + waits);
+    vx::testing::StartedProgram driver({VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b"},
+                                       dir.path());
+    ASSERT_TRUE(driver.Started());
+    EXPECT_EQ(vx::testing::ReadFifo(fifo), "ready\n");
+    driver.Signal(row.signal, row.toGroup);
+    const int status = driver.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status;
+    EXPECT_FALSE(fs::exists(proj + "/" + row.output));
+    EXPECT_NE(ReadText(dir / "stdout.txt").find("ERROR : The build was stopped by signal " + std::to_string(row.signal)),
+              std::string::npos)
+        << ReadText(dir / "stdout.txt");
+
+    dir.Write("bin/" + row.tool + ".script", script);
+    const int runs = Runs(row.tool);
+    auto again = RunOn("/b");
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_EQ(Runs(row.tool), runs + 1);
+    EXPECT_EQ(ReadText(proj + "/" + row.output), row.whole);
+  }
 }
 
 TEST_F(DriverRunTest, Ps2LinkerCommandFileHasNoSwitch) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "addin_fixture.h"
 #include "listsettingsdlg.h"
@@ -722,6 +723,25 @@ TEST(VxclStopSignals, Rows) {
     EXPECT_NE(g.Record(row.tool), "");
     EXPECT_TRUE(Contents(g.Out(row.output)).starts_with(row.whole)) << Contents(g.Out(row.output));
   }
+}
+
+// A FIFO named as the program (a pipe a user reads the program from) is no
+// file of the build's: the linker writes into it, and neither the step's
+// clearing nor anything else removes it.
+TEST(VxclDeviceOutputs, AFifoGivenAsTheProgramIsWrittenIntoNeverRemoved) {
+  GameProject g;
+  const std::string program = g.scratch / "program";
+  ASSERT_EQ(::mkfifo(program.c_str(), 0600), 0);
+  g.SetGlobal(L"VX:LDFLAGS:Debug", vs::Widen("-o " + program + " -application "), true);
+  std::string read;
+  std::thread reader([&] { read = vx::testing::ReadFifo(program); });
+  const ProgramResult r = g.Run("-build");
+  // A writer lets the reader go whatever the build did.
+  if (int release = ::open(program.c_str(), O_WRONLY | O_NONBLOCK); release >= 0) ::close(release);
+  reader.join();
+  EXPECT_EQ(r.exitCode, 0) << g.Pane();
+  EXPECT_TRUE(fs::is_fifo(program));
+  EXPECT_EQ(read, "linked\n");
 }
 
 // Sets a file's modification time to `seconds` and `nanoseconds`.
