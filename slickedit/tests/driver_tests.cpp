@@ -253,48 +253,34 @@ TEST_F(DriverRunTest, ProjectOfPrecompiledHeadersOnlyEndsWithOne) {
 // and waits: the tool is ended, its output removed, the driver ends by the
 // signal, and the next build does the step again.
 TEST_F(DriverRunTest, StopSignalsUndoTheStepInProgress) {
-  struct Row {
-    const char* what;
-    int signal;
-    bool toGroup;
-    std::string tool, output, whole;  // the tool, its output and what a whole one holds
-  };
-  const Row rows[] = {
-      {"Ctrl-C while the compiler waits", SIGINT, true, "cc", "Debug/main.o", "o\n"},
-      {"SIGTERM while the linker waits", SIGTERM, false, "ld", "bin/game.elf", "elf\n"},
-      {"SIGHUP while the compiler waits", SIGHUP, false, "cc", "Debug/main.o", "o\n"},
-  };
   const std::string fifo = dir / "ready";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string waits = "write " + fifo + "\nready\n.\nhang\n";
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
+  for (const vx::testing::StopCase& stop : vx::testing::kStopCases) {
+    SCOPED_TRACE(stop.what);
     fs::remove_all(proj + "/Debug");
     fs::remove_all(proj + "/bin");
-    const std::string script = ReadText(bin + "/" + row.tool + ".script");
+    const std::string output = stop.tool == "cc" ? "Debug/main.o" : "bin/game.elf";
+    const std::string script = ReadText(bin + "/" + stop.tool + ".script");
     // Half an output (with, for the compiler, the dependency list that
     // would make the next build take it), then the event, then a wait.
-    dir.Write("bin/" + row.tool + ".script",
-              row.tool == "cc" ? "write Debug/main.o\nhalf\n.\nwrite Debug/main.d\nDebug/main.o: main.c\n.\n" + waits
-                               : "write bin/game.elf\nhalf\n.\n" + waits);
-    vx::testing::StartedProgram driver({VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b"},
-                                       dir.path());
-    ASSERT_TRUE(driver.Started());
-    EXPECT_EQ(vx::testing::ReadFifo(fifo), "ready\n");
-    driver.Signal(row.signal, row.toGroup);
-    const int status = driver.Wait();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status;
-    EXPECT_FALSE(fs::exists(proj + "/" + row.output));
-    EXPECT_NE(ReadText(dir / "stdout.txt").find("ERROR : The build was stopped by signal " + std::to_string(row.signal)),
-              std::string::npos)
-        << ReadText(dir / "stdout.txt");
+    dir.Write("bin/" + stop.tool + ".script",
+              (stop.tool == "cc" ? "write Debug/main.o\nhalf\n.\nwrite Debug/main.d\nDebug/main.o: main.c\n.\n"
+                                 : "write bin/game.elf\nhalf\n.\n") +
+                  vx::testing::SayReadyAndWait(fifo));
+    const int status = vx::testing::StopWhenReady(
+        {VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b"}, dir.path(), fifo, stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(fs::exists(proj + "/" + output));
+    const std::string said = ReadText(dir / "stdout.txt");
+    EXPECT_NE(said.find("ERROR : The build was stopped by signal " + std::to_string(stop.signal)), std::string::npos)
+        << said;
 
-    dir.Write("bin/" + row.tool + ".script", script);
-    const int runs = Runs(row.tool);
+    dir.Write("bin/" + stop.tool + ".script", script);
+    const int runs = Runs(stop.tool);
     auto again = RunOn("/b");
     EXPECT_EQ(again.exitCode, 0) << again.out;
-    EXPECT_EQ(Runs(row.tool), runs + 1);
-    EXPECT_EQ(ReadText(proj + "/" + row.output), row.whole);
+    EXPECT_EQ(Runs(stop.tool), runs + 1);
+    EXPECT_EQ(ReadText(proj + "/" + output), stop.tool == "cc" ? "o\n" : "elf\n");
   }
 }
 

@@ -683,45 +683,33 @@ namespace vx::vsb::fault_rows {
 // and waits: the tool is ended, its output removed, the driver ends by the
 // signal, and the next build does the step again.
 TEST(VxclStopSignals, Rows) {
-  struct StopRow {
-    const char* what;
-    int signal;
-    bool toGroup;
-    std::string tool, output, whole;  // the tool, its output and what a whole one holds
-  };
-  const StopRow rows[] = {
-      {"Ctrl-C while the compiler waits", SIGINT, true, "cc", "main.o", "object of "},
-      {"SIGTERM while the linker waits", SIGTERM, false, "ld", "game.elf", "linked\n"},
-      {"SIGHUP while the compiler waits", SIGHUP, false, "cc", "main.o", "object of "},
-  };
-  for (const StopRow& row : rows) {
-    SCOPED_TRACE(row.what);
+  for (const vx::testing::StopCase& stop : vx::testing::kStopCases) {
+    SCOPED_TRACE(stop.what);
     GameProject g;
-    const std::string script = vx::testing::ReadText(g.scratch / ("records/" + row.tool + ".script"));
+    const std::string output = stop.tool == "cc" ? "main.o" : "game.elf";
+    const std::string script = vx::testing::ReadText(g.scratch / ("records/" + stop.tool + ".script"));
     const std::string fifo = g.scratch / "ready";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Half an output (with, for the compiler, the dependency file that
     // would make the next build take it), then the event, then a wait.
-    const std::string waits = "write " + fifo + "\nready\n.\nhang\n";
-    if (row.tool == "cc")
-      g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nhalf\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n" + waits);
+    if (stop.tool == "cc")
+      g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nhalf\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n" +
+                         vx::testing::SayReadyAndWait(fifo));
     else
-      g.Script("ld", "version Stand-in linker 1.0\noutput\nhalf\n.\n" + waits);
-    vx::testing::StartedProgram driver(
-        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, g.scratch.path());
-    ASSERT_TRUE(driver.Started());
-    EXPECT_EQ(vx::testing::ReadFifo(fifo), "ready\n");
-    driver.Signal(row.signal, row.toGroup);
-    const int status = driver.Wait();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status;
-    EXPECT_FALSE(fs::exists(g.Out(row.output)));
-    EXPECT_TRUE(Says(g.Pane(), "Error: the build was stopped by signal " + std::to_string(row.signal))) << g.Pane();
+      g.Script("ld", "version Stand-in linker 1.0\noutput\nhalf\n.\n" + vx::testing::SayReadyAndWait(fifo));
+    const int status = vx::testing::StopWhenReady(
+        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, g.scratch.path(), fifo,
+        stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(fs::exists(g.Out(output)));
+    EXPECT_TRUE(Says(g.Pane(), "Error: the build was stopped by signal " + std::to_string(stop.signal))) << g.Pane();
 
-    g.Script(row.tool, script);
+    g.Script(stop.tool, script);
     g.ClearRecords();
     ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
-    EXPECT_NE(g.Record(row.tool), "");
-    EXPECT_TRUE(Contents(g.Out(row.output)).starts_with(row.whole)) << Contents(g.Out(row.output));
+    EXPECT_NE(g.Record(stop.tool), "");
+    EXPECT_TRUE(Contents(g.Out(output)).starts_with(stop.tool == "cc" ? "object of " : "linked\n"))
+        << Contents(g.Out(output));
   }
 }
 

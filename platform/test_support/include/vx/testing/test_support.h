@@ -134,6 +134,36 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
 // says it has got as far as a test needs.
 inline std::string ReadFifo(const std::string& path) { return ReadText(path); }
 
+// A build stopped while a tool ("cc" or "ld") waits: by `signal` sent to
+// the driver's whole process group, as a terminal's Ctrl-C sends it, or to
+// the driver alone.
+struct StopCase {
+  const char* what;
+  int signal;
+  bool toGroup;
+  std::string tool;
+};
+inline const StopCase kStopCases[] = {
+    {"Ctrl-C while the compiler waits", SIGINT, true, "cc"},
+    {"SIGTERM while the linker waits", SIGTERM, false, "ld"},
+    {"SIGHUP while the compiler waits", SIGHUP, false, "cc"},
+};
+
+// The lines of a tool stand-in's script that say "ready" on `fifo` and
+// then wait to be ended.
+inline std::string SayReadyAndWait(const std::string& fifo) { return "write " + fifo + "\nready\n.\nhang\n"; }
+
+// Starts the driver in a process group of its own, waits until its tool
+// says it is ready on `fifo`, stops the build as `stop` says and answers
+// the driver's wait status (-1 when it could not start or said nothing).
+inline int StopWhenReady(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                         const std::string& fifo, const StopCase& stop) {
+  StartedProgram driver(args, scratch);
+  if (!driver.Started() || ReadFifo(fifo) != "ready\n") return -1;
+  driver.Signal(stop.signal, stop.toGroup);
+  return driver.Wait();
+}
+
 // The dynamic symbols a shared library defines, sorted, as GNU nm lists
 // them (markers the address sanitizer adds beside exported data left out).
 inline std::vector<std::string> ExportedNames(const std::string& library,
