@@ -38,6 +38,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,28 @@ inline std::string DescribeEnd(const ToolEnd& end) {
 inline std::string DescribeFailure(std::string_view tool, const ToolEnd& end) {
   if (end.kind == ToolEnd::kFileProblem) return end.reason;
   return std::string(tool) + " " + DescribeEnd(end);
+}
+
+// The program a start through PATH takes for `name`, as posix_spawnp and
+// a shell find it: the first executable file of that name in a folder of
+// PATH (an empty entry is the current folder; without PATH, /bin and
+// /usr/bin). A name with a slash is taken as it is, and so is one found
+// nowhere. It names a tool with its path in a message.
+inline std::string FindOnPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return name;
+  const char* variable = std::getenv("PATH");
+  const std::string folders = variable != nullptr ? variable : "/bin:/usr/bin";
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string folder = folders.substr(start, end - start);
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    start = end + 1;
+  }
+  return name;
 }
 
 // The system's reason a program cannot be started. A script whose
