@@ -492,6 +492,20 @@ TEST(VxclNeverPassesForWorkNotDone, Rows) {
   RunRows(rows);
 }
 
+// An instance file cut in half (its file list lost) is refused: nothing is
+// built, and the file is never written over with what was read of it.
+TEST(VxclCutInstance, IsRefusedAndNeverWrittenOver) {
+  GameProject g;
+  fs::resize_file(g.instance, fs::file_size(g.instance) / 2);
+  const std::string half = Contents(g.instance);
+  const ProgramResult r = g.Run("-build");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(Says(r.out + r.err, g.instance.string() + ": the instance file is cut short")) << r.out << r.err;
+  EXPECT_EQ(Contents(g.instance), half);
+  EXPECT_EQ(g.Record("cc"), "");
+  EXPECT_EQ(g.Record("ld"), "");
+}
+
 // Run by hand, as from a shell, each build starts as Visual Studio starts
 // one: its pane and Task List hold that build's messages only, so the
 // instance file, which every Global access reads, does not grow with the
