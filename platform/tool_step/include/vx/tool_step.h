@@ -28,9 +28,13 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/select.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -42,6 +46,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -315,6 +320,50 @@ inline void CatchStopSignals() {
   ::_exit(128 + number);
 }
 
+// The wait for a started tool while a user break or a stop signal is looked
+// for. The stop signals a driver catches are held back but while it waits,
+// so that one arriving between the look at stopSignal and the wait still
+// cuts the wait short. The tool's end wakes it at once through a descriptor
+// of the process; where the system gives none, it waits in pauses of 5 ms.
+class ToolWait {
+ public:
+  explicit ToolWait(pid_t pid) {
+    sigemptyset(&held_);
+    if (stopSignalsCaught)
+      for (int number : kStopSignals) sigaddset(&held_, number);
+    ::pthread_sigmask(SIG_BLOCK, &held_, &open_);
+#ifdef SYS_pidfd_open
+    pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+#endif
+  }
+  ~ToolWait() {
+    if (pidfd_ >= 0) ::close(pidfd_);
+    ::pthread_sigmask(SIG_SETMASK, &open_, nullptr);
+  }
+  ToolWait(const ToolWait&) = delete;
+  ToolWait& operator=(const ToolWait&) = delete;
+
+  // Whether the tool's end ends a pause.
+  bool Exact() const { return pidfd_ >= 0; }
+  // Waits for the tool's end (when Exact), a stop signal, or `limit` (null:
+  // none, only when Exact).
+  void Pause(const timespec* limit) const {
+    if (pidfd_ >= 0) {
+      pollfd ended{pidfd_, POLLIN, 0};
+      ::ppoll(&ended, 1, limit, &open_);
+    } else {
+      ::pselect(0, nullptr, nullptr, nullptr, limit, &open_);
+    }
+  }
+
+ private:
+  sigset_t held_;
+  sigset_t open_;
+  int pidfd_ = -1;
+};
+
 // A tool run: the program and its arguments (each one argv entry), and the
 // file that captures its standard output, if any.
 struct Launch {
@@ -393,10 +442,15 @@ inline ToolEnd RunTool(const Launch& launch) {
     end.value = value;
     return end;
   };
-  // A user break and a stop signal are looked for while the tool runs; a
-  // stop signal also cuts the pause short.
+  // A user break and a stop signal are looked for while the tool runs.
   const bool watch = launch.breakRequested || stopSignalsCaught;
-  for (int slice = 1;; ++slice) {
+  std::optional<ToolWait> waiting;
+  if (watch) waiting.emplace(pid);
+  // The user break is asked about every 100 ms: after each pause of a wait
+  // the tool's end cuts short, or after every 20th of 5 ms.
+  const int pausesPerLook = waiting && waiting->Exact() ? 1 : 20;
+  const timespec pause = waiting && waiting->Exact() ? timespec{0, 100'000'000} : timespec{0, 5'000'000};
+  for (int pauses = 0;; ++pauses) {
     if (stopSignal != 0) return endTool(ToolEnd::kStopped, stopSignal);
     pid_t r = ::waitpid(pid, &status, watch ? WNOHANG : 0);
     if (r == pid) break;
@@ -407,9 +461,9 @@ inline ToolEnd RunTool(const Launch& launch) {
       return end;
     }
     if (r != 0 || !watch) continue;
-    if (launch.breakRequested && slice % 20 == 0 && launch.breakRequested()) return endTool(ToolEnd::kBroken, 0);
-    timespec pause{0, 5'000'000};
-    ::nanosleep(&pause, nullptr);
+    if (launch.breakRequested && pauses > 0 && pauses % pausesPerLook == 0 && launch.breakRequested())
+      return endTool(ToolEnd::kBroken, 0);
+    waiting->Pause(launch.breakRequested || !waiting->Exact() ? &pause : nullptr);
   }
   // A tool that ended as the signal came (its own Ctrl-C from the terminal)
   // is a stopped step too: what it wrote is not trusted.
