@@ -408,6 +408,11 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
        "ERROR : Cannot read the file to compile nosuch.c: No such file or directory\n", 0},
       {"configuration cut within its target tag", vpj, "# one target\n<TARGET Name=\"GAM", {"/b"}, 1,
        "Illegal tag name. <TARGET Name=\"GAM\n  in ", 0, "sys.cfg, line 2\n"},
+      {"sources no tool takes, among others that one does",
+       "[FILES]\nmain.c\nextra.cc\nstart.S\nnotes.txt\n" + vpj.substr(vpj.find("[COMPILER")), cfg, {"/b"}, 1,
+       "ERROR : No tool of the system configuration builds the sources extra.cc, start.S of the project " + proj +
+           "/game.vpj; add their extensions to a tool's Associations\n",
+       0},
       {"a project whose files no tool takes", "[FILES]\nnotes.txt\nREADME\n[COMPILER]\n<VX_Options>\nFlags_LINKER=x\n"
        "VX_OutputFile=game.elf\n", cfg, {"/b"}, 1,
        "ERROR : No tool of the system configuration builds any file of the project " + proj + "/game.vpj\n", 0},
