@@ -2,8 +2,10 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +100,35 @@ class StartedProgram {
   StartedProgram& operator=(const StartedProgram&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  // What a writer (this program, or one it started) wrote into the FIFO at
+  // `path` before closing it: the event by which a tool stand-in says it
+  // has got as far as a test needs. Empty when the program ended before
+  // anyone wrote there, so that a test never waits for an event that can no
+  // longer come.
+  std::string ReadFifo(const std::string& path) const {
+    std::string text;
+    const int fifo = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    while (fifo >= 0 && ended >= 0) {
+      // A FIFO no writer has opened yet answers nothing to poll.
+      pollfd watched[2] = {{fifo, POLLIN, 0}, {ended, POLLIN, 0}};
+      if (::poll(watched, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      if (watched[0].revents != 0) {
+        char bytes[256];
+        ssize_t n = ::read(fifo, bytes, sizeof bytes);
+        if (n > 0) text.append(bytes, static_cast<size_t>(n));
+        if (n == 0) break;  // the writer closed it
+        continue;
+      }
+      if (watched[1].revents != 0) break;
+    }
+    if (ended >= 0) ::close(ended);
+    if (fifo >= 0) ::close(fifo);
+    return text;
+  }
   void Signal(int number, bool toGroup) const { ::kill(toGroup && ownGroup_ ? -pid_ : pid_, number); }
   // Waits for it to end and answers its wait status.
   int Wait() {
@@ -130,8 +161,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
 }
 
 // Waits for a writer of the FIFO at `path` (made with mkfifo) to write and
-// close it, and answers what it wrote: the event by which a tool stand-in
-// says it has got as far as a test needs.
+// close it, and answers what it wrote.
 inline std::string ReadFifo(const std::string& path) { return ReadText(path); }
 
 // A build stopped while a tool ("cc" or "ld") waits: by `signal` sent to
@@ -159,7 +189,7 @@ inline std::string SayReadyAndWait(const std::string& fifo) { return "write " + 
 inline int StopWhenReady(const std::vector<std::string>& args, const std::filesystem::path& scratch,
                          const std::string& fifo, const StopCase& stop) {
   StartedProgram driver(args, scratch);
-  if (!driver.Started() || ReadFifo(fifo) != "ready\n") return -1;
+  if (!driver.Started() || driver.ReadFifo(fifo) != "ready\n") return -1;
   driver.Signal(stop.signal, stop.toGroup);
   return driver.Wait();
 }
