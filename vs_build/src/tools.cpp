@@ -272,12 +272,12 @@ bool CompilerApp::BuildPrecompiledHeader(const std::string& pch, int32_t& errors
   // compile that fails, or writes no target, leaves none for the sources or
   // the next build to take for good.
   const DependencyRecord known = FindPrecompileTarget(driver_, pch);
-  if (std::string why = tool_step::ClearPlace(paths::Native(known.object)); !why.empty()) {
-    StepError(pch.c_str(), "cannot remove the earlier " + known.object + ": " + why, errors);
-    return false;
-  }
+  for (const std::string& earlier : {known.object, known.dependencyFile})
+    if (std::string why = tool_step::ClearPlace(paths::Native(earlier)); !why.empty()) {
+      StepError(pch.c_str(), "cannot remove the earlier " + earlier + ": " + why, errors);
+      return false;
+    }
   tool_step::StepOutputs outputs;
-  outputs.Add(paths::Native(known.dependencyFile));
   return RunStep(pch.c_str(), outputs, errors, warnings, [&](tool_step::StepOutputs& made) {
     made.Add(paths::Native(FindPrecompileTarget(driver_, pch).object));
   });
