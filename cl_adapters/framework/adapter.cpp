@@ -423,6 +423,7 @@ VXErr BuildTool::SpawnTool() {
                                 execFile.c_str(), kBatchRunner, runner.reason.c_str()));
       return kResultFileError;
     case tool_step::ToolEnd::kBroken:
+    case tool_step::ToolEnd::kStopped:
       spawned = true;
       return kResultUserBreak;
     case tool_step::ToolEnd::kLost:
@@ -471,7 +472,8 @@ VXErr Pref_Settings::ReadPanelList(std::initializer_list<PanelRead> reads) {
 }
 
 VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs) {
-  const std::string name(tool.substr(0, tool.find(' ')));
+  // The tool is named as the runner found it, with its path.
+  const std::string name = tool_step::FindOnPath(std::string(tool.substr(0, tool.find(' '))));
   if (toolSignal != 0 || toolStatus != 0) {
     tool_step::ToolEnd end{.kind = toolSignal != 0 ? tool_step::ToolEnd::kSignalled : tool_step::ToolEnd::kExited,
                            .value = toolSignal != 0 ? toolSignal : toolStatus};

@@ -218,7 +218,8 @@ class BuildTool {
   // After a run whose messages held no error: a tool that ended with a
   // non-zero status (or was killed), or that left one of the files it was
   // to write missing, did not succeed, and its silence must not pass for
-  // success. Reports it naming the tool and answers kResultToolError.
+  // success. Reports it naming the tool with the path it was found at
+  // through PATH, and answers kResultToolError.
   VXErr CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs);
   // Removes a file the tool is about to write (a symbolic link there is
   // removed itself, never what it points at), so that one found there after

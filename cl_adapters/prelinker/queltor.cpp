@@ -72,6 +72,7 @@ bool CQueltor::Execute(const std::string& script, const std::string& arguments,
   // The script, then the argument text as one argument (an empty one when
   // there is none), exactly as the script is given them on the build
   // machine's command line.
+  lastEnd_ = {};
   std::string shell = kShell, scriptArg = script, argument = arguments;
   std::vector<char*> argv = {shell.data(), scriptArg.data(), argument.data(), nullptr};
   posix_spawn_file_actions_t actions;
@@ -86,7 +87,10 @@ bool CQueltor::Execute(const std::string& script, const std::string& arguments,
     if (errno != EINTR) return false;
   }
   // The shell reports a folder it could not enter, or a script it could not
-  // read, as 127 after the start; the script's own status is not examined.
+  // read, as 127 after the start, like any status of the script's own.
+  lastEnd_ = WIFSIGNALED(status)
+                 ? tool_step::ToolEnd{.kind = tool_step::ToolEnd::kSignalled, .value = WTERMSIG(status)}
+                 : tool_step::ToolEnd{.kind = tool_step::ToolEnd::kExited, .value = WEXITSTATUS(status)};
   return true;
 }
 
@@ -115,8 +119,14 @@ VXErr RunPreLinkScript(VXPluginPrivateContext* ctx) {
   VXResolveRelativePath(ctx, &relative, &full, 0);
   CQueltor runner(std::string_view(full.path, strnlen(full.path, sizeof full.path)), nullptr,
                   nullptr);
-  if (const char* text = runner.ErrorText(runner.Run()); text != nullptr)
+  const int result = runner.Run();
+  if (const char* text = runner.ErrorText(result); text != nullptr)
     VXReportMessage(ctx, nullptr, text, nullptr, kLevelError, 0);
+  else if (result == CQueltor::kDone && !runner.LastEnd().Succeeded())
+    VXReportMessage(ctx, nullptr,
+                    ("The pre-link script " + runner.ScriptPath() + " " + tool_step::DescribeEnd(runner.LastEnd()))
+                        .c_str(),
+                    nullptr, kLevelWarning, 0);
   return kNoErr;
 }
 

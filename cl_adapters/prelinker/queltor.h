@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "vx/plugin/records.h"
+#include "vx/tool_step.h"
 
 namespace vx::cl::prelinker {
 
@@ -31,9 +32,12 @@ class CQueltor {
   virtual int Run();
   // The message for a result of Run, or null.
   virtual const char* ErrorText(int result) const;
-  // True when the script ran (its exit status is not examined).
+  // True when the script ran, whatever its status; how it ended is
+  // LastEnd's.
   virtual bool Execute(const std::string& script, const std::string& arguments,
                        const std::string& folder);
+  // How the script of the last Execute ended.
+  const tool_step::ToolEnd& LastEnd() const { return lastEnd_; }
   // True when the path's extension is ".bat" or ".cmd", in any letter case.
   virtual bool IsScript(std::string_view path) const;
 
@@ -44,10 +48,13 @@ class CQueltor {
   std::string scriptPath_;
   std::string workingFolder_;
   std::string argumentText_;
+  tool_step::ToolEnd lastEnd_;
 };
 
 // The link request: reads the panel, runs the script, reports a failure;
-// answers 0 unless the panel cannot be read.
+// answers 0 unless the panel cannot be read. A script that ends with a
+// status other than 0, or by a signal, changes no answer but is warned of,
+// naming the script and how it ended.
 VXErr RunPreLinkScript(VXPluginPrivateContext* ctx);
 // The plug-in's entry: answers what the host's end of the request answers.
 short PreLinkerMain(VXPluginPrivateContext* ctx);

@@ -157,6 +157,8 @@ class ToolRunTest : public AdapterTest {
   }
 
   void Script(const std::string& text) { scratch_.Write("standin/" + tool_ + ".script", text); }
+  // Where a tool of the test is found through PATH: how messages name it.
+  std::string Tool(const std::string& name) const { return scratch_ / ("tools/" + name); }
   // Runs the host program on a project script written to "p.vxp" in the
   // scratch folder, with the plug-ins built here and the tools' stand-in.
   vx::testing::ProgramResult RunHostScript(const std::string& script) {

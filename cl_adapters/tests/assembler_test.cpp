@@ -148,11 +148,11 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
         "Unable to read preferences for panel GCN CL Data", "Error reading GCN Options panel data"}},
       // A tool's silence is no success when it failed otherwise.
       {"non-zero status without a message", object + "exit 3\n", false, false, false, 0x203,
-       {"kvasmeppc.exe ended with status 3 and reported no error"}},
+       {Tool("kvasmeppc.exe") + " ended with status 3 and reported no error"}},
       {"killed", "", false, false, false, 0x203,
-       {"kvasmeppc.exe ended by signal 9 (SIGKILL) and reported no error"}, true},
+       {Tool("kvasmeppc.exe") + " ended by signal 9 (SIGKILL) and reported no error"}, true},
       {"no object written", "", false, false, false, 0x203,
-       {"kvasmeppc.exe reported no error but did not write " + DataDir() + "/f.o"}},
+       {Tool("kvasmeppc.exe") + " reported no error but did not write " + DataDir() + "/f.o"}},
       {"clean run", object, false, false, false, 0, {}},
   };
   for (const Case& c : cases) {

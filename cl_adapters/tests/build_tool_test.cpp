@@ -130,7 +130,7 @@ TEST_F(BuildToolTest, ANonZeroStatusWithoutAnErrorMessageIsAFailure) {
   Script("exit 3\n");
   EXPECT_EQ(Compile(file), 0x203);
   EXPECT_EQ(Messages(), (std::vector<Message>{{1, "Command Line Adapter",
-                                               "kvcceppc.exe ended with status 3 and reported no error",
+                                               Tool("kvcceppc.exe") + " ended with status 3 and reported no error",
                                                true, "", 0}}));
   Script("out kvcceppc.exe|Compiler|Warning\nout (ok.c|1)\nout =note\n");
   EXPECT_EQ(Compile(file), 0);
@@ -152,17 +152,17 @@ TEST_F(BuildToolTest, TheToolsOwnEndIsToldFromTheRunners) {
   };
   const Case cases[] = {
       {"its own status 139", "exit 139\n", nullptr, false, 0x203,
-       "kvcceppc.exe ended with status 139 and reported no error"},
+       Tool("kvcceppc.exe") + " ended with status 139 and reported no error"},
       {"its own status 126", "exit 126\n", nullptr, false, 0x203,
-       "kvcceppc.exe ended with status 126 and reported no error"},
+       Tool("kvcceppc.exe") + " ended with status 126 and reported no error"},
       {"its own status 127", "exit 127\n", nullptr, false, 0x203,
-       "kvcceppc.exe ended with status 127 and reported no error"},
+       Tool("kvcceppc.exe") + " ended with status 127 and reported no error"},
       {"its own status 255", "exit 255\n", nullptr, false, 0x203,
-       "kvcceppc.exe ended with status 255 and reported no error"},
+       Tool("kvcceppc.exe") + " ended with status 255 and reported no error"},
       {"ended by signal 11", "", "SEGV", false, 0x203,
-       "kvcceppc.exe ended by signal 11 (SIGSEGV) and reported no error"},
+       Tool("kvcceppc.exe") + " ended by signal 11 (SIGSEGV) and reported no error"},
       {"ended by signal 15", "", "TERM", false, 0x203,
-       "kvcceppc.exe ended by signal 15 (SIGTERM) and reported no error"},
+       Tool("kvcceppc.exe") + " ended by signal 15 (SIGTERM) and reported no error"},
       {"cannot be started", "", nullptr, true, 10,
        CannotStart(DataDir() + "/end.c.bat", kTool)},
       {"a clean end", "", nullptr, false, 0, ""},

@@ -474,11 +474,11 @@ TEST_F(CompilerTest, ASilentFailureOfTheToolStoresNoObject) {
   };
   const Case cases[] = {
       {"killed by a signal", "", true, 0x203,
-       {"kvcceppc.exe ended by signal 9 (SIGKILL) and reported no error"}},
+       {Tool("kvcceppc.exe") + " ended by signal 9 (SIGKILL) and reported no error"}},
       {"non-zero status, no message", object + "exit 1\n", false, 0x203,
-       {"kvcceppc.exe ended with status 1 and reported no error"}},
+       {Tool("kvcceppc.exe") + " ended with status 1 and reported no error"}},
       {"no object written", "", false, 0x203,
-       {"kvcceppc.exe reported no error but did not write " + DataDir() + "/s.o"}},
+       {Tool("kvcceppc.exe") + " reported no error but did not write " + DataDir() + "/s.o"}},
       {"a reported error keeps its own answer", "out kvcceppc.exe|Compiler|Error\nout (" + Src("s.c") +
            "|1)\nout =bad\nexit 1\n", false, 0x203, {}},
       {"clean run", object, false, 0, {}},
@@ -596,9 +596,9 @@ TEST_F(CompilerTest, TheOutputRuleUnderTheRunner) {
   const std::string object = DataDir() + "/a.o";
   const Row rows[] = {
       {"an empty object", "write " + object + "\n.\n", false,
-       "kvcceppc.exe reported no error but wrote an empty data/a.o\n  answer 515"},
+       "tools/kvcceppc.exe reported no error but wrote an empty data/a.o\n  answer 515"},
       {"an object written before a failure", "write " + object + "\nobject\n.\nexit 2\n", false,
-       "kvcceppc.exe ended with status 2 and reported no error\n  answer 515"},
+       "tools/kvcceppc.exe ended with status 2 and reported no error\n  answer 515"},
       {"a symbolic link in the object's place", "write " + object + "\nobject\n.\n", true, ""},
   };
   scratch_.Write("p.mcp", "");

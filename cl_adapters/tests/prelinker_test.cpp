@@ -48,14 +48,15 @@ class PreLinkerTest : public ::testing::Test {
     int32_t answer;
     short doneResult;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
   };
   Outcome Link() {
     const host::RequestRecord& r = host_.Run(plugin_, 0);
-    Outcome out{r.result, r.doneResult, {}};
+    Outcome out{r.result, r.doneResult, {}, {}};
     for (const host::Event& e : host_.EventsOf(host::EventKind::Message, r.index)) {
-      EXPECT_EQ(e.level, 2);
+      EXPECT_TRUE(e.level == 2 || e.level == 1) << e.level;
       EXPECT_FALSE(e.hasText2);
-      out.errors.push_back(e.text1);
+      (e.level == 2 ? out.errors : out.warnings).push_back(e.text1);
     }
     for (host::EventKind kind : {host::EventKind::Leak, host::EventKind::Problem})
       for (const host::Event& e : host_.EventsOf(kind, r.index)) ADD_FAILURE() << e.text1;
@@ -84,15 +85,21 @@ TEST_F(PreLinkerTest, TheChosenScriptRunsInItsOwnFolder) {
 TEST_F(PreLinkerTest, WhatIsReportedAndAnswered) {
   WriteScript("proj/fails.bat", 3);
   WriteScript("proj/prelink.bat.txt");
+  scratch_.Write("proj/killed.cmd", "echo ran > \"" + (scratch_ / "ran.txt") + "\"\nkill -KILL $$\n");
   struct Case {
     const char* what;
     std::string path;
     uint8_t root;
     std::vector<std::string> errors;
     bool ran;
+    // The script's failure keeps the answer but is warned of.
+    std::vector<std::string> warnings = {};
   };
   const Case cases[] = {
-      {"failing script, relative to the project", "fails.bat", 1, {}, true},
+      {"failing script, relative to the project", "fails.bat", 1, {}, true,
+       {"The pre-link script " + (scratch_ / "proj/fails.bat") + " ended with status 3"}},
+      {"script killed by a signal", scratch_ / "proj/killed.cmd", 0, {}, true,
+       {"The pre-link script " + (scratch_ / "proj/killed.cmd") + " ended by signal 9 (SIGKILL)"}},
       {"not a script", scratch_ / "proj/prelink.bat.txt", 0, {kNotSpecified}, false},
       {"no extension", scratch_ / "proj/prelink", 0, {kNotSpecified}, false},
       {"nothing chosen", "", 0, {kNotSpecified}, false},
@@ -106,6 +113,7 @@ TEST_F(PreLinkerTest, WhatIsReportedAndAnswered) {
     Outcome o = Link();
     EXPECT_EQ(o.answer, 0);
     EXPECT_EQ(o.errors, c.errors);
+    EXPECT_EQ(o.warnings, c.warnings);
     EXPECT_EQ(fs::exists(scratch_ / "ran.txt"), c.ran);
   }
   fs::create_directories(scratch_ / "proj/dir.bat");

@@ -47,6 +47,7 @@
 
 #include "vx/numbers.h"
 #include "vx/program_files.h"
+#include "vx/tool_step.h"
 
 extern char** environ;
 
@@ -199,17 +200,10 @@ class OutcomeRecord {
 // Ends this process by the signal that ended the tool, so that whoever
 // waits for the runner sees what happened to the tool; a core dump of the
 // runner would be of no use to anyone.
-int EndBySignal(int number) {
+[[noreturn]] void EndBySignal(int number) {
   rlimit none{0, 0};
   ::setrlimit(RLIMIT_CORE, &none);
-  ::signal(number, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, number);
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  ::raise(number);
-  // A signal that does not end a process by default never ended the tool.
-  return 128 + number;
+  vx::tool_step::EndBySignal(number);
 }
 
 }  // namespace
@@ -288,5 +282,5 @@ int main(int argc, char** argv) {
   }
   const int number = WTERMSIG(status);
   outcome.Say("signal " + std::to_string(number), 0);
-  return EndBySignal(number);
+  EndBySignal(number);
 }

@@ -49,6 +49,29 @@ bool ObjectsAreDistinct(Driver& d) {
   return distinct;
 }
 
+// Extensions of C, C++ and assembly sources and precompiled headers.
+constexpr std::string_view kSourceExtensions[] = {".c", ".cc", ".cp", ".cpp", ".cxx", ".c++", ".i",
+                                                  ".ii", ".s", ".asm", ".pch", ".pch++"};
+
+// A source that no tool of the system configuration takes would leave its
+// part of the program unbuilt while the rest links: the build is refused,
+// naming every such source. Headers, notes and other files stay skipped.
+bool SourcesHaveTools(Driver& d) {
+  std::string unbuilt;
+  for (const std::string& file : d.project.files.Items()) {
+    std::string_view extension = paths::Extension(file);
+    bool source = false;
+    for (std::string_view known : kSourceExtensions) source = source || EqualsIgnoringCase(extension, known);
+    if (!source || FindToolForFile(d, file) || FindLinkerForFile(d, file)) continue;
+    unbuilt += (unbuilt.empty() ? "" : ", ") + file;
+  }
+  if (unbuilt.empty()) return true;
+  d.console.LogMessage(3, "ERROR : No tool of the system configuration builds the sources %s of the project %s; "
+                          "add their extensions to a tool's Associations\n",
+                       unbuilt.c_str(), d.project.projectFile.c_str());
+  return false;
+}
+
 }  // namespace
 
 bool RequireOutputFile(Driver& d) {
@@ -178,7 +201,7 @@ int Build(Driver& d, bool checkDependencies) {
   if (!EnsureDirectory(con, d.project.outputFolder)) return 1;
   std::string outputFolders(paths::FolderPart(d.project.outputFile));
   if (!outputFolders.empty() && !EnsureDirectory(con, outputFolders)) return 1;
-  if (!ObjectsAreDistinct(d)) return 1;
+  if (!ObjectsAreDistinct(d) || !SourcesHaveTools(d)) return 1;
   // The sources would be compiled against a stale or missing header.
   if (!PrecompileHeaders(d, checkDependencies)) return 1;
   TokenList objects;

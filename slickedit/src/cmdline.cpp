@@ -292,7 +292,14 @@ int RunDriver(const std::vector<std::string>& args, const std::string& programFo
     con.LogMessage(3, "ERROR : No files specified to compile\n");
     return -1;
   }
-  int result = RunAction(d, s);
+  int result = 0;
+  try {
+    result = RunAction(d, s);
+  } catch (const tool_step::StopRequested& stop) {
+    con.LogMessage(3, "ERROR : The build was stopped by signal %d (%s); the step in progress was undone\n",
+                   stop.signal, tool_step::SignalName(stop.signal).c_str());
+    throw;
+  }
   con.PrintTimeBanner();
   return result;
 }

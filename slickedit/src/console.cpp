@@ -109,6 +109,9 @@ int RunCommand(Console& console, const Command& command, CommandEnd* end) {
   if (end == nullptr) end = &ended;
   console.Flush();
   *end = tool_step::RunTool({.argv = command.argv, .captureFile = paths::Native(command.stdoutFile), .searchPath = true});
+  // A stop signal ends the build: the step in progress is left by the
+  // exception, which removes its outputs on the way out.
+  if (end->kind == CommandEnd::kStopped) throw tool_step::StopRequested{end->value};
   return end->Succeeded() ? 0 : end->kind == CommandEnd::kExited ? end->value : -1;
 }
 

@@ -67,7 +67,8 @@ using CommandEnd = tool_step::ToolEnd;
 
 // Starts the command, waits without a time limit, and answers its exit code;
 // -1 when it cannot be started or did not exit normally. `end`, when given,
-// receives how it ended.
+// receives how it ended. A stop signal that the driver caught (see
+// vx/tool_step.h) ends the command and throws tool_step::StopRequested.
 int RunCommand(Console& console, const Command& command, CommandEnd* end = nullptr);
 
 // Makes the folder, with every missing folder above it, if it does not

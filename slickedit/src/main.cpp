@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cmdline.h"
+#include "vx/tool_step.h"
 #include "vx/program_files.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,15 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   std::string folder = ec ? std::string() : self.parent_path().string();
-  return vx::slick::RunDriver(args, folder, std::cout);
+  // Ctrl-C, SIGTERM and SIGHUP end the running tool, undo its step and end
+  // the driver by the same signal.
+  namespace step = vx::tool_step;
+  step::CatchStopSignals();
+  try {
+    int result = vx::slick::RunDriver(args, folder, std::cout);
+    if (step::stopSignal != 0) step::EndBySignal(step::stopSignal);
+    return result;
+  } catch (const step::StopRequested& stop) {
+    step::EndBySignal(stop.signal);
+  }
 }

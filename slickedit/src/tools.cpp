@@ -28,14 +28,7 @@ bool IsPrecompiledHeader(std::string_view file) {
 }
 
 bool ModificationTime(const std::string& path, timespec& when) {
-  struct stat st {};
-  if (::stat(paths::Native(path).c_str(), &st) != 0) return false;
-  when = st.st_mtim;
-  return true;
-}
-
-bool Older(const timespec& a, const timespec& b) {
-  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+  return make_deps::ModificationTime(paths::Native(path), when);
 }
 
 // Reads at most `limit` characters, up to and including a line break.
@@ -298,7 +291,7 @@ bool CheckDependencies(Driver& d, const std::string& target, const std::string& 
     con.LogMessage(2, "Dependency %s \n", name.c_str());
     con.LogMessage(2, "Dependency modified : %s", depText.c_str());
     con.LogMessage(2, "Object modified     : %s", targetText.c_str());
-    if (Older(targetTime, depTime)) {
+    if (make_deps::Later(depTime, targetTime)) {
       con.LogMessage(2, "Dependency on %s causing rebuild\n", name.c_str());
       con.LogMessage(2, "Dependency modified : %s", depText.c_str());
       con.LogMessage(2, "Object modified     : %s", targetText.c_str());

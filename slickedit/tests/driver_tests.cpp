@@ -1,6 +1,9 @@
 // The command line, response files and whole runs of the driver program
 // building a tiny project with the recording tool stand-ins.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -245,6 +248,42 @@ TEST_F(DriverRunTest, ProjectOfPrecompiledHeadersOnlyEndsWithOne) {
   EXPECT_FALSE(fs::exists(bin + "/ld.record"));
 }
 
+// Ctrl-C at a terminal (SIGINT to the driver's process group), or SIGTERM
+// or SIGHUP to the driver alone, while a tool has written half its output
+// and waits: the tool is ended, its output removed, the driver ends by the
+// signal, and the next build does the step again.
+TEST_F(DriverRunTest, StopSignalsUndoTheStepInProgress) {
+  const std::string fifo = dir / "ready";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const vx::testing::StopCase& stop : vx::testing::kStopCases) {
+    SCOPED_TRACE(stop.what);
+    fs::remove_all(proj + "/Debug");
+    fs::remove_all(proj + "/bin");
+    const std::string output = stop.tool == "cc" ? "Debug/main.o" : "bin/game.elf";
+    const std::string script = ReadText(bin + "/" + stop.tool + ".script");
+    // Half an output (with, for the compiler, the dependency list that
+    // would make the next build take it), then the event, then a wait.
+    dir.Write("bin/" + stop.tool + ".script",
+              (stop.tool == "cc" ? "write Debug/main.o\nhalf\n.\nwrite Debug/main.d\nDebug/main.o: main.c\n.\n"
+                                 : "write bin/game.elf\nhalf\n.\n") +
+                  vx::testing::SayReadyAndWait(fifo));
+    const int status = vx::testing::StopWhenReady(
+        {VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b"}, dir.path(), fifo, stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(fs::exists(proj + "/" + output));
+    const std::string said = ReadText(dir / "stdout.txt");
+    EXPECT_NE(said.find("ERROR : The build was stopped by signal " + std::to_string(stop.signal)), std::string::npos)
+        << said;
+
+    dir.Write("bin/" + stop.tool + ".script", script);
+    const int runs = Runs(stop.tool);
+    auto again = RunOn("/b");
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_EQ(Runs(stop.tool), runs + 1);
+    EXPECT_EQ(ReadText(proj + "/" + output), stop.tool == "cc" ? "o\n" : "elf\n");
+  }
+}
+
 TEST_F(DriverRunTest, Ps2LinkerCommandFileHasNoSwitch) {
   WriteConfig("PS2");
   auto r = RunOn("/b");
@@ -369,6 +408,11 @@ TEST_F(DriverRunTest, FaultsThatOncePassedAsSuccess) {
        "ERROR : Cannot read the file to compile nosuch.c: No such file or directory\n", 0},
       {"configuration cut within its target tag", vpj, "# one target\n<TARGET Name=\"GAM", {"/b"}, 1,
        "Illegal tag name. <TARGET Name=\"GAM\n  in ", 0, "sys.cfg, line 2\n"},
+      {"sources no tool takes, among others that one does",
+       "[FILES]\nmain.c\nextra.cc\nstart.S\nnotes.txt\n" + vpj.substr(vpj.find("[COMPILER")), cfg, {"/b"}, 1,
+       "ERROR : No tool of the system configuration builds the sources extra.cc, start.S of the project " + proj +
+           "/game.vpj; add their extensions to a tool's Associations\n",
+       0},
       {"a project whose files no tool takes", "[FILES]\nnotes.txt\nREADME\n[COMPILER]\n<VX_Options>\nFlags_LINKER=x\n"
        "VX_OutputFile=game.elf\n", cfg, {"/b"}, 1,
        "ERROR : No tool of the system configuration builds any file of the project " + proj + "/game.vpj\n", 0},

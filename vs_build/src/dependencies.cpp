@@ -17,11 +17,8 @@ namespace {
 // The first line of a dependency file is read into a buffer of this size.
 constexpr size_t kFirstLineSize = 16384;
 
-bool ModifiedTime(const std::string& path, time_t& when) {
-  struct stat st {};
-  if (::stat(paths::Native(path).c_str(), &st) != 0) return false;
-  when = st.st_mtime;
-  return true;
+bool ModifiedTime(const std::string& path, timespec& when) {
+  return make_deps::ModificationTime(paths::Native(path), when);
 }
 
 bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
@@ -30,10 +27,10 @@ bool Readable(const std::string& path) { return ::access(paths::Native(path).c_s
 std::string TimeText(time_t when) { return vx::text::LocalTimeText(when, "%a %b %d %H:%M:%S %Y\n"); }
 
 // Prints a file's name and time, detail that exists only in verbose mode.
-void ShowTime(Driver& d, const char* label, const std::string& path, time_t when) {
+void ShowTime(Driver& d, const char* label, const std::string& path, const timespec& when) {
   bool on = d.output.IsVerbose();
   d.output.VerbosePrintfIf(on, "%s: %s\n", label, path.c_str());
-  d.output.VerbosePrintfIf(on, "\tmodified: %s\n", TimeText(when).c_str());
+  d.output.VerbosePrintfIf(on, "\tmodified: %s\n", TimeText(when.tv_sec).c_str());
 }
 
 std::string InOutputFolder(const Driver& d, const std::string& path) {
@@ -91,7 +88,7 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
   Output& out = d.output;
   bool on = out.IsVerbose();
   out.VerbosePrintf("Checking dependencies on %s\n", r.source.c_str());
-  time_t objectTime = 0, sourceTime = 0, dependencyTime = 0;
+  timespec objectTime{}, sourceTime{}, dependencyTime{};
   if (!Exists(r.object)) {
     out.VerbosePrintfIf(on, "Rebuild: missing object file %s\n", r.object.c_str());
     return true;
@@ -106,7 +103,7 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
     return true;
   }
   ShowTime(d, "Source file", r.source, sourceTime);
-  if (sourceTime > objectTime) {
+  if (make_deps::Later(sourceTime, objectTime)) {
     out.VerbosePrintf("Rebuild: Dependency on source file %s\n", r.source.c_str());
     return true;
   }
@@ -140,7 +137,7 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
       return true;
     }
     ShowTime(d, "Dependency file", path, dependencyTime);
-    if (dependencyTime > objectTime) {
+    if (make_deps::Later(dependencyTime, objectTime)) {
       out.VerbosePrintf("Rebuild: Dependency on file %s\n", path.c_str());
       return true;
     }
@@ -163,7 +160,7 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
   if (!d.checkDependencies) return true;
   Output& out = d.output;
   out.VerbosePrintf("Checking linker dependencies on %s\n", outputFile.c_str());
-  time_t outputTime = 0, when = 0;
+  timespec outputTime{}, when{};
   if (!Exists(outputFile)) {
     out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str());
     return true;
@@ -190,7 +187,7 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
         return true;
       }
       ShowTime(d, inputs.label, path, when);
-      if (when > outputTime) {
+      if (make_deps::Later(when, outputTime)) {
         out.VerbosePrintf(inputs.newer, path.c_str());
         return true;
       }

@@ -1,6 +1,6 @@
 // Dependency checks: whether a source must be compiled again and whether
 // the output must be linked again, decided from file modification times
-// (whole seconds; only a strictly later time counts). A compile check looks
+// (at the file system's full precision; only a strictly later time counts). A compile check looks
 // at the object, the source and every file named in the make-style
 // dependency file the tool wrote beside the object.
 #pragma once

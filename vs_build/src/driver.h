@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "build_state.h"
 #include "output.h"
@@ -28,8 +29,9 @@ struct Driver {
   // Off for rebuilds and for builds of listed files: every source is built
   // and the output linked without a look at file times.
   bool checkDependencies = true;
-  // Files of the file list that no mapping sends to a tool.
+  // Files of the file list that no mapping sends to a tool, and their paths.
   int unmappedFiles = 0;
+  std::vector<std::string> unmappedPaths;
 
   // The running Visual Studio the driver attached to: the instance folder,
   // the instance (empty when none was found), whether it holds the

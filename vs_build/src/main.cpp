@@ -2,4 +2,18 @@
 // projects that use the tool chain.
 #include "vxcl.h"
 
-int main(int argc, char** argv) { return vx::vsb::RunVxclTool(argc, argv); }
+#include "vx/tool_step.h"
+
+int main(int argc, char** argv) {
+  // Ctrl-C, SIGTERM and SIGHUP end the running tool, undo its step and end
+  // the driver by the same signal.
+  namespace step = vx::tool_step;
+  step::CatchStopSignals();
+  try {
+    int result = vx::vsb::RunVxclTool(argc, argv);
+    if (step::stopSignal != 0) step::EndBySignal(step::stopSignal);
+    return result;
+  } catch (const step::StopRequested& stop) {
+    step::EndBySignal(stop.signal);
+  }
+}

@@ -82,6 +82,7 @@ void AddProjectFile(Driver& d, vs::VcFile* file, const std::wstring& fileConfigu
     case FileRole::kIgnored: break;
     case FileRole::kUnknown:
       ++d.unmappedFiles;
+      d.unmappedPaths.push_back(path);
       d.output.OutputPrintf("Don't know how to build %s file type (%s excluded from the build).\n", extension.c_str(),
                             path.c_str());
       break;

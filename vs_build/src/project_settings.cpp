@@ -101,6 +101,18 @@ const char* DefaultMappings(std::string_view target) {
   return target == "GCN" ? kGcnDefaultMappings : kOtherDefaultMappings;
 }
 
+bool DefaultsBuild(std::string_view target, std::string_view extension) {
+  for (const std::string& group : SplitAt(DefaultMappings(target), '|')) {
+    Entry entry = SplitEntry(group);
+    if (entry.name != kFileKindNames[kKindCompiler] && entry.name != kFileKindNames[kKindAssembler] &&
+        entry.name != kFileKindNames[kKindVuAssembler])
+      continue;
+    for (const std::string& mapped : SplitAt(entry.value, ';'))
+      if (vx::text::EqualsIgnoringCase(mapped, extension)) return true;
+  }
+  return false;
+}
+
 std::string MappingsFault(std::string_view value) {
   const std::string grammar = " (a group is KIND=.EXT;.EXT..., groups are separated by \"|\")";
   for (const std::string& group : SplitAt(value, '|')) {

@@ -63,6 +63,10 @@ std::string UpgradeProjectGlobals(vs::Project* project, const std::string& comma
 // The "VX:MAPPINGS:" value the layout upgrade writes for `target`, and
 // what a project without that Global is built with.
 const char* DefaultMappings(std::string_view target);
+// Whether the default mappings of `target` send files of `extension` to a
+// compiler or an assembler: a file of such an extension that a project's
+// own mappings send nowhere is a source left unbuilt, not a note.
+bool DefaultsBuild(std::string_view target, std::string_view extension);
 // What is wrong with a "VX:MAPPINGS:" value, empty when it can be read:
 // groups KIND=.EXT;.EXT... separated by "|", each KIND one of kFileKindNames.
 std::string MappingsFault(std::string_view value);

@@ -97,7 +97,11 @@ tool_step::ToolEnd ToolApp::Execute(const std::vector<std::string>& args) {
   std::fflush(stdout);
   tool_step::Launch launch{.argv = args, .captureFile = captureFile};
   if (!launch.argv.empty()) launch.argv[0] = paths::Native(launch.argv[0]);
-  return tool_step::RunTool(launch);
+  tool_step::ToolEnd end = tool_step::RunTool(launch);
+  // A stop signal ends the build: the step in progress is left by the
+  // exception, which removes its outputs on the way out.
+  if (end.kind == tool_step::ToolEnd::kStopped) throw tool_step::StopRequested{end.value};
+  return end;
 }
 
 void ToolApp::StepError(const char* file, const std::string& text, int32_t& errors) {
@@ -105,7 +109,8 @@ void ToolApp::StepError(const char* file, const std::string& text, int32_t& erro
   driver_.output.ReportMessage(ReportIndex(), kError, file, 0, (text + "\n").c_str(), text.c_str());
 }
 
-bool ToolApp::RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t& errors, int32_t& warnings) {
+bool ToolApp::RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t& errors, int32_t& warnings,
+                      const std::function<void(tool_step::StepOutputs&)>& namedByTool) {
   Output& out = driver_.output;
   const std::string tool = AppPath(driver_, application_);
   if (std::string why = outputs.Clear(); !why.empty()) {
@@ -113,7 +118,14 @@ bool ToolApp::RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t
     return false;
   }
   out.VerbosePrintf(Texts(ReportIndex()).commandLine, command.c_str());
-  const tool_step::ToolEnd end = Execute(args_);
+  tool_step::ToolEnd end;
+  try {
+    end = Execute(args_);
+  } catch (const tool_step::StopRequested&) {
+    if (namedByTool) namedByTool(outputs);
+    throw;
+  }
+  if (namedByTool) namedByTool(outputs);
   if (end.kind != tool_step::ToolEnd::kExited && end.kind != tool_step::ToolEnd::kSignalled) {
     // Nothing ran to completion, so there is no output of the tool's to read.
     StepError(file, tool_step::DescribeFailure(tool, end), errors);
@@ -235,7 +247,7 @@ bool CompilerApp::BeforeSources(bool& result, int32_t& errors, int32_t& warnings
       result = false;
       return false;
     }
-    BuildOneFile(pch, result, errors, warnings);
+    result = BuildPrecompiledHeader(pch, errors, warnings) && result;
     // The sources would be compiled against a stale or missing header.
     if (!result) {
       driver_.output.ReportProblem("Error: the precompiled header " + pch + " was not built; no source is compiled.\n");
@@ -248,6 +260,27 @@ bool CompilerApp::BeforeSources(bool& result, int32_t& errors, int32_t& warnings
     return false;
   }
   return true;
+}
+
+bool CompilerApp::BuildPrecompiledHeader(const std::string& pch, int32_t& errors, int32_t& warnings) {
+  driver_.output.OutputPrintf("%s\n", pch.c_str());
+  if (!BuildCommand(pch) || command.empty()) return false;
+  // The header's target is the one the tool names: the .mch beside the
+  // header, or the target of the dependency file the compile writes. The
+  // target as known now and that dependency file are removed first; after
+  // the run the target is found again from what the tool wrote, and a
+  // compile that fails, or writes no target, leaves none for the sources or
+  // the next build to take for good.
+  const DependencyRecord known = FindPrecompileTarget(driver_, pch);
+  for (const std::string& earlier : {known.object, known.dependencyFile})
+    if (std::string why = tool_step::ClearPlace(paths::Native(earlier)); !why.empty()) {
+      StepError(pch.c_str(), "cannot remove the earlier " + earlier + ": " + why, errors);
+      return false;
+    }
+  tool_step::StepOutputs outputs;
+  return RunStep(pch.c_str(), outputs, errors, warnings, [&](tool_step::StepOutputs& made) {
+    made.Add(paths::Native(FindPrecompileTarget(driver_, pch).object));
+  });
 }
 
 bool CompilerApp::BuildCommand(const std::string& source) {

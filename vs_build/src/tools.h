@@ -10,6 +10,7 @@
 // and the argument list holds the same words.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,11 @@ class ToolApp {
   // One tool run under the step rule (see vx/tool_step.h): `outputs` are
   // cleared first, checked when the tool answers success and removed when
   // the step fails. Every failure is reported for `file`, naming the tool,
-  // and counted in `errors`; true when the step succeeded.
-  bool RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t& errors, int32_t& warnings);
+  // and counted in `errors`; true when the step succeeded. `namedByTool`,
+  // when given, adds the outputs that only what the tool wrote names, once
+  // it has ended.
+  bool RunStep(const char* file, tool_step::StepOutputs& outputs, int32_t& errors, int32_t& warnings,
+               const std::function<void(tool_step::StepOutputs&)>& namedByTool = {});
   // Reports an error of the step for `file` and counts it.
   void StepError(const char* file, const std::string& text, int32_t& errors);
   // The file the tool must write for `source`: its object in the output
@@ -77,6 +81,8 @@ class CompilerApp : public ToolApp {
   void AfterFile(const std::string& path, bool succeeded) override;
   bool BeforeSources(bool& result, int32_t& errors, int32_t& warnings) override;
   std::string ExpectedOutput(const std::string& source) const override;
+  // The precompiled header's step; true when it built the header's target.
+  bool BuildPrecompiledHeader(const std::string& pch, int32_t& errors, int32_t& warnings);
 };
 
 class AssemblerApp : public ToolApp {

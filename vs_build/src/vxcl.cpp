@@ -273,15 +273,45 @@ int RunVxclTool(int argc, const char* const* argv) {
       // Files that no mapping takes are skipped one by one; when that leaves
       // nothing to compile or assemble, the build has built nothing.
       const BuildState& s = d.state;
-      if (loaded && d.unmappedFiles > 0 && !s.preprocessOnly && !s.disassembleOnly &&
-          s.cppSources.Count() + s.asmSources.Count() + s.vuSources.Count() == 0) {
+      const bool building = loaded && !s.preprocessOnly && !s.disassembleOnly;
+      const int32_t sources = s.cppSources.Count() + s.asmSources.Count() + s.vuSources.Count();
+      if (building && d.unmappedFiles > 0 && sources == 0) {
         d.output.ReportProblem("Error: no file of the project is built: the Global \"VX:MAPPINGS:" + target +
                                "\" sends none of them to a compiler or assembler.\n");
         loaded = false;
         exitCode = 1;
+      } else if (building && fileList.empty() && d.unmappedFiles == 0 && sources == 0 && s.libraries.Count() == 0 &&
+                 s.GetPchFile().empty()) {
+        // Nothing to compile, assemble or link: a program linked of nothing
+        // is no build of the project.
+        d.output.ReportProblem("Error: the project " + projectFileName +
+                               " lists no file to build for the configuration '" + configuration + "'.\n");
+        loaded = false;
+        exitCode = 1;
+      } else if (building) {
+        // A source that the project's mappings leave out while the default
+        // ones compile or assemble it would leave its part of the program
+        // unbuilt: the build fails, naming every such source.
+        std::string unbuilt;
+        for (const std::string& path : d.unmappedPaths)
+          if (DefaultsBuild(target, paths::Extension(path))) unbuilt += (unbuilt.empty() ? "" : ", ") + path;
+        if (!unbuilt.empty()) {
+          d.output.ReportProblem("Error: the Global \"VX:MAPPINGS:" + target +
+                                 "\" sends no compiler or assembler the sources " + unbuilt +
+                                 "; map their extensions, or exclude them from the build.\n");
+          loaded = false;
+          exitCode = 1;
+        }
       }
       // 14. Build (applications and libraries alike), then the hand-over.
-      if (loaded) exitCode = BuildAll(d);
+      try {
+        if (loaded) exitCode = BuildAll(d);
+      } catch (const tool_step::StopRequested& stop) {
+        d.output.ReportProblem("Error: the build was stopped by signal " + std::to_string(stop.signal) + " (" +
+                               tool_step::SignalName(stop.signal) + "); the step in progress was undone.\n");
+        Finish(d, projectFileName, 1);
+        throw;
+      }
       bool application = d.state.GetProjectType() == kApplicationProject;
       if (exitCode == 0 && application && !d.state.GetOutputFile().empty()) {
         if (requests.run &&

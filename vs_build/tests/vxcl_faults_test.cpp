@@ -4,11 +4,18 @@
 // running Visual Studio of the instance folder, built by the real VxclTool
 // process with the tool stand-in, from a current folder of its own (so a
 // tool that ran in the wrong folder is seen).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "addin_fixture.h"
 #include "listsettingsdlg.h"
@@ -446,6 +453,29 @@ TEST(VxclNeverPassesForWorkNotDone, Rows) {
          EXPECT_TRUE(g.Global(L"VX:APPS:GCN").starts_with(vs::Widen("Compiler=" + g.Tool("cc"))));
          EXPECT_EQ(g.Global(L"VX:Configs:"), L"<absent>");
        }},
+      {"a mapping that leaves some sources unbuilt fails naming them, and nothing is linked",
+       [](GameProject& g) { g.SetGlobal(L"VX:MAPPINGS:GCN", L"Compiler=.cpp|Linker=.a;.o|Assembler=.s|Ignored=.h;.txt", true); },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), "Error: the Global \"VX:MAPPINGS:GCN\" sends no compiler or assembler the sources " +
+                                        (g.projectDir / "main.c").string() + ", " +
+                                        (g.projectDir / "util.c").string() + "; "))
+             << g.Pane();
+         EXPECT_EQ(g.Record("ld"), "");
+         EXPECT_FALSE(fs::exists(g.Out("game.elf")));
+       }},
+      {"a project without files fails rather than link an empty program",
+       [](GameProject& g) {
+         g.folder.Update(g.instance, [](vs::SolutionData& s) {
+           s.projects[0].files.clear();
+           return true;
+         });
+       },
+       {"-build"}, 1, {"Error: the project game.vcproj lists no file to build for the configuration 'Debug'.\n"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Record("ld"), "");
+         EXPECT_FALSE(fs::exists(g.Out("game.elf")));
+       }},
       {"an output folder that is a dangling symbolic link is named as one",
        [](GameProject& g) { fs::create_symlink(g.projectDir / "nowhere", g.Out()); },
        {"-build"}, 1,
@@ -460,6 +490,20 @@ TEST(VxclNeverPassesForWorkNotDone, Rows) {
        }},
   };
   RunRows(rows);
+}
+
+// An instance file cut in half (its file list lost) is refused: nothing is
+// built, and the file is never written over with what was read of it.
+TEST(VxclCutInstance, IsRefusedAndNeverWrittenOver) {
+  GameProject g;
+  fs::resize_file(g.instance, fs::file_size(g.instance) / 2);
+  const std::string half = Contents(g.instance);
+  const ProgramResult r = g.Run("-build");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(Says(r.out + r.err, g.instance.string() + ": the instance file is cut short")) << r.out << r.err;
+  EXPECT_EQ(Contents(g.instance), half);
+  EXPECT_EQ(g.Record("cc"), "");
+  EXPECT_EQ(g.Record("ld"), "");
 }
 
 // Run by hand, as from a shell, each build starts as Visual Studio starts
@@ -638,6 +682,150 @@ TEST(VxclStepFiles, Rows) {
                                         g.Out("util.o").string()))
              << g.Pane();
          EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_EQ(g.Record("ld"), "");
+       }},
+  };
+  RunRows(rows);
+}
+
+}  // namespace vx::vsb::fault_rows
+
+namespace vx::vsb::fault_rows {
+
+// Ctrl-C at a terminal (SIGINT to the driver's process group), or SIGTERM
+// or SIGHUP to the driver alone, while a tool has written half its output
+// and waits: the tool is ended, its output removed, the driver ends by the
+// signal, and the next build does the step again.
+TEST(VxclStopSignals, Rows) {
+  for (const vx::testing::StopCase& stop : vx::testing::kStopCases) {
+    SCOPED_TRACE(stop.what);
+    GameProject g;
+    const std::string output = stop.tool == "cc" ? "main.o" : "game.elf";
+    const std::string script = vx::testing::ReadText(g.scratch / ("records/" + stop.tool + ".script"));
+    const std::string fifo = g.scratch / "ready";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Half an output (with, for the compiler, the dependency file that
+    // would make the next build take it), then the event, then a wait.
+    if (stop.tool == "cc")
+      g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nhalf\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n" +
+                         vx::testing::SayReadyAndWait(fifo));
+    else
+      g.Script("ld", "version Stand-in linker 1.0\noutput\nhalf\n.\n" + vx::testing::SayReadyAndWait(fifo));
+    const int status = vx::testing::StopWhenReady(
+        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, g.scratch.path(), fifo,
+        stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(fs::exists(g.Out(output)));
+    EXPECT_TRUE(Says(g.Pane(), "Error: the build was stopped by signal " + std::to_string(stop.signal))) << g.Pane();
+
+    g.Script(stop.tool, script);
+    g.ClearRecords();
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    EXPECT_NE(g.Record(stop.tool), "");
+    EXPECT_TRUE(Contents(g.Out(output)).starts_with(stop.tool == "cc" ? "object of " : "linked\n"))
+        << Contents(g.Out(output));
+  }
+}
+
+// A FIFO named as the program (a pipe a user reads the program from) is no
+// file of the build's: the linker writes into it, and neither the step's
+// clearing nor anything else removes it.
+TEST(VxclDeviceOutputs, AFifoGivenAsTheProgramIsWrittenIntoNeverRemoved) {
+  GameProject g;
+  const std::string program = g.scratch / "program";
+  ASSERT_EQ(::mkfifo(program.c_str(), 0600), 0);
+  g.SetGlobal(L"VX:LDFLAGS:Debug", vs::Widen("-o " + program + " -application "), true);
+  std::string read;
+  std::thread reader([&] { read = vx::testing::ReadFifo(program); });
+  const ProgramResult r = g.Run("-build");
+  // A writer lets the reader go whatever the build did.
+  if (int release = ::open(program.c_str(), O_WRONLY | O_NONBLOCK); release >= 0) ::close(release);
+  reader.join();
+  EXPECT_EQ(r.exitCode, 0) << g.Pane();
+  EXPECT_TRUE(fs::is_fifo(program));
+  EXPECT_EQ(read, "linked\n");
+}
+
+// Sets a file's modification time to `seconds` and `nanoseconds`.
+void SetTime(const fs::path& path, time_t seconds, long nanoseconds) {
+  const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// An edit made in the second its object (or program) was written is an
+// edit: times are compared at the file system's full precision, so the
+// step runs again.
+TEST(VxclSameSecondEdits, Rows) {
+  struct EditRow {
+    const char* what;
+    std::string edited;  // the file given the later time of the second
+    bool compiles, links;
+  };
+  const time_t second = ::time(nullptr) - 100;
+  const EditRow rows[] = {
+      {"a source edited after its object", "main.c", true, true},
+      {"a header edited after the object", "inc/a.h", true, true},
+      {"an object newer than the program", "Debug/start.o", false, true},
+  };
+  for (const EditRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameProject g;
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    // Sources and headers well before; every object early in one second,
+    // the program a little later, the edited file later still.
+    for (const char* file : {"main.c", "util.c", "start.s", "inc/a.h"}) SetTime(g.projectDir / file, second - 10, 0);
+    for (const char* object : {"main.o", "util.o", "start.o"}) SetTime(g.Out(object), second, 100'000'000);
+    SetTime(g.Out("game.elf"), second, 300'000'000);
+    SetTime(g.projectDir / row.edited, second, 600'000'000);
+    g.ClearRecords();
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    EXPECT_EQ(Says(g.Record("cc"), "main.c"), row.compiles) << g.Record("cc");
+    EXPECT_EQ(g.Record("ld") != "", row.links);
+  }
+}
+
+// The precompiled header's target follows the one rule for a tool's
+// outputs: a failed header compile leaves no .mch for the next build to
+// compile against, and one that writes no .mch fails.
+TEST(VxclPrecompiledHeader, Rows) {
+  auto withHeader = [](GameProject& g, const std::string& script) {
+    GameProject::Write(g.projectDir / "pre.pch", "#include \"inc/a.h\"\n");
+    AddProjectFile(g, g.projectDir / "pre.pch");
+    g.Script("cc", "version Stand-in compiler 1.0\n" + script);
+  };
+  // Every compile writes an object and a dependency file whose target is
+  // the header's .mch; `mch` says whether it writes the .mch too.
+  auto compiler = [](const GameProject& g, bool mch) {
+    const std::string target = (g.projectDir / "pre.mch").string();
+    return (mch ? "write " + target + "\nheader\n.\n" : std::string()) +
+           "product .o\nobject of $SOURCE\n.\nproduct .d\n" + target + ": $SOURCE\n.\n";
+  };
+  std::vector<Row> rows = {
+      {"a header compile that writes its .mch builds the project",
+       [&](GameProject& g) { withHeader(g, compiler(g, true)); },
+       {"-build"}, 0, {"Linker - 0 error(s), 0 warning(s)"},
+       [](GameProject& g, const ProgramResult&) { EXPECT_EQ(Contents(g.projectDir / "pre.mch"), "header\n"); }},
+      {"a failed header compile leaves no .mch, and the next build compiles the header again",
+       [&](GameProject& g) {
+         withHeader(g, "write " + (g.projectDir / "pre.mch").string() + "\nbroken\n.\nexit 2\n");
+         ASSERT_EQ(g.Run("-build").exitCode, 1) << g.Pane();
+         EXPECT_FALSE(fs::exists(g.projectDir / "pre.mch"));
+         g.Script("cc", "version Stand-in compiler 1.0\n" + compiler(g, true));
+         g.ClearRecords();
+       },
+       {"-build"}, 0, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Record("cc"), "pre.pch")) << g.Record("cc");
+         EXPECT_EQ(Contents(g.projectDir / "pre.mch"), "header\n");
+       }},
+      {"a header compile that writes no .mch fails, and no source is compiled",
+       [&](GameProject& g) { withHeader(g, compiler(g, false)); },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_TRUE(Says(g.Pane(), g.Tool("cc") + " reported no error but did not write " +
+                                        (g.projectDir / "pre.mch").string()))
+             << g.Pane();
+         EXPECT_FALSE(Says(g.Record("cc"), "main.c"));
          EXPECT_EQ(g.Record("ld"), "");
        }},
   };

@@ -81,7 +81,11 @@ class FolderLock {
  public:
   explicit FolderLock(const std::filesystem::path& folder) {
     fd_ = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    // A signal the process catches (a driver's Ctrl-C) must not leave it
+    // working without the lock.
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
   }
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
@@ -253,7 +257,8 @@ std::string FormatInstance(const SolutionData& s) {
     for (const auto& [name, count] : p.valueReads)
       out += Line({"reads", Escape(name), std::to_string(count)});
   }
-  return out;
+  // The end of what is written whole: a file without it was cut short.
+  return out + "end\n";
 }
 
 namespace {
@@ -286,9 +291,19 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
   if (!std::getline(lines, line) || line != kInstanceHeader) throw InstanceError(NotAnInstanceMessage(fileName));
   number = 1;
   ProjectData* project = nullptr;
+  bool ended = false;  // the end line of the part written whole was read
   while (std::getline(lines, line)) {
     ++number;
     if (line.empty()) continue;
+    if (line == "end") {
+      if (ended) fail("a second end line");
+      ended = true;
+      continue;
+    }
+    // After the end come only the lines a build appends.
+    if (ended && !line.starts_with("output\t") && !line.starts_with("task\t"))
+      fail("\"" + line.substr(0, line.find('\t')) +
+           "\" after the end line, where only Output pane text and Task List items are added");
     std::vector<std::wstring> f;
     size_t start = 0;
     for (;;) {
@@ -418,6 +433,11 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
       fail("unknown line \"" + line + "\"");
     }
   }
+  // A file cut short (a full disk, a copy that stopped) has lost what
+  // followed; it is refused, so that nothing writes the rest of it away.
+  if (!ended)
+    throw InstanceError(fileName + ": the instance file is cut short (it has no end line); it is neither read nor "
+                                   "written over");
   return s;
 }
 

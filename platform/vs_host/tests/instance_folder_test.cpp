@@ -54,10 +54,10 @@ TEST(VsInstance, AppendedLinesAddToTheInstance) {
     std::wstring pane;
     size_t tasks;
   } cases[] = {
-      {"vs-instance 1\npane\tBuild\ta\noutput\tBuild\tb\\n\noutput\tBuild\tc\n", L"ab\nc", 0},
-      {"vs-instance 1\nproject\tp\noutput\tBuild\tx\ntask\tx\t2\tCompiler\t1\ta.c\t3\tx\n", L"x", 1},
-      {"vs-instance 1\npane\tBuild\ta\noutput\tBuild\tb\\", L"a", 0},
-      {"vs-instance 1\npane\tBuild\ta\ntask\tx\t2\tCompi", L"a", 0},
+      {"vs-instance 1\npane\tBuild\ta\nend\noutput\tBuild\tb\\n\noutput\tBuild\tc\n", L"ab\nc", 0},
+      {"vs-instance 1\nproject\tp\nend\noutput\tBuild\tx\ntask\tx\t2\tCompiler\t1\ta.c\t3\tx\n", L"x", 1},
+      {"vs-instance 1\npane\tBuild\ta\nend\noutput\tBuild\tb\\", L"a", 0},
+      {"vs-instance 1\npane\tBuild\ta\nend\ntask\tx\t2\tCompi", L"a", 0},
   };
   for (const Case& c : cases) {
     SolutionData s = ParseInstance(c.text, "f");
@@ -81,6 +81,11 @@ TEST(VsInstance, MalformedFilesNameFileAndLine) {
       {"vs-instance 1\nproject\tp\nreads\tg\tmany\n", "f:3: bad number"},
       {"vs-instance 1\nsolution\ta\\qb\n", "f:2: bad escape"},
       {"vs-instance 1\nwhat\n", "f:2: unknown line"},
+      // Cut short at a line end, or inside a line, before the end line.
+      {"vs-instance 1\nproject\tp\nfile\ta.c\n", "f: the instance file is cut short (it has no end line)"},
+      {"vs-instance 1\nproject\tp\nfile\ta.", "f: the instance file is cut short (it has no end line)"},
+      {"vs-instance 1\nend\nproject\tp\nend\n", "f:3: \"project\" after the end line"},
+      {"vs-instance 1\nend\nend\n", "f:3: a second end line"},
   };
   for (const Case& c : cases) {
     try {
@@ -90,6 +95,26 @@ TEST(VsInstance, MalformedFilesNameFileAndLine) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
     }
   }
+}
+
+// An instance file cut in half is refused by every reader, and no change
+// writes it anew with what was lost.
+TEST(VsInstance, AFileCutShortIsNeverWrittenOver) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  ProjectData& p = s.projects.emplace_back();
+  p.fullName = L"C:\\p\\game.vcproj";
+  for (int i = 0; i < 20; ++i) p.files.push_back({L"C:\\p\\file" + std::to_wstring(i) + L".c", {}});
+  std::filesystem::path file = folder.Register(s);
+  const std::string whole = vx::testing::ReadText(file.string());
+  std::filesystem::resize_file(file, whole.size() / 2);
+  const std::string half = vx::testing::ReadText(file.string());
+  EXPECT_THROW(folder.Read(file), InstanceError);
+  EXPECT_THROW(folder.Update(file, [](SolutionData&) { return true; }), InstanceError);
+  EXPECT_EQ(folder.OpenPane(file, L"Build", true), nullptr);
+  EXPECT_EQ(vx::testing::ReadText(file.string()), half);
 }
 
 TEST(VsInstance, BuildPaneThroughTheFolder) {

@@ -23,13 +23,35 @@
 //   6. "$$" is a literal '$'; any other variable reference ("$(X)", "${X}",
 //      "$X") names nothing a dependency file defines and reads as empty.
 // The reader never throws on odd input: what make would refuse is skipped.
+//
+// Whether a target is out of date is decided, as make decides it, by a
+// prerequisite modified strictly later than the target, with the times the
+// file system keeps at their full precision: an edit made in the second
+// its object was written is still an edit.
 #pragma once
+
+#include <sys/stat.h>
+#include <time.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vx::make_deps {
+
+// The modification time of the file at `path` (a native path; a link is
+// followed); false when it cannot be read.
+inline bool ModificationTime(const std::string& path, timespec& when) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  when = st.st_mtim;
+  return true;
+}
+
+// Whether time `a` is later than time `b`.
+inline bool Later(const timespec& a, const timespec& b) {
+  return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+}
 
 struct MakeRule {
   std::vector<std::string> targets;

@@ -3,7 +3,9 @@
 // command-line adapters):
 //   - before the tool runs, the outputs it is about to make are removed; a
 //     symbolic link in an output's place is removed itself, never the file
-//     it points at, so no tool writes through it;
+//     it points at, so no tool writes through it; a device or a FIFO given
+//     as an output is no file of the build's and is never removed: the tool
+//     writes into it;
 //   - afterwards an output that is missing or empty fails the step, naming
 //     the tool and the file;
 //   - a failed step (the tool's error, a non-zero status, a signal, a user
@@ -11,7 +13,12 @@
 //     make's .DELETE_ON_ERROR does, so that no later build takes it for good;
 //   - a tool that cannot start, ends with a status or is ended by a signal
 //     is named with its path and how it ended ("ended with status 139",
-//     "ended by signal 11 (SIGSEGV)").
+//     "ended by signal 11 (SIGSEGV)");
+//   - a driver that catches the signals that stop a build (SIGINT, the
+//     terminal's Ctrl-C, SIGTERM and SIGHUP) ends the running tool when one
+//     arrives, removes the step's outputs as for any failed step, and ends
+//     by that signal itself, so that whoever started it sees how it ended
+//     and the next build does the step again.
 // The files a step writes for the tool itself (a response file, the file
 // that captures the tool's standard output) are made fresh in the same way,
 // and one that cannot be made is named, never blamed on the tool.
@@ -21,17 +28,25 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/select.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +63,7 @@ struct ToolEnd {
     kExited,       // it exited with status `value`
     kSignalled,    // signal `value` ended it
     kBroken,       // the user broke the run; the tool was ended
+    kStopped,      // stop signal `value` reached the driver; the tool was ended
     kLost,         // it could not be waited for (`reason`)
   } kind = kNotStarted;
   int value = 0;
@@ -70,6 +86,8 @@ inline std::string DescribeEnd(const ToolEnd& end) {
     case ToolEnd::kSignalled:
       return "ended by signal " + std::to_string(end.value) + " (" + SignalName(end.value) + ")";
     case ToolEnd::kBroken: return "was stopped by a user break";
+    case ToolEnd::kStopped:
+      return "was stopped by signal " + std::to_string(end.value) + " (" + SignalName(end.value) + ")";
     case ToolEnd::kLost: return "could not be waited for: " + end.reason;
     case ToolEnd::kFileProblem:
     case ToolEnd::kNotStarted: break;
@@ -82,6 +100,28 @@ inline std::string DescribeEnd(const ToolEnd& end) {
 inline std::string DescribeFailure(std::string_view tool, const ToolEnd& end) {
   if (end.kind == ToolEnd::kFileProblem) return end.reason;
   return std::string(tool) + " " + DescribeEnd(end);
+}
+
+// The program a start through PATH takes for `name`, as posix_spawnp and
+// a shell find it: the first executable file of that name in a folder of
+// PATH (an empty entry is the current folder; without PATH, /bin and
+// /usr/bin). A name with a slash is taken as it is, and so is one found
+// nowhere. It names a tool with its path in a message.
+inline std::string FindOnPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return name;
+  const char* variable = std::getenv("PATH");
+  const std::string folders = variable != nullptr ? variable : "/bin:/usr/bin";
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string folder = folders.substr(start, end - start);
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    start = end + 1;
+  }
+  return name;
 }
 
 // The system's reason a program cannot be started. A script whose
@@ -102,15 +142,21 @@ inline std::string StartFailureReason(const std::string& program, int error) {
   return reason;
 }
 
+// What a step may remove in an output's place: a regular file or a
+// symbolic link. A device or a FIFO named as an output (/dev/null, a pipe
+// a user reads from) is written into and never removed.
+inline bool Removable(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode); }
+
 // Clears the place of a file the step is about to make: a file or a
-// symbolic link there is removed (the link, never what it points at).
-// Answers why the place cannot be cleared ("Is a directory"), empty when it
-// is clear.
+// symbolic link there is removed (the link, never what it points at); a
+// device or a FIFO stays for the tool to write into. Answers why the place
+// cannot be cleared ("Is a directory"), empty when it is clear.
 inline std::string ClearPlace(const std::string& path) {
   if (path.empty()) return {};
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
   if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!Removable(st)) return {};
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::strerror(errno);
   return {};
 }
@@ -159,15 +205,16 @@ inline std::string OutputProblem(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return "did not write " + path;
   if (S_ISDIR(st.st_mode)) return "wrote a folder in the place of " + path;
-  if (st.st_size == 0) return "wrote an empty " + path;
+  // What went into a device or a FIFO cannot be looked at again.
+  if (S_ISREG(st.st_mode) && st.st_size == 0) return "wrote an empty " + path;
   return {};
 }
 
 // Removes what a failed step's tool wrote at `path` (a link it made
-// included), never a folder.
+// included), never a folder, a device or a FIFO.
 inline void RemoveOutput(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+  if (::lstat(path.c_str(), &st) == 0 && Removable(st)) ::unlink(path.c_str());
 }
 
 // The outputs of one tool run under the rule. Cleared before the tool
@@ -226,6 +273,97 @@ class StepOutputs {
   bool cleared_ = false;
 };
 
+// The signals that stop a build. A driver catches them with
+// CatchStopSignals; from then on a tool run that such a signal reaches
+// ends its tool and answers kStopped, and one asked for after it answers
+// kStopped without starting. The driver's runner throws StopRequested on
+// that answer, so that the step's outputs go as for any failed step, and
+// the driver's main ends by the signal with EndBySignal.
+inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The stop signal that arrived, 0 while none has.
+inline volatile std::sig_atomic_t stopSignal = 0;
+inline bool stopSignalsCaught = false;
+
+struct StopRequested {
+  int signal;
+};
+
+inline void NoteStopSignal(int number) { stopSignal = number; }
+
+inline void CatchStopSignals() {
+  for (int number : kStopSignals) {
+    struct sigaction was {};
+    // A signal ignored when the driver started (nohup, a shell's
+    // background job) stays ignored, as a shell leaves it.
+    if (::sigaction(number, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+    struct sigaction note {};
+    note.sa_handler = NoteStopSignal;
+    sigemptyset(&note.sa_mask);
+    note.sa_flags = 0;  // no SA_RESTART: a wait in progress returns at once
+    ::sigaction(number, &note, nullptr);
+  }
+  stopSignalsCaught = true;
+}
+
+// Ends this process by signal `number` with its default action (as it
+// would have ended had the signal not been caught, or as the tool it ran
+// ended); what it printed is written first. A signal whose default action
+// does not end a process ends it with status 128 + `number`.
+[[noreturn]] inline void EndBySignal(int number) {
+  std::fflush(nullptr);
+  ::signal(number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(number);
+  ::_exit(128 + number);
+}
+
+// The wait for a started tool while a user break or a stop signal is looked
+// for. The stop signals a driver catches are held back but while it waits,
+// so that one arriving between the look at stopSignal and the wait still
+// cuts the wait short. The tool's end wakes it at once through a descriptor
+// of the process; where the system gives none, it waits in pauses of 5 ms.
+class ToolWait {
+ public:
+  explicit ToolWait(pid_t pid) {
+    sigemptyset(&held_);
+    if (stopSignalsCaught)
+      for (int number : kStopSignals) sigaddset(&held_, number);
+    ::pthread_sigmask(SIG_BLOCK, &held_, &open_);
+#ifdef SYS_pidfd_open
+    pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+#endif
+  }
+  ~ToolWait() {
+    if (pidfd_ >= 0) ::close(pidfd_);
+    ::pthread_sigmask(SIG_SETMASK, &open_, nullptr);
+  }
+  ToolWait(const ToolWait&) = delete;
+  ToolWait& operator=(const ToolWait&) = delete;
+
+  // Whether the tool's end ends a pause.
+  bool Exact() const { return pidfd_ >= 0; }
+  // Waits for the tool's end (when Exact), a stop signal, or `limit` (null:
+  // none, only when Exact).
+  void Pause(const timespec* limit) const {
+    if (pidfd_ >= 0) {
+      pollfd ended{pidfd_, POLLIN, 0};
+      ::ppoll(&ended, 1, limit, &open_);
+    } else {
+      ::pselect(0, nullptr, nullptr, nullptr, limit, &open_);
+    }
+  }
+
+ private:
+  sigset_t held_;
+  sigset_t open_;
+  int pidfd_ = -1;
+};
+
 // A tool run: the program and its arguments (each one argv entry), and the
 // file that captures its standard output, if any.
 struct Launch {
@@ -248,6 +386,11 @@ struct Launch {
 // Starts the tool, waits for it and answers how it ended.
 inline ToolEnd RunTool(const Launch& launch) {
   ToolEnd end;
+  if (stopSignal != 0) {
+    end.kind = ToolEnd::kStopped;
+    end.value = stopSignal;
+    return end;
+  }
   if (launch.argv.empty() || launch.argv[0].empty()) {
     end.reason = "no program is named";
     return end;
@@ -289,9 +432,27 @@ inline ToolEnd RunTool(const Launch& launch) {
     end.reason = StartFailureReason(launch.argv[0], started);
     return end;
   }
+  // Ends the tool (its process group when it has one) and waits for it.
   int status = 0;
-  for (int slice = 1;; ++slice) {
-    pid_t r = ::waitpid(pid, &status, launch.breakRequested ? WNOHANG : 0);
+  auto endTool = [&](ToolEnd::Kind kind, int value) {
+    ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.kind = kind;
+    end.value = value;
+    return end;
+  };
+  // A user break and a stop signal are looked for while the tool runs.
+  const bool watch = launch.breakRequested || stopSignalsCaught;
+  std::optional<ToolWait> waiting;
+  if (watch) waiting.emplace(pid);
+  // The user break is asked about every 100 ms: after each pause of a wait
+  // the tool's end cuts short, or after every 20th of 5 ms.
+  const int pausesPerLook = waiting && waiting->Exact() ? 1 : 20;
+  const timespec pause = waiting && waiting->Exact() ? timespec{0, 100'000'000} : timespec{0, 5'000'000};
+  for (int pauses = 0;; ++pauses) {
+    if (stopSignal != 0) return endTool(ToolEnd::kStopped, stopSignal);
+    pid_t r = ::waitpid(pid, &status, watch ? WNOHANG : 0);
     if (r == pid) break;
     if (r < 0 && errno != EINTR) {
       end.kind = ToolEnd::kLost;
@@ -299,16 +460,17 @@ inline ToolEnd RunTool(const Launch& launch) {
       ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
       return end;
     }
-    if (r != 0 || !launch.breakRequested) continue;
-    if (slice % 20 == 0 && launch.breakRequested()) {
-      ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      end.kind = ToolEnd::kBroken;
-      return end;
-    }
-    timespec pause{0, 5'000'000};
-    ::nanosleep(&pause, nullptr);
+    if (r != 0 || !watch) continue;
+    if (launch.breakRequested && pauses > 0 && pauses % pausesPerLook == 0 && launch.breakRequested())
+      return endTool(ToolEnd::kBroken, 0);
+    waiting->Pause(launch.breakRequested || !waiting->Exact() ? &pause : nullptr);
+  }
+  // A tool that ended as the signal came (its own Ctrl-C from the terminal)
+  // is a stopped step too: what it wrote is not trusted.
+  if (stopSignal != 0) {
+    end.kind = ToolEnd::kStopped;
+    end.value = stopSignal;
+    return end;
   }
   if (WIFSIGNALED(status)) {
     end.kind = ToolEnd::kSignalled;

@@ -6,13 +6,15 @@
 // instance's own process and the driver see each other's Global writes.
 //
 // Instance file: UTF-8 text lines of tab-separated fields, "\\", "\t",
-// "\n" and "\r" escaped. The first line is "vs-instance 1". A change is
-// made by reading the whole file and writing it anew (beside it, then
-// renamed over it), except the Output pane's text and the Task List items a
-// build adds: those are appended as lines ("output", "task"), so a build's
-// thousands of messages cost one short write each, however long the file
-// has grown. A last line without its line end is an append that a killed
-// process left unfinished, and is not read.
+// "\n" and "\r" escaped. The first line is "vs-instance 1", the last line
+// of what is written whole "end". A change is made by reading the whole
+// file and writing it anew (beside it, then renamed over it), except the
+// Output pane's text and the Task List items a build adds: those are
+// appended after the end line ("output", "task"), so a build's thousands of
+// messages cost one short write each, however long the file has grown. A
+// last line without its line end after the end line is an append that a
+// killed process left unfinished, and is not read; a file without its end
+// line was cut short and is refused (InstanceError), never written over.
 #pragma once
 
 #include <filesystem>
