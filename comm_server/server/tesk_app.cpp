@@ -130,11 +130,40 @@ namespace {
 // The session whose command the lane thread is running: what a plug-in
 // reports about a command (its progress) goes to it.
 thread_local CClientSession* tCommandSession = nullptr;
+
+// The texts a plug-in's callbacks took to the client of the command the
+// lane thread runs, while it ran: the last few that could be a command's
+// reason (a plug-in's error text fits 256 bytes). A reason the client has
+// heard this way is not told it again.
+class HeardDuringCommand {
+ public:
+  void Clear() { texts_.clear(); }
+  void Add(std::string_view text) {
+    text = WithoutLineEnd(text);
+    if (text.empty() || text.size() > kLongestReason) return;
+    if (texts_.size() == kKept) texts_.pop_front();
+    texts_.emplace_back(text);
+  }
+  bool Has(std::string_view text) const {
+    return std::ranges::find(texts_, WithoutLineEnd(text)) != texts_.end();
+  }
+
+ private:
+  static std::string_view WithoutLineEnd(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+  }
+  static constexpr size_t kKept = 8;
+  static constexpr size_t kLongestReason = 256;
+  std::deque<std::string> texts_;
+};
+thread_local HeardDuringCommand tHeard;
 }  // namespace
 
 void TeskApplication::Handle(const Posted& posted) {
   CClientSession& session = *posted.session;
   tCommandSession = &session;
+  tHeard.Clear();
   struct Done {
     ~Done() { tCommandSession = nullptr; }
   } done;
@@ -244,7 +273,7 @@ void WaitUntilReleased(KitRoute& route, CClientSession* session) {
 }  // namespace
 
 bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
-                                  std::span<const uint8_t> block) {
+                                  std::span<const uint8_t> block, std::string* refused) {
   std::string holder;
   {
     std::lock_guard lock(claimsLock_);
@@ -269,8 +298,8 @@ bool TeskApplication::ClaimDevKit(CClientSession& session, IKVCPCommIntf* kit,
   // them over (its commands going to the holder's kit, its disconnect
   // ending the holder's link), so it is refused before the plug-in is
   // touched.
-  session.SendText("Can't connect: the development kit plug-in is in use by " +
-                   (holder.empty() ? std::string("another client") : holder) + "\r\n");
+  *refused = "Can't connect: the development kit plug-in is in use by " +
+             (holder.empty() ? std::string("another client") : holder);
   return false;
 }
 
@@ -392,7 +421,10 @@ std::string TeskApplication::KitErrorText(CClientSession& session) {
   if (kit == nullptr) return {};
   uint32_t number = 0;
   char text[257] = {};  // the plug-in writes at most 256 bytes
-  // The kit's own context: asking sets the plug-in's callback context.
+  // The plug-in keeps a last error for each calling thread: asked on the
+  // thread that ran the command, right after it, this is that command's
+  // reason whatever other sessions' commands did meanwhile. The kit's own
+  // context: asking sets the plug-in's callback context.
   kit->GetLastErrorText(session.kitContext, &number, text);
   text[255] = 0;
   if (number == 0) return {};
@@ -401,17 +433,17 @@ std::string TeskApplication::KitErrorText(CClientSession& session) {
   return reason;
 }
 
-void TeskApplication::TellKitFailure(CClientSession& session) {
-  // The plug-in reports why a command failed on its callbacks, which go to
-  // the client that owns the kit: a client that shares the kit without
-  // owning it would see its command fail with no reason.
-  auto* route = static_cast<KitRoute*>(session.kitContext.load());
-  if (route == nullptr) return;
-  {
-    std::lock_guard lock(route->lock);
-    if (route->owner == &session) return;
-  }
-  if (std::string reason = KitErrorText(session); !reason.empty()) session.SendText(reason + "\r\n");
+TeskApplication::KitOutcome TeskApplication::Outcome(CClientSession& session, bool ok) {
+  if (ok) return {true, {}};
+  return {false, KitErrorText(session)};
+}
+
+void TeskApplication::TellKitFailure(CClientSession& session, const std::string& reason) {
+  // The plug-in sends its reasons as console text too, which goes to the
+  // client that owns the kit: the client whose command failed is told the
+  // reason unless it has heard it that way already.
+  if (reason.empty() || tHeard.Has(reason)) return;
+  session.SendText(reason + "\r\n");
 }
 
 void TeskApplication::ReleaseDevKit(CClientSession& session) {
@@ -422,19 +454,27 @@ void TeskApplication::ReleaseDevKit(CClientSession& session) {
   session.library = nullptr;
 }
 
-bool TeskApplication::BindDevKit(CClientSession& session, const TargetRecord& record) {
+namespace {
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+}  // namespace
+
+bool TeskApplication::BindDevKit(CClientSession& session, const TargetRecord& record,
+                                 std::string* refused) {
   CommPluginChoice choice = ChooseCommPlugin(record);
   // Only the table's fixed names are loaded, and only from the plug-in folder.
   void* library = choice.library != nullptr ? LoadCommPlugin(programFolder_, choice.library) : nullptr;
   if (library == nullptr) {
-    session.SendText(kTextCannotLoad);
+    *refused = WithoutLineEnd(kTextCannotLoad);
     return false;
   }
   session.library = library;
   auto get = reinterpret_cast<comm::devkit::GetDevKitInterfaceFunction>(
       ::dlsym(library, comm::devkit::kGetDevKitInterfaceName));
   if (get == nullptr) {
-    session.SendText(kTextMissingEntry);
+    *refused = WithoutLineEnd(kTextMissingEntry);
     ReleaseDevKit(session);
     return false;
   }
@@ -442,7 +482,7 @@ bool TeskApplication::BindDevKit(CClientSession& session, const TargetRecord& re
   get(&kit);
   if (kit == nullptr) {
     // A library that could not make its object cannot be used either.
-    session.SendText(kTextCannotLoad);
+    *refused = WithoutLineEnd(kTextCannotLoad);
     ReleaseDevKit(session);
     return false;
   }
@@ -450,7 +490,7 @@ bool TeskApplication::BindDevKit(CClientSession& session, const TargetRecord& re
   uint32_t version = 0;
   kit->GetInterfaceVersion(&version, 0);
   if (version != choice.version) {
-    session.SendText(InterfaceVersionText(version, choice.library));
+    *refused = WithoutLineEnd(InterfaceVersionText(version, choice.library));
     ReleaseDevKit(session);
     return false;
   }
@@ -489,25 +529,31 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
 
   std::string succeeded;
   bool success = false;
+  // Why the connect failed: told to the client once, and noted.
+  std::string why;
   // Held from the decision to join or connect until the connection is
   // made or given up; a session leaving the kit waits for it (KitRoute).
   std::unique_lock<std::mutex> kitConnection;
-  if (BindDevKit(session, record)) {
+  if (BindDevKit(session, record, &why)) {
     if (ClaimDevKit(session, session.devKit,
-                    std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize)))
+                    std::span<const uint8_t>(record.data() + 4, LayoutOf(session.targetKind).blockSize),
+                    &why))
       kitConnection = HoldKitConnection(session.devKit);
     else
       ReleaseDevKit(session);
   }
+  if (!why.empty()) session.SendText(why + "\r\n");
   bool joined = session.devKit != nullptr && ClaimJoins(session, &succeeded);
   if (joined) {
     // The kit is connected already; a reset asked for still happens.
     IKVCPCommIntf* kit = session.devKit;
-    success = request.mode == 1   ? kit->Reset(session.kitContext)
-              : request.mode == 2 ? kit->Reset(nullptr)
-                                  : true;
+    KitOutcome reset = Outcome(session, request.mode == 1   ? kit->Reset(session.kitContext)
+                                        : request.mode == 2 ? kit->Reset(nullptr)
+                                                            : true);
+    success = reset.ok;
     if (!success) {
-      TellKitFailure(session);
+      why = reset.reason;
+      TellKitFailure(session, why);
       ReleaseDevKit(session);
     }
   } else if (session.devKit != nullptr) {
@@ -532,32 +578,39 @@ bool TeskApplication::ConnectUnderDeviceLock(CClientSession& session, const Conn
         std::memcpy(record.data() + kPs2Priority, &priority, sizeof priority);
       }
       kit->SetPreferences(record.data() + 4, static_cast<uint32_t>(layout.blockSize));
-      bool ok = kit->Initialise(session.kitContext);
-      if (ok) {
-        if (request.mode == 1) {
-          ok = kit->Reset(session.kitContext);
-        } else {
-          ok = kit->ConnectStep(session.kitContext);
-          if (ok && request.mode == 2) ok = kit->Reset(nullptr);
-        }
-      }
-      if (ok) {
+      auto steps = [&] {
+        if (!kit->Initialise(session.kitContext)) return false;
+        if (request.mode == 1) return kit->Reset(session.kitContext);
+        return kit->ConnectStep(session.kitContext) && (request.mode != 2 || kit->Reset(nullptr));
+      };
+      KitOutcome connect = Outcome(session, steps());
+      if (connect.ok) {
         succeeded = alternative;
         success = true;
         break;
       }
-      uint32_t number = 0;
-      char text[257] = {};  // the plug-in writes at most 256 bytes
-      kit->GetLastErrorText(nullptr, &number, text);
-      text[255] = 0;
-      session.SendText(std::string(text) + "\r\n");
+      why = !connect.reason.empty()
+                ? connect.reason
+                : "Can't connect to " + alternative + ": the development kit plug-in gives no reason";
+      TellKitFailure(session, why);
     }
     if (!success) ReleaseDevKit(session);
   }
   if (success) ClaimConnected(session, succeeded);
   // A reset-only connect disconnects again in FinishConnect.
   if (kitConnection.owns_lock()) kitConnection.unlock();
+  if (!success) NoteFailedConnect(session, why);
   return FinishConnect(session, success, request, succeeded);
+}
+
+void TeskApplication::NoteFailedConnect(CClientSession& session, const std::string& why) {
+  // Said in the notes too, as a failed download is: what the connect
+  // lacked (a plug-in, a kit that answers) is the server's set-up as much
+  // as the client's.
+  if (session.ClientGone())
+    notes_("Tesk: gave up the connect to the development kit: " + GaveUpBecause());
+  else
+    notes_("Tesk: the connect to the development kit failed" + (why.empty() ? "" : ": " + why));
 }
 
 void TeskApplication::SendConnectFailed(CClientSession& session, const ConnectRequest& request) {
@@ -634,9 +687,10 @@ void TeskApplication::RunProgram(CClientSession& session) {
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
   if (kit != nullptr) ClaimRunning(session);
-  bool result = kit != nullptr && kit->GetState(session.kitContext, 2) &&
-                kit->Run(session.kitContext, session.processor);
-  if (!result) TellKitFailure(session);
+  KitOutcome run = Outcome(session, kit != nullptr && kit->GetState(session.kitContext, 2) &&
+                                        kit->Run(session.kitContext, session.processor));
+  bool result = run.ok;
+  if (!result) TellKitFailure(session, run.reason);
   session.Send(EncodeResult(kCmdRunResult, result));
   session.SetRunning(result);
   if (result) server_.UpdateRegistry(&session, -1);
@@ -650,9 +704,10 @@ void TeskApplication::StopProgram(CClientSession& session) {
   }
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
-  bool result = kit != nullptr && kit->GetState(session.kitContext, 0) &&
-                kit->Stop(session.kitContext, session.processor);
-  if (!result) TellKitFailure(session);
+  KitOutcome stop = Outcome(session, kit != nullptr && kit->GetState(session.kitContext, 0) &&
+                                         kit->Stop(session.kitContext, session.processor));
+  bool result = stop.ok;
+  if (!result) TellKitFailure(session, stop.reason);
   session.Send(EncodeResult(kCmdStopResult, result));
   if (result) session.running = false;
 }
@@ -694,10 +749,11 @@ void TeskApplication::ReadTargetMemory(CClientSession& session, const Bytes& mes
   std::lock_guard device(session.deviceLock);
   void* destination = session.readBuffer.data();
   IKVCPCommIntf* kit = session.devKit;
-  bool result =
-      kit != nullptr && kit->ReadMemory(session.kitContext, session.processor, request->address,
-                                        &destination, static_cast<int32_t>(count));
-  if (!result) TellKitFailure(session);
+  KitOutcome read = Outcome(
+      session, kit != nullptr && kit->ReadMemory(session.kitContext, session.processor, request->address,
+                                                 &destination, static_cast<int32_t>(count)));
+  bool result = read.ok;
+  if (!result) TellKitFailure(session, read.reason);
   session.Send(EncodeReadMemoryResult(result, std::span(session.readBuffer.data(), count)));
 }
 
@@ -710,10 +766,12 @@ void TeskApplication::WriteTargetMemory(CClientSession& session, const Bytes& me
   }
   std::lock_guard device(session.deviceLock);
   IKVCPCommIntf* kit = session.devKit;
-  bool result = kit != nullptr &&
-                kit->WriteMemory(session.kitContext, session.processor, request->address,
-                                 request->data.data(), static_cast<int32_t>(request->data.size()));
-  if (!result) TellKitFailure(session);
+  KitOutcome write = Outcome(
+      session, kit != nullptr && kit->WriteMemory(session.kitContext, session.processor, request->address,
+                                                  request->data.data(),
+                                                  static_cast<int32_t>(request->data.size())));
+  bool result = write.ok;
+  if (!result) TellKitFailure(session, write.reason);
   session.Send(EncodeResult(kCmdWriteMemoryResult, result));
 }
 
@@ -754,6 +812,9 @@ void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
       if (record == nullptr || record[1] == 0) return;
       const char* text = reinterpret_cast<const char*>(record[1]);
       size_t length = strnlen(text, record[2]);
+      // Raised by the command the lane runs, for its client: perhaps the
+      // command's reason, which is then not told twice.
+      if (session.get() == tCommandSession) tHeard.Add(std::string_view(text, length));
       session->SendText(std::string_view(text, length), kTextKindStatus,
                         static_cast<uint32_t>(record[3]));
       break;

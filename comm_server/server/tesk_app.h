@@ -126,28 +126,40 @@ class TeskApplication final : public ISessionOwner {
   void ConnectDevKit(CClientSession& session, const Bytes& message);
   // Binds and connects the kit; true when the program download follows.
   bool ConnectUnderDeviceLock(CClientSession& session, const ConnectRequest& request);
-  bool BindDevKit(CClientSession& session, const TargetRecord& record);
+  // False, with `refused` saying why, when the target's plug-in cannot be
+  // used.
+  bool BindDevKit(CClientSession& session, const TargetRecord& record, std::string* refused);
   void ReleaseDevKit(CClientSession& session);
   // A dev-kit plug-in holds one kit connection: the sessions that connect
   // through it share it only when they name the same kit with the same
-  // preferences (`block`), until each disconnects or ends. False, with the
-  // reason sent to the session, when other sessions hold it for another.
+  // preferences (`block`), until each disconnects or ends. False, with
+  // `refused` saying so, when other sessions hold it for another.
   // Whether the session joins a connection the others have made is asked
   // afterwards, under the kit's connection lock (ClaimJoins).
   bool ClaimDevKit(CClientSession& session, comm::devkit::IKVCPCommIntf* kit,
-                   std::span<const uint8_t> block);
+                   std::span<const uint8_t> block, std::string* refused);
   // The session's connect through its claimed plug-in succeeded.
   void ClaimConnected(CClientSession& session, const std::string& alternative);
   // The session is about to run a program on its kit: what the program
   // asks of its host goes to this session's client from now on.
   void ClaimRunning(CClientSession& session);
   void UnclaimDevKit(CClientSession& session);
-  // After a failed command of the session on its kit: the plug-in's reason,
-  // which its callbacks took to the kit's owner, told to the session too.
-  void TellKitFailure(CClientSession& session);
-  // The plug-in's text of its last error, without its line end; empty when
-  // it has none.
+  // What one command on the session's kit came to: whether it worked and,
+  // when not, the plug-in's reason (empty when it gives none), read on the
+  // thread that ran the command right after it.
+  struct KitOutcome {
+    bool ok = false;
+    std::string reason;
+  };
+  static KitOutcome Outcome(CClientSession& session, bool ok);
+  // After a failed command of the session on its kit: its reason told to
+  // the session, once (the plug-in's callbacks may have told it already).
+  static void TellKitFailure(CClientSession& session, const std::string& reason);
+  // The plug-in's text of the calling thread's last error, without its line
+  // end; empty when it has none.
   static std::string KitErrorText(CClientSession& session);
+  // A connect that failed, for `why`, noted.
+  void NoteFailedConnect(CClientSession& session, const std::string& why);
   // Another session still connected through the session's plug-in, or
   // about to join its connection (under the kit's connection lock).
   bool SharesDevKit(CClientSession& session);

@@ -116,14 +116,14 @@ bool TeskApplication::DownloadElf(CClientSession& session, const std::string& pa
     }
   }
   auto& r = session.loadResults;
-  bool result =
-      kit->LoadWithScript(session.kitContext, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]);
+  KitOutcome load = Outcome(
+      session, kit->LoadWithScript(session.kitContext, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]));
+  bool result = load.ok;
   if (!result) {
     // Said in the notes too: what the kit lacked (a library, a kit that
     // answers, a script) is the server's set-up as much as the client's.
-    std::string why = KitErrorText(session);
-    notes_("Tesk: the download of " + path + " failed" + (why.empty() ? "" : ": " + why));
-    TellKitFailure(session);
+    notes_("Tesk: the download of " + path + " failed" + (load.reason.empty() ? "" : ": " + load.reason));
+    TellKitFailure(session, load.reason);
   }
   session.Send(EncodeDownloadResult(result, path));
   if (result) {
@@ -169,11 +169,14 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
       std::streamsize got = file.gcount();
       // A piece the kit refuses fails the download: the rest would land
       // after a hole, and the client must not hear it succeeded.
-      if (got > 0 && !kit->WriteMemory(session.kitContext, session.processor, address, piece,
-                                       static_cast<int32_t>(got))) {
-        TellKitFailure(session);
-        ok = false;
-        break;
+      if (got > 0) {
+        KitOutcome write = Outcome(session, kit->WriteMemory(session.kitContext, session.processor,
+                                                             address, piece, static_cast<int32_t>(got)));
+        if (!write.ok) {
+          TellKitFailure(session, write.reason);
+          ok = false;
+          break;
+        }
       }
       address += static_cast<uint32_t>(got);
       if (!file) {
