@@ -1289,21 +1289,32 @@ TEST(TeskKitRoutes, AClientSharingAKitAnotherLostIsToldWhyItsReadFails) {
 }
 
 TEST(TeskKitRoutes, AGdevDownloadWithoutItsLibraryOrItsKitNamesWhatIsMissing) {
+  enum class KitPort { kUnset, kTheKits, kNobodys };
   struct Case {
-    bool library;  // ODEMUSDKBIN set
-    bool kitPort;  // VX_EXI2_KIT_PORT set
+    bool library;     // ODEMUSDKBIN set
+    KitPort kitPort;  // VX_EXI2_KIT_PORT
     std::string missing;
   };
+  SilentKit gone;
+  ASSERT_NE(gone.port(), 0);
+  gone.Close();
   const Case cases[] = {
-      {false, true, "[004] Unable to connect: no path of the EXI2 library odemu_exi2_comm.dll: ODEMUSDKBIN is not set"},
-      {true, false, "could not open the link to the kit: VX_EXI2_KIT_PORT is not set"},
+      {false, KitPort::kTheKits,
+       "[004] Unable to connect: no path of the EXI2 library odemu_exi2_comm.dll: ODEMUSDKBIN is not set"},
+      {true, KitPort::kUnset, "could not open the link to the kit: VX_EXI2_KIT_PORT is not set"},
+      // Where the kit was looked for, as the TDEV route names it.
+      {true, KitPort::kNobodys,
+       "could not open the link to the kit: no development kit answers at 127.0.0.1 port " +
+           std::to_string(gone.port()) + " (VX_EXI2_KIT_PORT)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
     RouteSession s(Route::kGdev);
     simkit::SimKit kit({.loadFile = s.loadFile});
     if (!c.library) unsetenv("ODEMUSDKBIN");
-    ASSERT_NO_FATAL_FAILURE(s.Start(c.kitPort ? kit.port() : 0));
+    ASSERT_NO_FATAL_FAILURE(s.Start(c.kitPort == KitPort::kTheKits   ? kit.port()
+                                    : c.kitPort == KitPort::kNobodys ? gone.port()
+                                                                     : 0));
     s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
     std::string texts;
     ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
