@@ -35,6 +35,12 @@ std::vector<std::string> SplitAlternatives(const std::string& text) {
   return parts;
 }
 
+// The server's own texts end with a line end; a reason is kept without.
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 bool KitConnections::Connect(CClientSession& session, const ConnectRequest& request) {
@@ -53,7 +59,6 @@ bool KitConnections::Connect(CClientSession& session, const ConnectRequest& requ
   return ConnectUnderDeviceLock(session, request) && !session.ClientGone();
 }
 
-
 void KitConnections::ReleaseDevKit(CClientSession& session) {
   claims_.UnclaimDevKit(session);
   session.devKit = nullptr;
@@ -61,13 +66,6 @@ void KitConnections::ReleaseDevKit(CClientSession& session) {
   if (session.library != nullptr) ::dlclose(session.library);
   session.library = nullptr;
 }
-
-namespace {
-std::string WithoutLineEnd(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-}  // namespace
 
 bool KitConnections::BindDevKit(CClientSession& session, const TargetRecord& record,
                                  std::string* refused) {
@@ -223,7 +221,6 @@ bool KitConnections::FinishConnect(CClientSession& session, bool success,
   return true;
 }
 
-
 // ---- Disconnect --------------------------------------------------------------------------
 
 void KitConnections::Disconnect(CClientSession& session, bool clientAsked) {
@@ -242,8 +239,11 @@ void KitConnections::Disconnect(CClientSession& session, bool clientAsked) {
   if (result) kitConnection = claims_.HoldKitConnection(kit);
   // A kit another client still uses, or is joining, stays connected for it.
   bool shared = result && claims_.SharesDevKit(session);
-  if (result && !shared && session.running)
-    result = kit->RunScript(session.kitContext, session.processor);
+  if (result && !shared && session.running) {
+    KitOutcome stop = Outcome(session, kit->RunScript(session.kitContext, session.processor));
+    result = stop.ok;
+    if (!result) TellKitFailure(session, stop.reason);
+  }
   if (result && !shared) result = kit->Disconnect(nullptr);
   if (result && !shared) claims_.ClaimDisconnected(kit);
   if (result) {
@@ -263,6 +263,5 @@ void KitConnections::Disconnect(CClientSession& session, bool clientAsked) {
   session.stopped.Reset();
   session.stopping.Reset();
 }
-
 
 }  // namespace vx::tesk

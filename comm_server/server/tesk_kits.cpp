@@ -235,7 +235,6 @@ bool KitClaims::SharesDevKit(CClientSession& session) {
   return false;
 }
 
-
 // ---- Outcomes ----------------------------------------------------------------------------
 
 std::string KitErrorText(CClientSession& session) {
@@ -319,6 +318,5 @@ int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request) {
   if (session.get() == nullptr) return -1;
   return session->ForwardAndWait(request);
 }
-
 
 }  // namespace vx::tesk

@@ -48,7 +48,6 @@ void ProgramCommands::Stop(CClientSession& session) {
   if (result) session.running = false;
 }
 
-
 // ---- Memory --------------------------------------------------------------------------------
 
 namespace {
@@ -123,7 +122,6 @@ void ProgramCommands::ListIopModules(CClientSession& session) {
   }
 }
 
-
 // ---- Core file -------------------------------------------------------------------------
 
 void ProgramCommands::WriteCore(CClientSession& session, const CoreFileRequest& request) {
@@ -181,6 +179,5 @@ bool ProgramCommands::WriteCoreFile(CClientSession& session, const std::string& 
   core.Close();
   return true;
 }
-
 
 }  // namespace vx::tesk
