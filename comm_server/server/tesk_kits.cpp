@@ -255,15 +255,21 @@ std::string KitErrorText(CClientSession& session) {
 }
 
 KitOutcome Outcome(CClientSession& session, bool ok) {
-  if (ok) return {true, {}};
+  if (ok) {
+    // What the client heard belonged to this step; the next starts afresh.
+    tHeard.Clear();
+    return {true, {}};
+  }
   return {false, KitErrorText(session)};
 }
 
 void TellKitFailure(CClientSession& session, const std::string& reason) {
   // The plug-in sends its reasons as console text too, which goes to the
   // client that owns the kit: the client whose command failed is told the
-  // reason unless it has heard it that way already.
-  if (reason.empty() || tHeard.Has(reason)) return;
+  // reason unless it has heard it that way already, during this step.
+  bool heard = tHeard.Has(reason);
+  tHeard.Clear();
+  if (reason.empty() || heard) return;
   session.SendText(reason + "\r\n");
 }
 

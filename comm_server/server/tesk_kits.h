@@ -60,7 +60,8 @@ struct KitOutcome {
 };
 KitOutcome Outcome(CClientSession& session, bool ok);
 // After a failed command of the session on its kit: its reason told to the
-// session, once (the plug-in's callbacks may have told it already).
+// session, once (the plug-in's callbacks may have told it already, since
+// the outcome of the step before).
 void TellKitFailure(CClientSession& session, const std::string& reason);
 // The plug-in's text of the calling thread's last error, without its line
 // end; empty when it has none.
