@@ -1530,8 +1530,10 @@ TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
         std::string texts;
         // A connected client's connect disconnects it first, and says so.
         Received connect = client.NextAfterTexts(&texts);
-        if (round > 0) connect = client.NextAfterTexts(&texts);
         ServerMessage decoded = connect.Decode();
+        if (const auto* result = std::get_if<CommandResult>(&decoded);
+            result != nullptr && result->command == kCmdDisconnectResult)
+          decoded = (connect = client.NextAfterTexts(&texts)).Decode();
         const auto* connected = std::get_if<ConnectResult>(&decoded);
         if (connected == nullptr || !connected->success) {
           faults[k] = "round " + std::to_string(round) + ": no connect: " + texts;
