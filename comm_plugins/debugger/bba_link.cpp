@@ -12,6 +12,7 @@ class DatagramLink final : public DebuggerLink {
   const char* CommunicationType() const override { return "TDEV_COMMS"; }
   void SetTarget(std::string_view address, uint16_t port) override {
     CcModuleTransport().SetTarget(address, port);
+    noAnswer_ = NoKitAnswersAt(address, port);
   }
   int32_t Init(int32_t mode) override { return CcModuleTransport().cc_init(mode); }
   int32_t Term() override { return CcModuleTransport().cc_term(); }
@@ -26,6 +27,10 @@ class DatagramLink final : public DebuggerLink {
   // A read times out now and then while the console is quiet; only a link
   // that the console (or a close) has ended gives nothing more.
   bool Gone(int32_t) const override { return !CcModuleTransport().IsOpen(); }
+  std::string WhyNotOpen() const override { return noAnswer_; }
+
+ private:
+  std::string noAnswer_;
 };
 
 }  // namespace

@@ -135,10 +135,20 @@ class KVEXI2Comm final : public Counted<IKVCommunication, kIidDebuggerPlugin, kI
       return r;
     }
     M().progress.store(progress);
-    r = link.Open(ProgressCancel);
+    bool cancelled = false;
+    r = link.Open([&cancelled](int32_t a, int32_t b, int32_t c) {
+      int32_t answer = ProgressCancel(a, b, c);
+      if (answer < 0) cancelled = true;
+      return answer;
+    });
     M().progress.store(nullptr);
     if (r < 0) {
-      std::printf("Failed to open cc communications\n");
+      // Why the link did not open goes with the failure, to the debugger's
+      // progress window and its console.
+      std::string why = cancelled ? "the connect was cancelled" : link.WhyNotOpen();
+      std::string line = "Failed to open cc communications" + (why.empty() ? "" : ": " + why);
+      if (progress != nullptr) progress->ShowText(line.c_str());
+      std::printf("%s\n", line.c_str());
       std::fflush(stdout);
       return r;
     }

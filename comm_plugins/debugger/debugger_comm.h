@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace vx::comm::debugger {
@@ -164,6 +165,10 @@ class DebuggerLink {
   // After a read that failed with `result`: true when the link can give
   // nothing more, so the receive loop leaves instead of asking again.
   virtual bool Gone(int32_t result) const = 0;
+  // After an open that failed (and was not cancelled): why, in the words
+  // the dev-kit plug-in over the same link gives after "[004] Unable to
+  // connect: "; empty when the link cannot tell.
+  virtual std::string WhyNotOpen() const = 0;
 
  protected:
   ~DebuggerLink() = default;

@@ -31,6 +31,8 @@ class Exi2Link final : public DebuggerLink {
   // has failed; asking again would only fail again at once, so the loop
   // leaves rather than spin.
   bool Gone(int32_t) const override { return true; }
+  // What the EXI2 layer found missing or refused.
+  std::string WhyNotOpen() const override { return Exi2ModuleTransport().LastError(); }
 };
 
 }  // namespace

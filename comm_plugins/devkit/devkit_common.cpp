@@ -71,12 +71,19 @@ struct ModuleState {
   char moduleName[32] = "";
   char scratch[kErrorTextSize] = "";
   std::string tableCheck;
-  struct {
-    uint32_t number = 0;
-    char text[kErrorTextSize] = "";  // always ends with a zero at the latest in its last byte
-  } LastError;
   Context callbackContext = nullptr;
 };
+
+// The last error is the calling thread's own, as errno is: the server runs
+// each client's commands on a thread of that client's and asks for the
+// reason right after the command that failed, so neither another client's
+// command on the same kit nor the kit's worker polling in between can put
+// another reason (or none) in its place.
+struct LastErrorRecord {
+  uint32_t number = 0;
+  char text[kErrorTextSize] = "";  // always ends with a zero at the latest in its last byte
+};
+thread_local LastErrorRecord LastError;
 
 ModuleState& State() {
   static ModuleState state;
@@ -105,13 +112,12 @@ std::string LookUp(ModuleState& s, uint32_t number) {
   return s.scratch;
 }
 
-// Under the module lock: error `number` with `text`, cut to what the last
-// error holds.
-void StoreError(ModuleState& s, uint32_t number, std::string_view text) {
-  s.LastError.number = number;
-  size_t n = std::min(text.size(), sizeof s.LastError.text - 1);
-  std::memcpy(s.LastError.text, text.data(), n);
-  s.LastError.text[n] = '\0';
+// Error `number` with `text`, cut to what the last error holds.
+void StoreError(uint32_t number, std::string_view text) {
+  LastError.number = number;
+  size_t n = std::min(text.size(), sizeof LastError.text - 1);
+  std::memcpy(LastError.text, text.data(), n);
+  LastError.text[n] = '\0';
 }
 
 }  // namespace
@@ -134,8 +140,7 @@ void AttachModule(std::string_view moduleName) {
     }
   }
   s.language = 0;
-  s.LastError.number = 0;
-  s.LastError.text[0] = '\0';
+  LastError = {};
   s.callbackContext = nullptr;
 }
 
@@ -151,35 +156,16 @@ std::string TableCheckText() {
   return s.tableCheck;
 }
 
-void SetError(uint32_t number) {
-  ModuleState& s = State();
-  std::lock_guard lock(s.mutex);
-  StoreError(s, number, LookUp(s, number));
-}
+void SetError(uint32_t number) { StoreError(number, ErrorText(number)); }
 
-void ClearError() {
-  ModuleState& s = State();
-  std::lock_guard lock(s.mutex);
-  s.LastError.number = 0;
-  s.LastError.text[0] = '\0';
-}
+void ClearError() { LastError = {}; }
 
-uint32_t LastErrorNumber() {
-  ModuleState& s = State();
-  std::lock_guard lock(s.mutex);
-  return s.LastError.number;
-}
+uint32_t LastErrorNumber() { return LastError.number; }
 
-std::string LastErrorText() {
-  ModuleState& s = State();
-  std::lock_guard lock(s.mutex);
-  return s.LastError.text;
-}
+std::string LastErrorText() { return LastError.text; }
 
 std::string LastErrorReport() {
-  ModuleState& s = State();
-  std::lock_guard lock(s.mutex);
-  return s.LastError.number == 0 ? std::string("Last Operation Successful\n") : std::string(s.LastError.text);
+  return LastError.number == 0 ? std::string("Last Operation Successful\n") : std::string(LastError.text);
 }
 
 void SetCallbackContext(Context context) {
@@ -219,11 +205,7 @@ void ReportError(uint32_t number, EventCallback callback) {
 }
 
 void ReportErrorText(uint32_t number, std::string_view text, EventCallback callback) {
-  {
-    ModuleState& s = State();
-    std::lock_guard lock(s.mutex);
-    StoreError(s, number, text);
-  }
+  StoreError(number, text);
   SendConsoleText(callback, LastErrorReport());
 }
 

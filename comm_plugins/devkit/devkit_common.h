@@ -1,12 +1,15 @@
 // The common layer every dev-kit plug-in carries: the numbered error texts
-// and the module-wide last error, the callback context, console text raised
-// as events for the server, the host I/O channel that turns the console
-// program's file requests into `HostIoRequest` messages, and `DevKitCommon`,
-// the slots that every dev-kit object answers the same way.
+// and the last error, the callback context, console text raised as events
+// for the server, the host I/O channel that turns the console program's file
+// requests into `HostIoRequest` messages, and `DevKitCommon`, the slots that
+// every dev-kit object answers the same way.
 //
 // The module state is one set per plug-in library (each library carries its
-// own copy of this layer). The server's user-interface thread and a kit's
-// worker thread both reach it, so it is kept behind a lock.
+// own copy of this layer). The server's command threads and a kit's worker
+// thread all reach it, so it is kept behind a lock. The last error is the
+// exception: each calling thread has its own, so the reason a command gives
+// is the one its caller reads after it, whatever other threads ask of the
+// plug-in in between.
 #pragma once
 
 #include <array>
@@ -52,6 +55,7 @@ std::string ErrorText(uint32_t number);
 // language lacks two texts), else empty.
 std::string TableCheckText();
 
+// The calling thread's last error.
 void SetError(uint32_t number);
 void ClearError();
 uint32_t LastErrorNumber();

@@ -63,14 +63,6 @@ bool KVCPDolphin::LoadWithScript(Context ctx, uint32_t, const char* path, uint32
   return Reset(ctx);
 }
 
-bool KVCPDolphin::ConnectTarget(Word unused) {
-  if (KVCPTDev::ConnectTarget(unused)) return true;
-  // A link that never opened says nothing of why; the EXI2 layer knows.
-  if (!transport_.IsOpen() && !exi2_.LastError().empty())
-    ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": " + exi2_.LastError(), GetEventCallback());
-  return false;
-}
-
 bool KVCPDolphin::Reserved22(Context ctx, Word, Word, Word) {
   SetCallbackContext(ctx);
   ClearError();

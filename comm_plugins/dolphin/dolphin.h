@@ -33,6 +33,9 @@ class Exi2Link final : public tdev::MonitorLink {
   int32_t cc_write(const void* data, uint32_t length) override;
   int32_t cc_read(void* buffer, uint32_t length) override;
   bool IsOpen() const override { return transport_.IsOpen(); }
+  // What the EXI2 layer found missing or refused (the library's path, the
+  // kit the vendor library looked for).
+  std::string WhyNotOpen() const override { return transport_.LastError(); }
 
  private:
   exi2::Exi2Transport& transport_;
@@ -48,9 +51,6 @@ class KVCPDolphin final : public tdev::KVCPTDev {
                       uint32_t* r3, uint32_t* r4) override;
   bool Reserved22(Context ctx, Word, Word, Word) override;
   bool RunScript(Context ctx, uint32_t processor) override;
-  // The engine's link opening, and when the EXI2 link cannot open, what it
-  // lacked (the library's path, the kit) as error 4's text.
-  bool ConnectTarget(Word unused) override;
   bool DisconnectTarget(Word unused) override;
 
   int32_t Exi2Mode() const { return exi2Mode_; }

@@ -81,12 +81,11 @@ bool KVCPTDev::ConnectStep(Context ctx) {
 bool KVCPTDev::OpenLink() {
   if (ConnectTarget(0)) return true;
   if (LastErrorNumber() != kErrorNone) return false;
-  std::string kit = transport_.TargetName();
+  std::string why = transport_.WhyNotOpen();
   if (openGivenUp_)
     ReportError(kErrorCancelled, GetEventCallback());
-  else if (!kit.empty())
-    ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": no development kit answers at " + kit,
-                    GetEventCallback());
+  else if (!why.empty())
+    ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": " + why, GetEventCallback());
   else
     ReportError(kErrorConnect, GetEventCallback());
   return false;

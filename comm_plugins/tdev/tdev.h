@@ -98,9 +98,10 @@ class MonitorLink {
   virtual int32_t cc_write(const void* data, uint32_t length) = 0;
   virtual int32_t cc_read(void* buffer, uint32_t length) = 0;
   virtual bool IsOpen() const = 0;
-  // The kit as a user names it ("ADDRESS port N"), for the texts of a
-  // connect that fails; empty for a link without an address.
-  virtual std::string TargetName() const { return {}; }
+  // Why the last cc_open failed, as the text of a connect that fails gives
+  // it after "[004] Unable to connect: " (the kit it looked for, or what the
+  // link lacked); empty when the link cannot tell.
+  virtual std::string WhyNotOpen() const = 0;
 };
 
 // The datagram transport as a link.
@@ -109,7 +110,7 @@ class CcLink final : public MonitorLink {
   explicit CcLink(CcTransport& transport) : transport_(transport) {}
   void SetTarget(std::string_view address, uint16_t port) override {
     transport_.SetTarget(address, port);
-    targetName_ = std::string(address) + " port " + std::to_string(port);
+    whyNotOpen_ = NoKitAnswersAt(address, port);
   }
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
@@ -118,11 +119,11 @@ class CcLink final : public MonitorLink {
   int32_t cc_write(const void* data, uint32_t length) override { return transport_.cc_write(data, length); }
   int32_t cc_read(void* buffer, uint32_t length) override { return transport_.cc_read(buffer, length); }
   bool IsOpen() const override { return transport_.IsOpen(); }
-  std::string TargetName() const override { return targetName_; }
+  std::string WhyNotOpen() const override { return whyNotOpen_; }
 
  private:
   CcTransport& transport_;
-  std::string targetName_;
+  std::string whyNotOpen_;
 };
 
 class KVCPTDev : public devkit::DevKitCommon {
@@ -180,8 +181,9 @@ class KVCPTDev : public devkit::DevKitCommon {
   // under the link lock.
   void JoinReceiveThread();
   // ConnectTarget for a step that needs the link: a link that could not be
-  // opened at all reports error 4 naming the kit that does not answer, or
-  // error 15 when the connect was given up.
+  // opened at all reports error 4 with the link's reason (the kit that does
+  // not answer, what the link lacked), or error 15 when the connect was
+  // given up.
   bool OpenLink();
   // True when the command under way is no longer wanted: its client has
   // gone or the server is stopping (the host's answer to a "#" progress

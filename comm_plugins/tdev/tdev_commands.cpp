@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "tdev.h"
@@ -123,6 +124,70 @@ bool ExpandScriptCommand(const char* templ, const ScriptFileRecord& record, std:
   }
 }
 
+namespace {
+
+// The load script's standard error, kept in a file of its own while it
+// runs: what a script says of its failure ("sh: 1: odrun.bat: not found")
+// belongs with the failure's reason, which reaches the client; what a
+// script that succeeds says goes on to the server's standard error, where
+// the script would have written it.
+class ScriptErrors {
+ public:
+  ScriptErrors() : file_(std::tmpfile()) {}
+  ~ScriptErrors() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  ScriptErrors(const ScriptErrors&) = delete;
+  ScriptErrors& operator=(const ScriptErrors&) = delete;
+
+  // The script's standard error goes to the file (nothing when it could
+  // not be made: the script then writes where the server does).
+  void Redirect(posix_spawn_file_actions_t* actions) const {
+    if (file_ != nullptr) posix_spawn_file_actions_adddup2(actions, fileno(file_), STDERR_FILENO);
+  }
+  // Everything the script wrote there.
+  std::string Text() const {
+    std::string text;
+    if (file_ == nullptr) return text;
+    std::rewind(file_);
+    char piece[4096];
+    for (size_t n; (n = std::fread(piece, 1, sizeof piece, file_)) > 0;) text.append(piece, n);
+    return text;
+  }
+  // The last line the script wrote that says anything.
+  std::string LastLine() const {
+    std::string text = Text();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+      text.pop_back();
+    size_t start = text.find_last_of("\r\n");
+    return start == std::string::npos ? text : text.substr(start + 1);
+  }
+  void PassOn() const {
+    std::string text = Text();
+    for (size_t at = 0; at < text.size();) {
+      ssize_t n = ::write(STDERR_FILENO, text.data() + at, text.size() - at);
+      if (n <= 0 && errno != EINTR) break;
+      if (n > 0) at += static_cast<size_t>(n);
+    }
+  }
+
+ private:
+  FILE* file_;
+};
+
+// Error 18's text for a script that ended with `status`: how it ended and
+// the last thing it said, cut to what a last error holds.
+std::string LaunchFailureText(int status, const std::string& said) {
+  std::string text = ErrorText(kErrorLaunch) + ": the load script ";
+  text += WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
+                            : "was ended by signal " + std::to_string(WTERMSIG(status));
+  if (!said.empty()) text += ": " + said;
+  if (text.size() >= kErrorTextSize) text.resize(kErrorTextSize - 1);
+  return text;
+}
+
+}  // namespace
+
 bool KVCPTDev::LoadWithScript(Context ctx, uint32_t, const char* path, uint32_t*, uint32_t*,
                               uint32_t*, uint32_t*) {
   SetCallbackContext(ctx);
@@ -150,12 +215,17 @@ bool KVCPTDev::RunLoadScript(const char* path, std::string_view address) {
   // shell text.
   pid_t pid = -1;
   bool started = false;
+  ScriptErrors errors;
   if (!commandLine.empty()) {
     std::vector<std::string> args = {"/bin/sh", "-c", shell, "sh", record.file, ip, record.parameter};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    started = posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    errors.Redirect(&actions);
+    started = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
   }
   if (!started) {
     ReportError(kErrorScriptCreate, GetEventCallback());
@@ -188,9 +258,10 @@ bool KVCPTDev::RunLoadScript(const char* path, std::string_view address) {
   // A script killed by a signal has failed as surely as one that exits
   // nonzero.
   if (ended && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
-    ReportError(kErrorLaunch, GetEventCallback());
+    ReportErrorText(kErrorLaunch, LaunchFailureText(status, errors.LastLine()), GetEventCallback());
     return false;
   }
+  errors.PassOn();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devkit_common.h"
@@ -372,6 +373,26 @@ TEST_F(CommonSlots, GetLastErrorTextAfterSuccessAndAfterAnError) {
   EXPECT_TRUE(intf.GetLastErrorText(nullptr, &number, text));
   EXPECT_EQ(number, 19u);
   EXPECT_EQ(std::string(text), ErrorText(19));
+}
+
+// Two clients' commands on one kit run on two threads: a command of the
+// one between the other's failed command and its question for the reason
+// changes nothing of that reason.
+TEST_F(CommonSlots, EachThreadAsksForTheReasonOfItsOwnCommand) {
+  EXPECT_FALSE(intf.Reserved0(1));  // fails, with error 1
+  uint32_t otherNumber = 99;
+  std::thread other([&] {
+    EXPECT_TRUE(intf.CheckPreferences(nullptr, 0));  // succeeds, clearing its error
+    char text[256];
+    intf.GetLastErrorText(nullptr, &otherNumber, text);
+  });
+  other.join();
+  EXPECT_EQ(otherNumber, 0u);
+  uint32_t number = 0;
+  char text[256];
+  EXPECT_TRUE(intf.GetLastErrorText(nullptr, &number, text));
+  EXPECT_EQ(number, 1u);
+  EXPECT_STREQ(text, "[001] Unimplemented function");
 }
 
 TEST_F(CommonSlots, UnknownStateQueryIsReportedAsConsoleText) {

@@ -190,6 +190,12 @@ class CcTransport {
   CcStats stats_;
 };
 
+// Why a link to the target at `address` and `port` did not open: the words
+// every route over this transport gives for a handshake nobody answered.
+inline std::string NoKitAnswersAt(std::string_view address, uint16_t port) {
+  return "no development kit answers at " + std::string(address) + " port " + std::to_string(port);
+}
+
 // The library's transport: each plug-in that carries the transport has one,
 // which its owner addresses through the functions below.
 CcTransport& CcModuleTransport();

@@ -1,8 +1,9 @@
 // The server application: the command lanes that run each session's client
-// commands in order, one lane per session, the command handlers, the
-// callbacks a dev-kit plug-in calls, the preference managers and the
-// listening server. The program `Tesk` runs one, headless; the tests run
-// one in-process over a scratch program folder.
+// commands in order, one lane per session, and hand each decoded command to
+// the part that carries it out (the kits' connections, the program
+// commands, the downloads, over the kits' claims that they share); the
+// preference managers and the listening server. The program `Tesk` runs
+// one, headless; the tests run one in-process over a scratch program folder.
 #pragma once
 
 #include <atomic>
@@ -12,56 +13,20 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <span>
 #include <string>
 #include <thread>
 
+#include "tesk_connect.h"
+#include "tesk_download.h"
+#include "tesk_kits.h"
 #include "tesk_prefs.h"
+#include "tesk_program.h"
 #include "tesk_server.h"
 
 namespace vx::tesk {
 
-// One line of a download script.
-struct LoadScriptEntry {
-  // -1 no action, 0 load to the main processor, 1 load to the I/O
-  // processor, 2 download and run.
-  int32_t kind = -1;
-  std::string path;
-  std::string arguments;
-  uint32_t address = 0;
-};
-
-// The context a dev-kit plug-in is given for every operation on a kit, the
-// same whichever client's command calls it: the plug-in keeps one context
-// for its callbacks, and a kit may be shared. What the kit's program
-// produces (console text, events, host-file requests) goes to `owner`,
-// whichever client's command is in the plug-in when it arrives; what
-// belongs to a command (its progress and cancel check) goes to the client
-// whose command runs on the calling thread. A callback holds the session it
-// delivers to (`inUse`), and a session that leaves the kit waits until no
-// callback holds it, so none reaches a session that has gone.
-struct KitRoute {
-  std::mutex lock;
-  std::condition_variable released;
-  CClientSession* owner = nullptr;
-  std::map<CClientSession*, int> inUse;
-  // Held while a session connects the kit through its plug-in or
-  // disconnects it: whether a connect joins the kit's connection, and
-  // whether a disconnect ends it for good, is decided under it together
-  // with the plug-in's work, so a session that leaves never disconnects a
-  // kit under one that has just joined it, and two sessions never open or
-  // close the plug-in's link at once.
-  std::mutex connection;
-};
-
 class TeskApplication final : public ISessionOwner {
  public:
-  // A download script's line, reported to the session when it is wrong;
-  // no entry for a line that is not one.
-  static std::optional<LoadScriptEntry> ParseLoadScriptLine(CClientSession& session,
-                                                            const std::string& line);
-
   using Notes = std::function<void(const std::string&)>;
 
   // `programFolder` is the folder of the server program, under which the
@@ -85,10 +50,10 @@ class TeskApplication final : public ISessionOwner {
   const std::string& ProgramFolder() const { return programFolder_; }
 
   // ISessionOwner
-  void Post(uint32_t message, CClientSession* session, Bytes copy) override;
+  void Post(CClientSession* session, ClientCommand command) override;
   void Forget(CClientSession* session) override;
-  void DisconnectDevKit(CClientSession& session) override;
-  void SessionEnded(CClientSession& session) override;
+  void DisconnectDevKit(CClientSession& session) override { connections_.Disconnect(session, false); }
+  void SessionEnded(CClientSession& session) override { connections_.SessionEnded(session); }
 
   // What a client's commands waiting in its lane may take before the client
   // is dropped (its connection shut down, with a note): far more than a
@@ -100,9 +65,8 @@ class TeskApplication final : public ISessionOwner {
 
  private:
   struct Posted {
-    uint32_t message;
     CClientSession* session;
-    Bytes copy;
+    ClientCommand command;
   };
   // Each session's commands run in order on a thread of the session's own
   // (its lane), so that a long command of one client (a large download, a
@@ -119,72 +83,10 @@ class TeskApplication final : public ISessionOwner {
   void LaneLoop(Lane* lane);
   // Notes the tray tip of a start, after the reason when it failed.
   bool Started(bool ok);
-  void Handle(const Posted& posted);
-
-  // Command handlers.
-  void SetTarget(CClientSession& session, const Bytes& message);
-  void ConnectDevKit(CClientSession& session, const Bytes& message);
-  // Binds and connects the kit; true when the program download follows.
-  bool ConnectUnderDeviceLock(CClientSession& session, const ConnectRequest& request);
-  bool BindDevKit(CClientSession& session, const TargetRecord& record);
-  void ReleaseDevKit(CClientSession& session);
-  // A dev-kit plug-in holds one kit connection: the sessions that connect
-  // through it share it only when they name the same kit with the same
-  // preferences (`block`), until each disconnects or ends. False, with the
-  // reason sent to the session, when other sessions hold it for another.
-  // Whether the session joins a connection the others have made is asked
-  // afterwards, under the kit's connection lock (ClaimJoins).
-  bool ClaimDevKit(CClientSession& session, comm::devkit::IKVCPCommIntf* kit,
-                   std::span<const uint8_t> block);
-  // The session's connect through its claimed plug-in succeeded.
-  void ClaimConnected(CClientSession& session, const std::string& alternative);
-  // The session is about to run a program on its kit: what the program
-  // asks of its host goes to this session's client from now on.
-  void ClaimRunning(CClientSession& session);
-  void UnclaimDevKit(CClientSession& session);
-  // After a failed command of the session on its kit: the plug-in's reason,
-  // which its callbacks took to the kit's owner, told to the session too.
-  void TellKitFailure(CClientSession& session);
-  // The plug-in's text of its last error, without its line end; empty when
-  // it has none.
-  static std::string KitErrorText(CClientSession& session);
-  // Another session still connected through the session's plug-in, or
-  // about to join its connection (under the kit's connection lock).
-  bool SharesDevKit(CClientSession& session);
-  // The session's kit is connected already (its claim's connection is
-  // joined rather than made); `alternative` names the connection's address.
-  // Under the kit's connection lock.
-  bool ClaimJoins(CClientSession& session, std::string* alternative);
-  // The kit's connection has ended: the next session to connect makes a
-  // new one. Under the kit's connection lock.
-  void ClaimDisconnected(comm::devkit::IKVCPCommIntf* kit);
-  // Takes the kit's connection lock (see KitRoute).
-  std::unique_lock<std::mutex> HoldKitConnection(comm::devkit::IKVCPCommIntf* kit);
-  // The answer to a connect that failed: the connect result and the short
-  // download result.
-  void SendConnectFailed(CClientSession& session, const ConnectRequest& request);
-  // True when the connect goes on with the program download.
-  bool FinishConnect(CClientSession& session, bool success, const ConnectRequest& request,
-                     const std::string& alternative);
-  void DownloadProgram(CClientSession& session, const ConnectRequest& request);
-  bool DownloadElf(CClientSession& session, const std::string& path, bool run, bool ioProcessor);
-  void RunLoadScript(CClientSession& session, const std::string& script);
-  bool DownloadDataFile(CClientSession& session, const std::string& path, uint32_t address);
-  void DownloadDataFile(CClientSession& session, const Bytes& message);
-  // `clientAsked`: the client's disconnect command, which is answered even
-  // when there is nothing to disconnect.
-  void Disconnect(CClientSession& session, bool clientAsked);
-  void RunProgram(CClientSession& session);
-  void StopProgram(CClientSession& session);
-  void ReadTargetMemory(CClientSession& session, const Bytes& message);
-  void WriteTargetMemory(CClientSession& session, const Bytes& message);
-  void ListIopModules(CClientSession& session);
-  void WriteCore(CClientSession& session, const Bytes& message);
-  // Why a command of a session whose client has gone gave up, for its note.
-  std::string GaveUpBecause() const;
-  // The session's program saved as a core file at `path`; false with the
-  // reason (naming the file) when there is none to write or it cannot be.
-  bool WriteCoreFile(CClientSession& session, const std::string& path, std::string* problem);
+  // Runs one command of the session: hands it to the part that carries it
+  // out.
+  void Handle(CClientSession& session, const ClientMessage& request);
+  void SetTarget(CClientSession& session, const SetTargetRequest& request);
 
   std::string programFolder_;
   Notes notes_;
@@ -197,36 +99,14 @@ class TeskApplication final : public ISessionOwner {
   bool quit_ = false;
   std::atomic<size_t> laneLimit_{kDefaultOutboxLimit * 4};
 
-  std::mutex claimsLock_;
-  // The kit's `owner` is the session whose program runs there, else the
-  // first to connect; it is moved on to another session before it goes.
-  struct KitClaim {
-    Bytes block;
-    std::vector<CClientSession*> sessions;
-    bool connected = false;
-    std::string alternative;
-    CClientSession* owner = nullptr;
-  };
-  // The kit's route (made on first use; under the claims lock).
-  KitRoute& RouteOf(comm::devkit::IKVCPCommIntf* kit);
-  // Points the kit's route at the claim's owner, else at the session
-  // connecting it (under the claims lock).
-  void Reroute(comm::devkit::IKVCPCommIntf* kit, const KitClaim& claim);
-  std::map<comm::devkit::IKVCPCommIntf*, KitClaim> claims_;
-  // Kept for the application's life: a plug-in keeps the context it was
-  // last given after its kit's last client has gone.
-  std::map<comm::devkit::IKVCPCommIntf*, std::unique_ptr<KitRoute>> routes_;
+  // The parts, each over those before it.
+  KitClaims claims_;
+  KitConnections connections_{programFolder_, server_, claims_};
+  ProgramCommands program_{server_, claims_};
+  Downloads downloads_{programFolder_, server_, program_};
 
   // Last: its sessions end before the rest of the application.
   CCommServer server_{*this};
 };
-
-// The callbacks a bound dev-kit plug-in is given; the context is the kit's
-// route (`KitRoute`).
-void OnDevKitEvent(comm::devkit::Context context, uint32_t event,
-                   const comm::devkit::EventWord* record);
-int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32_t value,
-                         uint32_t unused);
-int32_t OnDevKitRequest(comm::devkit::Context context, uint8_t* request);
 
 }  // namespace vx::tesk

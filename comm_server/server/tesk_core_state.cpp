@@ -81,12 +81,13 @@ std::string Hex(uint32_t value) {
   return text;
 }
 
-// The kit's own account of its last failure, in parentheses; empty when it
-// reports none.
-std::string KitError(IKVCPCommIntf& kit) {
+// The kit's own account of the calling thread's last failure on it, in
+// parentheses; empty when it reports none. Asked with the source's context,
+// which the question makes the plug-in's callback context.
+std::string KitError(const CoreSource& source) {
   uint32_t number = 0;
   char text[257] = {};  // the plug-in writes at most 256 bytes
-  kit.GetLastErrorText(nullptr, &number, text);
+  source.kit->GetLastErrorText(source.context, &number, text);
   text[255] = 0;
   if (number == 0) return "";
   std::string said = text;
@@ -116,7 +117,7 @@ struct Reader {
       if (!source.kit->ReadMemory(source.context, source.processor, at, &destination,
                                   static_cast<int32_t>(count))) {
         problem = "the development kit did not give its memory at " + Hex(start) + "-" + Hex(end) +
-                  KitError(*source.kit);
+                  KitError(source);
         return false;
       }
       at += count;
@@ -215,7 +216,7 @@ std::optional<KitState> ReadKitState(const CoreSource& source, std::string* prob
   if (!reader.ServerMap() && !reader.PowerPcMap()) {
     *problem = "the development kit gives none of the registers a core file holds (register groups 17 "
                "and 19, or register kinds 1 to 5)" +
-               KitError(*source.kit);
+               KitError(source);
     return std::nullopt;
   }
   if (gaveUp != nullptr) *gaveUp = reader.gaveUp;

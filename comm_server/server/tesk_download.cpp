@@ -10,7 +10,7 @@
 
 #include <vx/text.h>
 
-#include "tesk_app.h"
+#include "tesk_download.h"
 #include "tesk_elf.h"
 
 namespace vx::tesk {
@@ -35,7 +35,7 @@ std::string NotRegularText(const std::string& path) {
 
 }  // namespace
 
-void TeskApplication::DownloadProgram(CClientSession& session, const ConnectRequest& request) {
+void Downloads::DownloadProgram(CClientSession& session, const ConnectRequest& request) {
   std::string path = request.path;
   if (request.ioProcessor) {
     // The I/O processor boots the server's own flash image; the client's
@@ -63,8 +63,8 @@ void TeskApplication::DownloadProgram(CClientSession& session, const ConnectRequ
   }
 }
 
-bool TeskApplication::DownloadElf(CClientSession& session, const std::string& path, bool run,
-                                  bool ioProcessor) {
+bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bool run,
+                            bool ioProcessor) {
   // The list is visited before this session's device lock is taken: a
   // session's destruction takes its device lock under the list lock.
   if (session.targetKind == kTargetGameCube) {
@@ -116,26 +116,26 @@ bool TeskApplication::DownloadElf(CClientSession& session, const std::string& pa
     }
   }
   auto& r = session.loadResults;
-  bool result =
-      kit->LoadWithScript(session.kitContext, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]);
+  KitOutcome load = Outcome(
+      session, kit->LoadWithScript(session.kitContext, processor, path.c_str(), &r[0], &r[1], &r[2], &r[3]));
+  bool result = load.ok;
   if (!result) {
     // Said in the notes too: what the kit lacked (a library, a kit that
     // answers, a script) is the server's set-up as much as the client's.
-    std::string why = KitErrorText(session);
-    notes_("Tesk: the download of " + path + " failed" + (why.empty() ? "" : ": " + why));
-    TellKitFailure(session);
+    server_.Note("Tesk: the download of " + path + " failed" + (load.reason.empty() ? "" : ": " + load.reason));
+    TellKitFailure(session, load.reason);
   }
   session.Send(EncodeDownloadResult(result, path));
   if (result) {
     session.loaded = true;
     kit->SetProgressCallback(nullptr);
   }
-  if (run) RunProgram(session);
+  if (run) program_.Run(session);
   return result;
 }
 
-bool TeskApplication::DownloadDataFile(CClientSession& session, const std::string& path,
-                                       uint32_t address) {
+bool Downloads::DownloadDataFile(CClientSession& session, const std::string& path,
+                                 uint32_t address) {
   std::lock_guard device(session.deviceLock);
   const uint32_t start = address;
   session.SendText("Downloading " + path + " \r\n");
@@ -145,10 +145,10 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
   if (check == FileCheck::kRegular) file.open(path, std::ios::binary);
   struct stat status{};
   if (!file.is_open()) {
-    notes_("Could not open data file " + path);
+    server_.Note("Could not open data file " + path);
     if (check == FileCheck::kNotRegular) session.SendText(NotRegularText(path));
   } else if (::stat(path.c_str(), &status) != 0) {
-    notes_("Could not find the size of the file " + path);
+    server_.Note("Could not find the size of the file " + path);
   } else if (IKVCPCommIntf* kit = session.devKit; kit == nullptr) {
     // Without a kit nothing can be written; the client hears it failed.
     session.SendText("DevKit is currently not connected\r\n");
@@ -160,8 +160,8 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
       // is stopping): the download ends at this piece, failed, and the
       // session goes on to its end.
       if (session.ClientGone()) {
-        notes_("Tesk: gave up the download of " + path + " at " + std::to_string(address - start) +
-               " bytes: " + GaveUpBecause());
+        server_.Note("Tesk: gave up the download of " + path + " at " + std::to_string(address - start) +
+               " bytes: " + server_.GaveUpBecause());
         ok = false;
         break;
       }
@@ -169,11 +169,14 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
       std::streamsize got = file.gcount();
       // A piece the kit refuses fails the download: the rest would land
       // after a hole, and the client must not hear it succeeded.
-      if (got > 0 && !kit->WriteMemory(session.kitContext, session.processor, address, piece,
-                                       static_cast<int32_t>(got))) {
-        TellKitFailure(session);
-        ok = false;
-        break;
+      if (got > 0) {
+        KitOutcome write = Outcome(session, kit->WriteMemory(session.kitContext, session.processor,
+                                                             address, piece, static_cast<int32_t>(got)));
+        if (!write.ok) {
+          TellKitFailure(session, write.reason);
+          ok = false;
+          break;
+        }
       }
       address += static_cast<uint32_t>(got);
       if (!file) {
@@ -189,15 +192,12 @@ bool TeskApplication::DownloadDataFile(CClientSession& session, const std::strin
   return ok;
 }
 
-void TeskApplication::DownloadDataFile(CClientSession& session, const Bytes& message) {
-  ClientMessage decoded = DecodeClientMessage(message);
-  const auto* request = std::get_if<DataFileRequest>(&decoded);
-  if (request == nullptr) return;
-  DownloadDataFile(session, request->path, request->loadAddress);
+void Downloads::DownloadDataFile(CClientSession& session, const DataFileRequest& request) {
+  DownloadDataFile(session, request.path, request.loadAddress);
 }
 
-std::optional<LoadScriptEntry> TeskApplication::ParseLoadScriptLine(CClientSession& session,
-                                                                   const std::string& line) {
+std::optional<LoadScriptEntry> Downloads::ParseLoadScriptLine(CClientSession& session,
+                                                             const std::string& line) {
   auto word = [&](size_t& at) {
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
     size_t start = at;
@@ -233,7 +233,7 @@ std::optional<LoadScriptEntry> TeskApplication::ParseLoadScriptLine(CClientSessi
   return entry;
 }
 
-void TeskApplication::RunLoadScript(CClientSession& session, const std::string& script) {
+void Downloads::RunLoadScript(CClientSession& session, const std::string& script) {
   if (CheckFile(script) != FileCheck::kRegular) {
     session.SendText("Can't read the download script " + script + "\r\n");
     session.Send(EncodeDownloadResult(false, script));

@@ -4,7 +4,6 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
-#include <vx/target/byte_order.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,22 +64,6 @@ std::string GetPeerHostName(const comm::CKVSocket& socket) {
   char dotted[INET_ADDRSTRLEN] = {};
   ::inet_ntop(AF_INET, &address.sin_addr, dotted, sizeof dotted);
   return dotted;
-}
-
-PostedCommand FrameMessageFor(uint32_t command) {
-  switch (command) {
-    case kCmdConnect: return {kMsgConnect, true};
-    case kCmdDisconnect: return {kMsgDisconnect, false};
-    case kCmdRun: return {kMsgRun, false};
-    case kCmdStop: return {kMsgStop, false};
-    case kCmdDataFile: return {kMsgDataFile, true};
-    case kCmdWriteMemory: return {kMsgWriteMemory, true};
-    case kCmdReadMemory: return {kMsgReadMemory, true};
-    case kCmdSetTarget: return {kMsgSetTarget, true};
-    case kCmdCoreFile: return {kMsgCoreFile, true};
-    case kCmdListModules: return {kMsgListModules, false};
-    default: return {};
-  }
 }
 
 // ---- Sessions -----------------------------------------------------------------------
@@ -214,10 +197,11 @@ void CClientSession::ClientReceiveLoop() {
     uint32_t length = 0;
     if (socket_->ReceiveMessage(&buffer, &length, 0) == 0) break;
     std::unique_ptr<uint8_t[]> owned(buffer);
-    std::span<const uint8_t> message(buffer, length);
-    // The decoder checks every length against the message; a command too
-    // short for its layout is ignored like an unknown one.
-    ClientMessage decoded = DecodeClientMessage(message);
+    // Decoded here, once: the decoder checks every length against the
+    // message, and a command too short for its layout is ignored like an
+    // unknown one. The lane gets the decoded command with its bytes.
+    ClientCommand command(Bytes(buffer, buffer + length));
+    const ClientMessage& decoded = command.Request();
     if (const auto* reply = std::get_if<ClientReply>(&decoded)) {
       OnClientReply(*reply);
       continue;
@@ -226,11 +210,7 @@ void CClientSession::ClientReceiveLoop() {
         std::holds_alternative<UnknownCommand>(decoded)) {
       continue;
     }
-    uint32_t command =
-        target::Read32(buffer + offsetof(TeskMessage, command), target::kLittleEndianOrder);
-    PostedCommand posted = FrameMessageFor(command);
-    if (posted.message == 0) continue;
-    owner_.Post(posted.message, this, posted.withCopy ? Bytes(message.begin(), message.end()) : Bytes{});
+    owner_.Post(this, std::move(command));
   }
   clientGone_ = true;
   if (socket_->PartialMessageTimedOut()) {

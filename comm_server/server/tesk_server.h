@@ -67,27 +67,26 @@ class ManualResetEvent {
 // when the look-up finds none.
 std::string GetPeerHostName(const comm::CKVSocket& socket);
 
-// Messages posted to a session's lane for its commands.
-enum FrameMessage : uint32_t {
-  kMsgConnect = 0x402,
-  kMsgRun = 0x403,
-  kMsgDisconnect = 0x404,
-  kMsgStop = 0x405,
-  kMsgDataFile = 0x406,
-  kMsgReadMemory = 0x408,
-  kMsgWriteMemory = 0x409,
-  kMsgSetTarget = 0x412,
-  kMsgCoreFile = 0x416,
-  kMsgListModules = 0x417,
-};
+// A client's message, decoded once, as its command waits for the session's
+// lane and runs there: the message's bytes and what they ask. What the
+// request holds of the message (a write's data, a target's block) points
+// into the bytes, which move with it; it is never copied.
+class ClientCommand {
+ public:
+  explicit ClientCommand(Bytes message)
+      : bytes_(std::move(message)), request_(DecodeClientMessage(bytes_)) {}
+  ClientCommand(ClientCommand&&) = default;
+  ClientCommand& operator=(ClientCommand&&) = default;
+  ClientCommand(const ClientCommand&) = delete;
+  ClientCommand& operator=(const ClientCommand&) = delete;
 
-// The frame message of a client command and whether it carries the copy;
-// 0 for a command that is not posted.
-struct PostedCommand {
-  uint32_t message = 0;
-  bool withCopy = false;
+  const ClientMessage& Request() const { return request_; }
+  size_t Size() const { return bytes_.size(); }
+
+ private:
+  Bytes bytes_;
+  ClientMessage request_;
 };
-PostedCommand FrameMessageFor(uint32_t command);
 
 class CClientSession;
 
@@ -109,7 +108,8 @@ inline constexpr std::chrono::milliseconds kAcceptRetryWait{100};
 // What sessions need of the application around them.
 class ISessionOwner {
  public:
-  virtual void Post(uint32_t message, CClientSession* session, Bytes copy) = 0;
+  // A command of the session's client, for its lane.
+  virtual void Post(CClientSession* session, ClientCommand command) = 0;
   // Drops every posted message of the session and waits until no handler
   // runs for it.
   virtual void Forget(CClientSession* session) = 0;
@@ -288,6 +288,10 @@ class CCommServer {
   // StopServer is closing the client connections: a command that gives up
   // now does so because the server stops, not because its client left.
   bool Stopping() const { return stopping_.load(); }
+  // Why a command of a session whose client has gone gave up, for its note.
+  std::string GaveUpBecause() const {
+    return Stopping() ? "the server is stopping" : "its client's connection has closed";
+  }
 
   // How long a forwarded request waits for its client's reply.
   void SetReplyWait(std::chrono::milliseconds wait) { replyWait_ = wait; }

@@ -313,8 +313,10 @@ TEST(ForwardedRequests, AClientWhoseCommandsPileUpBehindAWaitIsDropped) {
   EXPECT_TRUE(testing::WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
   {
     std::lock_guard hold(notesLock);
-    ASSERT_EQ(notes.size(), 1u);
+    // Its connect, which waited, was given up with it.
+    ASSERT_EQ(notes.size(), 2u);
     EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
+    EXPECT_EQ(notes[1], "Tesk: gave up the connect to the development kit: its client's connection has closed");
   }
   other->Send(EncodeRun(""));
   EXPECT_EQ(other->NextRefusal(), "No program to run\r\n");

@@ -1023,7 +1023,15 @@ TEST(TeskKitRoutes, AConnectToAKitThatDoesNotAnswerEndsWhenNobodyWaitsForIt) {
   }
 }
 
-// A connect that finds no kit names the address and port it tried.
+// How often `part` occurs in `text`.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// A connect that finds no kit names the address and port it tried, once,
+// and leaves a note saying so.
 TEST(TeskKitRoutes, AConnectThatFindsNoKitNamesWhereItLooked) {
   RouteSession s(Route::kTdev);
   SilentKit gone;
@@ -1033,10 +1041,13 @@ TEST(TeskKitRoutes, AConnectThatFindsNoKitNamesWhereItLooked) {
   s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
   std::string texts;
   EXPECT_FALSE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
-  EXPECT_NE(texts.find("[004] Unable to connect: no development kit answers at 127.0.0.1 port " +
-                       std::to_string(gone.port())),
-            std::string::npos)
-      << texts;
+  const std::string reason =
+      "[004] Unable to connect: no development kit answers at 127.0.0.1 port " + std::to_string(gone.port());
+  EXPECT_EQ(Occurrences(texts, reason), 1u) << texts;
+  EXPECT_TRUE(WaitUntil([&] {
+    return s.install.tesk->Output().find("Tesk: the connect to the development kit failed: " + reason + "\n") !=
+           std::string::npos;
+  })) << s.install.tesk->Output();
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
@@ -1278,21 +1289,32 @@ TEST(TeskKitRoutes, AClientSharingAKitAnotherLostIsToldWhyItsReadFails) {
 }
 
 TEST(TeskKitRoutes, AGdevDownloadWithoutItsLibraryOrItsKitNamesWhatIsMissing) {
+  enum class KitPort { kUnset, kTheKits, kNobodys };
   struct Case {
-    bool library;  // ODEMUSDKBIN set
-    bool kitPort;  // VX_EXI2_KIT_PORT set
+    bool library;     // ODEMUSDKBIN set
+    KitPort kitPort;  // VX_EXI2_KIT_PORT
     std::string missing;
   };
+  SilentKit gone;
+  ASSERT_NE(gone.port(), 0);
+  gone.Close();
   const Case cases[] = {
-      {false, true, "[004] Unable to connect: no path of the EXI2 library odemu_exi2_comm.dll: ODEMUSDKBIN is not set"},
-      {true, false, "could not open the link to the kit: VX_EXI2_KIT_PORT is not set"},
+      {false, KitPort::kTheKits,
+       "[004] Unable to connect: no path of the EXI2 library odemu_exi2_comm.dll: ODEMUSDKBIN is not set"},
+      {true, KitPort::kUnset, "could not open the link to the kit: VX_EXI2_KIT_PORT is not set"},
+      // Where the kit was looked for, as the TDEV route names it.
+      {true, KitPort::kNobodys,
+       "could not open the link to the kit: no development kit answers at 127.0.0.1 port " +
+           std::to_string(gone.port()) + " (VX_EXI2_KIT_PORT)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
     RouteSession s(Route::kGdev);
     simkit::SimKit kit({.loadFile = s.loadFile});
     if (!c.library) unsetenv("ODEMUSDKBIN");
-    ASSERT_NO_FATAL_FAILURE(s.Start(c.kitPort ? kit.port() : 0));
+    ASSERT_NO_FATAL_FAILURE(s.Start(c.kitPort == KitPort::kTheKits   ? kit.port()
+                                    : c.kitPort == KitPort::kNobodys ? gone.port()
+                                                                     : 0));
     s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
     std::string texts;
     ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
@@ -1445,6 +1467,98 @@ TEST(SimKitProgram, AnIdleKitWaitsForADatagramWithoutWaking) {
   std::string texts;
   ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
   EXPECT_LT(wakeupsWhileIdle(), 50u);
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+// A load script that cannot be run fails the download with its cause, over
+// either route: how the script ended and what it said.
+TEST(TeskKitRoutes, ALoadScriptThatCannotRunGivesTheClientItsCause) {
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    fs::remove(s.files.path() / "bin" / "odrun.bat");
+    simkit::SimKit kit({.loadFile = s.loadFile});
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
+    std::string texts;
+    ASSERT_TRUE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    texts.clear();
+    EXPECT_FALSE(s.client->NextAfterTexts(&texts).As<DownloadResult>().success);
+    const std::string reason =
+        "[018] Error in launch.: the load script exited with status 127: sh: 1: odrun.bat: not found";
+    EXPECT_EQ(Occurrences(texts, reason), 1u) << texts;
+    EXPECT_TRUE(WaitUntil([&] {
+      return s.install.tesk->Output().find("Tesk: the download of " + s.program + " failed: " + reason) !=
+             std::string::npos;
+    })) << s.install.tesk->Output();
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+  }
+}
+
+// Eight clients share one kit, each downloading again and again, now a
+// program the load script takes, now one of its own that the script
+// refuses, naming it. Every failed download is told its own reason (the
+// one that names its own program), once, and the server notes it.
+TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
+  RouteSession s(Route::kTdev);
+  s.files.Write("bin/odrun.bat", "#!/bin/sh\ncase \"$1\" in *refused*) echo \"the kit refuses $1\" >&2; exit 3;; esac\n"
+                                 "cp \"$1\" '" + s.loadFile + "'.$$ && mv -f '" + s.loadFile + "'.$$ '" +
+                                 s.loadFile + "'\n");
+  simkit::SimKit kit({.loadFile = s.loadFile});
+  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+  constexpr int kClients = 8;
+  constexpr int kRounds = 20;
+  std::vector<std::unique_ptr<TestClient>> clients;
+  std::vector<std::string> refused;
+  for (int k = 0; k < kClients; ++k) {
+    clients.push_back(k == 0 ? std::move(s.client) : s.NewClient());
+    refused.push_back(s.files / ("refused-" + std::to_string(k) + ".elf"));
+    fs::copy_file(s.program, refused.back());
+  }
+  auto reasonFor = [&](int k) {
+    return "[018] Error in launch.: the load script exited with status 3: the kit refuses " + refused[k];
+  };
+  std::vector<std::string> faults(kClients);
+  std::vector<std::thread> threads;
+  for (int k = 0; k < kClients; ++k) {
+    threads.emplace_back([&, k] {
+      TestClient& client = *clients[k];
+      for (int round = 0; round < kRounds && faults[k].empty(); ++round) {
+        const bool fails = round % 2 == 1;
+        if (round > 0) client.Send(EncodeSetTarget(kTargetGameCube, s.block));
+        client.Send(EncodeConnect((fails ? refused[k] : s.program).c_str(), false, false, 0));
+        std::string texts;
+        // A connected client's connect disconnects it first, and says so.
+        Received connect = client.NextAfterTexts(&texts);
+        ServerMessage decoded = connect.Decode();
+        if (const auto* result = std::get_if<CommandResult>(&decoded);
+            result != nullptr && result->command == kCmdDisconnectResult)
+          decoded = (connect = client.NextAfterTexts(&texts)).Decode();
+        const auto* connected = std::get_if<ConnectResult>(&decoded);
+        if (connected == nullptr || !connected->success) {
+          faults[k] = "round " + std::to_string(round) + ": no connect: " + texts;
+          break;
+        }
+        Received download = client.NextAfterTexts(&texts);
+        decoded = download.Decode();
+        const auto* loaded = std::get_if<DownloadResult>(&decoded);
+        if (loaded == nullptr || loaded->success == fails) {
+          faults[k] = "round " + std::to_string(round) + ": the download " +
+                      (loaded == nullptr ? "got no answer" : loaded->success ? "worked" : "failed") + ": " + texts;
+        } else if (fails && Occurrences(texts, reasonFor(k)) != 1) {
+          faults[k] = "round " + std::to_string(round) + ": its reason " +
+                      std::to_string(Occurrences(texts, reasonFor(k))) + " times in: " + texts;
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int k = 0; k < kClients; ++k) EXPECT_EQ(faults[k], "") << "client " << k;
+  std::string out = s.install.tesk->Output();
+  for (int k = 0; k < kClients; ++k)
+    EXPECT_EQ(Occurrences(out, "Tesk: the download of " + refused[k] + " failed: " + reasonFor(k) + "\n"),
+              size_t(kRounds / 2))
+        << out;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 

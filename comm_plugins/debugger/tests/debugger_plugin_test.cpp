@@ -287,6 +287,22 @@ TEST(BbaPlugin, RefusedConnectionsAndThreads) {
   EXPECT_LT(comm->OpenConnection(&status, &record, &progress), 0);
   EXPECT_GE(progress.asked.load(), 1);
   EXPECT_EQ(comm->IsConnected(0), 0);
+  ASSERT_FALSE(progress.texts.empty());
+  EXPECT_EQ(progress.texts.back(), "Failed to open cc communications: the connect was cancelled");
+
+  // Nothing listens where the record points: the failure names it, in the
+  // words the dev-kit plug-in over the same link uses.
+  uint16_t closed = 0;
+  {
+    comm::testing::UdpEndpoint gone;
+    closed = gone.port();
+  }
+  TestProgress unanswered;
+  ConnRecord none = Record(closed);
+  EXPECT_LT(comm->OpenConnection(&status, &none, &unanswered), 0);
+  EXPECT_EQ(unanswered.texts, std::vector<std::string>{"Failed to open cc communications: no development kit "
+                                                       "answers at 127.0.0.1 port " + std::to_string(closed)});
+  EXPECT_EQ(comm->IsConnected(0), 0);
 
   // An address that is no address.
   ConnRecord bad = Record(nobody.port());

@@ -15,6 +15,7 @@
 #include "debugger_comm.h"
 #include "debugger_test_support.h"
 #include "sim_kit.h"
+#include "transport_peer.h"
 #include "vx/testing/test_support.h"
 
 namespace vx::comm::debugger {
@@ -180,48 +181,71 @@ TEST(GdevPlugin, ADebuggerSessionWithTheKitThroughTheExi2Library) {
   EXPECT_TRUE(kit.Problems().empty());
 }
 
-TEST(GdevPlugin, OpensThatCannotSucceedFailWithTheLinksCode) {
+// A UDP port on loopback where nothing listens.
+uint16_t ClosedPort() {
+  comm::testing::UdpEndpoint probe;
+  uint16_t port = probe.port();
+  return port;
+}
+
+TEST(GdevPlugin, OpensThatCannotSucceedFailWithTheLinksCodeAndReason) {
   Library& lib = GdevLib();
   ASSERT_NE(lib.handle, nullptr) << dlerror();
   simkit::SimKit kit;
   vx::testing::ScratchFolder empty;
-  setenv("VX_EXI2_KIT_PORT", std::to_string(kit.port()).c_str(), 1);
+  const std::string kitPort = std::to_string(kit.port());
+  const uint16_t nobody = ClosedPort();
   struct Case {
     const char* name;
     uint32_t mode;
     std::string folder;  // ODEMUSDKBIN
+    std::string port;    // VX_EXI2_KIT_PORT
     bool cancel;
     int32_t result;
     int asked;  // how often the progress interface is asked
+    std::string why;  // what the failure says after its first words
   };
   const Case cases[] = {
       // No such mode: no attempt to load, and nobody is asked.
-      {"mode 2", 2, EXI2_STANDIN_DIR, false, kNoLibrary, 0},
+      {"mode 2", 2, EXI2_STANDIN_DIR, kitPort, false, kNoLibrary, 0,
+       "no way to find the EXI2 library was chosen"},
       // No library where the variable points: ten attempts, each asked.
-      {"no library", 1, empty.path().string(), false, kNoLibrary, 10},
+      {"no library", 1, empty.path().string(), kitPort, false, kNoLibrary, 10,
+       "the EXI2 library cannot be loaded: " + (empty.path() / kVendorLibrary).string()},
       // The user cancels after the first failed attempt.
-      {"cancelled", 1, empty.path().string(), true, kCancelled, 1},
+      {"cancelled", 1, empty.path().string(), kitPort, true, kCancelled, 1, "the connect was cancelled"},
+      // The vendor library opens no link: no kit where it looks.
+      {"no kit", 1, EXI2_STANDIN_DIR, std::to_string(nobody), false, kNoLibrary, 10,
+       std::string(EXI2_STANDIN_DIR) + "/" + kVendorLibrary +
+           " could not open the link to the kit: no development kit answers at 127.0.0.1 port " +
+           std::to_string(nobody) + " (VX_EXI2_KIT_PORT)"},
   };
   IKVCommunication* comm = Single();
   ASSERT_NE(comm, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setenv("ODEMUSDKBIN", c.folder.c_str(), 1);
+    setenv("VX_EXI2_KIT_PORT", c.port.c_str(), 1);
     TestProgress progress;
     progress.cancel = c.cancel;
     ConnRecord record = GdevRecord(c.mode);
     int32_t status = -5;
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(comm->OpenConnection(&status, &record, &progress), c.result);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Failed to open cc communications\n");
+    // The reason reaches the debugger's console and its progress window.
+    const std::string line = "Failed to open cc communications: " + c.why;
+    std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.rfind(line, 0), 0u) << printed;
+    ASSERT_EQ(progress.texts.size(), 1u);
+    EXPECT_EQ(progress.texts[0] + "\n", printed);
     EXPECT_EQ(status, -5);
     EXPECT_EQ(progress.asked.load(), c.asked);
-    EXPECT_TRUE(progress.texts.empty());
     EXPECT_EQ(comm->IsConnected(0), 0);
     EXPECT_FALSE(VendorLibraryLoaded(EXI2_STANDIN_DIR));
     EXPECT_EQ(comm->CloseConnection(0), 0);
   }
-  // The stand-in was never loaded, so the kit never saw a link.
+  // Only the case without a kit reached the stand-in, and it looked
+  // elsewhere: the kit never saw a link.
   EXPECT_EQ(kit.Sessions(), 0u);
 }
 

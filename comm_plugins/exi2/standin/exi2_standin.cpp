@@ -70,7 +70,7 @@ VX_EXI2_EXPORT int32_t Open() {
   link.cc_init(0);
   link.SetTarget("127.0.0.1", static_cast<uint16_t>(*value));
   if (link.cc_open() < 0) {
-    openError = "no kit answers at 127.0.0.1 port " + std::to_string(*value) + " (VX_EXI2_KIT_PORT)";
+    openError = vx::comm::NoKitAnswersAt("127.0.0.1", static_cast<uint16_t>(*value)) + " (VX_EXI2_KIT_PORT)";
     return -1;
   }
   return 0;
