@@ -133,6 +133,7 @@ struct Section {
   bool forceActive = false;
   uint32_t userType = 1;
   uint32_t userFlags = 3;
+  uint32_t entrySize = 0;         // of a merged section
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;

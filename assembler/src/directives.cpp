@@ -113,6 +113,11 @@ constexpr DirectiveRow kDirectives[] = {
     {"size", Handler::kSize, 0, 0, 0},
     {"type", Handler::kType, 0, 0, 0},
     {"word", Handler::kData, 4, kDataRow, 4},
+    {"zero", Handler::kSpace, 1, kDataRow, 0},
+    // What compilers write for their own assembler's sake: the instruction
+    // set (the processor is the panel's) and the floating-point ABI tags.
+    {"machine", Handler::kIgnored, 0, 0, 0},
+    {"gnu_attribute", Handler::kIgnored, 0, 0, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -149,7 +154,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
-static_assert(std::size(kDirectives) == 84);
+static_assert(std::size(kDirectives) == 87);
 
 struct SectionRule {
   std::string_view name;
@@ -218,6 +223,79 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
   return true;
 }
 
+// GNU mode reads GNU as's form, which compilers write:
+// `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE]]`.
+// A section of a standard name stays that section, so that its kind (small
+// data, no bits) holds whatever the flags say; any other takes the flags
+// and the type as written. A flag or a type this object format cannot
+// carry is refused rather than dropped.
+bool GnuSectionDirective(Assembler& as, const std::string& name, const StatementOperands& ops) {
+  using namespace vx::target;  // section types and flags
+  std::string_view letters = ops[1];
+  if (letters.size() < 2 || letters.back() != '"') {
+    ReportError(as, "Missing closing quote character");
+    return false;
+  }
+  letters = letters.substr(1, letters.size() - 2);
+  uint32_t flags = 0;
+  for (char c : letters) {
+    switch (c) {
+      case 'a': flags |= kShfAlloc; break;
+      case 'w': flags |= kShfWrite; break;
+      case 'x': flags |= kShfExec; break;
+      case 'M': flags |= kShfMerge; break;
+      case 'S': flags |= kShfStrings; break;
+      default:
+        ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
+        return false;
+    }
+  }
+  uint32_t type = kShtProgbits;
+  if (ops.size() > 2) {
+    std::string t = Lower(ops[2]);
+    if (t == "@progbits" || t == "%progbits") type = kShtProgbits;
+    else if (t == "@nobits" || t == "%nobits") type = kShtNobits;
+    else if (t == "@note" || t == "%note") type = kShtNote;
+    else {
+      ReportError(as, "SECTION directive found unknown section type %s", {ops[2]});
+      return false;
+    }
+  }
+  uint32_t entrySize = 0;
+  if (ops.size() > 3) {
+    int32_t v = 0;
+    if (!Evaluate(as, ops[3], &v)) return false;
+    entrySize = static_cast<uint32_t>(v);
+  }
+  if (ops.size() > 4) {
+    ReportError(as, "Unexpected characters at end of line");
+    return false;
+  }
+  if ((flags & kShfMerge) && entrySize == 0) {
+    ReportError(as, "SECTION directive: a merged section needs its entry size");
+    return false;
+  }
+  for (const SectionRule& r : kSectionRows)
+    if (name == r.name) {
+      EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
+      return true;
+    }
+  Section* s = FindSection(as, name);
+  if (s == nullptr) {
+    // As the assembler of compilers does, the section is aligned to what
+    // its alignment directives ask.
+    s = &CreateSection(as, name, kUserSection, 1);
+    s->userType = type;
+    s->userFlags = flags;
+    s->entrySize = entrySize;
+  } else if (s->kind != kUserSection) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  SwitchSection(as, *s);
+  return true;
+}
+
 bool SectionDirective(Assembler& as, const Statement& st) {
   const StatementOperands ops(st);
   if (ops.empty() || ops[0].empty()) {
@@ -235,6 +313,8 @@ bool SectionDirective(Assembler& as, const Statement& st) {
     }
     name = std::move(inside);
   }
+  if (as.GnuMode() && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
+    return GnuSectionDirective(as, name, ops);
   std::string bare = name[0] == '.' ? name.substr(1) : name;
   for (const SectionRule& r : kSectionRows)
     if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
@@ -461,13 +541,33 @@ void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
   EmitBytes(as, bytes.data(), bytes.size());
 }
 
+// Whether the current section holds code: alignment without a fill value
+// there pads with no-op instructions in GNU mode, as the compilers that
+// write that dialect expect of padding they may run through.
+bool InCode(const Assembler& as) {
+  const Section* s = as.section;
+  return s != nullptr && (s->kind == kText || (s->kind == kUserSection && (s->userFlags & vx::target::kShfExec)));
+}
+
+// Pads up to a multiple of n with no-op instructions, after zero bytes up
+// to the next word.
+void PadWithNops(Assembler& as, uint32_t n) {
+  Pad(as, std::min(n, 4u), 1, 0);
+  Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
+}
+
+// `.align N[,FILL[,MAX]]` and its siblings. An empty FILL takes the
+// default; MAX, when given, leaves the location as it is if reaching the
+// alignment needs more bytes than that.
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
-  int32_t written = 0, value = 0;
+  int32_t written = 0, value = 0, most = -1;
   bool wide = false;
   if (ops.empty() || !Evaluate(as, ops[0], &written, &wide)) return false;
-  if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) return false;
-  if (ops.size() > 2) {
+  const bool fillGiven = ops.size() > 1 && !ops[1].empty();
+  if (fillGiven && !Evaluate(as, ops[1], &value)) return false;
+  if (ops.size() > 2 && !Evaluate(as, ops[2], &most)) return false;
+  if (ops.size() > 3) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
@@ -483,7 +583,9 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (n < 2) return true;
   if (n > 16384)
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
-  Pad(as, n, row.sub, static_cast<uint32_t>(value));
+  if (most >= 0 && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
+  if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);
+  else Pad(as, n, row.sub, static_cast<uint32_t>(value));
   as.section->alignment = std::max(as.section->alignment, n);
   return true;
 }
@@ -802,6 +904,9 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
+  // Compilers give an object's type and size before its label; GNU mode
+  // takes the name as a label still to be defined.
+  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, ops[0], kLabel, 0);
   if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
     ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {ops[0]});
     return false;
@@ -930,7 +1035,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kString: return StringDirective(as, row, st);
     case Handler::kSpace: return SpaceDirective(as, st, false);
     case Handler::kFill: return SpaceDirective(as, st, true);
-    case Handler::kAlign: return AlignDirective(as, row, st, false);
+    // GNU mode takes `.align` as GNU as for PowerPC does: a power of two.
+    case Handler::kAlign: return AlignDirective(as, row, st, as.GnuMode() && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);
     case Handler::kVisibility: return VisibilityDirective(as, row, st);
     case Handler::kComm: return CommDirective(as, st, false);

@@ -258,7 +258,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     Elf32Shdr h{.sh_name = s.nameOffset,
                 .sh_offset = offsets[i],
                 .sh_size = s.size,
-                .sh_addralign = s.alignment};
+                .sh_addralign = s.alignment,
+                .sh_entsize = s.entrySize};
     TypeAndFlags(s, &h.sh_type, &h.sh_flags);
     if (!s.HasContents()) h.sh_offset = shoff;
     header(h);
