@@ -557,7 +557,7 @@ void PadWithNops(Assembler& as, uint32_t n) {
 }
 
 // `.align N[,FILL[,MAX]]` and its siblings. An empty FILL takes the
-// default; MAX, when given, leaves the location as it is if reaching the
+// default; MAX, when given and not empty, leaves the location as it is if reaching the
 // alignment needs more bytes than that.
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
@@ -566,7 +566,7 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (ops.empty() || !Evaluate(as, ops[0], &written, &wide)) return false;
   const bool fillGiven = ops.size() > 1 && !ops[1].empty();
   if (fillGiven && !Evaluate(as, ops[1], &value)) return false;
-  if (ops.size() > 2 && !Evaluate(as, ops[2], &most)) return false;
+  if (ops.size() > 2 && !ops[2].empty() && !Evaluate(as, ops[2], &most)) return false;
   if (ops.size() > 3) {
     ReportError(as, "Unexpected characters at end of line");
     return false;

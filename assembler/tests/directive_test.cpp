@@ -1,6 +1,8 @@
 // The directive rows beside sections, data and visibility: alignment and
 // fill variants of GNU style, the rows accepted and ignored, listing
-// control, `end` and `error`.
+// control, `end` and `error`; and what GCC writes, in GNU mode.
+#include <set>
+
 #include "language_helpers.h"
 
 namespace vx::assembler::testing {
@@ -47,6 +49,77 @@ TEST_F(DirectiveTest, EndStopsTheInputAndErrorReports) {
   EXPECT_EQ(FirstError(" .data\n .error \"no such target\"\n"), "2: \"no such target\"");
   // nolist and list count: two nolists need two lists.
   EXPECT_EQ(Bytes(" .data\n nolist\n nolist\n .byte 1\n list\n list\n .byte 2\n", ".data"), "0102");
+}
+
+// Symbols other than sections and files as readelf lists them: "value
+// size type binding name", the section index left out (the assemblers
+// order their sections differently).
+std::set<std::string> NamedSymbols(const std::string& object, const std::string& folder) {
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-s", "-W", object}, folder);
+  std::istringstream in(r.out);
+  std::set<std::string> out;
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream f(l);
+    std::string number, value, size, type, bind, visibility, index, name;
+    if (!(f >> number >> value >> size >> type >> bind >> visibility >> index >> name)) continue;
+    if (number.back() != ':' || type == "SECTION" || type == "FILE") continue;
+    out.insert(value + " " + size + " " + type + " " + bind + " " + name);
+  }
+  return out;
+}
+
+// What GCC writes, in GNU mode, as GNU as assembles it: the bytes and
+// relocations of each section, the type, flags and entry size of its
+// header, and the symbols (the compiler's ".L" labels stay out).
+TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
+  const struct {
+    const char* name;
+    const char* source;
+    std::vector<std::string> sections;
+  } cases[] = {
+      {"sections named with flags, type and entry size",
+       " .section .rodata.str1.4,\"aMS\",@progbits,1\n .align 2\n.LC0:\n .string \"ab\"\n"
+       " .section .text.f,\"ax\",@progbits\n .align 2\n .globl f\n .type f, @function\n"
+       "f:\n lis 9,.LC0@ha\n la 3,.LC0@l(9)\n blr\n .size f,.-f\n"
+       " .section .bss.z,\"aw\",@nobits\n .align 2\n .zero 8\n"
+       " .section .sdata,\"aw\"\n .long 7\n"
+       " .section .note.GNU-stack,\"\",@progbits\n",
+       {".rodata.str1.4", ".text.f", ".bss.z", ".sdata", ".note.GNU-stack"}},
+      {".align as a power of two, an empty fill and a most to skip",
+       " .text\n blr\n .p2align 4,,15\n blr\n .p2align 4,,3\n blr\n blr\n .align 3\n blr\n"
+       " .data\n .byte 1\n .align 3\n .byte 2\n .p2align 2,,\n .byte 3\n .balign 8,,1\n .byte 4\n",
+       {".text", ".data"}},
+      {"type and size before the label, and a relocation of a sum",
+       " .machine ppc\n"
+       " .data\n .align 3\n .type sums, @object\n .size sums, 32\nsums:\n .zero 32\n"
+       " .type Sums, @object\n .size Sums, 4\nSums:\n .long sums+8\n"
+       " .text\n lis 9,sums + 24@ha\n lfd 12,sums+24@l(9)\n lwz 10,ext+4@sda21(0)\n"
+       " .gnu_attribute 4, 1\n",
+       {".text", ".data"}},
+  };
+  // As vxasm --gnu sets the panel: GNU mode from the first line, names
+  // case-sensitive, blanks inside operands.
+  StandardPanels gcc;
+  gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompareWithGnu(c.source, c.sections, gcc);
+    std::string gnuBytes = vx::testing::ReadText(scratch_ / "gnu.o");
+    std::string ourBytes = vx::testing::ReadText(scratch_ / "ours.o");
+    auto gnu = ElfFile::Read(std::vector<uint8_t>(gnuBytes.begin(), gnuBytes.end()));
+    auto ours = ElfFile::Read(std::vector<uint8_t>(ourBytes.begin(), ourBytes.end()));
+    ASSERT_TRUE(gnu && ours);
+    for (const std::string& name : c.sections) {
+      const ElfSection* g = gnu->Section(name);
+      const ElfSection* o = ours->Section(name);
+      ASSERT_TRUE(g && o) << name;
+      EXPECT_EQ(o->type, g->type) << name;
+      EXPECT_EQ(o->flags, g->flags) << name;
+      EXPECT_EQ(o->entsize, g->entsize) << name;
+    }
+    EXPECT_EQ(NamedSymbols(scratch_ / "ours.o", scratch_.path()),
+              NamedSymbols(scratch_ / "gnu.o", scratch_.path()));
+  }
 }
 
 }  // namespace
