@@ -89,11 +89,12 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .text\n blr\n .p2align 4,,15\n blr\n .p2align 4,,3\n blr\n blr\n .align 3\n blr\n"
        " .data\n .byte 1\n .align 3\n .byte 2\n .p2align 2,,\n .byte 3\n .balign 8,,1\n .byte 4\n",
        {".text", ".data"}},
-      {"type and size before the label, and a relocation of a sum",
+      {"type and size before the label, relocations of a sum and of a global definition",
        " .machine ppc\n"
        " .data\n .align 3\n .type sums, @object\n .size sums, 32\nsums:\n .zero 32\n"
-       " .type Sums, @object\n .size Sums, 4\nSums:\n .long sums+8\n"
-       " .text\n lis 9,sums + 24@ha\n lfd 12,sums+24@l(9)\n lwz 10,ext+4@sda21(0)\n"
+       " .globl Sums\n .type Sums, @object\n .size Sums, 4\nSums:\n .long sums+8, Sums+4\n"
+       " .text\n lis 9,sums + 24@ha\n lfd 12,sums+24@l(9)\n lis 9,Sums+2@ha\n"
+       " lwz 10,ext+4@sda21(0)\n"
        " .gnu_attribute 4, 1\n",
        {".text", ".data"}},
   };
