@@ -779,6 +779,8 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     // Every common symbol enters the symbol table, so that references to
     // it name it whether or not it is also declared global.
     s->flags = (s->flags & ~(kGlobalOrExternal | kExternal)) | kCommon | kEmit | kGlobal;
+    // GNU as calls a common symbol data.
+    if (as.GnuMode()) s->type = vx::target::kSttObject;
     s->size = static_cast<uint32_t>(size);
     s->alignment = static_cast<uint32_t>(alignment > 0 ? alignment : std::max(size, 1));
     s->definitionLine = as.statementCount;
@@ -800,6 +802,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
+  if (as.GnuMode()) s->flags |= kEmit | kHasSize;  // as GNU as gives it
   s->value = static_cast<int32_t>(where);
   s->section = bss;
   s->size = static_cast<uint32_t>(size);

@@ -846,8 +846,11 @@ class Encoder {
         ReportError(as_, "Illegal relocatable expression");
         return false;
       }
+      // GNU mode leaves a branch to a global or weak definition to the
+      // link, as GNU as does, even within its section.
       bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
-                   e.plus->section == as_.section;
+                   e.plus->section == as_.section &&
+                   !(as_.GnuMode() && (e.plus->flags & (kGlobal | kWeak)));
       if (!local) {
         if (e.value % 4 != 0) {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");

@@ -97,6 +97,10 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " lwz 10,ext+4@sda21(0)\n"
        " .gnu_attribute 4, 1\n",
        {".text", ".data"}},
+      {"branches to global and weak definitions of the section, and common symbols",
+       " .text\n .globl g\ng: blr\nl: blr\n bl g\n bl l\n .weak w\nw: blr\n bl w\n b g+4\n"
+       " .comm c,4,4\n .lcomm lc,8,8\n .type lc, @object\n lis 9,lc@ha\n la 9,lc@l(9)\n",
+       {".text"}},
   };
   // As vxasm --gnu sets the panel: GNU mode from the first line, names
   // case-sensitive, blanks inside operands.
