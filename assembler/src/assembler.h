@@ -75,6 +75,7 @@ enum SymbolFlags : uint32_t {
   kCommon = 0x20000,
   kSmallConst = 0x2000000,
   kSmallAbsolute = 0x4000000,
+  kGnuUnique = 0x8000000,  // one definition kept for a program however many files give it
 };
 
 struct Section;
@@ -134,6 +135,7 @@ struct Section {
   uint32_t userType = 1;
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
+  Symbol* group = nullptr;        // the signature of its COMDAT group, if any
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;

@@ -245,38 +245,71 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       case 'x': flags |= kShfExec; break;
       case 'M': flags |= kShfMerge; break;
       case 'S': flags |= kShfStrings; break;
+      case 'G': flags |= kShfGroup; break;
       default:
         ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
         return false;
     }
   }
-  uint32_t type = kShtProgbits;
-  if (ops.size() > 2) {
-    std::string t = Lower(ops[2]);
-    if (t == "@progbits" || t == "%progbits") type = kShtProgbits;
-    else if (t == "@nobits" || t == "%nobits") type = kShtNobits;
-    else if (t == "@note" || t == "%note") type = kShtNote;
-    else {
-      ReportError(as, "SECTION directive found unknown section type %s", {ops[2]});
+  // The operands after the flags: the type, the entry size of a merged
+  // section, the group's signature and "comdat".
+  size_t next = 2;
+  // The array sections take their type from their name, as the loader
+  // that runs them needs.
+  uint32_t type = name == ".init_array"      ? kShtInitArray
+                  : name == ".fini_array"    ? kShtFiniArray
+                  : name == ".preinit_array" ? kShtPreinitArray
+                                             : kShtProgbits;
+  if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
+    std::string t = Lower(ops[next++].substr(1));
+    if (t == "nobits") type = kShtNobits;
+    else if (t == "note") type = kShtNote;
+    else if (t == "init_array") type = kShtInitArray;
+    else if (t == "fini_array") type = kShtFiniArray;
+    else if (t == "preinit_array") type = kShtPreinitArray;
+    else if (t != "progbits") {
+      ReportError(as, "SECTION directive found unknown section type %s", {ops[next - 1]});
       return false;
     }
   }
   uint32_t entrySize = 0;
-  if (ops.size() > 3) {
+  if ((flags & kShfMerge) && ops.size() > next) {
     int32_t v = 0;
-    if (!Evaluate(as, ops[3], &v)) return false;
+    if (!Evaluate(as, ops[next++], &v)) return false;
     entrySize = static_cast<uint32_t>(v);
   }
-  if (ops.size() > 4) {
-    ReportError(as, "Unexpected characters at end of line");
-    return false;
-  }
+  // An array section's entries are addresses.
+  if (type == kShtInitArray || type == kShtFiniArray || type == kShtPreinitArray) entrySize = 4;
   if ((flags & kShfMerge) && entrySize == 0) {
     ReportError(as, "SECTION directive: a merged section needs its entry size");
     return false;
   }
+  Symbol* group = nullptr;
+  if (flags & kShfGroup) {
+    if (ops.size() <= next || ops[next].empty()) {
+      ReportError(as, "SECTION directive: a section of a group needs the group's name");
+      return false;
+    }
+    std::string_view signature = ops[next++];
+    // Only groups of which a link keeps one copy are written.
+    if (ops.size() <= next || Lower(ops[next++]) != "comdat") {
+      ReportError(as, "SECTION directive: only COMDAT groups are supported");
+      return false;
+    }
+    group = FindSymbol(as, signature);
+    if (group == nullptr) group = &CreateSymbol(as, signature, kLabel, 0);
+    group->flags |= kEmit;
+  }
+  if (ops.size() > next) {
+    ReportError(as, "Unexpected characters at end of line");
+    return false;
+  }
   for (const SectionRule& r : kSectionRows)
     if (name == r.name) {
+      if (group != nullptr) {
+        ReportError(as, "SECTION directive: section %s cannot join a group", {name});
+        return false;
+      }
       EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
       return true;
     }
@@ -288,6 +321,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;
+    s->group = group;
   } else if (s->kind != kUserSection) {
     ReportError(as, "Incompatible duplicate declaration of section");
     return false;
@@ -937,7 +971,12 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   std::string t = Lower(ops[1]);
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
-  else {
+  else if (t == "@gnu_unique_object") {
+    // GCC's object of which a program keeps one copy: a template's static
+    // member, an inline function's static.
+    s->type = vx::target::kSttObject;
+    s->flags |= kGnuUnique;
+  } else {
     ReportError(as, ".type: Invalid type, specify either '@function' or '@object'");
     return false;
   }

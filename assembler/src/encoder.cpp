@@ -365,7 +365,7 @@ void SymbolAndAddend(const Assembler& as, const ExprValue& v, Symbol** symbol, i
     // GNU mode relocates against a global or weak definition itself, as
     // GNU as does, so that the definition the link keeps is the one
     // reached (a weak one may give way to another file's).
-    if (as.GnuMode() && (s->flags & (kGlobal | kWeak)))
+    if (as.GnuMode() && (s->flags & (kGlobal | kWeak | kGnuUnique)))
       *addend = static_cast<int32_t>(static_cast<uint32_t>(v.value) - static_cast<uint32_t>(s->value));
     else
       s = s->section->symbol;
@@ -850,7 +850,7 @@ class Encoder {
       // link, as GNU as does, even within its section.
       bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
                    e.plus->section == as_.section &&
-                   !(as_.GnuMode() && (e.plus->flags & (kGlobal | kWeak)));
+                   !(as_.GnuMode() && (e.plus->flags & (kGlobal | kWeak | kGnuUnique)));
       if (!local) {
         if (e.value % 4 != 0) {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");

@@ -68,6 +68,25 @@ std::set<std::string> NamedSymbols(const std::string& object, const std::string&
   return out;
 }
 
+// The COMDAT groups readelf lists: "[signature] member member...", a line a group.
+std::set<std::string> GroupMembers(const std::string& object, const std::string& folder) {
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-g", "-W", object}, folder);
+  std::istringstream in(r.out);
+  std::set<std::string> out;
+  std::string group;
+  for (std::string l; std::getline(in, l);) {
+    if (l.starts_with("COMDAT group section")) {
+      if (!group.empty()) out.insert(group);
+      size_t open = l.find("' ["), close = l.find(']', open + 3);
+      group = open == std::string::npos ? l : l.substr(open + 2, close - open - 1);
+    } else if (size_t b = l.find("]   "); b != std::string::npos && !group.empty()) {
+      group += " " + l.substr(b + 4);
+    }
+  }
+  if (!group.empty()) out.insert(group);
+  return out;
+}
+
 // What GCC writes, in GNU mode, as GNU as assembles it: the bytes and
 // relocations of each section, the type, flags and entry size of its
 // header, and the symbols (the compiler's ".L" labels stay out).
@@ -101,6 +120,15 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .text\n .globl g\ng: blr\nl: blr\n bl g\n bl l\n .weak w\nw: blr\n bl w\n b g+4\n"
        " .comm c,4,4\n .lcomm lc,8,8\n .type lc, @object\n lis 9,lc@ha\n la 9,lc@l(9)\n",
        {".text"}},
+      {"COMDAT groups, GNU unique objects and the constructor array",
+       " .section .init_array,\"aw\"\n .align 2\n .long f\n"
+       " .text\n .globl f\n .type f, @function\nf:\n lis 9,_ZZ1fvE1c@ha\n lwz 3,_ZZ1fvE1c@l(9)\n"
+       " lwz 4,_ZN1TIiE1nE@sda21(0)\n blr\n .size f,.-f\n"
+       " .weak _ZZ1fvE1c\n .section .sbss._ZZ1fvE1c,\"awG\",@nobits,_ZZ1fvE1c,comdat\n .align 2\n"
+       " .type _ZZ1fvE1c, @gnu_unique_object\n .size _ZZ1fvE1c, 4\n_ZZ1fvE1c:\n .zero 4\n"
+       " .weak _ZN1TIiE1nE\n .section .sdata._ZN1TIiE1nE,\"awG\",@progbits,_ZN1TIiE1nE,comdat\n .align 2\n"
+       " .type _ZN1TIiE1nE, @gnu_unique_object\n .size _ZN1TIiE1nE, 4\n_ZN1TIiE1nE:\n .long 7\n",
+       {".text", ".init_array", ".sbss._ZZ1fvE1c", ".sdata._ZN1TIiE1nE"}},
   };
   // As vxasm --gnu sets the panel: GNU mode from the first line, names
   // case-sensitive, blanks inside operands.
@@ -124,6 +152,8 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
     }
     EXPECT_EQ(NamedSymbols(scratch_ / "ours.o", scratch_.path()),
               NamedSymbols(scratch_ / "gnu.o", scratch_.path()));
+    EXPECT_EQ(GroupMembers(scratch_ / "ours.o", scratch_.path()),
+              GroupMembers(scratch_ / "gnu.o", scratch_.path()));
   }
 }
 
