@@ -115,7 +115,7 @@ TEST_F(CompiledPrograms, RunAsTheyDoWhenGnuLdLinksThem) {
 // by vxld without a command file, with one that has MEMORY and GROUPs, and
 // as a partial link then a final one; each program then prints and exits
 // as GNU ld's link of the same objects does. The clang variant is assembled
-// by clang, GCC's by GNU as and the C program's also by vxasm in GNU mode.
+// by clang, GCC's by GNU as and also by vxasm in GNU mode.
 enum class Way { kNoCommandFile, kCommandFile, kPartialThenFinal };
 enum class By { kGnuAs, kClangAs, kVxasm };
 
@@ -190,6 +190,24 @@ TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
       {"eabi-sections", "readings", kNoCommandFile, kVxasm},
       {"eabi-sections", "readings", kCommandFile, kVxasm},
       {"eabi-sections", "readings", kPartialThenFinal, kVxasm},
+      {"O2", "registry", kNoCommandFile, kVxasm},
+      {"O2", "registry", kCommandFile, kVxasm},
+      {"O2", "registry", kPartialThenFinal, kVxasm},
+      {"O2-sections", "registry", kNoCommandFile, kVxasm},
+      {"O2-sections", "registry", kCommandFile, kVxasm},
+      {"O2-sections", "registry", kPartialThenFinal, kVxasm},
+      {"Os", "registry", kNoCommandFile, kVxasm},
+      {"Os", "registry", kCommandFile, kVxasm},
+      {"Os", "registry", kPartialThenFinal, kVxasm},
+      {"Os-sections", "registry", kNoCommandFile, kVxasm},
+      {"Os-sections", "registry", kCommandFile, kVxasm},
+      {"Os-sections", "registry", kPartialThenFinal, kVxasm},
+      {"eabi", "registry", kNoCommandFile, kVxasm},
+      {"eabi", "registry", kCommandFile, kVxasm},
+      {"eabi", "registry", kPartialThenFinal, kVxasm},
+      {"eabi-sections", "registry", kNoCommandFile, kVxasm},
+      {"eabi-sections", "registry", kCommandFile, kVxasm},
+      {"eabi-sections", "registry", kPartialThenFinal, kVxasm},
   };
   // Code and data in memories of their own, small data in a GROUP with
   // the rest of the data, and no line that names a compiler's
