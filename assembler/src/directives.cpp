@@ -224,7 +224,7 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
 }
 
 // GNU mode reads GNU as's form, which compilers write:
-// `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE]]`.
+// `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
 // A section of a standard name stays that section, so that its kind (small
 // data, no bits) holds whatever the flags say; any other takes the flags
 // and the type as written. A flag or a type this object format cannot
@@ -591,8 +591,8 @@ void PadWithNops(Assembler& as, uint32_t n) {
 }
 
 // `.align N[,FILL[,MAX]]` and its siblings. An empty FILL takes the
-// default; MAX, when given and not empty, leaves the location as it is if reaching the
-// alignment needs more bytes than that.
+// default; MAX, when given and not empty, leaves the location as it is if
+// reaching the alignment needs more bytes than that.
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
   int32_t written = 0, value = 0, most = -1;
