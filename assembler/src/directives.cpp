@@ -34,7 +34,7 @@ enum class Handler : uint8_t {
   kSection, kNamedSection, kPrevious, kOffset, kOrg, kEqu, kSet, kData, kFloat, kString,
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
-  kFunction, kLine,
+  kFunction, kLine, kIdent,
 };
 
 enum Check : uint16_t {
@@ -131,7 +131,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"eject", Handler::kIgnored, 0, 0, 0},
     {"endef", Handler::kIgnored, 0, 0, 0},
     {"hword", Handler::kData, 2, kDataRow, 2},
-    {"ident", Handler::kIgnored, 0, 0, 0},
+    {"ident", Handler::kIdent, 0, kOptional | kInOffset, 0},
     {"int", Handler::kData, 4, kDataRow, 4},
     {"lcomm", Handler::kLcomm, 0, 0, 0},
     {"lflags", Handler::kIgnored, 0, 0, 0},
@@ -923,6 +923,37 @@ bool OptionDirective(Assembler& as, const Statement& st) {
   return false;
 }
 
+// `.ident "TEXT"`: in GNU mode the text goes into ".comment", the
+// mergeable strings that name the tools an object passed through (the
+// section begins with an empty one); elsewhere the row is accepted and
+// ignored.
+bool IdentDirective(Assembler& as, const Statement& st) {
+  if (!as.GnuMode()) return true;
+  using namespace vx::target;  // section types and flags
+  std::string text;
+  if (!ParseStringOperand(as, st.operands, &text)) return false;
+  text += '\0';
+  Section* c = FindSection(as, ".comment");
+  if (c == nullptr) {
+    c = &CreateSection(as, ".comment", kUserSection, 1);
+    c->userType = kShtProgbits;
+    c->userFlags = kShfMerge | kShfStrings;
+    c->entrySize = 1;
+    text.insert(text.begin(), '\0');
+  } else if (c->kind != kUserSection) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  if (as.section == c) {
+    EmitBytes(as, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return true;
+  }
+  c->bytes.resize(c->size, 0);
+  c->bytes.insert(c->bytes.end(), text.begin(), text.end());
+  c->size = static_cast<uint32_t>(c->bytes.size());
+  return true;
+}
+
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   const char* dir = size ? ".size" : ".type";
   const StatementOperands ops(st);
@@ -1133,6 +1164,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kFile: return FileDirective(as, st);
     case Handler::kFunction: return FunctionDirective(as, st);
     case Handler::kLine: return LineDirective(as, st);
+    case Handler::kIdent: return IdentDirective(as, st);
   }
   return false;
 }

@@ -102,8 +102,9 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        "f:\n lis 9,.LC0@ha\n la 3,.LC0@l(9)\n blr\n .size f,.-f\n"
        " .section .bss.z,\"aw\",@nobits\n .align 2\n .zero 8\n"
        " .section .sdata,\"aw\"\n .long 7\n"
-       " .section .note.GNU-stack,\"\",@progbits\n",
-       {".rodata.str1.4", ".text.f", ".bss.z", ".sdata", ".note.GNU-stack"}},
+       " .section .note.GNU-stack,\"\",@progbits\n"
+       " .ident \"GCC: (Debian 12.2.0-13) 12.2.0\"\n .ident \"again\"\n",
+       {".rodata.str1.4", ".text.f", ".bss.z", ".sdata", ".note.GNU-stack", ".comment"}},
       {".align as a power of two, an empty fill and a most to skip",
        " .text\n blr\n .p2align 4,,15\n blr\n .p2align 4,,3\n blr\n blr\n .align 3\n blr\n"
        " .data\n .byte 1\n .align 3\n .byte 2\n .p2align 2,,\n .byte 3\n .balign 8,,1\n .byte 4\n",
