@@ -118,6 +118,10 @@ constexpr DirectiveRow kDirectives[] = {
     // set (the processor is the panel's) and the floating-point ABI tags.
     {"machine", Handler::kIgnored, 0, 0, 0},
     {"gnu_attribute", Handler::kIgnored, 0, 0, 0},
+    // The address-significance table, which only lets a linker fold equal
+    // functions: without it none is folded.
+    {"addrsig", Handler::kIgnored, 0, 0, 0},
+    {"addrsig_sym", Handler::kIgnored, 0, 0, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -154,7 +158,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
-static_assert(std::size(kDirectives) == 87);
+static_assert(std::size(kDirectives) == 89);
 
 struct SectionRule {
   std::string_view name;
@@ -802,8 +806,11 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
       return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
+  // GNU mode also takes a name only typed or sized so far (compilers give
+  // `.type NAME,@object` first).
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
-                      !(s->flags & kCommon) && (s->flags & (kGlobalOrExternal | kGlobal));
+                      !(s->flags & kCommon) &&
+                      (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal)));
   if (s != nullptr && !declaredOnly) {
     ReportError(as, "Illegal redeclaration of %s", {ops[0]});
     return false;

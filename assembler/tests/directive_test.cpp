@@ -35,7 +35,8 @@ TEST_F(DirectiveTest, GnuStyleDataAndAlignmentMatchGnuAs) {
 TEST_F(DirectiveTest, IgnoredRowsAreAcceptedAndMakeNothing) {
   for (const char* row : {"def x", "desc x", "dim x", "eject", "endef", "ident \"v1\"", "lflags 1",
                           "psize 60", "sbttl t", "scl 2", "stabd 1", "stabn 1", "stabs \"x\"", "tag t",
-                          "title t", "val 1"}) {
+                          "title t", "val 1", "machine ppc", "gnu_attribute 4, 1", "addrsig",
+                          "addrsig_sym f"}) {
     std::string src = std::string(" .data\n .byte 1\n .") + row + "\n .byte 2\n";
     EXPECT_EQ(Bytes(src, ".data"), "0102") << row;
   }
@@ -119,7 +120,8 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        {".text", ".data"}},
       {"branches to global and weak definitions of the section, and common symbols",
        " .text\n .globl g\ng: blr\nl: blr\n bl g\n bl l\n .weak w\nw: blr\n bl w\n b g+4\n"
-       " .comm c,4,4\n .lcomm lc,8,8\n .type lc, @object\n lis 9,lc@ha\n la 9,lc@l(9)\n",
+       " .comm c,4,4\n .lcomm lc,8,8\n .type lc, @object\n lis 9,lc@ha\n la 9,lc@l(9)\n"
+       " .type lc2, @object\n .lcomm lc2,4,4\n",
        {".text"}},
       {"COMDAT groups, GNU unique objects and the constructor array",
        " .section .init_array,\"aw\"\n .align 2\n .long f\n"

@@ -115,7 +115,8 @@ TEST_F(CompiledPrograms, RunAsTheyDoWhenGnuLdLinksThem) {
 // by vxld without a command file, with one that has MEMORY and GROUPs, and
 // as a partial link then a final one; each program then prints and exits
 // as GNU ld's link of the same objects does. The clang variant is assembled
-// by clang, GCC's by GNU as and also by vxasm in GNU mode.
+// by clang, GCC's by GNU as, and each but clang's C++ (whose lwsync is
+// no instruction vxasm takes) also by vxasm in GNU mode.
 enum class Way { kNoCommandFile, kCommandFile, kPartialThenFinal };
 enum class By { kGnuAs, kClangAs, kVxasm };
 
@@ -208,6 +209,9 @@ TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
       {"eabi-sections", "registry", kNoCommandFile, kVxasm},
       {"eabi-sections", "registry", kCommandFile, kVxasm},
       {"eabi-sections", "registry", kPartialThenFinal, kVxasm},
+      {"clang", "readings", kNoCommandFile, kVxasm},
+      {"clang", "readings", kCommandFile, kVxasm},
+      {"clang", "readings", kPartialThenFinal, kVxasm},
   };
   // Code and data in memories of their own, small data in a GROUP with
   // the rest of the data, and no line that names a compiler's
