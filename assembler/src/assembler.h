@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ascii.h"
@@ -320,6 +321,9 @@ struct Assembler {
   bool unknownBecomesExternal = false;  // phase 2 in GNU mode
   std::array<std::vector<NumericLabel>, 10> numericLabels;
   int32_t listCounter = 1;      // `list` / `nolist`
+
+  // GNU mode's `.gnu_attribute` tags and values, in tag order.
+  std::vector<std::pair<uint32_t, uint32_t>> gnuAttributes;
 
   std::string pendingText;  // the lines of the kept statements, one after another
   std::deque<PendingStatement> pending;  // grows without moving what it holds

@@ -34,7 +34,7 @@ enum class Handler : uint8_t {
   kSection, kNamedSection, kPrevious, kOffset, kOrg, kEqu, kSet, kData, kFloat, kString,
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
-  kFunction, kLine, kIdent,
+  kFunction, kLine, kIdent, kGnuAttribute,
 };
 
 enum Check : uint16_t {
@@ -115,9 +115,10 @@ constexpr DirectiveRow kDirectives[] = {
     {"word", Handler::kData, 4, kDataRow, 4},
     {"zero", Handler::kSpace, 1, kDataRow, 0},
     // What compilers write for their own assembler's sake: the instruction
-    // set (the processor is the panel's) and the floating-point ABI tags.
+    // set (the processor is the panel's) and the object's attributes, such
+    // as its floating-point ABI (kept in GNU mode).
     {"machine", Handler::kIgnored, 0, 0, 0},
-    {"gnu_attribute", Handler::kIgnored, 0, 0, 0},
+    {"gnu_attribute", Handler::kGnuAttribute, 0, kOptional | kInOffset, 0},
     // The address-significance table, which only lets a linker fold equal
     // functions: without it none is folded.
     {"addrsig", Handler::kIgnored, 0, 0, 0},
@@ -961,6 +962,70 @@ bool IdentDirective(Assembler& as, const Statement& st) {
   return true;
 }
 
+// `.gnu_attribute TAG, VALUE`: in GNU mode the object's ".gnu.attributes"
+// holds every tag given, the last value of each: 'A', then the vendor
+// subsection (its length, "gnu"), then the whole-file tag 1 with its
+// length, then each tag and value as unsigned LEB128 numbers. Elsewhere the
+// row is accepted and ignored.
+bool GnuAttributeDirective(Assembler& as, const Statement& st) {
+  if (!as.GnuMode()) return true;
+  const StatementOperands ops(st);
+  if (ops.size() != 2) {
+    ReportError(as, "The %s directive requires an argument", {"gnu_attribute"});
+    return false;
+  }
+  int32_t tag = 0, value = 0;
+  if (!Evaluate(as, ops[0], &tag) || !Evaluate(as, ops[1], &value)) return false;
+  if (tag < 4 || value < 0) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {tag < 4 ? tag : value, tag < 4 ? 4 : 0, 0x7FFFFFFF});
+    return false;
+  }
+  auto& attributes = as.gnuAttributes;
+  auto at = std::lower_bound(attributes.begin(), attributes.end(), std::pair{static_cast<uint32_t>(tag), 0u},
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (at != attributes.end() && at->first == static_cast<uint32_t>(tag)) at->second = static_cast<uint32_t>(value);
+  else attributes.insert(at, {static_cast<uint32_t>(tag), static_cast<uint32_t>(value)});
+
+  std::vector<uint8_t> tags;
+  auto leb = [&](uint32_t v) {
+    do {
+      uint8_t b = v & 0x7F;
+      v >>= 7;
+      tags.push_back(static_cast<uint8_t>(b | (v != 0 ? 0x80 : 0)));
+    } while (v != 0);
+  };
+  for (const auto& [t, v] : attributes) {
+    leb(t);
+    leb(v);
+  }
+  const uint32_t fileLength = 5 + static_cast<uint32_t>(tags.size());  // tag 1, its length, the tags
+  const uint32_t vendorLength = 4 + 4 + fileLength;                  // its length, "gnu", the file part
+  std::vector<uint8_t> bytes{'A'};
+  auto word = [&](uint32_t v) {
+    uint8_t b[4];
+    StoreValue(as, v, 4, b);
+    bytes.insert(bytes.end(), b, b + 4);
+  };
+  word(vendorLength);
+  bytes.insert(bytes.end(), {'g', 'n', 'u', 0, 1});
+  word(fileLength);
+  bytes.insert(bytes.end(), tags.begin(), tags.end());
+
+  Section* s = FindSection(as, ".gnu.attributes");
+  if (s == nullptr) {
+    s = &CreateSection(as, ".gnu.attributes", kUserSection, 1);
+    s->userType = vx::target::kShtGnuAttributes;
+    s->userFlags = 0;
+  } else if (s->kind != kUserSection || as.section == s) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  s->bytes = std::move(bytes);
+  s->size = static_cast<uint32_t>(s->bytes.size());
+  return true;
+}
+
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   const char* dir = size ? ".size" : ".type";
   const StatementOperands ops(st);
@@ -1172,6 +1237,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kFunction: return FunctionDirective(as, st);
     case Handler::kLine: return LineDirective(as, st);
     case Handler::kIdent: return IdentDirective(as, st);
+    case Handler::kGnuAttribute: return GnuAttributeDirective(as, st);
   }
   return false;
 }

@@ -116,8 +116,8 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .globl Sums\n .type Sums, @object\n .size Sums, 4\nSums:\n .long sums+8, Sums+4\n"
        " .text\n lis 9,sums + 24@ha\n lfd 12,sums+24@l(9)\n lis 9,Sums+2@ha\n"
        " lwz 10,ext+4@sda21(0)\n"
-       " .gnu_attribute 4, 1\n",
-       {".text", ".data"}},
+       " .gnu_attribute 12, 1\n .gnu_attribute 4, 1\n",
+       {".text", ".data", ".gnu.attributes"}},
       {"branches to global and weak definitions of the section, and common symbols",
        " .text\n .globl g\ng: blr\nl: blr\n bl g\n bl l\n .weak w\nw: blr\n bl w\n b g+4\n"
        " .comm c,4,4\n .lcomm lc,8,8\n .type lc, @object\n lis 9,lc@ha\n la 9,lc@l(9)\n"

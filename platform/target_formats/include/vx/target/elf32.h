@@ -142,6 +142,9 @@ enum : uint32_t {
   kShtFiniArray = 15,
   kShtPreinitArray = 16,
   kShtGroup = 17,
+  // GNU's object attributes (".gnu.attributes"): tags such as the
+  // floating-point ABI a linker checks across objects.
+  kShtGnuAttributes = 0x6FFFFFF5,
   kShtTraceback = 0xCA2A82C2,
 };
 enum : uint32_t {
