@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ascii.h"
@@ -75,6 +76,7 @@ enum SymbolFlags : uint32_t {
   kCommon = 0x20000,
   kSmallConst = 0x2000000,
   kSmallAbsolute = 0x4000000,
+  kGnuUnique = 0x8000000,  // one definition kept for a program however many files give it
 };
 
 struct Section;
@@ -133,6 +135,8 @@ struct Section {
   bool forceActive = false;
   uint32_t userType = 1;
   uint32_t userFlags = 3;
+  uint32_t entrySize = 0;         // of a merged section
+  Symbol* group = nullptr;        // the signature of its COMDAT group, if any
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;
@@ -317,6 +321,9 @@ struct Assembler {
   bool unknownBecomesExternal = false;  // phase 2 in GNU mode
   std::array<std::vector<NumericLabel>, 10> numericLabels;
   int32_t listCounter = 1;      // `list` / `nolist`
+
+  // GNU mode's `.gnu_attribute` tags and values, in tag order.
+  std::vector<std::pair<uint32_t, uint32_t>> gnuAttributes;
 
   std::string pendingText;  // the lines of the kept statements, one after another
   std::deque<PendingStatement> pending;  // grows without moving what it holds

@@ -34,7 +34,7 @@ enum class Handler : uint8_t {
   kSection, kNamedSection, kPrevious, kOffset, kOrg, kEqu, kSet, kData, kFloat, kString,
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
-  kFunction, kLine,
+  kFunction, kLine, kIdent, kGnuAttribute,
 };
 
 enum Check : uint16_t {
@@ -113,6 +113,16 @@ constexpr DirectiveRow kDirectives[] = {
     {"size", Handler::kSize, 0, 0, 0},
     {"type", Handler::kType, 0, 0, 0},
     {"word", Handler::kData, 4, kDataRow, 4},
+    {"zero", Handler::kSpace, 1, kDataRow, 0},
+    // What compilers write for their own assembler's sake: the instruction
+    // set (the processor is the panel's) and the object's attributes, such
+    // as its floating-point ABI (kept in GNU mode).
+    {"machine", Handler::kIgnored, 0, 0, 0},
+    {"gnu_attribute", Handler::kGnuAttribute, 0, kOptional | kInOffset, 0},
+    // The address-significance table, which only lets a linker fold equal
+    // functions: without it none is folded.
+    {"addrsig", Handler::kIgnored, 0, 0, 0},
+    {"addrsig_sym", Handler::kIgnored, 0, 0, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -126,7 +136,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"eject", Handler::kIgnored, 0, 0, 0},
     {"endef", Handler::kIgnored, 0, 0, 0},
     {"hword", Handler::kData, 2, kDataRow, 2},
-    {"ident", Handler::kIgnored, 0, 0, 0},
+    {"ident", Handler::kIdent, 0, kOptional | kInOffset, 0},
     {"int", Handler::kData, 4, kDataRow, 4},
     {"lcomm", Handler::kLcomm, 0, 0, 0},
     {"lflags", Handler::kIgnored, 0, 0, 0},
@@ -149,7 +159,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
-static_assert(std::size(kDirectives) == 84);
+static_assert(std::size(kDirectives) == 89);
 
 struct SectionRule {
   std::string_view name;
@@ -218,6 +228,113 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
   return true;
 }
 
+// GNU mode reads GNU as's form, which compilers write:
+// `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
+// A section of a standard name stays that section, so that its kind (small
+// data, no bits) holds whatever the flags say; any other takes the flags
+// and the type as written. A flag or a type this object format cannot
+// carry is refused rather than dropped.
+bool GnuSectionDirective(Assembler& as, const std::string& name, const StatementOperands& ops) {
+  using namespace vx::target;  // section types and flags
+  std::string_view letters = ops[1];
+  if (letters.size() < 2 || letters.back() != '"') {
+    ReportError(as, "Missing closing quote character");
+    return false;
+  }
+  letters = letters.substr(1, letters.size() - 2);
+  uint32_t flags = 0;
+  for (char c : letters) {
+    switch (c) {
+      case 'a': flags |= kShfAlloc; break;
+      case 'w': flags |= kShfWrite; break;
+      case 'x': flags |= kShfExec; break;
+      case 'M': flags |= kShfMerge; break;
+      case 'S': flags |= kShfStrings; break;
+      case 'G': flags |= kShfGroup; break;
+      default:
+        ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
+        return false;
+    }
+  }
+  // The operands after the flags: the type, the entry size of a merged
+  // section, the group's signature and "comdat".
+  size_t next = 2;
+  // The array sections take their type from their name, as the loader
+  // that runs them needs.
+  uint32_t type = name == ".init_array"      ? kShtInitArray
+                  : name == ".fini_array"    ? kShtFiniArray
+                  : name == ".preinit_array" ? kShtPreinitArray
+                                             : kShtProgbits;
+  if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
+    std::string t = Lower(ops[next++].substr(1));
+    if (t == "nobits") type = kShtNobits;
+    else if (t == "note") type = kShtNote;
+    else if (t == "init_array") type = kShtInitArray;
+    else if (t == "fini_array") type = kShtFiniArray;
+    else if (t == "preinit_array") type = kShtPreinitArray;
+    else if (t != "progbits") {
+      ReportError(as, "SECTION directive found unknown section type %s", {ops[next - 1]});
+      return false;
+    }
+  }
+  uint32_t entrySize = 0;
+  if ((flags & kShfMerge) && ops.size() > next) {
+    int32_t v = 0;
+    if (!Evaluate(as, ops[next++], &v)) return false;
+    entrySize = static_cast<uint32_t>(v);
+  }
+  // An array section's entries are addresses.
+  if (type == kShtInitArray || type == kShtFiniArray || type == kShtPreinitArray) entrySize = 4;
+  if ((flags & kShfMerge) && entrySize == 0) {
+    ReportError(as, "SECTION directive: a merged section needs its entry size");
+    return false;
+  }
+  Symbol* group = nullptr;
+  if (flags & kShfGroup) {
+    if (ops.size() <= next || ops[next].empty()) {
+      ReportError(as, "SECTION directive: a section of a group needs the group's name");
+      return false;
+    }
+    std::string_view signature = ops[next++];
+    // Only groups of which a link keeps one copy are written.
+    if (ops.size() <= next || Lower(ops[next++]) != "comdat") {
+      ReportError(as, "SECTION directive: only COMDAT groups are supported");
+      return false;
+    }
+    group = FindSymbol(as, signature);
+    if (group == nullptr) group = &CreateSymbol(as, signature, kLabel, 0);
+    group->flags |= kEmit;
+  }
+  if (ops.size() > next) {
+    ReportError(as, "Unexpected characters at end of line");
+    return false;
+  }
+  for (const SectionRule& r : kSectionRows)
+    if (name == r.name) {
+      if (group != nullptr) {
+        ReportError(as, "SECTION directive: section %s cannot join a group", {name});
+        return false;
+      }
+      EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
+      return true;
+    }
+  Section* s = FindSection(as, name);
+  if (s == nullptr) {
+    // As the assembler of compilers does, the section is aligned to what
+    // its alignment directives ask.
+    s = &CreateSection(as, name, kUserSection, 1);
+    s->userType = type;
+    s->userFlags = flags;
+    s->entrySize = entrySize;
+    s->group = group;
+  } else if (s->kind != kUserSection) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  SwitchSection(as, *s);
+  return true;
+}
+
 bool SectionDirective(Assembler& as, const Statement& st) {
   const StatementOperands ops(st);
   if (ops.empty() || ops[0].empty()) {
@@ -235,6 +352,8 @@ bool SectionDirective(Assembler& as, const Statement& st) {
     }
     name = std::move(inside);
   }
+  if (as.GnuMode() && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
+    return GnuSectionDirective(as, name, ops);
   std::string bare = name[0] == '.' ? name.substr(1) : name;
   for (const SectionRule& r : kSectionRows)
     if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
@@ -461,13 +580,33 @@ void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
   EmitBytes(as, bytes.data(), bytes.size());
 }
 
+// Whether the current section holds code: alignment without a fill value
+// there pads with no-op instructions in GNU mode, as the compilers that
+// write that dialect expect of padding they may run through.
+bool InCode(const Assembler& as) {
+  const Section* s = as.section;
+  return s != nullptr && (s->kind == kText || (s->kind == kUserSection && (s->userFlags & vx::target::kShfExec)));
+}
+
+// Pads up to a multiple of n with no-op instructions, after zero bytes up
+// to the next word.
+void PadWithNops(Assembler& as, uint32_t n) {
+  Pad(as, std::min(n, 4u), 1, 0);
+  Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
+}
+
+// `.align N[,FILL[,MAX]]` and its siblings. An empty FILL takes the
+// default; MAX, when given and not empty, leaves the location as it is if
+// reaching the alignment needs more bytes than that.
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
-  int32_t written = 0, value = 0;
+  int32_t written = 0, value = 0, most = -1;
   bool wide = false;
   if (ops.empty() || !Evaluate(as, ops[0], &written, &wide)) return false;
-  if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) return false;
-  if (ops.size() > 2) {
+  const bool fillGiven = ops.size() > 1 && !ops[1].empty();
+  if (fillGiven && !Evaluate(as, ops[1], &value)) return false;
+  if (ops.size() > 2 && !ops[2].empty() && !Evaluate(as, ops[2], &most)) return false;
+  if (ops.size() > 3) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
@@ -483,7 +622,9 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (n < 2) return true;
   if (n > 16384)
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
-  Pad(as, n, row.sub, static_cast<uint32_t>(value));
+  if (most >= 0 && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
+  if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);
+  else Pad(as, n, row.sub, static_cast<uint32_t>(value));
   as.section->alignment = std::max(as.section->alignment, n);
   return true;
 }
@@ -666,8 +807,11 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
       return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
+  // GNU mode also takes a name only typed or sized so far (compilers give
+  // `.type NAME,@object` first).
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
-                      !(s->flags & kCommon) && (s->flags & (kGlobalOrExternal | kGlobal));
+                      !(s->flags & kCommon) &&
+                      (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal)));
   if (s != nullptr && !declaredOnly) {
     ReportError(as, "Illegal redeclaration of %s", {ops[0]});
     return false;
@@ -677,6 +821,8 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     // Every common symbol enters the symbol table, so that references to
     // it name it whether or not it is also declared global.
     s->flags = (s->flags & ~(kGlobalOrExternal | kExternal)) | kCommon | kEmit | kGlobal;
+    // GNU as calls a common symbol data.
+    if (as.GnuMode()) s->type = vx::target::kSttObject;
     s->size = static_cast<uint32_t>(size);
     s->alignment = static_cast<uint32_t>(alignment > 0 ? alignment : std::max(size, 1));
     s->definitionLine = as.statementCount;
@@ -698,6 +844,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
+  if (as.GnuMode()) s->flags |= kEmit | kHasSize;  // as GNU as gives it
   s->value = static_cast<int32_t>(where);
   s->section = bss;
   s->size = static_cast<uint32_t>(size);
@@ -784,6 +931,101 @@ bool OptionDirective(Assembler& as, const Statement& st) {
   return false;
 }
 
+// `.ident "TEXT"`: in GNU mode the text goes into ".comment", the
+// mergeable strings that name the tools an object passed through (the
+// section begins with an empty one); elsewhere the row is accepted and
+// ignored.
+bool IdentDirective(Assembler& as, const Statement& st) {
+  if (!as.GnuMode()) return true;
+  using namespace vx::target;  // section types and flags
+  std::string text;
+  if (!ParseStringOperand(as, st.operands, &text)) return false;
+  text += '\0';
+  Section* c = FindSection(as, ".comment");
+  if (c == nullptr) {
+    c = &CreateSection(as, ".comment", kUserSection, 1);
+    c->userType = kShtProgbits;
+    c->userFlags = kShfMerge | kShfStrings;
+    c->entrySize = 1;
+    text.insert(text.begin(), '\0');
+  } else if (c->kind != kUserSection) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  if (as.section == c) {
+    EmitBytes(as, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return true;
+  }
+  c->bytes.resize(c->size, 0);
+  c->bytes.insert(c->bytes.end(), text.begin(), text.end());
+  c->size = static_cast<uint32_t>(c->bytes.size());
+  return true;
+}
+
+// `.gnu_attribute TAG, VALUE`: in GNU mode the object's ".gnu.attributes"
+// holds every tag given, the last value of each: 'A', then the vendor
+// subsection (its length, "gnu"), then the whole-file tag 1 with its
+// length, then each tag and value as unsigned LEB128 numbers. Elsewhere the
+// row is accepted and ignored.
+bool GnuAttributeDirective(Assembler& as, const Statement& st) {
+  if (!as.GnuMode()) return true;
+  const StatementOperands ops(st);
+  if (ops.size() != 2) {
+    ReportError(as, "The %s directive requires an argument", {"gnu_attribute"});
+    return false;
+  }
+  int32_t tag = 0, value = 0;
+  if (!Evaluate(as, ops[0], &tag) || !Evaluate(as, ops[1], &value)) return false;
+  if (tag < 4 || value < 0) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {tag < 4 ? tag : value, tag < 4 ? 4 : 0, 0x7FFFFFFF});
+    return false;
+  }
+  auto& attributes = as.gnuAttributes;
+  auto at = std::lower_bound(attributes.begin(), attributes.end(), std::pair{static_cast<uint32_t>(tag), 0u},
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (at != attributes.end() && at->first == static_cast<uint32_t>(tag)) at->second = static_cast<uint32_t>(value);
+  else attributes.insert(at, {static_cast<uint32_t>(tag), static_cast<uint32_t>(value)});
+
+  std::vector<uint8_t> tags;
+  auto leb = [&](uint32_t v) {
+    do {
+      uint8_t b = v & 0x7F;
+      v >>= 7;
+      tags.push_back(static_cast<uint8_t>(b | (v != 0 ? 0x80 : 0)));
+    } while (v != 0);
+  };
+  for (const auto& [t, v] : attributes) {
+    leb(t);
+    leb(v);
+  }
+  const uint32_t fileLength = 5 + static_cast<uint32_t>(tags.size());  // tag 1, its length, the tags
+  const uint32_t vendorLength = 4 + 4 + fileLength;                  // its length, "gnu", the file part
+  std::vector<uint8_t> bytes{'A'};
+  auto word = [&](uint32_t v) {
+    uint8_t b[4];
+    StoreValue(as, v, 4, b);
+    bytes.insert(bytes.end(), b, b + 4);
+  };
+  word(vendorLength);
+  bytes.insert(bytes.end(), {'g', 'n', 'u', 0, 1});
+  word(fileLength);
+  bytes.insert(bytes.end(), tags.begin(), tags.end());
+
+  Section* s = FindSection(as, ".gnu.attributes");
+  if (s == nullptr) {
+    s = &CreateSection(as, ".gnu.attributes", kUserSection, 1);
+    s->userType = vx::target::kShtGnuAttributes;
+    s->userFlags = 0;
+  } else if (s->kind != kUserSection || as.section == s) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
+  s->bytes = std::move(bytes);
+  s->size = static_cast<uint32_t>(s->bytes.size());
+  return true;
+}
+
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   const char* dir = size ? ".size" : ".type";
   const StatementOperands ops(st);
@@ -802,6 +1044,9 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
+  // Compilers give an object's type and size before its label; GNU mode
+  // takes the name as a label still to be defined.
+  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, ops[0], kLabel, 0);
   if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
     ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {ops[0]});
     return false;
@@ -829,7 +1074,12 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   std::string t = Lower(ops[1]);
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
-  else {
+  else if (t == "@gnu_unique_object") {
+    // GCC's object of which a program keeps one copy: a template's static
+    // member, an inline function's static.
+    s->type = vx::target::kSttObject;
+    s->flags |= kGnuUnique;
+  } else {
     ReportError(as, ".type: Invalid type, specify either '@function' or '@object'");
     return false;
   }
@@ -930,7 +1180,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kString: return StringDirective(as, row, st);
     case Handler::kSpace: return SpaceDirective(as, st, false);
     case Handler::kFill: return SpaceDirective(as, st, true);
-    case Handler::kAlign: return AlignDirective(as, row, st, false);
+    // GNU mode takes `.align` as GNU as for PowerPC does: a power of two.
+    case Handler::kAlign: return AlignDirective(as, row, st, as.GnuMode() && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);
     case Handler::kVisibility: return VisibilityDirective(as, row, st);
     case Handler::kComm: return CommDirective(as, st, false);
@@ -985,6 +1236,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kFile: return FileDirective(as, st);
     case Handler::kFunction: return FunctionDirective(as, st);
     case Handler::kLine: return LineDirective(as, st);
+    case Handler::kIdent: return IdentDirective(as, st);
+    case Handler::kGnuAttribute: return GnuAttributeDirective(as, st);
   }
   return false;
 }

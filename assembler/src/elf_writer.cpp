@@ -3,6 +3,7 @@
 // Every field is written in the output byte order of the assembly.
 #include "elf_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -101,7 +102,7 @@ bool Enters(const Assembler& as, const Symbol& s) {
 }
 
 bool IsGlobalBinding(const Symbol& s) {
-  return s.kind != kSectionSym && (s.flags & (kGlobal | kExternal | kWeak | kCommon));
+  return s.kind != kSectionSym && (s.flags & (kGlobal | kExternal | kWeak | kCommon | kGnuUnique));
 }
 
 void TypeAndFlags(const Section& s, uint32_t* type, uint32_t* flags) {
@@ -157,7 +158,14 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   };
   uint32_t nameShstrtab = addName(".shstrtab"), nameStrtab = addName(".strtab"),
            nameSymtab = addName(".symtab");
-  uint32_t index = 4;
+  // COMDAT groups, one a signature: their headers come before their
+  // members' headers, right after the tables'.
+  std::vector<Symbol*> groups;
+  for (const Section* s : order)
+    if (s->group != nullptr && std::find(groups.begin(), groups.end(), s->group) == groups.end())
+      groups.push_back(s->group);
+  uint32_t nameGroup = groups.empty() ? 0 : addName(".group");
+  uint32_t index = 4 + static_cast<uint32_t>(groups.size());
   for (Section* s : order) {
     s->nameOffset = addName(s->name);
     s->headerIndex = index++;
@@ -202,6 +210,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
       size = s->size;
     }
     if (s->kind == kSectionSym) info = SymbolInfo(binding, kSttSection);
+    else if ((s->flags & kGnuUnique) && (s->flags & kDefined)) info = SymbolInfo(kStbGnuUnique, s->type);
     else if (s->flags & kWeak) info = SymbolInfo(kStbWeak, s->type);
     else info = SymbolInfo(binding, s->type);
     if (s->flags & kCommon) shndx = kShnCommon;
@@ -230,6 +239,26 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     }
   }
 
+  // Each group: the COMDAT flag, then its members' header indices, a
+  // member's relocations with it.
+  std::vector<uint32_t> groupOffsets, groupSizes;
+  for (const Symbol* g : groups) {
+    w.PadTo(4);
+    groupOffsets.push_back(static_cast<uint32_t>(w.out.size()));
+    w.U32(kGrpComdat);
+    uint32_t words = 1;
+    for (const Section* s : order) {
+      if (s->group != g) continue;
+      w.U32(s->headerIndex);
+      ++words;
+      if (!s->relocations.empty()) {
+        w.U32(s->relaIndex);
+        ++words;
+      }
+    }
+    groupSizes.push_back(4 * words);
+  }
+
   w.PadTo(4);
   uint32_t shoff = static_cast<uint32_t>(w.out.size());
   auto header = [&](const Elf32Shdr& h) { w.Record(h); };
@@ -252,13 +281,23 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
           .sh_info = static_cast<uint32_t>(firstGlobal),
           .sh_addralign = 4,
           .sh_entsize = sizeof(Elf32Sym)});
-  uint32_t count = 4;
+  for (size_t i = 0; i < groups.size(); ++i)
+    header({.sh_name = nameGroup,
+            .sh_type = kShtGroup,
+            .sh_offset = groupOffsets[i],
+            .sh_size = groupSizes[i],
+            .sh_link = 3,
+            .sh_info = groups[i]->tableIndex,
+            .sh_addralign = 4,
+            .sh_entsize = 4});
+  uint32_t count = 4 + static_cast<uint32_t>(groups.size());
   for (size_t i = 0; i < order.size(); ++i) {
     Section& s = *order[i];
     Elf32Shdr h{.sh_name = s.nameOffset,
                 .sh_offset = offsets[i],
                 .sh_size = s.size,
-                .sh_addralign = s.alignment};
+                .sh_addralign = s.alignment,
+                .sh_entsize = s.entrySize};
     TypeAndFlags(s, &h.sh_type, &h.sh_flags);
     if (!s.HasContents()) h.sh_offset = shoff;
     header(h);
@@ -266,6 +305,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     if (!s.relocations.empty()) {
       header({.sh_name = s.relaNameOffset,
               .sh_type = kShtRela,
+              .sh_flags = s.group != nullptr ? uint32_t{kShfGroup} : 0,
               .sh_offset = relaOffsets[i],
               .sh_size = static_cast<uint32_t>(s.relocations.size() * sizeof(Elf32Rela)),
               .sh_link = 3,
@@ -292,6 +332,12 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   eh.e_ident[4] = vx::target::kElfClass32;
   eh.e_ident[5] = as.bigEndian ? vx::target::kElfData2Msb : vx::target::kElfData2Lsb;
   eh.e_ident[6] = kEvCurrent;
+  // Readers take the GNU unique binding only from an object that says it
+  // uses GNU's extensions.
+  if (std::any_of(table.begin(), table.end(), [](const Symbol* s) {
+        return (s->flags & kGnuUnique) && (s->flags & kDefined);
+      }))
+    eh.e_ident[7] = vx::target::kElfOsabiGnu;
   h.Record(eh);
   std::memcpy(body.data(), h.out.data(), sizeof(Elf32Ehdr));
 

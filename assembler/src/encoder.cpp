@@ -357,13 +357,20 @@ Operand Literal(int32_t v) {
   return o;
 }
 
-void SymbolAndAddend(const ExprValue& v, Symbol** symbol, int32_t* addend) {
+void SymbolAndAddend(const Assembler& as, const ExprValue& v, Symbol** symbol, int32_t* addend) {
   Symbol* s = v.plus;
-  if (s != nullptr && (s->flags & kDefined) && s->kind != kSectionSym && !(s->flags & kCommon) &&
-      s->section != nullptr)
-    s = s->section->symbol;
-  *symbol = s;
   *addend = v.value;
+  if (s != nullptr && (s->flags & kDefined) && s->kind != kSectionSym && !(s->flags & kCommon) &&
+      s->section != nullptr) {
+    // GNU mode relocates against a global or weak definition itself, as
+    // GNU as does, so that the definition the link keeps is the one
+    // reached (a weak one may give way to another file's).
+    if (as.GnuMode() && (s->flags & (kGlobal | kWeak | kGnuUnique)))
+      *addend = static_cast<int32_t>(static_cast<uint32_t>(v.value) - static_cast<uint32_t>(s->value));
+    else
+      s = s->section->symbol;
+  }
+  *symbol = s;
 }
 
 uint8_t SixteenBitType(int op) {
@@ -823,7 +830,7 @@ class Encoder {
     }
     Symbol* sym;
     int32_t addend;
-    SymbolAndAddend(e, &sym, &addend);
+    SymbolAndAddend(as_, e, &sym, &addend);
     uint32_t offset = as_.location;
     if (as_.bigEndian && type != R_PPC_EMB_SDA21) offset += 2;
     AddRelocation(*as_.section, offset, type, sym, addend);
@@ -839,8 +846,11 @@ class Encoder {
         ReportError(as_, "Illegal relocatable expression");
         return false;
       }
+      // GNU mode leaves a branch to a global or weak definition to the
+      // link, as GNU as does, even within its section.
       bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
-                   e.plus->section == as_.section;
+                   e.plus->section == as_.section &&
+                   !(as_.GnuMode() && (e.plus->flags & (kGlobal | kWeak | kGnuUnique)));
       if (!local) {
         if (e.value % 4 != 0) {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");
@@ -850,7 +860,7 @@ class Encoder {
                                 : (slot.width == 24 ? R_PPC_ADDR24 : R_PPC_ADDR14);
         Symbol* sym;
         int32_t addend;
-        SymbolAndAddend(e, &sym, &addend);
+        SymbolAndAddend(as_, e, &sym, &addend);
         AddRelocation(*as_.section, as_.location, type, sym, addend);
         return true;
       }
@@ -960,10 +970,6 @@ bool EncodeInstruction(Assembler& as, const Statement& st, InstructionRef ref, u
   return e.Run(word);
 }
 
-void RelocationTarget(const ExprValue& v, Symbol** symbol, int32_t* addend) {
-  SymbolAndAddend(v, symbol, addend);
-}
-
 bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int width) {
   uint8_t type;
   if (v.minus != nullptr) {
@@ -977,7 +983,7 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
     int32_t addend;
     ExprValue plus = v;
     plus.minus = nullptr;
-    SymbolAndAddend(plus, &sym, &addend);
+    SymbolAndAddend(as, plus, &sym, &addend);
     AddRelocation(*as.section, offset, R_PPC_REL32, sym,
                   static_cast<int32_t>(static_cast<uint32_t>(addend) + offset));
     return true;
@@ -1000,7 +1006,7 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
   }
   Symbol* sym;
   int32_t addend;
-  SymbolAndAddend(v, &sym, &addend);
+  SymbolAndAddend(as, v, &sym, &addend);
   if (as.bigEndian && width == 4 && v.op != kOpNone) offset += 2;
   AddRelocation(*as.section, offset, type, sym, addend);
   return true;

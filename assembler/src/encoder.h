@@ -35,7 +35,4 @@ bool EncodeInstruction(Assembler& as, const Statement& st, InstructionRef ref, u
 // current section; false after an error.
 bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int width);
 
-// Symbol and addend a relocation names for a relocatable value.
-void RelocationTarget(const ExprValue& v, Symbol** symbol, int32_t* addend);
-
 }  // namespace vx::assembler

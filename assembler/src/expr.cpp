@@ -218,6 +218,9 @@ class Parser {
     } kPrecedence[] = {{"@", 12}, {"*", 10}, {"/", 10}, {"%", 10}, {"//", 10}, {"+", 9}, {"-", 9},
                        {"<<", 8}, {">>", 8}, {"<", 7},  {"<=", 7}, {">", 7},  {">=", 7}, {"==", 6},
                        {"!=", 6}, {"<>", 6}, {"&", 5},  {"^", 4},  {"|", 3},  {"&&", 2}, {"||", 1}};
+    // GNU as reads a relocation operator as applying to all of the
+    // expression before it: "sym+4@ha" is the high half of sym+4.
+    if (as_.GnuMode() && op->text == "@") return 1;
     for (const auto& p : kPrecedence)
       if (p.op == op->text) return p.precedence;
     return 0;

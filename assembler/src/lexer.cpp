@@ -502,7 +502,9 @@ int RelocationOperatorCode(std::string_view name) {
     std::string_view name;
     int code;
   } kOperators[] = {{"l", kOpL},     {"h", kOpH},       {"ha", kOpHa},      {"got", kOpGot},
-                    {"gp", kOpGp},   {"sdax", kOpSdax}, {"sdarx", kOpSdarx}};
+                    {"gp", kOpGp},   {"sdax", kOpSdax}, {"sdarx", kOpSdarx},
+                    // GNU as's name of the 21-bit small-data reference.
+                    {"sda21", kOpSdarx}};
   for (const auto& o : kOperators)
     if (EqualsIgnoringCase(name, o.name)) return o.code;
   return 0;

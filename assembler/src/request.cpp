@@ -86,7 +86,8 @@ static_assert(settings::kWriteListing == offsetof(vx::target::EppcAssemblerPrefs
               settings::kColon == offsetof(vx::target::EppcAssemblerPrefs, labelsNeedColon) &&
               settings::kPeriod == offsetof(vx::target::EppcAssemblerPrefs, periodDirectives) &&
               settings::kSpace == offsetof(vx::target::EppcAssemblerPrefs, blanksInOperands) &&
-              settings::kCase == offsetof(vx::target::EppcAssemblerPrefs, caseSensitive));
+              settings::kCase == offsetof(vx::target::EppcAssemblerPrefs, caseSensitive) &&
+              settings::kGnuMode == offsetof(vx::target::EppcAssemblerPrefs, gnuMode));
 
 int16_t ReadPreferencePanels(Assembler& as) {
   auto& s = as.settings;
@@ -103,7 +104,9 @@ int16_t ReadPreferencePanels(Assembler& as) {
     std::memcpy(&s[settings::kProcessorMask], &mask, 4);
   });
   if (e != kNoErr) return e;
-  s[settings::kGnuMode] = 0;
+  // GNU mode stays as the panel gives it: off from the IDE, on when a
+  // command line asks for GCC's dialect from the first line.
+  s[settings::kGnuMode] = s[settings::kGnuMode] != 0 ? 1 : 0;
   if (VXErr err = z3::VXGetMainFileSpec(as.ctx, &as.mainSpec); err != kNoErr) return err;
   size_t nameLength = std::min<size_t>(as.mainSpec.name[0], 127);
   std::memcpy(&s[settings::kSourceName], as.mainSpec.name + 1, nameLength);

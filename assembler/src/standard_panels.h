@@ -19,6 +19,7 @@ struct StandardPanels {
   int16_t processorCode = 22;  // gekko
   bool bigEndian = true;
   bool colon = false, period = false, space = false, caseSensitive = false;
+  bool gnuMode = false;           // GNU mode from the first line
   bool listing = false;          // write a listing file
   bool fullPathNames = false;    // linker panel: full path names in debug information
   uint16_t assemblerVersion = 2, codeGenVersion = 12, projectVersion = 7;
@@ -33,6 +34,7 @@ struct StandardPanels {
     assembler.periodDirectives = period;
     assembler.blanksInOperands = space;
     assembler.caseSensitive = caseSensitive;
+    assembler.gnuMode = gnuMode;
     vx::target::EppcCodeGenPrefs codeGen{};
     codeGen.version = codeGenVersion;
     codeGen.processorCode = processorCode;

@@ -180,6 +180,10 @@ bool DefineLabel(Assembler& as, std::string_view name) {
     s->flags |= kGlobal;
   }
   s->flags |= kDefined;
+  // GNU mode keeps every label in the object's symbol table but the
+  // compilers' local ones (".L" names) and numeric ones, as GNU as does.
+  if (as.GnuMode() && !name.starts_with(".L") && !(name.size() == 1 && IsDigit(name[0])))
+    s->flags |= kEmit;
   s->definitionLine = as.statementCount;
   s->value = static_cast<int32_t>(as.location);
   s->section = as.section;

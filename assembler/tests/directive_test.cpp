@@ -1,6 +1,8 @@
 // The directive rows beside sections, data and visibility: alignment and
 // fill variants of GNU style, the rows accepted and ignored, listing
-// control, `end` and `error`.
+// control, `end` and `error`; and what GCC writes, in GNU mode.
+#include <set>
+
 #include "language_helpers.h"
 
 namespace vx::assembler::testing {
@@ -33,7 +35,8 @@ TEST_F(DirectiveTest, GnuStyleDataAndAlignmentMatchGnuAs) {
 TEST_F(DirectiveTest, IgnoredRowsAreAcceptedAndMakeNothing) {
   for (const char* row : {"def x", "desc x", "dim x", "eject", "endef", "ident \"v1\"", "lflags 1",
                           "psize 60", "sbttl t", "scl 2", "stabd 1", "stabn 1", "stabs \"x\"", "tag t",
-                          "title t", "val 1"}) {
+                          "title t", "val 1", "machine ppc", "gnu_attribute 4, 1", "addrsig",
+                          "addrsig_sym f"}) {
     std::string src = std::string(" .data\n .byte 1\n .") + row + "\n .byte 2\n";
     EXPECT_EQ(Bytes(src, ".data"), "0102") << row;
   }
@@ -47,6 +50,114 @@ TEST_F(DirectiveTest, EndStopsTheInputAndErrorReports) {
   EXPECT_EQ(FirstError(" .data\n .error \"no such target\"\n"), "2: \"no such target\"");
   // nolist and list count: two nolists need two lists.
   EXPECT_EQ(Bytes(" .data\n nolist\n nolist\n .byte 1\n list\n list\n .byte 2\n", ".data"), "0102");
+}
+
+// Symbols other than sections and files as readelf lists them: "value
+// size type binding name", the section index left out (the assemblers
+// order their sections differently).
+std::set<std::string> NamedSymbols(const std::string& object, const std::string& folder) {
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-s", "-W", object}, folder);
+  std::istringstream in(r.out);
+  std::set<std::string> out;
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream f(l);
+    std::string number, value, size, type, bind, visibility, index, name;
+    if (!(f >> number >> value >> size >> type >> bind >> visibility >> index >> name)) continue;
+    if (number.back() != ':' || type == "SECTION" || type == "FILE") continue;
+    out.insert(value + " " + size + " " + type + " " + bind + " " + name);
+  }
+  return out;
+}
+
+// The COMDAT groups readelf lists: "[signature] member member...", a line a group.
+std::set<std::string> GroupMembers(const std::string& object, const std::string& folder) {
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-g", "-W", object}, folder);
+  std::istringstream in(r.out);
+  std::set<std::string> out;
+  std::string group;
+  for (std::string l; std::getline(in, l);) {
+    if (l.starts_with("COMDAT group section")) {
+      if (!group.empty()) out.insert(group);
+      size_t open = l.find("' ["), close = l.find(']', open + 3);
+      group = open == std::string::npos ? l : l.substr(open + 2, close - open - 1);
+    } else if (size_t b = l.find("]   "); b != std::string::npos && !group.empty()) {
+      group += " " + l.substr(b + 4);
+    }
+  }
+  if (!group.empty()) out.insert(group);
+  return out;
+}
+
+// What GCC writes, in GNU mode, as GNU as assembles it: the bytes and
+// relocations of each section, the type, flags and entry size of its
+// header, and the symbols (the compiler's ".L" labels stay out).
+TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
+  const struct {
+    const char* name;
+    const char* source;
+    std::vector<std::string> sections;
+  } cases[] = {
+      {"sections named with flags, type and entry size",
+       " .section .rodata.str1.4,\"aMS\",@progbits,1\n .align 2\n.LC0:\n .string \"ab\"\n"
+       " .section .text.f,\"ax\",@progbits\n .align 2\n .globl f\n .type f, @function\n"
+       "f:\n lis 9,.LC0@ha\n la 3,.LC0@l(9)\n blr\n .size f,.-f\n"
+       " .section .bss.z,\"aw\",@nobits\n .align 2\n .zero 8\n"
+       " .section .sdata,\"aw\"\n .long 7\n"
+       " .section .note.GNU-stack,\"\",@progbits\n"
+       " .ident \"GCC: (Debian 12.2.0-13) 12.2.0\"\n .ident \"again\"\n",
+       {".rodata.str1.4", ".text.f", ".bss.z", ".sdata", ".note.GNU-stack", ".comment"}},
+      {".align as a power of two, an empty fill and a most to skip",
+       " .text\n blr\n .p2align 4,,15\n blr\n .p2align 4,,3\n blr\n blr\n .align 3\n blr\n"
+       " .data\n .byte 1\n .align 3\n .byte 2\n .p2align 2,,\n .byte 3\n .balign 8,,1\n .byte 4\n",
+       {".text", ".data"}},
+      {"type and size before the label, relocations of a sum and of a global definition",
+       " .machine ppc\n"
+       " .data\n .align 3\n .type sums, @object\n .size sums, 32\nsums:\n .zero 32\n"
+       " .globl Sums\n .type Sums, @object\n .size Sums, 4\nSums:\n .long sums+8, Sums+4\n"
+       " .text\n lis 9,sums + 24@ha\n lfd 12,sums+24@l(9)\n lis 9,Sums+2@ha\n"
+       " lwz 10,ext+4@sda21(0)\n"
+       " .gnu_attribute 12, 1\n .gnu_attribute 4, 1\n",
+       {".text", ".data", ".gnu.attributes"}},
+      {"branches to global and weak definitions of the section, and common symbols",
+       " .text\n .globl g\ng: blr\nl: blr\n bl g\n bl l\n .weak w\nw: blr\n bl w\n b g+4\n"
+       " .comm c,4,4\n .lcomm lc,8,8\n .type lc, @object\n lis 9,lc@ha\n la 9,lc@l(9)\n"
+       " .type lc2, @object\n .lcomm lc2,4,4\n",
+       {".text"}},
+      {"COMDAT groups, GNU unique objects and the constructor array",
+       " .section .init_array,\"aw\"\n .align 2\n .long f\n"
+       " .text\n .globl f\n .type f, @function\nf:\n lis 9,_ZZ1fvE1c@ha\n lwz 3,_ZZ1fvE1c@l(9)\n"
+       " lwz 4,_ZN1TIiE1nE@sda21(0)\n blr\n .size f,.-f\n"
+       " .weak _ZZ1fvE1c\n .section .sbss._ZZ1fvE1c,\"awG\",@nobits,_ZZ1fvE1c,comdat\n .align 2\n"
+       " .type _ZZ1fvE1c, @gnu_unique_object\n .size _ZZ1fvE1c, 4\n_ZZ1fvE1c:\n .zero 4\n"
+       " .weak _ZN1TIiE1nE\n .section .sdata._ZN1TIiE1nE,\"awG\",@progbits,_ZN1TIiE1nE,comdat\n .align 2\n"
+       " .type _ZN1TIiE1nE, @gnu_unique_object\n .size _ZN1TIiE1nE, 4\n_ZN1TIiE1nE:\n .long 7\n",
+       {".text", ".init_array", ".sbss._ZZ1fvE1c", ".sdata._ZN1TIiE1nE"}},
+  };
+  // As vxasm --gnu sets the panel: GNU mode from the first line, names
+  // case-sensitive, blanks inside operands.
+  StandardPanels gcc;
+  gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompareWithGnu(c.source, c.sections, gcc);
+    std::string gnuBytes = vx::testing::ReadText(scratch_ / "gnu.o");
+    std::string ourBytes = vx::testing::ReadText(scratch_ / "ours.o");
+    auto gnu = ElfFile::Read(std::vector<uint8_t>(gnuBytes.begin(), gnuBytes.end()));
+    auto ours = ElfFile::Read(std::vector<uint8_t>(ourBytes.begin(), ourBytes.end()));
+    ASSERT_TRUE(gnu && ours);
+    for (const std::string& name : c.sections) {
+      const ElfSection* g = gnu->Section(name);
+      const ElfSection* o = ours->Section(name);
+      ASSERT_TRUE(g && o) << name;
+      EXPECT_EQ(o->type, g->type) << name;
+      EXPECT_EQ(o->flags, g->flags) << name;
+      EXPECT_EQ(o->entsize, g->entsize) << name;
+    }
+    EXPECT_EQ(NamedSymbols(scratch_ / "ours.o", scratch_.path()),
+              NamedSymbols(scratch_ / "gnu.o", scratch_.path()));
+    EXPECT_EQ(GroupMembers(scratch_ / "ours.o", scratch_.path()),
+              GroupMembers(scratch_ / "gnu.o", scratch_.path()));
+  }
 }
 
 }  // namespace

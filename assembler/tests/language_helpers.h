@@ -80,13 +80,14 @@ class LanguageHost : public AssemblerHost {
   // Assembles with GNU as and with us and compares the bytes of the
   // sections named and the relocations; readelf must read our object
   // without a word on standard error.
-  void CompareWithGnu(const std::string& source, const std::vector<std::string>& sections) {
+  void CompareWithGnu(const std::string& source, const std::vector<std::string>& sections,
+                      const StandardPanels& panels = {}) {
     scratch_.Write("gnu.s", source);
     auto g = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-as", "-many", "-mgekko", "-mregnames",
                                       "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"},
                                      scratch_.path());
     ASSERT_EQ(g.exitCode, 0) << g.err << source;
-    Assembly a = Assemble(source);
+    Assembly a = Assemble(source, panels);
     ASSERT_FALSE(a.object.empty()) << (a.messages.empty() ? "" : a.messages[0].text) << "\n" << source;
     {
       std::ofstream out(scratch_ / "ours.o", std::ios::binary);

@@ -483,6 +483,9 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
   const ObjectFileEntry& o = lk.run.objects[s.scope];
   if (o.hasCompilerData != 0) return;
   if (o.inputFile != nullptr && (o.inputFile->directiveFlags & kInputExcluded) != 0) return;
+  // A weak or GNU unique definition that gave way is no duplicate, kept
+  // whole or not: the definition kept stands for it.
+  if (GivesWay(SymBind(*s.elfSymbol))) return;
   LinkSymbol* winner = LookupSymbol(lk, s.name, s.scope);
   if (winner == nullptr) return;
   if (winner->scope == s.scope) InternalError(lk, "ELF_Symbols", __LINE__);

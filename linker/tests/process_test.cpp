@@ -114,61 +114,104 @@ TEST_F(CompiledPrograms, RunAsTheyDoWhenGnuLdLinksThem) {
 // (start.s) and the end mark of the constructor table (end.s), are linked
 // by vxld without a command file, with one that has MEMORY and GROUPs, and
 // as a partial link then a final one; each program then prints and exits
-// as GNU ld's link of the same objects does. Rows of the clang variant are
-// assembled by clang, the others by GNU as.
+// as GNU ld's link of the same objects does. The clang variant is assembled
+// by clang, GCC's by GNU as, and each but clang's C++ (whose lwsync is
+// no instruction vxasm takes) also by vxasm in GNU mode.
 enum class Way { kNoCommandFile, kCommandFile, kPartialThenFinal };
+enum class By { kGnuAs, kClangAs, kVxasm };
 
 TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
   if (!std::filesystem::exists(kQemu)) GTEST_SKIP() << "qemu-ppc is not installed";
   const std::filesystem::path gcc = std::filesystem::path(__FILE__).parent_path() / "gcc";
   using enum Way;
+  using enum By;
   const struct {
     const char* variant;  // a folder of tests/gcc
     const char* program;  // its files: PROGRAM.s and PROGRAM_*.s
     Way way;
+    By by;                // the assembler of the program's files
   } cases[] = {
-      {"O2", "readings", kNoCommandFile},
-      {"O2", "readings", kCommandFile},
-      {"O2", "readings", kPartialThenFinal},
-      {"O2", "registry", kNoCommandFile},
-      {"O2", "registry", kCommandFile},
-      {"O2", "registry", kPartialThenFinal},
-      {"O2-sections", "readings", kNoCommandFile},
-      {"O2-sections", "readings", kCommandFile},
-      {"O2-sections", "readings", kPartialThenFinal},
-      {"O2-sections", "registry", kNoCommandFile},
-      {"O2-sections", "registry", kCommandFile},
-      {"O2-sections", "registry", kPartialThenFinal},
-      {"Os", "readings", kNoCommandFile},
-      {"Os", "readings", kCommandFile},
-      {"Os", "readings", kPartialThenFinal},
-      {"Os", "registry", kNoCommandFile},
-      {"Os", "registry", kCommandFile},
-      {"Os", "registry", kPartialThenFinal},
-      {"Os-sections", "readings", kNoCommandFile},
-      {"Os-sections", "readings", kCommandFile},
-      {"Os-sections", "readings", kPartialThenFinal},
-      {"Os-sections", "registry", kNoCommandFile},
-      {"Os-sections", "registry", kCommandFile},
-      {"Os-sections", "registry", kPartialThenFinal},
-      {"eabi", "readings", kNoCommandFile},
-      {"eabi", "readings", kCommandFile},
-      {"eabi", "readings", kPartialThenFinal},
-      {"eabi", "registry", kNoCommandFile},
-      {"eabi", "registry", kCommandFile},
-      {"eabi", "registry", kPartialThenFinal},
-      {"eabi-sections", "readings", kNoCommandFile},
-      {"eabi-sections", "readings", kCommandFile},
-      {"eabi-sections", "readings", kPartialThenFinal},
-      {"eabi-sections", "registry", kNoCommandFile},
-      {"eabi-sections", "registry", kCommandFile},
-      {"eabi-sections", "registry", kPartialThenFinal},
-      {"clang", "readings", kNoCommandFile},
-      {"clang", "readings", kCommandFile},
-      {"clang", "readings", kPartialThenFinal},
-      {"clang", "registry", kNoCommandFile},
-      {"clang", "registry", kCommandFile},
-      {"clang", "registry", kPartialThenFinal},
+      {"O2", "readings", kNoCommandFile, kGnuAs},
+      {"O2", "readings", kCommandFile, kGnuAs},
+      {"O2", "readings", kPartialThenFinal, kGnuAs},
+      {"O2", "registry", kNoCommandFile, kGnuAs},
+      {"O2", "registry", kCommandFile, kGnuAs},
+      {"O2", "registry", kPartialThenFinal, kGnuAs},
+      {"O2-sections", "readings", kNoCommandFile, kGnuAs},
+      {"O2-sections", "readings", kCommandFile, kGnuAs},
+      {"O2-sections", "readings", kPartialThenFinal, kGnuAs},
+      {"O2-sections", "registry", kNoCommandFile, kGnuAs},
+      {"O2-sections", "registry", kCommandFile, kGnuAs},
+      {"O2-sections", "registry", kPartialThenFinal, kGnuAs},
+      {"Os", "readings", kNoCommandFile, kGnuAs},
+      {"Os", "readings", kCommandFile, kGnuAs},
+      {"Os", "readings", kPartialThenFinal, kGnuAs},
+      {"Os", "registry", kNoCommandFile, kGnuAs},
+      {"Os", "registry", kCommandFile, kGnuAs},
+      {"Os", "registry", kPartialThenFinal, kGnuAs},
+      {"Os-sections", "readings", kNoCommandFile, kGnuAs},
+      {"Os-sections", "readings", kCommandFile, kGnuAs},
+      {"Os-sections", "readings", kPartialThenFinal, kGnuAs},
+      {"Os-sections", "registry", kNoCommandFile, kGnuAs},
+      {"Os-sections", "registry", kCommandFile, kGnuAs},
+      {"Os-sections", "registry", kPartialThenFinal, kGnuAs},
+      {"eabi", "readings", kNoCommandFile, kGnuAs},
+      {"eabi", "readings", kCommandFile, kGnuAs},
+      {"eabi", "readings", kPartialThenFinal, kGnuAs},
+      {"eabi", "registry", kNoCommandFile, kGnuAs},
+      {"eabi", "registry", kCommandFile, kGnuAs},
+      {"eabi", "registry", kPartialThenFinal, kGnuAs},
+      {"eabi-sections", "readings", kNoCommandFile, kGnuAs},
+      {"eabi-sections", "readings", kCommandFile, kGnuAs},
+      {"eabi-sections", "readings", kPartialThenFinal, kGnuAs},
+      {"eabi-sections", "registry", kNoCommandFile, kGnuAs},
+      {"eabi-sections", "registry", kCommandFile, kGnuAs},
+      {"eabi-sections", "registry", kPartialThenFinal, kGnuAs},
+      {"clang", "readings", kNoCommandFile, kClangAs},
+      {"clang", "readings", kCommandFile, kClangAs},
+      {"clang", "readings", kPartialThenFinal, kClangAs},
+      {"clang", "registry", kNoCommandFile, kClangAs},
+      {"clang", "registry", kCommandFile, kClangAs},
+      {"clang", "registry", kPartialThenFinal, kClangAs},
+      {"O2", "readings", kNoCommandFile, kVxasm},
+      {"O2", "readings", kCommandFile, kVxasm},
+      {"O2", "readings", kPartialThenFinal, kVxasm},
+      {"O2-sections", "readings", kNoCommandFile, kVxasm},
+      {"O2-sections", "readings", kCommandFile, kVxasm},
+      {"O2-sections", "readings", kPartialThenFinal, kVxasm},
+      {"Os", "readings", kNoCommandFile, kVxasm},
+      {"Os", "readings", kCommandFile, kVxasm},
+      {"Os", "readings", kPartialThenFinal, kVxasm},
+      {"Os-sections", "readings", kNoCommandFile, kVxasm},
+      {"Os-sections", "readings", kCommandFile, kVxasm},
+      {"Os-sections", "readings", kPartialThenFinal, kVxasm},
+      {"eabi", "readings", kNoCommandFile, kVxasm},
+      {"eabi", "readings", kCommandFile, kVxasm},
+      {"eabi", "readings", kPartialThenFinal, kVxasm},
+      {"eabi-sections", "readings", kNoCommandFile, kVxasm},
+      {"eabi-sections", "readings", kCommandFile, kVxasm},
+      {"eabi-sections", "readings", kPartialThenFinal, kVxasm},
+      {"O2", "registry", kNoCommandFile, kVxasm},
+      {"O2", "registry", kCommandFile, kVxasm},
+      {"O2", "registry", kPartialThenFinal, kVxasm},
+      {"O2-sections", "registry", kNoCommandFile, kVxasm},
+      {"O2-sections", "registry", kCommandFile, kVxasm},
+      {"O2-sections", "registry", kPartialThenFinal, kVxasm},
+      {"Os", "registry", kNoCommandFile, kVxasm},
+      {"Os", "registry", kCommandFile, kVxasm},
+      {"Os", "registry", kPartialThenFinal, kVxasm},
+      {"Os-sections", "registry", kNoCommandFile, kVxasm},
+      {"Os-sections", "registry", kCommandFile, kVxasm},
+      {"Os-sections", "registry", kPartialThenFinal, kVxasm},
+      {"eabi", "registry", kNoCommandFile, kVxasm},
+      {"eabi", "registry", kCommandFile, kVxasm},
+      {"eabi", "registry", kPartialThenFinal, kVxasm},
+      {"eabi-sections", "registry", kNoCommandFile, kVxasm},
+      {"eabi-sections", "registry", kCommandFile, kVxasm},
+      {"eabi-sections", "registry", kPartialThenFinal, kVxasm},
+      {"clang", "readings", kNoCommandFile, kVxasm},
+      {"clang", "readings", kCommandFile, kVxasm},
+      {"clang", "readings", kPartialThenFinal, kVxasm},
   };
   // Code and data in memories of their own, small data in a GROUP with
   // the rest of the data, and no line that names a compiler's
@@ -187,16 +230,21 @@ TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
     vx::testing::ProgramResult expected;
   };
   std::map<std::string, Built> built;
-  auto build = [&](const std::string& variant, const std::string& program) -> const Built& {
-    const std::string key = variant + "/" + program;
+  auto build = [&](const std::string& variant, const std::string& program, By by) -> const Built& {
+    const std::string key = variant + "/" + program + "/" + std::to_string(static_cast<int>(by));
     if (auto it = built.find(key); it != built.end()) return it->second;
     Built b;
-    const bool clang = variant == "clang";
     auto assemble = [&](const std::filesystem::path& source, const std::string& name) {
-      if (!clang) return Asm(variant + "-" + name, vx::testing::ReadText(source));
-      const std::string object = scratch_ / (variant + "-" + name + ".o");
-      testing::RunTool(scratch_, {kClang, "--target=powerpc-unknown-eabi", "-c", "-o", object,
-                                  source.string()});
+      if (by == kGnuAs) return Asm(variant + "-" + name, vx::testing::ReadText(source));
+      const std::string object = scratch_ / (variant + "-" + name + (by == kVxasm ? ".vx.o" : ".o"));
+      if (by == kClangAs) {
+        testing::RunTool(scratch_, {kClang, "--target=powerpc-unknown-eabi", "-c", "-o", object,
+                                    source.string()});
+        return object;
+      }
+      // GCC's output as it came, without a word from the assembler.
+      const auto r = testing::RunTool(scratch_, {VXASM_PROGRAM, "--gnu", source.string(), "-o", object});
+      EXPECT_EQ(r.err, "") << source;
       return object;
     };
     b.objects.push_back(Asm("start", vx::testing::ReadText(gcc / "start.s")));
@@ -204,7 +252,7 @@ TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
     for (const std::string& file : {program, second})
       b.objects.push_back(assemble(gcc / variant / (file + ".s"), file));
     b.objects.push_back(Asm("end", vx::testing::ReadText(gcc / "end.s")));
-    const std::string gnu = scratch_ / (variant + "-" + program + ".gnu");
+    const std::string gnu = scratch_ / (variant + "-" + program + (by == kVxasm ? ".vx" : "") + ".gnu");
     std::vector<std::string> args{testing::kGnuLd, "-o", gnu};
     args.insert(args.end(), b.objects.begin(), b.objects.end());
     testing::RunTool(scratch_, args);
@@ -224,9 +272,9 @@ TEST_F(CompiledPrograms, EveryVariantLinkedEveryWayRunsAsGnuLdsLink) {
   const bool haveClang = ::access(kClang, X_OK) == 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.variant) + " " + c.program + " way " +
-                 std::to_string(static_cast<int>(c.way)));
-    if (std::string(c.variant) == "clang" && !haveClang) continue;
-    const Built& b = build(c.variant, c.program);
+                 std::to_string(static_cast<int>(c.way)) + " by " + std::to_string(static_cast<int>(c.by)));
+    if (c.by == kClangAs && !haveClang) continue;
+    const Built& b = build(c.variant, c.program, c.by);
     std::filesystem::remove(Out("app.elf"));
     switch (c.way) {
       case kNoCommandFile:

@@ -182,6 +182,26 @@ TEST_F(Binding, UniqueDefinitionsAreJoinedAsWeakOnes) {
   }
 }
 
+class WholeBinding : public testing::WholeLinks {};
+
+// Both objects the program reaches define the same weak or GNU unique data
+// (as GCC does a template's static member or an inline function's static),
+// which nothing uses: each object's data is kept whole, the copy that gave
+// way with it, and the link joins them without a multiple-definition
+// error, as GNU ld does.
+TEST_F(WholeBinding, WeakAndUniqueDefinitionsOfReachedObjectsAreJoined) {
+  for (const char* binding : {".weak shared", kUnique}) {
+    SCOPED_TRACE(binding);
+    host_.project().files.clear();
+    AddStub(Asm("start", " .text\n .globl __start\n__start: bl use_a\n bl use_b\n li 0,1\n sc\n"));
+    for (const char* name : {"a", "b"})
+      AddStub(Asm(name, std::string(" .text\n .globl use_") + name + "\nuse_" + name + ": blr\n"
+                            " .data\n .align 2\n " + binding + "\n .size shared,4\nshared: .long 7\n"));
+    EXPECT_EQ(LinkAll(), 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{});
+  }
+}
+
 // A partial link keeps one of the unique definitions, so that GNU ld takes
 // its output without a multiple definition.
 TEST_F(Binding, APartialLinkOfUniqueDefinitionsLinksAgainWithGnuLd) {

@@ -2,7 +2,7 @@
 // in-process on the IDE host stand-in, and writes the object it stores.
 //
 //   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]
-//         [--full-path-names] [--listing] [--prefix FILE] [--preprocess]
+//         [--gnu] [--full-path-names] [--listing] [--prefix FILE] [--preprocess]
 //
 // -g asks for DWARF 1 debug and line information (the IDE's "generate
 // debug information"), --full-path-names names the compilation unit by the
@@ -11,7 +11,9 @@
 // names the panel's prefix file, and --preprocess writes the preprocessed
 // text (to -o, or standard output) instead of an object. --space allows
 // blanks inside operand fields (the panel's "space" option), so that
-// ".long lb - la" is one expression rather than "lb" and a comment.
+// ".long lb - la" is one expression rather than "lb" and a comment. --gnu
+// assembles in GNU mode from the first line, case-sensitive and with
+// blanks inside operand fields: the dialect of GCC's assembly output.
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed (the output file
@@ -41,7 +43,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
-    "             [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
+    "             [--gnu] [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     else if (a == "--little-endian") panels.bigEndian = false;
     else if (a == "-g") debug = true;
     else if (a == "--space") panels.space = true;
+    else if (a == "--gnu") panels.space = panels.caseSensitive = panels.gnuMode = true;
     else if (a == "--full-path-names") panels.fullPathNames = true;
     else if (a == "--listing") panels.listing = true;
     else if (a == "--prefix" && i + 1 < argc) panels.prefixFile = argv[++i];

@@ -114,6 +114,9 @@ enum : uint32_t { kPtLoad = 1 };
 // 20; projects that hold such objects keep working.
 enum : uint16_t { kEmTakenAsPowerPC = 17 };
 enum : uint8_t { kElfClass32 = 1, kElfClass64 = 2, kElfData2Lsb = 1, kElfData2Msb = 2 };
+// The ABI byte of the identification (index 7): GNU's extensions, such as
+// the GNU unique binding, are in use.
+enum : uint8_t { kElfOsabiGnu = 3 };
 // The version of e_ident and e_version.
 enum : uint8_t { kEvCurrent = 1 };
 // e_flags of an embedded-ABI object or image.
@@ -135,7 +138,13 @@ enum : uint32_t {
   kShtNobits = 8,
   kShtRel = 9,
   kShtDynsym = 11,
+  kShtInitArray = 14,
+  kShtFiniArray = 15,
+  kShtPreinitArray = 16,
   kShtGroup = 17,
+  // GNU's object attributes (".gnu.attributes"): tags such as the
+  // floating-point ABI a linker checks across objects.
+  kShtGnuAttributes = 0x6FFFFFF5,
   kShtTraceback = 0xCA2A82C2,
 };
 enum : uint32_t {
@@ -153,6 +162,9 @@ enum : uint32_t {
   kShfForceActive = 0x20000000,
   kShfCompressed = 0x40000000,
 };
+
+// The first word of a group section: a link keeps one copy of the group.
+inline constexpr uint32_t kGrpComdat = 1;
 
 // Special section indices, and a symbol's binding and type (st_info).
 enum : uint16_t { kShnUndef = 0, kShnLoReserve = 0xFF00, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };

@@ -99,11 +99,16 @@ struct EppcAssemblerPrefs {      // "PPC EABI Assembler"
   uint8_t periodDirectives;      // 0x25: "period"
   uint8_t blanksInOperands;      // 0x26: "space"
   uint8_t caseSensitive;         // 0x27: "case"
-  uint8_t reserved28[3068 - 0x28];
+  uint8_t reserved28[0x35 - 0x28];
+  // 0x35: GNU mode from the first line; the IDE leaves it 0, and a source
+  // turns it on with `#pragma gnu_mode on`.
+  uint8_t gnuMode;
+  uint8_t reserved36[3068 - 0x36];
 };
 static_assert(sizeof(EppcAssemblerPrefs) == 3068 &&
               offsetof(EppcAssemblerPrefs, prefixFile) == 4 &&
-              offsetof(EppcAssemblerPrefs, caseSensitive) == 0x27);
+              offsetof(EppcAssemblerPrefs, caseSensitive) == 0x27 &&
+              offsetof(EppcAssemblerPrefs, gnuMode) == 0x35);
 
 struct EppcDisassemblerPrefs {   // "PPC EABI Disassembler"
   uint16_t version;              // 0
