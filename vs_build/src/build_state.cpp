@@ -159,6 +159,17 @@ bool BuildState::IsMapped(int kind, std::string_view extension) const {
   return set.find(std::string(extension)) != set.end();
 }
 
+const std::string* BuildState::PathHoldingDoubleQuote() const {
+  auto holds = [](const std::string& path) { return path.find('"') != std::string::npos; };
+  for (const std::string* one : {&pchFile, &outputFile, &outputFolder, &prefixFile, &lcfFile})
+    if (holds(*one)) return one;
+  for (const TokenList* list :
+       {&systemIncludes, &userIncludes, &libraryPaths, &cppSources, &asmSources, &vuSources, &objects, &libraries})
+    for (int32_t i = 0; i < list->Count(); ++i)
+      if (holds(list->Item(i))) return &list->Item(i);
+  return nullptr;
+}
+
 void BuildState::AppendDefineOptions(std::string& out) const {
   out.reserve(out.size() + 260 * static_cast<size_t>(defines.Count()));
   for (int32_t i = 0; i < defines.Count(); ++i) {

@@ -303,6 +303,18 @@ int RunVxclTool(int argc, const char* const* argv) {
           exitCode = 1;
         }
       }
+      // The tools' response files hold each path in double quotes and have
+      // no way to write one inside: such a path would reach the tool cut
+      // in two, so the build refuses it before any step.
+      if (loaded) {
+        if (const std::string* quoted = s.PathHoldingDoubleQuote()) {
+          d.output.ReportProblem("Error: the path " + *quoted +
+                                 " holds a double quote, which the tools' response files cannot carry; nothing is "
+                                 "built.\n");
+          loaded = false;
+          exitCode = 1;
+        }
+      }
       // 14. Build (applications and libraries alike), then the hand-over.
       try {
         if (loaded) exitCode = BuildAll(d);

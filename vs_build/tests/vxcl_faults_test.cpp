@@ -476,6 +476,14 @@ TEST(VxclNeverPassesForWorkNotDone, Rows) {
          EXPECT_EQ(g.Record("ld"), "");
          EXPECT_FALSE(fs::exists(g.Out("game.elf")));
        }},
+      {"a path holding a double quote is refused before any step, naming it",
+       [](GameProject& g) { g.SetGlobal(L"VX:INCLUDES:Debug", L"C:\\say \"hi\"", true); },
+       {"-build"}, 1, {"Error: the path C:\\say \"hi\" holds a double quote, which the tools' response files cannot carry; "
+                       "nothing is built.\n"},
+       [](GameProject& g, const ProgramResult&) {
+         EXPECT_EQ(g.Record("cc"), "");
+         EXPECT_EQ(g.Record("ld"), "");
+       }},
       {"an output folder that is a dangling symbolic link is named as one",
        [](GameProject& g) { fs::create_symlink(g.projectDir / "nowhere", g.Out()); },
        {"-build"}, 1,
