@@ -52,6 +52,7 @@ struct Image {
   Section* shstrtab = nullptr;
   Section* symtab = nullptr;
   Section* dynsym = nullptr;
+  Section* symtabIndices = nullptr;  // the section indices of ".symtab" past 0xFF00
   uint32_t firstGlobal = 0;
   uint32_t symbolCount = 0;  // of ".symtab"
   SymbolOrderEntry* order = nullptr;
@@ -163,6 +164,9 @@ const char* SectionIndexName(Image& im, uint32_t index);
 // The symbol table's number-th entry (in host order), or null when the
 // number lies past the table or past ".symtab".
 bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out);
+// The section index of symbol `number` of `table`: its st_shndx, or for
+// kShnXindex the index kept in the table of section indices.
+uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number, const Elf32Sym& sym);
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);
 // The name of a ".symtab" symbol from its string table.
 const char* SymbolName(Dump& d, Image& im, const Elf32Sym& sym);

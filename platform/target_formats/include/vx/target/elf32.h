@@ -136,6 +136,7 @@ enum : uint32_t {
   kShtRel = 9,
   kShtDynsym = 11,
   kShtGroup = 17,
+  kShtSymtabShndx = 18,  // the section indices of symbols marked kShnXindex
   kShtTraceback = 0xCA2A82C2,
 };
 enum : uint32_t {
@@ -155,7 +156,13 @@ enum : uint32_t {
 };
 
 // Special section indices, and a symbol's binding and type (st_info).
-enum : uint16_t { kShnUndef = 0, kShnLoReserve = 0xFF00, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };
+enum : uint16_t {
+  kShnUndef = 0,
+  kShnLoReserve = 0xFF00,
+  kShnAbs = 0xFFF1,
+  kShnCommon = 0xFFF2,
+  kShnXindex = 0xFFFF,  // the real index is kept elsewhere
+};
 // GNU unique (10) is GCC's binding for an object of which a program has
 // one copy however many files define it: a template's static data member,
 // an inline function's static.
