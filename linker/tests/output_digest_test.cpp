@@ -79,7 +79,7 @@ const DigestRow kDigestRows[] = {
     // A library project, then a program that takes a member from it.
     {"lib.a",
      DigestTool::kLd,
-     {"lib.a", {"-o", "@lib.a", "--library", "@lib.o"}, "1178:670559aaa6913570"}},
+     {"lib.a", {"-o", "@lib.a", "--library", "@lib.o"}, "1178:84ce7ad08f5f125e"}},
     {"app.elf",
      DigestTool::kLd,
      {"app.elf",
