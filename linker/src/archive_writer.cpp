@@ -52,10 +52,8 @@ class ArchiveOutput {
 
   void Put(const void* bytes, uint32_t count) {
     if (count == 0) return;
-    if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr) {
-      ReportCountedError(lk_, kMsgCantWriteApplication, {lk_.settings.outputSpec.name});
-      ReportError(lk_, kMsgLinkFailed, e);
-    }
+    if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
+      FailOutputWrite(lk_, kMsgCantWriteApplication, lk_.settings.outputSpec.name, e);
     position_ += count;
   }
   // A member starts at an even offset; the pad byte is written only when a

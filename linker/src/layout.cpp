@@ -290,12 +290,48 @@ void SizeSection(Linker& lk, OutputSection& x, bool zeroFill) {
     if (zeroFill) x.shdr.sh_size = 0;
     return;
   }
+  // A zero-fill section holds no file bytes: the file does not grow to
+  // reach its alignment (a section aligned to 1 GB would otherwise make a
+  // file of 1 GB of zeros), and its offset is the aligned one at or below
+  // the file's end, which keeps the congruence with its address that the
+  // format asks of a segment.
+  if (zeroFill && pad != 0) {
+    L.outputOffset -= pad;
+    x.phdr.p_offset = x.shdr.sh_offset = aligned - x.phdr.p_align;
+    pad = 0;
+  }
   if (!zeroFill) L.outputOffset += x.phdr.p_filesz;
   if (x.phdr.p_memsz == 0) {
     L.outputOffset -= pad;
     x.phdr.p_offset -= pad;
     x.shdr.sh_offset = 0;
   }
+}
+
+// A "." definition between output sections: the room it opens is file
+// content (the fill value) only between sections that have contents. Before
+// the first of them (a load address set at the top of SECTIONS) or after
+// the last, it only moves the address: the file neither starts with
+// gigabytes of fill nor ends with them.
+void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
+  LayoutState& L = lk.run.layout;
+  LayOutAssignmentSection(lk, x);
+  if (x.phdr.p_filesz == 0) return;
+  bool before = false, after = false, past = false;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    const OutputSection& o = *L.layoutOrder[i];
+    if (&o == &x) {
+      past = true;
+      continue;
+    }
+    if (o.kind != kOutLoadable || !IsContentCode(o.typeCode)) continue;
+    if (!past && o.phdr.p_filesz != 0) before = true;
+    if (past) after = true;
+  }
+  if (before && after) return;
+  L.outputOffset -= x.phdr.p_filesz;
+  x.phdr.p_filesz = 0;
+  x.shdr.sh_offset = 0;
 }
 
 void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&), Linker& lk) {
@@ -306,7 +342,7 @@ void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&
   else if (IsZeroFillCode(code))
     sizer = &LayOutZeroFillSection;
   else if (kind == kOutDefinition)
-    sizer = &LayOutAssignmentSection;
+    sizer = &LayOutGapBetweenSections;
 }
 
 // The used table symbols of an application become data objects of the

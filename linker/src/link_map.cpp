@@ -24,10 +24,10 @@ constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 // Map text is written out once this much has gathered.
 constexpr size_t kMapWriteSize = 256 * 1024;
 
-// The map could not be made or written: message 5 names it, then the link fails.
-[[noreturn]] void MapFailure(Linker& lk, int32_t code) {
-  ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
-  ReportError(lk, kMsgLinkFailed, code);
+// The map could not be made or written: message 5 names it and says why,
+// then the link fails.
+[[noreturn]] void MapFailure(Linker& lk, VXErr e) {
+  FailOutputWrite(lk, kMsgCantWriteLinkMap, lk.settings.mapSpec.name, e);
 }
 
 }  // namespace
@@ -74,7 +74,10 @@ void MapPrintf(Linker& lk, const char* format, ...) {
   va_start(args, format);
   bool rendered = vx::text::AppendFormatV(lk.run.mapText, format, args);
   va_end(args);
-  if (!rendered) MapFailure(lk, kAbortOutOfMemory);
+  if (!rendered) {
+    ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
+    ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+  }
   if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 

@@ -201,7 +201,7 @@ TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
     EXPECT_NE(Build(false), 0);
     host_.faults() = {};
     ASSERT_FALSE(Lines().empty());
-    EXPECT_EQ(Lines()[0], "Can't write application 'libparts.a'.");
+    EXPECT_EQ(Lines()[0], "Can't write application 'libparts.a'. | the disk is full");
     EXPECT_FALSE(fs::exists(Out("libparts.a")));
   }
   {

@@ -227,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Links, CommandFileFaults, ::testing::ValuesIn(kFaults))
 // not fit fails the link, named with its memory and the bytes it lacks. A
 // section whose start lies at 4 GB or past it (after the one before, or
 // rounded up to its alignment of 16) is one of them, never wrapped to 0.
+// A "." that moves the address before the first section or after the last
+// is no file content: the file stays small.
 struct RegionCase {
   const char* what;
   const char* memory;
@@ -278,6 +280,11 @@ const RegionCase kRegionCases[] = {
       "(address 0x100000000, size 0x00000020) by 32 bytes."},
      {},
      "SECTIONS { .text BIND(0xFFFFFFC0) : {} .data : {} .bss : {} }\n"},
+    {"a load address set before the first section", "", {},
+     {".text 80003100 000040", ".data 80003140 000020"},
+     "SECTIONS {\n  . = 0x80003100;\n  .text : {}\n  .data : {}\n  .bss : {}\n}\n"},
+    {"the address moved past the last section", "", {}, {".text 00000000 000040", ".data 00000040 000020"},
+     "SECTIONS {\n  .text : {}\n  .data : {}\n  .bss : {}\n  . = 0x10000000;\n}\n"},
 };
 
 class RegionLinks : public CommandFileLinks, public ::testing::WithParamInterface<RegionCase> {};
@@ -298,6 +305,7 @@ TEST_P(RegionLinks, SectionsFitTheirMemoryOrTheLinkFails) {
     std::vector<std::string> rows = SectionRows();
     rows.resize(std::min(rows.size(), c.rows.size()));
     EXPECT_EQ(rows, c.rows);
+    EXPECT_LT(std::filesystem::file_size(Out("app.elf")), 16384u);
     return;
   }
   EXPECT_NE(result, 0);

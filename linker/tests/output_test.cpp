@@ -407,6 +407,22 @@ TEST_F(OutputLinks, VxldLinksFromTheCommandLine) {
   EXPECT_EQ(r.exitCode, 2);
 }
 
+// A zero-fill section holds no file bytes, however far its alignment puts
+// it: the file does not grow to reach it (GNU ld's link of the same object
+// is 576 bytes), and the segment's offset keeps to its address.
+TEST_F(OutputLinks, ZeroFillAlignedFarAddsNoBytesToTheFile) {
+  const std::string object = Asm("far", " .text\n .globl __start\n__start: blr\n .lcomm b,4,0x40000000\n");
+  const std::string exe = scratch_ / "far.elf";
+  auto r = vx::testing::RunProgram({VXLD_PROGRAM, "-o", exe, object}, scratch_.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_LT(std::filesystem::file_size(exe), 4096u);
+  const std::string text = Readelf(exe);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(LOAD +0x([0-9a-f]+) 0x40000000 0x40000000 0x00000 0x00004 RW +0x40000000)")))
+      << text;
+  EXPECT_EQ(std::stoul(m[1], nullptr, 16) % 0x40000000, 0u);
+}
+
 // Links that must fail, with the message that says why; the output file is
 // deleted.
 struct FailingCase {
