@@ -147,6 +147,19 @@ void GiveRegion(OutputSection* x, MemoryRegion* r) {
   if (x->smallDataPartner != nullptr) x->smallDataPartner->region = r;
 }
 
+// A section whose contents add up past the 4 GB address space cannot be
+// laid out: it fails the link named with its memory and the size its inputs
+// add up to, never wrapped round to a small size with symbols past its end.
+[[noreturn]] void FailPastAddressSpace(Linker& lk, const OutputSection& x, uint64_t size) {
+  const MemoryRegion* r = x.region != nullptr ? x.region : x.parent != nullptr ? x.parent->region : nullptr;
+  const uint64_t start = x.phdr.p_vaddr;
+  ReportCountedError(lk, kMsgAddressSpaceWrap,
+                     {x.name, r != nullptr && r->name != nullptr ? r->name : "(default)",
+                      Hex32(start).c_str(), Hex32(size).c_str(),
+                      ByteCount(start + size - kAddressSpace).c_str()});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
 // The small-data span: from the start of the data section to the end of
 // its zero-fill partner at most 0xFFFF bytes, the zero-fill one not below.
 void CheckSmallDataSpan(Linker& lk, OutputSection& x, bool zeroFill) {
@@ -197,6 +210,12 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
       if (o.live == 0) continue;
       if (m->outputSection != &x) InternalError(lk, kGen, __LINE__);
       if (m->live == 0) continue;
+      // The section's size, this input and its alignment added, must still
+      // be a size in the address space: inputs that add up past 4 GB are
+      // never wrapped round.
+      const uint64_t grown =
+          AlignUpWide(size, m->header->sh_addralign != 0 ? m->header->sh_addralign : 1) + m->header->sh_size;
+      if (grown >= kAddressSpace) FailPastAddressSpace(lk, x, grown);
       m->sectionOffset = size;
       size = AlignUp(size, m->header->sh_addralign);
       uint32_t inInput = 0;

@@ -423,6 +423,22 @@ TEST_F(OutputLinks, ZeroFillAlignedFarAddsNoBytesToTheFile) {
   EXPECT_EQ(std::stoul(m[1], nullptr, 16) % 0x40000000, 0u);
 }
 
+// Zero-fill inputs that add up past 4 GB make no section of a wrapped size
+// with symbols past its end: the link fails naming the section and the
+// size its inputs add up to.
+TEST_F(OutputLinks, ZeroFillInputsAddingUpPastFourGigabytesFailTheLink) {
+  const std::string first = Asm("first", " .text\n .globl __start\n__start: lis 3,c@ha\n lis 4,a@ha\n blr\n"
+                                         " .bss\n .p2align 2\n .globl a\na: .space 0x90000000\n");
+  const std::string second = Asm("second", " .bss\n .p2align 2\n .globl c\nc: .space 0x90000000\n");
+  const std::string exe = scratch_ / "huge.elf";
+  auto r = vx::testing::RunProgram({VXLD_PROGRAM, "-o", exe, first, second}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Section '.bss' in memory"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("runs past the end of the 4 GB address space"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("size 0x120000000)"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(exe));
+}
+
 // Links that must fail, with the message that says why; the output file is
 // deleted.
 struct FailingCase {
