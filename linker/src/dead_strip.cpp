@@ -3,6 +3,7 @@
 // symbol is marked live before its references are followed, so cycles end.
 #include "dead_strip.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -253,13 +254,9 @@ struct MapIndent {
 void WriteIndent(Linker& lk, int32_t depth) {
   if (!lk.settings.generateLinkMap) return;
   // In pieces, so that a deep chain's indent needs no text of its own size.
-  static const std::string blanks(1024, ' ');
-  int64_t left = int64_t{depth} + 1;
-  while (left > 0) {
-    int n = static_cast<int>(left < 1024 ? left : 1024);
-    MapPrintf(lk, "%.*s", n, blanks.c_str());
-    left -= n;
-  }
+  constexpr int64_t kPiece = 64 * 1024;
+  for (int64_t left = int64_t{depth} + 1; left > 0; left -= kPiece)
+    MapBlanks(lk, static_cast<size_t>(std::min(left, kPiece)));
   MapPrintf(lk, "%d] ", depth);
 }
 

@@ -81,6 +81,12 @@ void MapPrintf(Linker& lk, const char* format, ...) {
   if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 
+void MapBlanks(Linker& lk, size_t count) {
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  lk.run.mapText.append(count, ' ');
+  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
+}
+
 void FlushLinkMap(Linker& lk) {
   std::string& text = lk.run.mapText;
   if (lk.run.mapFile == 0 || text.empty()) return;

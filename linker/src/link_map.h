@@ -19,6 +19,9 @@ void OpenLinkMap(Linker& lk);
 // Formats one piece of the map (printf style) and writes it at once; does
 // nothing when the map is off.
 void MapPrintf(Linker& lk, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends `count` blanks to the map (an indent of any depth), with no
+// formatting.
+void MapBlanks(Linker& lk, size_t count);
 void FlushLinkMap(Linker& lk);
 void CloseLinkMap(Linker& lk);
 void WriteLayoutHeader(Linker& lk, const char* sectionName);
