@@ -771,10 +771,12 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         if (v == ObjectVerdict::kCompatible) {
           node->kind = kChainElfMember;
           ++selected;
-        } else if (!DefinesNothing(lk, image, size)) {
+        } else if (!libraryMode && DefinesNothing(lk, image, size)) {
           // A member without symbols (as a compiler's support library holds
           // for the functions a target does not need) defines nothing, so
-          // nothing pulls it in: it is passed over in silence.
+          // nothing pulls it into a link: it is passed over in silence. A
+          // library being made would lose it, so there it is named.
+        } else {
           ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
                         NothingToLinkCause(lk, image, size));
         }
