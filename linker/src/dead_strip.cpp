@@ -257,7 +257,7 @@ void WriteIndent(Linker& lk, int32_t depth) {
   constexpr int64_t kPiece = 64 * 1024;
   for (int64_t left = int64_t{depth} + 1; left > 0; left -= kPiece)
     MapBlanks(lk, static_cast<size_t>(std::min(left, kPiece)));
-  MapPrintf(lk, "%d] ", depth);
+  MapPieces(lk, {std::to_string(depth), "] "});
 }
 
 const char* MemberNameOf(const ObjectFileEntry& o) {
@@ -387,8 +387,9 @@ class Walker {
     f.symbol->st_other |= kSymLive;
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
     WriteIndent(lk_, f.depth);
-    MapPrintf(lk_, "%s (%s,%s) found in %s %s\r\n", rec->name, SymbolTypeText(f.symbol->st_info),
-              SymbolBindingText(f.symbol->st_info), FileNameOf(o), MemberNameOf(o));
+    MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
+                    SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)), " ",
+                    MapName(MemberNameOf(o)), "\r\n"});
     if (SymType(*f.symbol) != kSttSection)
       ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     o.live = 1;

@@ -6,6 +6,7 @@
 #include "link_map.h"
 
 #include <cstdarg>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -87,6 +88,12 @@ void MapBlanks(Linker& lk, size_t count) {
   if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 
+void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces) {
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  for (std::string_view p : pieces) lk.run.mapText.append(p);
+  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
+}
+
 void FlushLinkMap(Linker& lk) {
   std::string& text = lk.run.mapText;
   if (lk.run.mapFile == 0 || text.empty()) return;
@@ -116,10 +123,33 @@ void WriteLayoutHeader(Linker& lk, const char* sectionName) {
   MapPrintf(lk, "  -----------------------\r\n");
 }
 
+// "  %08x %06x %08x %2i " of a layout line, made without a format: a map
+// holds one such line per placed symbol.
 void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
                      int32_t number, const char* symbol, const char* file, const char* member) {
-  MapPrintf(lk, "  %08x %06x %08x %2i %s \t%s %s\r\n", start, size, virtualAddress, number, symbol,
-            file, member);
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  char head[64];
+  size_t n = 0;
+  head[n++] = ' ';
+  head[n++] = ' ';
+  auto hex = [&](uint32_t v, int width) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    int digits = 1;
+    while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
+    if (digits < width) digits = width;
+    for (int i = digits - 1; i >= 0; --i) head[n++] = kDigits[(v >> (4 * i)) & 0xF];
+    head[n++] = ' ';
+  };
+  hex(start, 8);
+  hex(size, 6);
+  hex(virtualAddress, 8);
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+  for (auto width = end - digits; width < 2; ++width) head[n++] = ' ';
+  for (const char* d = digits; d < end && ec == std::errc{}; ++d) head[n++] = *d;
+  head[n++] = ' ';
+  MapPieces(lk, {std::string_view(head, n), MapName(symbol), " \t", MapName(file), " ", MapName(member),
+                 "\r\n"});
 }
 
 }  // namespace vx::linker
