@@ -315,6 +315,27 @@ TEST_P(RegionLinks, SectionsFitTheirMemoryOrTheLinkFails) {
 }
 INSTANTIATE_TEST_SUITE_P(Links, RegionLinks, ::testing::ValuesIn(kRegionCases));
 
+// A "." gap between sections is file content, the fill written a buffer at
+// a time: a gap of 128 MB makes a file of that size, while the linker's
+// peak memory stays what a link without the gap takes.
+TEST_F(CommandFileLinks, AGapBetweenSectionsIsWrittenWithoutBeingBuiltInMemory) {
+  const std::string object = Asm("main", " .text\n .globl __start\n__start: blr\n .data\n .long 7\n");
+  scratch_.Write("plain.lcf", "SECTIONS {\n  .text : {}\n  .data : {}\n}\n");
+  scratch_.Write("gap.lcf", "SECTIONS {\n  .text : {}\n  . = 0x8000000;\n  .data : {}\n}\n");
+  auto link = [&](const std::string& lcf) {
+    return RunTool(scratch_, {VXLD_PROGRAM, "-o", scratch_ / (lcf + ".elf"), object, scratch_ / lcf});
+  };
+  const auto plain = link("plain.lcf");
+  const auto gap = link("gap.lcf");
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  ASSERT_EQ(gap.exitCode, 0) << gap.err;
+  EXPECT_GT(std::filesystem::file_size(scratch_ / "gap.lcf.elf"), 0x8000000u);
+  EXPECT_LT(gap.peakKB - plain.peakKB, 32 * 1024) << gap.peakKB << " KB against " << plain.peakKB;
+  auto sections = RunTool(scratch_, {testing::kGnuReadelf, "-S", "-W", scratch_ / "gap.lcf.elf"});
+  EXPECT_TRUE(std::regex_search(sections.out, std::regex(R"(\.data\s+PROGBITS\s+08000000 )"))) << sections.out;
+  std::filesystem::remove(scratch_ / "gap.lcf.elf");
+}
+
 // Members of COMDAT groups (an inline function, a vtable) are placed as any
 // section of their kind: under a command file they join the output sections
 // of that kind, and no output section keeps the group flag, which GNU nm

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,7 @@ struct ProgramResult {
   int exitCode = -1;
   std::string out;
   std::string err;
+  long peakKB = 0;  // the program's peak resident memory (wait4's ru_maxrss)
 };
 
 // Runs a program with its arguments (no shell) and collects its output.
@@ -75,8 +77,10 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
   ProgramResult r;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.peakKB = usage.ru_maxrss;
   }
   posix_spawn_file_actions_destroy(&actions);
   r.out = ReadText(outFile);
