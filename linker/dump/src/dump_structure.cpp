@@ -118,6 +118,19 @@ uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t numb
   return vx::target::Read32(indices->bytes + uint64_t{number} * 4, im.swap);
 }
 
+const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index) {
+  static const std::vector<uint32_t> kNone;
+  if (im.orderBySection.empty() && im.sectionCount != 0) {
+    im.orderBySection.resize(im.sectionCount);
+    for (uint32_t i = 0; i < im.orderCount; ++i) {
+      Elf32Sym sym;
+      if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && sym.st_shndx < im.sectionCount)
+        im.orderBySection[sym.st_shndx].push_back(i);
+    }
+  }
+  return index < im.orderBySection.size() ? im.orderBySection[index] : kNone;
+}
+
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number) {
   Elf32Sym sym;
   if (!ReadSymbol(im, table, number, &sym)) return "***ERROR***";
