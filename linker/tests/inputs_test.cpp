@@ -249,6 +249,10 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
       patched("many.o", patched("many0.o", big, shoff + 20, {0, 1, 0x01, 0xD8}), 48, {0, 0});
   scratch_.Write("notes.txt", "not an object\n");
   const std::string notes = scratch_ / "notes.txt";
+  // A BSD archive whose one member, named "#1/0" (a name of no bytes), is
+  // a text.
+  scratch_.Write("bsd.a", "!<arch>\n#1/0            0           0     0     644     14        `\nnot an object\n");
+  const std::string bsd = scratch_ / "bsd.a";
   const std::string notRelocatable = " is not a relocatable object file. | it is ";
   const std::string linked = "; only relocatable objects are linked";
   const std::string notElf = " is not a valid ELF file or library. | ";
@@ -299,6 +303,8 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
        patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}), false, true, ""},
       {"archive member with 66,008 sections", many, false, true,
        "'lib.a(many.o)'" + notElf + "it has 66008 sections; a link takes at most 65278"},
+      {"BSD archive member named #1/0 that is a text", bsd, false, false,
+       "'bsd.a(#1/0)'" + notElf + "it is not an ELF object file"},
       {"archive member that is a text", notes, false, true, "'lib.a(notes.txt)'" + notElf + "it is not an ELF object file"},
   };
   for (const auto& c : cases) {
