@@ -30,7 +30,9 @@ namespace vx::linker {
 
 namespace {
 
-[[noreturn]] void WriteFailed(Linker& lk, VXErr e) { FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.outputSpec.name, e); }
+[[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
+  FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.outputSpec.name, e);
+}
 
 }  // namespace
 
