@@ -188,7 +188,8 @@ bool Evaluate(Assembler& as, std::string_view text, int32_t* value, bool* wide =
 
 // A number that must fit in 32 bits: one written wider is refused naming
 // the directive, never cut.
-bool EvaluateWord(Assembler& as, std::string_view directive, std::string_view text, int32_t* value) {
+bool EvaluateWord(Assembler& as, std::string_view directive, std::string_view text,
+                  int32_t* value) {
   bool wide = false;
   if (!Evaluate(as, text, value, &wide)) return false;
   if (wide) {

@@ -388,8 +388,8 @@ class Walker {
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
     WriteIndent(lk_, f.depth);
     MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
-                    SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)), " ",
-                    MapName(MemberNameOf(o)), "\r\n"});
+                    SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
+                    " ", MapName(MemberNameOf(o)), "\r\n"});
     if (SymType(*f.symbol) != kSttSection)
       ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     o.live = 1;

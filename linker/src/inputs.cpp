@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "byte_order.h"
 #include "eabi_sections.h"
@@ -122,8 +122,8 @@ bool IsArchiveTable(const ArHeader& h) {
   auto starts = [&](std::string_view text) {
     return std::string_view(h.name, sizeof h.name).starts_with(text);
   };
-  return IsArchiveIndexOrNames(h, false) || IsArchiveIndexOrNames(h, true) ||
-         starts("/SYM64/ ") || starts("__.SYMDEF");
+  return IsArchiveIndexOrNames(h, false) || IsArchiveIndexOrNames(h, true) || starts("/SYM64/ ") ||
+         starts("__.SYMDEF");
 }
 
 struct ObjectSource {

@@ -151,12 +151,14 @@ void GiveRegion(OutputSection* x, MemoryRegion* r) {
 // laid out: it fails the link named with its memory and the size its inputs
 // add up to, never wrapped round to a small size with symbols past its end.
 [[noreturn]] void FailPastAddressSpace(Linker& lk, const OutputSection& x, uint64_t size) {
-  const MemoryRegion* r = x.region != nullptr ? x.region : x.parent != nullptr ? x.parent->region : nullptr;
+  const MemoryRegion* r = x.region != nullptr   ? x.region
+                          : x.parent != nullptr ? x.parent->region
+                                                : nullptr;
   const uint64_t start = x.phdr.p_vaddr;
-  ReportCountedError(lk, kMsgAddressSpaceWrap,
-                     {x.name, r != nullptr && r->name != nullptr ? r->name : "(default)",
-                      Hex32(start).c_str(), Hex32(size).c_str(),
-                      ByteCount(start + size - kAddressSpace).c_str()});
+  ReportCountedError(
+      lk, kMsgAddressSpaceWrap,
+      {x.name, r != nullptr && r->name != nullptr ? r->name : "(default)", Hex32(start).c_str(),
+       Hex32(size).c_str(), ByteCount(start + size - kAddressSpace).c_str()});
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
@@ -214,7 +216,8 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
       // be a size in the address space: inputs that add up past 4 GB are
       // never wrapped round.
       const uint64_t grown =
-          AlignUpWide(size, m->header->sh_addralign != 0 ? m->header->sh_addralign : 1) + m->header->sh_size;
+          AlignUpWide(size, m->header->sh_addralign != 0 ? m->header->sh_addralign : 1) +
+          m->header->sh_size;
       if (grown >= kAddressSpace) FailPastAddressSpace(lk, x, grown);
       m->sectionOffset = size;
       size = AlignUp(size, m->header->sh_addralign);

@@ -5,8 +5,8 @@
 // line made. Lines end with CR LF.
 #include "link_map.h"
 
-#include <cstdarg>
 #include <charconv>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -148,8 +148,8 @@ void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtual
   for (auto width = end - digits; width < 2; ++width) head[n++] = ' ';
   for (const char* d = digits; d < end && ec == std::errc{}; ++d) head[n++] = *d;
   head[n++] = ' ';
-  MapPieces(lk, {std::string_view(head, n), MapName(symbol), " \t", MapName(file), " ", MapName(member),
-                 "\r\n"});
+  MapPieces(lk, {std::string_view(head, n), MapName(symbol), " \t", MapName(file), " ",
+                 MapName(member), "\r\n"});
 }
 
 }  // namespace vx::linker

@@ -218,13 +218,15 @@ int main(int argc, char** argv) {
         std::printf("vxld --map / vxld: %.2f (vxld's map: %.0f MB)\n", ours.Median() / plainVxld,
                     static_cast<double>(fs::file_size(out("ours.MAP"), ec)) / 1e6);
         std::ifstream in(out("ours.MAP"), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         const double write = WriteTime(bytes, out("copy.MAP"), runs);
         const double added = ours.Median() - plainVxld;
         if (write > 0)
-          std::printf("map time / writing its bytes: %.1f (the map adds %.3f s; writing its %.0f MB "
-                      "takes %.3f s)\n",
-                      added / write, added, static_cast<double>(bytes.size()) / 1e6, write);
+          std::printf(
+              "map time / writing its bytes: %.1f (the map adds %.3f s; writing its %.0f MB "
+              "takes %.3f s)\n",
+              added / write, added, static_cast<double>(bytes.size()) / 1e6, write);
       }
       std::fflush(stdout);
     }

@@ -12,9 +12,9 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "byte_order.h"
 #include "dump_output.h"
@@ -171,7 +171,8 @@ const char* SectionIndexName(Image& im, uint32_t index);
 bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out);
 // The section index of symbol `number` of `table`: its st_shndx, or for
 // kShnXindex the index kept in the table of section indices.
-uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number, const Elf32Sym& sym);
+uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
+                            const Elf32Sym& sym);
 // The places in im.order of the ".symtab" symbols whose st_shndx is `index`.
 const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index);
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);

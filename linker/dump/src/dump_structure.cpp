@@ -110,10 +110,11 @@ bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out)
   return true;
 }
 
-uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number, const Elf32Sym& sym) {
+uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
+                            const Elf32Sym& sym) {
   const Section* indices = im.symtabIndices;
-  if (sym.st_shndx != kShnXindex || table != im.symtab || indices == nullptr || !indices->HasBytes() ||
-      number >= indices->Size() / 4)
+  if (sym.st_shndx != kShnXindex || table != im.symtab || indices == nullptr ||
+      !indices->HasBytes() || number >= indices->Size() / 4)
     return sym.st_shndx;
   return vx::target::Read32(indices->bytes + uint64_t{number} * 4, im.swap);
 }
@@ -174,7 +175,8 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s) {
            "    [% 4i]  % 4i   %08x  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n",
            static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
            static_cast<int>(sym.st_size), BindingName(binding), binding, TypeName(type), type,
-           sym.st_other, sym.st_shndx, SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)), name);
+           sym.st_other, sym.st_shndx, SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)),
+           name);
     else
       Emit(d, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
            static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
