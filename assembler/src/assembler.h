@@ -16,6 +16,7 @@
 
 #include "ascii.h"
 #include "vx/plugin/records.h"
+#include "vx/target/elf32.h"
 
 namespace vx::assembler {
 
@@ -145,10 +146,13 @@ struct Section {
   uint32_t relaIndex = 0;
   uint32_t relaNameOffset = 0;
 
-  bool HasContents() const {
-    return kind != kBss && kind != kSbss && kind != kSbss2 && kind != kSbss0 &&
-           kind != kAbsoluteSection;
+  // Zero-filled at load time, with no bytes in the object file: the
+  // uninitialized kinds and a section declared of the no-bits type.
+  bool NoBits() const {
+    return kind == kBss || kind == kSbss || kind == kSbss2 || kind == kSbss0 ||
+           (kind == kUserSection && userType == vx::target::kShtNobits);
   }
+  bool HasContents() const { return !NoBits() && kind != kAbsoluteSection; }
 };
 
 // One statement cut into its fields.

@@ -196,6 +196,19 @@ bool Evaluate(Assembler& as, std::string_view text, int32_t* value, bool* wide =
   return st == EvalStatus::kFinal;
 }
 
+// A number that must fit in 32 bits: one written wider is refused naming
+// the directive, never cut.
+bool EvaluateWord(Assembler& as, std::string_view directive, std::string_view text,
+                  int32_t* value) {
+  bool wide = false;
+  if (!Evaluate(as, text, value, &wide)) return false;
+  if (wide) {
+    ReportError(as, "%s directive value %s does not fit in 32 bits", {Upper(directive), text});
+    return false;
+  }
+  return true;
+}
+
 // What one statement may add to a section: `space`, `org` and the padding
 // of an alignment alike.
 constexpr uint32_t kMaxStatementFill = 0x100'0000;
@@ -461,7 +474,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     std::string_view fieldWidth, fieldValue;
     if (BitFieldParts(text, &fieldWidth, &fieldValue)) {
       int32_t w = 0;
-      if (!Evaluate(as, fieldWidth, &w)) return false;
+      if (!EvaluateWord(as, row.name, fieldWidth, &w)) return false;
       if (w < 1 || w > width * 8) {
         ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                     {w, 1, width * 8});
@@ -473,6 +486,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
     if (status == EvalStatus::kError) return false;
+    if (v.wideNumber) {
+      ReportError(as, "%s directive value %s does not fit in 32 bits", {Upper(row.name), text});
+      return false;
+    }
     if (fieldBits != 0) {
       if (v.Relocatable()) {
         ReportError(as, "Relocatable value not valid for bitfield");
@@ -504,6 +521,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     if (status == EvalStatus::kFinal && v.Relocatable()) {
       if (width == 1) {
         ReportError(as, "Illegal relocatable expression");
+        return false;
+      }
+      if (as.section->NoBits()) {
+        RefuseNonZeroInNoBits(as, *as.section);
         return false;
       }
       if (!DataRelocation(as, v, as.location, width)) return false;
@@ -629,18 +650,19 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   return true;
 }
 
-bool SpaceDirective(Assembler& as, const Statement& st, bool fill) {
+bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool fill) {
   const StatementOperands ops(st);
+  const std::string_view name = row.name;
   int32_t count = 0, width = 1, value = 0;
-  if (ops.empty() || !Evaluate(as, ops[0], &count)) return false;
+  if (ops.empty() || !EvaluateWord(as, name, ops[0], &count)) return false;
   if (fill) {
-    if (ops.size() > 1 && !Evaluate(as, ops[1], &width)) return false;
+    if (ops.size() > 1 && !EvaluateWord(as, name, ops[1], &width)) return false;
     if (width < 1 || width > 8) {
       ReportError(as, "Width paramter must be in range 1 to 8");
       return false;
     }
-    if (ops.size() > 2 && !Evaluate(as, ops[2], &value)) return false;
-  } else if (ops.size() > 1 && !Evaluate(as, ops[1], &value)) {
+    if (ops.size() > 2 && !EvaluateWord(as, name, ops[2], &value)) return false;
+  } else if (ops.size() > 1 && !EvaluateWord(as, name, ops[1], &value)) {
     return false;
   }
   if (count < 0 || static_cast<int64_t>(count) * width > kMaxStatementFill) {
@@ -790,10 +812,15 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
+  const std::string_view name = local ? "lcomm" : "comm";
   int32_t size = 0, alignment = 0;
   bool wide = false;
-  if (!Evaluate(as, ops[1], &size)) return false;
+  if (!EvaluateWord(as, name, ops[1], &size)) return false;
   if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment, &wide)) return false;
+  if (!local && wide) {
+    ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
+    return false;
+  }
   if (size < 0) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                 {size, 0, 0x7FFFFFFF});
@@ -824,7 +851,10 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     // GNU as calls a common symbol data.
     if (as.GnuMode()) s->type = vx::target::kSttObject;
     s->size = static_cast<uint32_t>(size);
-    s->alignment = static_cast<uint32_t>(alignment > 0 ? alignment : std::max(size, 1));
+    // The alignment is a word of its own: 0x80000000 is an alignment, not
+    // a request for none.
+    s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment)
+                                  : static_cast<uint32_t>(std::max(size, 1));
     s->definitionLine = as.statementCount;
     return true;
   }
@@ -1149,7 +1179,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return true;
     case Handler::kOffset: {
       int32_t start = 0;
-      if (!st.operands.empty() && !Evaluate(as, st.operands, &start)) return false;
+      if (!st.operands.empty() && !EvaluateWord(as, "offset", st.operands, &start)) return false;
       Section* s = FindSection(as, "*offset*");
       if (s == nullptr) s = &CreateSection(as, "*offset*", kAbsoluteSection, 1);
       SwitchSection(as, *s);
@@ -1159,8 +1189,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kOrg: {
       const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
-      if (ops.empty() || !Evaluate(as, ops[0], &target)) return false;
-      if (ops.size() > 1 && !Evaluate(as, ops[1], &fill)) return false;
+      if (ops.empty() || !EvaluateWord(as, "org", ops[0], &target)) return false;
+      if (ops.size() > 1 && !EvaluateWord(as, "org", ops[1], &fill)) return false;
       if (static_cast<uint32_t>(target) < as.location) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
         return false;
@@ -1178,8 +1208,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kData: return DataDirective(as, row, st);
     case Handler::kFloat: return FloatDirective(as, row, st);
     case Handler::kString: return StringDirective(as, row, st);
-    case Handler::kSpace: return SpaceDirective(as, st, false);
-    case Handler::kFill: return SpaceDirective(as, st, true);
+    case Handler::kSpace: return SpaceDirective(as, row, st, false);
+    case Handler::kFill: return SpaceDirective(as, row, st, true);
     // GNU mode takes `.align` as GNU as for PowerPC does: a power of two.
     case Handler::kAlign: return AlignDirective(as, row, st, as.GnuMode() && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);

@@ -35,11 +35,15 @@ size_t PushFile(Assembler& as, std::string name, const char* text, int32_t lengt
 // line, it would let what follows it (the rest of a comment, say) be read
 // as a statement of its own and put every later line number one off; so
 // the line is refused whole and read as an empty one. The message quotes
-// the line and points at the byte.
+// the line and points at the byte. It is said while only preprocessing
+// too: the preprocessed text would otherwise lack the line unseen.
 void RefuseLineWithNul(Assembler& as, size_t column, std::string_view* line) {
   as.statement.text.assign(*line);
   MarkColumns(as, static_cast<int>(column), 1);
+  const bool reporting = as.reporting;
+  as.reporting = true;
   ReportError(as, "A NUL byte at column %d: the line is not assembled", {static_cast<int64_t>(column + 1)});
+  as.reporting = reporting;
   *line = {};
 }
 

@@ -22,6 +22,9 @@ constexpr size_t kMaxFrames = 512;
 constexpr size_t kMaxLevels = 64;
 constexpr size_t kMaxSubstituted = 511;
 constexpr size_t kMaxParamName = 63;
+// The passes one `.rept` may ask for: 2^24, as many as the bytes one
+// statement may add to a section.
+constexpr int32_t kMaxRepeat = 0x100'0000;
 
 enum class Cond : uint8_t {
   kMexit, kIf, kIfEq, kIfLt, kIfLe, kIfGt, kIfGe, kIfC, kIfNc, kIfDef, kIfNdef, kElseIf,
@@ -354,9 +357,16 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     ExprValue v;
     if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal) {
       n = 0;
+    } else if (v.wideNumber) {
+      ReportError(as, "%s directive value %s does not fit in 32 bits", {"REPT", st.operands});
     } else if (v.value < 0) {
       ReportError(as, "You cannot use a negative count value for this directive");
       n = 0;
+    } else if (v.value >= kMaxRepeat) {
+      // Refused at once, as a `.space` past what one statement may add
+      // is: so many passes would only run until memory is gone.
+      ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                  {v.value, 0, kMaxRepeat - 1});
     } else {
       n = v.value;
     }

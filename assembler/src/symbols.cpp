@@ -235,18 +235,33 @@ void SwitchSection(Assembler& as, Section& section) {
   as.location = section.size;
 }
 
+void RefuseNonZeroInNoBits(Assembler& as, const Section& s) {
+  ReportError(as, "Attempt to store non-zero data in section %s, which has no contents", {s.name});
+}
+
 void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count) {
   Section& s = *as.section;
   if (s.HasContents()) {
     if (s.bytes.size() < as.location) s.bytes.resize(as.location, 0);
     s.bytes.resize(std::max<size_t>(s.bytes.size(), as.location + count), 0);
     std::copy(bytes, bytes + count, s.bytes.begin() + as.location);
+  } else if (s.NoBits() && std::any_of(bytes, bytes + count, [](uint8_t b) { return b != 0; })) {
+    RefuseNonZeroInNoBits(as, s);
   }
   as.location += static_cast<uint32_t>(count);
   s.size = std::max(s.size, as.location);
 }
 
 void EmitFill(Assembler& as, size_t count, uint8_t value) {
+  Section& s = *as.section;
+  // Zeros where nothing is kept only move the location: a huge `.lcomm`
+  // costs no memory.
+  if (!s.HasContents()) {
+    if (value != 0 && s.NoBits()) RefuseNonZeroInNoBits(as, s);
+    as.location += static_cast<uint32_t>(count);
+    s.size = std::max(s.size, as.location);
+    return;
+  }
   std::vector<uint8_t> fill(count, value);
   EmitBytes(as, fill.data(), fill.size());
 }

@@ -29,6 +29,9 @@ void SwitchSection(Assembler& as, Section& section);
 // Appends bytes at the location counter of the current section (no-bits
 // sections only grow).
 void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count);
+// A section without file contents holds zeros only: data that is not zero
+// would be lost, so it is refused naming the section.
+void RefuseNonZeroInNoBits(Assembler& as, const Section& s);
 void EmitFill(Assembler& as, size_t count, uint8_t value);
 // Writes bytes at an offset already reserved in a section.
 void PatchBytes(Section& section, uint32_t offset, const uint8_t* bytes, size_t count);

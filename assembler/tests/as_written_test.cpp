@@ -1,6 +1,8 @@
 // Plain inputs a new user writes: each assembles into what it says, judged
 // by GNU readelf, objdump and nm for PowerPC, or is refused with a message
 // that says what is wrong; none gives a different object without a word.
+#include <sys/resource.h>
+
 #include <regex>
 
 #include "assembler_fixture.h"
@@ -87,6 +89,11 @@ TEST_F(AsWrittenTest, ObjectsHoldWhatTheLinesSay) {
       {"letters rx", " .section s,4,rx\n blr\n", sections, R"(\] s +PROGBITS .* AX +0 +0 +4\n)"},
       {"letters bx", " .section s,4,bx\n .space 4\n", sections, R"(\] s +NOBITS .* WAX +0 +0 +4\n)"},
       {"letters rr", " .section s,4,rr\n .long 1\n", sections, R"(\] s +PROGBITS .* A +0 +0 +4\n)"},
+      // Zeros may fill a section without contents.
+      {"zeros in .bss", " .bss\n .long 0\n .space 4\n .skip 3,0\n .lcomm x,4\n", sections,
+       R"(\] \.bss +NOBITS +0+ [0-9a-f]+ 00000f )"},
+      {"an alignment of 2^31 for a common symbol", " .comm c,4,0x80000000\n",
+       {"/usr/bin/powerpc-linux-gnu-readelf", "-sW"}, R"(80000000 +4 .* COM c\n)"},
 
       // The base register of la, as of lwz, may be written as a number.
       {"la with a numbered base", " .text\n la 3,8(3)\n", code, R"(addi +r3,r3,8\n)"},
@@ -125,6 +132,28 @@ TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
       {" .lcomm a,4\n .lcomm b,4,0x40000000\n",
        "LCOMM directive alignment 1073741824 needs 1073741820 bytes of padding, more than the 16777216 one statement "
        "may add"},
+      // A section without contents holds zeros only: data that is not
+      // zero would be lost without a word.
+      {" .bss\n .long 0x12345678\n", "Attempt to store non-zero data in section .bss, which has no contents"},
+      {" .section S,4,b\n .ascii \"hello\"\n", "Attempt to store non-zero data in section S, which has no contents"},
+      {" .section S,4,rb\n .byte 1\n", "Attempt to store non-zero data in section S, which has no contents"},
+      {" .section S,4,8\n .short 1\n", "Attempt to store non-zero data in section S, which has no contents"},
+      {" .extern e\n .sbss\n .long e\n", "Attempt to store non-zero data in section .sbss, which has no contents"},
+      {" .bss\n .space 4,1\n", "Attempt to store non-zero data in section .bss, which has no contents"},
+      {" .bss\n .long later\nlater = 5\n", "Attempt to store non-zero data in section .bss, which has no contents"},
+      // A number wider than 32 bits is refused, never cut.
+      {" .data\n .long 0x123456789\n", "LONG directive value 0x123456789 does not fit in 32 bits"},
+      {" .data\n .short 0x100000001\n", "SHORT directive value 0x100000001 does not fit in 32 bits"},
+      {" .data\n .space 0x100000004\n", "SPACE directive value 0x100000004 does not fit in 32 bits"},
+      {" .data\n .skip 4,0x100000000\n", "SKIP directive value 0x100000000 does not fit in 32 bits"},
+      {" .data\n .org 0x100000004\n", "ORG directive value 0x100000004 does not fit in 32 bits"},
+      {" .lcomm b,0x100000004\n", "LCOMM directive value 0x100000004 does not fit in 32 bits"},
+      {" .comm c,0x100000004\n", "COMM directive value 0x100000004 does not fit in 32 bits"},
+      {" .comm c,4,0x100000000\n", "COMM directive alignment 0x100000000 does not fit in 32 bits"},
+      {" .data\n .rept 0x100000001\n .byte 1\n .endr\n", "REPT directive value 0x100000001 does not fit in 32 bits"},
+      // As many passes as a statement may add bytes, and no more.
+      {" .data\n .rept 0x1000000\n .byte 1\n .endr\n",
+       "Argument is out of range - Got 16777216, expected between 0 and 16777215"},
       {" .section \".text\n", "Missing closing quote character"},
       {" .section \"\"\n", "The section directive requires an argument"},
       {" .text\n la 3,8(40)\n", "Argument is out of range - Got 40, expected between 0 and 31"},
@@ -150,6 +179,38 @@ TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
   }
 }
 
+// Room reserved in a section without contents is no bytes of the object,
+// nor of the assembler's memory while it runs: a huge `.lcomm` or `.space`
+// there costs what a small one does.
+TEST_F(AsWrittenTest, RoomWithoutContentsIsNeitherWrittenNorBuilt) {
+  const struct {
+    const char* source;
+    const char* section;
+    const char* size;  // as readelf shows it
+  } cases[] = {
+      {" .lcomm lbuf,0x40000000\n", ".bss", "40000000"},
+      {" .section S,4,b\n .space 0x800000\n", "S", "800000"},
+      {" .section S,4,8\n .rept 64\n .space 0x100000\n .endr\n", "S", "4000000"},
+  };
+  for (const auto& c : cases) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Assembly a = Assemble(c.source);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(a.messages.empty()) << c.source;
+    EXPECT_LT(a.object.size(), 4096u) << c.source;
+    // The peak of this process grew by far less than the room reserved.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << c.source;
+    scratch_.Write("room.o", std::string(a.object.begin(), a.object.end()));
+    vx::testing::ProgramResult r =
+        vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-SW", scratch_ / "room.o"}, scratch_.path());
+    EXPECT_TRUE(std::regex_search(r.out, std::regex(std::string(R"(\] )") + c.section + R"( +NOBITS +0+ [0-9a-f]+ 0*)" +
+                                                        c.size + " ")))
+        << c.source << r.out;
+  }
+}
+
 // A NUL byte ends no line: the line that holds it is refused where it
 // stands, and what follows the NUL is never a statement of its own.
 TEST_F(AsWrittenTest, ALineWithANulByteIsRefusedWhole) {
@@ -170,6 +231,14 @@ TEST_F(AsWrittenTest, ALineWithANulByteIsRefusedWhole) {
     EXPECT_EQ(got, c.messages);
     EXPECT_TRUE(a.object.empty());
   }
+  // Only preprocessing, the line is refused all the same: the text would
+  // otherwise lack it unseen.
+  preprocessing_ = true;
+  Assembly a = Assemble(" .data\n .long 1 # c \0 .long 99\n .long 2\n"s);
+  std::vector<std::string> got;
+  for (const Message& m : a.messages) got.push_back(std::to_string(m.line) + ": " + m.text);
+  EXPECT_EQ(got, std::vector<std::string>{"2: A NUL byte at column 14: the line is not assembled"});
+  EXPECT_NE(a.done, 0);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ here:   .hword 7
         .comm common1, 24, 8
         .lcomm local1, 8, 16
         .weak weakling
+        .data
         .long weakling
 )";
 

@@ -100,9 +100,10 @@ TEST_F(LinkTest, SectionsOfCombinedTypeLettersArePlaced) {
   for (const auto& c : cases)
     source += std::string(" lis r3,v_") + c.letters + "@ha\n lwz r3,v_" + c.letters + "@l(r3)\n";
   source += " blr\n";
+  // A no-bits section (b) holds zeros only.
   for (const auto& c : cases)
     source += std::string(" .section s_") + c.letters + ",4," + c.letters + "\n .globl v_" + c.letters + "\nv_" +
-              c.letters + ": .long 7\n";
+              c.letters + (c.letters[0] == 'b' ? ": .long 0\n" : ": .long 7\n");
   scratch_.Write("letters.s", source);
   auto as = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "letters.s", "-o", scratch_ / "letters.o"},
                                     scratch_.path());

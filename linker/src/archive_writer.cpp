@@ -52,10 +52,8 @@ class ArchiveOutput {
 
   void Put(const void* bytes, uint32_t count) {
     if (count == 0) return;
-    if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr) {
-      ReportCountedError(lk_, kMsgCantWriteApplication, {lk_.settings.outputSpec.name});
-      ReportError(lk_, kMsgLinkFailed, e);
-    }
+    if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
+      FailOutputWrite(lk_, kMsgCantWriteApplication, lk_.settings.outputSpec.name, e);
     position_ += count;
   }
   // A member starts at an even offset; the pad byte is written only when a
@@ -63,10 +61,12 @@ class ArchiveOutput {
   void PadToEven() {
     if ((position_ & 1) != 0) Put("\n", 1);
   }
-  // "0" in date, owner, group and mode, unless `blankOwnership` leaves them
+  // "0" in date, owner and group, and `mode` (a member's "644", so that
+  // whoever extracts it may read it), unless `blankOwnership` leaves them
   // blank, as GNU ar does in the long-name table's header; every field
   // padded with blanks.
-  void Header(const char* name, uint64_t size, bool blankOwnership = false) {
+  void Header(const char* name, uint64_t size, bool blankOwnership = false,
+              const char* mode = "0") {
     ArHeader h;
     std::memset(&h, ' ', sizeof h);
     auto field = [](char* at, size_t width, const char* text) {
@@ -77,7 +77,7 @@ class ArchiveOutput {
       field(h.date, sizeof h.date, "0");
       field(h.owner, sizeof h.owner, "0");
       field(h.group, sizeof h.group, "0");
-      field(h.mode, sizeof h.mode, "0");
+      field(h.mode, sizeof h.mode, mode);
     }
     char digits[24];
     std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(size));
@@ -247,7 +247,7 @@ void WriteArchive(Linker& lk) {
       std::snprintf(name, sizeof name, "/%lu", static_cast<unsigned long>(m.longNameOffset));
     else
       std::snprintf(name, sizeof name, "%s/", m.name);
-    out.Header(name, m.object->size);
+    out.Header(name, m.object->size, false, "644");
     RestoreTargetOrder(lk, *m.object);
     out.Put(m.object->image, m.object->size);
   }

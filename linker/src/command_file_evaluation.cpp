@@ -305,25 +305,14 @@ void LayOutAssignmentSection(Linker& lk, OutputSection& x) {
   if (gap == 0) x.shdr.sh_offset = 0;
 }
 
-std::vector<uint8_t> AssignmentGapBytes(Linker& lk, const char* name, const LcfExprNode* value,
-                                        const OutputSection& x, uint32_t end) {
+GapFill AssignmentGapFill(Linker& lk, const char* name, const LcfExprNode* value,
+                          const OutputSection& x, uint32_t end) {
   if (!Same(name, ".") || x.suppressed != 0) return {};
   if (value == nullptr || value->nodeKind != kExprNumber || value->number < end)
     InternalError(lk, kGen, __LINE__);
-  const uint32_t n = value->number - end;
   const OutputSection& owner = x.region == nullptr && x.parent != nullptr ? *x.parent : x;
-  const auto low = static_cast<uint8_t>(owner.fillValue);
-  const auto high = static_cast<uint8_t>(owner.fillValue >> 8);
-  // The 16-bit fill repeats low byte first; an odd gap starts with the
-  // high byte, so that the pattern ends on a whole word.
-  std::vector<uint8_t> out;
-  out.reserve(n);
-  if ((n & 1) != 0) out.push_back(high);
-  while (out.size() < n) {
-    out.push_back(low);
-    out.push_back(high);
-  }
-  return out;
+  return {value->number - end, static_cast<uint8_t>(owner.fillValue),
+          static_cast<uint8_t>(owner.fillValue >> 8)};
 }
 
 }  // namespace vx::linker

@@ -29,10 +29,16 @@ uint32_t AssignmentGap(Linker& lk, const char* name, LcfExprNode*& value, Output
                        uint32_t size);
 // Pass 1 sizer of a definition that stands between output sections.
 void LayOutAssignmentSection(Linker& lk, OutputSection& x);
-// The bytes that fill a "." gap which pass 1 opened (the section's 16-bit
-// fill value repeated), for a section whose bytes so far end at address
-// `end`; empty for other names or a suppressed section.
-std::vector<uint8_t> AssignmentGapBytes(Linker& lk, const char* name, const LcfExprNode* value,
-                                        const OutputSection& section, uint32_t end);
+// What fills a "." gap which pass 1 opened, for a section whose bytes so
+// far end at address `end`: `count` bytes of the section's 16-bit fill
+// value repeated, low byte first; an odd gap starts with the high byte, so
+// that the pattern ends on a whole word. No bytes for other names or a
+// suppressed section.
+struct GapFill {
+  uint32_t count = 0;
+  uint8_t low = 0, high = 0;
+};
+GapFill AssignmentGapFill(Linker& lk, const char* name, const LcfExprNode* value,
+                          const OutputSection& section, uint32_t end);
 
 }  // namespace vx::linker

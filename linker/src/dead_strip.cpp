@@ -3,6 +3,7 @@
 // symbol is marked live before its references are followed, so cycles end.
 #include "dead_strip.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -253,14 +254,10 @@ struct MapIndent {
 void WriteIndent(Linker& lk, int32_t depth) {
   if (!lk.settings.generateLinkMap) return;
   // In pieces, so that a deep chain's indent needs no text of its own size.
-  static const std::string blanks(1024, ' ');
-  int64_t left = int64_t{depth} + 1;
-  while (left > 0) {
-    int n = static_cast<int>(left < 1024 ? left : 1024);
-    MapPrintf(lk, "%.*s", n, blanks.c_str());
-    left -= n;
-  }
-  MapPrintf(lk, "%d] ", depth);
+  constexpr int64_t kPiece = 64 * 1024;
+  for (int64_t left = int64_t{depth} + 1; left > 0; left -= kPiece)
+    MapBlanks(lk, static_cast<size_t>(std::min(left, kPiece)));
+  MapPieces(lk, {std::to_string(depth), "] "});
 }
 
 const char* MemberNameOf(const ObjectFileEntry& o) {
@@ -390,8 +387,9 @@ class Walker {
     f.symbol->st_other |= kSymLive;
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
     WriteIndent(lk_, f.depth);
-    MapPrintf(lk_, "%s (%s,%s) found in %s %s\r\n", rec->name, SymbolTypeText(f.symbol->st_info),
-              SymbolBindingText(f.symbol->st_info), FileNameOf(o), MemberNameOf(o));
+    MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
+                    SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
+                    " ", MapName(MemberNameOf(o)), "\r\n"});
     if (SymType(*f.symbol) != kSttSection)
       ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     o.live = 1;

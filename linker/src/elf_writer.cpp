@@ -31,8 +31,7 @@ namespace vx::linker {
 namespace {
 
 [[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
-  ReportCountedError(lk, kMsgCantWriteApplication, {lk.settings.outputSpec.name});
-  ReportError(lk, kMsgLinkFailed, e);
+  FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.outputSpec.name, e);
 }
 
 }  // namespace
@@ -66,6 +65,25 @@ void Pad(Linker& lk, uint32_t count) {
     uint32_t n = count < sizeof zeros ? count : static_cast<uint32_t>(sizeof zeros);
     Out(lk, zeros, n);
     count -= n;
+  }
+}
+
+// A gap's fill, written a buffer at a time: a gap may span gigabytes.
+void WriteGap(Linker& lk, const GapFill& gap) {
+  uint8_t pattern[4096];
+  for (size_t i = 0; i < sizeof pattern; i += 2) {
+    pattern[i] = gap.low;
+    pattern[i + 1] = gap.high;
+  }
+  uint32_t left = gap.count;
+  if ((left & 1) != 0) {
+    Out(lk, &gap.high, 1);
+    --left;
+  }
+  while (left > 0) {
+    uint32_t n = left < sizeof pattern ? left : static_cast<uint32_t>(sizeof pattern);
+    Out(lk, pattern, n);
+    left -= n;
   }
 }
 
@@ -162,9 +180,7 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
   for (InputGroup* g = x.inputs; g != nullptr; g = g->next) {
     TableGroup(lk, tables, *g);
     if (g->groupKind == kGroupDefinition) {
-      std::vector<uint8_t> gap = AssignmentGapBytes(lk, g->sectionName, g->valueExpr, x,
-                                                    x.phdr.p_vaddr + size());
-      Out(lk, gap.data(), static_cast<uint32_t>(gap.size()));
+      WriteGap(lk, AssignmentGapFill(lk, g->sectionName, g->valueExpr, x, x.phdr.p_vaddr + size()));
       continue;
     }
     if (Same(g->sectionName, "extabindex")) {
@@ -334,13 +350,10 @@ void GenerateOutput(Linker& lk) {
       WriteDebugSection(lk, x);
     else if (x.kind == kOutLoadable && x.shdr.sh_type != kShtNobits)
       WriteContentSection(lk, x);
-    else if (x.kind == kOutLoadable && x.headerIndex != 0 && x.phdr.p_memsz != 0)
-      SeekForward(lk, AlignUp(L.outputOffset, x.phdr.p_align));
     else if (x.kind == kOutDefinition && x.shdr.sh_offset != 0) {
       SeekForward(lk, x.shdr.sh_offset);
-      std::vector<uint8_t> gap = AssignmentGapBytes(lk, x.name, x.addressExpr, x, x.phdr.p_vaddr);
       SRecordBeginSection(lk, x);
-      Out(lk, gap.data(), static_cast<uint32_t>(gap.size()));
+      WriteGap(lk, AssignmentGapFill(lk, x.name, x.addressExpr, x, x.phdr.p_vaddr));
       SRecordEndSection(lk, x);
     }
     if (x.kind == kOutLoadable && x.headerIndex != 0) x.shdr.sh_addr = x.phdr.p_vaddr;

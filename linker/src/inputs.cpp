@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "byte_order.h"
 #include "eabi_sections.h"
@@ -104,6 +105,25 @@ std::string NothingToLinkCause(Linker& lk, const uint8_t* image, uint32_t size) 
            std::to_string(kShnLoReserve - 2);
   if (count == 0) return "it has no sections";
   return "it has no symbol table";
+}
+
+// Whether a valid relocatable object defines nothing because it has no
+// symbol table or no sections at all; one with more sections than a link
+// takes is not of these.
+bool DefinesNothing(Linker& lk, const uint8_t* image, uint32_t size) {
+  const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
+  return h.e_shnum != 0 ||
+         vx::target::SectionHeaderCount(h, image, size, !lk.settings.littleEndian) == 0;
+}
+
+// The archive's own tables: the symbol index of either width, the BSD index
+// and the long-name table.
+bool IsArchiveTable(const ArHeader& h) {
+  auto starts = [&](std::string_view text) {
+    return std::string_view(h.name, sizeof h.name).starts_with(text);
+  };
+  return IsArchiveIndexOrNames(h, false) || IsArchiveIndexOrNames(h, true) || starts("/SYM64/ ") ||
+         starts("__.SYMDEF");
 }
 
 struct ObjectSource {
@@ -717,17 +737,24 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
           ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
           ReportError(lk, kMsgLinkFailed, kAbortDescribed);
         }
-        uint32_t size = HandleBytes(node->bytes);
-        if (size < 4 || node->memberHeader == nullptr) continue;
+        if (node->memberHeader == nullptr) continue;
         if (IsArchiveIndexOrNames(*node->memberHeader, true)) longNames = node->bytes;
-        auto* image = reinterpret_cast<uint8_t*>(*node->bytes);
-        if (!IsElfMagic(image)) continue;
+        if (IsArchiveTable(*node->memberHeader)) continue;
+        uint32_t size = HandleBytes(node->bytes);
+        auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*node->bytes) : nullptr;
+        // Named only when something is said of it.
+        auto member = [&] { return ArchiveMemberDisplayName(lk, longNames, *node); };
+        // A member that is no ELF file at all (a text, a name the reader
+        // does not know) can be nothing the link takes; it is named once.
+        if (size < 4 || !IsElfMagic(image)) {
+          ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
+                        "it is not an ELF object file");
+          continue;
+        }
         if (!PrepareHeader(lk, image, size)) {
           std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
           ReportCorruptInput(lk, who.c_str());
         }
-        // Named only when something is said of it.
-        auto member = [&] { return ArchiveMemberDisplayName(lk, longNames, *node); };
         if (!ObjectTargetFits(lk, HeaderOf(image))) {
           CheckObjectTarget(lk, HeaderOf(image), f->name, member().c_str());
           continue;
@@ -744,6 +771,11 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         if (v == ObjectVerdict::kCompatible) {
           node->kind = kChainElfMember;
           ++selected;
+        } else if (!libraryMode && DefinesNothing(lk, image, size)) {
+          // A member without symbols (as a compiler's support library holds
+          // for the functions a target does not need) defines nothing, so
+          // nothing pulls it into a link: it is passed over in silence. A
+          // library being made would lose it, so there it is named.
         } else {
           ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
                         NothingToLinkCause(lk, image, size));

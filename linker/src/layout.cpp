@@ -147,6 +147,21 @@ void GiveRegion(OutputSection* x, MemoryRegion* r) {
   if (x->smallDataPartner != nullptr) x->smallDataPartner->region = r;
 }
 
+// A section whose contents add up past the 4 GB address space cannot be
+// laid out: it fails the link named with its memory and the size its inputs
+// add up to, never wrapped round to a small size with symbols past its end.
+[[noreturn]] void FailPastAddressSpace(Linker& lk, const OutputSection& x, uint64_t size) {
+  const MemoryRegion* r = x.region != nullptr   ? x.region
+                          : x.parent != nullptr ? x.parent->region
+                                                : nullptr;
+  const uint64_t start = x.phdr.p_vaddr;
+  ReportCountedError(
+      lk, kMsgAddressSpaceWrap,
+      {x.name, r != nullptr && r->name != nullptr ? r->name : "(default)", Hex32(start).c_str(),
+       Hex32(size).c_str(), ByteCount(start + size - kAddressSpace).c_str()});
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
 // The small-data span: from the start of the data section to the end of
 // its zero-fill partner at most 0xFFFF bytes, the zero-fill one not below.
 void CheckSmallDataSpan(Linker& lk, OutputSection& x, bool zeroFill) {
@@ -197,6 +212,13 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
       if (o.live == 0) continue;
       if (m->outputSection != &x) InternalError(lk, kGen, __LINE__);
       if (m->live == 0) continue;
+      // The section's size, this input and its alignment added, must still
+      // be a size in the address space: inputs that add up past 4 GB are
+      // never wrapped round.
+      const uint64_t grown =
+          AlignUpWide(size, m->header->sh_addralign != 0 ? m->header->sh_addralign : 1) +
+          m->header->sh_size;
+      if (grown >= kAddressSpace) FailPastAddressSpace(lk, x, grown);
       m->sectionOffset = size;
       size = AlignUp(size, m->header->sh_addralign);
       uint32_t inInput = 0;
@@ -290,12 +312,48 @@ void SizeSection(Linker& lk, OutputSection& x, bool zeroFill) {
     if (zeroFill) x.shdr.sh_size = 0;
     return;
   }
+  // A zero-fill section holds no file bytes: the file does not grow to
+  // reach its alignment (a section aligned to 1 GB would otherwise make a
+  // file of 1 GB of zeros), and its offset is the aligned one at or below
+  // the file's end, which keeps the congruence with its address that the
+  // format asks of a segment.
+  if (zeroFill && pad != 0) {
+    L.outputOffset -= pad;
+    x.phdr.p_offset = x.shdr.sh_offset = aligned - x.phdr.p_align;
+    pad = 0;
+  }
   if (!zeroFill) L.outputOffset += x.phdr.p_filesz;
   if (x.phdr.p_memsz == 0) {
     L.outputOffset -= pad;
     x.phdr.p_offset -= pad;
     x.shdr.sh_offset = 0;
   }
+}
+
+// A "." definition between output sections: the room it opens is file
+// content (the fill value) only between sections that have contents. Before
+// the first of them (a load address set at the top of SECTIONS) or after
+// the last, it only moves the address: the file neither starts with
+// gigabytes of fill nor ends with them.
+void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
+  LayoutState& L = lk.run.layout;
+  LayOutAssignmentSection(lk, x);
+  if (x.phdr.p_filesz == 0) return;
+  bool before = false, after = false, past = false;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
+    const OutputSection& o = *L.layoutOrder[i];
+    if (&o == &x) {
+      past = true;
+      continue;
+    }
+    if (o.kind != kOutLoadable || !IsContentCode(o.typeCode)) continue;
+    if (!past && o.phdr.p_filesz != 0) before = true;
+    if (past) after = true;
+  }
+  if (before && after) return;
+  L.outputOffset -= x.phdr.p_filesz;
+  x.phdr.p_filesz = 0;
+  x.shdr.sh_offset = 0;
 }
 
 void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&), Linker& lk) {
@@ -306,7 +364,7 @@ void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&
   else if (IsZeroFillCode(code))
     sizer = &LayOutZeroFillSection;
   else if (kind == kOutDefinition)
-    sizer = &LayOutAssignmentSection;
+    sizer = &LayOutGapBetweenSections;
 }
 
 // The used table symbols of an application become data objects of the

@@ -53,15 +53,11 @@ void PollBreak(Linker& lk) {
 void CreateAndOpen(Linker& lk, const FileSpec& spec, uint32_t creator, uint32_t type,
                    int16_t* ref, bool* created) {
   if (VXErr e = PrepareOutputFile(spec.volume, spec.parentDir, spec.name, creator, type);
-      e != kNoErr) {
-    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
-    ReportError(lk, kMsgLinkFailed, e);
-  }
+      e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, spec.name, e);
   *created = true;
-  if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, ref); e != kNoErr) {
-    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
-    ReportError(lk, kMsgLinkFailed, e);
-  }
+  if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, ref); e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, spec.name, e);
 }
 
 }  // namespace

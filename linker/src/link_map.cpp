@@ -5,6 +5,7 @@
 // line made. Lines end with CR LF.
 #include "link_map.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -24,10 +25,10 @@ constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 // Map text is written out once this much has gathered.
 constexpr size_t kMapWriteSize = 256 * 1024;
 
-// The map could not be made or written: message 5 names it, then the link fails.
-[[noreturn]] void MapFailure(Linker& lk, int32_t code) {
-  ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
-  ReportError(lk, kMsgLinkFailed, code);
+// The map could not be made or written: message 5 names it and says why,
+// then the link fails.
+[[noreturn]] void MapFailure(Linker& lk, VXErr e) {
+  FailOutputWrite(lk, kMsgCantWriteLinkMap, lk.settings.mapSpec.name, e);
 }
 
 }  // namespace
@@ -74,7 +75,22 @@ void MapPrintf(Linker& lk, const char* format, ...) {
   va_start(args, format);
   bool rendered = vx::text::AppendFormatV(lk.run.mapText, format, args);
   va_end(args);
-  if (!rendered) MapFailure(lk, kAbortOutOfMemory);
+  if (!rendered) {
+    ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
+    ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+  }
+  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
+}
+
+void MapBlanks(Linker& lk, size_t count) {
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  lk.run.mapText.append(count, ' ');
+  if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
+}
+
+void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces) {
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  for (std::string_view p : pieces) lk.run.mapText.append(p);
   if (lk.run.mapText.size() >= kMapWriteSize) FlushLinkMap(lk);
 }
 
@@ -107,10 +123,33 @@ void WriteLayoutHeader(Linker& lk, const char* sectionName) {
   MapPrintf(lk, "  -----------------------\r\n");
 }
 
+// "  %08x %06x %08x %2i " of a layout line, made without a format: a map
+// holds one such line per placed symbol.
 void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
                      int32_t number, const char* symbol, const char* file, const char* member) {
-  MapPrintf(lk, "  %08x %06x %08x %2i %s \t%s %s\r\n", start, size, virtualAddress, number, symbol,
-            file, member);
+  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
+  char head[64];
+  size_t n = 0;
+  head[n++] = ' ';
+  head[n++] = ' ';
+  auto hex = [&](uint32_t v, int width) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    int digits = 1;
+    while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
+    if (digits < width) digits = width;
+    for (int i = digits - 1; i >= 0; --i) head[n++] = kDigits[(v >> (4 * i)) & 0xF];
+    head[n++] = ' ';
+  };
+  hex(start, 8);
+  hex(size, 6);
+  hex(virtualAddress, 8);
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+  for (auto width = end - digits; width < 2; ++width) head[n++] = ' ';
+  for (const char* d = digits; d < end && ec == std::errc{}; ++d) head[n++] = *d;
+  head[n++] = ' ';
+  MapPieces(lk, {std::string_view(head, n), MapName(symbol), " \t", MapName(file), " ",
+                 MapName(member), "\r\n"});
 }
 
 }  // namespace vx::linker

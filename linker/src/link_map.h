@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "linker.h"
 
@@ -19,6 +21,14 @@ void OpenLinkMap(Linker& lk);
 // Formats one piece of the map (printf style) and writes it at once; does
 // nothing when the map is off.
 void MapPrintf(Linker& lk, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends `count` blanks to the map (an indent of any depth), with no
+// formatting.
+void MapBlanks(Linker& lk, size_t count);
+// Appends the pieces of a line as they stand: the lines a map has by the
+// hundred thousand go through here rather than through a format.
+void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces);
+// A name for MapPieces, shown as a format shows a missing one.
+inline std::string_view MapName(const char* name) { return name != nullptr ? name : "(null)"; }
 void FlushLinkMap(Linker& lk);
 void CloseLinkMap(Linker& lk);
 void WriteLayoutHeader(Linker& lk, const char* sectionName);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "dump_service.h"
 #include "vx/plugin/obrinppc.h"
@@ -372,6 +373,30 @@ void ReportError(Linker& lk, int n, int32_t code, MessageArgs args) {
 }
 
 void ReportCountedError(Linker& lk, int n, MessageArgs args) { ReportCountedError(lk, n, args, {}); }
+
+namespace {
+
+// What a file-system answer means, in words a user acts on.
+std::string WriteFailureCause(VXErr e) {
+  switch (e) {
+    case kDiskFull: return "the disk is full";
+    case kWritePermission: return "writing there is not permitted";
+    case kFileNotFound:
+    case kDirNotFound: return "its folder does not exist";
+    case kBadName: return "its name is too long";
+    case kTooManyFiles: return "too many files are open";
+    case kMemFull: return "memory ran out";
+    case kIOErr: return "an input or output error";
+    default: return "the file system answered " + std::to_string(e);
+  }
+}
+
+}  // namespace
+
+void FailOutputWrite(Linker& lk, int n, const uint8_t* name, VXErr e) {
+  ReportCountedError(lk, n, {name}, WriteFailureCause(e));
+  ReportError(lk, kMsgLinkFailed, e);
+}
 
 void ReportCountedError(Linker& lk, int n, MessageArgs args, const std::string& cause) {
   if (!Defer(Kind::kCounted, n, args, 0, {}, cause.c_str()))

@@ -51,6 +51,10 @@ void ReportCountedError(Linker& lk, int n, MessageArgs args = {});
 // The same with a second line, `cause`, that says in the reporter's own
 // words what is wrong (the list's texts name the file; this says why).
 void ReportCountedError(Linker& lk, int n, MessageArgs args, const std::string& cause);
+// An output file that could not be made or written: entry `n` ("Can't
+// write application 'NAME'.", or the map's) with what the file system
+// answered, then the link fails with that answer.
+[[noreturn]] void FailOutputWrite(Linker& lk, int n, const uint8_t* name, VXErr e);
 // Prepares the abort text as the first line of the next context error.
 void SetErrorContext(Linker& lk, int n, MessageArgs args = {});
 // A counted error whose first line is the abort text and second line entry n.

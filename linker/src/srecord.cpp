@@ -109,16 +109,12 @@ void OpenSRecordFile(Linker& lk) {
   const FileSpec& spec = lk.settings.srecSpec;
   if (VXErr e = PrepareOutputFile(spec.volume, spec.parentDir, spec.name, lk.settings.srecCreator,
                                   kTypeText);
-      e != kNoErr) {
-    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
-    ReportError(lk, kMsgLinkFailed, e);
-  }
+      e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, spec.name, e);
   lk.run.srecCreated = true;
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, &lk.run.srecFile);
-      e != kNoErr) {
-    ReportCountedError(lk, kMsgCantWriteApplication, {spec.name});
-    ReportError(lk, kMsgLinkFailed, e);
-  }
+      e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, spec.name, e);
 }
 
 void WriteSRecordHeader(Linker& lk) {
@@ -168,10 +164,8 @@ void SRecordFlushLine(Linker& lk) {
   Append(lk, l.lineEnd, std::strlen(l.lineEnd));
   l.count = 0;
   l.open = false;
-  if (VXErr e = WriteBytes(lk.run.srecFile, l.text, l.length); e != kNoErr) {
-    ReportCountedError(lk, kMsgCantWriteApplication, {lk.settings.srecSpec.name});
-    ReportError(lk, kMsgLinkFailed, e);
-  }
+  if (VXErr e = WriteBytes(lk.run.srecFile, l.text, l.length); e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.srecSpec.name, e);
 }
 
 void CloseSRecordFile(Linker& lk) {

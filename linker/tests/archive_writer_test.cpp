@@ -108,6 +108,9 @@ TEST_P(Libraries, GnuArAndNmReadBackWhatWasPutIn) {
   std::vector<std::string> names = ArLines({testing::kGnuAr, "t", library});
   EXPECT_EQ(names, (std::vector<std::string>{"a.o", "fifteen_chars.o", "sixteen_chars1.o",
                                              "seventeen_chars.o", "stored.o"}));
+  // Every member may be read by whoever extracts it, as GNU ar writes it.
+  for (const std::string& l : ArLines({testing::kGnuAr, "tv", library}))
+    EXPECT_EQ(l.substr(0, 14), "rw-r--r-- 0/0 ") << l;
   for (size_t i = 0; i < objects.size(); ++i) {
     auto r = RunTool(scratch_, {testing::kGnuAr, "p", library, sources[i].name});
     EXPECT_EQ(testing::Bytes(r.out), ReadBytes(objects[i])) << sources[i].name;
@@ -198,7 +201,7 @@ TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
     EXPECT_NE(Build(false), 0);
     host_.faults() = {};
     ASSERT_FALSE(Lines().empty());
-    EXPECT_EQ(Lines()[0], "Can't write application 'libparts.a'.");
+    EXPECT_EQ(Lines()[0], "Can't write application 'libparts.a'. | the disk is full");
     EXPECT_FALSE(fs::exists(Out("libparts.a")));
   }
   {

@@ -227,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Links, CommandFileFaults, ::testing::ValuesIn(kFaults))
 // not fit fails the link, named with its memory and the bytes it lacks. A
 // section whose start lies at 4 GB or past it (after the one before, or
 // rounded up to its alignment of 16) is one of them, never wrapped to 0.
+// A "." that moves the address before the first section or after the last
+// is no file content: the file stays small.
 struct RegionCase {
   const char* what;
   const char* memory;
@@ -278,6 +280,11 @@ const RegionCase kRegionCases[] = {
       "(address 0x100000000, size 0x00000020) by 32 bytes."},
      {},
      "SECTIONS { .text BIND(0xFFFFFFC0) : {} .data : {} .bss : {} }\n"},
+    {"a load address set before the first section", "", {},
+     {".text 80003100 000040", ".data 80003140 000020"},
+     "SECTIONS {\n  . = 0x80003100;\n  .text : {}\n  .data : {}\n  .bss : {}\n}\n"},
+    {"the address moved past the last section", "", {}, {".text 00000000 000040", ".data 00000040 000020"},
+     "SECTIONS {\n  .text : {}\n  .data : {}\n  .bss : {}\n  . = 0x10000000;\n}\n"},
 };
 
 class RegionLinks : public CommandFileLinks, public ::testing::WithParamInterface<RegionCase> {};
@@ -298,6 +305,7 @@ TEST_P(RegionLinks, SectionsFitTheirMemoryOrTheLinkFails) {
     std::vector<std::string> rows = SectionRows();
     rows.resize(std::min(rows.size(), c.rows.size()));
     EXPECT_EQ(rows, c.rows);
+    EXPECT_LT(std::filesystem::file_size(Out("app.elf")), 16384u);
     return;
   }
   EXPECT_NE(result, 0);
@@ -306,6 +314,27 @@ TEST_P(RegionLinks, SectionsFitTheirMemoryOrTheLinkFails) {
   EXPECT_FALSE(std::filesystem::exists(Out("app.elf")));
 }
 INSTANTIATE_TEST_SUITE_P(Links, RegionLinks, ::testing::ValuesIn(kRegionCases));
+
+// A "." gap between sections is file content, the fill written a buffer at
+// a time: a gap of 128 MB makes a file of that size, while the linker's
+// peak memory stays what a link without the gap takes.
+TEST_F(CommandFileLinks, AGapBetweenSectionsIsWrittenWithoutBeingBuiltInMemory) {
+  const std::string object = Asm("main", " .text\n .globl __start\n__start: blr\n .data\n .long 7\n");
+  scratch_.Write("plain.lcf", "SECTIONS {\n  .text : {}\n  .data : {}\n}\n");
+  scratch_.Write("gap.lcf", "SECTIONS {\n  .text : {}\n  . = 0x8000000;\n  .data : {}\n}\n");
+  auto link = [&](const std::string& lcf) {
+    return RunTool(scratch_, {VXLD_PROGRAM, "-o", scratch_ / (lcf + ".elf"), object, scratch_ / lcf});
+  };
+  const auto plain = link("plain.lcf");
+  const auto gap = link("gap.lcf");
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  ASSERT_EQ(gap.exitCode, 0) << gap.err;
+  EXPECT_GT(std::filesystem::file_size(scratch_ / "gap.lcf.elf"), 0x8000000u);
+  EXPECT_LT(gap.peakKB - plain.peakKB, 32 * 1024) << gap.peakKB << " KB against " << plain.peakKB;
+  auto sections = RunTool(scratch_, {testing::kGnuReadelf, "-S", "-W", scratch_ / "gap.lcf.elf"});
+  EXPECT_TRUE(std::regex_search(sections.out, std::regex(R"(\.data\s+PROGBITS\s+08000000 )"))) << sections.out;
+  std::filesystem::remove(scratch_ / "gap.lcf.elf");
+}
 
 // Members of COMDAT groups (an inline function, a vtable) are placed as any
 // section of their kind: under a command file they join the output sections

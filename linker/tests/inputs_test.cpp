@@ -221,7 +221,10 @@ TEST_F(Inputs, StoredObjectsOfTheOtherOrderOrWithoutSymbolsAreRefused) {
 // the same file; a symbol only they define is then not the only clue. So
 // are the ELF files of this target the link cannot take: executables,
 // shared objects, files cut inside their header, objects without symbols
-// or sections, or with more sections than a link takes.
+// or sections, or with more sections than a link takes. An archive member
+// without symbols or sections defines nothing and is passed over quietly,
+// as a compiler's support library holds many; a member that is no ELF file
+// at all is named.
 TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
   const std::string big = Asm("big", Defining("needed"));
   const std::string little = Asm("little", Defining("needed"), true);
@@ -245,6 +248,12 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
   const size_t shoff = size_t{image[32]} << 24 | size_t{image[33]} << 16 | size_t{image[34]} << 8 | image[35];
   const std::string many =
       patched("many.o", patched("many0.o", big, shoff + 20, {0, 1, 0x01, 0xD8}), 48, {0, 0});
+  scratch_.Write("notes.txt", "not an object\n");
+  const std::string notes = scratch_ / "notes.txt";
+  // A BSD archive whose one member, named "#1/0" (a name of no bytes), is
+  // a text.
+  scratch_.Write("bsd.a", "!<arch>\n#1/0            0           0     0     644     14        `\nnot an object\n");
+  const std::string bsd = scratch_ / "bsd.a";
   const std::string notRelocatable = " is not a relocatable object file. | it is ";
   const std::string linked = "; only relocatable objects are linked";
   const std::string notElf = " is not a valid ELF file or library. | ";
@@ -290,6 +299,14 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
        "The project and the file lib.a little.o" + endianness},
       {"archive member of another machine", patched("ppc64.o", big, 18, {0, 21}), false, true,
        "'ppc64.o' of archive 'lib.a' is not a PowerPC object file."},
+      {"archive member without symbols", stripped, false, true, ""},
+      {"archive member without sections",
+       patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}), false, true, ""},
+      {"archive member with 66,008 sections", many, false, true,
+       "'lib.a(many.o)'" + notElf + "it has 66008 sections; a link takes at most 65278"},
+      {"BSD archive member named #1/0 that is a text", bsd, false, false,
+       "'bsd.a(#1/0)'" + notElf + "it is not an ELF object file"},
+      {"archive member that is a text", notes, false, true, "'lib.a(notes.txt)'" + notElf + "it is not an ELF object file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,7 +324,8 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
     });
     EXPECT_EQ(objects, 0);
     EXPECT_TRUE(skipped);
-    EXPECT_EQ(Lines(), std::vector<std::string>{c.warning});
+    EXPECT_EQ(Lines(), c.warning.empty() ? std::vector<std::string>{}
+                                         : std::vector<std::string>{c.warning});
     EXPECT_TRUE(Clean());
   }
 }

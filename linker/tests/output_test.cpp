@@ -407,6 +407,38 @@ TEST_F(OutputLinks, VxldLinksFromTheCommandLine) {
   EXPECT_EQ(r.exitCode, 2);
 }
 
+// A zero-fill section holds no file bytes, however far its alignment puts
+// it: the file does not grow to reach it (GNU ld's link of the same object
+// is 576 bytes), and the segment's offset keeps to its address.
+TEST_F(OutputLinks, ZeroFillAlignedFarAddsNoBytesToTheFile) {
+  const std::string object = Asm("far", " .text\n .globl __start\n__start: blr\n .lcomm b,4,0x40000000\n");
+  const std::string exe = scratch_ / "far.elf";
+  auto r = vx::testing::RunProgram({VXLD_PROGRAM, "-o", exe, object}, scratch_.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_LT(std::filesystem::file_size(exe), 4096u);
+  const std::string text = Readelf(exe);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(LOAD +0x([0-9a-f]+) 0x40000000 0x40000000 0x00000 0x00004 RW +0x40000000)")))
+      << text;
+  EXPECT_EQ(std::stoul(m[1], nullptr, 16) % 0x40000000, 0u);
+}
+
+// Zero-fill inputs that add up past 4 GB make no section of a wrapped size
+// with symbols past its end: the link fails naming the section and the
+// size its inputs add up to.
+TEST_F(OutputLinks, ZeroFillInputsAddingUpPastFourGigabytesFailTheLink) {
+  const std::string first = Asm("first", " .text\n .globl __start\n__start: lis 3,c@ha\n lis 4,a@ha\n blr\n"
+                                         " .bss\n .p2align 2\n .globl a\na: .space 0x90000000\n");
+  const std::string second = Asm("second", " .bss\n .p2align 2\n .globl c\nc: .space 0x90000000\n");
+  const std::string exe = scratch_ / "huge.elf";
+  auto r = vx::testing::RunProgram({VXLD_PROGRAM, "-o", exe, first, second}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Section '.bss' in memory"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("runs past the end of the 4 GB address space"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("size 0x120000000)"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(exe));
+}
+
 // Links that must fail, with the message that says why; the output file is
 // deleted.
 struct FailingCase {

@@ -22,14 +22,22 @@
 // ru_maxrss). --vxld names another vxld binary (an older build, say) in
 // place of the one beside this program.
 //
+// The map's cost is also given as a ratio: the time the map adds to vxld's
+// link (the median with the map less the median without) over the time it
+// takes to write the map's bytes alone, in the pieces the linker writes
+// (the median of --runs writes of the same bytes to a file in the same
+// folder), so that the formatting of the map, not the disk, is measured.
+//
 // With VXLD_BENCH_KEEP set in the environment the project folders (objects
 // and outputs) are kept and named, so that outputs of two builds of the
 // linker can be compared byte for byte.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,6 +112,30 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
   reap();
   if (!ok) files.clear();
   return files;
+}
+
+// The median time of `runs` writes of `bytes` to `path`, in 256 KB pieces
+// as the linker writes its map, each flushed to the file system; negative
+// when the file cannot be written.
+double WriteTime(const std::string& bytes, const std::string& path, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return -1;
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    constexpr size_t kPiece = 256 * 1024;
+    bool ok = true;
+    for (size_t at = 0; at < bytes.size() && ok; at += kPiece)
+      ok = std::fwrite(bytes.data() + at, 1, std::min(kPiece, bytes.size() - at), f) ==
+           std::min(kPiece, bytes.size() - at);
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) return -1;
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    std::remove(path.c_str());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 int Usage(std::FILE* to = stderr) {
@@ -182,9 +214,20 @@ int main(int argc, char** argv) {
       const Series& ours = series[0];
       std::error_code ec;
       if (!map) plainVxld = ours.Median();
-      else if (plainVxld > 0)
+      else if (plainVxld > 0) {
         std::printf("vxld --map / vxld: %.2f (vxld's map: %.0f MB)\n", ours.Median() / plainVxld,
                     static_cast<double>(fs::file_size(out("ours.MAP"), ec)) / 1e6);
+        std::ifstream in(out("ours.MAP"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        const double write = WriteTime(bytes, out("copy.MAP"), runs);
+        const double added = ours.Median() - plainVxld;
+        if (write > 0)
+          std::printf(
+              "map time / writing its bytes: %.1f (the map adds %.3f s; writing its %.0f MB "
+              "takes %.3f s)\n",
+              added / write, added, static_cast<double>(bytes.size()) / 1e6, write);
+      }
       std::fflush(stdout);
     }
     if (keep)

@@ -99,6 +99,7 @@ class Template {
         {VX_BIN_DIR "/vxasm", (w / "s.s").string(), "-o", (w / "h.o").string()}, io_.path());
     ok_ = r.exitCode == 0;
     why_ = r.err;
+    folder_.Write("nul.s", std::string(" .data\n .long 1 # a \0 b\n .long 2\n", 33));
     folder_.Write("e.o", "");
     folder_.Write("empty", "");
     folder_.Write("w.bin", std::string("\x38\x60\x00\x01\x4e\x80\x00\x20", 8));
@@ -192,6 +193,10 @@ const std::vector<Row> kToolRows = {
      2,
      {"nosuch/s.i", "No such file or directory"}},
     {"vxasm_output_is_a_folder", {"vxasm", "s.s", "-o", "dir"}, 2, {"'dir'", "Is a directory"}},
+    // A line with a NUL byte is refused whether assembling or only
+    // preprocessing, and leaves no output.
+    {"vxasm_nul_byte", {"vxasm", "nul.s", "-o", "nul.o"}, 1, {"nul.s:2:", "NUL byte"}},
+    {"vxasm_preprocess_nul_byte", {"vxasm", "--preprocess", "nul.s", "-o", "nul.i"}, 1, {"nul.s:2:", "NUL byte"}},
     {"vxasm_output_under_a_file",
      {"vxasm", "s.s", "-o", "notes.txt/s.o"},
      2,

@@ -109,18 +109,15 @@ const char* CodeListingLookup(intptr_t cookie, const uint8_t*, intptr_t, uint8_t
 // value order.
 class Labels {
  public:
-  Labels(Dump& d, Image& im, const Section& s) : d_(d), im_(im), s_(s) {}
+  Labels(Dump& d, Image& im, const Section& s)
+      : d_(d), im_(im), places_(SymbolsOfSection(im, s.index)) {}
 
   // The next symbol of this section at `address`, or false; symbols below
   // it are passed for good.
   bool Next(uint32_t address, Elf32Sym* out) {
-    while (pos_ < im_.orderCount) {
+    while (pos_ < places_.size()) {
       Elf32Sym sym;
-      if (!ReadSymbol(im_, im_.symtab, im_.order[pos_].number, &sym)) {
-        ++pos_;
-        continue;
-      }
-      if (sym.st_shndx != s_.index || (sym.st_info & 15) == kSttSection || sym.st_value < address) {
+      if (!Label(pos_, &sym) || sym.st_value < address) {
         ++pos_;
         continue;
       }
@@ -134,11 +131,9 @@ class Labels {
 
   // The address of the next label at or after `address`, if any.
   bool Upcoming(uint32_t address, uint32_t* at) {
-    for (uint32_t p = pos_; p < im_.orderCount; ++p) {
+    for (size_t p = pos_; p < places_.size(); ++p) {
       Elf32Sym sym;
-      if (!ReadSymbol(im_, im_.symtab, im_.order[p].number, &sym)) continue;
-      if (sym.st_shndx != s_.index || (sym.st_info & 15) == kSttSection || sym.st_value < address)
-        continue;
+      if (!Label(p, &sym) || sym.st_value < address) continue;
       *at = sym.st_value;
       return true;
     }
@@ -148,10 +143,17 @@ class Labels {
   const char* Name(const Elf32Sym& sym) { return SymbolName(d_, im_, sym); }
 
  private:
+  // The symbol at place `p` of the section's list, when it labels a place
+  // (a section symbol does not).
+  bool Label(size_t p, Elf32Sym* sym) {
+    return ReadSymbol(im_, im_.symtab, im_.order[places_[p]].number, sym) &&
+           (sym->st_info & 15) != kSttSection;
+  }
+
   Dump& d_;
   Image& im_;
-  const Section& s_;
-  uint32_t pos_ = 0;
+  const std::vector<uint32_t>& places_;
+  size_t pos_ = 0;
 };
 
 
@@ -327,7 +329,10 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
   if (length == 0) {
     // An empty section is listed as long as its section symbol says, but
     // nothing past the section is read: the bytes show as zeros.
-    for (uint32_t i = im.orderCount; i-- > 1;) {
+    const std::vector<uint32_t>& places = SymbolsOfSection(im, s.index);
+    for (size_t k = places.size(); k-- > 0;) {
+      const uint32_t i = places[k];
+      if (i == 0) continue;
       Elf32Sym sym;
       if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && sym.st_shndx == s.index &&
           (sym.st_info & 15) == kSttSection) {

@@ -74,11 +74,11 @@ Section& FindLinked(Dump& d, Image& im, uint32_t index) {
 }
 
 // Step 4 of the walk: the node of every section, its header in host order.
-void BuildSections(Dump& d, Image& im) {
+void BuildSections(Dump& d, Image& im, uint64_t count) {
   const Elf32Ehdr& h = im.header;
-  uint64_t tableEnd = uint64_t{h.e_shoff} + uint64_t{h.e_shnum} * sizeof(Elf32Shdr);
+  uint64_t tableEnd = uint64_t{h.e_shoff} + count * sizeof(Elf32Shdr);
   if (tableEnd > im.size) BadImage(d, "The section header table lies outside the file.");
-  im.sectionCount = h.e_shnum;
+  im.sectionCount = static_cast<uint32_t>(count);
   im.sections = static_cast<Section*>(ArenaAlloc(d.lk, sizeof(Section) * im.sectionCount));
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
     Section& s = *new (&im.sections[i]) Section{};
@@ -162,13 +162,21 @@ void DumpElfImage(Dump& d, uint8_t* bytes, uint32_t size) {
   // 1, 2: the headers.
   DumpElfHeader(d, im);
   DumpProgramHeaders(d, im);
-  if (im.header.e_shnum == 0) return;
+  // 0xFF00 sections or more are counted in section 0, which then holds the
+  // section-name table's index too.
+  const uint64_t count = vx::target::SectionHeaderCount(im.header, im.base, im.size, im.swap);
+  if (count == 0) return;
 
   // 3: the section-name table.
-  BuildSections(d, im);
-  Section* names = im.At(im.header.e_shstrndx);
+  BuildSections(d, im, count);
+  uint32_t namesIndex = im.header.e_shstrndx;
+  if (namesIndex == kShnXindex) {
+    ReadSectionHeader(d, im, im.sections[0]);
+    namesIndex = im.sections[0].header.sh_link;
+  }
+  Section* names = im.At(namesIndex);
   if (names == nullptr)
-    DumpErrorCallback(d.lk, "unable to find section", static_cast<int>(im.header.e_shstrndx));
+    DumpErrorCallback(d.lk, "unable to find section", static_cast<int>(namesIndex));
   ReadSectionHeader(d, im, *names);
   im.shstrtab = names;
   names->name = StringAt(d, names, names->header.sh_name, "The name of section %u is not in its table.");
@@ -203,6 +211,13 @@ void DumpElfImage(Dump& d, uint8_t* bytes, uint32_t size) {
       DumpErrorCallback(d.lk, "one too many .symtab sections", static_cast<int>(i));
     im.symtab = &s;
     s.done = true;
+    for (uint32_t k = 0; k < im.sectionCount; ++k) {
+      Section& x = im.sections[k];
+      if (x.header.sh_type == kShtSymtabShndx && x.header.sh_link == i) {
+        im.symtabIndices = &x;
+        x.done = true;
+      }
+    }
     im.firstGlobal = s.header.sh_info + 1;
     im.symbolCount = s.HasBytes() ? s.Size() / sizeof(Elf32Sym) : 0;
     DumpSymbolTable(d, im, s);

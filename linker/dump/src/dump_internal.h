@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "byte_order.h"
 #include "dump_output.h"
@@ -52,10 +53,15 @@ struct Image {
   Section* shstrtab = nullptr;
   Section* symtab = nullptr;
   Section* dynsym = nullptr;
+  Section* symtabIndices = nullptr;  // the section indices of ".symtab" past 0xFF00
   uint32_t firstGlobal = 0;
   uint32_t symbolCount = 0;  // of ".symtab"
   SymbolOrderEntry* order = nullptr;
   uint32_t orderCount = 0;
+  // For each section, the places in `order` of its symbols (by st_shndx),
+  // made once when a listing first asks: a listing walks its own section's
+  // symbols, not every symbol of the file.
+  std::vector<std::vector<uint32_t>> orderBySection;
 
   Section* At(uint32_t index) { return index < sectionCount ? &sections[index] : nullptr; }
   Section* Named(const char* name) {
@@ -163,6 +169,12 @@ const char* SectionIndexName(Image& im, uint32_t index);
 // The symbol table's number-th entry (in host order), or null when the
 // number lies past the table or past ".symtab".
 bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out);
+// The section index of symbol `number` of `table`: its st_shndx, or for
+// kShnXindex the index kept in the table of section indices.
+uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
+                            const Elf32Sym& sym);
+// The places in im.order of the ".symtab" symbols whose st_shndx is `index`.
+const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index);
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);
 // The name of a ".symtab" symbol from its string table.
 const char* SymbolName(Dump& d, Image& im, const Elf32Sym& sym);

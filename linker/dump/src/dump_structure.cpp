@@ -110,12 +110,35 @@ bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out)
   return true;
 }
 
+uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
+                            const Elf32Sym& sym) {
+  const Section* indices = im.symtabIndices;
+  if (sym.st_shndx != kShnXindex || table != im.symtab || indices == nullptr ||
+      !indices->HasBytes() || number >= indices->Size() / 4)
+    return sym.st_shndx;
+  return vx::target::Read32(indices->bytes + uint64_t{number} * 4, im.swap);
+}
+
+const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index) {
+  static const std::vector<uint32_t> kNone;
+  if (im.orderBySection.empty() && im.sectionCount != 0) {
+    im.orderBySection.resize(im.sectionCount);
+    for (uint32_t i = 0; i < im.orderCount; ++i) {
+      Elf32Sym sym;
+      if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && sym.st_shndx < im.sectionCount)
+        im.orderBySection[sym.st_shndx].push_back(i);
+    }
+  }
+  return index < im.orderBySection.size() ? im.orderBySection[index] : kNone;
+}
+
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number) {
   Elf32Sym sym;
   if (!ReadSymbol(im, table, number, &sym)) return "***ERROR***";
   const char* name =
       StringAt(d, table->linked, sym.st_name, "A symbol name lies outside its table (offset %u).");
-  if (name[0] == 0 && (sym.st_info & 15) == kSttSection) return SectionIndexName(im, sym.st_shndx);
+  if (name[0] == 0 && (sym.st_info & 15) == kSttSection)
+    return SectionIndexName(im, SymbolSectionIndex(im, table, number, sym));
   return name;
 }
 
@@ -152,12 +175,13 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s) {
            "    [% 4i]  % 4i   %08x  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n",
            static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
            static_cast<int>(sym.st_size), BindingName(binding), binding, TypeName(type), type,
-           sym.st_other, sym.st_shndx, SectionIndexName(im, sym.st_shndx), name);
+           sym.st_other, sym.st_shndx, SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)),
+           name);
     else
       Emit(d, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
            static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
            static_cast<int>(sym.st_size), BindingName(binding), TypeName(type), sym.st_other,
-           SectionIndexName(im, sym.st_shndx), name);
+           SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)), name);
   }
 }
 

@@ -363,6 +363,32 @@ TEST_F(DumpAgainstBinutils, StructureAgreesWithReadelf) {
   }
 }
 
+// An object of 0xFF00 sections or more keeps their count, and the index of
+// its section-name table, in section 0; its section symbols past that many
+// keep their section in the table of section indices. Every section and
+// symbol is dumped, as readelf counts them, each section's bytes listed
+// with the labels of its own symbols.
+TEST_F(DumpAgainstBinutils, AnObjectOfMoreSectionsThanTheHeaderCountsIsDumpedWhole) {
+  std::string source;
+  for (int i = 0; i < 65300; ++i) source += " .section .s" + std::to_string(i) + ",\"a\"\n .byte 1\n";
+  const std::string file = testing::Assemble(scratch_, "many", source);
+  std::smatch m;
+  const std::string header = Tool({testing::kGnuReadelf, "-h", file});
+  ASSERT_TRUE(std::regex_search(header, m, std::regex(R"(Number of section headers:\s+0 \((\d+)\))"))) << header;
+  const int count = std::stoi(m[1]);
+  DumpResult r = runner_.Dump(file, DumpFlags::All());
+  ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
+  // Every section's bytes are listed, the last one's too.
+  EXPECT_NE(r.text.find("==> .s65299\r\n00000000: 01 "), std::string::npos);
+  EXPECT_NE(r.text.find("==> .shstrtab [" + std::to_string(count - 1) + "]: Section Header"),
+            std::string::npos);
+  EXPECT_NE(r.text.find("==> .s65299 [65303]: Section Header"), std::string::npos);
+  const size_t symbol = r.text.find("\n    [ 65303]  ");
+  ASSERT_NE(symbol, std::string::npos);
+  const std::string line = r.text.substr(symbol + 1, r.text.find('\r', symbol) - symbol - 1);
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(.* SECT .* \.s65299 +\.s65299)"))) << line;
+}
+
 // ---------------------------------------------------------------------------
 // Code against objdump -dr.
 

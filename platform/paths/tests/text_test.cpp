@@ -10,9 +10,11 @@
 namespace {
 
 TEST(FormattedText, AppendsAtEveryLengthAroundTheFirstTry) {
-  // Lengths on both sides of the room the first formatting leaves, so
-  // that both the one-pass and the two-pass way are taken.
-  for (size_t length : {size_t{0}, size_t{1}, size_t{255}, size_t{256}, size_t{257}, size_t{5121}}) {
+  // Lengths on both sides of the room the first formatting has (1024
+  // bytes, "|42" included), so that both the one-pass and the two-pass way
+  // are taken.
+  for (size_t length : {size_t{0}, size_t{1}, size_t{255}, size_t{256}, size_t{257}, size_t{1020},
+                        size_t{1021}, size_t{1022}, size_t{5121}}) {
     const std::string name(length, 'n');
     std::string out = "head|";
     EXPECT_TRUE(vx::text::AppendFormat(out, "%s|%d", name.c_str(), 42)) << length;

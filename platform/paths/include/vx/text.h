@@ -86,24 +86,26 @@ inline bool StartsWithIgnoringCase(std::string_view text, std::string_view prefi
 }
 
 // Appends printf-style text to `out` at whatever length it comes to (a
-// symbol or file name puts no limit on a line). The text is formatted
-// straight into the string, a second time only when it is longer than the
-// first try left room for. Returns false, with `out` as it was, when the
-// format cannot be rendered. The arguments must not point into `out`, which
-// may move while it grows.
+// symbol or file name puts no limit on a line). The text is formatted once
+// into a buffer on the stack and appended, so that a line costs its own
+// bytes and nothing more (no zero-filled room in `out`); only a text longer
+// than that buffer is formatted a second time, straight into the string.
+// Returns false, with `out` as it was, when the format cannot be rendered.
+// The arguments must not point into `out`, which may move while it grows.
 inline bool AppendFormatV(std::string& out, const char* format, std::va_list args) {
-  constexpr size_t kFirstTry = 256;
+  char first[1024];
   std::va_list again;
   va_copy(again, args);
-  const size_t at = out.size();
-  out.resize(at + kFirstTry);
-  int n = std::vsnprintf(out.data() + at, kFirstTry, format, args);
-  if (n >= 0 && static_cast<size_t>(n) >= kFirstTry) {
+  const int n = std::vsnprintf(first, sizeof first, format, args);
+  if (n >= 0 && static_cast<size_t>(n) < sizeof first) {
+    out.append(first, static_cast<size_t>(n));
+  } else if (n >= 0) {
+    const size_t at = out.size();
     out.resize(at + static_cast<size_t>(n) + 1);
     std::vsnprintf(out.data() + at, static_cast<size_t>(n) + 1, format, again);
+    out.resize(at + static_cast<size_t>(n));
   }
   va_end(again);
-  out.resize(n < 0 ? at : at + static_cast<size_t>(n));
   return n >= 0;
 }
 

@@ -145,6 +145,7 @@ enum : uint32_t {
   // GNU's object attributes (".gnu.attributes"): tags such as the
   // floating-point ABI a linker checks across objects.
   kShtGnuAttributes = 0x6FFFFFF5,
+  kShtSymtabShndx = 18,  // the section indices of symbols marked kShnXindex
   kShtTraceback = 0xCA2A82C2,
 };
 enum : uint32_t {
@@ -167,7 +168,13 @@ enum : uint32_t {
 inline constexpr uint32_t kGrpComdat = 1;
 
 // Special section indices, and a symbol's binding and type (st_info).
-enum : uint16_t { kShnUndef = 0, kShnLoReserve = 0xFF00, kShnAbs = 0xFFF1, kShnCommon = 0xFFF2 };
+enum : uint16_t {
+  kShnUndef = 0,
+  kShnLoReserve = 0xFF00,
+  kShnAbs = 0xFFF1,
+  kShnCommon = 0xFFF2,
+  kShnXindex = 0xFFFF,  // the real index is kept elsewhere
+};
 // GNU unique (10) is GCC's binding for an object of which a program has
 // one copy however many files define it: a template's static data member,
 // an inline function's static.

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,7 @@ struct ProgramResult {
   int exitCode = -1;
   std::string out;
   std::string err;
+  long peakKB = 0;  // the program's peak resident memory (wait4's ru_maxrss)
 };
 
 // A program started with its arguments (no shell), its standard output and
@@ -133,15 +135,20 @@ class StartedProgram {
   // Waits for it to end and answers its wait status.
   int Wait() {
     int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    peakKB_ = usage.ru_maxrss;
     pid_ = -1;
     return status;
   }
+  // The ended program's peak resident memory (wait4's ru_maxrss).
+  long PeakKB() const { return peakKB_; }
 
  private:
   pid_t pid_ = -1;
   bool ownGroup_;
+  long peakKB_ = 0;
 };
 
 // Runs a program with its arguments (no shell) and collects its output.
@@ -153,6 +160,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
     if (program.Started()) {
       int status = program.Wait();
       r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      r.peakKB = program.PeakKB();
     }
   }
   r.out = ReadText((scratch / "stdout.txt").string());
