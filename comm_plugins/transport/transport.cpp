@@ -89,9 +89,9 @@ int32_t CcTransport::cc_open(CcCancelCallback cancel) {
   }
   if (IsOpen()) return kCcOpenState;
   ring_.Clear();
-  cancel_ = std::move(cancel);
+  openCancel_ = std::move(cancel);
   int32_t result = Connect();
-  cancel_ = nullptr;
+  openCancel_ = nullptr;
   return result;
 }
 
@@ -167,7 +167,8 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
   Clock::time_point lastSend{};
   int32_t last = kCcTimedOut;
   for (;;) {
-    if (cancel_ && cancel_(0, 0, 0) < 0) return kCcCancelled;
+    // Each pass of the loop waits at most one packet wait.
+    if (GivenUp(handshake, !first)) return kCcCancelled;
     Clock::time_point now = Clock::now();
     if (first || now - lastSend >= interval) {
       if (!first) {
@@ -211,6 +212,11 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
   // out.
   if (!handshake && sendSequence_ > noted) return Delivered(total, sends, handshake);
   return last;
+}
+
+bool CcTransport::GivenUp(bool handshake, bool sent) const {
+  if (handshake && openCancel_) return openCancel_(0, 0, 0) < 0;
+  return sent && cancel_ && cancel_(0, 0, 0) < 0;
 }
 
 int32_t CcTransport::Delivered(std::size_t total, int sends, bool handshake) {
@@ -388,12 +394,18 @@ int32_t CcTransport::cc_close() {
     r = ReadDataPacket();
     if (r == kCcTimedOut) {
       ++attempts;
-      continue;
+    } else if (r < 0) {
+      break;
+    } else {
+      // Something else arrived before the target's answer: say FIN again.
+      SendFin();
+      attempts += 2;
     }
-    if (r < 0) break;
-    // Something else arrived before the target's answer: say FIN again.
-    SendFin();
-    attempts += 2;
+    // The FIN has gone out; nobody need wait for the target's answer.
+    if (attempts < settings_.closeAttempts && GivenUp(false, true)) {
+      r = kCcCancelled;
+      break;
+    }
   }
   CloseSocket();
   return r;
@@ -415,7 +427,14 @@ int32_t CcTransport::cc_write(const void* data, uint32_t length) {
   // number, and a target that had the packet would take it for a repeat,
   // acknowledge it and drop it, while its answer to this one would be
   // taken for the next one's. A link in that state cannot be trusted with
-  // another byte, so it is closed; the owner connects again.
+  // another byte, so it is closed; the owner connects again. A packet
+  // given up is in the same state.
+  if (r == kCcCancelled) {
+    Diagnose("packet " + std::to_string(sequence) +
+             " was given up before it was acknowledged; the link is closed");
+    CloseSocket();
+    return kCcCancelled;
+  }
   Diagnose("packet " + std::to_string(sequence) +
            " was not acknowledged; the link is closed");
   {

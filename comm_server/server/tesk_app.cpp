@@ -127,17 +127,27 @@ void TeskApplication::LaneLoop(Lane* lane) {
 }
 
 namespace {
-// The session whose command the lane thread is running: what a plug-in
-// reports about a command (its progress) goes to it.
+// The session whose command the thread is running: what a plug-in reports
+// about a command (its progress) goes to it, and every wait of the command
+// asks it whether the command is still wanted.
 thread_local CClientSession* tCommandSession = nullptr;
+
+// Makes the session's the command the thread runs, until the scope ends.
+class CommandOf {
+ public:
+  explicit CommandOf(CClientSession& session) : previous_(tCommandSession) { tCommandSession = &session; }
+  ~CommandOf() { tCommandSession = previous_; }
+  CommandOf(const CommandOf&) = delete;
+  CommandOf& operator=(const CommandOf&) = delete;
+
+ private:
+  CClientSession* previous_;
+};
 }  // namespace
 
 void TeskApplication::Handle(const Posted& posted) {
   CClientSession& session = *posted.session;
-  tCommandSession = &session;
-  struct Done {
-    ~Done() { tCommandSession = nullptr; }
-  } done;
+  CommandOf command(session);
   switch (posted.message) {
     case kMsgSetTarget: SetTarget(session, posted.copy); break;
     case kMsgConnect: ConnectDevKit(session, posted.copy); break;
@@ -585,7 +595,13 @@ bool TeskApplication::FinishConnect(CClientSession& session, bool success,
 
 // ---- Disconnect, run, stop --------------------------------------------------------------
 
-void TeskApplication::DisconnectDevKit(CClientSession& session) { Disconnect(session, false); }
+void TeskApplication::DisconnectDevKit(CClientSession& session) {
+  // A session that ends disconnects on the thread that received from its
+  // client: the disconnect is that session's command, so its waits for the
+  // kit end once the kit has had one packet wait to answer.
+  CommandOf command(session);
+  Disconnect(session, false);
+}
 
 void TeskApplication::Disconnect(CClientSession& session, bool clientAsked) {
   if (!session.connected) {
