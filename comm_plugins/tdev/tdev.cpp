@@ -366,9 +366,16 @@ uint32_t KVCPTDev::Transact(const QdxMessage& message, std::optional<QdxMessage>
       result = r;
       break;
     }
-    if (r != kTransactOk || !handed) continue;
-    if (handed->command() == kQdxAck) break;
+    if (r == kTransactOk && handed && handed->command() == kQdxAck) break;
     handed.reset();  // anything else that arrives during a wait is dropped
+    // and the wait starts again: a kit that talks on and never answers
+    // would hold the command for ever, so it is asked again whether it is
+    // still wanted.
+    if (CommandGivenUp()) {
+      lostConnection_ = true;
+      result = kTransactGivenUp;
+      break;
+    }
   }
   if (result == kTransactOk && reply != nullptr) *reply = std::move(handed);
   commandLock_.Unlock();

@@ -409,9 +409,9 @@ TEST_F(TDevLink, AConnectNobodyWaitsForEndsWhateverTheKitAnswers) {
   }
 }
 
-// Each command to a kit that has fallen silent ends once nobody waits for
-// it, reported as cancelled, and the kit serves the next connect once it
-// answers again.
+// Each command to a kit that has fallen silent, or that talks on without
+// ever answering it, ends once nobody waits for it, reported as cancelled,
+// and the kit serves the next connect once it answers again.
 TEST_F(TDevLink, ACommandNobodyWaitsForEndsWhenTheKitFallsSilent) {
   SimKit& kit = *kit_;
   struct Case {
@@ -420,7 +420,8 @@ TEST_F(TDevLink, ACommandNobodyWaitsForEndsWhenTheKitFallsSilent) {
   };
   const uint8_t bytes[4] = {1, 2, 3, 4};
   const Case cases[] = {
-      {"write", [&](KVCPTDev& p, devkit::Context c) { return p.WriteMemory(c, 0, 0x700, bytes, 4); }},
+      {"write",
+       [&](KVCPTDev& p, devkit::Context c) { return p.WriteMemory(c, 0, 0x700, bytes, 4); }},
       {"read",
        [](KVCPTDev& p, devkit::Context c) {
          uint8_t back[4];
@@ -430,22 +431,47 @@ TEST_F(TDevLink, ACommandNobodyWaitsForEndsWhenTheKitFallsSilent) {
       {"reset", [](KVCPTDev& p, devkit::Context c) { return p.Reset(c); }},
       {"disconnect", [](KVCPTDev& p, devkit::Context c) { return !p.Disconnect(c); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    HostSide::Get().Reset();
-    kit.SetSilent(false);
-    ASSERT_NO_FATAL_FAILURE(Connect(kit.port(), false, PatientLink(), true, PatientTimings()));
-    plugin_->SetProgressCallback(&HostSide::OnProgress);
-    kit.SetSilent(true);
-    HostSide::Get().SetCancel(true);
-    EXPECT_FALSE(c.command(*plugin_, ctx_));
-    EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorCancelled))
-        << devkit::LastErrorText();
-    HostSide::Get().SetCancel(false);
-    kit.SetSilent(false);
-    ASSERT_TRUE(plugin_->ConnectTarget(0)) << devkit::LastErrorText();
-    EXPECT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x700, bytes, 4)) << devkit::LastErrorText();
-    plugin_->Disconnect(nullptr);
+  for (bool talking : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (talking ? ", the kit talking" : ""));
+      HostSide::Get().Reset();
+      kit.SetSilent(false);
+      TDevTimings timings = PatientTimings();
+      // A wait the kit's talk never lets run out, so that only the talk
+      // itself can give the command the chance to end.
+      if (talking) timings.givenUpCheck = timings.commandWait;
+      ASSERT_NO_FATAL_FAILURE(Connect(kit.port(), false, PatientLink(), true, timings));
+      plugin_->SetProgressCallback(&HostSide::OnProgress);
+      kit.SetSilent(true);
+      // Messages of the kit's own that answer nothing, each of which starts
+      // the command's wait for its answer again: the command must not wait
+      // until the kit has said all it has to say.
+      std::atomic<bool> quiet{false};
+      std::atomic<bool> talkedOut{false};
+      std::thread talker;
+      if (talking) {
+        talker = std::thread([&] {
+          for (int i = 0; i < 2000; ++i) {
+            if (quiet) return;
+            kit.SendRaw(QdxMessage::HeaderOnly(kQdxRun).bytes());
+            std::this_thread::sleep_for(5ms);
+          }
+          talkedOut = true;
+        });
+      }
+      HostSide::Get().SetCancel(true);
+      EXPECT_FALSE(c.command(*plugin_, ctx_));
+      quiet = true;
+      if (talker.joinable()) talker.join();
+      EXPECT_FALSE(talkedOut);
+      EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorCancelled))
+          << devkit::LastErrorText();
+      HostSide::Get().SetCancel(false);
+      kit.SetSilent(false);
+      ASSERT_TRUE(plugin_->ConnectTarget(0)) << devkit::LastErrorText();
+      EXPECT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x700, bytes, 4)) << devkit::LastErrorText();
+      plugin_->Disconnect(nullptr);
+    }
   }
 }
 
