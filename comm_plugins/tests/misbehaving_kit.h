@@ -7,7 +7,8 @@
 //   kMute     answers the handshake, then nothing (a kit that froze once
 //             the link was up).
 // The first data packet after the handshake (the host's first message) is
-// an event a test can wait for or act on.
+// an event a test can wait for or act on. `ChattyKit` keeps the link as a
+// kit does but talks on without ever answering a command.
 #pragma once
 
 #include <atomic>
@@ -19,6 +20,8 @@
 #include <random>
 #include <thread>
 #include <vector>
+
+#include <vx/comm/monitor_message.h>
 
 #include "transport_packet.h"
 #include "transport_peer.h"
@@ -83,6 +86,37 @@ class MisbehavingKit {
   std::mutex lock_;
   std::condition_variable changed_;
   bool data_ = false;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// Once a host has connected, a message of the kit's own that answers
+// nothing goes out whenever the last one has been taken.
+class ChattyKit {
+ public:
+  ChattyKit() : thread_([this] { Run(); }) {}
+  ~ChattyKit() {
+    stop_ = true;
+    thread_.join();
+  }
+  ChattyKit(const ChattyKit&) = delete;
+  ChattyKit& operator=(const ChattyKit&) = delete;
+
+  uint16_t port() const { return peer_.port(); }
+  // Waits (at most `limit`) until the host's first message has come.
+  bool WaitForData(std::chrono::milliseconds limit) const { return peer_.WaitForStream(1, limit); }
+
+ private:
+  void Run() {
+    const QdxMessage chat = QdxMessage::HeaderOnly(kQdxRun);
+    while (!stop_) {
+      if (peer_.Session() > 0 && peer_.WaitUntilSent(std::chrono::milliseconds(0))) peer_.Send(chat.bytes());
+      // The kit's pace, not a wait for anything.
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  TransportPeer peer_{PeerOptions{.newSessions = true}};
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

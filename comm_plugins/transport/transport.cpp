@@ -229,7 +229,7 @@ int32_t CcTransport::Delivered(std::size_t total, int sends, bool handshake) {
 
 int32_t CcTransport::ReadDataPacket() {
   std::lock_guard hold(receiveMutex_);
-  if (WaitForPacket(settings_.packetWait) != 0) return kCcTimedOut;
+  if (WaitForPacket(settings_.packetWait) != 0 || closing_) return kCcTimedOut;
   int fd = socket_.load();
   sockaddr_in from{};
   socklen_t fromSize = sizeof from;
@@ -376,12 +376,20 @@ int32_t CcTransport::WaitForPacket(std::chrono::milliseconds wait) {
 }
 
 void CcTransport::CloseSocket() {
+  // A reader holds receiveMutex_ for a whole packet wait; shutting the
+  // socket down ends that wait at once, so the close need not sit it out.
+  closing_ = true;
+  {
+    std::shared_lock shared(socketLock_);
+    if (int fd = socket_.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+  }
   std::lock_guard hold(receiveMutex_);
   std::unique_lock exclusive(socketLock_);
   int fd = socket_.exchange(-1);
   if (fd >= 0) ::close(fd);
   ring_.Clear();
   connected_ = false;
+  closing_ = false;
 }
 
 int32_t CcTransport::cc_close() {
@@ -458,7 +466,7 @@ int32_t CcTransport::cc_read(void* buffer, uint32_t length) {
       // A writer waiting for the mutex goes first: the reader takes it
       // again the moment it lets go, and would otherwise keep a writer from
       // seeing its acknowledgement for a whole packet wait at a time.
-      while (writersWaiting_.load() > 0 && connected_)
+      while ((writersWaiting_.load() > 0 || closing_) && connected_)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
       std::lock_guard hold(receiveMutex_);
       if (!connected_) break;

@@ -194,6 +194,10 @@ class CcTransport {
   std::recursive_mutex receiveMutex_;
   // Writers waiting to take receiveMutex_; the reader lets them go first.
   std::atomic<int> writersWaiting_{0};
+  // Set while the socket is being closed: its shutdown has ended the wait
+  // of whoever reads, and the reader keeps off receiveMutex_ so that the
+  // close can take it.
+  std::atomic<bool> closing_{false};
   // Sends hold it shared, closing the socket exclusively, so that no send
   // ever goes to a descriptor number that has been closed and reused.
   mutable std::shared_mutex socketLock_;
