@@ -308,18 +308,21 @@ uint32_t KVCPTDev::ProcessReceived(std::optional<QdxMessage>* out) {
 uint32_t KVCPTDev::WaitForMessage(std::optional<QdxMessage>* out, uint32_t timeoutMs) {
   // Ten slices of a tenth of the time-out, as one wait; between its own
   // slices it asks whether the command is still wanted.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs / 10 * 10);
+  const auto end =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs / 10 * 10);
   const auto slice = std::chrono::milliseconds(std::max<uint32_t>(timings_.givenUpCheck, 1));
   for (;;) {
     bool queued;
     {
       std::unique_lock signal(queueSignalLock_);
-      queued = queueSignal_.wait_until(signal, std::min(end, std::chrono::steady_clock::now() + slice), [this] {
-        if (queueLock_.Lock(__LINE__, timings_.lockWait) == PluginMutex::kTimedOut) return false;
-        bool any = !receivedQueue_.empty();
-        queueLock_.Unlock();
-        return any;
-      });
+      queued = queueSignal_.wait_until(
+          signal, std::min(end, std::chrono::steady_clock::now() + slice), [this] {
+            if (queueLock_.Lock(__LINE__, timings_.lockWait) == PluginMutex::kTimedOut)
+              return false;
+            bool any = !receivedQueue_.empty();
+            queueLock_.Unlock();
+            return any;
+          });
     }
     if (queued) break;
     // Either way the answer, should it still come, could be taken for a

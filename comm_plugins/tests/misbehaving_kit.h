@@ -11,6 +11,8 @@
 // kit does but talks on without ever answering a command.
 #pragma once
 
+#include <vx/comm/monitor_message.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -20,8 +22,6 @@
 #include <random>
 #include <thread>
 #include <vector>
-
-#include <vx/comm/monitor_message.h>
 
 #include "transport_packet.h"
 #include "transport_peer.h"
@@ -110,7 +110,8 @@ class ChattyKit {
   void Run() {
     const QdxMessage chat = QdxMessage::HeaderOnly(kQdxRun);
     while (!stop_) {
-      if (peer_.Session() > 0 && peer_.WaitUntilSent(std::chrono::milliseconds(0))) peer_.Send(chat.bytes());
+      if (peer_.Session() > 0 && peer_.WaitUntilSent(std::chrono::milliseconds(0)))
+        peer_.Send(chat.bytes());
       // The kit's pace, not a wait for anything.
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -830,7 +830,8 @@ struct RouteSession {
   // SIGTERM ends Tesk cleanly within `limit`.
   void ExpectSigtermEndsTesk(std::chrono::seconds limit) {
     EXPECT_EQ(install.tesk->Stop(SIGTERM, limit), 0) << install.tesk->Output();
-    EXPECT_NE(install.tesk->Output().find("Tesk: stopped"), std::string::npos) << install.tesk->Output();
+    EXPECT_NE(install.tesk->Output().find("Tesk: stopped"), std::string::npos)
+        << install.tesk->Output();
   }
   // Once the client has gone: another client, with another kit, one that
   // answers, connects and downloads through the same plug-in within
@@ -1045,7 +1046,17 @@ TEST(TeskKitRoutes, AConnectToAKitThatDoesNotAnswerEndsWhenNobodyWaitsForIt) {
 TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePlugin) {
   using comm::testing::ChattyKit;
   using comm::testing::MisbehavingKit;
-  enum class Kit { kGarbage, kEcho, kMute, kChatty, kTalking, kTalkingIdle, kStopped, kStoppedIdle, kLate };
+  enum class Kit {
+    kGarbage,
+    kEcho,
+    kMute,
+    kChatty,
+    kTalking,
+    kTalkingIdle,
+    kStopped,
+    kStoppedIdle,
+    kLate
+  };
   const std::pair<Kit, const char*> kits[] = {
       {Kit::kGarbage, "garbage"},
       {Kit::kEcho, "echo"},
@@ -1119,7 +1130,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
           break;
         case Kit::kStopped:
         case Kit::kStoppedIdle:
-          real = std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+          real =
+              std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
           ASSERT_NE(real->port(), 0);
           ASSERT_NO_FATAL_FAILURE(s.Start(real->port()));
           ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
@@ -1128,7 +1140,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
           if (kind == Kit::kStopped) s.client->Send(EncodeReadMemory(0, 12, 0x80003100));
           break;
         case Kit::kLate:
-          real = std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+          real =
+              std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
           ASSERT_NE(real->port(), 0);
           relay = std::make_unique<comm::testing::LossyRelay>(
               real->port(), comm::testing::RelayOptions{.dropPercent = 0,

@@ -382,8 +382,11 @@ TDevTimings PatientTimings() {
 // plug-in is free at once for a connect to a kit that answers.
 TEST_F(TDevLink, AConnectNobodyWaitsForEndsWhateverTheKitAnswers) {
   using comm::testing::MisbehavingKit;
-  for (MisbehavingKit::Kind kind : {MisbehavingKit::kGarbage, MisbehavingKit::kEcho, MisbehavingKit::kMute}) {
-    SCOPED_TRACE(kind == MisbehavingKit::kGarbage ? "garbage" : kind == MisbehavingKit::kEcho ? "echo" : "mute");
+  for (MisbehavingKit::Kind kind :
+       {MisbehavingKit::kGarbage, MisbehavingKit::kEcho, MisbehavingKit::kMute}) {
+    SCOPED_TRACE(kind == MisbehavingKit::kGarbage ? "garbage"
+                 : kind == MisbehavingKit::kEcho  ? "echo"
+                                                  : "mute");
     HostSide::Get().Reset();
     // The client leaves once the connect message is on its way.
     MisbehavingKit bad(kind, [] { HostSide::Get().SetCancel(true); });
