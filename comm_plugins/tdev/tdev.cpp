@@ -18,7 +18,9 @@ KVCPTDev::KVCPTDev(CcTransport& transport, TDevTimings timings)
     : KVCPTDev(std::make_unique<CcLink>(transport), timings) {}
 
 KVCPTDev::KVCPTDev(std::unique_ptr<MonitorLink> link, TDevTimings timings)
-    : link_(std::move(link)), transport_(*link_), timings_(timings) {}
+    : link_(std::move(link)), transport_(*link_), timings_(timings) {
+  transport_.SetCancel([this](int32_t, int32_t, int32_t) { return CommandGivenUp() ? -1 : 0; });
+}
 
 KVCPTDev::~KVCPTDev() {
   lostConnection_ = true;
@@ -28,6 +30,8 @@ KVCPTDev::~KVCPTDev() {
   // link closes; the object must not go while it runs.
   if (connected_.exchange(false) && transport_.IsOpen()) transport_.cc_close();
   if (receiveThread_.joinable()) receiveThread_.join();
+  // The library's transport outlives the object its question asks.
+  transport_.SetCancel(nullptr);
 }
 
 std::vector<std::string> KVCPTDev::Problems() const {
@@ -97,7 +101,9 @@ bool KVCPTDev::CommandGivenUp() {
 }
 
 void KVCPTDev::ReportCommandFailure(uint32_t result, uint32_t error) {
-  if (result == kTransactLost || result == kTransactSend)
+  if (result == kTransactGivenUp)
+    ReportError(kErrorCancelled, GetEventCallback());
+  else if (result == kTransactLost || result == kTransactSend)
     ReportErrorText(kErrorLostConnection, kKitSilentText, GetEventCallback());
   else
     ReportError(error, GetEventCallback());
@@ -114,14 +120,20 @@ bool KVCPTDev::ConnectTarget(Word) {
   if (connected_) DropLink();
   // A kit that does not answer keeps the handshake going for minutes; it
   // ends at the next send once nobody waits for the connect. The first try
-  // always goes out, so a kit that answers it at once is connected all the
-  // same (a load whose script was cancelled goes on).
+  // always goes out, as the first send of every packet does.
   auto cancel = [this, first = true](int32_t, int32_t, int32_t) mutable -> int32_t {
     if (std::exchange(first, false) || !CommandGivenUp()) return 0;
     openGivenUp_ = true;
     return -1;
   };
   if (transport_.cc_open(cancel) < 0) return false;
+  // A connect that fails once the link is open closes it again: no link is
+  // left open that nobody uses (a connect given up closes it at once, its
+  // close being given up too).
+  auto failed = [this] {
+    DropLink();
+    return false;
+  };
   if (queueLock_.Lock(__LINE__, timings_.lockWait) != PluginMutex::kTimedOut) {
     receivedQueue_.clear();
     queueLock_.Unlock();
@@ -136,14 +148,14 @@ bool KVCPTDev::ConnectTarget(Word) {
   }
   if (uint32_t r = Transact(MakeConnect(), nullptr, true, timings_.commandWait); r != kTransactOk) {
     ReportCommandFailure(r, kErrorSend);
-    return false;
+    return failed();
   }
   static const uint8_t kFirst[4] = {0, 0, 0, 1};
   static const uint8_t kSecond[4] = {0, 0, 4, 0x44};
   if (!WriteMemory(nullptr, 0, 0x40, kFirst, 4) || !WriteMemory(nullptr, 0, 0x44, kSecond, 4)) {
     // A kit that fell silent has been reported as such by the write.
     if (!lostConnection_) ReportError(kErrorSend, GetEventCallback());
-    return false;
+    return failed();
   }
   if (Prefs()[kPrefsConnectOption] != 0 &&
       Transact(MakeStartupOption(), nullptr, true, timings_.commandWait) != kTransactOk)
@@ -293,21 +305,35 @@ uint32_t KVCPTDev::ProcessReceived(std::optional<QdxMessage>* out) {
 }
 
 uint32_t KVCPTDev::WaitForMessage(std::optional<QdxMessage>* out, uint32_t timeoutMs) {
-  // Ten slices of a tenth of the time-out, as one wait.
-  auto limit = std::chrono::milliseconds(timeoutMs / 10 * 10);
-  bool queued;
-  {
-    std::unique_lock signal(queueSignalLock_);
-    queued = queueSignal_.wait_for(signal, limit, [this] {
-      if (queueLock_.Lock(__LINE__, timings_.lockWait) == PluginMutex::kTimedOut) return false;
-      bool any = !receivedQueue_.empty();
-      queueLock_.Unlock();
-      return any;
-    });
-  }
-  if (!queued) {
-    lostConnection_ = true;
-    return kTransactLost;
+  // Ten slices of a tenth of the time-out, as one wait; between its own
+  // slices it asks whether the command is still wanted.
+  const auto end =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs / 10 * 10);
+  const auto slice = std::chrono::milliseconds(std::max<uint32_t>(timings_.givenUpCheck, 1));
+  for (;;) {
+    bool queued;
+    {
+      std::unique_lock signal(queueSignalLock_);
+      queued = queueSignal_.wait_until(
+          signal, std::min(end, std::chrono::steady_clock::now() + slice), [this] {
+            if (queueLock_.Lock(__LINE__, timings_.lockWait) == PluginMutex::kTimedOut)
+              return false;
+            bool any = !receivedQueue_.empty();
+            queueLock_.Unlock();
+            return any;
+          });
+    }
+    if (queued) break;
+    // Either way the answer, should it still come, could be taken for a
+    // later command's: the link cannot be trusted any more.
+    if (std::chrono::steady_clock::now() >= end) {
+      lostConnection_ = true;
+      return kTransactLost;
+    }
+    if (CommandGivenUp()) {
+      lostConnection_ = true;
+      return kTransactGivenUp;
+    }
   }
   uint32_t r = ProcessReceived(out);
   if (r == kTransactEmpty) {
@@ -328,7 +354,7 @@ uint32_t KVCPTDev::Transact(const QdxMessage& message, std::optional<QdxMessage>
     // Nothing more goes over this link (the transport has closed it).
     lostConnection_ = true;
     commandLock_.Unlock();
-    return kTransactSend;
+    return sent == kCcCancelled ? kTransactGivenUp : kTransactSend;
   }
   if (!wait) {
     commandLock_.Unlock();
@@ -338,13 +364,20 @@ uint32_t KVCPTDev::Transact(const QdxMessage& message, std::optional<QdxMessage>
   std::optional<QdxMessage> handed;
   for (;;) {
     uint32_t r = WaitForMessage(&handed, timeoutMs);
-    if (r == kTransactLost) {
-      result = kTransactLost;
+    if (r == kTransactLost || r == kTransactGivenUp) {
+      result = r;
       break;
     }
-    if (r != kTransactOk || !handed) continue;
-    if (handed->command() == kQdxAck) break;
+    if (r == kTransactOk && handed && handed->command() == kQdxAck) break;
     handed.reset();  // anything else that arrives during a wait is dropped
+    // and the wait starts again: a kit that talks on and never answers
+    // would hold the command for ever, so it is asked again whether it is
+    // still wanted.
+    if (CommandGivenUp()) {
+      lostConnection_ = true;
+      result = kTransactGivenUp;
+      break;
+    }
   }
   if (result == kTransactOk && reply != nullptr) *reply = std::move(handed);
   commandLock_.Unlock();

@@ -40,6 +40,9 @@ struct TDevTimings {
   uint32_t lockWait = 2000;     // queue and command locks, ms
   uint32_t pollLockWait = 1000;  // the command lock in Poll and the disconnect, ms
   uint32_t scriptStep = 500;    // between progress calls while the load script runs, ms
+  // How often a wait for the kit's answer asks whether its command is still
+  // wanted, ms: one packet wait of the link.
+  uint32_t givenUpCheck = 400;
 };
 
 // Results of a transaction or a wait.
@@ -48,6 +51,7 @@ enum TransactResult : uint32_t {
   kTransactQueueLock = 1,
   kTransactLost = 2,
   kTransactEmpty = 13,
+  kTransactGivenUp = 15,  // the command was given up while it waited
   kTransactSend = 16,
   // A command lock that timed out: the code Windows gives a timed-out wait
   // (the thread's own error code is not set by a time-out, and 0 would
@@ -94,6 +98,10 @@ class MonitorLink {
   // `cancel` is asked before every send of the handshake; a negative
   // answer ends it.
   virtual int32_t cc_open(const CcCancelCallback& cancel) = 0;
+  // The question the link's own waits for a packet ask once the packet has
+  // gone out (a write's acknowledgement, the close's answer); a link that
+  // does not wait so ignores it.
+  virtual void SetCancel(CcCancelCallback cancel) { (void)cancel; }
   virtual int32_t cc_close() = 0;
   virtual int32_t cc_write(const void* data, uint32_t length) = 0;
   virtual int32_t cc_read(void* buffer, uint32_t length) = 0;
@@ -115,6 +123,7 @@ class CcLink final : public MonitorLink {
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
   int32_t cc_open(const CcCancelCallback& cancel) override { return transport_.cc_open(cancel); }
+  void SetCancel(CcCancelCallback cancel) override { transport_.SetCancel(std::move(cancel)); }
   int32_t cc_close() override { return transport_.cc_close(); }
   int32_t cc_write(const void* data, uint32_t length) override { return transport_.cc_write(data, length); }
   int32_t cc_read(void* buffer, uint32_t length) override { return transport_.cc_read(buffer, length); }
@@ -187,10 +196,16 @@ class KVCPTDev : public devkit::DevKitCommon {
   bool OpenLink();
   // True when the command under way is no longer wanted: its client has
   // gone or the server is stopping (the host's answer to a "#" progress
-  // call).
+  // call). Every wait of a command asks it, on the command's thread: the
+  // load script at each step, the handshake before each send, a message's
+  // delivery and its acknowledgement after each packet wait, the close
+  // after each wait for the kit's answer. Each asks afresh: a script given
+  // up ends only the script, and the load goes on unless its own waits are
+  // given up too.
   bool CommandGivenUp();
   // The error of a failed transaction: a kit that stopped answering is said
-  // to have done so; any other failure reports the command's own `error`.
+  // to have done so, a command given up is reported as cancelled; any other
+  // failure reports the command's own `error`.
   void ReportCommandFailure(uint32_t result, uint32_t error);
 
   // Differences of the GDEV/DDH plug-in: the receive thread rests after

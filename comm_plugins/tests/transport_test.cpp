@@ -412,6 +412,41 @@ TEST_F(ScriptedTarget, CancelStopsTheHandshake) {
   EXPECT_EQ(syns, 1);
 }
 
+// Once nobody wants what a write or a close waits for, the wait ends after
+// the packet's first send and one packet wait, with as many tries left as
+// a target that never answers leaves: a write closes the link, a close
+// leaves it closed.
+TEST_F(ScriptedTarget, AWaitNobodyWantsEndsAfterTheFirstSend) {
+  for (bool closing : {false, true}) {
+    SCOPED_TRACE(closing ? "close" : "write");
+    CcSettings s = Settings();
+    s.dataTries = 300;
+    s.closeAttempts = 300;
+    MakeHost(s);
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    int asked = 0;
+    host_->SetCancel([&](int32_t a, int32_t b, int32_t c) {
+      EXPECT_EQ(a | b | c, 0);
+      ++asked;
+      return -10009;
+    });
+    const Bytes payload = Text("nobody waits");
+    EXPECT_EQ(closing ? host_->cc_close() : host_->cc_write(payload.data(), payload.size()),
+              kCcCancelled);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(host_->IsOpen());
+    if (closing) {
+      EXPECT_TRUE(Next(IsFin, "FIN"));
+    } else {
+      EXPECT_TRUE(NextData(payload, "data packet"));
+    }
+    // The one send and nothing after it: the target hears no resend.
+    int more = 0;
+    while (target_.Receive(100ms)) ++more;
+    EXPECT_EQ(more, 0);
+  }
+}
+
 TEST_F(ScriptedTarget, HostCloseExchangesFins) {
   Connect();
   auto close = std::async(std::launch::async, [this] { return host_->cc_close(); });

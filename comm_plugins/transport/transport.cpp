@@ -89,9 +89,9 @@ int32_t CcTransport::cc_open(CcCancelCallback cancel) {
   }
   if (IsOpen()) return kCcOpenState;
   ring_.Clear();
-  cancel_ = std::move(cancel);
+  openCancel_ = std::move(cancel);
   int32_t result = Connect();
-  cancel_ = nullptr;
+  openCancel_ = nullptr;
   return result;
 }
 
@@ -167,7 +167,8 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
   Clock::time_point lastSend{};
   int32_t last = kCcTimedOut;
   for (;;) {
-    if (cancel_ && cancel_(0, 0, 0) < 0) return kCcCancelled;
+    // Each pass of the loop waits at most one packet wait.
+    if (GivenUp(handshake, !first)) return kCcCancelled;
     Clock::time_point now = Clock::now();
     if (first || now - lastSend >= interval) {
       if (!first) {
@@ -213,6 +214,11 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
   return last;
 }
 
+bool CcTransport::GivenUp(bool handshake, bool sent) const {
+  if (handshake && openCancel_) return openCancel_(0, 0, 0) < 0;
+  return sent && cancel_ && cancel_(0, 0, 0) < 0;
+}
+
 int32_t CcTransport::Delivered(std::size_t total, int sends, bool handshake) {
   if (!handshake) {
     std::lock_guard guard(statsLock_);
@@ -223,7 +229,7 @@ int32_t CcTransport::Delivered(std::size_t total, int sends, bool handshake) {
 
 int32_t CcTransport::ReadDataPacket() {
   std::lock_guard hold(receiveMutex_);
-  if (WaitForPacket(settings_.packetWait) != 0) return kCcTimedOut;
+  if (WaitForPacket(settings_.packetWait) != 0 || closing_) return kCcTimedOut;
   int fd = socket_.load();
   sockaddr_in from{};
   socklen_t fromSize = sizeof from;
@@ -370,12 +376,20 @@ int32_t CcTransport::WaitForPacket(std::chrono::milliseconds wait) {
 }
 
 void CcTransport::CloseSocket() {
+  // A reader holds receiveMutex_ for a whole packet wait; shutting the
+  // socket down ends that wait at once, so the close need not sit it out.
+  closing_ = true;
+  {
+    std::shared_lock shared(socketLock_);
+    if (int fd = socket_.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+  }
   std::lock_guard hold(receiveMutex_);
   std::unique_lock exclusive(socketLock_);
   int fd = socket_.exchange(-1);
   if (fd >= 0) ::close(fd);
   ring_.Clear();
   connected_ = false;
+  closing_ = false;
 }
 
 int32_t CcTransport::cc_close() {
@@ -388,12 +402,18 @@ int32_t CcTransport::cc_close() {
     r = ReadDataPacket();
     if (r == kCcTimedOut) {
       ++attempts;
-      continue;
+    } else if (r < 0) {
+      break;
+    } else {
+      // Something else arrived before the target's answer: say FIN again.
+      SendFin();
+      attempts += 2;
     }
-    if (r < 0) break;
-    // Something else arrived before the target's answer: say FIN again.
-    SendFin();
-    attempts += 2;
+    // The FIN has gone out; nobody need wait for the target's answer.
+    if (attempts < settings_.closeAttempts && GivenUp(false, true)) {
+      r = kCcCancelled;
+      break;
+    }
   }
   CloseSocket();
   return r;
@@ -415,7 +435,14 @@ int32_t CcTransport::cc_write(const void* data, uint32_t length) {
   // number, and a target that had the packet would take it for a repeat,
   // acknowledge it and drop it, while its answer to this one would be
   // taken for the next one's. A link in that state cannot be trusted with
-  // another byte, so it is closed; the owner connects again.
+  // another byte, so it is closed; the owner connects again. A packet
+  // given up is in the same state.
+  if (r == kCcCancelled) {
+    Diagnose("packet " + std::to_string(sequence) +
+             " was given up before it was acknowledged; the link is closed");
+    CloseSocket();
+    return kCcCancelled;
+  }
   Diagnose("packet " + std::to_string(sequence) +
            " was not acknowledged; the link is closed");
   {
@@ -439,7 +466,7 @@ int32_t CcTransport::cc_read(void* buffer, uint32_t length) {
       // A writer waiting for the mutex goes first: the reader takes it
       // again the moment it lets go, and would otherwise keep a writer from
       // seeing its acknowledgement for a whole packet wait at a time.
-      while (writersWaiting_.load() > 0 && connected_)
+      while ((writersWaiting_.load() > 0 || closing_) && connected_)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
       std::lock_guard hold(receiveMutex_);
       if (!connected_) break;

@@ -53,8 +53,12 @@ enum CcResult : int32_t {
   kCcCancelled = -10017,        // the cancel callback asked to stop
 };
 
-// Asked before every send of the handshake with (0, 0, 0); a negative
-// answer stops the connect.
+// Asked with (0, 0, 0) whether what a wait of the link waits for is still
+// wanted; a negative answer ends the wait with kCcCancelled. cc_open's
+// callback is asked before every send of the handshake. SetCancel's is
+// asked by the other waits after each packet wait that did not end in the
+// answer (so before every resend), never before a packet's first send: a
+// target that answers at once is served whatever the answer would be.
 using CcCancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
 
 // The protocol's resend interval and handshake tries.
@@ -112,13 +116,23 @@ class CcTransport {
   // in the 256-byte field the owners write) and UDP port; read by cc_open.
   void SetTarget(std::string_view address, uint16_t port);
 
+  // The question every wait of the link asks (see CcCancelCallback): the
+  // waits for a data packet's acknowledgement and for the close's answer,
+  // and the handshake's when cc_open is given no callback of its own. It is
+  // asked on the thread that waits, never by a reader in cc_read. Set it
+  // before the link is used; null asks nothing.
+  void SetCancel(CcCancelCallback cancel) { cancel_ = std::move(cancel); }
+
   int32_t cc_init(int32_t mode);
   int32_t cc_term();
+  // `cancel`, when given, is asked by the handshake instead of SetCancel's.
   int32_t cc_open(CcCancelCallback cancel = nullptr);
+  // A close that is given up after its FIN closes the socket all the same,
+  // and returns kCcCancelled.
   int32_t cc_close();
   // A write that fails once the packet may have gone out closes the link
   // (see cc_write): every later write and read reports the transport as not
-  // open until cc_open connects again.
+  // open until cc_open connects again. A write given up returns kCcCancelled.
   int32_t cc_write(const void* data, uint32_t length);
   int32_t cc_read(void* buffer, uint32_t length);
 
@@ -145,6 +159,10 @@ class CcTransport {
   int32_t SendControl(uint32_t flags, uint32_t seq, uint32_t ack);
   int32_t SendBytes(const uint8_t* bytes, std::size_t n);
   int32_t WaitForPacket(std::chrono::milliseconds wait);
+  // The cancel's answer for a wait: cc_open's own callback for the
+  // handshake when it was given one, else SetCancel's once the packet's
+  // first send has gone out (`sent`).
+  bool GivenUp(bool handshake, bool sent) const;
   void CloseSocket();
   void Diagnose(const std::string& text);
 
@@ -168,13 +186,18 @@ class CcTransport {
   uint32_t finSequence_ = 0;
   bool finReceived_ = false;
   bool finAcknowledged_ = false;
-  CcCancelCallback cancel_;
+  CcCancelCallback openCancel_;  // cc_open's, while it runs
+  CcCancelCallback cancel_;      // SetCancel's
 
   // `ReceiveMutex`: held around every read of a packet from the socket and
   // its processing; re-entrant for its holder.
   std::recursive_mutex receiveMutex_;
   // Writers waiting to take receiveMutex_; the reader lets them go first.
   std::atomic<int> writersWaiting_{0};
+  // Set while the socket is being closed: its shutdown has ended the wait
+  // of whoever reads, and the reader keeps off receiveMutex_ so that the
+  // close can take it.
+  std::atomic<bool> closing_{false};
   // Sends hold it shared, closing the socket exclusively, so that no send
   // ever goes to a descriptor number that has been closed and reused.
   mutable std::shared_mutex socketLock_;

@@ -52,7 +52,13 @@ class TeskApplication final : public ISessionOwner {
   // ISessionOwner
   void Post(CClientSession* session, ClientCommand command) override;
   void Forget(CClientSession* session) override;
-  void DisconnectDevKit(CClientSession& session) override { connections_.Disconnect(session, false); }
+  // A session that ends disconnects on the thread that received from its
+  // client: the disconnect is that session's command, so its waits for the
+  // kit end once the kit has had one packet wait to answer.
+  void DisconnectDevKit(CClientSession& session) override {
+    CommandScope command(session);
+    connections_.Disconnect(session, false);
+  }
   void SessionEnded(CClientSession& session) override { connections_.SessionEnded(session); }
 
   // What a client's commands waiting in its lane may take before the client

@@ -126,10 +126,10 @@ bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bo
     TellKitFailure(session, load.reason);
   }
   session.Send(EncodeDownloadResult(result, path));
-  if (result) {
-    session.loaded = true;
-    kit->SetProgressCallback(nullptr);
-  }
+  // The progress callback stays with the kit after the download: it is the
+  // plug-in's only way to ask whether a command that waits for the kit (a
+  // read, a run, the disconnect) is still wanted.
+  if (result) session.loaded = true;
   if (run) program_.Run(session);
   return result;
 }

@@ -46,12 +46,12 @@ class HeardDuringCommand {
 thread_local HeardDuringCommand tHeard;
 }  // namespace
 
-CommandScope::CommandScope(CClientSession& session) {
+CommandScope::CommandScope(CClientSession& session) : previous_(tCommandSession) {
   tCommandSession = &session;
   tHeard.Clear();
 }
 
-CommandScope::~CommandScope() { tCommandSession = nullptr; }
+CommandScope::~CommandScope() { tCommandSession = previous_; }
 
 namespace {
 

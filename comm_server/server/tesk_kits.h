@@ -49,6 +49,9 @@ class CommandScope {
   ~CommandScope();
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
+
+ private:
+  CClientSession* previous_;
 };
 
 // What one command on a session's kit came to: whether it worked and, when

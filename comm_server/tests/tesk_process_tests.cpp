@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "misbehaving_kit.h"
 #include "sim_kit.h"
 #include "sim_kit_process.h"
 #include "tesk_core.h"
@@ -29,6 +30,7 @@
 #include <vx/target/byte_order.h>
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
+#include "transport_relay.h"
 
 namespace vx::tesk {
 namespace {
@@ -825,6 +827,32 @@ struct RouteSession {
     client->Send(EncodeBareCommand(kCmdDisconnect));
     return client->NextAfterTexts(texts).As<CommandResult>();
   }
+  // SIGTERM ends Tesk cleanly within `limit`.
+  void ExpectSigtermEndsTesk(std::chrono::seconds limit) {
+    EXPECT_EQ(install.tesk->Stop(SIGTERM, limit), 0) << install.tesk->Output();
+    EXPECT_NE(install.tesk->Output().find("Tesk: stopped"), std::string::npos)
+        << install.tesk->Output();
+  }
+  // Once the client has gone: another client, with another kit, one that
+  // answers, connects and downloads through the same plug-in within
+  // `limit`. It is refused as in use while the plug-in is held.
+  void ExpectThePluginFreed(std::chrono::seconds limit) {
+    simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, files, loadFile);
+    ASSERT_NE(kit.port(), 0);
+    const uint16_t kitPort = kit.port();
+    std::memcpy(block.data() + comm::devkit::kPrefsPort, &kitPort, 2);
+    std::string texts;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          std::unique_ptr<TestClient> next = NewClient();
+          next->Send(EncodeConnect(program.c_str(), false, false, 0));
+          texts.clear();
+          return next->NextAfterTexts(&texts).As<ConnectResult>().success &&
+                 next->NextAfterTexts(&texts).As<DownloadResult>().success;
+        },
+        limit))
+        << texts;
+  }
 };
 
 constexpr Route kRoutes[] = {Route::kTdev, Route::kGdev};
@@ -997,31 +1025,147 @@ TEST(TeskKitRoutes, AConnectToAKitThatDoesNotAnswerEndsWhenNobodyWaitsForIt) {
     s.client->Send(EncodeConnect(s.program.c_str(), false, false, 0));
     ASSERT_TRUE(silent.Heard());
     if (ending == Ending::kSigterm) {
-      EXPECT_EQ(s.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << s.install.tesk->Output();
-      EXPECT_NE(s.install.tesk->Output().find("Tesk: stopped"), std::string::npos) << s.install.tesk->Output();
+      s.ExpectSigtermEndsTesk(std::chrono::seconds(30));
       continue;
     }
     s.client->Close();
-    // Another client, another kit, the same plug-in: refused as in use
-    // while the connect it holds goes on.
-    simkit::testing::KitProcess kit(VXSIMKIT_PROGRAM, s.files, s.loadFile);
-    ASSERT_NE(kit.port(), 0);
-    const uint16_t kitPort = kit.port();
-    std::memcpy(s.block.data() + comm::devkit::kPrefsPort, &kitPort, 2);
-    std::string texts;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          std::unique_ptr<TestClient> next = s.NewClient();
-          next->Send(EncodeConnect(s.program.c_str(), false, false, 0));
-          texts.clear();
-          return next->NextAfterTexts(&texts).As<ConnectResult>().success &&
-                 next->NextAfterTexts(&texts).As<DownloadResult>().success;
-        },
-        std::chrono::seconds(30)))
-        << texts;
+    ASSERT_NO_FATAL_FAILURE(s.ExpectThePluginFreed(std::chrono::seconds(30)));
     EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
   }
 }
+
+// A kit that misbehaves while a client's command waits for it: it answers
+// the connect's handshake and then garbage, echoes every datagram, falls
+// mute, talks on without answering (from the start, or once the program is
+// downloaded, with a read on its way or with nothing to do, the kit being
+// disconnected then), is stopped (SIGSTOP) with a read on its way or with
+// nothing to do, or answers everything 1.5 s late each way. Whatever it
+// does, SIGTERM ends Tesk, and a client that leaves frees the plug-in for
+// the next client's kit, each well within the limit; a kit that talks on
+// would hold the command for ever, one that answers garbage for far longer.
+TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePlugin) {
+  using comm::testing::ChattyKit;
+  using comm::testing::MisbehavingKit;
+  enum class Kit {
+    kGarbage,
+    kEcho,
+    kMute,
+    kChatty,
+    kTalking,
+    kTalkingIdle,
+    kStopped,
+    kStoppedIdle,
+    kLate
+  };
+  const std::pair<Kit, const char*> kits[] = {
+      {Kit::kGarbage, "garbage"},
+      {Kit::kEcho, "echo"},
+      {Kit::kMute, "mute"},
+      {Kit::kChatty, "chatty"},
+      {Kit::kTalking, "talking after the download"},
+      {Kit::kTalkingIdle, "talking after the download, while idle"},
+      {Kit::kStopped, "stopped"},
+      {Kit::kStoppedIdle, "stopped while idle"},
+      {Kit::kLate, "late"}};
+  constexpr auto kLimit = std::chrono::seconds(10);
+  for (const auto& [kind, name] : kits) {
+    for (bool sigterm : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (sigterm ? ", SIGTERM" : ", the client leaves"));
+      RouteSession s(Route::kTdev);
+      std::unique_ptr<MisbehavingKit> bad;
+      std::unique_ptr<ChattyKit> chatty;
+      std::unique_ptr<simkit::testing::KitProcess> real;
+      std::unique_ptr<comm::testing::LossyRelay> relay;
+      std::unique_ptr<simkit::SimKit> sim;
+      // Ends the kit's talk, and lets a stopped kit go on so that it can be
+      // ended, whatever way the case leaves.
+      struct Cleanup {
+        std::atomic<bool> quiet{false};
+        std::thread talker;
+        pid_t stopped = -1;
+        ~Cleanup() {
+          quiet = true;
+          if (talker.joinable()) talker.join();
+          if (stopped > 0) ::kill(stopped, SIGCONT);
+        }
+      } cleanup;
+      const Bytes connect = EncodeConnect(s.program.c_str(), false, false, 0);
+      switch (kind) {
+        case Kit::kGarbage:
+        case Kit::kEcho:
+        case Kit::kMute:
+          bad = std::make_unique<MisbehavingKit>(kind == Kit::kGarbage ? MisbehavingKit::kGarbage
+                                                 : kind == Kit::kEcho  ? MisbehavingKit::kEcho
+                                                                       : MisbehavingKit::kMute);
+          ASSERT_NO_FATAL_FAILURE(s.Start(bad->port()));
+          s.client->Send(connect);
+          ASSERT_TRUE(bad->WaitForData(std::chrono::seconds(60)));  // the connect's message
+          break;
+        case Kit::kChatty:
+          chatty = std::make_unique<ChattyKit>();
+          ASSERT_NO_FATAL_FAILURE(s.Start(chatty->port()));
+          s.client->Send(connect);
+          ASSERT_TRUE(chatty->WaitForData(std::chrono::seconds(60)));
+          break;
+        case Kit::kTalking:
+        case Kit::kTalkingIdle:
+          sim = std::make_unique<simkit::SimKit>(simkit::SimKitOptions{.loadFile = s.loadFile});
+          ASSERT_NO_FATAL_FAILURE(s.Start(sim->port()));
+          ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+          sim->SetSilent(true);
+          cleanup.talker = std::thread([&] {
+            const comm::QdxMessage chat = comm::QdxMessage::HeaderOnly(comm::kQdxRun);
+            while (!cleanup.quiet) {
+              sim->SendRaw(chat.bytes());
+              std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the kit's pace
+            }
+          });
+          if (kind == Kit::kTalking) {
+            s.client->Send(EncodeReadMemory(0, 12, 0x80003100));
+            ASSERT_TRUE(WaitUntil([&] {
+              std::vector<uint8_t> commands = sim->Commands();
+              return !commands.empty() && commands.back() == comm::kQdxReadMemory;
+            }));
+          }
+          break;
+        case Kit::kStopped:
+        case Kit::kStoppedIdle:
+          real =
+              std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+          ASSERT_NE(real->port(), 0);
+          ASSERT_NO_FATAL_FAILURE(s.Start(real->port()));
+          ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+          ASSERT_EQ(::kill(real->pid(), SIGSTOP), 0);
+          cleanup.stopped = real->pid();
+          if (kind == Kit::kStopped) s.client->Send(EncodeReadMemory(0, 12, 0x80003100));
+          break;
+        case Kit::kLate:
+          real =
+              std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+          ASSERT_NE(real->port(), 0);
+          relay = std::make_unique<comm::testing::LossyRelay>(
+              real->port(), comm::testing::RelayOptions{.dropPercent = 0,
+                                                        .duplicatePercent = 0,
+                                                        .holdPercent = 0,
+                                                        .delayPercent = 100,
+                                                        .delay = std::chrono::milliseconds(1500)});
+          ASSERT_NO_FATAL_FAILURE(s.Start(relay->port()));
+          s.client->Send(connect);
+          ASSERT_TRUE(WaitUntil([&] { return relay->counts().delayed > 0; }));
+          break;
+      }
+      if (sigterm) {
+        s.ExpectSigtermEndsTesk(kLimit);
+      } else {
+        s.client->Close();
+        ASSERT_NO_FATAL_FAILURE(s.ExpectThePluginFreed(kLimit));
+        EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+      }
+    }
+  }
+}
+
+// A connect that finds no kit names the address and port it tried.
 
 // How often `part` occurs in `text`.
 size_t Occurrences(const std::string& text, const std::string& part) {

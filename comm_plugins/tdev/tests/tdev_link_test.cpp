@@ -14,6 +14,7 @@
 #include "tdev.h"
 #include "tdev_test_host.h"
 #include <vx/target/byte_order.h>
+#include "misbehaving_kit.h"
 #include "transport_relay.h"
 #include "vx/testing/test_support.h"
 
@@ -58,9 +59,10 @@ class TDevLink : public ::testing::Test {
   // Without `mustConnect` a connect that fails is left for the test to
   // deal with.
   void Connect(uint16_t port, bool startupOption = false, CcSettings link = FastLink(),
-               bool mustConnect = true) {
+               bool mustConnect = true, TDevTimings timings = FastTimings()) {
+    plugin_.reset();  // before the transport it uses
     transport_ = std::make_unique<CcTransport>(std::move(link));
-    plugin_ = std::make_unique<KVCPTDev>(*transport_, FastTimings());
+    plugin_ = std::make_unique<KVCPTDev>(*transport_, timings);
     plugin_->SetEventCallback(&HostSide::OnEvent);
     plugin_->SetRequestCallback(&HostSide::OnRequest);
     devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", port, scratch_.path().string(), "", startupOption);
@@ -335,6 +337,8 @@ TEST_F(TDevLink, ConsoleTextEndsEachLineWithCrLf) {
   EXPECT_TRUE(HostSide::Get().RequestTypes().empty());
 }
 
+// The cancel answers the question the script's wait asked: it ends the
+// script, and the load goes on to the kit, whose own waits ask again.
 TEST_F(TDevLink, ACancelledScriptIsReportedAndTheLoadGoesOn) {
   SimKit& kit = *kit_;
   transport_ = std::make_unique<CcTransport>(FastLink());
@@ -342,17 +346,136 @@ TEST_F(TDevLink, ACancelledScriptIsReportedAndTheLoadGoesOn) {
   plugin_->SetEventCallback(&HostSide::OnEvent);
   plugin_->SetProgressCallback(&HostSide::OnProgress);
   plugin_->SetRequestCallback(&HostSide::OnRequest);
-  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", kit.port(), "", "exec sleep 30");
+  devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", kit.port(), "", "exec sleep 600");
   plugin_->SetPreferences(prefs.data(), prefs.size());
   ASSERT_TRUE(plugin_->Initialise(ctx_));
-  HostSide::Get().SetCancel(true);
+  HostSide::Get().CancelOnce();
   uint32_t unused = 0;
-  bool loaded = plugin_->LoadWithScript(ctx_, 0, "p.elf", &unused, &unused, &unused, &unused);
-  HostSide::Get().SetCancel(false);
-  EXPECT_TRUE(loaded);
-  EXPECT_NE(HostSide::Get().ConsoleText().find("[015] Operation has been canceled by user\r\n"),
-            std::string::npos);
-  EXPECT_EQ(kit.Commands().back(), kQdxReset);
+  ASSERT_TRUE(plugin_->LoadWithScript(ctx_, 0, "p.elf", &unused, &unused, &unused, &unused))
+      << HostSide::Get().ConsoleText();
+  EXPECT_EQ(HostSide::Get().ConsoleText(), "[015] Operation has been canceled by user\r\n");
+  const std::vector<uint8_t> commands = kit.Commands();
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.back(), kQdxReset);
+}
+
+// Waits under which a kit that never answers holds a command far longer
+// than any test runs, unless the command is given up.
+CcSettings PatientLink() {
+  CcSettings s = FastLink();
+  s.dataTries = 1000;
+  s.closeAttempts = 1000;
+  return s;
+}
+
+TDevTimings PatientTimings() {
+  TDevTimings t = FastTimings();
+  t.commandWait = 10000;
+  t.givenUpCheck = 10;
+  return t;
+}
+
+// A connect whose kit answers the handshake but then nothing sound (random
+// bytes, its own datagrams echoed, nothing at all) ends once nobody waits
+// for it, however much the kit's waits would allow: the connect message's
+// delivery and its acknowledgement are given up like the handshake. The
+// plug-in is free at once for a connect to a kit that answers.
+TEST_F(TDevLink, AConnectNobodyWaitsForEndsWhateverTheKitAnswers) {
+  using comm::testing::MisbehavingKit;
+  for (MisbehavingKit::Kind kind :
+       {MisbehavingKit::kGarbage, MisbehavingKit::kEcho, MisbehavingKit::kMute}) {
+    SCOPED_TRACE(kind == MisbehavingKit::kGarbage ? "garbage"
+                 : kind == MisbehavingKit::kEcho  ? "echo"
+                                                  : "mute");
+    HostSide::Get().Reset();
+    // The client leaves once the connect message is on its way.
+    MisbehavingKit bad(kind, [] { HostSide::Get().SetCancel(true); });
+    transport_ = std::make_unique<CcTransport>(PatientLink());
+    plugin_ = std::make_unique<KVCPTDev>(*transport_, PatientTimings());
+    plugin_->SetEventCallback(&HostSide::OnEvent);
+    plugin_->SetProgressCallback(&HostSide::OnProgress);
+    devkit::DevKitPrefs prefs = testing::Prefs("127.0.0.1", bad.port(), "", "");
+    plugin_->SetPreferences(prefs.data(), prefs.size());
+    ASSERT_TRUE(plugin_->Initialise(ctx_));
+    EXPECT_FALSE(plugin_->ConnectStep(ctx_));
+    EXPECT_TRUE(bad.WaitForData(0ms));  // the handshake was done
+    EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorCancelled))
+        << devkit::LastErrorText();
+    EXPECT_FALSE(transport_->IsOpen());
+    HostSide::Get().SetCancel(false);
+    prefs = testing::Prefs("127.0.0.1", kit_->port(), "", "");
+    plugin_->SetPreferences(prefs.data(), prefs.size());
+    EXPECT_TRUE(plugin_->ConnectStep(ctx_)) << devkit::LastErrorText();
+    plugin_->Disconnect(nullptr);
+    plugin_.reset();
+    transport_.reset();
+  }
+}
+
+// Each command to a kit that has fallen silent, or that talks on without
+// ever answering it, ends once nobody waits for it, reported as cancelled,
+// and the kit serves the next connect once it answers again.
+TEST_F(TDevLink, ACommandNobodyWaitsForEndsWhenTheKitFallsSilent) {
+  SimKit& kit = *kit_;
+  struct Case {
+    const char* name;
+    std::function<bool(KVCPTDev&, devkit::Context)> command;
+  };
+  const uint8_t bytes[4] = {1, 2, 3, 4};
+  const Case cases[] = {
+      {"write",
+       [&](KVCPTDev& p, devkit::Context c) { return p.WriteMemory(c, 0, 0x700, bytes, 4); }},
+      {"read",
+       [](KVCPTDev& p, devkit::Context c) {
+         uint8_t back[4];
+         void* to = back;
+         return p.ReadMemory(c, 0, 0x700, &to, 4);
+       }},
+      {"reset", [](KVCPTDev& p, devkit::Context c) { return p.Reset(c); }},
+      {"disconnect", [](KVCPTDev& p, devkit::Context c) { return !p.Disconnect(c); }},
+  };
+  for (bool talking : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (talking ? ", the kit talking" : ""));
+      HostSide::Get().Reset();
+      kit.SetSilent(false);
+      TDevTimings timings = PatientTimings();
+      // A wait the kit's talk never lets run out, so that only the talk
+      // itself can give the command the chance to end.
+      if (talking) timings.givenUpCheck = timings.commandWait;
+      ASSERT_NO_FATAL_FAILURE(Connect(kit.port(), false, PatientLink(), true, timings));
+      plugin_->SetProgressCallback(&HostSide::OnProgress);
+      kit.SetSilent(true);
+      // Messages of the kit's own that answer nothing, each of which starts
+      // the command's wait for its answer again: the command must not wait
+      // until the kit has said all it has to say.
+      std::atomic<bool> quiet{false};
+      std::atomic<bool> talkedOut{false};
+      std::thread talker;
+      if (talking) {
+        talker = std::thread([&] {
+          for (int i = 0; i < 2000; ++i) {
+            if (quiet) return;
+            kit.SendRaw(QdxMessage::HeaderOnly(kQdxRun).bytes());
+            std::this_thread::sleep_for(5ms);
+          }
+          talkedOut = true;
+        });
+      }
+      HostSide::Get().SetCancel(true);
+      EXPECT_FALSE(c.command(*plugin_, ctx_));
+      quiet = true;
+      if (talker.joinable()) talker.join();
+      EXPECT_FALSE(talkedOut);
+      EXPECT_EQ(devkit::LastErrorNumber(), static_cast<uint32_t>(devkit::kErrorCancelled))
+          << devkit::LastErrorText();
+      HostSide::Get().SetCancel(false);
+      kit.SetSilent(false);
+      ASSERT_TRUE(plugin_->ConnectTarget(0)) << devkit::LastErrorText();
+      EXPECT_TRUE(plugin_->WriteMemory(ctx_, 0, 0x700, bytes, 4)) << devkit::LastErrorText();
+      plugin_->Disconnect(nullptr);
+    }
+  }
 }
 
 TEST_F(TDevLink, KitMessagesThatDoNotHoldTogetherAreRefused) {

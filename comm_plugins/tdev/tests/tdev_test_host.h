@@ -44,6 +44,7 @@ class HostSide {
     requests_.clear();
     nextHandle_ = 3;
     cancel_ = false;
+    cancelOnce_ = false;
   }
 
   std::vector<Event> Events() {
@@ -91,9 +92,15 @@ class HostSide {
   }
 
   static int32_t OnProgress(devkit::Context, const char*, uint32_t, uint32_t) {
-    return Get().cancel_.load() ? 1 : 0;
+    HostSide& h = Get();
+    return h.cancel_.load() || h.cancelOnce_.exchange(false) ? 1 : 0;
   }
+  // Every question whether to go on is answered no (a host whose client
+  // has gone).
   void SetCancel(bool cancel) { cancel_ = cancel; }
+  // The next question alone is answered no (a user who presses cancel
+  // once).
+  void CancelOnce() { cancelOnce_ = true; }
 
   // Serves the request on real files: the channel joins its base folder
   // and the name as a Windows path.
@@ -154,6 +161,7 @@ class HostSide {
   std::vector<uint32_t> requests_;
   uint32_t nextHandle_ = 3;
   std::atomic<bool> cancel_{false};
+  std::atomic<bool> cancelOnce_{false};
 };
 
 // The kit's worker: polls the plug-in until it is stopped, as the server
