@@ -167,10 +167,22 @@ class FileSystem {
   // Files still open (names), for the end-of-request check.
   std::vector<std::string> OpenFiles() const;
   void CloseAll();
+  // Makes every file changed since the last call whole at its own name: a
+  // file created or written is renamed over it, a file deleted is removed.
+  // Until then a plug-in's changes live in new files beside the originals,
+  // so that a request cut short by a signal leaves the earlier files.
+  // Returns the files that could not be made whole, with the reason.
+  std::vector<std::string> Complete();
 
  private:
   struct OpenFile;
+  struct Staged;
   OpenFile* FindOpen(int16_t ref);
+  // The file on disk that holds `path` now ("" when a delete is pending).
+  std::string DiskPathLocked(const std::string& path) const;
+  VXErr StageLocked(const std::string& path, bool keepBytes);
+  VXErr KeepBytesLocked(const std::string& path);
+  VXErr KeepBytes(const OpenFile& f);
   int32_t DirectoryIdLocked(int16_t volume, const std::string& folder);
   void NoteWritten(const std::string& path);
 
@@ -184,6 +196,7 @@ class FileSystem {
   std::map<std::string, Catalog> catalog_;
   std::map<std::string, std::vector<uint8_t>> resourceParts_;
   std::vector<std::string> written_;
+  std::map<std::string, std::unique_ptr<Staged>> staged_;
 };
 
 // ---------------------------------------------------------------------------
