@@ -165,12 +165,30 @@ std::vector<std::string> FileSystem::Complete() {
   std::vector<std::string> failed;
   for (auto& [path, s] : staged_) {
     if (s->out.isOpen()) {
-      if (!s->out.Commit()) failed.push_back(path + ": " + s->out.problem());
+      if (!s->out.Commit()) {
+        failed.push_back(path + ": " + s->out.problem());
+        failures_.emplace_back(path, s->out.problem());
+      }
     } else {
       vx::files::RemoveOutput(path);
     }
   }
   staged_.clear();
+  for (auto& [path, h] : held_) {
+    int error = 0;
+    for (size_t done = 0; done < h.image.size() && error == 0;) {
+      ssize_t n = ::write(h.fd, h.image.data() + done, h.image.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error = n < 0 ? errno : ENOSPC;
+      else done += static_cast<size_t>(n);
+    }
+    if (::close(h.fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+      failed.push_back(path + ": " + std::strerror(error));
+      failures_.emplace_back(path, std::strerror(error));
+    }
+  }
+  held_.clear();
   return failed;
 }
 
@@ -280,6 +298,13 @@ VXErr FileSystem::PathFor(int16_t volume, int32_t directory, const uint8_t* coun
   return kNoErr;
 }
 
+std::vector<char>* FileSystem::StreamImage(const OpenFile& f) {
+  if (!f.inPlace) return nullptr;
+  std::lock_guard lock(mutex_);
+  auto it = held_.find(f.path);
+  return it != held_.end() && it->second.stream ? &it->second.image : nullptr;
+}
+
 VXErr FileSystem::KeepBytes(const OpenFile& f) {
   if (f.resourcePart || f.inPlace) return kNoErr;
   std::lock_guard lock(mutex_);
@@ -318,7 +343,21 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
   f->resourcePart = resourcePart;
   f->permission = permission;
   if (f->inPlace) {
-    f->fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    std::lock_guard lock(mutex_);
+    auto held = held_.find(path);
+    if (held == held_.end()) {
+      int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      if (fd < 0) {
+        const int error = errno;
+        failures_.emplace_back(path, std::strerror(error));
+        return ErrnoToErr(error);
+      }
+      Held h;
+      h.fd = fd;
+      h.stream = ::lseek(fd, 0, SEEK_CUR) < 0 && errno == ESPIPE;
+      held = held_.emplace(path, std::move(h)).first;
+    }
+    f->fd = ::fcntl(held->second.fd, F_DUPFD_CLOEXEC, 0);
     if (f->fd < 0) return ErrnoToErr(errno);
   } else if (!resourcePart) {
     {
@@ -423,17 +462,28 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
       *count = 0;
       return e;
     }
+    if (std::vector<char>* image = StreamImage(*f)) {
+      {
+        std::lock_guard lock(mutex_);
+        if (static_cast<int64_t>(image->size()) < f->mark + want)
+          image->resize(static_cast<size_t>(f->mark + want));
+        if (want > 0) std::memcpy(image->data() + f->mark, buffer, static_cast<size_t>(want));
+      }
+      f->mark += want;
+      NoteWritten(f->path);
+      return kNoErr;
+    }
     int32_t done = 0;
     while (done < want) {
-      // A FIFO has no positions: a file in place takes its bytes in order.
-      const char* from = static_cast<const char*>(buffer) + done;
-      size_t size = static_cast<size_t>(want - done);
-      ssize_t w = f->inPlace ? ::write(f->fd, from, size) : ::pwrite(f->fd, from, size, f->mark + done);
+      ssize_t w = ::pwrite(f->fd, static_cast<const char*>(buffer) + done,
+                           static_cast<size_t>(want - done), f->mark + done);
       if (w < 0) {
         if (errno == EINTR) continue;
+        const int error = errno;
         *count = done;
         f->mark += done;
-        return ErrnoToErr(errno);
+        NoteFailure(f->path, error);
+        return ErrnoToErr(error);
       }
       done += static_cast<int32_t>(w);
     }
@@ -452,6 +502,11 @@ VXErr FileSystem::GetLength(int16_t ref, int32_t* length) {
     return kNoErr;
   }
   if (VXErr e = KeepBytes(*f); e != kNoErr) return e;
+  if (std::vector<char>* image = StreamImage(*f)) {
+    std::lock_guard lock(mutex_);
+    *length = static_cast<int32_t>(std::min<size_t>(image->size(), INT32_MAX));
+    return kNoErr;
+  }
   struct stat st {};
   if (::fstat(f->fd, &st) != 0) return kIOErr;
   if (st.st_size > INT32_MAX) return kIOErr;
@@ -467,6 +522,9 @@ VXErr FileSystem::SetLength(int16_t ref, int32_t length) {
   if (f->resourcePart) {
     std::lock_guard lock(mutex_);
     resourceParts_[f->path].resize(static_cast<size_t>(length));
+  } else if (std::vector<char>* image = StreamImage(*f)) {
+    std::lock_guard lock(mutex_);
+    image->resize(static_cast<size_t>(length));
   } else if (f->inPlace) {
     // A device has no length to set.
   } else {
@@ -477,7 +535,11 @@ VXErr FileSystem::SetLength(int16_t ref, int32_t length) {
     } else if (VXErr e = KeepBytes(*f); e != kNoErr) {
       return e;
     }
-    if (::ftruncate(f->fd, length) != 0) return ErrnoToErr(errno);
+    if (::ftruncate(f->fd, length) != 0) {
+      const int error = errno;
+      NoteFailure(f->path, error);
+      return ErrnoToErr(error);
+    }
   }
   if (f->mark > length) f->mark = length;
   NoteWritten(f->path);
@@ -582,6 +644,20 @@ VXErr FileSystem::SetCatalog(const std::string& path, const Catalog& catalog) {
   if (::stat(disk.c_str(), &st) != 0) return ErrnoToErr(errno);
   catalog_[path] = catalog;
   return kNoErr;
+}
+
+void FileSystem::NoteFailure(const std::string& path, int error) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [file, why] : failures_)
+    if (file == path) return;
+  failures_.emplace_back(path, std::strerror(error));
+}
+
+std::vector<std::string> FileSystem::WriteFailures() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const auto& [file, why] : failures_) out.push_back("cannot write '" + file + "': " + why);
+  return out;
 }
 
 void FileSystem::NoteWritten(const std::string& path) {

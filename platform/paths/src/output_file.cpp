@@ -286,17 +286,18 @@ void RemovePartialOutputsOnSignal() {
 }
 
 std::string CloseStandardOutput() {
+  // The stream keeps no reason for a failed write; the call that failed
+  // leaves it in errno.
   const int earlier = errno;
+  errno = 0;
   std::cout.flush();
-  bool failed = !std::cout.good();
-  int error = 0;
-  if (std::fflush(stdout) != 0) error = errno;
-  if (std::ferror(stdout) != 0 || failed) {
-    // The stream does not keep why a write failed earlier; the last
-    // failing call left its reason behind.
-    if (error == 0) error = earlier != 0 ? earlier : EIO;
-  }
-  if (error == 0 && std::fclose(stdout) != 0) error = errno;
+  int error = std::cout.good() ? 0 : errno;
+  errno = 0;
+  if (std::fflush(stdout) != 0 && error == 0) error = errno;
+  if (error == 0 && (std::ferror(stdout) != 0 || !std::cout.good()))
+    error = earlier != 0 ? earlier : EIO;
+  errno = 0;
+  if (std::fclose(stdout) != 0 && error == 0) error = errno != 0 ? errno : EIO;
   return error == 0 ? std::string() : std::string(std::strerror(error));
 }
 
