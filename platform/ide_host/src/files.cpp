@@ -163,17 +163,8 @@ VXErr FileSystem::KeepBytesLocked(const std::string& path) {
 std::vector<std::string> FileSystem::Complete() {
   std::lock_guard lock(mutex_);
   std::vector<std::string> failed;
-  for (auto& [path, s] : staged_) {
-    if (s->out.isOpen()) {
-      if (!s->out.Commit()) {
-        failed.push_back(path + ": " + s->out.problem());
-        failures_.emplace_back(path, s->out.problem());
-      }
-    } else {
-      vx::files::RemoveOutput(path);
-    }
-  }
-  staged_.clear();
+  // A FIFO's reader gets its bytes before any file is put in place: a
+  // signal while the reader is slow still leaves the earlier files.
   for (auto& [path, h] : held_) {
     int error = 0;
     for (size_t done = 0; done < h.image.size() && error == 0;) {
@@ -189,6 +180,17 @@ std::vector<std::string> FileSystem::Complete() {
     }
   }
   held_.clear();
+  for (auto& [path, s] : staged_) {
+    if (s->out.isOpen()) {
+      if (!s->out.Commit()) {
+        failed.push_back(path + ": " + s->out.problem());
+        failures_.emplace_back(path, s->out.problem());
+      }
+    } else {
+      vx::files::RemoveOutput(path);
+    }
+  }
+  staged_.clear();
   return failed;
 }
 
