@@ -141,6 +141,18 @@ class Template {
     folder_.Write("s.s.list", "# a prefix file\n");
     folder_.Write("bad.s", "        bogus 1\n");
     folder_.Write("fileh.vxp", "file h.o\n" + kFailingRequest);
+    // An instance of the running Visual Studio with one Global set.
+    fs::create_directories(w / "instances");
+    ProgramResult made = RunProgram({VX_BIN_DIR "/vsinstance", "new", (w / "instances").string(),
+                                     "game.sln", "game.vcproj", "Debug"},
+                                    io_.path());
+    std::string instance = made.out.substr(0, made.out.find('\n'));
+    ProgramResult set = RunProgram(
+        {VX_BIN_DIR "/vsinstance", "global", instance, "game.vcproj", "VX:X", "1"}, io_.path());
+    ok_ = ok_ && made.exitCode == 0 && set.exitCode == 0;
+    why_ += made.err + set.err;
+    if (ok_) fs::rename(instance, w / "i.vsinstance");
+    fs::remove_all(w / "instances");
     folder_.Write("e.o", "");
     folder_.Write("empty", "");
     folder_.Write("w.bin", std::string("\x38\x60\x00\x01\x4e\x80\x00\x20", 8));
@@ -561,6 +573,13 @@ const std::vector<Row> kHostRows = {
      {"vxwizard", "GcnLibraryWizard", "p", "p", "-x"},
      2,
      {"unknown option -x"}},
+    {.name = "vxwizard_to_a_full_standard_output",
+     .command = {"vxwizard", "GcnLibraryWizard", "p", "pd"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .made = {"pd", "pd/prefix.pch", "pd/libmain.c", "pd/p.vxwproj"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     {"vxwizard_folder_under_a_file",
      {"vxwizard", "GcnLibraryWizard", "p", "notes.txt/p"},
      1,
@@ -606,6 +625,13 @@ const std::vector<Row> kDriverRows = {
      {"vsinstance", "pane", "notes.txt"},
      2,
      {"pane takes INSTANCE NAME"}},
+    {.name = "vsinstance_to_a_full_standard_output",
+     .command = {"vsinstance", "global-get", "i.vsinstance", "game.vcproj", "VX:X"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .made = {".lock"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     {"vsinstance_a_file_that_is_no_instance",
      {"vsinstance", "tasks", "e.o"},
      1,
