@@ -855,7 +855,10 @@ bool TeskApplication::WriteCoreFile(CClientSession& session, const std::string& 
     core.Discard();
     return false;
   }
-  core.Close();
+  if (!core.Close()) {
+    *problem = core.Error();
+    return false;
+  }
   return true;
 }
 
