@@ -229,5 +229,7 @@ int main(int argc, char** argv) {
   }
   for (const Event& e : host.events())
     clean &= e.kind != EventKind::Leak && e.kind != EventKind::Problem;
+  // A file a request wrote that the system refused (named in the report).
+  clean &= host.files().WriteFailures().empty();
   return clean ? 0 : 1;
 }

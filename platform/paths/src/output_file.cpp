@@ -249,8 +249,13 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode
 
 bool RemoveOutput(const std::string& path) {
   struct stat st {};
-  if (path.empty() || ::lstat(path.c_str(), &st) != 0) return false;
+  if (path.empty() || HeldStream(path) >= 0 || ::lstat(path.c_str(), &st) != 0) return false;
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+  // A link that reaches a device or a FIFO (/dev/stdout) names the user's
+  // stream, not an earlier output.
+  struct stat reached {};
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &reached) == 0 && !S_ISREG(reached.st_mode))
+    return false;
   return ::unlink(path.c_str()) == 0;
 }
 

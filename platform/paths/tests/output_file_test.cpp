@@ -132,6 +132,10 @@ TEST(RemoveOutput, RemovesFilesAndLinksOnly) {
   std::ofstream(folder / "file") << "x";
   fs::create_symlink("file", folder / "link");
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("fifo", folder / "to-fifo");
+  EXPECT_FALSE(vx::files::RemoveOutput((folder / "to-fifo").string()));
+  EXPECT_FALSE(vx::files::RemoveOutput("/dev/stdout"));
+  EXPECT_TRUE(fs::is_symlink(folder / "to-fifo"));
   EXPECT_TRUE(vx::files::RemoveOutput((folder / "link").string()));
   EXPECT_TRUE(fs::exists(folder / "file"));
   EXPECT_TRUE(vx::files::RemoveOutput((folder / "file").string()));

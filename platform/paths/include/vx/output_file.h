@@ -74,7 +74,8 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode
 
 // Removes a program's earlier output before or after a failed run: only a
 // regular file or a symbolic link is removed; a device, a FIFO or a folder
-// of that name is left alone. True when something was removed.
+// of that name, a link that reaches one, and a name of a stream the process
+// holds (/dev/stdout) are left alone. True when something was removed.
 bool RemoveOutput(const std::string& path);
 
 // A program that ends by SIGINT, SIGTERM, SIGHUP or SIGQUIT removes the new
