@@ -50,6 +50,7 @@ struct FileSystem::OpenFile {
 struct FileSystem::Staged {
   vx::files::OutputFile out;
   bool keepBytes = false;  // the original's bytes are still to be copied in
+  bool changed = false;    // created, written or cut: put in place at the end
 };
 
 namespace {
@@ -128,6 +129,10 @@ VXErr FileSystem::StageLocked(const std::string& path, bool keepBytes) {
   if (!s->out.Open(path, 0644))
     return s->out.error() == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(s->out.error());
   s->keepBytes = keepBytes;
+  // A file made anew is a change; one opened for writing becomes one only
+  // when it is written, so a file opened and left alone keeps its bytes and
+  // its time.
+  s->changed = !keepBytes;
   staged_[path] = std::move(s);
   return kNoErr;
 }
@@ -181,7 +186,10 @@ std::vector<std::string> FileSystem::Complete() {
   }
   held_.clear();
   for (auto& [path, s] : staged_) {
-    if (s->out.isOpen()) {
+    if (s->out.isOpen() && !s->changed) {
+      s->out.Abandon();
+    } else if (s->out.isOpen()) {
+      if (VXErr e = KeepBytesLocked(path); e != kNoErr) s->out.Fail(EIO);
       if (!s->out.Commit()) {
         failed.push_back(path + ": " + s->out.problem());
         failures_.emplace_back(path, s->out.problem());
@@ -664,6 +672,7 @@ std::vector<std::string> FileSystem::WriteFailures() const {
 
 void FileSystem::NoteWritten(const std::string& path) {
   std::lock_guard lock(mutex_);
+  if (auto it = staged_.find(path); it != staged_.end()) it->second->changed = true;
   if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
 }
 
