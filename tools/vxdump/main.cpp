@@ -155,10 +155,11 @@ int main(int argc, char** argv) {
   // A spilled dump ("DumpELF.dump") lands in the project's folder: a
   // private one, so that no file of the user's is ever written over.
   vx::files::RemovePartialOutputsOnSignal();
-  std::string folder = (fs::temp_directory_path() / "vxdump-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
+  vx::files::PrivateFolder privateFolder((fs::temp_directory_path() / "vxdump-XXXXXX").string());
+  const std::string& folder = privateFolder.path();
+  if (folder.empty()) {
     std::cerr << "vxdump: cannot make a folder in '" << fs::temp_directory_path().string()
-              << "': " << std::strerror(errno) << "\n";
+              << "': " << privateFolder.problem() << "\n";
     return 1;
   }
   int result = 0;
@@ -176,8 +177,6 @@ int main(int argc, char** argv) {
     vx::linker_host::ReportMessages(host, "vxdump", std::cerr, "Not enough room in heap");
     result = r.doneResult == 0 ? 0 : 1;
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
     std::cerr << "vxdump: cannot write 'standard output': " << why << "\n";
     return 1;

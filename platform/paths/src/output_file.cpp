@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 namespace vx::files {
@@ -260,8 +261,27 @@ bool RemoveOutput(const std::string& path) {
 }
 
 void RemovePartialOutputs() noexcept {
+  // Files first, then the private folders they may be in.
   for (Slot& s : g_partial)
     if (s.state.load() == 2) ::unlink(s.path);
+  for (Slot& s : g_partial)
+    if (s.state.load() == 2) ::rmdir(s.path);
+}
+
+PrivateFolder::PrivateFolder(std::string pattern) {
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    problem_ = std::strerror(errno);
+    return;
+  }
+  path_ = std::move(pattern);
+  slot_ = Register(path_);
+}
+
+PrivateFolder::~PrivateFolder() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+  Unregister(slot_);
 }
 
 namespace {
@@ -278,7 +298,7 @@ void EndBySignal(int sig) {
 }  // namespace
 
 void RemovePartialOutputsOnSignal() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     struct sigaction old {};
     if (::sigaction(sig, nullptr, &old) != 0) continue;
     if (old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO) != 0) continue;

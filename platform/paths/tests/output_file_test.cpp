@@ -146,4 +146,15 @@ TEST(RemoveOutput, RemovesFilesAndLinksOnly) {
   fs::remove_all(folder);
 }
 
+// A signal takes a private folder with the partial files in it.
+TEST(PrivateFolder, GoesWithThePartialFilesInIt) {
+  vx::files::PrivateFolder folder((fs::temp_directory_path() / "private-XXXXXX").string());
+  ASSERT_FALSE(folder.path().empty()) << folder.problem();
+  vx::files::OutputFile file;
+  ASSERT_TRUE(file.Open(folder.path() + "/spill"));
+  file.Write("half");
+  vx::files::RemovePartialOutputs();
+  EXPECT_FALSE(fs::exists(folder.path()));
+}
+
 }  // namespace

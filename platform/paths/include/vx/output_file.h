@@ -78,13 +78,34 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode
 // holds (/dev/stdout) are left alone. True when something was removed.
 bool RemoveOutput(const std::string& path);
 
-// A program that ends by SIGINT, SIGTERM, SIGHUP or SIGQUIT removes the new
-// files of its outputs not yet complete and then ends by the same signal.
+// A program that ends by SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE (its
+// reader gone) removes the new files of its outputs not yet complete and
+// then ends by the same signal.
 // Installed only for signals the process does not ignore or handle itself.
 void RemovePartialOutputsOnSignal();
 // The same removal for a program that handles those signals itself; safe
 // to call from a signal handler.
 void RemovePartialOutputs() noexcept;
+
+// A private folder of the program's own (made with mkdtemp): removed with
+// everything in it when the object goes, and, when a signal ends the
+// program, with the partial outputs once the files in it have gone.
+class PrivateFolder {
+ public:
+  // Makes a new folder from `pattern` (ending in XXXXXX); path() is empty
+  // and problem() says why when it cannot be made.
+  explicit PrivateFolder(std::string pattern);
+  // Removes the folder and everything in it.
+  ~PrivateFolder();
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const std::string& path() const { return path_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string path_, problem_;
+  int slot_ = -1;
+};
 
 // Flushes and closes standard output, as the last thing a program does:
 // empty when all it was given was written, else the system's words for why
