@@ -636,7 +636,11 @@ VXErr FileSystem::Delete(const std::string& path) {
 
 VXErr FileSystem::GetCatalog(const std::string& path, Catalog* catalog, int32_t* length) const {
   std::lock_guard lock(mutex_);
-  const std::string disk = DiskPathLocked(path);
+  // A file opened for writing whose bytes are not yet copied is still the
+  // original.
+  auto staged = staged_.find(path);
+  const std::string disk =
+      staged != staged_.end() && staged->second->keepBytes ? path : DiskPathLocked(path);
   if (disk.empty()) return kFileNotFound;
   struct stat st {};
   if (::stat(disk.c_str(), &st) != 0) return ErrnoToErr(errno);
