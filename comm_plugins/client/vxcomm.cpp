@@ -203,6 +203,7 @@ bool FillBlock(const KitNaming& kit, vx::tesk::Bytes& block, std::string& proble
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxcomm");
   unsigned long port = vx::comm::client::kDefaultServerPort;
   std::string library = DefaultClientLibrary(argv[0]);
   bool run = false;

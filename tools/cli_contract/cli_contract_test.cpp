@@ -806,6 +806,27 @@ class FifoReader {
   std::thread thread_;
 };
 
+// Whatever a program prints, its usage included, is an output: standard
+// output on a full device fails it, naming the reason.
+std::vector<Row> UsageRows() {
+  static const char* const kPrograms[] = {"vxasm",    "vxld",     "vxdump",     "vxdisasm",
+                                          "vxhost",   "vxwizard", "vsinstance", "vxcomm"};
+  static std::vector<std::string> names;
+  std::vector<Row> rows;
+  names.reserve(std::size(kPrograms));
+  for (const char* program : kPrograms) {
+    names.push_back(std::string(program) + "_usage_to_a_full_standard_output");
+    rows.push_back({.name = names.back().c_str(),
+                    .command = {program, "--help"},
+                    .exit = 1,
+                    .says = {std::string(program) +
+                             ": cannot write 'standard output': No space left on device"},
+                    .special = {"full:full"},
+                    .standardOutput = "full"});
+  }
+  return rows;
+}
+
 class CommandLineContract : public ::testing::TestWithParam<Row> {
  protected:
   static void SetUpTestSuite() {
@@ -950,5 +971,6 @@ INSTANTIATE_TEST_SUITE_P(Drivers, CommandLineContract, ::testing::ValuesIn(kDriv
 INSTANTIATE_TEST_SUITE_P(Communication, CommandLineContract, ::testing::ValuesIn(kCommRows),
                          RowName);
 INSTANTIATE_TEST_SUITE_P(StandIns, CommandLineContract, ::testing::ValuesIn(kStandInRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Usage, CommandLineContract, ::testing::ValuesIn(UsageRows()), RowName);
 
 }  // namespace

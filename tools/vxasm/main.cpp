@@ -64,6 +64,7 @@ constexpr vx::numbers::Option kProcessorOption{
 
 int main(int argc, char** argv) {
   vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxasm");
   std::string input, output;
   vx::assembler::StandardPanels panels;
   bool debug = false, preprocess = false;

@@ -73,6 +73,7 @@ const char* RegisterNames(std::intptr_t, const std::uint8_t*, std::intptr_t, std
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxdisasm");
   DisassemblerOptions options = 0;
   std::uint32_t mask = 0;
   bool names = false, status = false, haveAddress = false;

@@ -90,6 +90,8 @@ std::optional<bool> LittleEndianOf(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxdump");
   vx::linker_host::Panels panels;
   EppcDisassemblerPrefs& d = panels.disassembler;
   d.version = 3;
@@ -154,7 +156,6 @@ int main(int argc, char** argv) {
 
   // A spilled dump ("DumpELF.dump") lands in the project's folder: a
   // private one, so that no file of the user's is ever written over.
-  vx::files::RemovePartialOutputsOnSignal();
   vx::files::PrivateFolder privateFolder((fs::temp_directory_path() / "vxdump-XXXXXX").string());
   const std::string& folder = privateFolder.path();
   if (folder.empty()) {

@@ -111,6 +111,7 @@ bool Save(Host& host, const std::string& dir, const std::vector<std::string>& in
 
 int main(int argc, char** argv) {
   vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxhost");
   std::vector<std::string> pluginDirs;
   std::string reportFile, saveDir, description, describe;
   bool describing = false;

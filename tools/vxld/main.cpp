@@ -80,6 +80,7 @@ std::string DerivedName(const std::string& output, const char* ending) {
 
 int main(int argc, char** argv) {
   vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxld");
   std::string output = "a.out", lcf, entry = "__start";
   bool map = false, symbolics = false, srec = false, partial = false, library = false, little = false;
   // 38 bytes a record after its "S3", lines ending in LF.

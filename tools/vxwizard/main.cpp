@@ -63,6 +63,7 @@ std::string ConfigurationNameProblem(const std::string& name) {
 
 int main(int argc, char** argv) {
   vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxwizard");
   std::vector<std::string> positional;
   vx::wizard::NewProjectChoices choices;
   std::vector<std::string> configs;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -310,7 +311,30 @@ void RemovePartialOutputsOnSignal() {
   }
 }
 
+namespace {
+
+std::atomic<bool> g_standardOutputClosed{false};
+char g_program[64] = "";
+
+void CloseAtExit() {
+  if (g_standardOutputClosed.load()) return;
+  std::string why = CloseStandardOutput();
+  if (why.empty()) return;
+  std::fprintf(stderr, "%s: cannot write 'standard output': %s\n", g_program, why.c_str());
+  std::_Exit(1);
+}
+
+}  // namespace
+
+void CloseStandardOutputAtExit(std::string_view program) {
+  const size_t n = std::min(program.size(), sizeof g_program - 1);
+  std::memcpy(g_program, program.data(), n);
+  g_program[n] = '\0';
+  std::atexit(CloseAtExit);
+}
+
 std::string CloseStandardOutput() {
+  if (g_standardOutputClosed.exchange(true)) return {};
   // The stream keeps no reason for a failed write; the call that failed
   // leaves it in errno.
   const int earlier = errno;

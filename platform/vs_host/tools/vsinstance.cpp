@@ -197,6 +197,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vsinstance");
   int status = 1;
   try {
     status = Run(argc, argv);

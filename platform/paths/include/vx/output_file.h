@@ -112,4 +112,10 @@ class PrivateFolder {
 // not ("No space left on device").
 std::string CloseStandardOutput();
 
+// Makes the program's end close standard output too, however main returns
+// (its usage included) unless CloseStandardOutput was called: output that
+// could not be written is named on standard error as "PROGRAM: cannot write
+// 'standard output': REASON" and the program exits 1.
+void CloseStandardOutputAtExit(std::string_view program);
+
 }  // namespace vx::files
