@@ -122,6 +122,12 @@ int main(int argc, char** argv) {
     if (std::string why = vx::files::OutputProblem(o); !why.empty())
       return Refuse("cannot write '" + o + "': " + why);
   }
+  // The object named as the listing would take the listing's place.
+  if (outputs.size() == 2 &&
+      (fs::weakly_canonical(fs::absolute(outputs[0], ec), ec) == fs::weakly_canonical(outputs[1], ec) ||
+       vx::files::SameFile(outputs[0], outputs[1])))
+    return Refuse("the output '" + outputs[0] + "' is the listing '" + outputs[1] +
+                  "'; nothing written");
 
   vx::host::Host host;
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
