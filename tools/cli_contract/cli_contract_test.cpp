@@ -12,18 +12,22 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <thread>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vx/testing/test_support.h"
@@ -810,6 +814,35 @@ class FifoReader {
   std::thread thread_;
 };
 
+// Runs a row's command as RunProgram does, with standard output going to
+// `standardOutput` when one is given (a device of the row), and tells
+// `started` the process id, for a row that signals the program.
+ProgramResult RunRow(const std::vector<std::string>& args, const fs::path& scratch,
+                     const std::string& standardOutput, const std::function<void(pid_t)>& started) {
+  const std::string out = standardOutput.empty() ? (scratch / "stdout.txt").string() : standardOutput;
+  const std::string err = (scratch / "stderr.txt").string();
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ProgramResult r;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+    started(pid);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&files);
+  if (standardOutput.empty()) r.out = ReadText(out);
+  r.err = ReadText(err);
+  return r;
+}
+
 // Whatever a program prints, its usage included, is an output: standard
 // output on a full device fails it, naming the reason.
 std::vector<Row> UsageRows() {
@@ -898,7 +931,7 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
   }
 
   const auto before = Snapshot(work.path());
-  ProgramResult r = RunProgram(
+  ProgramResult r = RunRow(
       command, io.path(), row.standardOutput ? (work.path() / row.standardOutput).string() : "",
       [&](pid_t p) {
         pid = p;

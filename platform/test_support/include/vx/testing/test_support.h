@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,20 +60,13 @@ struct ProgramResult {
 };
 
 // Runs a program with its arguments (no shell) and collects its output.
-// `standardOutput`, when given, is the file the program's standard output
-// goes to instead; `started` is told the process id once it runs.
 inline ProgramResult RunProgram(const std::vector<std::string>& args,
-                                const std::filesystem::path& scratch,
-                                const std::string& standardOutput = {},
-                                const std::function<void(pid_t)>& started = {}) {
+                                const std::filesystem::path& scratch) {
   std::string outFile = (scratch / "stdout.txt").string();
   std::string errFile = (scratch / "stderr.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (standardOutput.empty())
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  else
-    posix_spawn_file_actions_addopen(&actions, 1, standardOutput.c_str(), O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -82,7 +74,6 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args,
   pid_t pid = 0;
   ProgramResult r;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    if (started) started(pid);
     int status = 0;
     ::waitpid(pid, &status, 0);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
