@@ -148,6 +148,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
   }
   struct stat st {};
   target_ = path;
+  mode_t permissions = mode & ~Umask() & 07777;
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       Fail(EISDIR);
@@ -177,6 +178,8 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
       Fail(errno);
       return false;
     }
+    // The file that replaces it keeps its permissions.
+    permissions = st.st_mode & 07777;
   }
   std::string base = Base(target_);
   if (base.size() > 200) base.resize(200);
@@ -188,7 +191,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
   }
   writing_ = temp;
   slot_ = Register(temp);
-  if (::fchmod(fd_, mode & ~Umask() & 07777) != 0) {
+  if (::fchmod(fd_, permissions) != 0) {
     Fail(errno);
     Abandon();
     return false;

@@ -56,7 +56,10 @@ TEST_P(OutputFileRows, LeavesTheEarlierOutputOrTheWholeNewOne) {
   int reader = -1;
   switch (row.before) {
     case Before::kNothing: break;
-    case Before::kFile: std::ofstream(out) << "earlier"; break;
+    case Before::kFile:
+      std::ofstream(out) << "earlier";
+      fs::permissions(out, fs::perms::owner_all | fs::perms::group_read);
+      break;
     case Before::kLinkToFile:
       std::ofstream(folder_ / "target") << "earlier";
       fs::create_symlink("target", out);
@@ -101,6 +104,10 @@ TEST_P(OutputFileRows, LeavesTheEarlierOutputOrTheWholeNewOne) {
     EXPECT_FALSE(fs::exists(out));
   } else if (row.before != Before::kFullDevice) {
     EXPECT_EQ(Read(out), row.holds);
+  }
+  // A file replaced keeps its permissions.
+  if (row.before == Before::kFile) {
+    EXPECT_EQ(fs::status(out).permissions(), fs::perms::owner_all | fs::perms::group_read);
   }
   // No new file is left beside the output.
   for (const fs::directory_entry& e : fs::directory_iterator(folder_))

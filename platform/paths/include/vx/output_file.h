@@ -33,8 +33,9 @@ class OutputFile {
   OutputFile(OutputFile&& other) noexcept;
   OutputFile& operator=(OutputFile&& other) noexcept;
 
-  // Starts writing `path`; false with problem() saying why. `mode` is the
-  // new file's permission before the process's umask.
+  // Starts writing `path`; false with problem() saying why. `mode` is a new
+  // file's permission before the process's umask; a file replaced keeps its
+  // own.
   bool Open(const std::string& path, mode_t mode = 0666);
   // Appends bytes; false (and problem()) at the first failure, after which
   // every further write fails too.
