@@ -29,12 +29,12 @@ std::string Cut(std::string_view text, size_t max) {
   return std::string(text.substr(0, std::min(text.size(), max)));
 }
 
+// False when the text did not all reach the file, its closing included.
 bool AppendToFile(const std::string& path, std::string_view text) {
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (f == nullptr) return false;
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-  return true;
+  bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
 }
 
 // A path that cannot stand between the double quotes of a batch line or a

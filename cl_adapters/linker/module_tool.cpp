@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "linker_tool.h"
+#include "vx/output_file.h"
 #include "vx/plugin/zentrel.h"
 
 namespace vx::cl::linker {
@@ -16,24 +17,18 @@ using namespace vx::zentrel4;
 
 namespace {
 
-// Copies from over to (replacing it) and appends tail; false when either
-// file cannot be opened or written.
+// Copies from over to (replacing it whole, or leaving it as it was) and
+// appends tail; false when either file cannot be opened or written.
 bool CopyAndAppend(const std::string& from, const std::string& to, const std::string& tail) {
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) return false;
-  std::FILE* out = std::fopen(to.c_str(), "wb");
-  if (out == nullptr) {
-    std::fclose(in);
-    return false;
-  }
-  bool ok = true;
+  vx::files::OutputFile out;
+  bool ok = out.Open(to);
   char buffer[8192];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) != 0;)
-    ok = ok && std::fwrite(buffer, 1, n, out) == n;
+  for (size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, in)) != 0;) ok = out.Write(buffer, n);
   ok = ok && !std::ferror(in);
-  ok = ok && std::fwrite(tail.data(), 1, tail.size(), out) == tail.size();
   std::fclose(in);
-  return std::fclose(out) == 0 && ok;
+  return ok && out.Write(tail) && out.Commit();
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "transport.h"
 #include "vx/numbers.h"
 #include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -202,6 +203,7 @@ bool FillBlock(const KitNaming& kit, vx::tesk::Bytes& block, std::string& proble
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxcomm");
   unsigned long port = vx::comm::client::kDefaultServerPort;
   std::string library = DefaultClientLibrary(argv[0]);
   bool run = false;
@@ -374,7 +376,12 @@ int main(int argc, char** argv) {
       return step(r->success) || true;
     }));
   }();
-  std::fflush(stdout);
   client->DisconnectServer();
+  // What it printed is its answer: standard output that cannot be written
+  // fails the run.
+  if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+    std::fprintf(stderr, "vxcomm: cannot write 'standard output': %s\n", why.c_str());
+    return status == 0 ? 1 : status;
+  }
   return status;
 }

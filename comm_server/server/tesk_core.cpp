@@ -61,12 +61,24 @@ FileStream::FileStream(const std::string& path, int mode) {
   else if (mode == kFileWrite) flags |= O_WRONLY;
   else flags |= O_RDWR;
   if (mode == kFileCreate) {
-    // Made new when missing, so that a writer that gives up may take away
-    // what it made, and only that.
-    fd_ = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
-    created_ = fd_ >= 0;
+    // Written as a new file beside the name and put in its place whole by
+    // Commit, so that a writer that gives up (or a server stopped by a
+    // signal) leaves the earlier file or none, never half of one.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) {
+      if (S_ISLNK(status.st_mode))
+        throw StreamError(kStreamFileError, "Can't open '" + path + "': it is a symbolic link");
+      if (!S_ISREG(status.st_mode))
+        throw StreamError(kStreamFileError, "Can't open '" + path + "': it is not a regular file");
+    } else {
+      created_ = true;
+    }
+    if (!out_.Open(path, 0644))
+      throw StreamError(kStreamFileError, "Can't open '" + path + "': " + out_.problem());
+    fd_ = out_.fd();
+    return;
   }
-  if (fd_ < 0) fd_ = ::open(path.c_str(), flags, 0644);
+  fd_ = ::open(path.c_str(), flags, 0644);
   if (fd_ < 0) {
     int error = errno;
     throw StreamError(kStreamFileError, "Can't open '" + path + "': " +
@@ -86,7 +98,18 @@ FileStream::FileStream(const std::string& path, int mode) {
 }
 
 FileStream::~FileStream() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && !out_.isOpen()) ::close(fd_);
+}
+
+bool FileStream::Commit() {
+  if (!out_.isOpen()) return !failed_;
+  if (failed_) {
+    out_.Abandon();
+  } else if (!out_.Commit()) {
+    failed_ = true;
+  }
+  fd_ = -1;
+  return !failed_;
 }
 
 int64_t FileStream::Seek(int64_t offset, int origin) {
@@ -327,17 +350,24 @@ bool CoreFile::WriteCoreFile() {
   return true;
 }
 
-void CoreFile::Close() {
+bool CoreFile::Close() {
   elf_.reset();
+  bool ok = true;
+  if (file_ != nullptr && !file_->Commit()) {
+    error_ = "Can't write core file '" + path_ + "'" +
+             (file_->Problem().empty() ? std::string() : ": " + file_->Problem());
+    ok = false;
+  }
   file_.reset();
   memory_.clear();
   opened_ = false;
+  return ok;
 }
 
 void CoreFile::Discard() {
-  bool remove = opened_ && (created_ || writing_);
+  elf_.reset();
+  file_.reset();
   Close();
-  if (remove) ::unlink(path_.c_str());
   created_ = writing_ = false;
 }
 

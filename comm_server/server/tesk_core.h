@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devkit_interface.h"
+#include "vx/output_file.h"
 #include "tesk_elf.h"
 
 namespace vx::tesk {
@@ -103,8 +104,15 @@ class FileStream : public Stream {
   bool Failed() const { return failed_; }
   // The file did not exist before this stream opened it.
   bool Created() const { return created_; }
+  // A file opened with kFileCreate is put in its place whole; false (the
+  // earlier file kept) when a write or the closing failed. A stream never
+  // committed leaves the earlier file or none.
+  bool Commit();
+  // Why the last write or Commit failed, in the system's words.
+  const std::string& Problem() const { return out_.problem(); }
 
  private:
+  vx::files::OutputFile out_;
   int fd_ = -1;
   bool failed_ = false;
   bool created_ = false;
@@ -235,9 +243,11 @@ class CoreFile {
   // The register map the records follow; before WriteCoreFile.
   void SetMachine(uint16_t machine) { machine_ = machine; }
   bool WriteCoreFile();
-  void Close();
-  // Closes the file and removes it when this core made it or began to
-  // write it, so that a core that could not be had leaves no file behind.
+  // Puts the written core in place; false (with Error()) when it could not
+  // be, the earlier file then kept.
+  bool Close();
+  // Gives the core up: nothing is put in place, so a core that could not be
+  // had leaves the earlier file or none.
   void Discard();
   const std::string& Error() const { return error_; }
 

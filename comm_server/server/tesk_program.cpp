@@ -176,7 +176,10 @@ bool ProgramCommands::WriteCoreFile(CClientSession& session, const std::string& 
     core.Discard();
     return false;
   }
-  core.Close();
+  if (!core.Close()) {
+    *problem = core.Error();
+    return false;
+  }
   return true;
 }
 

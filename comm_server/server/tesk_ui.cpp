@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "vx/numbers.h"
+#include "vx/output_file.h"
 
 namespace vx::tesk {
 
@@ -76,10 +77,9 @@ bool WriteSettingText(const std::string& file, const std::string& section, const
   size_t found = FindKey(head, headerAt + header.size(),
                          headEnd == std::string::npos ? head.size() : headEnd, key);
   if (found == std::string::npos || head.compare(found, line.size(), line) != 0) return false;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(result.data(), static_cast<std::streamsize>(result.size()));
-  return static_cast<bool>(out.flush());
+  // Written whole or not at all: a full disk or a signal never leaves a
+  // settings file cut short.
+  return vx::files::WriteWholeFile(file, result).empty();
 }
 
 bool WriteSettingNumber(const std::string& file, const std::string& section, const std::string& key,

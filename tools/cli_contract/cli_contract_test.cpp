@@ -4,16 +4,30 @@
 // (the file or option and the reason). Around every row the work folder is
 // compared before and after: a refused command leaves every input byte for
 // byte as it was and no partial output behind; only the files a row names
-// as its own may appear or change.
+// as its own may appear or change. A FIFO or a device given as an output
+// stays what it is.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vx/testing/test_support.h"
@@ -38,6 +52,14 @@ struct Row {
   std::vector<std::string> made = {};  // files the run must leave (may also change)
   const char* stream = nullptr;        // "out": the words must be on standard output
   bool once = false;                   // each of the words is said once, on either stream
+  // Made in the work folder before the run: "fifo:NAME" (a FIFO whose
+  // reader keeps what is written to it), "full:NAME" and "null:NAME"
+  // (character devices of the kinds of /dev/full and /dev/null, private to
+  // the row), "earlier:NAME" (a file an earlier run left).
+  std::vector<std::string> special = {};
+  const char* standardOutput = nullptr;  // a file of the work folder as standard output
+  const char* fifoGets = nullptr;        // bytes the FIFO's reader must get
+  bool terminate = false;                // SIGTERM once the FIFO's reader has a first byte
 };
 
 // A failing row is shown by its name.
@@ -83,6 +105,19 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 const std::string kSource = "        .text\n        .globl f\nf:      li 3,1\n        blr\n";
 
+// A program whose every function is kept: its map and listing are many
+// times a pipe's page.
+std::string BigSource() {
+  std::string text = "        .text\n        .globl __start\n__start:\n";
+  for (int i = 0; i < 300; ++i) text += "        bl fn" + std::to_string(i) + "\n";
+  text += "        blr\n";
+  for (int i = 0; i < 300; ++i) {
+    const std::string n = std::to_string(i);
+    text += "        .globl fn" + n + "\nfn" + n + ":   li 3," + n + "\n        blr\n";
+  }
+  return text;
+}
+
 // A description whose one request answers an error: the linker asked to
 // link a project with no files.
 const std::string kFailingRequest = "plugin L GcnElfLinker.so\nrequest L 0\n";
@@ -97,8 +132,31 @@ class Template {
     fs::copy_file(fs::path(VX_SOURCE_DIR) / "examples/hello/hello.lcf", w / "hello.lcf");
     ProgramResult r = RunProgram(
         {VX_BIN_DIR "/vxasm", (w / "s.s").string(), "-o", (w / "h.o").string()}, io_.path());
-    ok_ = r.exitCode == 0;
-    why_ = r.err;
+    folder_.Write("big.s", BigSource());
+    ProgramResult big = RunProgram(
+        {VX_BIN_DIR "/vxasm", (w / "big.s").string(), "-o", (w / "big.o").string()}, io_.path());
+    ok_ = r.exitCode == 0 && big.exitCode == 0;
+    why_ = r.err + big.err;
+    // Files named as a link's map and S-records would be, and as a
+    // listing: inputs all.
+    fs::copy_file(w / "h.o", w / "p.o.MAP");
+    fs::copy_file(w / "h.o", w / "prog.sxr");
+    fs::copy_file(w / "hello.lcf", w / "prog.MAP");
+    folder_.Write("s.s.list", "# a prefix file\n");
+    folder_.Write("bad.s", "        bogus 1\n");
+    folder_.Write("fileh.vxp", "file h.o\n" + kFailingRequest);
+    // An instance of the running Visual Studio with one Global set.
+    fs::create_directories(w / "instances");
+    ProgramResult made = RunProgram({VX_BIN_DIR "/vsinstance", "new", (w / "instances").string(),
+                                     "game.sln", "game.vcproj", "Debug"},
+                                    io_.path());
+    std::string instance = made.out.substr(0, made.out.find('\n'));
+    ProgramResult set = RunProgram(
+        {VX_BIN_DIR "/vsinstance", "global", instance, "game.vcproj", "VX:X", "1"}, io_.path());
+    ok_ = ok_ && made.exitCode == 0 && set.exitCode == 0;
+    why_ += made.err + set.err;
+    if (ok_) fs::rename(instance, w / "i.vsinstance");
+    fs::remove_all(w / "instances");
     folder_.Write("nul.s", std::string(" .data\n .long 1 # a \0 b\n .long 2\n", 33));
     folder_.Write("e.o", "");
     folder_.Write("empty", "");
@@ -147,6 +205,10 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
       files[name] = "-> " + fs::read_symlink(it->path()).string();
     else if (it->is_directory())
       files[name] = "(folder)";
+    else if (it->is_fifo())
+      files[name] = "(fifo)";
+    else if (it->is_character_file())
+      files[name] = "(device)";
     else
       files[name] = ReadText(it->path().string());
   }
@@ -201,6 +263,43 @@ const std::vector<Row> kToolRows = {
      {"vxasm", "s.s", "-o", "notes.txt/s.o"},
      2,
      {"notes.txt/s.o", "Not a directory"}},
+    {.name = "vxasm_a_failed_assembly_leaves_a_fifo_output_alone",
+     .command = {"vxasm", "bad.s", "-o", "out.o"},
+     .exit = 1,
+     .says = {"bad.s:1"},
+     .special = {"fifo:out.o"}},
+    {.name = "vxasm_writes_its_listing_into_a_fifo",
+     .command = {"vxasm", "hardlink.s", "--listing"},
+     .exit = 0,
+     .says = {},
+     .made = {"hardlink.o"},
+     .special = {"fifo:hardlink.s.list"},
+     .fifoGets = "blr"},
+    {.name = "vxasm_listing_is_the_prefix_file",
+     .command = {"vxasm", "s.s", "--listing", "--prefix", "s.s.list"},
+     .exit = 2,
+     .says = {"s.s.list", "is the input 's.s.list'"}},
+    {.name = "vxasm_output_is_the_listing",
+     .command = {"vxasm", "hardlink.s", "--listing", "-o", "hardlink.s.list"},
+     .exit = 2,
+     .says = {"the output 'hardlink.s.list' is the listing"}},
+    {.name = "vxasm_output_on_a_full_device",
+     .command = {"vxasm", "s.s", "-o", "full"},
+     .exit = 1,
+     .says = {"cannot write 'full': No space left on device"},
+     .special = {"full:full"}},
+    {.name = "vxasm_preprocessed_text_to_a_full_standard_output",
+     .command = {"vxasm", "--preprocess", "s.s"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
+    {.name = "vxasm_terminated_while_its_listing_is_read_leaves_the_earlier_object",
+     .command = {"vxasm", "big.s", "--listing", "-o", "b.o"},
+     .exit = 128 + SIGTERM,
+     .says = {},
+     .special = {"earlier:b.o", "fifo:big.s.list"},
+     .terminate = true},
     // vxld
     {"vxld_help", {"vxld", "--help"}, 0, {"usage: vxld"}, {}, {}, "out"},
     {"vxld_no_arguments", {"vxld"}, 2, {"usage: vxld"}},
@@ -264,6 +363,64 @@ const std::vector<Row> kToolRows = {
      {"vxld", "--partial", "--library", "h.o"},
      2,
      {"--partial", "--library"}},
+    {.name = "vxld_writes_its_program_into_a_fifo",
+     .command = {"vxld", "-o", "p.elf", "big.o", "hello.lcf"},
+     .exit = 0,
+     .says = {},
+     .special = {"fifo:p.elf"},
+     .fifoGets = "\x7f" "ELF"},
+    {.name = "vxld_partial_writes_into_a_fifo",
+     .command = {"vxld", "--partial", "-o", "p.o", "h.o"},
+     .exit = 0,
+     .says = {},
+     .special = {"fifo:p.o"},
+     .fifoGets = "\x7f" "ELF"},
+    {.name = "vxld_library_writes_into_a_fifo",
+     .command = {"vxld", "--library", "-o", "lib.a", "h.o"},
+     .exit = 0,
+     .says = {},
+     .special = {"fifo:lib.a"},
+     .fifoGets = "!<arch>\n"},
+    {.name = "vxld_writes_its_map_and_s_records_into_fifos",
+     .command = {"vxld", "--map", "--srec", "-o", "p.elf", "big.o", "hello.lcf"},
+     .exit = 0,
+     .says = {},
+     .made = {"p.elf", "p.MAP"},
+     .special = {"fifo:p.sxr"},
+     .fifoGets = "S0"},
+    {.name = "vxld_writes_into_a_null_device",
+     .command = {"vxld", "-o", "null", "big.o", "hello.lcf"},
+     .exit = 0,
+     .says = {},
+     .special = {"null:null"}},
+    {.name = "vxld_output_on_a_full_device",
+     .command = {"vxld", "-o", "full", "big.o", "hello.lcf"},
+     .exit = 1,
+     .says = {"cannot write '$W/full': No space left on device"},
+     .special = {"full:full"}},
+    {.name = "vxld_library_on_a_full_device",
+     .command = {"vxld", "--library", "-o", "full", "h.o"},
+     .exit = 1,
+     .says = {"cannot write '$W/full': No space left on device"},
+     .special = {"full:full"}},
+    {.name = "vxld_map_is_an_input_object",
+     .command = {"vxld", "--partial", "-o", "p.o", "--map", "h.o", "p.o.MAP"},
+     .exit = 2,
+     .says = {"p.o.MAP", "is the input 'p.o.MAP'"}},
+    {.name = "vxld_s_records_are_an_input_object",
+     .command = {"vxld", "-o", "prog.elf", "--srec", "prog.sxr", "hello.lcf"},
+     .exit = 2,
+     .says = {"prog.sxr", "is the input 'prog.sxr'"}},
+    {.name = "vxld_map_is_the_command_file",
+     .command = {"vxld", "-o", "prog.elf", "--map", "h.o", "--lcf", "prog.MAP"},
+     .exit = 2,
+     .says = {"prog.MAP", "is the input 'prog.MAP'"}},
+    {.name = "vxld_terminated_while_its_map_is_read_leaves_the_earlier_program",
+     .command = {"vxld", "--map", "-o", "p.elf", "big.o", "hello.lcf"},
+     .exit = 128 + SIGTERM,
+     .says = {},
+     .special = {"earlier:p.elf", "fifo:p.MAP"},
+     .terminate = true},
     // vxdump
     {"vxdump_help", {"vxdump", "--help"}, 0, {"usage: vxdump"}, {}, {}, "out"},
     {"vxdump_no_arguments", {"vxdump"}, 2, {"usage: vxdump"}},
@@ -276,6 +433,12 @@ const std::vector<Row> kToolRows = {
      {"--processor 99"}},
     {"vxdump_missing_file", {"vxdump", "nosuch.o"}, 2, {"nosuch.o", "No such file or directory"}},
     {"vxdump_folder", {"vxdump", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {.name = "vxdump_to_a_full_standard_output",
+     .command = {"vxdump", "h.o"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     // vxdisasm
     {"vxdisasm_help", {"vxdisasm", "--help"}, 0, {"usage: vxdisasm"}, {}, {}, "out"},
     {"vxdisasm_no_arguments", {"vxdisasm"}, 2, {"usage: vxdisasm"}},
@@ -319,6 +482,12 @@ const std::vector<Row> kToolRows = {
      {"vxdisasm", "--file", "w.bin", "--offset", "0x10"},
      1,
      {"--offset 0x10 lies past the end", "w.bin"}},
+    {.name = "vxdisasm_to_a_full_standard_output",
+     .command = {"vxdisasm", "--file", "w.bin"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
 };
 
 const std::vector<Row> kHostRows = {
@@ -368,6 +537,25 @@ const std::vector<Row> kHostRows = {
      {"vxhost", "--report", "d.vxp", "d.vxp"},
      2,
      {"is the input"}},
+    {.name = "vxhost_report_is_a_file_of_the_description",
+     .command = {"vxhost", "--report", "h.o", "fileh.vxp"},
+     .exit = 2,
+     .says = {"the output 'h.o' is the input"}},
+    {.name = "vxhost_save_over_a_file_of_the_description",
+     .command = {"vxhost", "--save", ".", "fileh.vxp"},
+     .exit = 2,
+     .says = {"h.o' is the input"}},
+    {.name = "vxhost_report_to_a_full_standard_output",
+     .command = {"vxhost", "d.vxp"},
+     .exit = 2,
+     .says = {"cannot write the report to 'standard output': No space left on device"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
+    {.name = "vxhost_report_on_a_full_device",
+     .command = {"vxhost", "--report", "full", "d.vxp"},
+     .exit = 2,
+     .says = {"cannot write the report to 'full': No space left on device"},
+     .special = {"full:full"}},
     {"vxhost_describe_a_bare_name_from_the_plugins_folder",
      {"vxhost", "--describe", "GcnImporter.so", "--plugins", VX_PLUGIN_DIR},
      0,
@@ -398,6 +586,13 @@ const std::vector<Row> kHostRows = {
      {"vxwizard", "GcnLibraryWizard", "p", "p", "-x"},
      2,
      {"unknown option -x"}},
+    {.name = "vxwizard_to_a_full_standard_output",
+     .command = {"vxwizard", "GcnLibraryWizard", "p", "pd"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .made = {"pd", "pd/prefix.pch", "pd/libmain.c", "pd/p.vxwproj"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     {"vxwizard_folder_under_a_file",
      {"vxwizard", "GcnLibraryWizard", "p", "notes.txt/p"},
      1,
@@ -443,6 +638,13 @@ const std::vector<Row> kDriverRows = {
      {"vsinstance", "pane", "notes.txt"},
      2,
      {"pane takes INSTANCE NAME"}},
+    {.name = "vsinstance_to_a_full_standard_output",
+     .command = {"vsinstance", "global-get", "i.vsinstance", "game.vcproj", "VX:X"},
+     .exit = 1,
+     .says = {"cannot write 'standard output': No space left on device"},
+     .made = {".lock"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     {"vsinstance_a_file_that_is_no_instance",
      {"vsinstance", "tasks", "e.o"},
      1,
@@ -556,6 +758,117 @@ const std::vector<Row> kStandInRows = {
      {"standin/badwrite.record"}},
 };
 
+// Reads a FIFO while a program runs. It holds a write end of its own, so
+// the FIFO never reads as ended when a writer closes: the reader stops when
+// told, after the program has ended, and keeps every byte written. The pipe
+// holds one page, so a program writing more waits for the reader; a reader
+// that terminates the program does so on the first byte and reads no more.
+class FifoReader {
+ public:
+  FifoReader(const fs::path& path, bool terminate, const std::atomic<pid_t>* pid)
+      : terminate_(terminate), pid_(pid) {
+    read_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    hold_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ::fcntl(read_, F_SETPIPE_SZ, 4096);
+    if (::pipe2(stop_, O_CLOEXEC) != 0) stop_[0] = stop_[1] = -1;
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~FifoReader() { Finish(); }
+  bool ok() const { return read_ >= 0 && hold_ >= 0 && stop_[0] >= 0; }
+
+  // What the FIFO was given, once the program has ended.
+  const std::string& Finish() {
+    if (thread_.joinable()) {
+      if (::write(stop_[1], "x", 1) != 1) ADD_FAILURE() << "cannot stop the FIFO's reader";
+      thread_.join();
+      for (int fd : {read_, hold_, stop_[0], stop_[1]})
+        if (fd >= 0) ::close(fd);
+    }
+    return got_;
+  }
+
+ private:
+  void Run() {
+    bool reading = true;
+    for (;;) {
+      pollfd fds[2] = {{reading ? read_ : -1, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0) continue;
+      if (fds[1].revents != 0) break;
+      char buffer[4096];
+      ssize_t n = ::read(read_, buffer, terminate_ ? 1 : sizeof buffer);
+      if (n <= 0) continue;
+      got_.append(buffer, static_cast<size_t>(n));
+      if (terminate_) {
+        pid_->wait(0);
+        ::kill(pid_->load(), SIGTERM);
+        reading = false;
+      }
+    }
+    // The program has ended: what it left in the pipe is read too.
+    if (reading) {
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(read_, buffer, sizeof buffer)) > 0;)
+        got_.append(buffer, static_cast<size_t>(n));
+    }
+  }
+
+  bool terminate_;
+  const std::atomic<pid_t>* pid_;
+  int read_ = -1, hold_ = -1, stop_[2] = {-1, -1};
+  std::string got_;
+  std::thread thread_;
+};
+
+// Runs a row's command as RunProgram does, with standard output going to
+// `standardOutput` when one is given (a device of the row), and tells
+// `started` the process id, for a row that signals the program.
+ProgramResult RunRow(const std::vector<std::string>& args, const fs::path& scratch,
+                     const std::string& standardOutput, const std::function<void(pid_t)>& started) {
+  const std::string out = standardOutput.empty() ? (scratch / "stdout.txt").string() : standardOutput;
+  const std::string err = (scratch / "stderr.txt").string();
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ProgramResult r;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+    started(pid);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&files);
+  if (standardOutput.empty()) r.out = ReadText(out);
+  r.err = ReadText(err);
+  return r;
+}
+
+// Whatever a program prints, its usage included, is an output: standard
+// output on a full device fails it, naming the reason.
+std::vector<Row> UsageRows() {
+  static const char* const kPrograms[] = {"vxasm",    "vxld",     "vxdump",     "vxdisasm",
+                                          "vxhost",   "vxwizard", "vsinstance", "vxcomm"};
+  static std::vector<std::string> names;
+  std::vector<Row> rows;
+  names.reserve(std::size(kPrograms));
+  for (const char* program : kPrograms) {
+    names.push_back(std::string(program) + "_usage_to_a_full_standard_output");
+    rows.push_back({.name = names.back().c_str(),
+                    .command = {program, "--help"},
+                    .exit = 1,
+                    .says = {std::string(program) +
+                             ": cannot write 'standard output': No space left on device"},
+                    .special = {"full:full"},
+                    .standardOutput = "full"});
+  }
+  return rows;
+}
+
 class CommandLineContract : public ::testing::TestWithParam<Row> {
  protected:
   static void SetUpTestSuite() {
@@ -604,8 +917,37 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
     command.push_back(word);
   }
 
+  std::atomic<pid_t> pid{0};
+  std::unique_ptr<FifoReader> reader;
+  for (const std::string& s : row.special) {
+    const std::string kind = s.substr(0, s.find(':'));
+    const fs::path file = work.path() / s.substr(s.find(':') + 1);
+    if (kind == "fifo") {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
+      reader = std::make_unique<FifoReader>(file, row.terminate, &pid);
+      ASSERT_TRUE(reader->ok());
+    } else if (kind == "full" || kind == "null") {
+      if (::mknod(file.c_str(), S_IFCHR | 0666, ::makedev(1, kind == "full" ? 7 : 3)) != 0)
+        GTEST_SKIP() << "making a device needs a privilege this run lacks";
+    } else {
+      ASSERT_EQ(kind, "earlier");
+      std::ofstream(file, std::ios::binary) << "an earlier output\n";
+    }
+  }
+
   const auto before = Snapshot(work.path());
-  ProgramResult r = RunProgram(command, io.path());
+  ProgramResult r = RunRow(
+      command, io.path(), row.standardOutput ? (work.path() / row.standardOutput).string() : "",
+      [&](pid_t p) {
+        pid = p;
+        pid.notify_all();
+      });
+  if (reader) {
+    const std::string& got = reader->Finish();
+    if (row.fifoGets != nullptr) {
+      EXPECT_NE(got.find(row.fifoGets), std::string::npos) << "the FIFO's reader got:\n" << got;
+    }
+  }
   const std::string said = row.stream != nullptr ? r.out : r.err + r.out;
   EXPECT_EQ(r.exitCode, row.exit) << r.err << r.out;
   for (const std::string& words : row.says)
@@ -671,5 +1013,6 @@ INSTANTIATE_TEST_SUITE_P(Drivers, CommandLineContract, ::testing::ValuesIn(kDriv
 INSTANTIATE_TEST_SUITE_P(Communication, CommandLineContract, ::testing::ValuesIn(kCommRows),
                          RowName);
 INSTANTIATE_TEST_SUITE_P(StandIns, CommandLineContract, ::testing::ValuesIn(kStandInRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Usage, CommandLineContract, ::testing::ValuesIn(UsageRows()), RowName);
 
 }  // namespace

@@ -42,10 +42,12 @@ const host::RequestRecord& RunLinker(host::Host& host, Request request) {
   return host.Run(plugin, request, 0);
 }
 
-void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err) {
+void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err,
+                    std::string_view leaveOut) {
   static const char* const kLevels[] = {"note", "warning", "error"};
   for (const host::Event& e : host.events()) {
     if (e.kind == host::EventKind::Message) {
+      if (!leaveOut.empty() && e.text1.starts_with(leaveOut)) continue;
       std::string text = e.text1;
       if (!e.text2.empty()) text += "\n  " + e.text2;
       for (char& c : text)

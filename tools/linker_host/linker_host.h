@@ -36,6 +36,8 @@ const host::RequestRecord& RunLinker(host::Host& host, Request request);
 // Writes the messages and alerts the plug-in gave the host to `err`, each
 // as "PROGRAM: LEVEL: text" or "PROGRAM: text", a message's second text on
 // an indented line of its own and the IDE's CR line ends as LF.
-void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err);
+// A message beginning with `leaveOut` (when not empty) is not given.
+void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err,
+                    std::string_view leaveOut = {});
 
 }  // namespace vx::linker_host

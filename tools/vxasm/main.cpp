@@ -16,9 +16,11 @@
 // blanks inside operand fields: the dialect of GCC's assembly output.
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
-// when an object was written, 1 when the assembly failed (the output file
-// is then removed), 2 for bad usage, a source that cannot be read or an
-// output that cannot be written (both checked before anything runs).
+// when an object was written, 1 when the assembly failed (an earlier output
+// file is then removed; a device or a FIFO is left alone) or an output could
+// not be written, 2 for bad usage, a source that cannot be read or an output
+// (the listing included) that cannot be written or is an input (checked
+// before anything runs). Each output is written whole or not at all.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,7 @@
 #include "vx/ide_host/host.h"
 #include "vx/numbers.h"
 #include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
 
@@ -62,6 +65,8 @@ constexpr vx::numbers::Option kProcessorOption{
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxasm");
   std::string input, output;
   vx::assembler::StandardPanels panels;
   bool debug = false, preprocess = false;
@@ -104,21 +109,31 @@ int main(int argc, char** argv) {
   if (output.empty() && !preprocess) output = fs::path(input).replace_extension(".o").string();
   // The output is checked before anything runs: one that is an input would
   // destroy it, one that cannot be written would waste the assembly.
-  if (!output.empty()) {
-    std::vector<std::string> inputs = {input};
-    if (!panels.prefixFile.empty()) inputs.push_back(panels.prefixFile);
-    if (const std::string* same = vx::files::InputNamedBy(output, inputs)) {
-      std::cerr << vx::files::OutputIsInputMessage("vxasm", output, *same) << "\n";
+  // The listing goes where the object goes, named after the source.
+  fs::path outFolder = output.empty() ? source.parent_path() : fs::absolute(output, ec).parent_path();
+  std::vector<std::string> outputs;
+  if (!output.empty()) outputs.push_back(output);
+  if (panels.listing && !preprocess)
+    outputs.push_back((outFolder / (source.filename().string().substr(0, 122) + ".list")).string());
+  std::vector<std::string> inputs = {input};
+  if (!panels.prefixFile.empty()) inputs.push_back(panels.prefixFile);
+  for (const std::string& o : outputs) {
+    if (const std::string* same = vx::files::InputNamedBy(o, inputs)) {
+      std::cerr << vx::files::OutputIsInputMessage("vxasm", o, *same) << "\n";
       return 2;
     }
-    if (std::string why = vx::files::OutputProblem(output); !why.empty())
-      return Refuse("cannot write '" + output + "': " + why);
+    if (std::string why = vx::files::OutputProblem(o); !why.empty())
+      return Refuse("cannot write '" + o + "': " + why);
   }
+  // The object named as the listing would take the listing's place.
+  if (outputs.size() == 2 &&
+      (fs::weakly_canonical(fs::absolute(outputs[0], ec), ec) == fs::weakly_canonical(outputs[1], ec) ||
+       vx::files::SameFile(outputs[0], outputs[1])))
+    return Refuse("the output '" + outputs[0] + "' is the listing '" + outputs[1] +
+                  "'; nothing written");
 
   vx::host::Host host;
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
-  // The listing goes where the object goes.
-  fs::path outFolder = output.empty() ? source.parent_path() : fs::absolute(output, ec).parent_path();
   host.project().outputFolder = outFolder.string();
   host.project().generatingDebugInfo = debug;
   host.project().preprocessing = preprocess;
@@ -141,35 +156,36 @@ int main(int argc, char** argv) {
     std::cerr << "vxasm: host misuse: " << e.text1 << "\n";
   for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Leak))
     std::cerr << "vxasm: leak: " << e.text1 << "\n";
+  for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Alert))
+    std::cerr << "vxasm: " << e.text1 << "\n";
   // A failed assembly leaves no output behind, so that a build never takes
   // the object of an earlier run for this one's (the output is no input:
-  // that was refused above).
+  // that was refused above). Only a file is removed: a device or a FIFO
+  // given as the output is the user's own.
   auto fail = [&] {
-    std::error_code ignored;
-    if (!output.empty()) fs::remove(output, ignored);
+    if (!output.empty()) vx::files::RemoveOutput(output);
     return 1;
   };
-  auto cannotWrite = [&] {
-    std::cerr << "vxasm: cannot write '" << output << "': " << std::strerror(errno) << "\n";
+  auto write = [&](std::string_view bytes) {
+    std::string why = vx::files::WriteWholeFile(output, bytes);
+    if (why.empty()) return 0;
+    std::cerr << "vxasm: cannot write '" << output << "': " << why << "\n";
     return fail();
   };
+  if (!host.files().WriteFailures().empty()) return fail();
   if (preprocess) {
     if (r.doneResult != 0 || host.documents().empty()) return fail();
     const std::string& text = host.documents().back().text;
-    if (output.empty()) {
-      std::cout << text;
-      return std::cout ? 0 : 1;
+    if (!output.empty()) return write(text);
+    std::cout << text;
+    if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+      std::cerr << "vxasm: cannot write 'standard output': " << why << "\n";
+      return 1;
     }
-    std::ofstream out(output, std::ios::binary);
-    out << text;
-    out.close();
-    return out ? 0 : cannotWrite();
+    return 0;
   }
   const vx::host::ProjectFile* f = host.project().File(file);
   if (r.doneResult != 0 || f == nullptr || !f->stored || !f->stored->hasData) return fail();
-  std::ofstream out(output, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(f->stored->data.data()),
-            static_cast<std::streamsize>(f->stored->data.size()));
-  out.close();
-  return out ? 0 : cannotWrite();
+  return write(std::string_view(reinterpret_cast<const char*>(f->stored->data.data()),
+                                f->stored->data.size()));
 }

@@ -1,6 +1,7 @@
 // vxdisasm: prints the PowerPC disassembly of instruction words given on the
 // command line or read from a binary file; the bytes a file ends with that
-// fill no word are listed as data.
+// fill no word are listed as data. A listing that cannot be written (a
+// full disk) fails naming standard output and the reason.
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "vx/disasm/ppc_disasm.h"
 #include "vx/numbers.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/target/byte_order.h"
 
@@ -71,6 +73,7 @@ const char* RegisterNames(std::intptr_t, const std::uint8_t*, std::intptr_t, std
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxdisasm");
   DisassemblerOptions options = 0;
   std::uint32_t mask = 0;
   bool names = false, status = false, haveAddress = false;
@@ -221,6 +224,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%08X: %-8s  %-8s %s\n", static_cast<std::uint32_t>(address + at), hex.c_str(),
                 ".byte", values.c_str());
+  }
+  if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+    std::fprintf(stderr, "vxdisasm: cannot write 'standard output': %s\n", why.c_str());
+    return 1;
   }
   return 0;
 }

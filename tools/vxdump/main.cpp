@@ -10,7 +10,10 @@
 // not say. LIST names the listings to give, separated by commas: headers, tables,
 // code, data, exceptions, dwarf (default: all of them). Messages go to
 // standard error. Exit status: 0 when the file was dumped, 1 when the dump
-// failed, 2 for bad usage.
+// failed or standard output could not be written, 2 for bad usage. A dump
+// too large for memory spills into a file of a private folder and is given
+// on standard output all the same; no file of the current folder is touched.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +26,7 @@
 
 #include "linker_host.h"
 #include "vx/numbers.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
 
@@ -86,6 +90,8 @@ std::optional<bool> LittleEndianOf(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxdump");
   vx::linker_host::Panels panels;
   EppcDisassemblerPrefs& d = panels.disassembler;
   d.version = 3;
@@ -148,13 +154,33 @@ int main(int argc, char** argv) {
   panels.codeGen.version = 9;  // takes the processor code as it stands
   panels.codeGen.processorCode = static_cast<int16_t>(processor);
 
-  vx::host::Host host;
-  // A spilled dump ("DumpELF.dump") lands in the current folder.
-  vx::linker_host::SetUpProject(host, fs::current_path() / "vxdump.mcp", fs::current_path(), panels);
-  host.AddFile({.path = path.string(), .kind = "object"});
-
-  const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kDisassemble);
-  for (const vx::host::Document& doc : host.documents()) std::cout << doc.text;
-  vx::linker_host::ReportMessages(host, "vxdump", std::cerr);
-  return r.doneResult == 0 ? 0 : 1;
+  // A spilled dump ("DumpELF.dump") lands in the project's folder: a
+  // private one, so that no file of the user's is ever written over.
+  vx::files::PrivateFolder privateFolder((fs::temp_directory_path() / "vxdump-XXXXXX").string());
+  const std::string& folder = privateFolder.path();
+  if (folder.empty()) {
+    std::cerr << "vxdump: cannot make a folder in '" << fs::temp_directory_path().string()
+              << "': " << privateFolder.problem() << "\n";
+    return 1;
+  }
+  int result = 0;
+  {
+    vx::host::Host host;
+    vx::linker_host::SetUpProject(host, fs::path(folder) / "vxdump.mcp", folder, panels);
+    host.AddFile({.path = path.string(), .kind = "object"});
+    const vx::host::RequestRecord& r =
+        vx::linker_host::RunLinker(host, vx::linker_host::kDisassemble);
+    std::ifstream spilled(fs::path(folder) / "DumpELF.dump", std::ios::binary);
+    if (spilled) std::cout << spilled.rdbuf();
+    for (const vx::host::Document& doc : host.documents()) std::cout << doc.text;
+    // The notice that names the spilled file: the dump is on standard
+    // output all the same.
+    vx::linker_host::ReportMessages(host, "vxdump", std::cerr, "Not enough room in heap");
+    result = r.doneResult == 0 ? 0 : 1;
+  }
+  if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+    std::cerr << "vxdump: cannot write 'standard output': " << why << "\n";
+    return 1;
+  }
+  return result;
 }

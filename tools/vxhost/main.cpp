@@ -9,7 +9,9 @@
 // usage, an option whose file or folder cannot be used, or a description
 // that cannot be used (the message names the file and the line). Every
 // path given is checked before the first request runs, so that a report
-// that cannot be written never costs the run.
+// that cannot be written never costs the run, and no output (the report,
+// a saved object) is one of the description's files. Each file is written
+// whole or not at all; a report that cannot be written names the reason.
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +29,7 @@
 #include "vx/ide_host/host.h"
 #include "vx/make_folder.h"
 #include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 
 namespace fs = std::filesystem;
@@ -72,33 +75,43 @@ std::vector<std::string> DefaultPluginDirs() {
   return dirs;
 }
 
-bool Save(const Host& host, const std::string& dir) {
+// The file --save writes a project file's stored object data into.
+fs::path SavedObject(const std::string& dir, const ProjectFile& f) {
+  return fs::path(dir) / (fs::path(f.path).stem().string() + ".o");
+}
+
+// An output that is one of the inputs, refused naming both; false then.
+bool NotAnInput(const std::string& output, const std::vector<std::string>& inputs) {
+  const std::string* same = vx::files::InputNamedBy(output, inputs);
+  if (same == nullptr) return true;
+  std::cerr << vx::files::OutputIsInputMessage("vxhost", output, *same) << "\n";
+  return false;
+}
+
+bool Save(Host& host, const std::string& dir, const std::vector<std::string>& inputs) {
   auto write = [&](const fs::path& p, const void* data, size_t size) {
-    std::ofstream out(p, std::ios::binary);
-    const int opened = out ? 0 : errno;
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) {
-      std::string why = vx::files::OutputProblem(p.string());
-      if (why.empty()) why = std::strerror(opened != 0 ? opened : errno);
-      std::cerr << "vxhost: cannot write '" << p.string() << "': " << why << "\n";
-    }
-    return static_cast<bool>(out);
+    if (!NotAnInput(p.string(), inputs)) return false;
+    std::string why =
+        vx::files::WriteWholeFile(p.string(), std::string_view(static_cast<const char*>(data), size));
+    if (!why.empty()) std::cerr << "vxhost: cannot write '" << p.string() << "': " << why << "\n";
+    return why.empty();
   };
   bool ok = true;
   const auto& docs = host.documents();
   for (size_t i = 0; i < docs.size(); ++i)
     ok &= write(fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt"),
                 docs[i].text.data(), docs[i].text.size());
-  for (const ProjectFile& f : const_cast<Host&>(host).project().files)
+  for (const ProjectFile& f : host.project().files)
     if (f.stored && f.stored->hasData)
-      ok &= write(fs::path(dir) / (fs::path(f.path).stem().string() + ".o"), f.stored->data.data(),
-                  f.stored->data.size());
+      ok &= write(SavedObject(dir, f), f.stored->data.data(), f.stored->data.size());
   return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxhost");
   std::vector<std::string> pluginDirs;
   std::string reportFile, saveDir, description, describe;
   bool describing = false;
@@ -177,24 +190,33 @@ int main(int argc, char** argv) {
   }
   for (const std::string& w : d.warnings) std::cerr << w << "\n";
   if (d.requests.empty()) return Refuse(description + ": no request to run");
+  // The description's files are inputs too: neither the report nor a saved
+  // object may be one of them.
+  std::vector<std::string> inputs = {description};
+  for (const ProjectFile& f : host.project().files) inputs.push_back(f.path);
+  if (!reportFile.empty() && !NotAnInput(reportFile, inputs)) return 2;
+  if (!saveDir.empty())
+    for (const ProjectFile& f : host.project().files)
+      if (!NotAnInput(SavedObject(saveDir, f).string(), inputs)) return 2;
 
-  std::ofstream file;
-  if (!reportFile.empty()) {
-    file.open(reportFile);
-    if (!file) return Refuse("cannot write the report to '" + reportFile + "': " + std::strerror(errno));
-  }
   RunRequests(host, d);
-  std::ostream& out = reportFile.empty() ? std::cout : file;
-  host.WriteReport(out, {.baseFolder = d.folder});
-  out.flush();
-  if (!out) {
-    std::cerr << "vxhost: cannot write the report";
-    if (!reportFile.empty()) std::cerr << " to '" << reportFile << "'";
-    std::cerr << "\n";
+  std::ostringstream report;
+  host.WriteReport(report, {.baseFolder = d.folder});
+  std::string why;
+  if (reportFile.empty()) {
+    std::cout << report.str();
+    why = vx::files::CloseStandardOutput();
+  } else {
+    why = vx::files::WriteWholeFile(reportFile, report.str());
+  }
+  if (!why.empty()) {
+    std::cerr << "vxhost: cannot write the report to '"
+              << (reportFile.empty() ? std::string("standard output") : reportFile) << "': " << why
+              << "\n";
     return 2;
   }
 
-  bool clean = saveDir.empty() || Save(host, saveDir);
+  bool clean = saveDir.empty() || Save(host, saveDir, inputs);
   const std::vector<RequestRecord>& requests = host.requests();
   for (size_t k = 0; k < requests.size(); ++k) {
     const RequestRecord& r = requests[k];
@@ -208,5 +230,7 @@ int main(int argc, char** argv) {
   }
   for (const Event& e : host.events())
     clean &= e.kind != EventKind::Leak && e.kind != EventKind::Problem;
+  // A file a request wrote that the system refused (named in the report).
+  clean &= host.files().WriteFailures().empty();
   return clean ? 0 : 1;
 }

@@ -13,7 +13,10 @@
 // Messages go to standard error. Exit status: 0 when the output was
 // written, 1 when the link failed, 2 for bad usage, an input that cannot be
 // read or an output that cannot be written; the files are checked before
-// the link starts, and an output that is one of the inputs is refused then.
+// the link starts, and an output (the map and S-records included) that is
+// one of the inputs is refused then. Each output is written whole or not at
+// all: a link that fails, is stopped by a signal or finds the disk full
+// leaves the earlier file or none; a device or a FIFO is written in place.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include "linker_host.h"
 #include "vx/numbers.h"
 #include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
 #include "vx/text.h"
@@ -61,9 +65,22 @@ bool IsCommandFile(const std::string& path) {
          vx::text::EqualsIgnoringCase(vx::paths::Extension(path), ".lcf");
 }
 
+// The name the linker gives a file it derives from the output's (the map,
+// the S-records): an ".elf" ending, in any case, gives way to `ending`.
+std::string DerivedName(const std::string& output, const char* ending) {
+  std::string name = output;
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot >= 1 && vx::text::EqualsIgnoringCase(name.substr(dot), ".elf"))
+    name.resize(dot);
+  if (name.size() > 251) name.resize(251);
+  return name + ending;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxld");
   std::string output = "a.out", lcf, entry = "__start";
   bool map = false, symbolics = false, srec = false, partial = false, library = false, little = false;
   // 38 bytes a record after its "S3", lines ending in LF.
@@ -121,12 +138,18 @@ int main(int argc, char** argv) {
   for (const std::string& in : allInputs)
     if (std::string why = vx::files::InputProblem(in); !why.empty())
       return Refuse("cannot read '" + in + "': " + why);
-  if (const std::string* same = vx::files::InputNamedBy(output, allInputs)) {
-    std::cerr << vx::files::OutputIsInputMessage("vxld", output, *same) << "\n";
-    return 2;
+  // Every file the link writes is held against every input.
+  std::vector<std::string> outputs = {output};
+  if (map) outputs.push_back((out.parent_path() / DerivedName(name, ".MAP")).string());
+  if (srec) outputs.push_back((out.parent_path() / DerivedName(name, ".sxr")).string());
+  for (const std::string& o : outputs) {
+    if (const std::string* same = vx::files::InputNamedBy(o, allInputs)) {
+      std::cerr << vx::files::OutputIsInputMessage("vxld", o, *same) << "\n";
+      return 2;
+    }
+    if (std::string why = vx::files::OutputProblem(o); !why.empty())
+      return Refuse("cannot write '" + o + "': " + why);
   }
-  if (std::string why = vx::files::OutputProblem(output); !why.empty())
-    return Refuse("cannot write '" + output + "': " + why);
 
   vx::linker_host::Panels panels;
   EppcProjectPrefs& project = panels.project;
@@ -180,5 +203,5 @@ int main(int argc, char** argv) {
 
   const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kLink);
   vx::linker_host::ReportMessages(host, "vxld", std::cerr);
-  return r.doneResult == 0 ? 0 : 1;
+  return r.doneResult == 0 && host.files().WriteFailures().empty() ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/wizard/wizard_host.h"
 
@@ -61,6 +62,8 @@ std::string ConfigurationNameProblem(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vxwizard");
   std::vector<std::string> positional;
   vx::wizard::NewProjectChoices choices;
   std::vector<std::string> configs;
@@ -114,6 +117,10 @@ int main(int argc, char** argv) {
       std::cout << "wrote " << (std::filesystem::path(choices.folder) / name).string() << "\n";
   } catch (const vx::wizard::WizardError& e) {
     std::cerr << "vxwizard: " << e.what() << "\n";
+    return 1;
+  }
+  if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+    std::cerr << "vxwizard: cannot write 'standard output': " << why << "\n";
     return 1;
   }
   return 0;

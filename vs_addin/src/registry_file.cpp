@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "vx/output_file.h"
+
 namespace vx::addin {
 
 std::optional<std::filesystem::path> RegistryFile::Location() {
@@ -53,15 +55,7 @@ bool RegistryFile::Store(const std::filesystem::path& file) const {
   }
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    if (!out.flush()) return false;
-  }
-  std::filesystem::rename(temp, file, ec);
-  return !ec;
+  return vx::files::WriteWholeFile(file.string(), text.str()).empty();
 }
 
 void RegistryFile::RemoveTree(const std::string& key) {

@@ -12,6 +12,12 @@
 // mutex, so that the threads of a request may open, measure, read and close
 // files side by side; an open file is used by one thread at a time, and the
 // reads and writes themselves run outside the guard.
+//
+// A file a plug-in creates, writes or deletes in a request is changed only
+// in a new file beside it until the request ends (Complete): a request cut
+// short leaves the earlier file, never half of a new one. A call made
+// outside any request changes the file at once. A device or a FIFO is
+// written where it is and never deleted.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +29,7 @@
 #include <mutex>
 
 #include "vx/ide_host/host.h"
+#include "vx/output_file.h"
 #include "vx/plugin/obrinppc.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +42,15 @@ struct FileSystem::OpenFile {
   int8_t permission = 0;
   int fd = -1;
   int64_t mark = 0;
+  bool inPlace = false;  // a device or FIFO, written where it is
+};
+
+// A file changed in a request: the new bytes in a file beside it (out), or,
+// when out is not open, a delete still to be done.
+struct FileSystem::Staged {
+  vx::files::OutputFile out;
+  bool keepBytes = false;  // the original's bytes are still to be copied in
+  bool changed = false;    // created, written or cut: put in place at the end
 };
 
 namespace {
@@ -96,6 +112,94 @@ FileSystem::~FileSystem() {
     hosts.erase(std::remove(hosts.begin(), hosts.end(), &host_), hosts.end());
   }
   CloseAll();
+  Complete();
+}
+
+std::string FileSystem::DiskPathLocked(const std::string& path) const {
+  auto it = staged_.find(path);
+  if (it == staged_.end()) return path;
+  return it->second->out.isOpen() ? it->second->out.writing() : std::string();
+}
+
+VXErr FileSystem::StageLocked(const std::string& path, bool keepBytes) {
+  if (host_.currentRequest() == 0) return kNoErr;
+  auto it = staged_.find(path);
+  if (it != staged_.end() && it->second->out.isOpen()) return kNoErr;
+  auto s = std::make_unique<Staged>();
+  if (!s->out.Open(path, 0644))
+    return s->out.error() == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(s->out.error());
+  s->keepBytes = keepBytes;
+  // A file made anew is a change; one opened for writing becomes one only
+  // when it is written, so a file opened and left alone keeps its bytes and
+  // its time.
+  s->changed = !keepBytes;
+  staged_[path] = std::move(s);
+  return kNoErr;
+}
+
+VXErr FileSystem::KeepBytesLocked(const std::string& path) {
+  auto it = staged_.find(path);
+  if (it == staged_.end() || !it->second->keepBytes) return kNoErr;
+  Staged& s = *it->second;
+  s.keepBytes = false;
+  int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return ErrnoToErr(errno);
+  char buffer[65536];
+  off_t at = 0;
+  VXErr e = kNoErr;
+  for (;;) {
+    ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) e = ErrnoToErr(errno);
+    if (n <= 0) break;
+    for (ssize_t done = 0; done < n && e == kNoErr;) {
+      ssize_t w = ::pwrite(s.out.fd(), buffer + done, static_cast<size_t>(n - done), at + done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) e = ErrnoToErr(w < 0 ? errno : ENOSPC);
+      else done += w;
+    }
+    if (e != kNoErr) break;
+    at += n;
+  }
+  ::close(in);
+  return e;
+}
+
+std::vector<std::string> FileSystem::Complete() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> failed;
+  // A FIFO's reader gets its bytes before any file is put in place: a
+  // signal while the reader is slow still leaves the earlier files.
+  for (auto& [path, h] : held_) {
+    int error = 0;
+    for (size_t done = 0; done < h.image.size() && error == 0;) {
+      ssize_t n = ::write(h.fd, h.image.data() + done, h.image.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error = n < 0 ? errno : ENOSPC;
+      else done += static_cast<size_t>(n);
+    }
+    if (::close(h.fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+      failed.push_back(path + ": " + std::strerror(error));
+      failures_.emplace_back(path, std::strerror(error));
+    }
+  }
+  held_.clear();
+  for (auto& [path, s] : staged_) {
+    if (s->out.isOpen() && !s->changed) {
+      s->out.Abandon();
+    } else if (s->out.isOpen()) {
+      if (VXErr e = KeepBytesLocked(path); e != kNoErr) s->out.Fail(EIO);
+      if (!s->out.Commit()) {
+        failed.push_back(path + ": " + s->out.problem());
+        failures_.emplace_back(path, s->out.problem());
+      }
+    } else {
+      vx::files::RemoveOutput(path);
+    }
+  }
+  staged_.clear();
+  return failed;
 }
 
 Host* FileSystem::RunningRequestHost() {
@@ -204,6 +308,19 @@ VXErr FileSystem::PathFor(int16_t volume, int32_t directory, const uint8_t* coun
   return kNoErr;
 }
 
+std::vector<char>* FileSystem::StreamImage(const OpenFile& f) {
+  if (!f.inPlace) return nullptr;
+  std::lock_guard lock(mutex_);
+  auto it = held_.find(f.path);
+  return it != held_.end() && it->second.stream ? &it->second.image : nullptr;
+}
+
+VXErr FileSystem::KeepBytes(const OpenFile& f) {
+  if (f.resourcePart || f.inPlace) return kNoErr;
+  std::lock_guard lock(mutex_);
+  return KeepBytesLocked(f.path);
+}
+
 FileSystem::OpenFile* FileSystem::FindOpen(int16_t ref) {
   std::lock_guard lock(mutex_);
   auto it = open_.find(ref);
@@ -217,16 +334,52 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
     std::lock_guard lock(mutex_);
     if (open_.size() >= kMaxOpenFiles) return kTooManyFiles;
   }
+  const bool writing = permission != 1;
+  std::string disk;
+  {
+    std::lock_guard lock(mutex_);
+    disk = DiskPathLocked(path);
+  }
+  if (disk.empty()) return kFileNotFound;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
-  if (!S_ISREG(st.st_mode)) return kFileNotFound;
+  if (::stat(disk.c_str(), &st) != 0) return ErrnoToErr(errno);
   auto f = std::make_unique<OpenFile>();
+  if (!S_ISREG(st.st_mode)) {
+    // A device or a FIFO given as an output is written where it is.
+    if (resourcePart || !writing || S_ISDIR(st.st_mode)) return kFileNotFound;
+    f->inPlace = true;
+  }
   f->path = path;
   f->resourcePart = resourcePart;
   f->permission = permission;
-  if (!resourcePart) {
-    int flags = permission == 1 ? O_RDONLY : O_RDWR;
-    f->fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (f->inPlace) {
+    std::lock_guard lock(mutex_);
+    auto held = held_.find(path);
+    if (held == held_.end()) {
+      int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      if (fd < 0) {
+        const int error = errno;
+        failures_.emplace_back(path, std::strerror(error));
+        return ErrnoToErr(error);
+      }
+      Held h;
+      h.fd = fd;
+      h.stream = ::lseek(fd, 0, SEEK_CUR) < 0 && errno == ESPIPE;
+      held = held_.emplace(path, std::move(h)).first;
+    }
+    f->fd = ::fcntl(held->second.fd, F_DUPFD_CLOEXEC, 0);
+    if (f->fd < 0) return ErrnoToErr(errno);
+  } else if (!resourcePart) {
+    {
+      std::lock_guard lock(mutex_);
+      if (writing) {
+        if (VXErr e = StageLocked(path, true); e != kNoErr) return e;
+      } else if (VXErr e = KeepBytesLocked(path); e != kNoErr) {
+        return e;
+      }
+      disk = DiskPathLocked(path);
+    }
+    f->fd = ::open(disk.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (f->fd < 0) return ErrnoToErr(errno);
   }
   std::lock_guard lock(mutex_);
@@ -271,6 +424,7 @@ VXErr FileSystem::Read(int16_t ref, int32_t* count, void* buffer) {
   if (*count < 0) return kParamErr;
   int32_t want = *count;
   int32_t got = 0;
+  if (VXErr e = KeepBytes(*f); e != kNoErr) return e;
   if (f->resourcePart) {
     std::lock_guard lock(mutex_);
     const auto& bytes = resourceParts_[f->path];
@@ -314,15 +468,32 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
       bytes.resize(static_cast<size_t>(f->mark + want));
     if (want > 0) std::memcpy(bytes.data() + f->mark, buffer, static_cast<size_t>(want));
   } else {
+    if (VXErr e = KeepBytes(*f); e != kNoErr) {
+      *count = 0;
+      return e;
+    }
+    if (std::vector<char>* image = StreamImage(*f)) {
+      {
+        std::lock_guard lock(mutex_);
+        if (static_cast<int64_t>(image->size()) < f->mark + want)
+          image->resize(static_cast<size_t>(f->mark + want));
+        if (want > 0) std::memcpy(image->data() + f->mark, buffer, static_cast<size_t>(want));
+      }
+      f->mark += want;
+      NoteWritten(f->path);
+      return kNoErr;
+    }
     int32_t done = 0;
     while (done < want) {
       ssize_t w = ::pwrite(f->fd, static_cast<const char*>(buffer) + done,
                            static_cast<size_t>(want - done), f->mark + done);
       if (w < 0) {
         if (errno == EINTR) continue;
+        const int error = errno;
         *count = done;
         f->mark += done;
-        return ErrnoToErr(errno);
+        NoteFailure(f->path, error);
+        return ErrnoToErr(error);
       }
       done += static_cast<int32_t>(w);
     }
@@ -340,6 +511,12 @@ VXErr FileSystem::GetLength(int16_t ref, int32_t* length) {
     *length = static_cast<int32_t>(resourceParts_[f->path].size());
     return kNoErr;
   }
+  if (VXErr e = KeepBytes(*f); e != kNoErr) return e;
+  if (std::vector<char>* image = StreamImage(*f)) {
+    std::lock_guard lock(mutex_);
+    *length = static_cast<int32_t>(std::min<size_t>(image->size(), INT32_MAX));
+    return kNoErr;
+  }
   struct stat st {};
   if (::fstat(f->fd, &st) != 0) return kIOErr;
   if (st.st_size > INT32_MAX) return kIOErr;
@@ -355,8 +532,24 @@ VXErr FileSystem::SetLength(int16_t ref, int32_t length) {
   if (f->resourcePart) {
     std::lock_guard lock(mutex_);
     resourceParts_[f->path].resize(static_cast<size_t>(length));
-  } else if (::ftruncate(f->fd, length) != 0) {
-    return ErrnoToErr(errno);
+  } else if (std::vector<char>* image = StreamImage(*f)) {
+    std::lock_guard lock(mutex_);
+    image->resize(static_cast<size_t>(length));
+  } else if (f->inPlace) {
+    // A device has no length to set.
+  } else {
+    if (length == 0) {
+      // Emptied: the original's bytes are not wanted.
+      std::lock_guard lock(mutex_);
+      if (auto it = staged_.find(f->path); it != staged_.end()) it->second->keepBytes = false;
+    } else if (VXErr e = KeepBytes(*f); e != kNoErr) {
+      return e;
+    }
+    if (::ftruncate(f->fd, length) != 0) {
+      const int error = errno;
+      NoteFailure(f->path, error);
+      return ErrnoToErr(error);
+    }
   }
   if (f->mark > length) f->mark = length;
   NoteWritten(f->path);
@@ -395,33 +588,62 @@ VXErr FileSystem::SetPosition(int16_t ref, int16_t mode, int32_t offset) {
 }
 
 VXErr FileSystem::Create(const std::string& path, uint32_t creator, uint32_t fileType) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return kDuplicateName;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errno == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(errno);
-  ::close(fd);
   {
     std::lock_guard lock(mutex_);
+    const std::string disk = DiskPathLocked(path);
+    struct stat st {};
+    if (!disk.empty() && ::stat(disk.c_str(), &st) == 0) {
+      // A device or a FIFO given as an output is there to be written into.
+      if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return kDuplicateName;
+    } else if (host_.currentRequest() == 0) {
+      int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd < 0) return errno == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(errno);
+      ::close(fd);
+    } else if (VXErr e = StageLocked(path, false); e != kNoErr) {
+      return e;
+    }
     catalog_[path] = {creator, fileType};
     resourceParts_[path].clear();
   }
   NoteWritten(path);
   return kNoErr;
 }
+
 VXErr FileSystem::Delete(const std::string& path) {
   std::lock_guard lock(mutex_);
   for (const auto& [ref, f] : open_)
     if (f->path == path) return kFileBusy;
-  if (::unlink(path.c_str()) != 0) return ErrnoToErr(errno);
+  if (auto it = staged_.find(path); it != staged_.end()) {
+    if (!it->second->out.isOpen()) return kFileNotFound;
+    it->second->out.Abandon();
+  } else {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
+    if (S_ISDIR(st.st_mode)) return kIOErr;
+    // A device or a FIFO is the user's own and stays.
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return kNoErr;
+    // Removed when the request ends, so that an earlier output survives a
+    // request cut short.
+    if (host_.currentRequest() != 0)
+      staged_[path] = std::make_unique<Staged>();
+    else if (::unlink(path.c_str()) != 0)
+      return ErrnoToErr(errno);
+  }
   catalog_.erase(path);
   resourceParts_.erase(path);
   return kNoErr;
 }
 
 VXErr FileSystem::GetCatalog(const std::string& path, Catalog* catalog, int32_t* length) const {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
   std::lock_guard lock(mutex_);
+  // A file opened for writing whose bytes are not yet copied is still the
+  // original.
+  auto staged = staged_.find(path);
+  const std::string disk =
+      staged != staged_.end() && staged->second->keepBytes ? path : DiskPathLocked(path);
+  if (disk.empty()) return kFileNotFound;
+  struct stat st {};
+  if (::stat(disk.c_str(), &st) != 0) return ErrnoToErr(errno);
   auto it = catalog_.find(path);
   *catalog = it == catalog_.end() ? Catalog{} : it->second;
   if (length != nullptr) *length = static_cast<int32_t>(std::min<off_t>(st.st_size, INT32_MAX));
@@ -429,15 +651,32 @@ VXErr FileSystem::GetCatalog(const std::string& path, Catalog* catalog, int32_t*
 }
 
 VXErr FileSystem::SetCatalog(const std::string& path, const Catalog& catalog) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return ErrnoToErr(errno);
   std::lock_guard lock(mutex_);
+  const std::string disk = DiskPathLocked(path);
+  if (disk.empty()) return kFileNotFound;
+  struct stat st {};
+  if (::stat(disk.c_str(), &st) != 0) return ErrnoToErr(errno);
   catalog_[path] = catalog;
   return kNoErr;
 }
 
+void FileSystem::NoteFailure(const std::string& path, int error) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [file, why] : failures_)
+    if (file == path) return;
+  failures_.emplace_back(path, std::strerror(error));
+}
+
+std::vector<std::string> FileSystem::WriteFailures() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const auto& [file, why] : failures_) out.push_back("cannot write '" + file + "': " + why);
+  return out;
+}
+
 void FileSystem::NoteWritten(const std::string& path) {
   std::lock_guard lock(mutex_);
+  if (auto it = staged_.find(path); it != staged_.end()) it->second->changed = true;
   if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
 }
 

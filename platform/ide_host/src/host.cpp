@@ -205,6 +205,9 @@ void Host::EndRequest() {
   }
   for (const std::string& f : files_->OpenFiles()) Problem("file left open: " + f);
   files_->CloseAll();
+  files_->Complete();
+  for (const std::string& f : files_->WriteFailures())
+    if (reportedFailures_.insert(f).second) AddEvent({.kind = EventKind::Alert, .text1 = f});
   for (const auto& t : lentTexts_)
     AddEvent({.kind = EventKind::Leak, .text1 = "file text of " + std::to_string(t->size()) +
                                                 " bytes not given back"});

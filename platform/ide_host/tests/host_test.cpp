@@ -2,9 +2,12 @@
 // dlopen, the end-of-request checks, fault injection through real plug-in
 // requests, and handles that move on every resize.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,6 +53,96 @@ class InProcess : public ::testing::Test {
   Host host_;
   Plugin* plugin_ = nullptr;
 };
+
+// What a request does to a file takes its place when the request ends, so
+// that a request cut short leaves the earlier file: each row acts on
+// "out" inside a request and says what the name holds during and after.
+struct RequestFileRow {
+  const char* name;
+  const char* before;  // the file's bytes before the request (nullptr: none)
+  std::function<void(FileSystem&, const std::string&)> act;
+  const char* after;      // nullptr: no file
+  bool sameFile = false;  // the very file stays (its inode), untouched
+};
+
+std::function<void()> gInRequest;
+short RunInRequest(VXPluginPrivateContext*) {
+  gInRequest();
+  return 0;
+}
+
+TEST(RequestFiles, ChangesTakeTheirPlaceWhenTheRequestEnds) {
+  auto write = [](FileSystem& files, const std::string& path, const std::string& text) {
+    int16_t ref = 0;
+    ASSERT_EQ(files.Open(path, 3, false, &ref), kNoErr);
+    ASSERT_EQ(files.SetLength(ref, 0), kNoErr);
+    int32_t count = static_cast<int32_t>(text.size());
+    ASSERT_EQ(files.Write(ref, &count, text.data()), kNoErr);
+    ASSERT_EQ(files.Close(ref), kNoErr);
+  };
+  const std::vector<RequestFileRow> rows = {
+      {"a_new_file", nullptr,
+       [&](FileSystem& files, const std::string& path) {
+         ASSERT_EQ(files.Create(path, 0, 0), kNoErr);
+         write(files, path, "new");
+       },
+       "new"},
+      {"a_rewritten_file", "earlier",
+       [&](FileSystem& files, const std::string& path) { write(files, path, "new"); }, "new"},
+      {"a_file_opened_for_writing_and_only_read", "earlier",
+       [](FileSystem& files, const std::string& path) {
+         int16_t ref = 0;
+         ASSERT_EQ(files.Open(path, 3, false, &ref), kNoErr);
+         char bytes[7] = {};
+         int32_t count = 7;
+         EXPECT_EQ(files.Read(ref, &count, bytes), kNoErr);
+         EXPECT_EQ(std::string(bytes, 7), "earlier");
+         ASSERT_EQ(files.Close(ref), kNoErr);
+       },
+       "earlier", true},
+      {"a_deleted_file", "earlier",
+       [](FileSystem& files, const std::string& path) {
+         ASSERT_EQ(files.Delete(path), kNoErr);
+         FileSystem::Catalog catalog;
+         EXPECT_EQ(files.GetCatalog(path, &catalog, nullptr), kFileNotFound);
+       },
+       nullptr},
+  };
+  for (const RequestFileRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchFolder scratch;
+    const std::string path = scratch / "out";
+    if (row.before != nullptr) scratch.Write("out", row.before);
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    Host host;
+    Plugin& plugin = host.AddPlugin("files", &RunInRequest);
+    gInRequest = [&] {
+      row.act(host.files(), path);
+      // Until the request ends the name holds what it held before.
+      if (row.before == nullptr)
+        EXPECT_FALSE(std::filesystem::exists(path));
+      else
+        EXPECT_EQ(vx::testing::ReadText(path), row.before);
+    };
+    host.Run(plugin, 0, 0);
+    if (row.after == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(path));
+    } else {
+      EXPECT_EQ(vx::testing::ReadText(path), row.after);
+    }
+    struct stat after {};
+    if (row.sameFile) {
+      ASSERT_EQ(::stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(scratch.path()))
+      if (e.path().filename() != "out") left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.size() << " new files left, the first " << left[0];
+  }
+}
 
 TEST_F(InProcess, TourCallsEveryOperationWithoutLeavingAnythingBehind) {
   const RequestRecord& r = Run(0);

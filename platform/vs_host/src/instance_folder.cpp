@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "vx/output_file.h"
 #include "vx/vs/text.h"
 
 namespace vx::vs {
@@ -128,16 +129,10 @@ std::string TaskLine(const TaskItem& t) {
                Escape(t.file), std::to_string(t.line), Escape(t.description)});
 }
 
-// Written beside the file and renamed over it, so a reader never sees half a file.
+// Written whole or not at all, so a reader never sees half a file.
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw InstanceError(file.string() + ": cannot write the instance file");
-  }
-  std::filesystem::rename(temp, file);
+  if (std::string why = vx::files::WriteWholeFile(file.string(), text); !why.empty())
+    throw InstanceError(file.string() + ": cannot write the instance file: " + why);
 }
 
 class FolderProjectStore : public ProjectStore {

@@ -25,6 +25,7 @@
 
 #include "vx/vs/instance_folder.h"
 #include "vx/vs/nmake.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/vs/text.h"
 
@@ -195,10 +196,19 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::RemovePartialOutputsOnSignal();
+  vx::files::CloseStandardOutputAtExit("vsinstance");
+  int status = 1;
   try {
-    return Run(argc, argv);
+    status = Run(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "vsinstance: " << e.what() << "\n";
-    return 1;
   }
+  // What it printed is part of its answer: standard output that cannot be
+  // written fails the command.
+  if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+    std::cerr << "vsinstance: cannot write 'standard output': " << why << "\n";
+    return status == 0 ? 1 : status;
+  }
+  return status;
 }

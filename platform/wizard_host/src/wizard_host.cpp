@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "vx/make_folder.h"
+#include "vx/output_file.h"
 #include "vx/paths.h"
 #include "vx/text.h"
 
@@ -387,26 +388,10 @@ void WizardRun::Prepare() {
 }
 
 static void WriteFileReplacing(const fs::path& path, const std::string& contents) {
-  // Written beside the target and renamed over it, so a failed write never
-  // leaves a half file in place of one the user had.
-  fs::path temp = path;
-  temp += ".vxwiz-new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw WizardError(path.string() + ": cannot be written");
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw WizardError(path.string() + ": cannot be written (" + ec.message() + ")");
-  }
+  // Written whole or not at all, so a failed write never leaves a half file
+  // in place of one the user had.
+  if (std::string why = vx::files::WriteWholeFile(path.string(), contents); !why.empty())
+    throw WizardError(path.string() + ": cannot be written (" + why + ")");
 }
 
 std::vector<std::string> WizardRun::Finish() {

@@ -37,16 +37,19 @@ inline std::string InputProblem(const std::string& path) {
 
 // Why `path` cannot be written as an output file, or empty when it can: its
 // folder is missing or not a folder, the name is a folder, or the file or
-// its folder refuses writing. Nothing is made or changed.
+// its folder refuses writing. A file is replaced by a new one made in its
+// folder, so the folder must take it; a device or a FIFO is written in
+// place. Nothing is made or changed.
 inline std::string OutputProblem(const std::string& path) {
   if (path.empty()) return std::strerror(ENOENT);
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
-    return {};
+    if (!S_ISREG(st.st_mode)) return {};
+  } else if (errno != ENOENT) {
+    return std::strerror(errno);
   }
-  if (errno != ENOENT) return std::strerror(errno);
   std::string_view folder(path);
   size_t slash = folder.find_last_of('/');
   folder = slash == std::string_view::npos ? std::string_view(".")

@@ -167,12 +167,29 @@ class FileSystem {
   // Files still open (names), for the end-of-request check.
   std::vector<std::string> OpenFiles() const;
   void CloseAll();
+  // Makes every file changed since the last call whole at its own name: a
+  // file created or written is renamed over it, a file deleted is removed.
+  // Until then a plug-in's changes live in new files beside the originals,
+  // so that a request cut short by a signal leaves the earlier files.
+  // Returns the files that could not be made whole, with the reason.
+  std::vector<std::string> Complete();
+  // Every write the system refused in this host's life, as
+  // "cannot write 'FILE': REASON", once a file.
+  std::vector<std::string> WriteFailures() const;
 
  private:
   struct OpenFile;
+  struct Staged;
   OpenFile* FindOpen(int16_t ref);
+  // The file on disk that holds `path` now ("" when a delete is pending).
+  std::string DiskPathLocked(const std::string& path) const;
+  VXErr StageLocked(const std::string& path, bool keepBytes);
+  VXErr KeepBytesLocked(const std::string& path);
+  VXErr KeepBytes(const OpenFile& f);
+  std::vector<char>* StreamImage(const OpenFile& f);
   int32_t DirectoryIdLocked(int16_t volume, const std::string& folder);
   void NoteWritten(const std::string& path);
+  void NoteFailure(const std::string& path, int error);
 
   Host& host_;
   mutable std::mutex mutex_;
@@ -184,6 +201,18 @@ class FileSystem {
   std::map<std::string, Catalog> catalog_;
   std::map<std::string, std::vector<uint8_t>> resourceParts_;
   std::vector<std::string> written_;
+  std::vector<std::pair<std::string, std::string>> failures_;
+  std::map<std::string, std::unique_ptr<Staged>> staged_;
+  // Devices and FIFOs written in place, held open until the request ends so
+  // that a FIFO's reader sees one stream however often the file is opened.
+  // What goes to a FIFO, which has no positions, is gathered as a file
+  // image and given to it when the request ends.
+  struct Held {
+    int fd = -1;
+    bool stream = false;
+    std::vector<char> image;
+  };
+  std::map<std::string, Held> held_;
 };
 
 // ---------------------------------------------------------------------------
@@ -447,6 +476,7 @@ class Host {
 
   std::unique_ptr<HandleHeap> heap_;
   std::unique_ptr<FileSystem> files_;
+  std::unordered_set<std::string> reportedFailures_;
   Project project_;
   FaultPlan faults_;
   Counters counters_;

@@ -1,0 +1,122 @@
+// The one way every program writes a file, so that each output is complete
+// or absent and never destroys a file the user did not mean as that output.
+//
+// A regular output (or a name nothing has yet) is written to a new file in
+// the output's own folder and renamed over the output only when it is whole:
+// a failure, a full disk or a signal leaves the earlier file or none, never
+// half of one. An output that already is something else (a character
+// device such as /dev/null, a FIFO, a socket) or names a stream the process
+// holds (/dev/stdout, /dev/stderr, /dev/fd/N) is written in place and never
+// removed or replaced. Every write and the closing are checked; a problem is
+// given in the system's own words ("No space left on device").
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace vx::files {
+
+// True when `path` is written in place rather than through a new file: it
+// exists and is no regular file, or it names a stream the process holds.
+bool WrittenInPlace(const std::string& path);
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  // A file never committed is abandoned: its new file is removed, and the
+  // earlier output stays as it was.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&& other) noexcept;
+
+  // Starts writing `path`; false with problem() saying why. `mode` is a new
+  // file's permission before the process's umask; a file replaced keeps its
+  // own.
+  bool Open(const std::string& path, mode_t mode = 0666);
+  // Appends bytes; false (and problem()) at the first failure, after which
+  // every further write fails too.
+  bool Write(const void* data, size_t size);
+  bool Write(std::string_view text) { return Write(text.data(), text.size()); }
+  // Makes the output whole: closes it, checking the close, and renames the
+  // new file over the output. False with problem() when any write, the
+  // close or the rename failed; the output is then left as it was.
+  bool Commit();
+  // Gives up: the new file is removed, an in-place output only closed.
+  void Abandon();
+
+  bool isOpen() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  bool inPlace() const { return inPlace_; }
+  // The file the bytes go to now (the new file, or the output in place).
+  const std::string& writing() const { return writing_; }
+  const std::string& path() const { return path_; }
+  const std::string& problem() const { return problem_; }
+  // The error number behind problem(), 0 while there is none.
+  int error() const { return error_; }
+  // Records a failure found by a caller writing through fd() itself.
+  void Fail(int error);
+
+ private:
+  void Reset();
+  std::string path_, target_, writing_, problem_;
+  int fd_ = -1;
+  int slot_ = -1;
+  int error_ = 0;
+  bool inPlace_ = false;
+};
+
+// Writes `bytes` as the whole of `path` through an OutputFile: empty when
+// it is written, else the system's words for why not.
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode_t mode = 0666);
+
+// Removes a program's earlier output before or after a failed run: only a
+// regular file or a symbolic link is removed; a device, a FIFO or a folder
+// of that name, a link that reaches one, and a name of a stream the process
+// holds (/dev/stdout) are left alone. True when something was removed.
+bool RemoveOutput(const std::string& path);
+
+// A program that ends by SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE (its
+// reader gone) removes the new files of its outputs not yet complete and
+// then ends by the same signal.
+// Installed only for signals the process does not ignore or handle itself.
+void RemovePartialOutputsOnSignal();
+// The same removal for a program that handles those signals itself; safe
+// to call from a signal handler.
+void RemovePartialOutputs() noexcept;
+
+// A private folder of the program's own (made with mkdtemp): removed with
+// everything in it when the object goes, and, when a signal ends the
+// program, with the partial outputs once the files in it have gone.
+class PrivateFolder {
+ public:
+  // Makes a new folder from `pattern` (ending in XXXXXX); path() is empty
+  // and problem() says why when it cannot be made.
+  explicit PrivateFolder(std::string pattern);
+  // Removes the folder and everything in it.
+  ~PrivateFolder();
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const std::string& path() const { return path_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string path_, problem_;
+  int slot_ = -1;
+};
+
+// Flushes and closes standard output, as the last thing a program does:
+// empty when all it was given was written, else the system's words for why
+// not ("No space left on device").
+std::string CloseStandardOutput();
+
+// Makes the program's end close standard output too, however main returns
+// (its usage included) unless CloseStandardOutput was called: output that
+// could not be written is named on standard error as "PROGRAM: cannot write
+// 'standard output': REASON" and the program exits 1.
+void CloseStandardOutputAtExit(std::string_view program);
+
+}  // namespace vx::files
