@@ -20,6 +20,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "panel_versions.h"
+#include "section_assignment.h"
 #include "section_list.h"
 #include "srecord.h"
 #include "symbols.h"
@@ -143,6 +144,7 @@ void StripDeadCode(Linker& lk) {
   lk.run.entrySymbol = s.deadStrip ? LookupEntrySymbol(lk, s.entryName) : nullptr;
   PrimeEntryLookups(lk);
   DeadStripPhase(lk);
+  ReportHeldSectionWarnings(lk);
   // The ".kvcats" pieces of what dead-stripping kept.
   CollectCatsPieces(lk);
   PollBreak(lk);

@@ -178,6 +178,14 @@ struct SRecordLine {
   char lineEnd[3];
 };
 
+// A warning about a section of an archive member: most members a library
+// offers are not linked, and a word about a section left out is noise.
+struct HeldSectionWarning {
+  int message;            // kMsgNoInputForSectionType or kMsgBadAlignment
+  InputSection* section;  // the section that drew it
+  uint32_t alignment;     // the alignment it had (kMsgBadAlignment)
+};
+
 struct LinkRunState {
   // Overlay descriptions: nothing adds to the list, so the overlay step of
   // dead-stripping never runs.
@@ -215,6 +223,9 @@ struct LinkRunState {
   StripState strip{};
   GeneratedSymbols generated{};
   LayoutState layout{};
+  // Warnings about sections of archive members, held until dead-stripping
+  // has decided which of them the link keeps (section_assignment.h).
+  std::vector<HeldSectionWarning> heldSectionWarnings;
   // Texts of "Linker Strings" read during this link, by number (empty:
   // not read yet); a link that warns about every input reads the same few
   // texts thousands of times.

@@ -4,8 +4,10 @@
 // group for the name, so the next section of that name matches it by name.
 #include "section_assignment.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "compiler_data.h"
 #include "eabi_sections.h"
@@ -308,7 +310,9 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
         quiet = len >= 6 && std::strcmp(s.name + len - 6, "BINARY") == 0;
       }
     }
-    if (!quiet)
+    if (!quiet && o.archiveMember != nullptr)
+      lk.run.heldSectionWarnings.push_back({kMsgNoInputForSectionType, &s, 0});
+    else if (!quiet)
       ReportWarning(lk, kMsgNoInputForSectionType,
                     {s.name, SectionFlagsText(g, zeroFill != 0), MemberOrFile(lk, objectIndex),
                      s.name, st.best->name});
@@ -330,7 +334,9 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
     // word about it.
     bool loadedBytes = (s.header->sh_flags & kShfAlloc) != 0 && s.header->sh_size != 0;
     FileQuad q = QuadOf(lk, s.objectIndex);
-    if (loadedBytes)
+    if (loadedBytes && Object(lk, s.objectIndex).archiveMember != nullptr)
+      lk.run.heldSectionWarnings.push_back({kMsgBadAlignment, &s, a});
+    else if (loadedBytes)
       ReportWarning(lk, kMsgBadAlignment, {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(a)});
     a = 4;
     s.header->sh_addralign = 4;
@@ -395,6 +401,48 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
                      ((merged & kShfExec) != 0 ? 1u : 0u);
   }
   x.phdr.p_type = 1;
+}
+
+void ReportHeldSectionWarnings(Linker& lk) {
+  auto kept = [&](const InputSection& s) {
+    return Object(lk, s.objectIndex).live != 0 && s.live != 0;
+  };
+  // The sections to name, in the order the link read them; of the two
+  // warnings about one section the missing input comes first, as it would
+  // have at once.
+  std::vector<HeldSectionWarning> shown;
+  for (const HeldSectionWarning& w : lk.run.heldSectionWarnings) {
+    InputSection* s = w.section;
+    if (w.message == kMsgNoInputForSectionType) {
+      s = s->inputEntry != nullptr ? s->inputEntry->matched : nullptr;
+      while (s != nullptr && !kept(*s)) s = s->nextMatched;
+      if (s != nullptr && s->outputSection != nullptr) shown.push_back({w.message, s, 0});
+    } else if (kept(*s)) {
+      shown.push_back(w);
+    }
+  }
+  lk.run.heldSectionWarnings.clear();
+  std::stable_sort(
+      shown.begin(), shown.end(), [](const HeldSectionWarning& a, const HeldSectionWarning& b) {
+        const InputSection& x = *a.section;
+        const InputSection& y = *b.section;
+        if (x.objectIndex != y.objectIndex) return x.objectIndex < y.objectIndex;
+        if (x.sectionIndex != y.sectionIndex) return x.sectionIndex < y.sectionIndex;
+        return a.message == kMsgNoInputForSectionType && b.message != kMsgNoInputForSectionType;
+      });
+  for (const HeldSectionWarning& w : shown) {
+    const InputSection& s = *w.section;
+    if (w.message == kMsgBadAlignment) {
+      FileQuad q = QuadOf(lk, s.objectIndex);
+      ReportWarning(lk, kMsgBadAlignment,
+                    {s.name, q.a, q.b, q.c, q.d, static_cast<int32_t>(w.alignment)});
+      continue;
+    }
+    const Elf32Shdr& h = *s.header;
+    ReportWarning(lk, kMsgNoInputForSectionType,
+                  {s.name, SectionFlagsText(h.sh_flags, h.sh_type == kShtNobits),
+                   MemberOrFile(lk, s.objectIndex), s.name, s.outputSection->name});
+  }
 }
 
 void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {

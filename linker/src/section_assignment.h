@@ -26,6 +26,11 @@ bool PreferForReadOnly(uint32_t candidateFlags, const OutputSection* best, uint3
 bool FileNameMatches(const char* pattern, const char* actual);
 int Log2OfAlignment(uint32_t alignment);
 void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s);
+// The warnings held about sections of archive members, made once
+// dead-stripping has marked what the link keeps: each for a kept section
+// only. A section whose name first drew the warning about a missing command
+// file input hands it to the first kept section that followed it there.
+void ReportHeldSectionWarnings(Linker& lk);
 // The text of a set of section flags in messages.
 const char* SectionFlagsText(uint32_t flags, bool bss);
 

@@ -1,6 +1,7 @@
 // Whole links of objects as users bring them (stripped ones, ones with only
 // some sections, ones GNU as writes with its own defaults), read back with
 // GNU readelf and objdump: each case is a fault once met in use.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,50 @@ TEST_F(ObjectsInUse, OnlyLoadedSectionsWithContentsDrawTheAlignmentWarning) {
     }
     AddStub(object);
     ASSERT_EQ(LinkAll(), 0) << c.what << ::testing::PrintToString(Lines());
+    EXPECT_EQ(Lines(true), c.warnings) << c.what;
+  }
+}
+
+// A library offers many members and the link keeps few: the warnings about
+// a member's sections are made only for the sections the link keeps. An
+// object named in the link is warned about as it is read, kept or not.
+TEST_F(ObjectsInUse, SectionWarningsNameOnlyTheArchiveMembersTheLinkKeeps) {
+  // .text at GNU as's alignment 1; an .eh_frame no command file input names.
+  auto member = [&](const std::string& name) {
+    std::string text = " .text\n .globl " + name + "\n" + name + ": blr\n";
+    return Asm(name, text + " .section .eh_frame,\"a\"\n .p2align 2\n .long 0\n");
+  };
+  auto align = [](const std::string& where) {
+    return "Section '.text' in " + where + " has an invalid alignment (1).\r" +
+           "An alignment of 4 will be used.";
+  };
+  const std::string noInput =
+      "No linker command file input for section '.eh_frame' of type 'CONST' in file 'used.o'.\r"
+      "'.eh_frame' will be input for output section '.rodata'.";
+  const std::string usedMember = "'used.o' of archive 'lib.a'";
+  const struct {
+    const char* what;
+    std::vector<std::string> archive;  // members in order; empty: objects in the link
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"the used member first", {"used", "spare"}, {align(usedMember), noInput}},
+      // The spare member's .eh_frame came first to the output section.
+      {"the unused member first", {"spare", "used"}, {align(usedMember), noInput}},
+      {"objects in the link", {}, {align("'used.o'"), noInput, align("'spare.o'")}},
+  };
+  for (const auto& c : cases) {
+    host_.project().files.clear();
+    AddStub(Asm("main", " .text\n .p2align 2\n .globl __start\n__start: bl used\n blr\n"));
+    if (c.archive.empty()) {
+      AddStub(member("used"));
+      AddStub(member("spare"));
+    } else {
+      std::vector<std::string> objects;
+      for (const std::string& m : c.archive) objects.push_back(member(m));
+      std::remove((scratch_ / "lib.a").c_str());
+      AddStub(Archive("lib.a", objects));
+    }
+    ASSERT_EQ(LinkAll(), 0) << c.what << ::testing::PrintToString(Lines(true));
     EXPECT_EQ(Lines(true), c.warnings) << c.what;
   }
 }
