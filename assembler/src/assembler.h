@@ -283,6 +283,10 @@ struct Assembler {
   bool misplacedInstructionReported = false;
   bool unresolved = false;    // the statement used a value not yet known
   bool replaying = false;     // a kept statement is being assembled again
+  // Whether the hint for GCC's unwind-table and -g line directives was
+  // given: once an assembly is enough, every such line is still named.
+  bool unwindHintGiven = false;
+  bool debugLineHintGiven = false;
   int scope = 0;
 
   // Source files: every file opened stays here so messages can name it; the

@@ -4,6 +4,8 @@
 // and carried by R_PPC_UADDR32 relocations against section symbols.
 #include "dwarf.h"
 
+#include <cctype>
+
 #include "ascii.h"
 #include "expr.h"
 #include "lexer.h"
@@ -121,6 +123,14 @@ bool FileDirective(Assembler& as, const Statement& st) {
     return false;
   }
   std::string name;
+  // `.file 1 "t.c"` is a compiler's -g file table, which goes with its
+  // .loc line records.
+  if (!st.operands.empty() && std::isdigit(static_cast<unsigned char>(st.operands.front())) != 0) {
+    ReportError(as, ".file: a numbered file (the compiler's -g file table) is not taken: compile without -g, "
+                    "or assemble with vxasm -g");
+    as.debugLineHintGiven = true;
+    return false;
+  }
   if (!QuotedName(st.operands, &name)) {
     ReportError(as, ".file: Badly formed file name");
     return false;

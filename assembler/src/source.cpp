@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "ascii.h"
@@ -156,6 +157,27 @@ struct StatementOutcome {
 
 namespace {
 
+// GCC writes unwind tables (.cfi_*) unless told not to, and line records
+// (.loc) with -g; neither is taken here. The first such line of an
+// assembly says what to compile with instead.
+std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
+  auto lower = [](std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
+  const std::string name = lower(mnemonic);
+  if (name.starts_with(".cfi_") && !as.unwindHintGiven) {
+    as.unwindHintGiven = true;
+    return " (the compiler's unwind tables are not taken: compile with -fno-asynchronous-unwind-tables)";
+  }
+  if ((name == ".loc" || name == ".loc_mark_labels") && !as.debugLineHintGiven) {
+    as.debugLineHintGiven = true;
+    return " (the compiler's -g line records are not taken: compile without -g, or assemble with vxasm -g)";
+  }
+  return {};
+}
+
 void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome = nullptr) {
   if (st.mnemonic.empty()) {
     if (!st.operands.empty()) {
@@ -178,7 +200,7 @@ void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome 
       return;
     }
     MarkColumns(as, st.mnemonicColumn, static_cast<int>(st.mnemonic.size()));
-    ReportError(as, "Undefined macro or opcode: %s", {st.mnemonic});
+    ReportError(as, "Undefined macro or opcode: %s%s", {st.mnemonic, CompilerDirectiveHint(as, st.mnemonic)});
     return;
   }
   if (outcome != nullptr) outcome->kind = DirectiveListKind(*row);

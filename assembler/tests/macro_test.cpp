@@ -115,6 +115,26 @@ TEST_F(MacroTest, MistakesAreReportedWithTheirLine) {
   for (const Case& c : cases) EXPECT_EQ(FirstError(c.source), c.error) << c.source;
 }
 
+// What GCC writes by default (unwind tables) and with -g (a numbered file
+// table and line records) is refused line by line; the first line of each
+// kind says what to compile with instead.
+TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
+  Assembly a = Assemble(" .text\n .cfi_startproc\n nop\n .cfi_endproc\n .loc 1 2 0\n .loc 1 3 0\n");
+  std::vector<std::string> errors;
+  for (const Message& m : a.messages)
+    if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "2: Undefined macro or opcode: .cfi_startproc (the compiler's unwind tables are not taken: "
+                        "compile with -fno-asynchronous-unwind-tables)",
+                        "4: Undefined macro or opcode: .cfi_endproc",
+                        "5: Undefined macro or opcode: .loc (the compiler's -g line records are not taken: compile "
+                        "without -g, or assemble with vxasm -g)",
+                        "6: Undefined macro or opcode: .loc"}));
+  EXPECT_EQ(FirstError(" .file 1 \"t.c\"\n .text\n nop\n"),
+            "1: .file: a numbered file (the compiler's -g file table) is not taken: compile without -g, or "
+            "assemble with vxasm -g");
+}
+
 TEST_F(MacroTest, RunawayNestingStopsTheAssemblyCleanly) {
   std::string ifs = " .text\n";
   for (int i = 0; i < 65; ++i) ifs += " if 1\n";
