@@ -37,12 +37,6 @@ bool AppendToFile(const std::string& path, std::string_view text) {
   return std::fclose(f) == 0 && written;
 }
 
-// A path that cannot stand between the double quotes of a batch line or a
-// command file without changing what the line says.
-bool Unquotable(std::string_view text) {
-  return text.find_first_of(std::string_view("\"\r\n\0", 4)) != std::string_view::npos;
-}
-
 }  // namespace
 
 void AppendWord(std::string& switches, std::string_view text) {
@@ -58,7 +52,7 @@ void AppendQuoted(std::string& switches, std::string_view text) {
 
 VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, BuildLog& log, std::string& switches,
                        std::string_view path) {
-  if (Unquotable(path)) {
+  if (!tool_step::Quotable(path)) {
     ReportAdapterError(ctx, log, "Path cannot be quoted in a command file : " + std::string(path));
     return kResultFileError;
   }
@@ -298,7 +292,7 @@ VXErr BuildTool::WriteCommandFile() {
 VXErr BuildTool::WriteBatchLine(const std::string& line,
                                 std::initializer_list<std::string_view> paths) {
   for (std::string_view p : paths) {
-    if (!Unquotable(p)) continue;
+    if (tool_step::Quotable(p)) continue;
     ReportAdapterError(context, buildLog,
                        Format("Error opening execute file : %s (a path holds a double quote or a "
                               "line break)",

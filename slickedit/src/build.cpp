@@ -84,12 +84,14 @@ bool RequireOutputFile(Driver& d) {
 
 // A path as the linker's response file takes it: in double quotes when it
 // holds a blank, which would split it into several words; as it stands
-// otherwise. False when it cannot stand there at all.
-bool AppendResponsePath(std::string& text, const std::string& path) {
-  if (path.find_first_of("\"\r\n") != std::string::npos) return false;
+// otherwise. One that cannot stand there at all is kept in `unquotable`.
+void AppendResponsePath(std::string& text, const std::string& path, std::string& unquotable) {
+  if (!tool_step::Quotable(path)) {
+    if (unquotable.empty()) unquotable = path;
+    return;
+  }
   if (path.find_first_of(" \t") == std::string::npos) text += path;
   else text += "\"" + path + "\"";
-  return true;
 }
 
 int LinkerTool::Build(Driver& d, const LinkJob& job) {
@@ -105,21 +107,24 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     return 1;
   };
   std::string response, inputs;
-  bool quotable = true;
+  std::string unquotable;
   response += " -o ";
-  quotable &= AppendResponsePath(response, job.outputFile);
+  AppendResponsePath(response, job.outputFile, unquotable);
   response += "\n";
   for (const std::string& o : job.options) response += o + "\n";
   if (!job.linkerCommandFile.empty()) {
     response += d.targetKind != kTargetPs2 ? " -lcf " : " ";
-    quotable &= AppendResponsePath(response, job.linkerCommandFile);
+    AppendResponsePath(response, job.linkerCommandFile, unquotable);
     response += "\n";
     inputs += job.linkerCommandFile + "\n";
   }
-  for (const std::string& f : job.libraryFolders) response += "-L\"" + f + "\"\n";
+  for (const std::string& f : job.libraryFolders) {
+    if (!tool_step::Quotable(f) && unquotable.empty()) unquotable = f;
+    response += "-L\"" + f + "\"\n";
+  }
   for (const std::string& o : job.objects) {
     response += " ";
-    quotable &= AppendResponsePath(response, o);
+    AppendResponsePath(response, o, unquotable);
     response += "\n";
     inputs += o + "\n";
   }
@@ -127,7 +132,7 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     response += "-l" + lib + "\n";
     con.LogMessage(2, "Adding file : %s\n", lib.c_str());
   }
-  if (!quotable) return fail("a path of the link holds a double quote or a line break");
+  if (!unquotable.empty()) return fail(tool_step::UnquotableReason(unquotable));
   // Both files are made afresh; one that cannot be written stops the link,
   // named, rather than leave the linker an earlier one.
   for (const auto& [file, text] : {std::pair{&job.responseFile, &response}, std::pair{&job.inputListFile, &inputs}})

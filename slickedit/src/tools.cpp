@@ -8,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "driver.h"
 #include "vx/make_deps.h"
@@ -142,6 +143,14 @@ int CompilerTool::Build(Driver& d, const CompileJob& job) {
     con.LogMessage(3, "ERROR : Compiling %s: %s\n", job.sourceFile.c_str(), why.c_str());
     return 1;
   };
+  // A path that the response file cannot carry would reach the tool cut in
+  // two: the compile stops, naming it.
+  std::vector<const std::string*> quoted = {&job.prefixFile};
+  for (const auto* list : {job.userIncludes, job.systemIncludes})
+    if (list != nullptr)
+      for (const std::string& f : *list) quoted.push_back(&f);
+  for (const std::string* path : quoted)
+    if (!tool_step::Quotable(*path)) return fail(tool_step::UnquotableReason(*path));
   // A response file that cannot be written would leave the tool an earlier
   // one, or none: the compile stops, naming it.
   if (std::string why = tool_step::WriteStepFile(paths::Native(job.responseFile), CompileResponseText(*this, job));

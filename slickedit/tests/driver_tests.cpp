@@ -686,6 +686,36 @@ TEST_F(DriverRunTest, LinkResponseFileQuotesPathsWithBlanks) {
   EXPECT_FALSE(fs::exists(proj + "/my"));
 }
 
+// A path that the response files cannot carry (a double quote in it) would
+// reach the tool cut in two: the compile or the link stops, naming it, and
+// the tool never runs.
+TEST_F(DriverRunTest, APathTheResponseFileCannotCarryIsNamed) {
+  const struct {
+    const char* what;
+    std::string vpj;
+    std::string message;
+    const char* tool;  // the tool that must not run
+  } cases[] = {
+      {"an include folder", "[FILES]\nmain.c\n[COMPILER]\nincludedirs=inc \"x\"\n<VX_Options>\nFlags_Compiler=x\n"
+                            "Flags_LINKER=x\nVX_OutputFile=g.elf\n",
+       "the path inc \"x\" holds a double quote or a line break, which the tools' response files cannot carry",
+       "cc"},
+      {"the program", "[FILES]\nmain.c\n[COMPILER]\n<VX_Options>\nFlags_Compiler=x\nFlags_LINKER=x\n"
+                      "VX_OutputFile=say\"hi\".elf\n",
+       "the path say\"hi\".elf holds a double quote or a line break, which the tools' response files cannot carry",
+       "ld"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("proj/game.vpj", c.vpj);
+    for (const char* tool : {"cc", "cxx", "ld"}) fs::remove(bin + "/" + tool + ".record");
+    auto r = RunOn("/b");
+    EXPECT_NE(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_EQ(Runs(c.tool), 0);
+  }
+}
+
 // A project named relative to the folder the driver starts in is opened
 // there, not relative to the project's own folder.
 TEST_F(DriverRunTest, ProjectPathRelativeToTheStartingFolder) {

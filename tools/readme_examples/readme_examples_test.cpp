@@ -314,11 +314,11 @@ class Checkout {
   std::filesystem::path folder_;
 };
 
-// Whether an example builds through the Visual Studio driver or an adapter,
-// whose tools' command files hold paths in double quotes with no way to
-// write one inside.
+// Whether an example builds through a build driver or an adapter, whose
+// tools' response and command files hold paths in double quotes with no way
+// to write one inside.
 bool UsesResponseFiles(const std::string& script) {
-  for (const char* driver : {"VxclTool", "ClCompileBridge", "ClAsmBridge", "ClLinkBridge"})
+  for (const char* driver : {"VxclTool", "VX_VSlick_GCN", "ClCompileBridge", "ClAsmBridge", "ClLinkBridge"})
     if (script.find(driver) != std::string::npos) return true;
   return false;
 }

@@ -117,13 +117,9 @@ int main(int argc, char** argv) {
     outputs.push_back((outFolder / (source.filename().string().substr(0, 122) + ".list")).string());
   std::vector<std::string> inputs = {input};
   if (!panels.prefixFile.empty()) inputs.push_back(panels.prefixFile);
-  for (const std::string& o : outputs) {
-    if (const std::string* same = vx::files::InputNamedBy(o, inputs)) {
-      std::cerr << vx::files::OutputIsInputMessage("vxasm", o, *same) << "\n";
-      return 2;
-    }
-    if (std::string why = vx::files::OutputProblem(o); !why.empty())
-      return Refuse("cannot write '" + o + "': " + why);
+  if (std::string refusal = vx::files::OutputsRefusal("vxasm", outputs, inputs); !refusal.empty()) {
+    std::cerr << refusal << "\n";
+    return 2;
   }
   // The object named as the listing would take the listing's place.
   if (outputs.size() == 2 &&

@@ -82,9 +82,9 @@ fs::path SavedObject(const std::string& dir, const ProjectFile& f) {
 
 // An output that is one of the inputs, refused naming both; false then.
 bool NotAnInput(const std::string& output, const std::vector<std::string>& inputs) {
-  const std::string* same = vx::files::InputNamedBy(output, inputs);
-  if (same == nullptr) return true;
-  std::cerr << vx::files::OutputIsInputMessage("vxhost", output, *same) << "\n";
+  const std::string refusal = vx::files::OutputIsAnInput("vxhost", output, inputs);
+  if (refusal.empty()) return true;
+  std::cerr << refusal << "\n";
   return false;
 }
 
@@ -168,10 +168,7 @@ int main(int argc, char** argv) {
     return Refuse("cannot read '" + description + "': " + why);
   // The outputs are checked before any request runs.
   if (!reportFile.empty()) {
-    if (vx::files::SameFile(reportFile, description)) {
-      std::cerr << vx::files::OutputIsInputMessage("vxhost", reportFile, description) << "\n";
-      return 2;
-    }
+    if (!NotAnInput(reportFile, {description})) return 2;
     if (std::string why = vx::files::OutputProblem(reportFile); !why.empty())
       return Refuse("cannot write the report to '" + reportFile + "': " + why);
   }

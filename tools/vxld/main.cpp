@@ -142,13 +142,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> outputs = {output};
   if (map) outputs.push_back((out.parent_path() / DerivedName(name, ".MAP")).string());
   if (srec) outputs.push_back((out.parent_path() / DerivedName(name, ".sxr")).string());
-  for (const std::string& o : outputs) {
-    if (const std::string* same = vx::files::InputNamedBy(o, allInputs)) {
-      std::cerr << vx::files::OutputIsInputMessage("vxld", o, *same) << "\n";
-      return 2;
-    }
-    if (std::string why = vx::files::OutputProblem(o); !why.empty())
-      return Refuse("cannot write '" + o + "': " + why);
+  if (std::string refusal = vx::files::OutputsRefusal("vxld", outputs, allInputs); !refusal.empty()) {
+    std::cerr << refusal << "\n";
+    return 2;
   }
 
   vx::linker_host::Panels panels;

@@ -6,6 +6,7 @@
 #include "output.h"
 #include "source_trees.h"
 #include "vx/paths.h"
+#include "vx/tool_step.h"
 
 namespace vx::vsb {
 namespace {
@@ -159,8 +160,8 @@ bool BuildState::IsMapped(int kind, std::string_view extension) const {
   return set.find(std::string(extension)) != set.end();
 }
 
-const std::string* BuildState::PathHoldingDoubleQuote() const {
-  auto holds = [](const std::string& path) { return path.find('"') != std::string::npos; };
+const std::string* BuildState::UnquotablePath() const {
+  auto holds = [](const std::string& path) { return !tool_step::Quotable(path); };
   for (const std::string* one : {&pchFile, &outputFile, &outputFolder, &prefixFile, &lcfFile})
     if (holds(*one)) return one;
   for (const TokenList* list :

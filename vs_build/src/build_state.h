@@ -64,8 +64,9 @@ class BuildState {
   uint8_t preprocessOnly = 0;
   uint8_t linkAfterBuild = 1;
 
-  // The first path the tools are given that holds a double quote, or null.
-  const std::string* PathHoldingDoubleQuote() const;
+  // The first path the tools are given that their response files cannot
+  // carry (a double quote or a line break in it), or null.
+  const std::string* UnquotablePath() const;
 
   void AddDefine(std::string_view text) { defines.Add(text, false); }
   void AddSystemInclude(std::string_view path, bool recursive);

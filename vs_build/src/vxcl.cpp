@@ -307,10 +307,8 @@ int RunVxclTool(int argc, const char* const* argv) {
       // no way to write one inside: such a path would reach the tool cut
       // in two, so the build refuses it before any step.
       if (loaded) {
-        if (const std::string* quoted = s.PathHoldingDoubleQuote()) {
-          d.output.ReportProblem("Error: the path " + *quoted +
-                                 " holds a double quote, which the tools' response files cannot carry; nothing is "
-                                 "built.\n");
+        if (const std::string* path = s.UnquotablePath()) {
+          d.output.ReportProblem("Error: " + tool_step::UnquotableReason(*path) + "; nothing is built.\n");
           loaded = false;
           exitCode = 1;
         }

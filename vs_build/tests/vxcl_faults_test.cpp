@@ -478,8 +478,8 @@ TEST(VxclNeverPassesForWorkNotDone, Rows) {
        }},
       {"a path holding a double quote is refused before any step, naming it",
        [](GameProject& g) { g.SetGlobal(L"VX:INCLUDES:Debug", L"C:\\say \"hi\"", true); },
-       {"-build"}, 1, {"Error: the path C:\\say \"hi\" holds a double quote, which the tools' response files cannot carry; "
-                       "nothing is built.\n"},
+       {"-build"}, 1, {"Error: the path C:\\say \"hi\" holds a double quote or a line break, which the tools' response "
+                       "files cannot carry; nothing is built.\n"},
        [](GameProject& g, const ProgramResult&) {
          EXPECT_EQ(g.Record("cc"), "");
          EXPECT_EQ(g.Record("ld"), "");

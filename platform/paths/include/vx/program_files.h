@@ -86,6 +86,27 @@ inline std::string OutputIsInputMessage(std::string_view program, const std::str
   return text;
 }
 
+// The refusal of an output that is one of the inputs, naming both; empty
+// when it is none of them.
+inline std::string OutputIsAnInput(std::string_view program, const std::string& output,
+                                   const std::vector<std::string>& inputs) {
+  const std::string* same = InputNamedBy(output, inputs);
+  return same == nullptr ? std::string() : OutputIsInputMessage(program, output, *same);
+}
+
+// The refusal of the first of a program's outputs that is one of its
+// inputs or cannot be written, checked before any work; empty when every
+// output may be written.
+inline std::string OutputsRefusal(std::string_view program, const std::vector<std::string>& outputs,
+                                  const std::vector<std::string>& inputs) {
+  for (const std::string& output : outputs) {
+    if (std::string refusal = OutputIsAnInput(program, output, inputs); !refusal.empty()) return refusal;
+    if (std::string why = OutputProblem(output); !why.empty())
+      return std::string(program) + ": cannot write '" + output + "': " + why;
+  }
+  return {};
+}
+
 // The words that ask a program for its usage.
 inline bool AsksForHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 

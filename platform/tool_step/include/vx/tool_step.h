@@ -142,6 +142,19 @@ inline std::string StartFailureReason(const std::string& program, int error) {
   return reason;
 }
 
+// Whether a path can stand between the double quotes of a response file, a
+// command file or a batch line without changing what the line says: none
+// of them has a way to write a double quote, a line end or a NUL inside.
+inline bool Quotable(std::string_view path) {
+  return path.find_first_of(std::string_view("\"\r\n\0", 4)) == std::string_view::npos;
+}
+
+// The refusal of a path that is not Quotable, naming it.
+inline std::string UnquotableReason(std::string_view path) {
+  return "the path " + std::string(path) +
+         " holds a double quote or a line break, which the tools' response files cannot carry";
+}
+
 // What a step may remove in an output's place: a regular file or a
 // symbolic link. A device or a FIFO named as an output (/dev/null, a pipe
 // a user reads from) is written into and never removed.
