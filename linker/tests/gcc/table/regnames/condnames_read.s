@@ -1,0 +1,741 @@
+# Made by ../../regenerate from src/condnames_read.c with
+#   powerpc-linux-gnu-gcc -O2 -mregnames -mcpu=750 -fno-pic -fno-asynchronous-unwind-tables -ffreestanding -S -o - condnames_read.c
+	.file	"condnames_read.c"
+	.machine ppc
+	.section	".text"
+	.section	.rodata.str1.4,"aMS",@progbits,1
+	.align 2
+.LC0:
+	.string	"a direct read"
+	.align 2
+.LC1:
+	.string	"\n"
+	.section	.text.startup,"ax",@progbits
+	.align 2
+	.globl main
+	.type	main, @function
+main:
+	stwu %r1,-32(%r1)
+	lis %r8,LT@ha
+	lwz %r8,LT@l(%r8)
+	lis %r10,Lt@ha
+	stw %r31,28(%r1)
+	lis %r31,lt@ha
+	lwz %r9,lt@l(%r31)
+	lis %r7,gt@ha
+	lwz %r10,Lt@l(%r10)
+	xori %r8,%r8,0x2
+	xori %r6,%r9,0x1
+	stw %r30,24(%r1)
+	lwz %r7,gt@l(%r7)
+	addic %r30,%r6,-1
+	lis %r5,GT@ha
+	subfe %r30,%r30,%r6
+	xori %r10,%r10,0x3
+	addic %r8,%r8,-1
+	lis %r6,Gt@ha
+	lwz %r8,GT@l(%r5)
+	addze %r30,%r30
+	xori %r7,%r7,0x4
+	addic %r10,%r10,-1
+	lwz %r10,Gt@l(%r6)
+	lis %r6,eq@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x5
+	addic %r7,%r7,-1
+	lwz %r7,eq@l(%r6)
+	lis %r6,EQ@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x6
+	addic %r8,%r8,-1
+	lwz %r8,EQ@l(%r6)
+	lis %r6,Eq@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x7
+	addic %r10,%r10,-1
+	lwz %r10,Eq@l(%r6)
+	lis %r6,so@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x8
+	addic %r7,%r7,-1
+	lwz %r7,so@l(%r6)
+	lis %r6,SO@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x9
+	addic %r8,%r8,-1
+	lwz %r8,SO@l(%r6)
+	lis %r6,So@ha
+	addze %r30,%r30
+	xori %r7,%r7,0xa
+	addic %r10,%r10,-1
+	lwz %r10,So@l(%r6)
+	lis %r6,un@ha
+	addze %r30,%r30
+	xori %r8,%r8,0xb
+	addic %r7,%r7,-1
+	lwz %r7,un@l(%r6)
+	lis %r6,UN@ha
+	addze %r30,%r30
+	xori %r10,%r10,0xc
+	addic %r8,%r8,-1
+	lwz %r8,UN@l(%r6)
+	lis %r6,Un@ha
+	addze %r30,%r30
+	xori %r7,%r7,0xd
+	addic %r10,%r10,-1
+	lwz %r10,Un@l(%r6)
+	lis %r6,cr0@ha
+	addze %r30,%r30
+	xori %r8,%r8,0xe
+	addic %r7,%r7,-1
+	lwz %r7,cr0@l(%r6)
+	lis %r6,CR0@ha
+	addze %r30,%r30
+	xori %r10,%r10,0xf
+	addic %r8,%r8,-1
+	lwz %r8,CR0@l(%r6)
+	lis %r6,Cr0@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x10
+	addic %r10,%r10,-1
+	lwz %r10,Cr0@l(%r6)
+	lis %r6,cr1@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x11
+	addic %r7,%r7,-1
+	lwz %r7,cr1@l(%r6)
+	lis %r6,CR1@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x12
+	addic %r8,%r8,-1
+	lwz %r8,CR1@l(%r6)
+	lis %r6,Cr1@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x13
+	addic %r10,%r10,-1
+	lwz %r10,Cr1@l(%r6)
+	lis %r6,cr2@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x14
+	addic %r7,%r7,-1
+	lwz %r7,cr2@l(%r6)
+	lis %r6,CR2@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x15
+	addic %r8,%r8,-1
+	lwz %r8,CR2@l(%r6)
+	lis %r6,Cr2@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x16
+	addic %r10,%r10,-1
+	lwz %r10,Cr2@l(%r6)
+	lis %r6,cr3@ha
+	addze %r30,%r30
+	mflr %r0
+	addic %r7,%r7,-1
+	xori %r8,%r8,0x17
+	lwz %r7,cr3@l(%r6)
+	lis %r6,CR3@ha
+	addze %r30,%r30
+	stw %r0,36(%r1)
+	addic %r8,%r8,-1
+	stw %r27,12(%r1)
+	xori %r10,%r10,0x18
+	stw %r28,16(%r1)
+	addze %r30,%r30
+	stw %r29,20(%r1)
+	addic %r10,%r10,-1
+	lwz %r8,CR3@l(%r6)
+	lis %r6,Cr3@ha
+	lwz %r10,Cr3@l(%r6)
+	xori %r7,%r7,0x19
+	lis %r6,cr4@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x1a
+	addic %r7,%r7,-1
+	lwz %r7,cr4@l(%r6)
+	lis %r6,CR4@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x1b
+	addic %r8,%r8,-1
+	lwz %r8,CR4@l(%r6)
+	lis %r6,Cr4@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x1c
+	addic %r10,%r10,-1
+	lwz %r10,Cr4@l(%r6)
+	lis %r6,cr5@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x1d
+	addic %r7,%r7,-1
+	lwz %r7,cr5@l(%r6)
+	lis %r6,CR5@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x1e
+	addic %r8,%r8,-1
+	lwz %r8,CR5@l(%r6)
+	lis %r6,Cr5@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x1f
+	addic %r10,%r10,-1
+	lwz %r10,Cr5@l(%r6)
+	lis %r6,cr6@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x20
+	addic %r7,%r7,-1
+	lwz %r7,cr6@l(%r6)
+	lis %r6,CR6@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x21
+	addic %r8,%r8,-1
+	lwz %r8,CR6@l(%r6)
+	lis %r6,Cr6@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x22
+	addic %r10,%r10,-1
+	lwz %r10,Cr6@l(%r6)
+	lis %r6,cr7@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x23
+	addic %r7,%r7,-1
+	lwz %r7,cr7@l(%r6)
+	lis %r6,CR7@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x24
+	addic %r8,%r8,-1
+	lwz %r8,CR7@l(%r6)
+	lis %r6,Cr7@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x25
+	addic %r10,%r10,-1
+	lwz %r10,Cr7@l(%r6)
+	lis %r6,crf0@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x26
+	addic %r7,%r7,-1
+	lwz %r7,crf0@l(%r6)
+	lis %r6,CRF0@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x27
+	addic %r8,%r8,-1
+	lwz %r8,CRF0@l(%r6)
+	lis %r6,Crf0@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x28
+	addic %r10,%r10,-1
+	lwz %r10,Crf0@l(%r6)
+	lis %r6,crf1@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x29
+	addic %r7,%r7,-1
+	lwz %r7,crf1@l(%r6)
+	lis %r6,CRF1@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x2a
+	addic %r8,%r8,-1
+	lwz %r8,CRF1@l(%r6)
+	lis %r6,Crf1@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x2b
+	addic %r10,%r10,-1
+	lwz %r10,Crf1@l(%r6)
+	lis %r6,crf2@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x2c
+	addic %r7,%r7,-1
+	lwz %r7,crf2@l(%r6)
+	lis %r6,CRF2@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x2d
+	addic %r8,%r8,-1
+	lwz %r8,CRF2@l(%r6)
+	lis %r6,Crf2@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x2e
+	addic %r10,%r10,-1
+	lwz %r10,Crf2@l(%r6)
+	lis %r6,crf3@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x2f
+	addic %r7,%r7,-1
+	lwz %r7,crf3@l(%r6)
+	lis %r6,CRF3@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x30
+	addic %r8,%r8,-1
+	lwz %r8,CRF3@l(%r6)
+	lis %r6,Crf3@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x31
+	addic %r10,%r10,-1
+	lwz %r10,Crf3@l(%r6)
+	lis %r6,crf4@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x32
+	addic %r7,%r7,-1
+	lwz %r7,crf4@l(%r6)
+	lis %r6,CRF4@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x33
+	addic %r8,%r8,-1
+	lwz %r8,CRF4@l(%r6)
+	lis %r6,Crf4@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x34
+	addic %r10,%r10,-1
+	lwz %r10,Crf4@l(%r6)
+	lis %r6,crf5@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x35
+	addic %r7,%r7,-1
+	lwz %r7,crf5@l(%r6)
+	lis %r6,CRF5@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x36
+	addic %r8,%r8,-1
+	lwz %r8,CRF5@l(%r6)
+	lis %r6,Crf5@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x37
+	addic %r10,%r10,-1
+	lwz %r10,Crf5@l(%r6)
+	lis %r6,crf6@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x38
+	addic %r7,%r7,-1
+	lwz %r7,crf6@l(%r6)
+	lis %r6,CRF6@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x39
+	addic %r8,%r8,-1
+	lwz %r8,CRF6@l(%r6)
+	lis %r6,Crf6@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x3a
+	addic %r10,%r10,-1
+	lwz %r10,Crf6@l(%r6)
+	lis %r6,crf7@ha
+	addze %r30,%r30
+	xori %r8,%r8,0x3b
+	addic %r7,%r7,-1
+	lwz %r7,crf7@l(%r6)
+	lis %r6,CRF7@ha
+	addze %r30,%r30
+	xori %r10,%r10,0x3c
+	addic %r8,%r8,-1
+	lwz %r8,CRF7@l(%r6)
+	lis %r6,Crf7@ha
+	addze %r30,%r30
+	xori %r7,%r7,0x3d
+	addic %r10,%r10,-1
+	lwz %r10,Crf7@l(%r6)
+	addze %r30,%r30
+	xori %r8,%r8,0x3e
+	addic %r7,%r7,-1
+	xori %r10,%r10,0x3f
+	addze %r30,%r30
+	addic %r8,%r8,-1
+	addze %r30,%r30
+	addic %r10,%r10,-1
+	addze %r30,%r30
+	cmpwi %cr0,%r30,0
+	bne- %cr0,.L19
+.L2:
+	lis %r29,.LANCHOR0@ha
+	lis %r28,.LC1@ha
+	la %r29,.LANCHOR0@l(%r29)
+	la %r28,.LC1@l(%r28)
+	addi %r27,%r29,248
+	li %r31,1
+.L8:
+	cmpw %cr0,%r31,%r9
+	beq- %cr0,.L4
+	slwi %r9,%r31,2
+	li %r5,0
+	lwzx %r4,%r9,%r27
+	lbz %r9,0(%r4)
+	cmpwi %cr0,%r9,0
+	beq- %cr0,.L5
+.L6:
+	addi %r5,%r5,1
+	lbzx %r9,%r4,%r5
+	cmpwi %cr0,%r9,0
+	bne+ %cr0,.L6
+.L5:
+	li %r3,1
+	addi %r30,%r30,1
+	bl sys_write
+	li %r5,1
+	mr %r4,%r28
+	li %r3,1
+	bl sys_write
+.L4:
+	addi %r31,%r31,1
+	cmplwi %cr0,%r31,64
+	beq- %cr0,.L7
+	lwzu %r9,4(%r29)
+	lwz %r9,0(%r9)
+	b .L8
+.L7:
+	cmpwi %cr0,%r30,0
+	li %r3,1
+	bne+ %cr0,.L1
+	li %r3,42
+.L1:
+	lwz %r0,36(%r1)
+	lwz %r27,12(%r1)
+	lwz %r28,16(%r1)
+	mtlr %r0
+	lwz %r29,20(%r1)
+	lwz %r30,24(%r1)
+	lwz %r31,28(%r1)
+	addi %r1,%r1,32
+	blr
+.L19:
+	lis %r4,.LC0@ha
+	li %r5,0
+	la %r4,.LC0@l(%r4)
+	mr %r9,%r4
+.L3:
+	lbzu %r10,1(%r9)
+	addi %r5,%r5,1
+	cmpwi %cr0,%r10,0
+	bne+ %cr0,.L3
+	li %r3,1
+	bl sys_write
+	lis %r4,.LC1@ha
+	la %r4,.LC1@l(%r4)
+	li %r5,1
+	li %r3,1
+	bl sys_write
+	lwz %r9,lt@l(%r31)
+	b .L2
+	.size	main,.-main
+	.section	.rodata.str1.4
+	.align 2
+.LC2:
+	.string	"lt"
+	.align 2
+.LC3:
+	.string	"LT"
+	.align 2
+.LC4:
+	.string	"Lt"
+	.align 2
+.LC5:
+	.string	"gt"
+	.align 2
+.LC6:
+	.string	"GT"
+	.align 2
+.LC7:
+	.string	"Gt"
+	.align 2
+.LC8:
+	.string	"eq"
+	.align 2
+.LC9:
+	.string	"EQ"
+	.align 2
+.LC10:
+	.string	"Eq"
+	.align 2
+.LC11:
+	.string	"so"
+	.align 2
+.LC12:
+	.string	"SO"
+	.align 2
+.LC13:
+	.string	"So"
+	.align 2
+.LC14:
+	.string	"un"
+	.align 2
+.LC15:
+	.string	"UN"
+	.align 2
+.LC16:
+	.string	"Un"
+	.align 2
+.LC17:
+	.string	"cr0"
+	.align 2
+.LC18:
+	.string	"CR0"
+	.align 2
+.LC19:
+	.string	"Cr0"
+	.align 2
+.LC20:
+	.string	"cr1"
+	.align 2
+.LC21:
+	.string	"CR1"
+	.align 2
+.LC22:
+	.string	"Cr1"
+	.align 2
+.LC23:
+	.string	"cr2"
+	.align 2
+.LC24:
+	.string	"CR2"
+	.align 2
+.LC25:
+	.string	"Cr2"
+	.align 2
+.LC26:
+	.string	"cr3"
+	.align 2
+.LC27:
+	.string	"CR3"
+	.align 2
+.LC28:
+	.string	"Cr3"
+	.align 2
+.LC29:
+	.string	"cr4"
+	.align 2
+.LC30:
+	.string	"CR4"
+	.align 2
+.LC31:
+	.string	"Cr4"
+	.align 2
+.LC32:
+	.string	"cr5"
+	.align 2
+.LC33:
+	.string	"CR5"
+	.align 2
+.LC34:
+	.string	"Cr5"
+	.align 2
+.LC35:
+	.string	"cr6"
+	.align 2
+.LC36:
+	.string	"CR6"
+	.align 2
+.LC37:
+	.string	"Cr6"
+	.align 2
+.LC38:
+	.string	"cr7"
+	.align 2
+.LC39:
+	.string	"CR7"
+	.align 2
+.LC40:
+	.string	"Cr7"
+	.align 2
+.LC41:
+	.string	"crf0"
+	.align 2
+.LC42:
+	.string	"CRF0"
+	.align 2
+.LC43:
+	.string	"Crf0"
+	.align 2
+.LC44:
+	.string	"crf1"
+	.align 2
+.LC45:
+	.string	"CRF1"
+	.align 2
+.LC46:
+	.string	"Crf1"
+	.align 2
+.LC47:
+	.string	"crf2"
+	.align 2
+.LC48:
+	.string	"CRF2"
+	.align 2
+.LC49:
+	.string	"Crf2"
+	.align 2
+.LC50:
+	.string	"crf3"
+	.align 2
+.LC51:
+	.string	"CRF3"
+	.align 2
+.LC52:
+	.string	"Crf3"
+	.align 2
+.LC53:
+	.string	"crf4"
+	.align 2
+.LC54:
+	.string	"CRF4"
+	.align 2
+.LC55:
+	.string	"Crf4"
+	.align 2
+.LC56:
+	.string	"crf5"
+	.align 2
+.LC57:
+	.string	"CRF5"
+	.align 2
+.LC58:
+	.string	"Crf5"
+	.align 2
+.LC59:
+	.string	"crf6"
+	.align 2
+.LC60:
+	.string	"CRF6"
+	.align 2
+.LC61:
+	.string	"Crf6"
+	.align 2
+.LC62:
+	.string	"crf7"
+	.align 2
+.LC63:
+	.string	"CRF7"
+	.align 2
+.LC64:
+	.string	"Crf7"
+	.globl addresses
+	.section	.rodata
+	.align 2
+	.set	.LANCHOR0,. + 0
+	.type	addresses, @object
+	.size	addresses, 252
+addresses:
+	.long	lt
+	.long	LT
+	.long	Lt
+	.long	gt
+	.long	GT
+	.long	Gt
+	.long	eq
+	.long	EQ
+	.long	Eq
+	.long	so
+	.long	SO
+	.long	So
+	.long	un
+	.long	UN
+	.long	Un
+	.long	cr0
+	.long	CR0
+	.long	Cr0
+	.long	cr1
+	.long	CR1
+	.long	Cr1
+	.long	cr2
+	.long	CR2
+	.long	Cr2
+	.long	cr3
+	.long	CR3
+	.long	Cr3
+	.long	cr4
+	.long	CR4
+	.long	Cr4
+	.long	cr5
+	.long	CR5
+	.long	Cr5
+	.long	cr6
+	.long	CR6
+	.long	Cr6
+	.long	cr7
+	.long	CR7
+	.long	Cr7
+	.long	crf0
+	.long	CRF0
+	.long	Crf0
+	.long	crf1
+	.long	CRF1
+	.long	Crf1
+	.long	crf2
+	.long	CRF2
+	.long	Crf2
+	.long	crf3
+	.long	CRF3
+	.long	Crf3
+	.long	crf4
+	.long	CRF4
+	.long	Crf4
+	.long	crf5
+	.long	CRF5
+	.long	Crf5
+	.long	crf6
+	.long	CRF6
+	.long	Crf6
+	.long	crf7
+	.long	CRF7
+	.long	Crf7
+	.type	texts, @object
+	.size	texts, 252
+texts:
+	.long	.LC2
+	.long	.LC3
+	.long	.LC4
+	.long	.LC5
+	.long	.LC6
+	.long	.LC7
+	.long	.LC8
+	.long	.LC9
+	.long	.LC10
+	.long	.LC11
+	.long	.LC12
+	.long	.LC13
+	.long	.LC14
+	.long	.LC15
+	.long	.LC16
+	.long	.LC17
+	.long	.LC18
+	.long	.LC19
+	.long	.LC20
+	.long	.LC21
+	.long	.LC22
+	.long	.LC23
+	.long	.LC24
+	.long	.LC25
+	.long	.LC26
+	.long	.LC27
+	.long	.LC28
+	.long	.LC29
+	.long	.LC30
+	.long	.LC31
+	.long	.LC32
+	.long	.LC33
+	.long	.LC34
+	.long	.LC35
+	.long	.LC36
+	.long	.LC37
+	.long	.LC38
+	.long	.LC39
+	.long	.LC40
+	.long	.LC41
+	.long	.LC42
+	.long	.LC43
+	.long	.LC44
+	.long	.LC45
+	.long	.LC46
+	.long	.LC47
+	.long	.LC48
+	.long	.LC49
+	.long	.LC50
+	.long	.LC51
+	.long	.LC52
+	.long	.LC53
+	.long	.LC54
+	.long	.LC55
+	.long	.LC56
+	.long	.LC57
+	.long	.LC58
+	.long	.LC59
+	.long	.LC60
+	.long	.LC61
+	.long	.LC62
+	.long	.LC63
+	.long	.LC64
+	.ident	"GCC: (Debian 12.2.0-13) 12.2.0"
+	.section	.note.GNU-stack,"",@progbits

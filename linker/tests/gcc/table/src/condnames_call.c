@@ -1,0 +1,2 @@
+#define NAMES "condnames.def"
+#include "names_call.h"

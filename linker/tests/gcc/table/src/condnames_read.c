@@ -1,0 +1,2 @@
+#define NAMES "condnames.def"
+#include "names_read.h"

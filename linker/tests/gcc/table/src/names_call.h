@@ -1,0 +1,30 @@
+/* Calls every function of the list NAMES names, directly and through a
+   table of their addresses; each answers its place in the list. */
+#include "table.h"
+
+#define N(x) int x(void);
+#include NAMES
+#undef N
+
+int (*const functions[])(void) = {
+#define N(x) x,
+#include NAMES
+#undef N
+};
+
+static const char* const texts[] = {
+#define N(x) #x,
+#include NAMES
+#undef N
+};
+
+int main(void) {
+  int faults = 0;
+#define N(x) faults += x() != __COUNTER__ + 1;
+#include NAMES
+#undef N
+  if (faults != 0) Fault("a direct call");
+  for (unsigned i = 0; i < sizeof functions / sizeof functions[0]; ++i)
+    if (functions[i]() != (int)i + 1) faults += Fault(texts[i]);
+  return faults == 0 ? 42 : 1;
+}

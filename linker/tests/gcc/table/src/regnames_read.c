@@ -1,0 +1,2 @@
+#define NAMES "regnames.def"
+#include "names_read.h"

@@ -1,0 +1,379 @@
+// Small programs of our own, each made to meet one kind of thing GCC writes
+// that an assembler or a linker may read wrong (tests/gcc/table/src: C
+// names that are register, condition or directive names, weak aliases,
+// string literals reached with an offset, commons in both orders, packed
+// structures, a nested function, a C++ global with a destructor,
+// constructor priorities, zero-filled data past 16 MB), as GCC compiles
+// them in each variant (tests/gcc/table; ../regenerate remakes it).
+// GNU as and GNU ld build the reference program; then each row assembles
+// the program with GNU as or `vxasm --gnu`, links it with vxld (with and
+// without a command file) or GNU ld, and runs it under qemu-ppc: it must
+// print and end as the reference does, with the same sizes and types for
+// the symbols both links define. A row of a program that uses what the
+// project leaves out on purpose is refused naming it instead. vxasm's
+// objects are also held to GNU as's: the same sections with the same types
+// and flags, the same global symbols with the same binding, type, size and
+// visibility.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fixtures/gnu_tools.h"
+#include "vx/testing/test_support.h"
+
+namespace vx::linker::gcc_table {
+namespace {
+
+using testing::kGnuAs;
+using testing::kGnuLd;
+using testing::kGnuReadelf;
+
+constexpr char kQemu[] = "/usr/bin/qemu-ppc";
+constexpr char kTimeout[] = "/usr/bin/timeout";
+// Seconds any one process may take: a program that loops, or a tool that
+// hangs, fails its row instead of the whole test.
+constexpr char kToolSeconds[] = "120";
+constexpr char kRunSeconds[] = "10";
+
+enum class Route {
+  kGnuAsVxld,
+  kGnuAsVxldCommandFile,
+  kVxasmVxld,
+  kVxasmVxldCommandFile,
+  kVxasmGnuLd,
+  kVxasmObjects,  // vxasm's objects beside GNU as's
+};
+constexpr Route kRoutes[] = {Route::kGnuAsVxld,           Route::kGnuAsVxldCommandFile, Route::kVxasmVxld,
+                             Route::kVxasmVxldCommandFile, Route::kVxasmGnuLd,           Route::kVxasmObjects};
+
+const char* RouteName(Route r) {
+  switch (r) {
+    case Route::kGnuAsVxld: return "GNU as + vxld";
+    case Route::kGnuAsVxldCommandFile: return "GNU as + vxld with a command file";
+    case Route::kVxasmVxld: return "vxasm + vxld";
+    case Route::kVxasmVxldCommandFile: return "vxasm + vxld with a command file";
+    case Route::kVxasmGnuLd: return "vxasm + GNU ld";
+    case Route::kVxasmObjects: return "vxasm's objects";
+  }
+  return "";
+}
+bool ByVxasm(Route r) { return r != Route::kGnuAsVxld && r != Route::kGnuAsVxldCommandFile; }
+
+struct Program {
+  const char* name;
+  std::vector<std::string> files;  // tests/gcc/table/VARIANT/FILE.s, in link order
+  bool names;                      // also compiled with -mregnames
+  // What vxasm's refusal names, for a program that needs what GNU mode
+  // leaves out on purpose; empty when it must assemble.
+  const char* refusal;
+};
+
+const Program kPrograms[] = {
+    {"register names as functions", {"regnames_fn", "regnames_call"}, true, ""},
+    {"register names as variables", {"regnames_var", "regnames_read"}, true, ""},
+    {"condition names as functions", {"condnames_fn", "condnames_call"}, true, ""},
+    {"condition names as variables", {"condnames_var", "condnames_read"}, true, ""},
+    {"weak definitions and aliases", {"weak_a", "weak_b"}, false, ""},
+    {"strings with offsets", {"strings_a", "strings_b", "strings_c"}, false, ""},
+    {"commons", {"commons_a", "commons_b"}, false, ""},
+    {"commons in the other order", {"commons_b", "commons_a"}, false, ""},
+    {"packed structures", {"packed"}, false, ""},
+    {"nested function", {"nested", "trampoline"}, false, ""},
+    {"C++ destructor", {"dtor", "dtor_exit"}, false, ""},
+    {"C++ with exceptions", {"dtor_exceptions", "dtor_exit"}, false, "-fno-exceptions"},
+    {"constructor priorities", {"prio_marks", "prio"}, false, ""},
+    {"zero-filled data", {"bigzero"}, false, ""},
+};
+
+const char* const kVariants[] = {"O2", "eabi", "sections", "regnames"};
+
+// Rows that fail today, each with what it waits for. The test passes over
+// them (saying so), and says when one passes, so that its mark goes.
+struct KnownFault {
+  const char* program;  // a name of kPrograms
+  const char* variant;  // "" for every variant
+  std::vector<Route> routes;
+  const char* why;
+};
+const std::vector<Route> kByVxasm = {Route::kVxasmVxld, Route::kVxasmVxldCommandFile, Route::kVxasmGnuLd,
+                                     Route::kVxasmObjects};
+const KnownFault kKnownFaults[] = {
+};
+
+const KnownFault* FindKnownFault(const std::string& program, const std::string& variant, Route route) {
+  for (const KnownFault& k : kKnownFaults)
+    if (program == k.program && (*k.variant == 0 || variant == k.variant) &&
+        std::find(k.routes.begin(), k.routes.end(), route) != k.routes.end())
+      return &k;
+  return nullptr;
+}
+
+// Each output section on a page of its own, as a Linux loader wants
+// (examples/own/own.lcf), with room for the largest program's zero fill.
+constexpr char kCommandFile[] =
+    "MEMORY { ram : origin = 0x10000000, length = 0x08000000 }\n"
+    "SECTIONS {\n"
+    "  GROUP : {\n"
+    "    .text ALIGN(0x1000) : {}\n"
+    "    .rodata ALIGN(0x1000) : {}\n"
+    "    .init_array ALIGN(0x1000) : {}\n"
+    "    .data ALIGN(0x1000) : {}\n"
+    "    .sdata ALIGN(0x1000) : {}\n"
+    "    .sdata2 ALIGN(0x1000) : {}\n"
+    "    .sbss ALIGN(0x1000) : {}\n"
+    "    .bss ALIGN(0x1000) : {}\n"
+    "  } > ram\n"
+    "}\n";
+
+struct Outcome {
+  bool ok = false;
+  std::string detail;  // what went wrong
+};
+
+// One program in one variant: its folder, and the outcome of each route.
+struct Case {
+  const Program* program;
+  std::string variant;
+  std::filesystem::path folder;
+  std::map<Route, Outcome> outcomes;
+  std::string broken;  // the reference build itself failed
+};
+
+vx::testing::ProgramResult Run(const std::filesystem::path& folder, const char* seconds,
+                               std::vector<std::string> args) {
+  args.insert(args.begin(), {kTimeout, "-s", "KILL", seconds});
+  return vx::testing::RunProgram(args, folder);
+}
+
+std::string Describe(const vx::testing::ProgramResult& r) {
+  return "exit " + std::to_string(r.exitCode) + (r.out.empty() ? "" : ", printed \"" + r.out + "\"") +
+         (r.err.empty() ? "" : ", said \"" + r.err + "\"");
+}
+
+// name -> what GNU readelf says of a symbol, for the global and weak
+// symbols of an ELF file (with `definedOnly`, only those it defines).
+std::map<std::string, std::string> Symbols(const std::filesystem::path& folder, const std::string& file,
+                                           bool withSize, bool definedOnly) {
+  std::map<std::string, std::string> out;
+  auto r = vx::testing::RunProgram({kGnuReadelf, "-sW", file}, folder);
+  std::regex row(R"(^\s*\d+: [0-9a-f]+\s+(\d+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)$)");
+  std::istringstream lines(r.out);
+  for (std::string l; std::getline(lines, l);) {
+    std::smatch m;
+    if (!std::regex_search(l, m, row)) continue;
+    const std::string bind = m[3].str();
+    if (bind != "GLOBAL" && bind != "WEAK") continue;
+    const bool defined = m[5].str() != "UND";
+    if (definedOnly && !defined) continue;
+    std::string d = m[2].str() + " " + (definedOnly ? "" : bind + " " + m[4].str() + " ");
+    if (withSize) d += "size " + m[1].str();
+    if (!definedOnly) d += defined ? " defined" : " undefined";
+    out[m[6].str()] = d;
+  }
+  return out;
+}
+
+// name -> "TYPE FLAGS" of each section GNU readelf lists, but the tables
+// that only say how the rest is laid out.
+std::map<std::string, std::string> Sections(const std::filesystem::path& folder, const std::string& file) {
+  std::map<std::string, std::string> out;
+  auto r = vx::testing::RunProgram({kGnuReadelf, "-SW", file}, folder);
+  std::regex row(R"(\]\s+(\S+)\s+(\S+)\s+[0-9a-f]{8}\s+[0-9a-f]+\s+[0-9a-f]+\s+[0-9a-f]+\s+([A-Z]*)\s+\d+)");
+  std::istringstream lines(r.out);
+  for (std::string l; std::getline(lines, l);) {
+    std::smatch m;
+    if (!std::regex_search(l, m, row)) continue;
+    const std::string name = m[1].str();
+    if (name == ".symtab" || name == ".strtab" || name == ".shstrtab" || name == ".group" ||
+        name.starts_with(".rela"))
+      continue;
+    out[name] = m[2].str() + " " + m[3].str();
+  }
+  return out;
+}
+
+// Where `other` differs from `reference`: every name of the reference with
+// the same description, and (with `extra`) no name more.
+std::string Differences(const std::map<std::string, std::string>& reference,
+                        const std::map<std::string, std::string>& other, bool extra) {
+  std::string out;
+  for (const auto& [name, what] : reference) {
+    auto it = other.find(name);
+    if (it == other.end())
+      out += name + ": missing; ";
+    else if (it->second != what)
+      out += name + ": " + it->second + " where GNU has " + what + "; ";
+  }
+  if (extra)
+    for (const auto& [name, what] : other)
+      if (!reference.contains(name)) out += name + ": " + what + " that GNU has not; ";
+  return out;
+}
+
+// Only the symbols both links define: each linker adds its own.
+std::string OutputSymbolDifferences(const std::map<std::string, std::string>& reference,
+                                    const std::map<std::string, std::string>& other) {
+  std::map<std::string, std::string> common;
+  for (const auto& [name, what] : reference)
+    if (other.contains(name)) common[name] = what;
+  return Differences(common, other, false);
+}
+
+class Runner {
+ public:
+  Runner(const std::filesystem::path& table, const std::filesystem::path& gcc) : table_(table), gcc_(gcc) {}
+
+  void RunCase(Case& c) const {
+    const std::filesystem::path& f = c.folder;
+    std::filesystem::create_directories(f / "gnu");
+    std::filesystem::create_directories(f / "vx");
+    // The hand-written start-up and end mark, by GNU as for every route.
+    std::vector<std::string> gnuObjects, vxObjects;
+    const std::string start = (f / "start.o").string(), end = (f / "end.o").string();
+    for (const auto& [source, object] : {std::pair{gcc_ / "start.s", start}, std::pair{gcc_ / "end.s", end}}) {
+      auto r = Run(f, kToolSeconds, {kGnuAs, "-o", object, source.string()});
+      if (r.exitCode != 0) return void(c.broken = "GNU as " + source.string() + ": " + Describe(r));
+    }
+    std::string vxasmRefusal;
+    for (const std::string& file : c.program->files) {
+      const std::string source = (table_ / c.variant / (file + ".s")).string();
+      const std::string gnu = (f / "gnu" / (file + ".o")).string();
+      const std::string vx = (f / "vx" / (file + ".o")).string();
+      auto r = Run(f, kToolSeconds, {kGnuAs, "-o", gnu, source});
+      if (r.exitCode != 0) return void(c.broken = "GNU as " + source + ": " + Describe(r));
+      gnuObjects.push_back(gnu);
+      r = Run(f, kToolSeconds, {VXASM_PROGRAM, "--gnu", source, "-o", vx});
+      if (r.exitCode != 0 && vxasmRefusal.empty()) vxasmRefusal = file + ".s: " + Describe(r);
+      if (r.exitCode == 0 && !r.err.empty() && vxasmRefusal.empty())
+        vxasmRefusal = file + ".s assembled with a word: " + Describe(r);
+      vxObjects.push_back(vx);
+    }
+    auto withEnds = [&](std::vector<std::string> objects) {
+      objects.insert(objects.begin(), start);
+      objects.push_back(end);
+      return objects;
+    };
+    // The reference: GNU as and GNU ld.
+    const std::string reference = (f / "gnu.elf").string();
+    {
+      std::vector<std::string> args{kGnuLd, "-o", reference};
+      for (const std::string& o : withEnds(gnuObjects)) args.push_back(o);
+      auto r = Run(f, kToolSeconds, args);
+      if (r.exitCode != 0) return void(c.broken = "GNU ld: " + Describe(r));
+    }
+    const auto expected = Run(f, kRunSeconds, {kQemu, reference});
+    if (expected.exitCode != 42) return void(c.broken = "GNU's build: " + Describe(expected));
+    const auto referenceSymbols = Symbols(f, reference, true, true);
+    std::filesystem::path commandFile = f / "table.lcf";
+    std::ofstream(commandFile) << kCommandFile;
+
+    for (Route route : kRoutes) {
+      Outcome& o = c.outcomes[route];
+      const bool vxasm = ByVxasm(route);
+      if (vxasm && *c.program->refusal != 0) {
+        o.ok = vxasmRefusal.find(c.program->refusal) != std::string::npos;
+        o.detail = vxasmRefusal.empty() ? "vxasm took it: refusal naming " + std::string(c.program->refusal) +
+                                              " expected"
+                                        : "refused otherwise: " + vxasmRefusal;
+        continue;
+      }
+      if (vxasm && !vxasmRefusal.empty()) {
+        o.detail = "vxasm --gnu " + vxasmRefusal;
+        continue;
+      }
+      if (route == Route::kVxasmObjects) {
+        for (size_t i = 0; i < gnuObjects.size(); ++i) {
+          std::string d = Differences(Sections(f, gnuObjects[i]), Sections(f, vxObjects[i]), false) +
+                          Differences(Symbols(f, gnuObjects[i], true, false),
+                                      Symbols(f, vxObjects[i], true, false), true);
+          if (!d.empty()) o.detail += c.program->files[i] + ".o: " + d;
+        }
+        o.ok = o.detail.empty();
+        continue;
+      }
+      const std::string output = (f / (std::string("r") + std::to_string(static_cast<int>(route)) + ".elf")).string();
+      std::vector<std::string> args;
+      if (route == Route::kVxasmGnuLd)
+        args = {kGnuLd, "-o", output};
+      else
+        args = {VXLD_PROGRAM, "-o", output};
+      for (const std::string& obj : withEnds(vxasm ? vxObjects : gnuObjects)) args.push_back(obj);
+      if (route == Route::kGnuAsVxldCommandFile || route == Route::kVxasmVxldCommandFile)
+        args.push_back(commandFile.string());
+      auto link = Run(f, kToolSeconds, args);
+      if (link.exitCode != 0) {
+        o.detail = "link refused: " + Describe(link);
+        continue;
+      }
+      ::chmod(output.c_str(), 0755);
+      auto run = Run(f, kRunSeconds, {kQemu, output});
+      if (run.exitCode != expected.exitCode || run.out != expected.out) {
+        o.detail = "ran with " + Describe(run) + " where GNU's build ends with " + Describe(expected);
+        continue;
+      }
+      const std::string d = OutputSymbolDifferences(referenceSymbols, Symbols(f, output, true, true));
+      if (!d.empty()) {
+        o.detail = "symbols: " + d;
+        continue;
+      }
+      o.ok = true;
+    }
+  }
+
+ private:
+  std::filesystem::path table_;
+  std::filesystem::path gcc_;
+};
+
+TEST(GccOutputTable, EveryRowRunsAsGnusBuildOrIsRefusedNamingWhatIsLeftOut) {
+  if (::access(kQemu, X_OK) != 0) GTEST_SKIP() << "qemu-ppc is not installed";
+  if (!testing::HaveGnuTools()) GTEST_SKIP() << "GNU binutils for PowerPC are not installed";
+  const std::filesystem::path gcc = std::filesystem::path(__FILE__).parent_path() / "gcc";
+  vx::testing::ScratchFolder scratch;
+  std::vector<Case> cases;
+  for (const char* variant : kVariants)
+    for (const Program& p : kPrograms) {
+      if (std::string(variant) == "regnames" && !p.names) continue;
+      cases.push_back({&p, variant, scratch.path() / ("case" + std::to_string(cases.size())), {}, {}});
+    }
+  // The cases side by side, each in a folder of its own.
+  const Runner runner(gcc / "table", gcc);
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 3; ++i)
+    workers.emplace_back([&] {
+      for (size_t at; (at = next++) < cases.size();) runner.RunCase(cases[at]);
+    });
+  for (std::thread& w : workers) w.join();
+
+  for (const Case& c : cases) {
+    const std::string row = std::string(c.program->name) + ", " + c.variant;
+    EXPECT_EQ(c.broken, "") << row << ": the reference build fails";
+    for (const auto& [route, o] : c.outcomes) {
+      const KnownFault* known = FindKnownFault(c.program->name, c.variant, route);
+      const std::string what = row + ", " + RouteName(route);
+      if (o.ok && known != nullptr)
+        std::printf("passes now, remove its known-fault mark: %s (%s)\n", what.c_str(), known->why);
+      else if (!o.ok && known != nullptr)
+        std::printf("known fault: %s (%s): %s\n", what.c_str(), known->why, o.detail.c_str());
+      else
+        EXPECT_TRUE(o.ok) << what << ": " << o.detail;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx::linker::gcc_table
