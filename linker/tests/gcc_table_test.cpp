@@ -108,9 +108,33 @@ struct KnownFault {
   std::vector<Route> routes;
   const char* why;
 };
-const std::vector<Route> kByVxasm = {Route::kVxasmVxld, Route::kVxasmVxldCommandFile, Route::kVxasmGnuLd,
-                                     Route::kVxasmObjects};
+using enum Route;
+const std::vector<Route> kByVxasm = {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd, kVxasmObjects};
+const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld, kVxasmVxldCommandFile};
+const std::vector<Route> kByVxldWithoutCommandFile = {kGnuAsVxld, kVxasmVxld};
 const KnownFault kKnownFaults[] = {
+    {"register names as functions", "", kByVxasm, "vxasm: a register or directive name is no C name"},
+    {"register names as variables", "", kByVxasm, "vxasm: a register or directive name is no C name"},
+    {"condition names as functions", "", kByVxasm, "vxasm: a condition name is a constant everywhere"},
+    {"condition names as variables", "", kByVxasm, "vxasm: a condition name is a constant everywhere"},
+    {"weak definitions and aliases", "", kByVxld, "vxld: a losing weak definition without .size takes the code after it"},
+    {"weak definitions and aliases", "", {kVxasmGnuLd, kVxasmObjects},
+     "vxasm: a .set alias gets no type or size"},
+    {"strings with offsets", "", {kVxasmGnuLd}, "vxasm: a merge section's label plus an offset is written section-relative"},
+    {"strings with offsets", "", {kVxasmObjects}, "vxasm: a section's name as an operand is an undefined global"},
+    {"commons", "O2", kByVxld, "vxld: a common defined in another file is multiply-defined"},
+    {"commons", "sections", kByVxld, "vxld: a common defined in another file is multiply-defined"},
+    {"commons in the other order", "O2", kByVxld, "vxld: a common defined in another file is multiply-defined"},
+    {"commons in the other order", "sections", kByVxld, "vxld: a common defined in another file is multiply-defined"},
+    {"commons", "eabi", kByVxld, "vxld: small-data commons are refused (relocation 109)"},
+    {"commons in the other order", "eabi", kByVxld, "vxld: small-data commons are refused (relocation 109)"},
+    {"packed structures", "", kByVxasm, "vxasm: no .4byte"},
+    {"nested function", "", kByVxldWithoutCommandFile, "vxld: an executable-stack note is taken for a compressed section"},
+    {"C++ destructor", "", kByVxasm, "vxasm: no .hidden"},
+    {"C++ with exceptions", "", kByVxasm, "vxasm: the unwind-table refusal does not name -fno-exceptions"},
+    {"constructor priorities", "", kByVxld, "vxld: prioritized constructor tables are not sorted by priority"},
+    {"constructor priorities", "", {kVxasmObjects}, "vxasm: .init_array.NNNNN is not typed INIT_ARRAY"},
+    {"zero-filled data", "", kByVxasm, "vxasm: zero fill over 16 MB is refused"},
 };
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant, Route route) {
@@ -132,8 +156,9 @@ constexpr char kCommandFile[] =
     "    .init_array ALIGN(0x1000) : {}\n"
     "    .data ALIGN(0x1000) : {}\n"
     "    .sdata ALIGN(0x1000) : {}\n"
-    "    .sdata2 ALIGN(0x1000) : {}\n"
     "    .sbss ALIGN(0x1000) : {}\n"
+    "    .sdata2 ALIGN(0x1000) : {}\n"
+    "    .sbss2 ALIGN(0x1000) : {}\n"
     "    .bss ALIGN(0x1000) : {}\n"
     "  } > ram\n"
     "}\n";
@@ -158,9 +183,21 @@ vx::testing::ProgramResult Run(const std::filesystem::path& folder, const char* 
   return vx::testing::RunProgram(args, folder);
 }
 
+// The start of a long text: a refusal's first lines say enough.
+std::string Cut(const std::string& text) { return text.size() <= 300 ? text : text.substr(0, 300) + "..."; }
+
+// A tool's lines that say "error", when it has such, ahead of its warnings.
+std::string Errors(const std::string& text) {
+  std::string errors;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);)
+    if (l.find("error") != std::string::npos) errors += l + "\n";
+  return errors.empty() ? text : errors;
+}
+
 std::string Describe(const vx::testing::ProgramResult& r) {
-  return "exit " + std::to_string(r.exitCode) + (r.out.empty() ? "" : ", printed \"" + r.out + "\"") +
-         (r.err.empty() ? "" : ", said \"" + r.err + "\"");
+  return "exit " + std::to_string(r.exitCode) + (r.out.empty() ? "" : ", printed \"" + Cut(Errors(r.out)) + "\"") +
+         (r.err.empty() ? "" : ", said \"" + Cut(Errors(r.err)) + "\"");
 }
 
 // name -> what GNU readelf says of a symbol, for the global and weak
@@ -191,7 +228,7 @@ std::map<std::string, std::string> Symbols(const std::filesystem::path& folder, 
 std::map<std::string, std::string> Sections(const std::filesystem::path& folder, const std::string& file) {
   std::map<std::string, std::string> out;
   auto r = vx::testing::RunProgram({kGnuReadelf, "-SW", file}, folder);
-  std::regex row(R"(\]\s+(\S+)\s+(\S+)\s+[0-9a-f]{8}\s+[0-9a-f]+\s+[0-9a-f]+\s+[0-9a-f]+\s+([A-Z]*)\s+\d+)");
+  std::regex row(R"(\]\s+(\S+)\s+(\S+)\s+[0-9a-f]{8}\s+[0-9a-f]+\s+([0-9a-f]+)\s+[0-9a-f]+\s+([A-Z]*)\s+\d+)");
   std::istringstream lines(r.out);
   for (std::string l; std::getline(lines, l);) {
     std::smatch m;
@@ -200,7 +237,10 @@ std::map<std::string, std::string> Sections(const std::filesystem::path& folder,
     if (name == ".symtab" || name == ".strtab" || name == ".shstrtab" || name == ".group" ||
         name.starts_with(".rela"))
       continue;
-    out[name] = m[2].str() + " " + m[3].str();
+    // GNU as opens these three in every object, empty or not.
+    if ((name == ".text" || name == ".data" || name == ".bss") && std::stoul(m[3].str(), nullptr, 16) == 0)
+      continue;
+    out[name] = m[2].str() + " " + m[4].str();
   }
   return out;
 }
@@ -299,7 +339,7 @@ class Runner {
           std::string d = Differences(Sections(f, gnuObjects[i]), Sections(f, vxObjects[i]), false) +
                           Differences(Symbols(f, gnuObjects[i], true, false),
                                       Symbols(f, vxObjects[i], true, false), true);
-          if (!d.empty()) o.detail += c.program->files[i] + ".o: " + d;
+          if (!d.empty()) o.detail += c.program->files[i] + ".o: " + Cut(d);
         }
         o.ok = o.detail.empty();
         continue;
@@ -326,7 +366,7 @@ class Runner {
       }
       const std::string d = OutputSymbolDifferences(referenceSymbols, Symbols(f, output, true, true));
       if (!d.empty()) {
-        o.detail = "symbols: " + d;
+        o.detail = "symbols: " + Cut(d);
         continue;
       }
       o.ok = true;

@@ -8,13 +8,15 @@
 	.type	Late, @function
 Late:
 	lis 10,.LANCHOR0@ha
+	lwz 9,.LANCHOR0@l(10)
+	la 8,.LANCHOR0@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	add 8,8,9
 	li 7,99
-	lwz 8,.LANCHOR0@l(10)
-	la 9,.LANCHOR0@l(10)
-	addi 6,8,1
-	add 9,9,8
-	stw 6,.LANCHOR0@l(10)
-	stb 7,4(9)
+	addi 9,9,1
+	stb 7,4(8)
+	stw 9,.LANCHOR0@l(10)
 	blr
 	.size	Late,.-Late
 	.section	.init_array.65000,"aw"
@@ -25,13 +27,15 @@ Late:
 	.type	Plain, @function
 Plain:
 	lis 10,.LANCHOR0@ha
+	lwz 9,.LANCHOR0@l(10)
+	la 8,.LANCHOR0@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	add 8,8,9
 	li 7,100
-	lwz 8,.LANCHOR0@l(10)
-	la 9,.LANCHOR0@l(10)
-	addi 6,8,1
-	add 9,9,8
-	stw 6,.LANCHOR0@l(10)
-	stb 7,4(9)
+	addi 9,9,1
+	stb 7,4(8)
+	stw 9,.LANCHOR0@l(10)
 	blr
 	.size	Plain,.-Plain
 	.section	.init_array,"aw"
@@ -42,13 +46,15 @@ Plain:
 	.type	Early, @function
 Early:
 	lis 10,.LANCHOR0@ha
+	lwz 9,.LANCHOR0@l(10)
+	la 8,.LANCHOR0@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	add 8,8,9
 	li 7,97
-	lwz 8,.LANCHOR0@l(10)
-	la 9,.LANCHOR0@l(10)
-	addi 6,8,1
-	add 9,9,8
-	stw 6,.LANCHOR0@l(10)
-	stb 7,4(9)
+	addi 9,9,1
+	stb 7,4(8)
+	stw 9,.LANCHOR0@l(10)
 	blr
 	.size	Early,.-Early
 	.section	.init_array.00101,"aw"
@@ -59,13 +65,15 @@ Early:
 	.type	Middle, @function
 Middle:
 	lis 10,.LANCHOR0@ha
+	lwz 9,.LANCHOR0@l(10)
+	la 8,.LANCHOR0@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	add 8,8,9
 	li 7,98
-	lwz 8,.LANCHOR0@l(10)
-	la 9,.LANCHOR0@l(10)
-	addi 6,8,1
-	add 9,9,8
-	stw 6,.LANCHOR0@l(10)
-	stb 7,4(9)
+	addi 9,9,1
+	stb 7,4(8)
+	stw 9,.LANCHOR0@l(10)
 	blr
 	.size	Middle,.-Middle
 	.section	.init_array.00300,"aw"
@@ -81,14 +89,14 @@ Middle:
 	.type	main, @function
 main:
 	lis 10,prioritized_begin@ha
-	lis 9,__ctor_table_begin@ha
+	lis 9,prioritized_end@ha
 	la 10,prioritized_begin@l(10)
-	la 9,__ctor_table_begin@l(9)
+	la 9,prioritized_end@l(9)
 	cmplw 0,10,9
 	stwu 1,-32(1)
 	mflr 0
 	stw 0,36(1)
-	bge- 0,.L7
+	bge- 0,.L15
 	stw 29,20(1)
 	addi 29,9,-1
 	subf 29,10,29
@@ -98,14 +106,14 @@ main:
 	addi 31,29,1
 	addi 30,10,-4
 	andi. 9,31,0x1
-	beq- 0,.L8
+	beq- 0,.L14
 	lwz 9,0(10)
 	mr 30,10
 	mtctr 9
 	bctrl
 	mr. 31,29
-	beq- 0,.L25
-.L8:
+	beq- 0,.L35
+.L14:
 	lwz 9,4(30)
 	addi 29,30,4
 	addi 31,31,-1
@@ -116,39 +124,36 @@ main:
 	mtctr 9
 	bctrl
 	addic. 31,31,-1
-	bne+ 0,.L8
-.L25:
+	bne+ 0,.L14
+.L35:
 	lwz 29,20(1)
 	lwz 30,24(1)
 	lwz 31,28(1)
-.L7:
-	lis 10,.LANCHOR0@ha
-	lwz 9,.LANCHOR0@l(10)
-	la 10,.LANCHOR0@l(10)
-	cmpwi 0,9,4
-	bne- 0,.L9
-	lbz 8,4(10)
-	cmpwi 0,8,100
-	beq- 0,.L26
-.L9:
-	cmpwi 0,9,3
-	bgt- 0,.L27
-.L11:
-	add 9,10,9
-	li 8,0
-	stb 8,4(9)
+.L15:
+	lis 9,.LANCHOR0@ha
+	lwz 8,.LANCHOR0@l(9)
+	la 9,.LANCHOR0@l(9)
+	lbz 10,4(9)
+	cmpwi 0,8,4
+	rlwinm 10,10,0,0xff
+	bne- 0,.L12
+	cmpwi 0,10,100
+	beq- 0,.L36
+.L12:
+	cmpwi 0,10,0
 	lis 4,.LANCHOR0+4@ha
-	li 5,0
 	la 4,.LANCHOR0+4@l(4)
-	lbz 9,4(10)
-	cmpwi 0,9,0
-	beq- 0,.L12
-.L13:
+	li 5,0
+	beq- 0,.L17
+.L16:
+	lis 4,.LANCHOR0+4@ha
+	la 4,.LANCHOR0+4@l(4)
+.L19:
 	addi 5,5,1
 	lbzx 9,4,5
 	cmpwi 0,9,0
-	bne+ 0,.L13
-.L12:
+	bne+ 0,.L19
+.L17:
 	li 3,1
 	bl sys_write
 	lis 4,.LC0@ha
@@ -157,26 +162,24 @@ main:
 	li 3,1
 	bl sys_write
 	li 3,1
-.L6:
+.L10:
 	lwz 0,36(1)
 	addi 1,1,32
 	mtlr 0
 	blr
-.L27:
-	li 9,3
-	b .L11
-.L26:
-	lbz 8,5(10)
-	cmpwi 0,8,97
-	bne+ 0,.L9
-	lbz 8,6(10)
-	cmpwi 0,8,98
-	bne+ 0,.L9
-	lbz 8,7(10)
+.L36:
+	lbz 10,5(9)
+	li 5,0
+	cmpwi 0,10,97
+	bne+ 0,.L16
+	lbz 10,6(9)
+	cmpwi 0,10,98
+	bne+ 0,.L16
+	lbz 9,7(9)
 	li 3,42
-	cmpwi 0,8,99
-	bne+ 0,.L9
-	b .L6
+	cmpwi 0,9,99
+	bne+ 0,.L16
+	b .L10
 	.size	main,.-main
 	.section	".bss"
 	.align 2
@@ -186,8 +189,8 @@ main:
 at:
 	.zero	4
 	.type	order, @object
-	.size	order, 4
+	.size	order, 8
 order:
-	.zero	4
+	.zero	8
 	.ident	"GCC: (Debian 12.2.0-13) 12.2.0"
 	.section	.note.GNU-stack,"",@progbits

@@ -7,6 +7,9 @@
 	        .section .init_array.00000,"aw"
         .globl  prioritized_begin
 prioritized_begin:
+        .section .init_array.99999,"aw"
+        .globl  prioritized_end
+prioritized_end:
 
 	.ident	"GCC: (Debian 12.2.0-13) 12.2.0"
 	.section	.note.GNU-stack,"",@progbits

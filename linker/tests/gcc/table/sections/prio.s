@@ -8,12 +8,14 @@
 	.type	Late, @function
 Late:
 	lis 10,at@ha
-	lis 9,order@ha
-	lwz 8,at@l(10)
-	la 9,order@l(9)
+	lwz 9,at@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	lis 8,order@ha
 	li 6,99
-	addi 7,8,1
-	stbx 6,9,8
+	la 8,order@l(8)
+	addi 7,9,1
+	stbx 6,8,9
 	stw 7,at@l(10)
 	blr
 	.size	Late,.-Late
@@ -25,12 +27,14 @@ Late:
 	.type	Plain, @function
 Plain:
 	lis 10,at@ha
-	lis 9,order@ha
-	lwz 8,at@l(10)
-	la 9,order@l(9)
+	lwz 9,at@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	lis 8,order@ha
 	li 6,100
-	addi 7,8,1
-	stbx 6,9,8
+	la 8,order@l(8)
+	addi 7,9,1
+	stbx 6,8,9
 	stw 7,at@l(10)
 	blr
 	.size	Plain,.-Plain
@@ -42,12 +46,14 @@ Plain:
 	.type	Early, @function
 Early:
 	lis 10,at@ha
-	lis 9,order@ha
-	lwz 8,at@l(10)
-	la 9,order@l(9)
+	lwz 9,at@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	lis 8,order@ha
 	li 6,97
-	addi 7,8,1
-	stbx 6,9,8
+	la 8,order@l(8)
+	addi 7,9,1
+	stbx 6,8,9
 	stw 7,at@l(10)
 	blr
 	.size	Early,.-Early
@@ -59,12 +65,14 @@ Early:
 	.type	Middle, @function
 Middle:
 	lis 10,at@ha
-	lis 9,order@ha
-	lwz 8,at@l(10)
-	la 9,order@l(9)
+	lwz 9,at@l(10)
+	cmpwi 0,9,6
+	bgtlr- 0
+	lis 8,order@ha
 	li 6,98
-	addi 7,8,1
-	stbx 6,9,8
+	la 8,order@l(8)
+	addi 7,9,1
+	stbx 6,8,9
 	stw 7,at@l(10)
 	blr
 	.size	Middle,.-Middle
@@ -81,14 +89,14 @@ Middle:
 	.type	main, @function
 main:
 	lis 10,prioritized_begin@ha
-	lis 9,__ctor_table_begin@ha
+	lis 9,prioritized_end@ha
 	la 10,prioritized_begin@l(10)
-	la 9,__ctor_table_begin@l(9)
+	la 9,prioritized_end@l(9)
 	cmplw 0,10,9
 	stwu 1,-32(1)
 	mflr 0
 	stw 0,36(1)
-	bge- 0,.L7
+	bge- 0,.L15
 	stw 29,20(1)
 	addi 29,9,-1
 	subf 29,10,29
@@ -98,14 +106,14 @@ main:
 	addi 31,29,1
 	addi 30,10,-4
 	andi. 9,31,0x1
-	beq- 0,.L8
+	beq- 0,.L14
 	lwz 9,0(10)
 	mr 30,10
 	mtctr 9
 	bctrl
 	mr. 31,29
-	beq- 0,.L27
-.L8:
+	beq- 0,.L35
+.L14:
 	lwz 9,4(30)
 	addi 29,30,4
 	addi 31,31,-1
@@ -116,38 +124,32 @@ main:
 	mtctr 9
 	bctrl
 	addic. 31,31,-1
-	bne+ 0,.L8
-.L27:
+	bne+ 0,.L14
+.L35:
 	lwz 29,20(1)
 	lwz 30,24(1)
 	lwz 31,28(1)
-.L7:
-	lis 9,at@ha
-	lis 10,order@ha
-	lwz 9,at@l(9)
-	la 4,order@l(10)
-	cmpwi 0,9,4
-	bne- 0,.L9
-	lbz 8,order@l(10)
-	la 4,order@l(10)
-	cmpwi 0,8,100
-	beq- 0,.L28
-.L9:
-	cmpwi 0,9,3
-	bgt- 0,.L29
-.L11:
-	li 8,0
-	li 5,0
-	stbx 8,4,9
-	lbz 9,order@l(10)
+.L15:
+	lis 10,at@ha
+	lis 9,order@ha
+	lwz 10,at@l(10)
+	la 4,order@l(9)
+	lbz 9,order@l(9)
+	cmpwi 0,10,4
+	rlwinm 9,9,0,0xff
+	bne- 0,.L12
+	cmpwi 0,9,100
+	beq- 0,.L36
+.L12:
 	cmpwi 0,9,0
-	beq- 0,.L12
-.L13:
+	li 5,0
+	beq- 0,.L17
+.L19:
 	addi 5,5,1
 	lbzx 9,4,5
 	cmpwi 0,9,0
-	bne+ 0,.L13
-.L12:
+	bne+ 0,.L19
+.L17:
 	li 3,1
 	bl sys_write
 	lis 4,.LC0@ha
@@ -156,26 +158,24 @@ main:
 	li 3,1
 	bl sys_write
 	li 3,1
-.L6:
+.L10:
 	lwz 0,36(1)
 	addi 1,1,32
 	mtlr 0
 	blr
-.L29:
-	li 9,3
-	b .L11
-.L28:
-	lbz 8,1(4)
-	cmpwi 0,8,97
-	bne+ 0,.L9
-	lbz 8,2(4)
-	cmpwi 0,8,98
-	bne+ 0,.L9
-	lbz 8,3(4)
+.L36:
+	lbz 9,1(4)
+	li 5,0
+	cmpwi 0,9,97
+	bne+ 0,.L19
+	lbz 9,2(4)
+	cmpwi 0,9,98
+	bne+ 0,.L19
+	lbz 9,3(4)
 	li 3,42
-	cmpwi 0,8,99
-	bne+ 0,.L9
-	b .L6
+	cmpwi 0,9,99
+	bne+ 0,.L19
+	b .L10
 	.size	main,.-main
 	.section	.bss.at,"aw",@nobits
 	.align 2
@@ -186,8 +186,8 @@ at:
 	.section	.bss.order,"aw",@nobits
 	.align 2
 	.type	order, @object
-	.size	order, 4
+	.size	order, 8
 order:
-	.zero	4
+	.zero	8
 	.ident	"GCC: (Debian 12.2.0-13) 12.2.0"
 	.section	.note.GNU-stack,"",@progbits

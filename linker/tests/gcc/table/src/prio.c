@@ -3,27 +3,29 @@
    their priorities. The start-up code runs the one without before main. */
 #include "table.h"
 
-static char order[4];
+static char order[8];  /* the constructors in the order they ran */
 static int at;
 
-__attribute__((constructor(65000))) static void Late(void) { order[at++] = 'c'; }
-__attribute__((constructor)) static void Plain(void) { order[at++] = 'd'; }
-__attribute__((constructor(101))) static void Early(void) { order[at++] = 'a'; }
-__attribute__((constructor(300))) static void Middle(void) { order[at++] = 'b'; }
+static void Ran(char which) {
+  if (at < 7) order[at++] = which;
+}
 
-/* The constructors of the prioritized tables, which GNU ld places before
-   those without a priority and so before the start-up code's first mark;
-   prio_marks.c's word opens them. */
+__attribute__((constructor(65000))) static void Late(void) { Ran('c'); }
+__attribute__((constructor)) static void Plain(void) { Ran('d'); }
+__attribute__((constructor(101))) static void Early(void) { Ran('a'); }
+__attribute__((constructor(300))) static void Middle(void) { Ran('b'); }
+
+/* A link sorts the prioritized tables by their priorities, apart from
+   those without one, which the start-up code runs; prio_marks.c's words
+   mark where they start and end. */
 typedef void (*Constructor)(void);
 extern Constructor prioritized_begin[];
-extern Constructor __ctor_table_begin[];
+extern Constructor prioritized_end[];
 
 int main(void) {
   int faults = 0;
-  for (Constructor* c = prioritized_begin; c < __ctor_table_begin; ++c) (*c)();
-  if (at != 4 || order[0] != 'd' || order[1] != 'a' || order[2] != 'b' || order[3] != 'c') {
-    order[at < 4 ? at : 3] = 0;
+  for (Constructor* c = prioritized_begin; c < prioritized_end; ++c) (*c)();
+  if (at != 4 || order[0] != 'd' || order[1] != 'a' || order[2] != 'b' || order[3] != 'c')
     faults += Fault(order);
-  }
   return faults == 0 ? 42 : 1;
 }
