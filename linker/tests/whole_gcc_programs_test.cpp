@@ -9,8 +9,8 @@
 // the program with GNU as or `vxasm --gnu`, links it with vxld (with and
 // without a command file) or GNU ld, and runs it under qemu-ppc: it must
 // print and end as the reference does, with the same sizes and types for
-// the symbols both links define. A row of a program that uses what the
-// project leaves out on purpose is refused naming it instead. vxasm's
+// the symbols both links define, or, for a program that uses what the
+// project leaves out on purpose, may be refused naming it. vxasm's
 // objects are also held to GNU as's: the same sections with the same types
 // and flags, the same global symbols with the same binding, type, size and
 // visibility.
@@ -75,30 +75,34 @@ bool ByVxasm(Route r) { return r != Route::kGnuAsVxld && r != Route::kGnuAsVxldC
 struct Program {
   const char* name;
   std::vector<std::string> files;  // tests/gcc/table/VARIANT/FILE.s, in link order
-  bool names;                      // also compiled with -mregnames
-  // What vxasm's refusal names, for a program that needs what GNU mode
-  // leaves out on purpose; empty when it must assemble.
+  std::vector<std::string> variants;
+  // For a program that needs what the project leaves out on purpose, what
+  // vxasm's and vxld's refusals must name if they refuse it; empty when
+  // no refusal will do.
   const char* refusal;
+  const char* vxldRefusal;
 };
+
+const std::vector<std::string> kEveryVariant = {"O2", "eabi", "sections"};
+const std::vector<std::string> kNamesVariants = {"O2", "eabi", "sections", "regnames"};
 
 const Program kPrograms[] = {
-    {"register names as functions", {"regnames_fn", "regnames_call"}, true, ""},
-    {"register names as variables", {"regnames_var", "regnames_read"}, true, ""},
-    {"condition names as functions", {"condnames_fn", "condnames_call"}, true, ""},
-    {"condition names as variables", {"condnames_var", "condnames_read"}, true, ""},
-    {"weak definitions and aliases", {"weak_a", "weak_b"}, false, ""},
-    {"strings with offsets", {"strings_a", "strings_b", "strings_c"}, false, ""},
-    {"commons", {"commons_a", "commons_b"}, false, ""},
-    {"commons in the other order", {"commons_b", "commons_a"}, false, ""},
-    {"packed structures", {"packed"}, false, ""},
-    {"nested function", {"nested", "trampoline"}, false, ""},
-    {"C++ destructor", {"dtor", "dtor_exit"}, false, ""},
-    {"C++ with exceptions", {"dtor_exceptions", "dtor_exit"}, false, "-fno-exceptions"},
-    {"constructor priorities", {"prio_marks", "prio"}, false, ""},
-    {"zero-filled data", {"bigzero"}, false, ""},
+    {"register names as functions", {"regnames_fn", "regnames_call"}, kNamesVariants, "", ""},
+    {"register names as variables", {"regnames_var", "regnames_read"}, kNamesVariants, "", ""},
+    {"condition names as functions", {"condnames_fn", "condnames_call"}, kNamesVariants, "", ""},
+    {"condition names as variables", {"condnames_var", "condnames_read"}, kNamesVariants, "", ""},
+    {"weak definitions and aliases", {"weak_a", "weak_b"}, kEveryVariant, "", ""},
+    {"strings with offsets", {"strings_a", "strings_b", "strings_c"}, kEveryVariant, "", ""},
+    {"commons", {"commons_a", "commons_b"}, kEveryVariant, "", ""},
+    {"commons in the other order", {"commons_b", "commons_a"}, kEveryVariant, "", ""},
+    {"packed structures", {"packed"}, kEveryVariant, "", ""},
+    {"nested function", {"nested", "trampoline"}, kEveryVariant, "", ""},
+    {"C++ destructor", {"dtor", "dtor_exit"}, kEveryVariant, "", ""},
+    {"C++ with exceptions", {"dtor_exceptions", "dtor_exit"}, kEveryVariant, "-fno-exceptions", ""},
+    {"constructor priorities", {"prio_marks", "prio"}, kEveryVariant, "", ""},
+    {"zero-filled data", {"bigzero"}, kEveryVariant, "", ""},
+    {"position-independent code", {"pic"}, {"O2", "sections"}, "-fno-pic", "-fno-pic"},
 };
-
-const char* const kVariants[] = {"O2", "eabi", "sections", "regnames"};
 
 // Rows that fail today, each with what it waits for. The test passes over
 // them (saying so), and says when one passes, so that its mark goes.
@@ -135,6 +139,9 @@ const KnownFault kKnownFaults[] = {
     {"constructor priorities", "", kByVxld, "vxld: prioritized constructor tables are not sorted by priority"},
     {"constructor priorities", "", {kVxasmObjects}, "vxasm: .init_array.NNNNN is not typed INIT_ARRAY"},
     {"zero-filled data", "", kByVxasm, "vxasm: zero fill over 16 MB is refused"},
+    {"position-independent code", "", kByVxasm, "vxasm: the refusal of position-independent code does not name -fno-pic"},
+    {"position-independent code", "", {kGnuAsVxld, kGnuAsVxldCommandFile},
+     "vxld: an undefined _GLOBAL_OFFSET_TABLE_ does not name -fno-pic"},
 };
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant, Route route) {
@@ -287,7 +294,7 @@ class Runner {
       auto r = Run(f, kToolSeconds, {kGnuAs, "-o", object, source.string()});
       if (r.exitCode != 0) return void(c.broken = "GNU as " + source.string() + ": " + Describe(r));
     }
-    std::string vxasmRefusal;
+    std::string vxasmRefusal, vxasmSaid;
     for (const std::string& file : c.program->files) {
       const std::string source = (table_ / c.variant / (file + ".s")).string();
       const std::string gnu = (f / "gnu" / (file + ".o")).string();
@@ -296,6 +303,7 @@ class Runner {
       if (r.exitCode != 0) return void(c.broken = "GNU as " + source + ": " + Describe(r));
       gnuObjects.push_back(gnu);
       r = Run(f, kToolSeconds, {VXASM_PROGRAM, "--gnu", source, "-o", vx});
+      if (r.exitCode != 0) vxasmSaid += r.err;
       if (r.exitCode != 0 && vxasmRefusal.empty()) vxasmRefusal = file + ".s: " + Describe(r);
       if (r.exitCode == 0 && !r.err.empty() && vxasmRefusal.empty())
         vxasmRefusal = file + ".s assembled with a word: " + Describe(r);
@@ -323,15 +331,10 @@ class Runner {
     for (Route route : kRoutes) {
       Outcome& o = c.outcomes[route];
       const bool vxasm = ByVxasm(route);
-      if (vxasm && *c.program->refusal != 0) {
-        o.ok = vxasmRefusal.find(c.program->refusal) != std::string::npos;
-        o.detail = vxasmRefusal.empty() ? "vxasm took it: refusal naming " + std::string(c.program->refusal) +
-                                              " expected"
-                                        : "refused otherwise: " + vxasmRefusal;
-        continue;
-      }
       if (vxasm && !vxasmRefusal.empty()) {
+        o.ok = *c.program->refusal != 0 && vxasmSaid.find(c.program->refusal) != std::string::npos;
         o.detail = "vxasm --gnu " + vxasmRefusal;
+        if (*c.program->refusal != 0) o.detail += " (a refusal naming " + std::string(c.program->refusal) + " is due)";
         continue;
       }
       if (route == Route::kVxasmObjects) {
@@ -355,7 +358,10 @@ class Runner {
         args.push_back(commandFile.string());
       auto link = Run(f, kToolSeconds, args);
       if (link.exitCode != 0) {
+        const char* due = route == kVxasmGnuLd ? "" : c.program->vxldRefusal;
+        o.ok = *due != 0 && link.err.find(due) != std::string::npos;
         o.detail = "link refused: " + Describe(link);
+        if (*due != 0) o.detail += " (a refusal naming " + std::string(due) + " is due)";
         continue;
       }
       ::chmod(output.c_str(), 0755);
@@ -384,11 +390,9 @@ TEST(GccOutputTable, EveryRowRunsAsGnusBuildOrIsRefusedNamingWhatIsLeftOut) {
   const std::filesystem::path gcc = std::filesystem::path(__FILE__).parent_path() / "gcc";
   vx::testing::ScratchFolder scratch;
   std::vector<Case> cases;
-  for (const char* variant : kVariants)
-    for (const Program& p : kPrograms) {
-      if (std::string(variant) == "regnames" && !p.names) continue;
+  for (const Program& p : kPrograms)
+    for (const std::string& variant : p.variants)
       cases.push_back({&p, variant, scratch.path() / ("case" + std::to_string(cases.size())), {}, {}});
-    }
   // The cases side by side, each in a folder of its own.
   const Runner runner(gcc / "table", gcc);
   std::atomic<size_t> next{0};
