@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,9 +89,51 @@ bool NotAnInput(const std::string& output, const std::vector<std::string>& input
   return false;
 }
 
-bool Save(Host& host, const std::string& dir, const std::vector<std::string>& inputs) {
+// A file the run writes, with what it is, for a message that names it.
+struct Output {
+  std::string path;
+  std::string what;
+};
+
+// Every file the run itself writes: the report, then with --save each
+// document and each project file's stored object data.
+std::vector<Output> RunOutputs(Host& host, const std::string& reportFile, const std::string& dir) {
+  std::vector<Output> outputs;
+  if (!reportFile.empty()) outputs.push_back({reportFile, "the report"});
+  if (dir.empty()) return outputs;
+  for (size_t i = 0; i < host.documents().size(); ++i)
+    outputs.push_back({(fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt")).string(),
+                       "document " + std::to_string(i + 1)});
+  for (const ProjectFile& f : host.project().files)
+    if (f.stored && f.stored->hasData)
+      outputs.push_back({SavedObject(dir, f).string(), "the stored object of '" + f.path + "'"});
+  return outputs;
+}
+
+// The refusal of the first output that is an input, a file a request wrote
+// (and left) or another output, held before any of them is written: one
+// written over another loses it. Empty when each is a file of its own.
+std::string OutputsRefusal(const std::vector<Output>& outputs, const std::vector<std::string>& inputs,
+                           const std::vector<std::string>& written) {
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const Output& o = outputs[i];
+    if (std::string refusal = vx::files::OutputIsAnInput("vxhost", o.path, inputs); !refusal.empty())
+      return refusal;
+    std::error_code ec;
+    for (const std::string& w : written)
+      if (fs::exists(fs::symlink_status(w, ec)) && vx::files::SameOutput(o.path, w))
+        return "vxhost: the output '" + o.path + "' (" + o.what + ") is '" + w +
+               "', which a request wrote; nothing written";
+    for (size_t j = 0; j < i; ++j)
+      if (vx::files::SameOutput(outputs[j].path, o.path))
+        return "vxhost: " + outputs[j].what + " and " + o.what + " would both be written to '" +
+               o.path + "'; nothing written";
+  }
+  return {};
+}
+
+bool Save(Host& host, const std::string& dir) {
   auto write = [&](const fs::path& p, const void* data, size_t size) {
-    if (!NotAnInput(p.string(), inputs)) return false;
     std::string why =
         vx::files::WriteWholeFile(p.string(), std::string_view(static_cast<const char*>(data), size));
     if (!why.empty()) std::cerr << "vxhost: cannot write '" << p.string() << "': " << why << "\n";
@@ -117,14 +160,15 @@ int main(int argc, char** argv) {
   bool describing = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // Every option names a file, a folder or a library: an empty value is
+    // refused with a missing one.
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::cerr << "vxhost: " << a << " needs a value\n";
-        std::exit(Usage());
-      }
-      if ((a == "--report" || a == "--save") && *argv[i + 1] == '\0')
-        std::exit(Refuse(vx::options::EmptyValueRefusal(a, a == "--save" ? "folder" : "file")));
-      return argv[++i];
+      std::string refusal;
+      std::optional<std::string> v = vx::options::TakeValue(
+          argc, argv, &i, a == "--save" || a == "--plugins" ? "folder" : a == "--describe" ? "library" : "file",
+          &refusal);
+      if (!v) std::exit(Refuse(refusal));
+      return *v;
     };
     if (a == "--describe") describe = value(), describing = true;
     else if (a == "--plugins") pluginDirs.push_back(value());
@@ -136,6 +180,8 @@ int main(int argc, char** argv) {
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "vxhost: unknown option " << a << "\n";
       return Usage();
+    } else if (a.empty()) {
+      return Refuse(vx::options::EmptyWordRefusal("description"));
     } else if (description.empty()) description = a;
     else return Refuse("one description at a time: '" + description + "' and '" + a + "'");
   }
@@ -187,16 +233,24 @@ int main(int argc, char** argv) {
   }
   for (const std::string& w : d.warnings) std::cerr << w << "\n";
   if (d.requests.empty()) return Refuse(description + ": no request to run");
-  // The description's files are inputs too: neither the report nor a saved
-  // object may be one of them.
+  // Every file the description names is an input too: neither the report
+  // nor a saved object may be one of them.
   std::vector<std::string> inputs = {description};
-  for (const ProjectFile& f : host.project().files) inputs.push_back(f.path);
+  inputs.insert(inputs.end(), d.files.begin(), d.files.end());
   if (!reportFile.empty() && !NotAnInput(reportFile, inputs)) return 2;
   if (!saveDir.empty())
     for (const ProjectFile& f : host.project().files)
       if (!NotAnInput(SavedObject(saveDir, f).string(), inputs)) return 2;
 
   RunRequests(host, d);
+  // What the requests wrote is known now; the run's own outputs are held
+  // against it and each other before the first is written.
+  if (std::string refusal = OutputsRefusal(RunOutputs(host, reportFile, saveDir), inputs,
+                                           host.files().Written());
+      !refusal.empty()) {
+    std::cerr << refusal << "\n";
+    return 2;
+  }
   std::ostringstream report;
   host.WriteReport(report, {.baseFolder = d.folder});
   std::string why;
@@ -213,7 +267,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  bool clean = saveDir.empty() || Save(host, saveDir, inputs);
+  bool clean = saveDir.empty() || Save(host, saveDir);
   const std::vector<RequestRecord>& requests = host.requests();
   for (size_t k = 0; k < requests.size(); ++k) {
     const RequestRecord& r = requests[k];
