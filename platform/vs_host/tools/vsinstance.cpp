@@ -73,6 +73,7 @@ std::string CommandLineProblem(int argc, char** argv) {
     // works in.
     if (words >= 1 && *argv[2] == '\0')
       return vx::options::EmptyWordRefusal(name == "new" ? "folder" : "instance");
+    if (name == "file" && words == 3 && *argv[4] == '\0') return vx::options::EmptyWordRefusal("file");
     if (words >= c.least && words <= c.most) return {};
     return std::string(name) + " takes " + std::string(c.words) + " (" + std::to_string(words) +
            (words == 1 ? " word" : " words") + " given)";
