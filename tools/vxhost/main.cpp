@@ -89,16 +89,11 @@ bool NotAnInput(const std::string& output, const std::vector<std::string>& input
   return false;
 }
 
-// A file the run writes, with what it is, for a message that names it.
-struct Output {
-  std::string path;
-  std::string what;
-};
-
 // Every file the run itself writes: the report, then with --save each
 // document and each project file's stored object data.
-std::vector<Output> RunOutputs(Host& host, const std::string& reportFile, const std::string& dir) {
-  std::vector<Output> outputs;
+std::vector<vx::files::NamedOutput> RunOutputs(Host& host, const std::string& reportFile,
+                                               const std::string& dir) {
+  std::vector<vx::files::NamedOutput> outputs;
   if (!reportFile.empty()) outputs.push_back({reportFile, "the report"});
   if (dir.empty()) return outputs;
   for (size_t i = 0; i < host.documents().size(); ++i)
@@ -110,26 +105,14 @@ std::vector<Output> RunOutputs(Host& host, const std::string& reportFile, const 
   return outputs;
 }
 
-// The refusal of the first output that is an input, a file a request wrote
-// (and left) or another output, held before any of them is written: one
-// written over another loses it. Empty when each is a file of its own.
-std::string OutputsRefusal(const std::vector<Output>& outputs, const std::vector<std::string>& inputs,
-                           const std::vector<std::string>& written) {
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    const Output& o = outputs[i];
-    if (std::string refusal = vx::files::OutputIsAnInput("vxhost", o.path, inputs); !refusal.empty())
-      return refusal;
-    std::error_code ec;
-    for (const std::string& w : written)
-      if (fs::exists(fs::symlink_status(w, ec)) && vx::files::SameOutput(o.path, w))
-        return "vxhost: the output '" + o.path + "' (" + o.what + ") is '" + w +
-               "', which a request wrote; nothing written";
-    for (size_t j = 0; j < i; ++j)
-      if (vx::files::SameOutput(outputs[j].path, o.path))
-        return "vxhost: " + outputs[j].what + " and " + o.what + " would both be written to '" +
-               o.path + "'; nothing written";
-  }
-  return {};
+// The files the requests wrote and left (one written, then deleted, is no
+// output of theirs).
+std::vector<std::string> RequestOutputs(Host& host) {
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (const std::string& w : host.files().Written())
+    if (fs::exists(fs::symlink_status(w, ec))) left.push_back(w);
+  return left;
 }
 
 bool Save(Host& host, const std::string& dir) {
@@ -245,8 +228,8 @@ int main(int argc, char** argv) {
   RunRequests(host, d);
   // What the requests wrote is known now; the run's own outputs are held
   // against it and each other before the first is written.
-  if (std::string refusal = OutputsRefusal(RunOutputs(host, reportFile, saveDir), inputs,
-                                           host.files().Written());
+  if (std::string refusal = vx::files::OutputsClash("vxhost", RunOutputs(host, reportFile, saveDir),
+                                                    inputs, RequestOutputs(host), "a request");
       !refusal.empty()) {
     std::cerr << refusal << "\n";
     return 2;

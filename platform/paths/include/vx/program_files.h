@@ -118,20 +118,43 @@ inline bool SameOutput(const std::string& a, const std::string& b) {
   return !baseA.empty() && baseA == baseB && SameFile(FolderOf(a), FolderOf(b));
 }
 
-// The refusal of the first output that is one of the inputs or one of the
-// outputs before it, naming both; empty when every output is a file of
-// its own. A program that writes one output over another loses the first.
-inline std::string OutputsClash(std::string_view program, const std::vector<std::string>& outputs,
-                                const std::vector<std::string>& inputs) {
+// An output with what it is, for a message that names it ("the report").
+struct NamedOutput {
+  std::string path;
+  std::string what;
+};
+
+// The refusal of the first output that is one of the inputs, one of the
+// files `written` that something else of the run wrote (`writer`: "a
+// request"), or one of the outputs before it, naming both; empty when
+// every output is a file of its own. A program that writes one output over
+// another loses the first.
+inline std::string OutputsClash(std::string_view program, const std::vector<NamedOutput>& outputs,
+                                const std::vector<std::string>& inputs,
+                                const std::vector<std::string>& written = {},
+                                std::string_view writer = {}) {
+  const std::string name(program);
   for (size_t i = 0; i < outputs.size(); ++i) {
-    if (std::string refusal = OutputIsAnInput(program, outputs[i], inputs); !refusal.empty())
-      return refusal;
+    const NamedOutput& o = outputs[i];
+    if (std::string refusal = OutputIsAnInput(program, o.path, inputs); !refusal.empty()) return refusal;
+    for (const std::string& w : written)
+      if (SameOutput(o.path, w))
+        return name + ": " + o.what + " '" + o.path + "' is '" + w + "', which " + std::string(writer) +
+               " wrote; nothing written";
     for (size_t j = 0; j < i; ++j)
-      if (SameOutput(outputs[j], outputs[i]))
-        return std::string(program) + ": the outputs '" + outputs[j] + "' and '" + outputs[i] +
-               "' are one file; nothing written";
+      if (SameOutput(outputs[j].path, o.path))
+        return name + ": " + outputs[j].what + " and " + o.what + " would both be written to '" +
+               o.path + "'; nothing written";
   }
   return {};
+}
+
+// The same for outputs known by their names alone.
+inline std::string OutputsClash(std::string_view program, const std::vector<std::string>& outputs,
+                                const std::vector<std::string>& inputs) {
+  std::vector<NamedOutput> named;
+  for (const std::string& output : outputs) named.push_back({output, "the output '" + output + "'"});
+  return OutputsClash(program, named, inputs);
 }
 
 // The refusal of the first of a program's outputs that is one of its
