@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -254,9 +256,18 @@ TEST(Owners, AFolderThatTakesNoNewFileIsNamed) {
 
 // A writer killed outright (SIGKILL: no handler runs) leaves no new file
 // for ever: none at all where the system has unnamed files, and elsewhere
-// one that the next run of the same output removes.
-TEST(NewFiles, AWriterKilledOutrightLeavesNothingAfterTheNextRun) {
-  Folder folder("killed-writer");
+// (shown by hiding /proc, without which an unnamed file could not be named
+// at the end) a named one that the next run of the same output removes.
+struct KilledWriter {
+  const char* name;
+  bool hideProc;
+  std::vector<std::string> leftByTheWriter;  // what the folder holds once it is killed
+};
+
+class KilledWriterRows : public ::testing::TestWithParam<KilledWriter> {};
+
+TEST_P(KilledWriterRows, LeavesNothingAfterTheNextRun) {
+  Folder folder(std::string("killed-writer-") + GetParam().name);
   const fs::path out = folder.path() / "out";
   std::ofstream(out) << "earlier";
   int ready[2];
@@ -264,6 +275,11 @@ TEST(NewFiles, AWriterKilledOutrightLeavesNothingAfterTheNextRun) {
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    ::close(ready[0]);
+    if (GetParam().hideProc &&
+        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
+      ::_exit(5);
     vx::files::OutputFile file;
     if (!file.Open(out.string()) || !file.Write("half of it")) ::_exit(3);
     if (::write(ready[1], "w", 1) != 1) ::_exit(4);
@@ -271,17 +287,32 @@ TEST(NewFiles, AWriterKilledOutrightLeavesNothingAfterTheNextRun) {
   }
   ::close(ready[1]);
   char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  const bool started = ::read(ready[0], &c, 1) == 1;
   ::close(ready[0]);
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  if (!started && WIFEXITED(status) && WEXITSTATUS(status) == 5)
+    GTEST_SKIP() << "hiding /proc needs a mount namespace this run cannot make";
+  ASSERT_TRUE(started) << status;
   EXPECT_EQ(Read(out), "earlier");
+  std::vector<std::string> left = folder.Names();
+  ASSERT_EQ(left.size(), GetParam().leftByTheWriter.size() + 1);
+  if (!left.empty() && GetParam().leftByTheWriter.size() == 1) {
+    EXPECT_TRUE(left[0].starts_with(".out.new-")) << left[0];
+  }
   EXPECT_EQ(vx::files::WriteWholeFile(out.string(), "whole"), "");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"out"});
   EXPECT_EQ(Read(out), "whole");
 }
+
+const KilledWriter kKilledWriters[] = {
+    {"with_unnamed_files", false, {}},
+    {"with_named_new_files", true, {".out.new-XXXXXX"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(NewFiles, KilledWriterRows, ::testing::ValuesIn(kKilledWriters),
+                         [](const ::testing::TestParamInfo<KilledWriter>& info) { return info.param.name; });
 
 // The next run removes only what is its own and dead: new files of its
 // output's pattern that no live writer holds locked. Another output's new
