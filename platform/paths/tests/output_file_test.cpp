@@ -264,6 +264,8 @@ struct KilledWriter {
   std::vector<std::string> leftByTheWriter;  // what the folder holds once it is killed
 };
 
+void PrintTo(const KilledWriter& row, std::ostream* os) { *os << row.name; }
+
 class KilledWriterRows : public ::testing::TestWithParam<KilledWriter> {};
 
 TEST_P(KilledWriterRows, LeavesNothingAfterTheNextRun) {
