@@ -126,6 +126,9 @@ void RemoveStaleNewFiles(const std::string& target) {
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsNewFileOf(entry->d_name, prefix)) continue;
+    // Only a regular file is opened: opening a device can do something.
+    struct stat seen {};
+    if (::fstatat(dirFd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) continue;
     int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) continue;
     struct stat held {}, named {};
