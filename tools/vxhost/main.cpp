@@ -76,6 +76,11 @@ std::vector<std::string> DefaultPluginDirs() {
   return dirs;
 }
 
+// The file --save writes the i-th document (from 0) into.
+fs::path SavedDocument(const std::string& dir, size_t i) {
+  return fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt");
+}
+
 // The file --save writes a project file's stored object data into.
 fs::path SavedObject(const std::string& dir, const ProjectFile& f) {
   return fs::path(dir) / (fs::path(f.path).stem().string() + ".o");
@@ -97,8 +102,7 @@ std::vector<vx::files::NamedOutput> RunOutputs(Host& host, const std::string& re
   if (!reportFile.empty()) outputs.push_back({reportFile, "the report"});
   if (dir.empty()) return outputs;
   for (size_t i = 0; i < host.documents().size(); ++i)
-    outputs.push_back({(fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt")).string(),
-                       "document " + std::to_string(i + 1)});
+    outputs.push_back({SavedDocument(dir, i).string(), "document " + std::to_string(i + 1)});
   for (const ProjectFile& f : host.project().files)
     if (f.stored && f.stored->hasData)
       outputs.push_back({SavedObject(dir, f).string(), "the stored object of '" + f.path + "'"});
@@ -125,8 +129,7 @@ bool Save(Host& host, const std::string& dir) {
   bool ok = true;
   const auto& docs = host.documents();
   for (size_t i = 0; i < docs.size(); ++i)
-    ok &= write(fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt"),
-                docs[i].text.data(), docs[i].text.size());
+    ok &= write(SavedDocument(dir, i), docs[i].text.data(), docs[i].text.size());
   for (const ProjectFile& f : host.project().files)
     if (f.stored && f.stored->hasData)
       ok &= write(SavedObject(dir, f), f.stored->data.data(), f.stored->data.size());
