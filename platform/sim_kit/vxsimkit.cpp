@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       std::cerr << "vxsimkit: " << a << " needs a value\n" << kUsage;
       return 2;
     } else {
-      std::cerr << "vxsimkit: unknown argument " << a << "\n" << kUsage;
+      std::cerr << "vxsimkit: unknown argument " << (a.empty() ? "''" : a) << "\n" << kUsage;
       return 2;
     }
   }

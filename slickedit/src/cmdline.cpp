@@ -5,9 +5,12 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "build.h"
 #include "driver.h"
+#include "vx/option_values.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
 
@@ -164,11 +167,32 @@ bool IsOption(std::string_view token) {
   return head.find_first_of("/\\.") == std::string_view::npos;
 }
 
+namespace {
+
+// The refusal of an option that names a file or a folder given nothing
+// after its colon ("/sysconfig:" from an unset macro), which would name the
+// driver's own folder; empty for any other token.
+std::string EmptyPathRefusal(const std::string& token) {
+  static constexpr std::pair<std::string_view, std::string_view> kPathOptions[] = {
+      {"sysconfig:", "file"}, {"outpath:", "folder"}};
+  const std::string text = token.substr(1);
+  for (const auto& [word, what] : kPathOptions)
+    if (StartsWithIgnoringCase(text, word) && OptionValue(text, word.size()).empty())
+      return vx::options::EmptyValueRefusal(token.substr(0, 1 + word.size()), what);
+  return {};
+}
+
+}  // namespace
+
 bool ParseArguments(Console& con, const std::vector<std::string>& args, const std::string& programFolder,
                     DriverSettings& s) {
   CmdLnTokenizer tokens(args);
   std::string token;
   while (tokens.Next(token)) {
+    if (std::string refusal = IsOption(token) ? EmptyPathRefusal(token) : std::string(); !refusal.empty()) {
+      con.LogMessage(3, "ERROR : %s\n", refusal.c_str());
+      return false;
+    }
     if (IsOption(token)) {
       if (!ParseOption(token, programFolder, s)) {
         con.LogMessage(3, "ERROR : Unknown option %s\n", token.c_str());

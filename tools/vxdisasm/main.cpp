@@ -16,6 +16,7 @@
 
 #include "vx/disasm/ppc_disasm.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/target/byte_order.h"
@@ -130,8 +131,13 @@ int main(int argc, char** argv) {
       offsetText = argv[i];
     } else if (arg == "--count") {
       value(kCountOption, count);
-    } else if (arg == "--file" && i + 1 < argc) {
-      file = argv[++i];
+    } else if (arg == "--file") {
+      std::string refusal;
+      if (!vx::options::TakeValue(argc, argv, &i, "file", &refusal)) {
+        std::fprintf(stderr, "vxdisasm: %s\n", refusal.c_str());
+        return 2;
+      }
+      file = argv[i];
     } else if (vx::files::AsksForHelp(arg)) {
       Usage(stdout);
       return 0;
