@@ -14,6 +14,7 @@
 // objects are also held to GNU as's: the same sections with the same types
 // and flags, the same global symbols with the same binding, type, size and
 // visibility.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,8 +29,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "fixtures/gnu_tools.h"
 #include "vx/testing/test_support.h"
@@ -56,17 +55,24 @@ enum class Route {
   kVxasmGnuLd,
   kVxasmObjects,  // vxasm's objects beside GNU as's
 };
-constexpr Route kRoutes[] = {Route::kGnuAsVxld,           Route::kGnuAsVxldCommandFile, Route::kVxasmVxld,
-                             Route::kVxasmVxldCommandFile, Route::kVxasmGnuLd,           Route::kVxasmObjects};
+constexpr Route kRoutes[] = {Route::kGnuAsVxld,  Route::kGnuAsVxldCommandFile,
+                             Route::kVxasmVxld,  Route::kVxasmVxldCommandFile,
+                             Route::kVxasmGnuLd, Route::kVxasmObjects};
 
 const char* RouteName(Route r) {
   switch (r) {
-    case Route::kGnuAsVxld: return "GNU as + vxld";
-    case Route::kGnuAsVxldCommandFile: return "GNU as + vxld with a command file";
-    case Route::kVxasmVxld: return "vxasm + vxld";
-    case Route::kVxasmVxldCommandFile: return "vxasm + vxld with a command file";
-    case Route::kVxasmGnuLd: return "vxasm + GNU ld";
-    case Route::kVxasmObjects: return "vxasm's objects";
+    case Route::kGnuAsVxld:
+      return "GNU as + vxld";
+    case Route::kGnuAsVxldCommandFile:
+      return "GNU as + vxld with a command file";
+    case Route::kVxasmVxld:
+      return "vxasm + vxld";
+    case Route::kVxasmVxldCommandFile:
+      return "vxasm + vxld with a command file";
+    case Route::kVxasmGnuLd:
+      return "vxasm + GNU ld";
+    case Route::kVxasmObjects:
+      return "vxasm's objects";
   }
   return "";
 }
@@ -114,38 +120,73 @@ struct KnownFault {
 };
 using enum Route;
 const std::vector<Route> kByVxasm = {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd, kVxasmObjects};
-const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld, kVxasmVxldCommandFile};
+const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld,
+                                    kVxasmVxldCommandFile};
 const std::vector<Route> kByVxldWithoutCommandFile = {kGnuAsVxld, kVxasmVxld};
 const KnownFault kKnownFaults[] = {
-    {"register names as functions", "", kByVxasm, "vxasm: a register or directive name is no C name"},
-    {"register names as variables", "", kByVxasm, "vxasm: a register or directive name is no C name"},
-    {"condition names as functions", "", kByVxasm, "vxasm: a condition name is a constant everywhere"},
-    {"condition names as variables", "", kByVxasm, "vxasm: a condition name is a constant everywhere"},
-    {"weak definitions and aliases", "", kByVxld, "vxld: a losing weak definition without .size takes the code after it"},
-    {"weak definitions and aliases", "", {kVxasmGnuLd, kVxasmObjects},
+    {"register names as functions", "", kByVxasm,
+     "vxasm: a register or directive name is no C name"},
+    {"register names as variables", "", kByVxasm,
+     "vxasm: a register or directive name is no C name"},
+    {"condition names as functions", "", kByVxasm,
+     "vxasm: a condition name is a constant everywhere"},
+    {"condition names as variables", "", kByVxasm,
+     "vxasm: a condition name is a constant everywhere"},
+    {"weak definitions and aliases",
+     "",
+     {kGnuAsVxld, kGnuAsVxldCommandFile},
+     "vxld: a losing weak definition without .size takes the code after it"},
+    {"weak definitions and aliases",
+     "",
+     {kVxasmVxld, kVxasmVxldCommandFile},
+     "vxld: a losing weak definition without .size takes the code after it; "
      "vxasm: a .set alias gets no type or size"},
-    {"strings with offsets", "", {kVxasmGnuLd}, "vxasm: a merge section's label plus an offset is written section-relative"},
-    {"strings with offsets", "", {kVxasmObjects}, "vxasm: a section's name as an operand is an undefined global"},
+    {"weak definitions and aliases",
+     "",
+     {kVxasmGnuLd, kVxasmObjects},
+     "vxasm: a .set alias gets no type or size"},
+    {"strings with offsets",
+     "",
+     {kVxasmGnuLd},
+     "vxasm: a merge section's label plus an offset is written section-relative"},
+    {"strings with offsets",
+     "",
+     {kVxasmObjects},
+     "vxasm: a section's name as an operand is an undefined global"},
     {"commons", "O2", kByVxld, "vxld: a common defined in another file is multiply-defined"},
     {"commons", "sections", kByVxld, "vxld: a common defined in another file is multiply-defined"},
-    {"commons in the other order", "O2", kByVxld, "vxld: a common defined in another file is multiply-defined"},
-    {"commons in the other order", "sections", kByVxld, "vxld: a common defined in another file is multiply-defined"},
+    {"commons in the other order", "O2", kByVxld,
+     "vxld: a common defined in another file is multiply-defined"},
+    {"commons in the other order", "sections", kByVxld,
+     "vxld: a common defined in another file is multiply-defined"},
     {"commons", "eabi", kByVxld, "vxld: small-data commons are refused (relocation 109)"},
-    {"commons in the other order", "eabi", kByVxld, "vxld: small-data commons are refused (relocation 109)"},
+    {"commons in the other order", "eabi", kByVxld,
+     "vxld: small-data commons are refused (relocation 109)"},
     {"packed structures", "", kByVxasm, "vxasm: no .4byte"},
-    {"nested function", "", kByVxldWithoutCommandFile, "vxld: an executable-stack note is taken for a compressed section"},
+    {"nested function", "", kByVxldWithoutCommandFile,
+     "vxld: an executable-stack note is taken for a compressed section"},
     {"C++ destructor", "", kByVxasm,
      "vxasm: no .hidden, and the destructor's .set alias gets no type or size"},
-    {"C++ with exceptions", "", kByVxasm, "vxasm: the unwind-table refusal does not name -fno-exceptions"},
-    {"constructor priorities", "", kByVxld, "vxld: prioritized constructor tables are not sorted by priority"},
-    {"constructor priorities", "", {kVxasmObjects}, "vxasm: .init_array.NNNNN is not typed INIT_ARRAY"},
-    {"zero-filled data", "", kByVxasm, "vxasm: zero fill over 16 MB is refused"},
-    {"position-independent code", "", kByVxasm, "vxasm: the refusal of position-independent code does not name -fno-pic"},
-    {"position-independent code", "", {kGnuAsVxld, kGnuAsVxldCommandFile},
+    {"C++ with exceptions", "", kByVxasm,
+     "vxasm: the unwind-table refusal does not name -fno-exceptions"},
+    {"constructor priorities", "", kByVxld,
+     "vxld: prioritized constructor tables are not sorted by priority"},
+    {"constructor priorities",
+     "",
+     {kVxasmObjects},
+     "vxasm: .init_array.NNNNN is not typed INIT_ARRAY"},
+    {"zero-filled data", "", kByVxasm,
+     "vxasm: zero fill over 16 MB is refused, and a 64 KB .align is warned about"},
+    {"position-independent code", "", kByVxasm,
+     "vxasm: the refusal of position-independent code does not name -fno-pic"},
+    {"position-independent code",
+     "",
+     {kGnuAsVxld, kGnuAsVxldCommandFile},
      "vxld: an undefined _GLOBAL_OFFSET_TABLE_ does not name -fno-pic"},
 };
 
-const KnownFault* FindKnownFault(const std::string& program, const std::string& variant, Route route) {
+const KnownFault* FindKnownFault(const std::string& program, const std::string& variant,
+                                 Route route) {
   for (const KnownFault& k : kKnownFaults)
     if (program == k.program && (*k.variant == 0 || variant == k.variant) &&
         std::find(k.routes.begin(), k.routes.end(), route) != k.routes.end())
@@ -192,7 +233,9 @@ vx::testing::ProgramResult Run(const std::filesystem::path& folder, const char* 
 }
 
 // The start of a long text: a refusal's first lines say enough.
-std::string Cut(const std::string& text) { return text.size() <= 300 ? text : text.substr(0, 300) + "..."; }
+std::string Cut(const std::string& text) {
+  return text.size() <= 300 ? text : text.substr(0, 300) + "...";
+}
 
 // A tool's lines that say "error", when it has such, ahead of its warnings.
 std::string Errors(const std::string& text) {
@@ -204,14 +247,16 @@ std::string Errors(const std::string& text) {
 }
 
 std::string Describe(const vx::testing::ProgramResult& r) {
-  return "exit " + std::to_string(r.exitCode) + (r.out.empty() ? "" : ", printed \"" + Cut(Errors(r.out)) + "\"") +
+  return "exit " + std::to_string(r.exitCode) +
+         (r.out.empty() ? "" : ", printed \"" + Cut(Errors(r.out)) + "\"") +
          (r.err.empty() ? "" : ", said \"" + Cut(Errors(r.err)) + "\"");
 }
 
 // name -> what GNU readelf says of a symbol, for the global and weak
 // symbols of an ELF file (with `definedOnly`, only those it defines).
-std::map<std::string, std::string> Symbols(const std::filesystem::path& folder, const std::string& file,
-                                           bool withSize, bool definedOnly) {
+std::map<std::string, std::string> Symbols(const std::filesystem::path& folder,
+                                           const std::string& file, bool withSize,
+                                           bool definedOnly) {
   std::map<std::string, std::string> out;
   auto r = vx::testing::RunProgram({kGnuReadelf, "-sW", file}, folder);
   std::regex row(R"(^\s*\d+: [0-9a-f]+\s+(\d+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)$)");
@@ -233,10 +278,12 @@ std::map<std::string, std::string> Symbols(const std::filesystem::path& folder, 
 
 // name -> "TYPE FLAGS" of each section GNU readelf lists, but the tables
 // that only say how the rest is laid out.
-std::map<std::string, std::string> Sections(const std::filesystem::path& folder, const std::string& file) {
+std::map<std::string, std::string> Sections(const std::filesystem::path& folder,
+                                            const std::string& file) {
   std::map<std::string, std::string> out;
   auto r = vx::testing::RunProgram({kGnuReadelf, "-SW", file}, folder);
-  std::regex row(R"(\]\s+(\S+)\s+(\S+)\s+[0-9a-f]{8}\s+[0-9a-f]+\s+([0-9a-f]+)\s+[0-9a-f]+\s+([A-Z]*)\s+\d+)");
+  std::regex row(
+      R"(\]\s+(\S+)\s+(\S+)\s+[0-9a-f]{8}\s+[0-9a-f]+\s+([0-9a-f]+)\s+[0-9a-f]+\s+([A-Z]*)\s+\d+)");
   std::istringstream lines(r.out);
   for (std::string l; std::getline(lines, l);) {
     std::smatch m;
@@ -246,7 +293,8 @@ std::map<std::string, std::string> Sections(const std::filesystem::path& folder,
         name.starts_with(".rela"))
       continue;
     // GNU as opens these three in every object, empty or not.
-    if ((name == ".text" || name == ".data" || name == ".bss") && std::stoul(m[3].str(), nullptr, 16) == 0)
+    if ((name == ".text" || name == ".data" || name == ".bss") &&
+        std::stoul(m[3].str(), nullptr, 16) == 0)
       continue;
     out[name] = m[2].str() + " " + m[4].str();
   }
@@ -282,7 +330,8 @@ std::string OutputSymbolDifferences(const std::map<std::string, std::string>& re
 
 class Runner {
  public:
-  Runner(const std::filesystem::path& table, const std::filesystem::path& gcc) : table_(table), gcc_(gcc) {}
+  Runner(const std::filesystem::path& table, const std::filesystem::path& gcc)
+      : table_(table), gcc_(gcc) {}
 
   void RunCase(Case& c) const {
     const std::filesystem::path& f = c.folder;
@@ -291,7 +340,8 @@ class Runner {
     // The hand-written start-up and end mark, by GNU as for every route.
     std::vector<std::string> gnuObjects, vxObjects;
     const std::string start = (f / "start.o").string(), end = (f / "end.o").string();
-    for (const auto& [source, object] : {std::pair{gcc_ / "start.s", start}, std::pair{gcc_ / "end.s", end}}) {
+    for (const auto& [source, object] :
+         {std::pair{gcc_ / "start.s", start}, std::pair{gcc_ / "end.s", end}}) {
       auto r = Run(f, kToolSeconds, {kGnuAs, "-o", object, source.string()});
       if (r.exitCode != 0) return void(c.broken = "GNU as " + source.string() + ": " + Describe(r));
     }
@@ -335,20 +385,23 @@ class Runner {
       if (vxasm && !vxasmRefusal.empty()) {
         o.ok = *c.program->refusal != 0 && vxasmSaid.find(c.program->refusal) != std::string::npos;
         o.detail = "vxasm --gnu " + vxasmRefusal;
-        if (*c.program->refusal != 0) o.detail += " (a refusal naming " + std::string(c.program->refusal) + " is due)";
+        if (*c.program->refusal != 0)
+          o.detail += " (a refusal naming " + std::string(c.program->refusal) + " is due)";
         continue;
       }
       if (route == Route::kVxasmObjects) {
         for (size_t i = 0; i < gnuObjects.size(); ++i) {
-          std::string d = Differences(Sections(f, gnuObjects[i]), Sections(f, vxObjects[i]), false) +
-                          Differences(Symbols(f, gnuObjects[i], true, false),
-                                      Symbols(f, vxObjects[i], true, false), true);
+          std::string d =
+              Differences(Sections(f, gnuObjects[i]), Sections(f, vxObjects[i]), false) +
+              Differences(Symbols(f, gnuObjects[i], true, false),
+                          Symbols(f, vxObjects[i], true, false), true);
           if (!d.empty()) o.detail += c.program->files[i] + ".o: " + Cut(d);
         }
         o.ok = o.detail.empty();
         continue;
       }
-      const std::string output = (f / (std::string("r") + std::to_string(static_cast<int>(route)) + ".elf")).string();
+      const std::string output =
+          (f / (std::string("r") + std::to_string(static_cast<int>(route)) + ".elf")).string();
       std::vector<std::string> args;
       if (route == Route::kVxasmGnuLd)
         args = {kGnuLd, "-o", output};
@@ -368,10 +421,12 @@ class Runner {
       ::chmod(output.c_str(), 0755);
       auto run = Run(f, kRunSeconds, {kQemu, output});
       if (run.exitCode != expected.exitCode || run.out != expected.out) {
-        o.detail = "ran with " + Describe(run) + " where GNU's build ends with " + Describe(expected);
+        o.detail =
+            "ran with " + Describe(run) + " where GNU's build ends with " + Describe(expected);
         continue;
       }
-      const std::string d = OutputSymbolDifferences(referenceSymbols, Symbols(f, output, true, true));
+      const std::string d =
+          OutputSymbolDifferences(referenceSymbols, Symbols(f, output, true, true));
       if (!d.empty()) {
         o.detail = "symbols: " + Cut(d);
         continue;
@@ -393,7 +448,8 @@ TEST(GccOutputTable, EveryRowRunsAsGnusBuildOrIsRefusedNamingWhatIsLeftOut) {
   std::vector<Case> cases;
   for (const Program& p : kPrograms)
     for (const std::string& variant : p.variants)
-      cases.push_back({&p, variant, scratch.path() / ("case" + std::to_string(cases.size())), {}, {}});
+      cases.push_back(
+          {&p, variant, scratch.path() / ("case" + std::to_string(cases.size())), {}, {}});
   // The cases side by side, each in a folder of its own.
   const Runner runner(gcc / "table", gcc);
   std::atomic<size_t> next{0};
