@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "assembler_fixture.h"
@@ -20,13 +21,23 @@ inline std::string Hex(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-// Relocations of a section as readelf shows them, without symbol indices:
-// "offset type name+addend" lines.
+// Relocations as readelf shows them, without symbol indices: each
+// relocation section's name, then its "offset type name+addend" lines, the
+// sections in the order of their names (assemblers may order their
+// headers differently).
 inline std::string Relocations(const std::string& object, const std::string& folder) {
   auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-r", "-W", object}, folder);
   std::istringstream in(r.out);
-  std::string out;
+  std::map<std::string, std::string> sections;
+  std::string* out = nullptr;
   for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Relocation section '", 0) == 0) {
+      std::string name = l.substr(20, l.find('\'', 20) - 20);
+      out = &sections[name];
+      *out = name + ":\n";
+      continue;
+    }
+    if (out == nullptr) continue;
     std::istringstream f(l);
     std::string offset, info, type, value, rest;
     if (!(f >> offset >> info >> type) || offset.size() != 8 || type.rfind("R_PPC", 0) != 0) continue;
@@ -37,9 +48,11 @@ inline std::string Relocations(const std::string& object, const std::string& fol
     std::string name;
     std::getline(g, name);
     size_t b = name.find_first_not_of(' ');
-    out += offset + " " + type + " " + (b == std::string::npos ? "" : name.substr(b)) + "\n";
+    *out += offset + " " + type + " " + (b == std::string::npos ? "" : name.substr(b)) + "\n";
   }
-  return out;
+  std::string all;
+  for (const auto& [name, lines] : sections) all += lines;
+  return all;
 }
 
 class LanguageHost : public AssemblerHost {
