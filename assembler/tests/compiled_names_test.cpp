@@ -15,7 +15,9 @@
 namespace vx::assembler::testing {
 namespace {
 
-// Every name the assembler defines for itself, as GNU mode spells them.
+// Every name the assembler defines for itself, as GNU mode spells them,
+// and directive names that C may use (a directive is read only where the
+// mnemonic stands).
 std::vector<std::string> PredefinedNames() {
   Assembler as(nullptr);
   as.settings[settings::kGnuMode] = 1;
@@ -25,6 +27,13 @@ std::vector<std::string> PredefinedNames() {
   std::set<std::string> names;
   for (const Symbol& s : as.symbols)
     if (s.flags & kPredefined) names.insert(s.spelling);
+  for (const char* d : {"set", "equ", "text", "data", "bss", "sdata", "section", "globl", "global", "weak",
+                        "type", "size", "comm", "lcomm", "align", "p2align", "space", "skip", "fill", "org",
+                        "ascii", "asciz", "string", "byte", "word", "hword", "zero", "macro", "endm", "rept",
+                        "endr", "include", "end", "option", "previous", "offset", "file", "function", "line",
+                        "hidden", "local", "protected", "internal", "pushsection", "popsection", "ident",
+                        "machine", "single", "ifdef", "endif", "textequ", "error"})
+    names.insert(d);
   return {names.begin(), names.end()};
 }
 
