@@ -135,6 +135,13 @@ Symbol* FindRegister(Assembler& as, std::string_view name) {
 }
 
 Symbol* FindConditionName(Assembler& as, std::string_view name) {
+  // GNU mode reads them in any case ("Cr7"), as GNU as does; they are
+  // made in lower case.
+  std::string folded;
+  if (as.GnuMode()) {
+    folded = Lower(name);
+    name = folded;
+  }
   for (Symbol* v = NewestOf(as, name); v != nullptr; v = v->sameName)
     if ((v->flags & kPredefined) && v->kind == kAbsolute) return v;
   return nullptr;

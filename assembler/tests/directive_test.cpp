@@ -174,7 +174,7 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
       // and GCC's -mregnames spelling of registers and fields.
       {"condition names and %-registers where GNU as reads them",
        " .text\n cmpwi cr7,3,0\n cmpwi %cr7,%r3,0\n beq cr7,1f\n beq %cr1,1f\n bc 12,4*cr7+eq,1f\n"
-       " bdnzf 4*cr1+gt,1f\n crand 4*cr1+lt,so,gt\n crand 4*%cr1+lt,so,gt\n cror 4*cr6+un,4*cr7+so,eq\n"
+       " bdnzf 4*cr1+gt,1f\n crand 4*cr1+lt,so,gt\n crand 4*%cr1+lt,so,gt\n cror 4*Cr6+Un,4*CR7+SO,eQ\n"
        " mcrf cr1,%cr7\n fcmpu %cr0,%f1,%f2\n beqlr- %cr0\n bclr 12,4*cr1+gt\n mtfsb0 4*cr1+eq\n"
        " cmp cr1,0,3,4\n lwz %r3,8(%r1)\n stwu %r1,-16(%r1)\n mfcr %r3\n mflr %r0\n mtctr %r9\n"
        " lfd %f1,8(%r9)\n1: blr\n",
