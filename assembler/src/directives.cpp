@@ -739,6 +739,8 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     if (redefinable && (s->flags & kRedefinable)) {
       Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
       nv.previous = s;
+      // The symbol table holds a local symbol's last value, as GNU as's does.
+      if (!(s->flags & (kGlobal | kWeak | kGnuUnique))) s->flags &= ~kEmit;
       s = &nv;
     } else if (!redefinable && (s->flags & kConstant) && !as.GnuMode()) {
       if (s->value == v.value && s->section == (v.plus ? v.plus->section : nullptr)) {
