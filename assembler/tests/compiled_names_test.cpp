@@ -3,8 +3,8 @@
 // assembler knows, in either case: GCC compiles it (with and without
 // -mregnames, with common symbols), vxasm assembles GCC's output in GNU
 // mode, and the objects hold the symbols and relocations GNU as makes of
-// the same files. Linked by GNU ld, the program runs under qemu-ppc and
-// finds every value where it put it.
+// the same files. Linked by GNU ld, and by vxld, the program runs under
+// qemu-ppc and finds every value where it put it.
 #include <set>
 
 #include "assembler.h"
@@ -97,9 +97,17 @@ class CompiledNamesTest : public LanguageHost {
   static constexpr char kGnuLd[] = "/usr/bin/powerpc-linux-gnu-ld";
   static constexpr char kNm[] = "/usr/bin/powerpc-linux-gnu-nm";
   static constexpr char kQemu[] = "/usr/bin/qemu-ppc";
-  // Calls main with a stack frame and leaves with its result.
+  // Calls main with a stack frame and leaves with its result. First in
+  // link order, it starts each section on a page of its own, with a word
+  // in it, as a Linux loader needs of vxld's segments.
   static constexpr char kStart[] =
-      " .globl _start\n_start:\n stwu 1,-16(1)\n bl main\n li 0,1\n sc\n .section .note.GNU-stack,\"\",@progbits\n";
+      " .section .rodata,\"a\",@progbits\n .p2align 12\n .long 0\n"
+      " .section .data,\"aw\",@progbits\n .p2align 12\n .long 0\n"
+      " .section .sdata,\"aw\",@progbits\n .p2align 12\n .long 0\n"
+      " .section .bss,\"aw\",@nobits\n .p2align 12\n .long 0\n"
+      " .section .sbss,\"aw\",@nobits\n .p2align 12\n .long 0\n"
+      " .text\n .p2align 12\n .globl _start\n .globl __start\n_start:\n__start:\n stwu 1,-16(1)\n bl main\n"
+      " li 0,1\n sc\n .section .note.GNU-stack,\"\",@progbits\n";
 
   void SetUp() override {
     for (const char* tool : {kGcc, kGnuAs, kGnuLd, kQemu})
@@ -129,10 +137,11 @@ TEST_F(CompiledNamesTest, RegisterAndConditionNamesAsCNamesRunAsGnuAsBuildsThem)
   const struct {
     const char* name;
     std::vector<std::string> options;
+    bool vxld;  // also linked by vxld (a size-optimised program needs libgcc's restores)
   } variants[] = {
-      {"O2", {"-O2"}},
-      {"O2 -mregnames", {"-O2", "-mregnames"}},
-      {"Os -fcommon", {"-Os", "-fcommon"}},
+      {"O2", {"-O2"}, true},
+      {"O2 -mregnames", {"-O2", "-mregnames"}, true},
+      {"Os -fcommon", {"-Os", "-fcommon"}, false},
   };
   const std::string libgcc(
       Trim(vx::testing::RunProgram({kGcc, "-print-libgcc-file-name"}, scratch_.path()).out));
@@ -166,6 +175,15 @@ TEST_F(CompiledNamesTest, RegisterAndConditionNamesAsCNamesRunAsGnuAsBuildsThem)
     auto linked = vx::testing::RunProgram(ld, scratch_.path());
     ASSERT_EQ(linked.exitCode, 0) << linked.err;
     auto run = vx::testing::RunProgram({kQemu, scratch_ / "names.elf"}, scratch_.path());
+    EXPECT_EQ(run.exitCode, 42) << run.err;
+    if (!v.vxld) continue;
+    std::vector<std::string> vxld = {VXLD_PROGRAM, "-o", scratch_ / "names.vx.elf"};
+    vxld.insert(vxld.end(), objects.begin(), objects.end());
+    auto ours = vx::testing::RunProgram(vxld, scratch_.path());
+    ASSERT_EQ(ours.exitCode, 0) << ours.err;
+    std::filesystem::permissions(scratch_ / "names.vx.elf", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    run = vx::testing::RunProgram({kQemu, scratch_ / "names.vx.elf"}, scratch_.path());
     EXPECT_EQ(run.exitCode, 42) << run.err;
   }
 }
