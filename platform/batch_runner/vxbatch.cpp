@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "vx/numbers.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/tool_step.h"
 
@@ -209,6 +210,7 @@ class OutcomeRecord {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxbatch");
   std::vector<std::string> args(argv + 1, argv + argc);
   int statusFd = -1;
   if (args.size() == 3 && args[0] == "--status-fd") {

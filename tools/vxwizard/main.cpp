@@ -19,6 +19,7 @@
 
 #include "vx/output_file.h"
 #include "vx/program_files.h"
+#include "vx/text.h"
 #include "vx/wizard/wizard_host.h"
 
 namespace {
@@ -77,7 +78,13 @@ int main(int argc, char** argv) {
       choices.overwrite = true;
     } else if (a == "--config") {
       if (i + 1 >= argc) return Usage("--config needs a configuration name");
-      configs.push_back(argv[++i]);
+      const std::string name = argv[++i];
+      // One configuration is one section of the project: Visual Studio
+      // tells configurations apart without regard to letter case.
+      for (const std::string& earlier : configs)
+        if (vx::text::EqualsIgnoringCase(earlier, name))
+          return Usage("--config " + name + " names the configuration " + earlier + " again");
+      configs.push_back(name);
     } else if (a.starts_with("-") && a.size() > 1) {
       // A project or folder name does not begin with a hyphen here: a
       // mistyped option must not name the project.

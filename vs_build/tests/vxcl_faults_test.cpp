@@ -735,6 +735,29 @@ TEST(VxclStopSignals, Rows) {
   }
 }
 
+// A stop while a child process of the tool waits to write the tool's
+// output: the tool's whole process tree is ended, and waited for, before
+// the step is undone, so nothing writes the output after the driver ended.
+TEST(VxclStopSignals, TheToolsWholeTreeEnds) {
+  for (const vx::testing::ToolTreeCase& tree : vx::testing::kToolTreeCases) {
+    const vx::testing::StopCase& stop = tree.stop;
+    SCOPED_TRACE(stop.what);
+    GameProject g;
+    const std::string output = g.Out(stop.tool == "cc" ? "main.o" : "game.elf");
+    const std::string ready = g.scratch / "ready", go = g.scratch / "go";
+    ASSERT_EQ(::mkfifo(ready.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+    g.Script(stop.tool, std::string("version Stand-in ") + (stop.tool == "cc" ? "compiler" : "linker") + " 1.0\n" +
+                            vx::testing::ChildWritesLate(ready, go, output, tree.childIgnoresStops));
+    const int status = vx::testing::StopWhenReady(
+        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, g.scratch.path(), ready,
+        stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(vx::testing::StillHeld(go)) << "a process of the tool outlived the stop";
+    EXPECT_FALSE(fs::exists(output));
+  }
+}
+
 // A FIFO named as the program (a pipe a user reads the program from) is no
 // file of the build's: the linker writes into it, and neither the step's
 // clearing nor anything else removes it.
