@@ -1593,6 +1593,8 @@ std::string AskGamePrefsAsAUser(const std::string& folder, std::string* protocol
               &said);
         tesk::IPrefMgr* manager = nullptr;
         get(&manager, nullptr);
+        // The server's first question about a target reads the file anew.
+        said.clear();
         manager->AcceptsTargetKind(2);
         char text[64] = {};
         uint32_t size = sizeof text;

@@ -7,10 +7,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ctime>
 
 #include <functional>
@@ -756,6 +758,36 @@ TEST(VxclStopSignals, TheToolsWholeTreeEnds) {
     EXPECT_FALSE(vx::testing::StillHeld(go)) << "a process of the tool outlived the stop";
     EXPECT_FALSE(fs::exists(output));
   }
+}
+
+// Visual Studio's instance folder on a full disk: every call of the
+// automation objects fails, and the build names the full disk, not a
+// Global the project does have.
+TEST(VxclFullInstanceFolder, NamesTheFullDiskNotAMissingGlobal) {
+  GameProject g;
+  const fs::path full = g.scratch.path() / "full";
+  fs::create_directories(full);
+  if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "a small file system cannot be mounted here (" << std::strerror(errno)
+                 << "): the test needs the privilege to mount one";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{full};
+  for (const fs::directory_entry& entry : fs::directory_iterator(g.folder.folder()))
+    fs::copy(entry.path(), full / entry.path().filename());
+  {
+    // The rest of the disk, filled.
+    std::ofstream fill(full / "fill", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), block.size())) {
+    }
+  }
+  ::setenv(vs::kInstanceFolderVariable, full.c_str(), 1);
+  const ProgramResult r = g.Run("-build");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(Says(r.out + r.err, "No space left on device")) << r.out << r.err;
+  EXPECT_FALSE(Says(r.out + r.err, "has no \"Varnixcraft Project\" Global")) << r.out << r.err;
 }
 
 // A FIFO named as the program (a pipe a user reads the program from) is no
