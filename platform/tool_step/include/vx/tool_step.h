@@ -453,9 +453,9 @@ inline int EndToolGroup(pid_t leader) {
   // A process stopped by the terminal's job control must run to see it.
   ::kill(-leader, SIGCONT);
   bool killed = false;
-  // The group's processes are not all the driver's children, so the end of
-  // each cannot be waited for as one event: the group is looked at after
-  // pauses of 2 ms.
+  // The end of a process of the group is not always an event the driver
+  // sees (a parent in the group may reap its child itself), so the group
+  // is looked at after pauses of 2 ms.
   const timespec pause{0, 2'000'000};
   // A process SIGKILL cannot end at once (one in an uninterruptible wait,
   // one of another user's) is given up on after a second grace.
