@@ -1648,6 +1648,8 @@ TEST(TeskPreferences, AFileTheUserCannotReachIsNamedWithTheReason) {
     std::string protocol;
     const std::string notes = AskGamePrefsAsAUser(folder, &protocol);
     fs::permissions(folder, fs::perms(0755));
+    if (notes == "cannot become nobody")
+      GTEST_SKIP() << "run as root without the privilege to become another user, which a folder mode keeps out";
     if (c.reason == nullptr) {
       EXPECT_EQ(notes, "");
       EXPECT_EQ(protocol, "VorenQDX - TDEV");
