@@ -39,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -219,7 +220,8 @@ ExampleRun RunScript(const std::filesystem::path& folder, const std::filesystem:
 }
 
 // The configure options of the first command: the words beginning with -G
-// or -D on tools/run-example's cmake line (a -G takes the next word).
+// or -D on tools/run-example's cmake line (a -G takes the next word). Its
+// generator is Ninja, whose build graph FirstCommandBuilds reads.
 std::vector<std::string> FirstCommandOptions() {
   std::istringstream in(vx::testing::ReadText(VX_SOURCE_DIR "/tools/run-example"));
   for (std::string line; std::getline(in, line);) {
@@ -244,13 +246,29 @@ const std::set<std::string>& FirstCommandBuilds() {
     vx::testing::ScratchFolder scratch;
     std::string tree = (scratch.path() / "build").string();
     std::vector<std::string> configure = {VX_CMAKE_COMMAND, "-S", VX_SOURCE_DIR, "-B", tree};
-    for (const std::string& o : FirstCommandOptions()) configure.push_back(o);
+    const std::vector<std::string> options = FirstCommandOptions();
+    if (std::find(options.begin(), options.end(), "Ninja") == options.end()) {
+      ADD_FAILURE() << "tools/run-example no longer configures with -G Ninja, whose build graph this test reads";
+      return files;
+    }
+    for (const std::string& o : options) configure.push_back(o);
     vx::testing::ProgramResult c = vx::testing::RunProgram(configure, scratch.path());
     if (c.exitCode != 0) {
       ADD_FAILURE() << "configuring as tools/run-example does failed:\n" << c.out << c.err;
       return files;
     }
-    vx::testing::ProgramResult t = vx::testing::RunProgram({VX_MAKE_PROGRAM, "-C", tree, "-t", "targets", "all"}, scratch.path());
+    // The first command builds with Ninja, whichever generator made this
+    // test's own build: its graph is read with the Ninja that configuring
+    // the scratch tree found.
+    std::string ninja;
+    std::istringstream cache(vx::testing::ReadText(tree + "/CMakeCache.txt"));
+    for (std::string line; std::getline(cache, line);)
+      if (line.starts_with("CMAKE_MAKE_PROGRAM:")) ninja = line.substr(line.find('=') + 1);
+    if (ninja.empty()) {
+      ADD_FAILURE() << "the scratch tree names no build program in " << tree << "/CMakeCache.txt";
+      return files;
+    }
+    vx::testing::ProgramResult t = vx::testing::RunProgram({ninja, "-C", tree, "-t", "targets", "all"}, scratch.path());
     std::istringstream lines(t.out);
     for (std::string line; std::getline(lines, line);) {
       std::string path = line.substr(0, line.find(':'));
