@@ -506,6 +506,35 @@ TEST(ReadmeWalkThroughs, AFailingStepEndsNonZeroAndLeavesNoProcessBehind) {
     }
 }
 
+// An example ends with the status of a step that fails, never with that of
+// a last line that only reports: the examples that run a program of one's
+// own when the program cannot run (here qemu-ppc fails as a missing one
+// does), and the Visual Studio build when its compiler is missing (the tool
+// stand-in it links to is left out of build/).
+TEST(ReadmeExamples, AnExampleWhoseStepFailsEndsNonZero) {
+  const struct {
+    const char* runs;     // the examples whose commands hold this
+    const char* before;   // shell lines run before the example
+    std::set<std::string> leaveOut;
+  } cases[] = {
+      {"qemu-ppc ", "qemu-ppc() { echo 'qemu-ppc: cannot run' >&2; return 127; }\n", {}},
+      {"VxclTool\" -build", "", {"bin/vxtoolstandin"}},
+  };
+  for (const auto& c : cases) {
+    size_t found = 0;
+    for (const Example& e : ReadmeExamples()) {
+      if (e.script.find(c.runs) == std::string::npos) continue;
+      ++found;
+      SCOPED_TRACE(e.where + ":\n" + e.script);
+      Checkout checkout(false, c.leaveOut);
+      ExampleRun run = RunScript(checkout.folder(), checkout.aside(), c.before + e.script, 120, "");
+      EXPECT_FALSE(run.timedOut) << run.output;
+      EXPECT_NE(run.status, 0) << run.output;
+    }
+    EXPECT_NE(found, 0u) << "no example runs " << c.runs;
+  }
+}
+
 // The Visual Studio build from a shell, then Run through the project's
 // NMake line: the second build compiles and links nothing, and the mailbox
 // holds the run utility's command line. What the tool stand-in recorded
