@@ -47,6 +47,7 @@
 
 #include "vx/numbers.h"
 #include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/tool_step.h"
 
@@ -210,6 +211,7 @@ class OutcomeRecord {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxbatch");
   std::vector<std::string> args(argv + 1, argv + argc);
   int statusFd = -1;
   // The option given last, without its descriptor, is no batch file.

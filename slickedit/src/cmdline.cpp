@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -71,10 +73,17 @@ bool CmdLnTokenizer::Next(std::string& token) {
     const std::string& arg = args_[nextArgument_++];
     if (arg.starts_with("@")) {
       std::string name = arg.substr(1);
-      responseFile_.clear();
-      responseFile_.open(paths::Native(name), std::ios::binary);
-      if (!responseFile_) {
+      const std::string native = paths::Native(name);
+      std::string why = files::InputProblem(native);
+      if (why.empty()) {
+        responseFile_.clear();
+        responseFile_.open(native, std::ios::binary);
+        if (!responseFile_) why = std::strerror(errno != 0 ? errno : EIO);
+      }
+      if (!why.empty()) {
+        failed_ = true;
         failedFile_ = name;
+        failedReason_ = why;
         return false;
       }
       inFile_ = true;
@@ -206,7 +215,8 @@ bool ParseArguments(Console& con, const std::vector<std::string>& args, const st
     }
   }
   if (tokens.Failed()) {
-    con.LogMessage(3, "ERROR : Unable to open response file %s\n", tokens.FailedFile().c_str());
+    con.LogMessage(3, "ERROR : Unable to open response file %s: %s\n", tokens.FailedFile().c_str(),
+                   tokens.FailedReason().c_str());
     return false;
   }
   return true;

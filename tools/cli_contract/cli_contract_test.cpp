@@ -710,6 +710,13 @@ const std::vector<Row> kHostRows = {
      {},
      {},
      "out"},
+    {"vxhost_describe_a_bare_name_without_its_ending",
+     {"vxhost", "--describe", "GcnElfLinker", "--plugins", VX_PLUGIN_DIR},
+     0,
+     {"plugin GcnElfLinker"},
+     {},
+     {},
+     "out"},
     {"vxhost_describe_a_missing_library",
      {"vxhost", "--describe", "nosuch.so"},
      2,
@@ -903,6 +910,52 @@ const std::vector<Row> kStandInRows = {
      {"badwrite.script:1", "nosuch/out.txt", "No such file or directory"},
      {"VXSTANDIN_DIR=$W/standin"},
      {"standin/badwrite.record"}},
+};
+
+// Values and inputs a program must look at before it works: a folder where
+// a file belongs, a value given twice, words that the other input would
+// leave out.
+const std::vector<Row> kCheckedInputRows = {
+    {"vxsimkit_a_folder_as_its_load_file",
+     {"vxsimkit", "--load-file", "dir", "--port", "$UDP"},
+     2,
+     {"--load-file dir: Is a directory"}},
+    {"vxwizard_one_configuration_given_twice",
+     {"vxwizard", "GcnLibraryWizard", "p", "pd", "--config", "Dbg", "--config", "Dbg"},
+     2,
+     {"--config Dbg names the configuration Dbg again"}},
+    {"vxwizard_one_configuration_given_twice_in_other_letters",
+     {"vxwizard", "GcnLibraryWizard", "p", "pd", "--config", "Dbg", "--config", "DBG"},
+     2,
+     {"--config DBG names the configuration Dbg again"}},
+    {"vxdisasm_words_beside_a_file",
+     {"vxdisasm", "--file", "w.bin", "0x38600001"},
+     2,
+     {"the words given beside --file w.bin are not listed"}},
+    {"VX_VSlick_GCN_a_folder_as_a_response_file",
+     {"VX_VSlick_GCN", "/sysconfig:$W/cut.cfg", "@dir"},
+     1,
+     {"ERROR : Unable to open response file dir: Is a directory"},
+     {},
+     {},
+     "out"},
+    {"VX_VSlick_GCN_a_missing_response_file",
+     {"VX_VSlick_GCN", "/sysconfig:$W/cut.cfg", "@nosuch.rsp"},
+     1,
+     {"ERROR : Unable to open response file nosuch.rsp: No such file or directory"},
+     {},
+     {},
+     "out"},
+    {"vxtransport_bench_scale_nan", {"vxtransport_bench", "nan"}, 2, {"SCALE nan: not a number"}},
+    {"vxtransport_bench_scale_with_a_tail", {"vxtransport_bench", "2x"}, 2, {"SCALE 2x: not a number"}},
+    {"vxkitdownload_bench_megabytes_nan",
+     {"vxkitdownload_bench", "--megabytes", "nan"},
+     2,
+     {"--megabytes nan: not a number"}},
+    {"vxkitdownload_bench_megabytes_with_a_tail",
+     {"vxkitdownload_bench", "--megabytes", "2x"},
+     2,
+     {"--megabytes 2x: not a number"}},
 };
 
 // Reads a FIFO while a program runs. It holds a write end of its own, so
@@ -1164,6 +1217,27 @@ TEST(EveryProgramInBin, AnswersHelpWithItsUsageAndZero) {
   EXPECT_GT(programs, 10u);
 }
 
+// Whatever a program prints is an output, its usage included: every
+// program the build makes, the benchmarks among them, fails when its
+// standard output is the full device and says why.
+TEST(EveryProgramInBin, FailsWhenItsUsageCannotBeWritten) {
+  ScratchFolder io;
+  size_t programs = 0;
+  for (const char* folder : {VX_BIN_DIR, VX_BENCH_DIR}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || ::access(entry.path().c_str(), X_OK) != 0 || name.ends_with("_tests"))
+        continue;
+      ++programs;
+      ProgramResult r = RunRow({entry.path().string(), "--help"}, io.path(), "/dev/full", [](pid_t) {});
+      EXPECT_NE(r.exitCode, 0) << name << "\n" << r.err;
+      EXPECT_NE(r.err.find(name + ": cannot write 'standard output': No space left on device"), std::string::npos)
+          << name << "\n" << r.err;
+    }
+  }
+  EXPECT_GT(programs, 15u);
+}
+
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Tools, CommandLineContract, ::testing::ValuesIn(kToolRows), RowName);
@@ -1174,5 +1248,6 @@ INSTANTIATE_TEST_SUITE_P(Communication, CommandLineContract, ::testing::ValuesIn
                          RowName);
 INSTANTIATE_TEST_SUITE_P(StandIns, CommandLineContract, ::testing::ValuesIn(kStandInRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Usage, CommandLineContract, ::testing::ValuesIn(UsageRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(CheckedInputs, CommandLineContract, ::testing::ValuesIn(kCheckedInputRows), RowName);
 
 }  // namespace

@@ -157,6 +157,13 @@ int main(int argc, char** argv) {
       words.push_back(static_cast<std::uint32_t>(*w));
     }
   }
+  // The words to list come from the command line or from a file, never
+  // both: words beside --file would be silently left out.
+  if (file != nullptr && !words.empty()) {
+    std::fprintf(stderr, "vxdisasm: the words given beside --file %s are not listed: give words or --file\n", file);
+    Usage();
+    return 2;
+  }
   options |= mask;
   gNameMask = mask;
 

@@ -21,6 +21,7 @@
 #include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
+#include "vx/text.h"
 #include "vx/wizard/wizard_host.h"
 
 namespace {
@@ -82,7 +83,13 @@ int main(int argc, char** argv) {
       std::optional<std::string> config =
           vx::options::TakeValue(argc, argv, &i, "", &refusal);
       if (!config) return Usage(refusal);
-      configs.push_back(*config);
+      const std::string& name = *config;
+      // One configuration is one section of the project: Visual Studio
+      // tells configurations apart without regard to letter case.
+      for (const std::string& earlier : configs)
+        if (vx::text::EqualsIgnoringCase(earlier, name))
+          return Usage("--config " + name + " names the configuration " + earlier + " again");
+      configs.push_back(name);
     } else if (a.starts_with("-") && a.size() > 1) {
       // A project or folder name does not begin with a hyphen here: a
       // mistyped option must not name the project.

@@ -461,6 +461,43 @@ namespace {
 
 std::atomic<bool> g_standardOutputClosed{false};
 char g_program[64] = "";
+// The reason of the first write to standard output that failed, 0 while
+// none has: a program that goes on working after its output failed (a
+// build driver printing its report) has long lost errno by its end.
+std::atomic<int> g_standardOutputError{0};
+
+void NoteStandardOutputError(int error) {
+  int none = 0;
+  g_standardOutputError.compare_exchange_strong(none, error != 0 ? error : EIO);
+}
+
+// std::cout's buffer while the program's end closes standard output: the
+// bytes go through C's stdout as they would anyway (so that printf and
+// std::cout keep their order), and a failed write is noted with its
+// reason at the moment it fails.
+class NotingStandardOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return Put(&byte, 1) ? c : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* bytes, std::streamsize n) override { return Put(bytes, n) ? n : 0; }
+  int sync() override {
+    errno = 0;
+    if (std::fflush(stdout) == 0) return 0;
+    NoteStandardOutputError(errno);
+    return -1;
+  }
+
+ private:
+  static bool Put(const char* bytes, std::streamsize n) {
+    errno = 0;
+    if (std::fwrite(bytes, 1, static_cast<size_t>(n), stdout) == static_cast<size_t>(n)) return true;
+    NoteStandardOutputError(errno);
+    return false;
+  }
+};
 
 void CloseAtExit() {
   if (g_standardOutputClosed.load()) return;
@@ -476,6 +513,11 @@ void CloseStandardOutputAtExit(std::string_view program) {
   const size_t n = std::min(program.size(), sizeof g_program - 1);
   std::memcpy(g_program, program.data(), n);
   g_program[n] = '\0';
+  // Never destroyed: std::cout is flushed once more after every static
+  // object of the program has gone.
+  static NotingStandardOutput* const noting = new NotingStandardOutput;
+  std::cout.flush();
+  std::cout.rdbuf(noting);
   std::atexit(CloseAtExit);
 }
 
@@ -493,6 +535,9 @@ std::string CloseStandardOutput() {
     error = earlier != 0 ? earlier : EIO;
   errno = 0;
   if (std::fclose(stdout) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  // A write that failed earlier names the reason better than what errno
+  // holds by now.
+  if (error != 0 && g_standardOutputError.load() != 0) error = g_standardOutputError.load();
   return error == 0 ? std::string() : std::string(std::strerror(error));
 }
 
