@@ -271,11 +271,18 @@ void CClientSession::OnClientReply(const ClientReply& reply) {
   serverReply_.Set();
 }
 
+namespace {
+thread_local CClientSession* tPolledSession = nullptr;
+}  // namespace
+
+CClientSession* CClientSession::PolledOnThisThread() { return tPolledSession; }
+
 void CClientSession::StartDevKitWorker() {
   if (worker_.joinable()) return;
   stopping.Reset();
   stopped.Reset();
   worker_ = std::thread([this] {
+    tPolledSession = this;
     while (comm::devkit::IKVCPCommIntf* kit = devKit.load()) {
       if (stopping.IsSet()) break;
       if (running) {

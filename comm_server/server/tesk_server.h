@@ -211,6 +211,10 @@ class CClientSession {
 
   // The dev-kit worker: polls the kit while a program runs.
   void StartDevKitWorker();
+  // The session whose dev-kit worker runs on the calling thread, else null:
+  // what the plug-in does there (answering the program's own requests) is
+  // that session's work, and ends with it.
+  static CClientSession* PolledOnThisThread();
   // Signals the worker to stop and waits until it has.
   void StopDevKitWorker();
   // A program runs on the kit (or no longer does): the worker polls the kit
