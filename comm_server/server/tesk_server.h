@@ -327,7 +327,11 @@ class CCommServer {
  private:
   bool Listen(uint16_t port, bool anyPort);
   void AcceptLoop();
+  // Joins the client threads that have ended, and gives the heap's free
+  // pages back once half of those there were have gone.
   void ReapReceiveThreads();
+  // Returns the heap's free pages to the system.
+  static void GiveBackFreeMemory();
 
   ISessionOwner& owner_;
   std::unique_ptr<comm::CKVSocket> listener_;
@@ -353,6 +357,9 @@ class CCommServer {
   };
   std::mutex threadsLock_;
   std::vector<ReceiveThread> receiveThreads_;
+  // The most client threads there were since the heap's free pages were
+  // last given back; under threadsLock_.
+  size_t mostReceiveThreads_ = 0;
   std::function<void()> refresh_;
 };
 
