@@ -500,23 +500,32 @@ TEST_F(ScriptedTarget, CloseWhileAReaderWaits) {
 // The reader takes the receive lock again the moment each of its packet
 // waits ends; a close waiting for that lock is let in at the next one, as a
 // write is. The target answers nothing, so the reader would go on for ever;
-// the close, which nobody waits for, ends after its FIN's one wait. Beside
-// busy loops, the close with the least share of the processors: it is let
-// in by the reader's stepping aside, not by a lucky moment between the
+// the close, which nobody waits for, ends after its FIN's one wait. The
+// reader and the close share one processor, the busy loops keeping to the
+// others, and the close never takes it from the reader: only the reader's
+// stepping aside lets the close in, never a lucky moment between the
 // reader's letting go of the lock and its taking it again.
 TEST_F(ScriptedTarget, ACloseIsLetInAtTheReadersNextPacketWait) {
-  vx::testing::BusyLoops busy;
+  const int cpu = ::sched_getcpu();
+  ASSERT_GE(cpu, 0);
+  vx::testing::BusyLoops busy(cpu);
   CcSettings s = Settings();
   s.packetWait = kCcResendInterval;
   MakeHost(s);
   Connect();
   host_->SetCancel([](int32_t, int32_t, int32_t) { return -10009; });
-  auto read = std::async(std::launch::async, [this] {
+  auto read = std::async(std::launch::async, [this, cpu] {
+    EXPECT_TRUE(vx::testing::KeepThisThreadOn(cpu));
     Bytes out(10);
     return host_->cc_read(out.data(), 10);
   });
-  auto close = std::async(std::launch::async, [this] {
-    vx::testing::YieldToEveryone();
+  // The reader is in its loop: it acknowledges a repeat of the target's
+  // handshake packet.
+  ToHost(Wire(kCcSeq, kTargetFirst, 0, Text("x")));
+  ASSERT_TRUE(NextAck(kTargetFirst + 1));
+  auto close = std::async(std::launch::async, [this, cpu] {
+    EXPECT_TRUE(vx::testing::KeepThisThreadOn(cpu));
+    EXPECT_TRUE(vx::testing::YieldToEveryone());
     return host_->cc_close();
   });
   const bool closed = close.wait_for(60s) == std::future_status::ready;

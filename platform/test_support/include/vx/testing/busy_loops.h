@@ -3,9 +3,7 @@
 // the fault it is instead of passing on an idle machine.
 #pragma once
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,16 +12,34 @@
 
 namespace vx::testing {
 
-// Gives the calling thread the least share of the processors: beside the
-// busy loops it runs only now and then.
-inline void YieldToEveryone() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19); }
+// Keeps the calling thread on processor `cpu` from now on; false when the
+// system refuses.
+inline bool KeepThisThreadOn(int cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  return ::sched_setaffinity(0, sizeof set, &set) == 0;
+}
 
-// One CPU-bound loop for each core, as long as the object lives.
+// Gives the calling thread the least share of the processors: it never
+// takes a processor from a thread that wants it, and runs only now and then
+// while others do. False when the system refuses.
+inline bool YieldToEveryone() {
+  sched_param none{};
+  return ::sched_setscheduler(0, SCHED_IDLE, &none) == 0;
+}
+
+// One CPU-bound loop for each core, as long as the object lives; given a
+// processor, the loops keep off it (it is left to threads kept there).
 class BusyLoops {
  public:
-  BusyLoops() {
+  explicit BusyLoops(int spare = -1) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned k = 0; k < cores; ++k) loops_.emplace_back([this] { Spin(); });
+    for (unsigned k = 0; k < cores; ++k)
+      loops_.emplace_back([this, spare] {
+        if (spare >= 0) KeepOff(spare);
+        Spin();
+      });
   }
   ~BusyLoops() {
     stop_ = true;
@@ -33,6 +49,13 @@ class BusyLoops {
   BusyLoops& operator=(const BusyLoops&) = delete;
 
  private:
+  static void KeepOff(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return;
+    CPU_CLR(cpu, &set);
+    if (CPU_COUNT(&set) > 0) ::sched_setaffinity(0, sizeof set, &set);
+  }
   void Spin() const {
     while (!stop_.load(std::memory_order_relaxed)) {
     }
