@@ -214,7 +214,10 @@ void AttachReferences(Linker& lk, InputSection& sec) {
     for (LinkSymbol* s = from; s != nullptr && s->block == block; s = s->nextByAddress) {
       const LinkSymbol* tested = s;
       if (s->elfSymbol->st_size == 0 && !IsSectionSymbol(*s)) {
-        if (sec.keepWhole != 0 || s->baseSymbol == nullptr) continue;
+        // A label without a size that gave way to another file's
+        // definition holds none of the bytes after it: they belong to the
+        // symbols that follow, whose relocations must still be made.
+        if (sec.keepWhole != 0 || s->baseSymbol == nullptr || Superseded(*s->elfSymbol)) continue;
         tested = s->baseSymbol;
       }
       if (!Holds(*tested, off)) continue;
