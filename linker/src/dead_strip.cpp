@@ -393,7 +393,9 @@ class Walker {
     MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
                     SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
                     " ", MapName(MemberNameOf(o)), "\r\n"});
-    if (SymType(*f.symbol) != kSttSection)
+    // The indent of a deep walk is long: it is made only for a symbol whose
+    // name other records carry, not for each symbol the map lists.
+    if (SymType(*f.symbol) != kSttSection && lk_.settings.generateLinkMap && SharesItsName(*rec))
       ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;

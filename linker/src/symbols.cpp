@@ -441,11 +441,12 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
     LinkSymbol* old = earlier();
     if (old != nullptr && RecordBindsAcrossFiles(*old)) {
       const Elf32Sym& oldSym = *old->elfSymbol;
-      bool oldStrong = SymBind(oldSym) == kStbGlobal;
-      if (bind == kStbGnuUnique && oldStrong && oldSym.st_shndx == kShnCommon) {
-        // A unique definition takes a common's place, as any definition does.
+      const uint8_t oldBind = SymBind(oldSym);
+      if (bind == kStbGnuUnique && (oldBind == kStbWeak || oldSym.st_shndx == kShnCommon)) {
+        // A unique definition takes the place of a weak one or a common, as
+        // a strong one does.
         old->elfSymbol->st_other |= kSymSuperseded;
-      } else if (bind == kStbGnuUnique && oldStrong && o.archiveMember == nullptr) {
+      } else if (bind == kStbGnuUnique && oldBind == kStbGlobal && o.archiveMember == nullptr) {
         ReportMultiplyDefined(lk, name, thisFile, FileOfRecord(lk, *old));
       } else {
         superseded = true;

@@ -152,13 +152,16 @@ TEST_F(GnuDefinitions, CommonsKeepTheirSizesInTheSymbolTable) {
 }
 
 // A GNU unique definition beside a strong one of its name is a duplicate
-// in either order, as GNU ld has it; beside a common it is kept.
+// in either order, as GNU ld has it; beside a common or a weak one (both
+// of 8 bytes here) it is the one kept.
 TEST_F(GnuDefinitions, AUniqueDefinitionBesideAStrongOneIsADuplicate) {
   const std::string unique = Asm("unique", " .data\n .globl x\n .type x,@gnu_unique_object\n"
                                            "x: .long 1\n .size x,4\n");
   const std::string strong = Asm("strongx", " .data\n .globl x\n .type x,@object\n"
                                             "x: .long 2\n .size x,4\n");
-  const std::string common = Asm("commonx", " .comm x,4,4\n");
+  const std::string common = Asm("commonx", " .comm x,8,4\n");
+  const std::string weak = Asm("weakx", " .data\n .weak x\n .type x,@object\n"
+                                        "x: .long 3,3\n .size x,8\n");
   const std::string start = Asm("use", " .text\n .globl __start\n__start: lis 3,x@ha\n"
                                        " lwz 3,x@l(3)\n li 0,1\n sc\n");
   const struct {
@@ -170,6 +173,8 @@ TEST_F(GnuDefinitions, AUniqueDefinitionBesideAStrongOneIsADuplicate) {
       {"strong first", {start, strong, unique}, "unique.o"},
       {"common first", {start, common, unique}, ""},
       {"unique before a common", {start, unique, common}, ""},
+      {"weak first", {start, weak, unique}, ""},
+      {"unique before a weak one", {start, unique, weak}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
