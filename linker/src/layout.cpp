@@ -351,15 +351,24 @@ void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
   LayoutState& L = lk.run.layout;
   LayOutAssignmentSection(lk, x);
   if (x.phdr.p_filesz == 0) return;
-  bool before = false;
-  for (int32_t i = 0; i < L.layoutCount && L.layoutOrder[i] != &x; ++i) {
+  bool before = false, after = false, past = false;
+  for (int32_t i = 0; i < L.layoutCount; ++i) {
     const OutputSection& o = *L.layoutOrder[i];
-    if (o.kind == kOutLoadable && IsContentCode(o.typeCode) && o.phdr.p_filesz != 0) before = true;
+    if (&o == &x) {
+      past = true;
+      continue;
+    }
+    if (o.kind != kOutLoadable || !IsContentCode(o.typeCode)) continue;
+    if (!past && o.phdr.p_filesz != 0) before = true;
+    if (past) after = true;
   }
+  // A ROM image keeps the gap where it is: the ROM addresses of the
+  // sections after it were counted past it as they were placed.
+  if (before && after && lk.settings.romImage) return;
   L.outputOffset -= x.phdr.p_filesz;
   x.phdr.p_filesz = 0;
   x.shdr.sh_offset = 0;
-  if (before) L.pendingGaps.push_back(&x);
+  if (before && after) L.pendingGaps.push_back(&x);
 }
 
 void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&), Linker& lk) {
