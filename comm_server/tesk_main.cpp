@@ -35,6 +35,7 @@
 #include "tesk_app.h"
 #include "tesk_settings.h"
 #include "tesk_ui.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -147,6 +148,7 @@ bool ReadQuitFlag() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("Tesk");
   // Every client has threads of its own, and the C library gives each
   // thread that allocates while others do a heap arena of its own, which it
   // keeps when the thread ends: after a crowd of clients the server would

@@ -145,8 +145,8 @@ bool QuickNumberOf(std::string_view text, uint32_t* value, bool* wide) {
 
 class Parser {
  public:
-  Parser(Assembler& as, std::string_view text, UnknownMode mode)
-      : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode) {}
+  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names)
+      : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode), names_(names) {}
 
   // Whether a number of the text passed 32 bits.
   bool WideNumber() const { return wideNumber_; }
@@ -322,6 +322,9 @@ class Parser {
         return Location(std::string(t.text), out);
       case TokenKind::kPercentName:
         lex_.Take(t);
+        // GNU mode: "%cr7" and "%r3" name registers (GCC's -mregnames);
+        // "%hi(...)" and "%lo(...)" are functions.
+        if (as_.GnuMode() && !lex_.Before('(')) return PercentName(t.text, out);
         return Function(std::string(t.text), out);
       case TokenKind::kLocalReference:
         lex_.Take(t);
@@ -451,7 +454,23 @@ class Parser {
     // A #-directive line sees only preprocessor macros, which are
     // expanded by now: any name left counts as unknown.
     if (as_.directiveLine) return Resolve(nullptr, name, out, false);
+    if (names_ == NameScope::kConditions)
+      if (Symbol* c = FindConditionName(as_, name)) return Resolve(c, name, out, false);
     return Resolve(FindSymbol(as_, name), name, out, true);
+  }
+
+  // A register name written with "%": a condition field where one is read,
+  // else no value.
+  bool PercentName(std::string_view text, Val* out) {
+    if (!Node(text.size())) return false;
+    std::string_view name = text.substr(1);
+    if (names_ == NameScope::kConditions)
+      if (Symbol* c = FindConditionName(as_, name)) return Resolve(c, name, out, false);
+    if (FindRegister(as_, name) != nullptr || FindConditionName(as_, name) != nullptr)
+      Error("Register name '%s' is not valid in an expression", {text});
+    else
+      Error("Unknown register name %s", {text});
+    return false;
   }
 
   bool Resolve(Symbol* s, std::string_view name, Val* out, bool mayBecomeExternal) {
@@ -628,6 +647,7 @@ class Parser {
   std::string_view text_;
   ExpressionLexer lex_;
   UnknownMode mode_;
+  NameScope names_;
   int nodes_ = 0;
   size_t tokenText_ = 0;
   bool failed_ = false;
@@ -645,14 +665,14 @@ bool QuickNumber(std::string_view text, int32_t* value) {
 }
 
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
-                              UnknownMode mode, bool absoluteOnly) {
+                              UnknownMode mode, bool absoluteOnly, NameScope names) {
   *out = ExprValue{};
   uint32_t quick = 0;
   if (QuickNumberOf(text, &quick, &out->wideNumber)) {
     out->value = static_cast<int32_t>(quick);
     return EvalStatus::kFinal;
   }
-  Parser parser(as, text, mode);
+  Parser parser(as, text, mode, names);
   Val v;
   bool ran = parser.Run(&v);
   out->wideNumber = parser.WideNumber();

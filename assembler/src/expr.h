@@ -30,8 +30,16 @@ struct ExprValue {
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 
+// Which names of the assembler's own an expression reads besides symbols.
+// GNU mode reads the condition names (cr0-cr7, crf0-crf7, lt, gt, eq, so,
+// un, also written "%cr7") only in a condition-register operand, where
+// they come before any symbol of the same name; elsewhere they are the
+// program's symbols.
+enum class NameScope { kSymbols, kConditions };
+
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
-                              UnknownMode mode, bool absoluteOnly);
+                              UnknownMode mode, bool absoluteOnly,
+                              NameScope names = NameScope::kSymbols);
 
 // Reads a number written alone ("$1F", "0x1F", "017", "31"); false when the
 // text is not such a number.

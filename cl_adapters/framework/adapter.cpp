@@ -402,7 +402,6 @@ VXErr BuildTool::SpawnTool() {
                            .searchPath = true,
                            .passFd = outcomePipe[1],
                            .passAs = 3,
-                           .ownGroup = true,
                            .breakRequested = [&] { return (lastPoll = VXUserBreak(context)) == 1; }};
   tool_step::ToolEnd runner;
   {

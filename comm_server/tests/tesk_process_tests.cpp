@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <signal.h>
 #include <spawn.h>
+#include <grp.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -1487,7 +1488,7 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
   const std::string tdev = "protocol=VorenQDX - TDEV\n";
   struct Case {
     std::string name;
-    std::string content;  // "/" makes the file a folder, "->" a link to nowhere
+    std::string content;  // "/" makes the file a folder, "->" a link to nowhere, "->self" one to itself
     std::string named;    // empty: nothing is refused
     bool tdevRoute;
   };
@@ -1520,6 +1521,9 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
        "VxGamePrefs: " + file + " is a symbolic link to nowhere.txt, which does not exist: none of its "
        "preferences is given",
        false},
+      {"a link to itself", "->self",
+       "VxGamePrefs: " + file + " cannot be read: Too many levels of symbolic links: none of its preferences is given",
+       false},
       {"CR line ends", "kinds=2\rprotocol=VorenQDX - TDEV\r", "", true},
       {"a load script too long", tdev + longScript,
        "VxGamePrefs: " + file + ":2: load_script is 70 characters long, more than the 63 the server "
@@ -1535,6 +1539,8 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
       fs::create_directory(file);
     else if (c.content == "->")
       fs::create_symlink("nowhere.txt", file);
+    else if (c.content == "->self")
+      fs::create_symlink("VxGamePrefs.txt", file);
     else
       install.folder.scratch.Write("prefs/VxGamePrefs.txt", c.content);
     const uint64_t sessions = kit.Sessions();
@@ -1557,6 +1563,102 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
     EXPECT_TRUE(client.NextAfterTexts(&texts).As<CommandResult>().success) << texts;
   }
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// The notes VxGamePrefs gives when asked about a GameCube target with its
+// file in `folder`, and the protocol it then gives ("" for none), asked in
+// a child process that runs as the user `nobody` when the test runs as
+// root: the system lets root read what no user can.
+std::string AskGamePrefsAsAUser(const std::string& folder, std::string* protocol) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string said;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      said = "cannot become nobody";
+    } else {
+      ::setenv("VX_GAME_PREFS", folder.c_str(), 1);
+      void* library = ::dlopen(VX_GAME_PREFS_PATH, RTLD_NOW | RTLD_LOCAL);
+      auto notes = library ? reinterpret_cast<tesk::SetPrefMgrNotesFunction>(
+                                 ::dlsym(library, tesk::kSetPrefMgrNotesName))
+                           : nullptr;
+      auto get = library ? reinterpret_cast<tesk::GetPrefMgrFunction>(::dlsym(library, tesk::kGetPrefMgrName))
+                         : nullptr;
+      if (notes == nullptr || get == nullptr) {
+        said = "cannot load the manager";
+      } else {
+        notes([](void* context, const char* line) { *static_cast<std::string*>(context) += std::string(line) + "\n"; },
+              &said);
+        tesk::IPrefMgr* manager = nullptr;
+        get(&manager, nullptr);
+        // The server's first question about a target reads the file anew.
+        said.clear();
+        manager->AcceptsTargetKind(2);
+        char text[64] = {};
+        uint32_t size = sizeof text;
+        said += std::string("protocol=") + (manager->GetText("protocol", text, &size) ? text : "") + "\n";
+      }
+    }
+    for (size_t at = 0; at < said.size();) {
+      ssize_t n = ::write(out[1], said.data() + at, said.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const size_t at = got.rfind("protocol=");
+  if (at != std::string::npos) {
+    *protocol = got.substr(at + 9, got.size() - at - 10);
+    got.erase(at);
+  }
+  return got;
+}
+
+// A file of preferences the user cannot reach is named with the reason,
+// never taken for no file (which would take the default route in silence).
+TEST(TeskPreferences, AFileTheUserCannotReachIsNamedWithTheReason) {
+  struct Case {
+    const char* what;
+    mode_t folderMode, fileMode;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder that cannot be searched", 0000, 0644, "Permission denied"},
+      {"a file that cannot be read", 0755, 0000, "Permission denied"},
+      {"a file that can be read", 0755, 0644, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vx::testing::ScratchFolder scratch;
+    fs::permissions(scratch.path(), fs::perms(0755));
+    const std::string folder = scratch / "prefs";
+    const std::string file = folder + "/VxGamePrefs.txt";
+    scratch.Write("prefs/VxGamePrefs.txt", "protocol=VorenQDX - TDEV\n");
+    fs::permissions(file, fs::perms(c.fileMode));
+    fs::permissions(folder, fs::perms(c.folderMode));
+    std::string protocol;
+    const std::string notes = AskGamePrefsAsAUser(folder, &protocol);
+    fs::permissions(folder, fs::perms(0755));
+    if (notes == "cannot become nobody")
+      GTEST_SKIP() << "run as root without the privilege to become another user, which a folder mode keeps out";
+    if (c.reason == nullptr) {
+      EXPECT_EQ(notes, "");
+      EXPECT_EQ(protocol, "VorenQDX - TDEV");
+    } else {
+      EXPECT_EQ(notes, "VxGamePrefs: " + file + " cannot be read: " + c.reason +
+                           ": none of its preferences is given\n");
+      EXPECT_EQ(protocol, "");
+    }
+  }
 }
 
 TEST(TeskNotes, NotesFromManyThreadsAtOnceStayOneALine) {

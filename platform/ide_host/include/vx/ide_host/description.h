@@ -38,6 +38,10 @@ struct Description {
   // "FILE:LINE: warning: what" for statements that are taken but may be
   // mistaken (a project file that does not exist yet).
   std::vector<std::string> warnings;
+  // Every file the description names (the project file, each project file,
+  // the files of its object= and stored-file= attributes): the inputs no
+  // output of a run may replace.
+  std::vector<std::string> files;
 };
 
 // The plug-in library a `plugin` statement (or `vxhost --describe`) names:
