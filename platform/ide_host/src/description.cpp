@@ -516,14 +516,21 @@ class Parser {
 std::string FindPluginLibrary(const std::string& file, const std::vector<std::string>& pluginDirs,
                               const std::string& folder) {
   std::error_code ec;
-  if (file.find('/') == std::string::npos) {
-    for (const std::string& dir : pluginDirs) {
-      fs::path p = fs::path(dir) / file;
-      if (fs::is_regular_file(p, ec)) return p.string();
+  // A library is named with its ending or without, as vxwizard takes one:
+  // each place is tried with the name as given, then with ".so".
+  std::vector<std::string> names = {file};
+  if (!file.ends_with(".so")) names.push_back(file + ".so");
+  for (const std::string& name : names) {
+    if (name.find('/') == std::string::npos) {
+      for (const std::string& dir : pluginDirs) {
+        fs::path p = fs::path(dir) / name;
+        if (fs::is_regular_file(p, ec)) return p.string();
+      }
     }
+    fs::path p = fs::absolute(fs::path(folder) / name, ec).lexically_normal();
+    if (fs::exists(p, ec)) return p.string();
   }
-  fs::path p = fs::absolute(fs::path(folder) / file, ec).lexically_normal();
-  return fs::exists(p, ec) ? p.string() : std::string();
+  return {};
 }
 
 Description ParseDescription(const std::string& text, const std::string& name,

@@ -153,8 +153,21 @@ inline std::string StartFailureReason(const std::string& program, int error) {
 // Whether a path can stand between the double quotes of a response file, a
 // command file or a batch line without changing what the line says: none
 // of them has a way to write a double quote, a line end or a NUL inside.
+inline constexpr std::string_view kUnquotable("\"\r\n\0", 4);
 inline bool Quotable(std::string_view path) {
-  return path.find_first_of(std::string_view("\"\r\n\0", 4)) == std::string_view::npos;
+  return path.find_first_of(kUnquotable) == std::string_view::npos;
+}
+
+// The leading part of a path that is not Quotable, up to the end of the
+// folder or file name that holds its first double quote or line break (the
+// whole path when that is its last name; empty for a Quotable path). A
+// report that shows paths below its own folder relative to it still shows
+// where the fault is.
+inline std::string_view UnquotablePart(std::string_view path) {
+  const size_t bad = path.find_first_of(kUnquotable);
+  if (bad == std::string_view::npos) return {};
+  const size_t end = path.find_first_of("/\\", bad);
+  return path.substr(0, end);
 }
 
 // The refusal of a path that is not Quotable, naming it.

@@ -46,7 +46,8 @@ struct Description {
 
 // The plug-in library a `plugin` statement (or `vxhost --describe`) names:
 // a name with a "/" is a path from `folder`; a bare name is looked for in
-// each of `pluginDirs`, then in `folder`. Empty when none exists.
+// each of `pluginDirs`, then in `folder`. A name without the ending ".so"
+// is looked for as given, then with it. Empty when none exists.
 std::string FindPluginLibrary(const std::string& file, const std::vector<std::string>& pluginDirs,
                               const std::string& folder);
 
