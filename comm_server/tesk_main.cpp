@@ -4,8 +4,9 @@
 // cleanly on SIGINT or SIGTERM: every client connection is closed, every
 // kit disconnected, every plug-in released.
 //
-// Its heap is held to two arenas, so that its memory returns to about
-// its starting size when a crowd of clients has gone.
+// Its heap is held to two arenas (and the server gives its free pages back
+// as clients leave), so that its memory returns to about its starting size
+// when a crowd of clients has gone.
 //
 // One copy runs at a time: the first holds a lock on "TESK.lock" in the
 // instance folder ($TESK_INSTANCE_DIR, else $XDG_RUNTIME_DIR, else /tmp),

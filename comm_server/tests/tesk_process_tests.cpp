@@ -32,6 +32,7 @@
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
 #include "transport_relay.h"
+#include "vx/testing/busy_loops.h"
 
 namespace vx::tesk {
 namespace {
@@ -110,6 +111,8 @@ struct TeskInstall {
   ProgramFolder folder;
   std::unique_ptr<TeskProcess> tesk;
   uint16_t port = 0;
+  // The test plug-in installed as the TDEV plug-in.
+  std::string devKit = TEST_DEVKIT_PATH;
 
   // `settings` are further lines of the settings file's server section.
   // Without `testPlugins` the dev-kit plug-ins are those the build laid out
@@ -118,7 +121,7 @@ struct TeskInstall {
     folder.Install(TESK_PROGRAM, "", "Tesk");
     fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
     if (testPlugins) {
-      folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
+      folder.InstallCommPlugin(devKit, "KVCPTDev.so");
       folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     } else {
       fs::path built = fs::path(TESK_PROGRAM).parent_path() / kCommPluginFolder;
@@ -1035,15 +1038,29 @@ TEST(TeskKitRoutes, AConnectToAKitThatDoesNotAnswerEndsWhenNobodyWaitsForIt) {
   }
 }
 
+// Whether the client is told `words` in a text among its next messages
+// (gathered in `texts`).
+bool Hears(TestClient& client, const std::string& words, std::string* texts) {
+  for (int k = 0; k < 40; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty()) return false;
+    if (std::holds_alternative<TextNotice>(got.Decode())) *texts += got.As<TextNotice>().text;
+    if (texts->find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // A kit that misbehaves while a client's command waits for it: it answers
 // the connect's handshake and then garbage, echoes every datagram, falls
 // mute, talks on without answering (from the start, or once the program is
 // downloaded, with a read on its way or with nothing to do, the kit being
 // disconnected then), is stopped (SIGSTOP) with a read on its way or with
-// nothing to do, or answers everything 1.5 s late each way. Whatever it
-// does, SIGTERM ends Tesk, and a client that leaves frees the plug-in for
-// the next client's kit, each well within the limit; a kit that talks on
-// would hold the command for ever, one that answers garbage for far longer.
+// nothing to do, or answers everything 1.5 s late each way, or is stopped
+// while its program runs, just after the program's first words reached the
+// client. Whatever it does, SIGTERM ends Tesk, and a client that leaves
+// frees the plug-in for the next client's kit, each well within the limit
+// and on a busy machine; a kit that talks on would hold the command for
+// ever, one that answers garbage for far longer.
 TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePlugin) {
   using comm::testing::ChattyKit;
   using comm::testing::MisbehavingKit;
@@ -1056,7 +1073,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
     kTalkingIdle,
     kStopped,
     kStoppedIdle,
-    kLate
+    kLate,
+    kFrozenMidRun
   };
   const std::pair<Kit, const char*> kits[] = {
       {Kit::kGarbage, "garbage"},
@@ -1067,7 +1085,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
       {Kit::kTalkingIdle, "talking after the download, while idle"},
       {Kit::kStopped, "stopped"},
       {Kit::kStoppedIdle, "stopped while idle"},
-      {Kit::kLate, "late"}};
+      {Kit::kLate, "late"},
+      {Kit::kFrozenMidRun, "frozen while its program runs"}};
   constexpr auto kLimit = std::chrono::seconds(10);
   for (const auto& [kind, name] : kits) {
     for (bool sigterm : {true, false}) {
@@ -1154,7 +1173,25 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
           s.client->Send(connect);
           ASSERT_TRUE(WaitUntil([&] { return relay->counts().delayed > 0; }));
           break;
+        case Kit::kFrozenMidRun: {
+          // A program that talks on, each line answered by the kit's worker.
+          std::string lines;
+          for (int k = 0; k < 1000; ++k) lines += "print line " + std::to_string(k) + "\n";
+          s.files.Write("talk.txt", lines + "end\n");
+          s.files.Write("bin/odrun.bat", "#!/bin/sh\ncp '" + s.files / "talk.txt" + "' '" + s.loadFile + "'\n");
+          real =
+              std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+          ASSERT_NE(real->port(), 0);
+          ASSERT_NO_FATAL_FAILURE(s.Start(real->port()));
+          s.client->Send(EncodeConnect(s.program.c_str(), true, false, 0));
+          std::string texts;
+          ASSERT_TRUE(Hears(*s.client, "line 0", &texts)) << texts;
+          ASSERT_EQ(::kill(real->pid(), SIGSTOP), 0);
+          cleanup.stopped = real->pid();
+          break;
+        }
       }
+      vx::testing::BusyLoops busy;
       if (sigterm) {
         s.ExpectSigtermEndsTesk(kLimit);
       } else {
@@ -1163,6 +1200,47 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
         EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
       }
     }
+  }
+}
+
+// A kit that freezes while its program runs: the program's first words
+// reach the client, and the kit never takes the answer that the kit's
+// worker sends back, the exchange going on for as long as anyone wants it.
+// The exchange is the session's: SIGTERM ends Tesk, and a client that
+// leaves frees the plug-in for the next client, both on a busy machine.
+TEST(TeskKitRoutes, AKitFrozenWhileItsProgramRunsHoldsNeitherSigtermNorTheNextClient) {
+  for (bool sigterm : {true, false}) {
+    SCOPED_TRACE(sigterm ? "SIGTERM" : "the client leaves");
+    vx::testing::ScratchFolder files;
+    const std::string program = testing::BuildProgram(files);
+    TeskInstall install;
+    install.devKit = SCRIPTED_KIT_101;
+    ASSERT_NO_FATAL_FAILURE(install.Start());
+    TestClient client(install.port);
+    client.ExpectHello();
+    client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("freezes")));
+    client.Send(EncodeConnect(program.c_str(), true, false, 0));
+    std::string texts;
+    ASSERT_TRUE(Hears(client, "the program runs", &texts)) << texts;
+    vx::testing::BusyLoops busy;
+    if (sigterm) {
+      EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+      continue;
+    }
+    client.Close();
+    // The next client's connect through the same plug-in.
+    std::string next;
+    EXPECT_TRUE(WaitUntil([&] {
+      TestClient other(install.port);
+      if (other.Next().bytes.empty()) return false;  // the hello
+      other.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+      other.Send(EncodeConnect("", false, false, 0));
+      next.clear();
+      ServerMessage answer = other.NextAfterTexts(&next).Decode();
+      const auto* connect = std::get_if<ConnectResult>(&answer);
+      return connect != nullptr && connect->success;
+    })) << next;
+    EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
   }
 }
 
