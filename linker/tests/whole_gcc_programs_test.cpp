@@ -122,21 +122,8 @@ using enum Route;
 const std::vector<Route> kByVxasm = {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd, kVxasmObjects};
 const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld,
                                     kVxasmVxldCommandFile};
-const std::vector<Route> kByVxldWithoutCommandFile = {kGnuAsVxld, kVxasmVxld};
 const KnownFault kKnownFaults[] = {
-    {"weak definitions and aliases",
-     "",
-     {kGnuAsVxld, kGnuAsVxldCommandFile},
-     "vxld: a losing weak definition without .size takes the code after it"},
-    {"weak definitions and aliases",
-     "",
-     {kVxasmVxld, kVxasmVxldCommandFile},
-     "vxld: a losing weak definition without .size takes the code after it; "
-     "vxasm: a .set alias gets no type or size"},
-    {"weak definitions and aliases",
-     "",
-     {kVxasmGnuLd, kVxasmObjects},
-     "vxasm: a .set alias gets no type or size"},
+    {"weak definitions and aliases", "", kByVxasm, "vxasm: a .set alias gets no type or size"},
     {"strings with offsets",
      "",
      {kVxasmGnuLd},
@@ -145,17 +132,6 @@ const KnownFault kKnownFaults[] = {
      "",
      {kVxasmObjects},
      "vxasm: a section's name as an operand is an undefined global"},
-    {"commons", "O2", kByVxld, "vxld: a common defined in another file is multiply-defined"},
-    {"commons", "sections", kByVxld, "vxld: a common defined in another file is multiply-defined"},
-    {"commons in the other order", "O2", kByVxld,
-     "vxld: a common defined in another file is multiply-defined"},
-    {"commons in the other order", "sections", kByVxld,
-     "vxld: a common defined in another file is multiply-defined"},
-    {"commons", "eabi", kByVxld, "vxld: small-data commons are refused (relocation 109)"},
-    {"commons in the other order", "eabi", kByVxld,
-     "vxld: small-data commons are refused (relocation 109)"},
-    {"nested function", "", kByVxldWithoutCommandFile,
-     "vxld: an executable-stack note is taken for a compressed section"},
     {"C++ destructor", "", kByVxasm, "vxasm: the destructor's .set alias gets no type or size"},
     {"constructor priorities", "", kByVxld,
      "vxld: prioritized constructor tables are not sorted by priority"},
@@ -163,10 +139,6 @@ const KnownFault kKnownFaults[] = {
      "vxasm: zero fill over 16 MB is refused, and a 64 KB .align is warned about"},
     {"position-independent code", "", kByVxasm,
      "vxasm: the refusal of position-independent code does not name -fno-pic"},
-    {"position-independent code",
-     "",
-     {kGnuAsVxld, kGnuAsVxldCommandFile},
-     "vxld: an undefined _GLOBAL_OFFSET_TABLE_ does not name -fno-pic"},
 };
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant,
