@@ -687,7 +687,9 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (!AlignmentAccepted(as, row.name, n, wide, shown, as.section->HasContents(), as.location))
     return false;
   if (n < 2) return true;
-  if (n > 16384)
+  // GCC's ".align 16" (an array aligned to 64 KB) is an exponent, always a
+  // power of two, which GNU as and the link keep without a word.
+  if (n > 16384 && !as.GnuMode())
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
   if (most >= 0 && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
   if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);

@@ -135,8 +135,7 @@ const KnownFault kKnownFaults[] = {
     {"C++ destructor", "", kByVxasm, "vxasm: the destructor's .set alias gets no type or size"},
     {"constructor priorities", "", kByVxld,
      "vxld: prioritized constructor tables are not sorted by priority"},
-    {"zero-filled data", "", kByVxasm,
-     "vxasm: zero fill over 16 MB is refused, and a 64 KB .align is warned about"},
+    {"zero-filled data", "", kByVxasm, "vxasm: zero fill over 16 MB is refused"},
     {"position-independent code", "", kByVxasm,
      "vxasm: the refusal of position-independent code does not name -fno-pic"},
 };
