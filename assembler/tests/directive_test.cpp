@@ -33,11 +33,10 @@ TEST_F(DirectiveTest, GnuStyleDataAndAlignmentMatchGnuAs) {
 }
 
 TEST_F(DirectiveTest, IgnoredRowsAreAcceptedAndMakeNothing) {
-  for (const char* row :
-       {"def x",       "desc x",       "dim x",   "eject", "endef",       "ident \"v1\"",
-        "lflags 1",    "psize 60",     "sbttl t", "scl 2", "stabd 1",     "stabn 1",
-        "stabs \"x\"", "tag t",        "title t", "val 1", "machine ppc", "gnu_attribute 4, 1",
-        "addrsig",     "addrsig_sym f"}) {
+  for (const char* row : {"def x", "desc x", "dim x", "eject", "endef", "ident \"v1\"", "lflags 1",
+                          "psize 60", "sbttl t", "scl 2", "stabd 1", "stabn 1", "stabs \"x\"", "tag t",
+                          "title t", "val 1", "machine ppc", "gnu_attribute 4, 1", "addrsig",
+                          "addrsig_sym f"}) {
     std::string src = std::string(" .data\n .byte 1\n .") + row + "\n .byte 2\n";
     EXPECT_EQ(Bytes(src, ".data"), "0102") << row;
   }
@@ -53,9 +52,6 @@ TEST_F(DirectiveTest, EndStopsTheInputAndErrorReports) {
   EXPECT_EQ(Bytes(" .data\n nolist\n nolist\n .byte 1\n list\n list\n .byte 2\n", ".data"), "0102");
 }
 
-// What GNU mode cannot hold is refused naming it: an eight-byte value whose
-// upper word a 32-bit value cannot tell, an address in eight bytes, a
-// section popped that was never pushed, a register where a value is read.
 // GCC writes an array aligned to 64 KB as ".align 16" in GNU mode, where
 // the operand is a power of two's exponent: the section is aligned so
 // without a word, as GNU as takes it (outside GNU mode ".align 65536"
@@ -75,6 +71,9 @@ TEST_F(DirectiveTest, GnuModeTakesALargeAlignmentWithoutAWord) {
   EXPECT_EQ(ours->Section(".bss")->align, 65536u);
 }
 
+// What GNU mode cannot hold is refused naming it: an eight-byte value whose
+// upper word a 32-bit value cannot tell, an address in eight bytes, a
+// section popped that was never pushed, a register where a value is read.
 TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
   StandardPanels gcc;
   gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
@@ -82,8 +81,7 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
     const char* source;
     const char* error;
   } cases[] = {
-      {" .data\n .8byte -1\n",
-       "2: 8BYTE directive value -1 has its top bit set: write it as two .4byte values"},
+      {" .data\n .8byte -1\n", "2: 8BYTE directive value -1 has its top bit set: write it as two .4byte values"},
       {" .data\n .8byte 0x80000000\n",
        "2: 8BYTE directive value 0x80000000 has its top bit set: write it as two .4byte values"},
       {" .data\nd: .8byte d\n", "2: Illegal relocatable expression"},
@@ -100,8 +98,7 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
 // size type binding visibility name", the section index left out (the
 // assemblers order their sections differently).
 std::set<std::string> NamedSymbols(const std::string& object, const std::string& folder) {
-  auto r =
-      vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-s", "-W", object}, folder);
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-s", "-W", object}, folder);
   std::istringstream in(r.out);
   std::set<std::string> out;
   for (std::string l; std::getline(in, l);) {
@@ -116,8 +113,7 @@ std::set<std::string> NamedSymbols(const std::string& object, const std::string&
 
 // The COMDAT groups readelf lists: "[signature] member member...", a line a group.
 std::set<std::string> GroupMembers(const std::string& object, const std::string& folder) {
-  auto r =
-      vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-g", "-W", object}, folder);
+  auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-g", "-W", object}, folder);
   std::istringstream in(r.out);
   std::set<std::string> out;
   std::string group;
@@ -179,35 +175,29 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " lwz 4,_ZN1TIiE1nE@sda21(0)\n blr\n .size f,.-f\n"
        " .weak _ZZ1fvE1c\n .section .sbss._ZZ1fvE1c,\"awG\",@nobits,_ZZ1fvE1c,comdat\n .align 2\n"
        " .type _ZZ1fvE1c, @gnu_unique_object\n .size _ZZ1fvE1c, 4\n_ZZ1fvE1c:\n .zero 4\n"
-       " .weak _ZN1TIiE1nE\n .section .sdata._ZN1TIiE1nE,\"awG\",@progbits,_ZN1TIiE1nE,comdat\n "
-       ".align 2\n"
+       " .weak _ZN1TIiE1nE\n .section .sdata._ZN1TIiE1nE,\"awG\",@progbits,_ZN1TIiE1nE,comdat\n .align 2\n"
        " .type _ZN1TIiE1nE, @gnu_unique_object\n .size _ZN1TIiE1nE, 4\n_ZN1TIiE1nE:\n .long 7\n",
        {".text", ".init_array", ".sbss._ZZ1fvE1c", ".sdata._ZN1TIiE1nE"}},
       // C's names are the program's symbols wherever no register or
       // condition field is read: a function called like a register, an SPR
       // or a directive, data called like condition names, in either case.
       {"register, condition and directive names as C names",
-       " .section \".text\"\n .globl bar\n .type bar, @function\nbar:\n lis 9,lt@ha\n lwz "
-       "3,lt@l(9)\n"
+       " .section \".text\"\n .globl bar\n .type bar, @function\nbar:\n lis 9,lt@ha\n lwz 3,lt@l(9)\n"
        " lis 9,r3@ha\n lwz 9,r3@l(9)\n li 4,cr7\n bl lr\n bl set\n b CR0\n blr\n .size bar,.-bar\n"
        " .globl set\n .type set, @function\nset:\n bl bar\n b xer\n .size set,.-set\n"
        " .globl r3\n .section .sdata,\"aw\"\n .align 2\n .type r3, @object\n .size r3, 4\nr3:\n"
-       " .long so, lt, eq, un, gt, crf2, f1, v1, ctr, dec, tbl, LT, rsp, spr8, bear, sprg0, "
-       "dcr128, r3\n"
+       " .long so, lt, eq, un, gt, crf2, f1, v1, ctr, dec, tbl, LT, rsp, spr8, bear, sprg0, dcr128, r3\n"
        " .comm lr,4,4\n .lcomm f31,4,4\n",
-       {".text", ".sdata"},
-       false},
+       {".text", ".sdata"}, false},
       // Condition names in condition-register operands (fields and bits),
       // and GCC's -mregnames spelling of registers and fields.
       {"condition names and %-registers where GNU as reads them",
        " .text\n cmpwi cr7,3,0\n cmpwi %cr7,%r3,0\n beq cr7,1f\n beq %cr1,1f\n bc 12,4*cr7+eq,1f\n"
-       " bdnzf 4*cr1+gt,1f\n crand 4*cr1+lt,so,gt\n crand 4*%cr1+lt,so,gt\n cror "
-       "4*Cr6+Un,4*CR7+SO,eQ\n"
+       " bdnzf 4*cr1+gt,1f\n crand 4*cr1+lt,so,gt\n crand 4*%cr1+lt,so,gt\n cror 4*Cr6+Un,4*CR7+SO,eQ\n"
        " mcrf cr1,%cr7\n fcmpu %cr0,%f1,%f2\n beqlr- %cr0\n bclr 12,4*cr1+gt\n mtfsb0 4*cr1+eq\n"
        " cmp cr1,0,3,4\n lwz %r3,8(%r1)\n stwu %r1,-16(%r1)\n mfcr %r3\n mflr %r0\n mtctr %r9\n"
        " lfd %f1,8(%r9)\n1: blr\n",
-       {".text"},
-       false},
+       {".text"}, false},
       // No section directive: the code is in ".text". Visibility, data of
       // an exact width at any offset, a local common, equates in the symbol
       // table, sections pushed and popped, and the constructor and
@@ -216,12 +206,10 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .globl pf\n .protected pf\n .hidden __dso_handle\n .internal ifn\npf: blr\nifn: blr\n"
        " .local lc\n .comm lc,8,8\nx = 5\n .set y, 6\n .equ z, 7\n .set y, 8\n .set .Lq, 3\n"
        " .data\n .byte 1\n .4byte 0x12345678\n .2byte 0x1234\n .byte 2\n .8byte 5\n .4byte pf\n"
-       " .long __dso_handle\n .pushsection .rodata,\"a\",@progbits\n .long 9\n .popsection\n .long "
-       "10\n"
+       " .long __dso_handle\n .pushsection .rodata,\"a\",@progbits\n .long 9\n .popsection\n .long 10\n"
        " .section .init_array.00100,\"aw\"\n .align 2\n .long pf\n"
        " .section .fini_array.00100,\"aw\"\n .align 2\n .long ifn\n",
-       {".text", ".data", ".rodata", ".init_array.00100", ".fini_array.00100"},
-       false},
+       {".text", ".data", ".rodata", ".init_array.00100", ".fini_array.00100"}, false},
   };
   // As vxasm --gnu sets the panel: GNU mode from the first line, names
   // case-sensitive, blanks inside operands.
