@@ -15,6 +15,7 @@ namespace vx::linker {
 namespace {
 
 using testing::InRequest;
+using testing::ReadBytes;
 using testing::kGnuReadelf;
 using testing::LinkInputs;
 using testing::RunTool;
