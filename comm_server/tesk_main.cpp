@@ -4,8 +4,9 @@
 // cleanly on SIGINT or SIGTERM: every client connection is closed, every
 // kit disconnected, every plug-in released.
 //
-// Its heap is held to two arenas, so that its memory returns to about
-// its starting size when a crowd of clients has gone.
+// Its heap is held to two arenas (and the server gives its free pages back
+// as clients leave), so that its memory returns to about its starting size
+// when a crowd of clients has gone.
 //
 // One copy runs at a time: the first holds a lock on "TESK.lock" in the
 // instance folder ($TESK_INSTANCE_DIR, else $XDG_RUNTIME_DIR, else /tmp),
@@ -35,6 +36,7 @@
 #include "tesk_app.h"
 #include "tesk_settings.h"
 #include "tesk_ui.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -147,6 +149,7 @@ bool ReadQuitFlag() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("Tesk");
   // Every client has threads of its own, and the C library gives each
   // thread that allocates while others do a heap arena of its own, which it
   // keeps when the thread ends: after a crowd of clients the server would

@@ -1,7 +1,7 @@
 // Lines per second on a large generated source: our assembler, run
 // in-process on the host stand-in, against GNU as for PowerPC, in one run.
 //
-//   assembler_bench [LINES]
+//   assembler_bench [LINES]   (200000 unless given)
 //
 // Prints both rates, in lines per second of processor time; exits 1 when
 // ours is not faster.
@@ -17,11 +17,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "request.h"
 #include "standard_panels.h"
 #include "vx/ide_host/host.h"
+#include "vx/numbers.h"
+#include "vx/output_file.h"
+#include "vx/program_files.h"
 
 extern char** environ;
 
@@ -66,7 +70,26 @@ double CpuSeconds(int who) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
+  vx::files::CloseStandardOutputAtExit("assembler_bench");
+  constexpr const char* kUsage = "usage: assembler_bench [LINES]\n";
+  if (argc == 2 && vx::files::AsksForHelp(argv[1])) {
+    std::cout << kUsage;
+    return 0;
+  }
+  int lines = 200000;
+  if (argc > 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  if (argc == 2) {
+    std::string why;
+    std::optional<std::uint64_t> given = vx::numbers::ReadOption({"LINES", {1, 100'000'000}}, argv[1], &why);
+    if (!given) {
+      std::cerr << "assembler_bench: " << why << "\n" << kUsage;
+      return 2;
+    }
+    lines = static_cast<int>(*given);
+  }
   auto folder = std::filesystem::temp_directory_path() / ("vxasm-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::string source = Generate(lines);

@@ -78,6 +78,12 @@ enum SymbolFlags : uint32_t {
   kSmallConst = 0x2000000,
   kSmallAbsolute = 0x4000000,
   kGnuUnique = 0x8000000,  // one definition kept for a program however many files give it
+  // A register or condition name the assembler defines. Outside GNU mode
+  // it is a symbol like any other and cannot be redefined; GNU mode reads
+  // it only in an operand of its kind, as GNU as does, and leaves the name
+  // free for the program's own symbols.
+  kPredefined = 0x10000000,
+  kDeclaredLocal = 0x20000000,  // `.local`: kept out of the link, a `.comm` of it allocated here
 };
 
 struct Section;
@@ -98,6 +104,7 @@ struct Symbol {
   bool hasExact = false;
   int64_t exact = 0;
   uint8_t type = 0;          // ELF symbol type from `.type`
+  uint8_t visibility = 0;    // ELF visibility from `.hidden`, `.protected`, `.internal`
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
   std::string text;          // text symbols
   Symbol* previous = nullptr;  // earlier version of a redefinable symbol
@@ -325,6 +332,9 @@ struct Assembler {
     uint32_t value;
   };
   std::vector<SavedOption> optionStack;
+
+  // The sections `.pushsection` left, innermost last.
+  std::vector<Section*> sectionStack;
 
   // Macros, conditionals and repeats; the C-style preprocessor; DWARF
   // output; the listing file and the preprocessed text.

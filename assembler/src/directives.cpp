@@ -34,7 +34,7 @@ enum class Handler : uint8_t {
   kSection, kNamedSection, kPrevious, kOffset, kOrg, kEqu, kSet, kData, kFloat, kString,
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
-  kFunction, kLine, kIdent, kGnuAttribute,
+  kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
 };
 
 enum Check : uint16_t {
@@ -123,6 +123,19 @@ constexpr DirectiveRow kDirectives[] = {
     // functions: without it none is folded.
     {"addrsig", Handler::kIgnored, 0, 0, 0},
     {"addrsig_sym", Handler::kIgnored, 0, 0, 0},
+    // What GCC writes besides: how far a symbol is seen (`.hidden
+    // __dso_handle` in C++), data of an exact width at any offset (a packed
+    // structure's members), a symbol kept out of the link, and a section
+    // entered and left again.
+    {"hidden", Handler::kSymbolVisibility, vx::target::kStvHidden, kNoLabel, 0},
+    {"protected", Handler::kSymbolVisibility, vx::target::kStvProtected, kNoLabel, 0},
+    {"internal", Handler::kSymbolVisibility, vx::target::kStvInternal, kNoLabel, 0},
+    {"2byte", Handler::kData, 2, kDataRow, 0},
+    {"4byte", Handler::kData, 4, kDataRow, 0},
+    {"8byte", Handler::kData, 8, kDataRow, 0},
+    {"local", Handler::kLocal, 0, kNoLabel, 0},
+    {"pushsection", Handler::kPushSection, 0, kInOffset | kNoLabel, 0},
+    {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -159,7 +172,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
-static_assert(std::size(kDirectives) == 89);
+static_assert(std::size(kDirectives) == 98);
 
 struct SectionRule {
   std::string_view name;
@@ -265,11 +278,15 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // section, the group's signature and "comdat".
   size_t next = 2;
   // The array sections take their type from their name, as the loader
-  // that runs them needs.
-  uint32_t type = name == ".init_array"      ? kShtInitArray
-                  : name == ".fini_array"    ? kShtFiniArray
-                  : name == ".preinit_array" ? kShtPreinitArray
-                                             : kShtProgbits;
+  // that runs them needs; so do the ones of a priority (".init_array.00100",
+  // GCC's constructor priorities), which a link sorts into them.
+  auto named = [&](std::string_view array) {
+    return name == array || (name.size() > array.size() + 1 && name.starts_with(array) && name[array.size()] == '.');
+  };
+  uint32_t type = named(".init_array")      ? kShtInitArray
+                  : named(".fini_array")    ? kShtFiniArray
+                  : named(".preinit_array") ? kShtPreinitArray
+                                            : kShtProgbits;
   if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
     std::string t = Lower(ops[next++].substr(1));
     if (t == "nobits") type = kShtNobits;
@@ -431,6 +448,15 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   return true;
 }
 
+// `.pushsection` takes the operands of `.section` and remembers the
+// section it leaves.
+bool PushSection(Assembler& as, const Statement& st) {
+  Section* left = as.section;
+  if (!SectionDirective(as, st)) return false;
+  as.sectionStack.push_back(left);
+  return true;
+}
+
 // Little or big-endian bytes of a value of `width` bytes.
 void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
   vx::target::WriteN(out, value, static_cast<size_t>(width), as.bigEndian);
@@ -443,7 +469,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
   int usedBits = 0;
   auto flushUnit = [&] {
     if (usedBits == 0) return;
-    uint8_t b[4];
+    uint8_t b[8];
     StoreValue(as, unit, width, b);
     EmitBytes(as, b, static_cast<size_t>(width));
     unit = 0;
@@ -478,7 +504,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
     if (status == EvalStatus::kError) return false;
-    if (!DirectiveValueFits(as, row.name, text, v)) return false;
+    if (!DirectiveValueFits(as, row.name, text, v, width)) return false;
+    // Eight bytes hold the value in 64 bits, as the text computed it.
+    const uint64_t value =
+        width == 8 ? static_cast<uint64_t>(v.exact) : uint64_t{static_cast<uint32_t>(v.value)};
     if (fieldBits != 0) {
       if (v.Relocatable()) {
         ReportError(as, "Relocatable value not valid for bitfield");
@@ -486,8 +515,8 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
       }
       if (status == EvalStatus::kUnknown) as.unresolved = true;
       if (usedBits + fieldBits > width * 8) flushUnit();
-      uint64_t mask = (uint64_t{1} << fieldBits) - 1;
-      unit |= (static_cast<uint64_t>(static_cast<uint32_t>(v.value)) & mask) << usedBits;
+      uint64_t mask = fieldBits >= 64 ? ~uint64_t{0} : (uint64_t{1} << fieldBits) - 1;
+      unit |= (value & mask) << usedBits;
       usedBits += fieldBits;
       continue;
     }
@@ -505,10 +534,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
         return false;
       }
     }
-    uint8_t b[4];
-    uint32_t stored = static_cast<uint32_t>(v.value);
+    uint8_t b[8];
+    uint64_t stored = status == EvalStatus::kUnknown ? 0 : value;
     if (status == EvalStatus::kFinal && v.Relocatable()) {
-      if (width == 1) {
+      if (width == 1 || width == 8) {
         ReportError(as, "Illegal relocatable expression");
         return false;
       }
@@ -695,6 +724,8 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     if (redefinable && (s->flags & kRedefinable)) {
       Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
       nv.previous = s;
+      // The symbol table holds a local symbol's last value, as GNU as's does.
+      if (!(s->flags & (kGlobal | kWeak | kGnuUnique))) s->flags &= ~kEmit;
       s = &nv;
     } else if (!redefinable && (s->flags & kConstant) && !as.GnuMode()) {
       if (s->value == v.value && s->section == (v.plus ? v.plus->section : nullptr)) {
@@ -714,6 +745,8 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     s = &CreateSymbol(as, name, kAbsolute, 0);
   }
   s->flags |= kDefined | row.sub;
+  // GNU mode keeps equates in the symbol table, as GNU as does.
+  if (as.GnuMode() && !CompilerLocalName(name)) s->flags |= kEmit;
   if (s->flags & kGlobalOrExternal) {
     s->flags &= ~(kGlobalOrExternal | kExternal);
     s->flags |= kGlobal;
@@ -740,6 +773,38 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   return true;
 }
 
+// The name `op` of a declaration gives (`text`, without a section), if it
+// is one; false after naming what is wrong.
+bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view op, std::string_view text) {
+  if (text.empty()) {
+    ReportError(as, "%s: identifier expected", {row.name});
+    return false;
+  }
+  for (char c : text)
+    if (!(IsAlnum(c) || c == '_' || c == '.' || c == '?' ||
+          c == '$' || c == '@')) {
+      ReportError(as, "%s: bad operand syntax in %s", {row.name, op});
+      return false;
+    }
+  if (text[0] == '@') {
+    ReportError(as, "Local label %s not valid in this context", {text});
+    return false;
+  }
+  return true;
+}
+
+// The symbol a declaration names, made when new; none when the name is
+// taken by something that is no symbol of the program.
+Symbol* DeclaredSymbol(Assembler& as, const DirectiveRow& row, std::string_view text) {
+  Symbol* s = FindSymbol(as, text);
+  if (s == nullptr) return &CreateSymbol(as, text, kLabel, 0);
+  if (s->kind != kLabel && s->kind != kAbsolute) {
+    ReportError(as, "%s: incompatible duplicate declaration of %s", {row.name, text});
+    return nullptr;
+  }
+  return s;
+}
+
 bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const StatementOperands ops(st);
   if (ops.empty()) {
@@ -750,20 +815,7 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     const DeclaredName declared = DeclaredNameOf(op);
     std::string_view text = declared.name;
     std::string_view sectionName = declared.section;
-    if (text.empty()) {
-      ReportError(as, "%s: identifier expected", {row.name});
-      return false;
-    }
-    for (char c : text)
-      if (!(IsAlnum(c) || c == '_' || c == '.' || c == '?' ||
-            c == '$' || c == '@')) {
-        ReportError(as, "%s: bad operand syntax in %s", {row.name, op});
-        return false;
-      }
-    if (text[0] == '@') {
-      ReportError(as, "Local label %s not valid in this context", {text});
-      return false;
-    }
+    if (!DeclaredNameValid(as, row, op, text)) return false;
     uint32_t cls = 0;
     if (!sectionName.empty()) {
       std::string n = Lower(sectionName[0] == '.' ? sectionName.substr(1) : sectionName);
@@ -776,13 +828,8 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
         return false;
       }
     }
-    Symbol* s = FindSymbol(as, text);
-    if (s == nullptr) {
-      s = &CreateSymbol(as, text, kLabel, 0);
-    } else if (s->kind != kLabel && s->kind != kAbsolute) {
-      ReportError(as, "%s: incompatible duplicate declaration of %s", {row.name, text});
-      return false;
-    }
+    Symbol* s = DeclaredSymbol(as, row, text);
+    if (s == nullptr) return false;
     uint32_t classes = kSmallData | kInText | kSmallConst | kSmallAbsolute;
     if (cls != 0 && (s->flags & classes) && (s->flags & classes) != cls) {
       ReportError(as, "Symbol %s previously declared in a different section", {text});
@@ -796,6 +843,43 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     else if (decl == kExternal && !defined) s->flags |= kExternal;
     else if (decl == kExternal) s->flags |= kGlobal;
     else if (decl == kWeak) s->flags |= kWeak;
+  }
+  return true;
+}
+
+// `.hidden`, `.protected` and `.internal` NAME, ...: the ELF visibility of
+// each symbol named, which enters the symbol table defined or not.
+// `.local` NAME, ...: each symbol is kept out of the link.
+bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  const StatementOperands ops(st);
+  for (std::string_view op : ops) {
+    if (!DeclaredNameValid(as, row, op, op)) return false;
+    Symbol* s = DeclaredSymbol(as, row, op);
+    if (s == nullptr) return false;
+    if (row.handler == Handler::kLocal) {
+      s->flags = (s->flags & ~(kGlobal | kGlobalOrExternal | kExternal)) | kDeclaredLocal;
+    } else {
+      s->visibility = static_cast<uint8_t>(row.sub);
+      s->flags |= kEmit;
+    }
+  }
+  return true;
+}
+
+// `.popsection`: back to the section the latest `.pushsection` left.
+bool PopSection(Assembler& as) {
+  if (as.sectionStack.empty()) {
+    ReportError(as, "No pushed section to return to");
+    return false;
+  }
+  Section* back = as.sectionStack.back();
+  as.sectionStack.pop_back();
+  if (back != nullptr) {
+    SwitchSection(as, *back);
+  } else if (as.section != nullptr) {
+    as.section->size = std::max(as.section->size, as.location);
+    as.section = nullptr;
+    as.location = 0;
   }
   return true;
 }
@@ -836,7 +920,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   // `.type NAME,@object` first).
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
                       !(s->flags & kCommon) &&
-                      (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal)));
+                      (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
   if (s != nullptr && !declaredOnly) {
     ReportError(as, "Illegal redeclaration of %s", {ops[0]});
     return false;
@@ -1118,6 +1202,10 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
 
 }  // namespace
 
+void EnterTextSection(Assembler& as) {
+  EnterSection(as, KindName(kText), kText, 16);
+}
+
 const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic) {
   std::string_view name = mnemonic;
   bool period = (as.options & kOptPeriod) != 0;
@@ -1214,7 +1302,16 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kAlign: return AlignDirective(as, row, st, as.GnuMode() && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);
     case Handler::kVisibility: return VisibilityDirective(as, row, st);
-    case Handler::kComm: return CommDirective(as, st, false);
+    case Handler::kComm: {
+      // A common declared `.local` is allocated here, as `.lcomm` does;
+      // GNU as calls it data.
+      const StatementOperands ops(st);
+      Symbol* s = ops.empty() ? nullptr : FindSymbol(as, ops[0]);
+      const bool local = s != nullptr && (s->flags & kDeclaredLocal) && !(s->flags & kDefined);
+      if (!CommDirective(as, st, local)) return false;
+      if (local && as.GnuMode()) s->type = vx::target::kSttObject;
+      return true;
+    }
     case Handler::kLcomm: return CommDirective(as, st, true);
     case Handler::kForceActive: {
       std::string k = Lower(st.operands);
@@ -1268,6 +1365,10 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kLine: return LineDirective(as, st);
     case Handler::kIdent: return IdentDirective(as, st);
     case Handler::kGnuAttribute: return GnuAttributeDirective(as, st);
+    case Handler::kSymbolVisibility:
+    case Handler::kLocal: return SymbolDeclaration(as, row, st);
+    case Handler::kPushSection: return PushSection(as, st);
+    case Handler::kPopSection: return PopSection(as);
   }
   return false;
 }

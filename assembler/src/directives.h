@@ -17,6 +17,10 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
 // Runs the row's checks and handler; false after an error.
 bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st);
 
+// Enters ".text", where GNU mode begins as GNU as does: a source without
+// a section directive holds code.
+void EnterTextSection(Assembler& as);
+
 // How a statement of the directive shows in the listing.
 ListKind DirectiveListKind(const DirectiveRow& row);
 

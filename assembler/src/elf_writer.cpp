@@ -246,6 +246,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
                       .st_value = value,
                       .st_size = size,
                       .st_info = static_cast<uint8_t>(info),
+                      .st_other = s->visibility,
                       .st_shndx = static_cast<uint16_t>(shndx)});
   }
   uint32_t symSize = static_cast<uint32_t>(w.out.size()) - symOffset;

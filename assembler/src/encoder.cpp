@@ -113,14 +113,14 @@ constexpr SprName kDcrNames[] = {
 
 void DefineRegister(Assembler& as, const std::string& name, uint8_t cls, int32_t number,
                     uint32_t mask) {
-  Symbol& s = CreateSymbol(as, name, kRegister, kDefined);
+  Symbol& s = CreateSymbol(as, name, kRegister, kDefined | kPredefined);
   s.regClass = cls;
   s.value = number;
   s.processorMask = mask;
 }
 
 void DefineAbsolute(Assembler& as, const std::string& name, int32_t value) {
-  Symbol& s = CreateSymbol(as, name, kAbsolute, kDefined | kConstant);
+  Symbol& s = CreateSymbol(as, name, kAbsolute, kDefined | kConstant | kPredefined);
   s.value = value;
 }
 
@@ -153,7 +153,27 @@ const OpcodeRow* TargetOf(const SimplifiedRow& simp) {
 // ---------------------------------------------------------------------------
 // Operands
 
-enum class OpType { kBaseReg, kGpr, kFpr, kVr, kSpr, kNumber, kReloc, kUnknown };
+// kUnread: the operand's text, not yet read (its slot decides how).
+enum class OpType { kBaseReg, kGpr, kFpr, kVr, kSpr, kNumber, kReloc, kUnknown, kUnread };
+
+// Which predefined names an operand reads, by the slot it fills: register
+// names in a register slot, condition names in a condition-register slot.
+// Outside GNU mode every operand reads both; GNU mode reads them only
+// there, as GNU as does, so that a program's symbol may be called `lr`,
+// `r3` or `lt` and be referred to elsewhere.
+enum class OperandScope { kRegister, kCondition, kValue };
+
+OperandScope ScopeOf(OperandKind kind) {
+  switch (kind) {
+    case OperandKind::kGpr: case OperandKind::kBaseGpr: case OperandKind::kFpr: case OperandKind::kVr:
+    case OperandKind::kSpr: case OperandKind::kGqr: case OperandKind::kTimeBase:
+      return OperandScope::kRegister;
+    case OperandKind::kCrField: case OperandKind::kCrBit:
+      return OperandScope::kCondition;
+    default:
+      return OperandScope::kValue;
+  }
+}
 
 struct Operand {
   OpType type = OpType::kNumber;
@@ -216,8 +236,7 @@ Symbol* RegisterSymbol(Assembler& as, std::string_view text) {
     if (!(IsAlnum(c) || c == '_' || c == '.')) return nullptr;
   uint32_t lengths = as.registerShapes[static_cast<size_t>(LowerLetter(text[0]) - 'a')];
   if ((lengths & (1u << std::min<size_t>(text.size(), 31))) == 0) return nullptr;
-  Symbol* s = FindSymbol(as, text);
-  return s != nullptr && s->kind == kRegister ? s : nullptr;
+  return FindRegister(as, text);
 }
 
 OpType RegisterType(uint8_t cls) {
@@ -247,42 +266,38 @@ bool NumberedRegister(const Assembler& as, std::string_view text, OpType* type, 
   return false;
 }
 
-// Classifies and evaluates one operand; false after an error.
-bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
-  op->text = text;
-  op->column = column;
+// A register written alone, or in parentheses as a base register; GNU
+// mode also takes the names written with "%" (GCC's -mregnames). False for
+// any other text.
+bool ReadRegister(Assembler& as, std::string_view text, Operand* op) {
+  bool base = false;
   if (text.size() > 2 && text.front() == '(' && text.back() == ')') {
-    std::string_view inner = text.substr(1, text.size() - 2);
-    while (!inner.empty() && IsBlank(inner.front())) inner.remove_prefix(1);
-    while (!inner.empty() && IsBlank(inner.back())) inner.remove_suffix(1);
-    OpType type;
-    int number;
-    if (NumberedRegister(as, inner, &type, &number)) {
-      op->type = type == OpType::kGpr ? OpType::kBaseReg : type;
-      op->value = number;
-      return true;
-    }
-    if (Symbol* s = RegisterSymbol(as, inner)) {
-      // Another class of register in parentheses is no base register.
-      op->type = s->regClass == kGpr ? OpType::kBaseReg : RegisterType(s->regClass);
-      op->value = s->value;
-      return true;
-    }
+    text = Trim(text.substr(1, text.size() - 2));
+    base = true;
   }
-  {
-    OpType type;
-    int number;
-    if (NumberedRegister(as, text, &type, &number)) {
-      op->type = type;
-      op->value = number;
-      return true;
-    }
-  }
-  if (Symbol* s = RegisterSymbol(as, text)) {
+  if (as.GnuMode() && text.size() > 1 && text[0] == '%') text.remove_prefix(1);
+  OpType type;
+  int number;
+  if (NumberedRegister(as, text, &type, &number)) {
+    op->type = type;
+    op->value = number;
+  } else if (Symbol* s = RegisterSymbol(as, text)) {
     op->type = RegisterType(s->regClass);
     op->value = s->value;
-    return true;
+  } else {
+    return false;
   }
+  // Another class of register in parentheses is no base register.
+  if (base && op->type == OpType::kGpr) op->type = OpType::kBaseReg;
+  return true;
+}
+
+// Classifies and evaluates one operand as its scope reads it; false after
+// an error.
+bool Classify(Assembler& as, std::string_view text, int column, OperandScope scope, Operand* op) {
+  op->text = text;
+  op->column = column;
+  if ((!as.GnuMode() || scope == OperandScope::kRegister) && ReadRegister(as, text, op)) return true;
   MarkColumns(as, column, static_cast<int>(text.size()));
   // A decimal number (no leading 0, which means octal) that fits 32 bits
   // is read at once; a wider one goes to the evaluator, which refuses it.
@@ -298,7 +313,9 @@ bool Classify(Assembler& as, std::string_view text, int column, Operand* op) {
       return true;
     }
   }
-  EvalStatus st = EvaluateExpression(as, text, &op->expr, UnknownMode::kPass1Unknown, false);
+  EvalStatus st = EvaluateExpression(as, text, &op->expr, UnknownMode::kPass1Unknown, false,
+                                     scope == OperandScope::kCondition ? NameScope::kConditions
+                                                                       : NameScope::kSymbols);
   if (st == EvalStatus::kError) return false;
   if (st == EvalStatus::kFinal && op->expr.wideNumber) {
     ReportError(as, "Argument %s does not fit in 32 bits", {text});
@@ -425,31 +442,51 @@ class Encoder {
     OperandText parts[7];
     size_t count = SplitInstructionOperands(st_, parts);
     OperandList ops;
-    for (size_t k = 0; k < count; ++k)
-      if (!Classify(as_, parts[k].text, parts[k].column, ops.Add())) return false;
+    for (size_t k = 0; k < count; ++k) {
+      Operand* o = ops.Add();
+      o->type = OpType::kUnread;
+      o->text = parts[k].text;
+      o->column = parts[k].column;
+    }
+    // The operands the row supplies are put in place first, so that each
+    // written one is read as the slot it fills reads it.
     std::string_view name = st_.mnemonic;
     const OpcodeRow* row = ref_.opcode;
     if (row == nullptr) {
       const SimplifiedRow* simp = ref_.simplified;
       if (simp == nullptr) return false;
+      SupplySimplified(*simp, &ops);
+      const OpcodeRow* target = TargetOf(*simp);
+      for (size_t k = 0; k < ops.size(); ++k)
+        if (!Read(ArgumentScope(*simp, target, k), &ops[k])) return false;
       if (!Simplified(*simp, &ops)) return false;
-      row = TargetOf(*simp);
+      row = target;
       if (row == nullptr) {
         ReportInternalFailure(as_, "Convenience mnemonic %s produced unknown instruction %s",
                               {name, simp->target});
         return false;
       }
       name = simp->target;
-    } else if (ops.size() > 5) {
-      ReportError(as_, "Too many arguments for %s", {name});
-      return false;
+      Supply(row->special, &ops);
+    } else {
+      const size_t written = ops.size();
+      Supply(row->special, &ops);
+      const OperandSlot* slots = kOperandFormats[row->format];
+      for (size_t k = 0; k < ops.size(); ++k) {
+        OperandScope scope = k < 5 && slots[k].kind != K::kNoOperand ? ScopeOf(slots[k].kind) : OperandScope::kValue;
+        if (!Read(scope, &ops[k])) return false;
+      }
+      if (written > 5) {
+        ReportError(as_, "Too many arguments for %s", {name});
+        return false;
+      }
     }
     if ((row->mask & as_.processorMask) == 0) {
       MarkColumns(as_, st_.mnemonicColumn, static_cast<int>(st_.mnemonic.size()));
       ReportError(as_, "Instruction not legal for current target processor(s)");
       return false;
     }
-    if (!Special(row->special, &ops)) return false;
+    if (!Rewrite(row->special, &ops)) return false;
     uint32_t w = row->word;
     const OperandSlot* slots = kOperandFormats[row->format];
     size_t n = 0;
@@ -471,10 +508,34 @@ class Encoder {
   }
 
  private:
-  bool Simplified(const SimplifiedRow& row, OperandList* ops) {
+  bool Read(OperandScope scope, Operand* op) {
+    if (op->type != OpType::kUnread) return true;
+    return Classify(as_, op->text, op->column, scope, op);
+  }
+
+  // The condition field a simplified mnemonic leaves out (cr0).
+  static void SupplySimplified(const SimplifiedRow& row, OperandList* ops) {
     if (row.special == 1 && ops->size() == 1) ops->insert(0, Literal(0));
     if (row.special == 2 && ops->empty()) ops->push_back(Literal(0));
     if (row.special == 7 && ops->size() == 2) ops->insert(0, Literal(0));
+  }
+
+  // How argument k of a simplified mnemonic is read: as the slot of the
+  // target it is copied into, a condition field, or a number to compute
+  // with.
+  static OperandScope ArgumentScope(const SimplifiedRow& row, const OpcodeRow* target, size_t k) {
+    for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != T::kEnd; ++j) {
+      const TemplateSlot& t = row.slots[j];
+      if (t.kind == T::kConditionBit && k == 0) return OperandScope::kCondition;
+      if (static_cast<size_t>(t.value) != k) continue;
+      if (t.kind == T::kBaseArgument) return OperandScope::kRegister;
+      if (t.kind == T::kArgument && target != nullptr && j < 5)
+        return ScopeOf(kOperandFormats[target->format][j].kind);
+    }
+    return OperandScope::kValue;
+  }
+
+  bool Simplified(const SimplifiedRow& row, OperandList* ops) {
     if (ops->size() > row.count) {
       ReportError(as_, "Too many arguments for simplified mnemonic %s", {row.name});
       return false;
@@ -577,6 +638,13 @@ class Encoder {
         continue;
       }
       int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
+      // The processors have four SPRG registers and four of each kind of
+      // BAT register: a fifth would name another register.
+      if ((kind == T::kSprgNumber || kind == T::kBatNumber) && (x < 0 || x > 3)) {
+        if (!used[0]->text.empty()) MarkColumns(as_, used[0]->column, static_cast<int>(used[0]->text.size()));
+        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {x, 0, 3});
+        return false;
+      }
       switch (kind) {
         case T::kNegated: r = -x; break;
         case T::kMinusOne: r = x - 1; break;
@@ -608,7 +676,9 @@ class Encoder {
     return true;
   }
 
-  bool Special(uint8_t code, OperandList* ops) {
+  // Special operand handling, in two steps: the operands a row supplies
+  // by their count, then the rewriting that needs their values.
+  static void Supply(uint8_t code, OperandList* ops) {
     switch (code) {
       case 3: case 4: case 5: case 6:
         if (ops->size() == 2) {
@@ -617,22 +687,29 @@ class Encoder {
         } else if (ops->size() == 3) {
           ops->insert(1, Literal(0));
         }
-        return true;
+        return;
+      case 13:
+        if (ops->size() == 1) ops->push_back(Literal(268));
+        return;
+      case 14:
+        if (ops->size() == 3) ops->push_back(Literal(0));
+        return;
+      case 15:
+        if (ops->size() == 1) ops->push_back(Literal(0));
+        return;
+      default:
+        return;
+    }
+  }
+
+  bool Rewrite(uint8_t code, OperandList* ops) {
+    switch (code) {
       case 8: case 9:
         if (ops->size() == 3 && (*ops)[2].type == OpType::kNumber && (*ops)[2].value == 0)
           (*ops)[2].value = 32;
         return true;
       case 10: case 11: case 12:
         if (ops->size() == 4) return Mask(ops);
-        return true;
-      case 13:
-        if (ops->size() == 1) ops->push_back(Literal(268));
-        return true;
-      case 14:
-        if (ops->size() == 3) ops->push_back(Literal(0));
-        return true;
-      case 15:
-        if (ops->size() == 1) ops->push_back(Literal(0));
         return true;
       default:
         return true;
@@ -758,7 +835,7 @@ class Encoder {
         Put(slot, static_cast<uint32_t>(v), w);
         return true;
       }
-      case K::kNumber:
+      case K::kNumber: case K::kCrField: case K::kCrBit:
         if (op.type == OpType::kReloc) {
           MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
           ReportError(as_, "Relocatable argument %s not valid here", {op.text});

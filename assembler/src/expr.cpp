@@ -208,8 +208,8 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
 
 class Parser {
  public:
-  Parser(Assembler& as, std::string_view text, UnknownMode mode)
-      : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode) {}
+  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names)
+      : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode), names_(names) {}
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -391,6 +391,9 @@ class Parser {
         return Location(std::string(t.text), out);
       case TokenKind::kPercentName:
         lex_.Take(t);
+        // GNU mode: "%cr7" and "%r3" name registers (GCC's -mregnames);
+        // "%hi(...)" and "%lo(...)" are functions.
+        if (as_.GnuMode() && !lex_.Before('(')) return PercentName(t.text, out);
         return Function(std::string(t.text), out);
       case TokenKind::kLocalReference:
         lex_.Take(t);
@@ -520,6 +523,8 @@ class Parser {
     // A #-directive line sees only preprocessor macros, which are
     // expanded by now: any name left counts as unknown.
     if (as_.directiveLine) return Resolve(nullptr, name, out, false);
+    if (names_ == NameScope::kConditions)
+      if (Symbol* c = FindConditionName(as_, name)) return Resolve(c, name, out, false);
     Symbol* s = FindSymbol(as_, name);
     // A section's name that names no symbol is the section's symbol
     // (`lis 3,.data@ha`), as GNU as reads it: its start, relocated.
@@ -532,6 +537,20 @@ class Parser {
       }
     }
     return Resolve(s, name, out, true);
+  }
+
+  // A register name written with "%": a condition field where one is read,
+  // else no value.
+  bool PercentName(std::string_view text, Val* out) {
+    if (!Node(text.size())) return false;
+    std::string_view name = text.substr(1);
+    if (names_ == NameScope::kConditions)
+      if (Symbol* c = FindConditionName(as_, name)) return Resolve(c, name, out, false);
+    if (FindRegister(as_, name) != nullptr || FindConditionName(as_, name) != nullptr)
+      Error("Register name '%s' is not valid in an expression", {text});
+    else
+      Error("Unknown register name %s", {text});
+    return false;
   }
 
   bool Resolve(Symbol* s, std::string_view name, Val* out, bool mayBecomeExternal) {
@@ -725,6 +744,7 @@ class Parser {
   std::string_view text_;
   ExpressionLexer lex_;
   UnknownMode mode_;
+  NameScope names_;
   int nodes_ = 0;
   size_t tokenText_ = 0;
   bool failed_ = false;
@@ -733,11 +753,11 @@ class Parser {
 }  // namespace
 
 bool DirectiveValueFits(Assembler& as, std::string_view directive, std::string_view text,
-                        const ExprValue& v) {
-  if (!v.wideNumber) return true;
+                        const ExprValue& v, int width) {
+  if (width == 8 ? !v.overflow : !v.wideNumber) return true;
   std::string name(directive);
   if (!name.empty() && name[0] == '.') name.erase(0, 1);
-  ReportError(as, "%s directive value %s does not fit in 32 bits", {Upper(name), text});
+  ReportError(as, "%s directive value %s does not fit in %d bits", {Upper(name), text, width == 8 ? 64 : 32});
   return false;
 }
 
@@ -750,7 +770,7 @@ bool QuickNumber(std::string_view text, int32_t* value) {
 }
 
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
-                              UnknownMode mode, bool absoluteOnly) {
+                              UnknownMode mode, bool absoluteOnly, NameScope names) {
   *out = ExprValue{};
   uint64_t digits = 0;
   bool overflow = false;
@@ -758,9 +778,10 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
     out->value = static_cast<int32_t>(static_cast<uint32_t>(digits));
     out->wideNumber = overflow || digits > 0xFFFF'FFFFu;
     out->exact = overflow ? INT64_MAX : static_cast<int64_t>(digits);
+    out->overflow = overflow;
     return EvalStatus::kFinal;
   }
-  Parser parser(as, text, mode);
+  Parser parser(as, text, mode, names);
   Val v;
   if (!parser.Run(&v)) return EvalStatus::kError;
   if (v.unknown) return EvalStatus::kUnknown;
@@ -768,6 +789,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   // fit 32 bits at the end is refused where it is used.
   out->wideNumber = v.overflow || !Fits32(v.exact);
   out->exact = v.overflow ? INT64_MAX : v.exact;
+  out->overflow = v.overflow;
   if (v.passed && !out->wideNumber) v.value = static_cast<uint32_t>(v.exact);
   out->value = static_cast<int32_t>(v.value);
   out->op = v.op;

@@ -27,19 +27,29 @@ struct ExprValue {
   Symbol* minus = nullptr;   // second symbol of a difference
   int op = kOpNone;
   bool wideNumber = false;   // the value (a number, a computation, an equate) passed 32 bits
-  int64_t exact = 0;         // the value in 64 bits (INT64_MAX past them)
+  int64_t exact = 0;         // the value in 64 bits
+  bool overflow = false;     // it passed 64 bits too
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 
-EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
-                              UnknownMode mode, bool absoluteOnly);
+// Which names of the assembler's own an expression reads besides symbols.
+// GNU mode reads the condition names (cr0-cr7, crf0-crf7, lt, gt, eq, so,
+// un, also written "%cr7") only in a condition-register operand, where
+// they come before any symbol of the same name; elsewhere they are the
+// program's symbols.
+enum class NameScope { kSymbols, kConditions };
 
-// Whether a value a directive takes fits the 32 bits it is stored or
-// counted in; one that passed them (written so, computed so, or an equate
-// of such a value) is refused naming the directive and the text, never
-// cut. Every directive's values come through here.
+EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
+                              UnknownMode mode, bool absoluteOnly,
+                              NameScope names = NameScope::kSymbols);
+
+// Whether a value a directive takes fits the bytes it is stored or
+// counted in (4, or 8 for `.8byte`); one that passed them (written so,
+// computed so, or an equate of such a value) is refused naming the
+// directive and the text, never cut. Every directive's values come
+// through here.
 bool DirectiveValueFits(Assembler& as, std::string_view directive, std::string_view text,
-                        const ExprValue& v);
+                        const ExprValue& v, int width = 4);
 
 // Reads a number written alone ("$1F", "0x1F", "017", "31"); false when the
 // text is not such a number.

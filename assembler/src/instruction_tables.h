@@ -64,7 +64,7 @@ enum class OperandKind : uint8_t {
   kSignedImmediate = 5,
   kUnsignedImmediate = 6,
   kSignedConstant = 7,       // signed, never relocated
-  kNumber = 8,               // plain unsigned number: fields, bits, conditions
+  kNumber = 8,               // plain unsigned number: TO, SH, MB, ME, FM, L, CRM and the like
   kCount = 9,                // 1 to 2^width, the top value stored as 0
   kAbsoluteTarget = 10,      // branch target, absolute
   kRelativeTarget = 11,      // branch target, relative to the instruction
@@ -76,6 +76,11 @@ enum class OperandKind : uint8_t {
   kMask6 = 17,               // 64-bit mask begin or end, its sixth bit leading
   kShift6 = 18,              // 64-bit shift, its sixth bit apart
   kVr = 20,                  // vector register
+  // Unsigned numbers as kNumber, that name a field of the condition
+  // register (BF, BFA) or one of its bits (BT, BA, BB, BI): GNU mode reads
+  // the condition names (cr0-cr7, lt, gt, eq, so, un) only here.
+  kCrField = 21,
+  kCrBit = 22,
 };
 
 struct OperandSlot {
@@ -107,23 +112,23 @@ inline constexpr OperandSlot kOperandFormats[67][5] = {
     /* 13 */ {{kGpr, 5, 10}, {kEitherSignImmediate, 16, 31}},
     /* 14 */ {{kRelativeTarget, 24, 29}},
     /* 15 */ {{kAbsoluteTarget, 24, 29}},
-    /* 16 */ {{kNumber, 5, 10}, {kNumber, 5, 15}, {kRelativeTarget, 14, 29}},
-    /* 17 */ {{kNumber, 5, 10}, {kNumber, 5, 15}, {kAbsoluteTarget, 14, 29}},
-    /* 18 */ {{kNumber, 5, 10}, {kNumber, 5, 15}},
+    /* 16 */ {{kNumber, 5, 10}, {kCrBit, 5, 15}, {kRelativeTarget, 14, 29}},
+    /* 17 */ {{kNumber, 5, 10}, {kCrBit, 5, 15}, {kAbsoluteTarget, 14, 29}},
+    /* 18 */ {{kNumber, 5, 10}, {kCrBit, 5, 15}},
     /* 19 */ {},
     /* 20 */ {{kFpr, 5, 10}, {kFpr, 5, 20}},
     /* 21 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 20}},
     /* 22 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 25}},
     /* 23 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 25}, {kFpr, 5, 20}},
-    /* 24 */ {{kNumber, 3, 8}, {kFpr, 5, 15}, {kFpr, 5, 20}},
+    /* 24 */ {{kCrField, 3, 8}, {kFpr, 5, 15}, {kFpr, 5, 20}},
     /* 25 */ {{kFpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15}},
     /* 26 */ {{kFpr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
-    /* 27 */ {{kNumber, 3, 8}, {kNumber, 1, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
-    /* 28 */ {{kNumber, 3, 8}, {kNumber, 1, 10}, {kGpr, 5, 15}, {kEitherSignImmediate, 16, 31}},
-    /* 29 */ {{kNumber, 5, 10}, {kNumber, 5, 15}, {kNumber, 5, 20}},
-    /* 30 */ {{kNumber, 3, 8}, {kNumber, 3, 13}},
-    /* 31 */ {{kNumber, 3, 8}},
-    /* 32 */ {{kNumber, 5, 10}},
+    /* 27 */ {{kCrField, 3, 8}, {kNumber, 1, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
+    /* 28 */ {{kCrField, 3, 8}, {kNumber, 1, 10}, {kGpr, 5, 15}, {kEitherSignImmediate, 16, 31}},
+    /* 29 */ {{kCrBit, 5, 10}, {kCrBit, 5, 15}, {kCrBit, 5, 20}},
+    /* 30 */ {{kCrField, 3, 8}, {kCrField, 3, 13}},
+    /* 31 */ {{kCrField, 3, 8}},
+    /* 32 */ {{kCrBit, 5, 10}},
     /* 33 */ {{kGpr, 5, 10}},
     /* 34 */ {{kGpr, 5, 20}},
     /* 35 */ {{kFpr, 5, 10}},

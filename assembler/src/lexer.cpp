@@ -203,8 +203,12 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
         bool eq = line[i] == '=' && (i + 1 >= line.size() || line[i + 1] != '=');
         size_t w = i;
         if (period && w < line.size() && line[w] == '.') ++w;
-        bool word = IsWordAt(line, i, "equ") || IsWordAt(line, i, "set") ||
-                    (period && (IsWordAt(line, w, "equ") || IsWordAt(line, w, "set")) && w != i);
+        // GNU mode reads a directive only where the mnemonic stands, as GNU
+        // as does: "bl set" and ".type set,@function" name a function
+        // called set. Its equates are "NAME = VALUE" and ".set NAME,VALUE".
+        bool word = !as.GnuMode() &&
+                    (IsWordAt(line, i, "equ") || IsWordAt(line, i, "set") ||
+                     (period && (IsWordAt(line, w, "equ") || IsWordAt(line, w, "set")) && w != i));
         isLabel = eq || word;
       }
       if (isLabel) {

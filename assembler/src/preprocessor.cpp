@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "ascii.h"
+#include "directives.h"
 #include "expr.h"
 #include "include_files.h"
 #include "messages.h"
@@ -498,7 +499,11 @@ void Pragma(Assembler& as, std::string_view text) {
     }
   } else if (word == "gnu_mode") {
     if (!OnOff(keyword, &on)) ReportError(as, "'#pragma gnu_mode' - Illegal keyword, specify ON or OFF");
-    else as.settings[settings::kGnuMode] = on ? 1 : 0;
+    else {
+      as.settings[settings::kGnuMode] = on ? 1 : 0;
+      // GNU mode holds code from its first line, as from an assembly's.
+      if (on && as.section == nullptr) EnterTextSection(as);
+    }
   }
 }
 

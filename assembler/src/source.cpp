@@ -169,7 +169,8 @@ std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
   const std::string name = lower(mnemonic);
   if (name.starts_with(".cfi_") && !as.unwindHintGiven) {
     as.unwindHintGiven = true;
-    return " (the compiler's unwind tables are not taken: compile with -fno-asynchronous-unwind-tables)";
+    return " (the compiler's unwind tables are not taken: compile with -fno-asynchronous-unwind-tables, "
+           "and C++ also with -fno-exceptions)";
   }
   if ((name == ".loc" || name == ".loc_mark_labels") && !as.debugLineHintGiven) {
     as.debugLineHintGiven = true;
@@ -296,6 +297,7 @@ void AssemblePass1(Assembler& as) {
   as.phase = 1;
   const char* prefix = reinterpret_cast<const char*>(&as.settings[settings::kPrefixFile]);
   std::string prefixName(prefix, strnlen(prefix, 32));
+  if (as.GnuMode()) EnterTextSection(as);
   if (!prefixName.empty()) PushInclude(as, prefixName, true);
   std::string rest, storage, expanded, substituted;
   std::string_view line;

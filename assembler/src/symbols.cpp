@@ -17,6 +17,7 @@ void InitSymbols(Assembler& as) {
   as.registerShapes = {};
   as.sections.clear();
   as.sectionsByName.clear();
+  as.sectionStack.clear();
   as.section = nullptr;
   as.location = 0;
   as.scope = 0;
@@ -87,7 +88,10 @@ Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_
   return s;
 }
 
-Symbol* FindSymbol(Assembler& as, std::string_view name) {
+namespace {
+
+// The newest symbol made under the lookup name of a written name.
+Symbol* NewestOf(Assembler& as, std::string_view name) {
   // Most names are written as they are stored; only the others are folded.
   bool asStored = !name.empty() && name[0] != '@';
   if (asStored && !as.CaseSensitive())
@@ -107,18 +111,53 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
   } else {
     s = NewestNamed(as, LookupName(as, name));
   }
+  return s;
+}
+
+// Of the registers under one name, the one of the CodeGen processor wins
+// where an SPR or DCR name is listed twice: the first made that fits, else
+// the first made.
+Symbol* RegisterIn(Assembler& as, Symbol* newest) {
+  uint32_t mask = as.CodeGenMask();
+  Symbol* fits = nullptr;
+  Symbol* first = nullptr;
+  for (Symbol* v = newest; v != nullptr; v = v->sameName) {
+    if (v->kind != kRegister) continue;
+    if (v->processorMask & mask) fits = v;
+    first = v;
+  }
+  return fits != nullptr ? fits : first;
+}
+
+}  // namespace
+
+Symbol* FindRegister(Assembler& as, std::string_view name) {
+  return RegisterIn(as, NewestOf(as, name));
+}
+
+Symbol* FindConditionName(Assembler& as, std::string_view name) {
+  // GNU mode reads them in any case ("Cr7"), as GNU as does; they are
+  // made in lower case.
+  std::string folded;
+  if (as.GnuMode()) {
+    folded = Lower(name);
+    name = folded;
+  }
+  for (Symbol* v = NewestOf(as, name); v != nullptr; v = v->sameName)
+    if ((v->flags & kPredefined) && v->kind == kAbsolute) return v;
+  return nullptr;
+}
+
+Symbol* FindSymbol(Assembler& as, std::string_view name) {
+  Symbol* s = NewestOf(as, name);
   if (s == nullptr) return nullptr;
-  // Of SPR and DCR names listed twice, the one of the CodeGen processor wins:
-  // the first made that fits, else the first made.
-  if (s->kind == kRegister && s->sameName != nullptr) {
-    uint32_t mask = as.CodeGenMask();
-    Symbol* fits = nullptr;
-    Symbol* first = s;
-    for (Symbol* v = s; v != nullptr; v = v->sameName) {
-      if (v->processorMask & mask) fits = v;
-      first = v;
-    }
-    return fits != nullptr ? fits : first;
+  if (as.GnuMode()) {
+    // The program's own symbols only: a predefined name the program has not
+    // defined is no symbol of it.
+    while (s != nullptr && (s->flags & kPredefined)) s = s->sameName;
+    if (s == nullptr) return nullptr;
+  } else if (s->kind == kRegister && s->sameName != nullptr) {
+    return RegisterIn(as, s);
   }
   // A redefinable symbol: the latest version not after this statement.
   if (s->flags & kRedefinable) {
@@ -150,6 +189,10 @@ uint32_t ClassOf(uint8_t kind) {
 }
 
 }  // namespace
+
+bool CompilerLocalName(std::string_view name) {
+  return name.starts_with(".L") || (name.size() == 1 && IsDigit(name[0]));
+}
 
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
@@ -183,8 +226,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   s->flags |= kDefined;
   // GNU mode keeps every label in the object's symbol table but the
   // compilers' local ones (".L" names) and numeric ones, as GNU as does.
-  if (as.GnuMode() && !name.starts_with(".L") && !(name.size() == 1 && IsDigit(name[0])))
-    s->flags |= kEmit;
+  if (as.GnuMode() && !CompilerLocalName(name)) s->flags |= kEmit;
   s->definitionLine = as.statementCount;
   s->value = static_cast<int32_t>(as.location);
   s->section = as.section;

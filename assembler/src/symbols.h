@@ -16,8 +16,20 @@ void InitSymbols(Assembler& as);
 std::string LookupName(const Assembler& as, std::string_view name);
 
 Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_t flags);
-// The symbol a name refers to at the current statement, or none.
+// The symbol a name refers to at the current statement, or none. In GNU
+// mode the register and condition names are not among them: a program may
+// call its own symbols so.
 Symbol* FindSymbol(Assembler& as, std::string_view name);
+// The register a name gives (r3, f1, lr, an SPR or DCR name), or none; of
+// SPR and DCR names listed twice, the one of the CodeGen processor.
+Symbol* FindRegister(Assembler& as, std::string_view name);
+// The value of a condition name (cr0-cr7, crf0-crf7, lt, gt, eq, so, un),
+// or none.
+Symbol* FindConditionName(Assembler& as, std::string_view name);
+
+// Whether GNU mode keeps a name out of the object's symbol table, as GNU
+// as does: the compilers' local names (".L...") and numeric labels.
+bool CompilerLocalName(std::string_view name);
 
 // Defines a label at the location counter; false after an error.
 bool DefineLabel(Assembler& as, std::string_view name);

@@ -52,9 +52,33 @@ TEST_F(DirectiveTest, EndStopsTheInputAndErrorReports) {
   EXPECT_EQ(Bytes(" .data\n nolist\n nolist\n .byte 1\n list\n list\n .byte 2\n", ".data"), "0102");
 }
 
+// What GNU mode cannot hold is refused naming it: an eight-byte value past
+// 64 bits, an address in eight bytes, a section popped that was never
+// pushed, a register where a value is read.
+TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
+  StandardPanels gcc;
+  gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
+  const struct {
+    const char* source;
+    const char* error;
+  } cases[] = {
+      {" .data\n .8byte 0x10000000000000000\n",
+       "2: 8BYTE directive value 0x10000000000000000 does not fit in 64 bits"},
+      {" .data\n .8byte 0x7FFFFFFFFFFFFFFF+1\n",
+       "2: 8BYTE directive value 0x7FFFFFFFFFFFFFFF+1 does not fit in 64 bits"},
+      {" .data\nd: .8byte d\n", "2: Illegal relocatable expression"},
+      {" .data\n .popsection\n", "2: No pushed section to return to"},
+      {" li 3,%r5\n", "1: Register name '%r5' is not valid in an expression"},
+      {" li 3,%q5\n", "1: Unknown register name %q5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstError(c.source, gcc), c.error) << c.source;
+  // GNU mode switched on in the source holds code from there.
+  EXPECT_EQ(Bytes("#pragma gnu_mode on\n blr\n"), "4e800020");
+}
+
 // Symbols other than sections and files as readelf lists them: "value
-// size type binding name", the section index left out (the assemblers
-// order their sections differently).
+// size type binding visibility name", the section index left out (the
+// assemblers order their sections differently).
 std::set<std::string> NamedSymbols(const std::string& object, const std::string& folder) {
   auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-s", "-W", object}, folder);
   std::istringstream in(r.out);
@@ -64,7 +88,7 @@ std::set<std::string> NamedSymbols(const std::string& object, const std::string&
     std::string number, value, size, type, bind, visibility, index, name;
     if (!(f >> number >> value >> size >> type >> bind >> visibility >> index >> name)) continue;
     if (number.back() != ':' || type == "SECTION" || type == "FILE") continue;
-    out.insert(value + " " + size + " " + type + " " + bind + " " + name);
+    out.insert(value + " " + size + " " + type + " " + bind + " " + visibility + " " + name);
   }
   return out;
 }
@@ -96,6 +120,10 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
     const char* name;
     const char* source;
     std::vector<std::string> sections;
+    // Whether GNU as takes r3, f1, lr... as registers everywhere
+    // (-mregnames); GCC's output is assembled without, where they are
+    // symbols but in "%r3".
+    bool regNames = true;
   } cases[] = {
       {"sections named with flags, type and entry size",
        " .section .rodata.str1.4,\"aMS\",@progbits,1\n .align 2\n.LC0:\n .string \"ab\"\n"
@@ -132,6 +160,39 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .weak _ZN1TIiE1nE\n .section .sdata._ZN1TIiE1nE,\"awG\",@progbits,_ZN1TIiE1nE,comdat\n .align 2\n"
        " .type _ZN1TIiE1nE, @gnu_unique_object\n .size _ZN1TIiE1nE, 4\n_ZN1TIiE1nE:\n .long 7\n",
        {".text", ".init_array", ".sbss._ZZ1fvE1c", ".sdata._ZN1TIiE1nE"}},
+      // C's names are the program's symbols wherever no register or
+      // condition field is read: a function called like a register, an SPR
+      // or a directive, data called like condition names, in either case.
+      {"register, condition and directive names as C names",
+       " .section \".text\"\n .globl bar\n .type bar, @function\nbar:\n lis 9,lt@ha\n lwz 3,lt@l(9)\n"
+       " lis 9,r3@ha\n lwz 9,r3@l(9)\n li 4,cr7\n bl lr\n bl set\n b CR0\n blr\n .size bar,.-bar\n"
+       " .globl set\n .type set, @function\nset:\n bl bar\n b xer\n .size set,.-set\n"
+       " .globl r3\n .section .sdata,\"aw\"\n .align 2\n .type r3, @object\n .size r3, 4\nr3:\n"
+       " .long so, lt, eq, un, gt, crf2, f1, v1, ctr, dec, tbl, LT, rsp, spr8, bear, sprg0, dcr128, r3\n"
+       " .comm lr,4,4\n .lcomm f31,4,4\n",
+       {".text", ".sdata"}, false},
+      // Condition names in condition-register operands (fields and bits),
+      // and GCC's -mregnames spelling of registers and fields.
+      {"condition names and %-registers where GNU as reads them",
+       " .text\n cmpwi cr7,3,0\n cmpwi %cr7,%r3,0\n beq cr7,1f\n beq %cr1,1f\n bc 12,4*cr7+eq,1f\n"
+       " bdnzf 4*cr1+gt,1f\n crand 4*cr1+lt,so,gt\n crand 4*%cr1+lt,so,gt\n cror 4*Cr6+Un,4*CR7+SO,eQ\n"
+       " mcrf cr1,%cr7\n fcmpu %cr0,%f1,%f2\n beqlr- %cr0\n bclr 12,4*cr1+gt\n mtfsb0 4*cr1+eq\n"
+       " cmp cr1,0,3,4\n lwz %r3,8(%r1)\n stwu %r1,-16(%r1)\n mfcr %r3\n mflr %r0\n mtctr %r9\n"
+       " lfd %f1,8(%r9)\n1: blr\n",
+       {".text"}, false},
+      // No section directive: the code is in ".text". Visibility, data of
+      // an exact width at any offset, a local common, equates in the symbol
+      // table, sections pushed and popped, and the constructor and
+      // destructor arrays of a priority.
+      {"directives GCC writes for visibility, packed data and priorities",
+       " .globl pf\n .protected pf\n .hidden __dso_handle\n .internal ifn\npf: blr\nifn: blr\n"
+       " .local lc\n .comm lc,8,8\nx = 5\n .set y, 6\n .equ z, 7\n .set y, 8\n .set .Lq, 3\n"
+       " .data\n .byte 1\n .4byte 0x12345678\n .2byte 0x1234\n .byte 2\n .8byte 5\n .4byte pf\n"
+       " .8byte -1, 0x80000000, 0xFFFFFFFF, 1<<40, -(1<<40)\n"
+       " .long __dso_handle\n .pushsection .rodata,\"a\",@progbits\n .long 9\n .popsection\n .long 10\n"
+       " .section .init_array.00100,\"aw\"\n .align 2\n .long pf\n"
+       " .section .fini_array.00100,\"aw\"\n .align 2\n .long ifn\n",
+       {".text", ".data", ".rodata", ".init_array.00100", ".fini_array.00100"}, false},
   };
   // As vxasm --gnu sets the panel: GNU mode from the first line, names
   // case-sensitive, blanks inside operands.
@@ -139,7 +200,7 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
   gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CompareWithGnu(c.source, c.sections, gcc);
+    CompareWithGnu(c.source, c.sections, gcc, c.regNames);
     std::string gnuBytes = vx::testing::ReadText(scratch_ / "gnu.o");
     std::string ourBytes = vx::testing::ReadText(scratch_ / "ours.o");
     auto gnu = ElfFile::Read(std::vector<uint8_t>(gnuBytes.begin(), gnuBytes.end()));

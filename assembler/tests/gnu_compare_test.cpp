@@ -26,7 +26,7 @@ std::string SlotOperand(const OperandSlot& s, size_t i, const std::string& mnemo
     case OperandKind::kEitherSignImmediate: return "0x1234";
     case OperandKind::kSignedImmediate: return s.width == 16 ? "-8" : "-3";
     case OperandKind::kUnsignedImmediate: return "3";
-    case OperandKind::kNumber: {
+    case OperandKind::kNumber: case OperandKind::kCrField: case OperandKind::kCrBit: {
       uint32_t v = (static_cast<uint32_t>(i) * 7 + 3) % (mask + 1);
       if (mask == 1) v = 1;
       if (mnemonic.starts_with("bc") && i == 0) v = 12;

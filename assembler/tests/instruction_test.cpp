@@ -67,6 +67,12 @@ TEST_F(InstructionTest, OperandsAreCheckedAndEncoded) {
       {"lswi r3,r4,0", "7C6404AA 60000000"},
       {"mftb r3", "7C6C42E6 60000000"},
       {"mtibatu 2,r5", "7CB483A6 60000000"},
+      // Four of each BAT and SPRG register: a fifth would write another.
+      {"mtibatu 4,r9", "Argument is out of range - Got 4, expected between 0 and 3"},
+      {"mfdbatl r3,7", "Argument is out of range - Got 7, expected between 0 and 3"},
+      {"mfsprg r0,7", "Argument is out of range - Got 7, expected between 0 and 3"},
+      {"mtsprg 4,r3", "Argument is out of range - Got 4, expected between 0 and 3"},
+      {"mtsprg 3,r3", "7C7343A6 60000000"},
       {"mfspr r3,lr", "7C6802A6 60000000"},
       {"mtspr 1023,r3", "7C7FFBA6 60000000"},
       {"mtspr 1024,r3", "Argument is out of range - Got 1024, expected between 0 and 1023"},

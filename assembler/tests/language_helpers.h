@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "assembler_fixture.h"
@@ -20,13 +21,21 @@ inline std::string Hex(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-// Relocations of a section as readelf shows them, without symbol indices:
-// "offset type name+addend" lines.
+// Relocations as readelf shows them, without symbol indices: each
+// relocation section's name, then its "offset type name+addend" lines in
+// offset order, the sections in the order of their names (assemblers may
+// order their headers and records differently).
 inline std::string Relocations(const std::string& object, const std::string& folder) {
   auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-r", "-W", object}, folder);
   std::istringstream in(r.out);
-  std::string out;
+  std::map<std::string, std::multimap<std::string, std::string>> sections;
+  std::multimap<std::string, std::string>* out = nullptr;
   for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Relocation section '", 0) == 0) {
+      out = &sections[l.substr(20, l.find('\'', 20) - 20)];
+      continue;
+    }
+    if (out == nullptr) continue;
     std::istringstream f(l);
     std::string offset, info, type, value, rest;
     if (!(f >> offset >> info >> type) || offset.size() != 8 || type.rfind("R_PPC", 0) != 0) continue;
@@ -37,9 +46,14 @@ inline std::string Relocations(const std::string& object, const std::string& fol
     std::string name;
     std::getline(g, name);
     size_t b = name.find_first_not_of(' ');
-    out += offset + " " + type + " " + (b == std::string::npos ? "" : name.substr(b)) + "\n";
+    out->emplace(offset, offset + " " + type + " " + (b == std::string::npos ? "" : name.substr(b)) + "\n");
   }
-  return out;
+  std::string all;
+  for (const auto& [name, lines] : sections) {
+    all += name + ":\n";
+    for (const auto& [offset, line] : lines) all += line;
+  }
+  return all;
 }
 
 class LanguageHost : public AssemblerHost {
@@ -80,12 +94,15 @@ class LanguageHost : public AssemblerHost {
   // Assembles with GNU as and with us and compares the bytes of the
   // sections named and the relocations; readelf must read our object
   // without a word on standard error.
+  // GNU as reads register names without "%" only with -mregnames (and then
+  // everywhere); GCC's output is assembled without it.
   void CompareWithGnu(const std::string& source, const std::vector<std::string>& sections,
-                      const StandardPanels& panels = {}) {
+                      const StandardPanels& panels = {}, bool regNames = true) {
     scratch_.Write("gnu.s", source);
-    auto g = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-as", "-many", "-mgekko", "-mregnames",
-                                      "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"},
-                                     scratch_.path());
+    std::vector<std::string> args = {"/usr/bin/powerpc-linux-gnu-as", "-many", "-mgekko"};
+    if (regNames) args.push_back("-mregnames");
+    args.insert(args.end(), {"-o", scratch_ / "gnu.o", scratch_ / "gnu.s"});
+    auto g = vx::testing::RunProgram(args, scratch_.path());
     ASSERT_EQ(g.exitCode, 0) << g.err << source;
     Assembly a = Assemble(source, panels);
     ASSERT_FALSE(a.object.empty()) << (a.messages.empty() ? "" : a.messages[0].text) << "\n" << source;

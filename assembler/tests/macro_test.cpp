@@ -125,7 +125,7 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
     if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "2: Undefined macro or opcode: .cfi_startproc (the compiler's unwind tables are not taken: "
-                        "compile with -fno-asynchronous-unwind-tables)",
+                        "compile with -fno-asynchronous-unwind-tables, and C++ also with -fno-exceptions)",
                         "4: Undefined macro or opcode: .cfi_endproc",
                         "5: Undefined macro or opcode: .loc (the compiler's -g line records are not taken: compile "
                         "without -g, or assemble with vxasm -g)",

@@ -53,12 +53,14 @@ TEST_F(OutputTest, DebugEntriesNameTheUnitAndItsFunctions) {
   std::ofstream(scratch_ / "d.o", std::ios::binary)
       .write(reinterpret_cast<const char*>(a.object.data()), static_cast<std::streamsize>(a.object.size()));
   EXPECT_EQ(Relocations(scratch_ / "d.o", scratch_.path()),
-            "00000004 R_PPC_UADDR32 .text + 0\n"
+            ".rela.debug:\n"
             "0000000e R_PPC_UADDR32 .text + 0\n"
             "00000014 R_PPC_UADDR32 .text + 8\n"
             "0000001a R_PPC_UADDR32 .line + 0\n"
             "0000002a R_PPC_UADDR32 .text + 0\n"
-            "00000030 R_PPC_UADDR32 .text + 8\n");
+            "00000030 R_PPC_UADDR32 .text + 8\n"
+            ".rela.line:\n"
+            "00000004 R_PPC_UADDR32 .text + 0\n");
   auto r = vx::testing::RunProgram({"/usr/bin/powerpc-linux-gnu-readelf", "-a", "-W", scratch_ / "d.o"},
                                    scratch_.path());
   EXPECT_EQ(r.err, "");

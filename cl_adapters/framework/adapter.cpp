@@ -53,7 +53,10 @@ void AppendQuoted(std::string& switches, std::string_view text) {
 VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, BuildLog& log, std::string& switches,
                        std::string_view path) {
   if (!tool_step::Quotable(path)) {
-    ReportAdapterError(ctx, log, "Path cannot be quoted in a command file : " + std::string(path));
+    ReportAdapterError(ctx, log,
+                       "Path cannot be quoted in a command file : " + std::string(path) +
+                           " (a double quote or a line break is in " +
+                           std::string(tool_step::UnquotablePart(path)) + ")");
     return kResultFileError;
   }
   AppendQuoted(switches, path);
@@ -402,7 +405,6 @@ VXErr BuildTool::SpawnTool() {
                            .searchPath = true,
                            .passFd = outcomePipe[1],
                            .passAs = 3,
-                           .ownGroup = true,
                            .breakRequested = [&] { return (lastPoll = VXUserBreak(context)) == 1; }};
   tool_step::ToolEnd runner;
   {

@@ -43,7 +43,8 @@ class BuildLog;
 // A path in double quotes, for the command file: a path holding a double
 // quote or a line break cannot stand there without changing the switches
 // around it, so it is reported ("Path cannot be quoted in a command file :
-// PATH") and answers kResultFileError instead.
+// PATH (a double quote or a line break is in PART)", PART the path up to the
+// name that holds it) and answers kResultFileError instead.
 VXErr AppendQuotedPath(VXPluginPrivateContext* ctx, BuildLog& log, std::string& switches,
                        std::string_view path);
 // A counted string (length byte first) into a NUL-terminated buffer, at most

@@ -1,8 +1,6 @@
 #include "queltor.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,8 +9,6 @@
 #include "vx/paths.h"
 #include "vx/text.h"
 #include "vx/plugin/zentrel.h"
-
-extern char** environ;
 
 namespace vx::cl::prelinker {
 
@@ -73,24 +69,11 @@ bool CQueltor::Execute(const std::string& script, const std::string& arguments,
   // there is none), exactly as the script is given them on the build
   // machine's command line.
   lastEnd_ = {};
-  std::string shell = kShell, scriptArg = script, argument = arguments;
-  std::vector<char*> argv = {shell.data(), scriptArg.data(), argument.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, shell.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
+  const tool_step::ToolEnd end = tool_step::RunTool({.argv = {kShell, script, arguments}, .folder = folder});
+  if (end.kind != tool_step::ToolEnd::kExited && end.kind != tool_step::ToolEnd::kSignalled) return false;
   // The shell reports a folder it could not enter, or a script it could not
   // read, as 127 after the start, like any status of the script's own.
-  lastEnd_ = WIFSIGNALED(status)
-                 ? tool_step::ToolEnd{.kind = tool_step::ToolEnd::kSignalled, .value = WTERMSIG(status)}
-                 : tool_step::ToolEnd{.kind = tool_step::ToolEnd::kExited, .value = WEXITSTATUS(status)};
+  lastEnd_ = end;
   return true;
 }
 

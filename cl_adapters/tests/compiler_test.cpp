@@ -360,14 +360,17 @@ TEST_F(CompilerTest, APathThatWouldChangeTheSwitchesIsRefusedBeforeTheToolRuns) 
   int32_t file = AddSource("q.c");
   EXPECT_EQ(Compile(file), 10);
   EXPECT_EQ(AdapterTexts(),
-            std::vector<std::string>{"Path cannot be quoted in a command file : " + bad});
+            std::vector<std::string>{"Path cannot be quoted in a command file : " + bad +
+                                     " (a double quote or a line break is in " + bad + ")"});
   host_.project().userPaths.clear();
 
   scratch_.Write("src/a\"b/q.c", "");
   int32_t quoted = host_.AddFile({.path = scratch_ / "src/a\"b/q.c", .kind = "source"});
   EXPECT_EQ(Compile(quoted), 10);
   EXPECT_EQ(AdapterTexts(), std::vector<std::string>{"Path cannot be quoted in a command file : " +
-                                                     (scratch_ / "src/a\"b/q.c")});
+                                                     (scratch_ / "src/a\"b/q.c") +
+                                                     " (a double quote or a line break is in " +
+                                                     (scratch_ / "src/a\"b") + ")"});
   EXPECT_EQ(Record(), "") << "the compiler never ran";
 }
 

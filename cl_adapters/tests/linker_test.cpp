@@ -299,12 +299,15 @@ TEST_F(LinkerTest, PathsThatWouldChangeTheSwitchesAreRefusedBeforeTheLinkerRuns)
   Install(LinkPanels("x.elf"));
   EXPECT_EQ(Send(0), 10);
   EXPECT_EQ(AdapterTexts(),
-            std::vector<std::string>{"Path cannot be quoted in a command file : " + Src("a\"b.o")});
+            std::vector<std::string>{"Path cannot be quoted in a command file : " + Src("a\"b.o") +
+                                     " (a double quote or a line break is in " + Src("a\"b.o") + ")"});
   host_.project().overlayGroups = {{"g", false, {{"main", {plain}}}}};
   Install(LinkPanels("x\" -o \"y.elf"));
   EXPECT_EQ(Send(0), 10);
   EXPECT_EQ(AdapterTexts(), std::vector<std::string>{"Path cannot be quoted in a command file : " +
-                                                     Out("x\" -o \"y.elf")});
+                                                     Out("x\" -o \"y.elf") +
+                                                     " (a double quote or a line break is in " +
+                                                     Out("x\" -o \"y.elf") + ")"});
   EXPECT_EQ(Record(), "") << "the linker never ran";
 }
 
@@ -656,7 +659,8 @@ TEST_F(ModuleTest, FailuresOfTheModuleSteps) {
       {"a module link fails", linkerError, importList, false, "game.elf", 0x203, false, false, "",
        {}, {}},
       {"the main link fails", LinkOutputs(), importList, false, "x\" y.elf", 10, false, false, runImport, {},
-       {"Path cannot be quoted in a command file : " + Out("x\" y.elf")}},
+       {"Path cannot be quoted in a command file : " + Out("x\" y.elf") +
+        " (a double quote or a line break is in " + Out("x\" y.elf") + ")"}},
       {"the module tool reports errors", LinkOutputs(), importList + "err undefined: _gone\nerr second\n",
        false, "game.elf", 10, true, true, runImport + runBuild,
        {"undefined: _gone\n", "second\n", "undefined: _gone\n", "second\n"}, {}},

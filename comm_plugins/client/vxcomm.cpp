@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
       if (!n) return Refuse(why);
       kit.port = static_cast<uint16_t>(*n);
     } else if (a == "--base-folder" && i + 1 < argc) {
+      if (*argv[i + 1] == '\0') return Refuse(vx::options::EmptyValueRefusal(a, "folder"));
       kit.baseFolder = argv[++i];
     } else if (a == "--port" || a == "--client" || a == "--kit-address" || a == "--kit-port" ||
                a == "--base-folder") {

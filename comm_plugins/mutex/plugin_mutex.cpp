@@ -17,12 +17,20 @@ int32_t PluginMutex::Lock(int /*line*/, uint32_t timeoutMs) {
     ++cell_->depth;
     return kAcquired;
   }
-  if (!cell_->released.wait_for(hold, std::chrono::milliseconds(timeoutMs),
-                                [&] { return cell_->owner == std::thread::id{}; }))
-    return kTimedOut;
+  ++cell_->waiting;
+  const bool free = cell_->released.wait_for(hold, std::chrono::milliseconds(timeoutMs),
+                                             [&] { return cell_->owner == std::thread::id{}; });
+  --cell_->waiting;
+  if (!free) return kTimedOut;
   cell_->owner = me;
   cell_->depth = 1;
   return kAcquired;
+}
+
+bool PluginMutex::Wanted() const {
+  if (!cell_) return false;
+  std::lock_guard hold(cell_->guard);
+  return cell_->waiting > 0;
 }
 
 int32_t PluginMutex::Unlock() {

@@ -30,6 +30,9 @@ class PluginMutex {
   int32_t Lock(int line, uint32_t timeoutMs);
   // 0, or -1 when the calling thread does not hold the lock.
   int32_t Unlock();
+  // Whether another thread waits in Lock at this moment: a holder that
+  // takes the lock again and again lets it go first.
+  bool Wanted() const;
 
  private:
   // A re-entrant timed lock made of a plain mutex and a condition: the
@@ -39,6 +42,7 @@ class PluginMutex {
     std::condition_variable released;
     std::thread::id owner{};
     int depth = 0;
+    int waiting = 0;  // threads waiting in Lock
   };
   std::unique_ptr<Cell> cell_;
 };

@@ -386,6 +386,13 @@ uint32_t KVCPTDev::Transact(const QdxMessage& message, std::optional<QdxMessage>
 
 uint32_t KVCPTDev::Poll(Context ctx) {
   SetCallbackContext(ctx);
+  // The worker polls again the moment it returns: a command or a disconnect
+  // waiting for the command lock goes first, or it might wait behind the
+  // polls for ever.
+  if (commandLock_.Wanted()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 0;
+  }
   if (commandLock_.Lock(__LINE__, timings_.pollLockWait) == PluginMutex::kTimedOut)
     return kTransactLockTimedOut;
   uint32_t r = kTransactOk;

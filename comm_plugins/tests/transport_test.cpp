@@ -13,6 +13,7 @@
 
 #include "transport.h"
 #include "transport_peer.h"
+#include "vx/testing/busy_loops.h"
 
 namespace vx::comm {
 namespace {
@@ -493,6 +494,53 @@ TEST_F(ScriptedTarget, CloseWhileAReaderWaits) {
   ASSERT_EQ(read.wait_for(10s), std::future_status::ready);
   EXPECT_LT(read.get(), 0);
   EXPECT_LT(close.get(), 0);
+  EXPECT_FALSE(host_->IsOpen());
+}
+
+// The reader takes the receive lock again the moment each of its packet
+// waits ends; a close waiting for that lock is let in at the next one, as a
+// write is. The target answers nothing, so the reader would go on for ever;
+// the close, which nobody waits for, ends after its FIN's one wait. The
+// reader and the close share one processor, the busy loops keeping to the
+// others, and the close never takes it from the reader: only the reader's
+// stepping aside lets the close in, never a lucky moment between the
+// reader's letting go of the lock and its taking it again.
+TEST_F(ScriptedTarget, ACloseIsLetInAtTheReadersNextPacketWait) {
+  const int cpu = ::sched_getcpu();
+  ASSERT_GE(cpu, 0);
+  vx::testing::BusyLoops busy(cpu);
+  CcSettings s = Settings();
+  s.packetWait = kCcResendInterval;
+  MakeHost(s);
+  Connect();
+  host_->SetCancel([](int32_t, int32_t, int32_t) { return -10009; });
+  auto read = std::async(std::launch::async, [this, cpu] {
+    EXPECT_TRUE(vx::testing::KeepThisThreadOn(cpu));
+    Bytes out(10);
+    return host_->cc_read(out.data(), 10);
+  });
+  // The reader is in its loop: it acknowledges a repeat of the target's
+  // handshake packet.
+  ToHost(Wire(kCcSeq, kTargetFirst, 0, Text("x")));
+  ASSERT_TRUE(NextAck(kTargetFirst + 1));
+  auto close = std::async(std::launch::async, [this, cpu] {
+    EXPECT_TRUE(vx::testing::KeepThisThreadOn(cpu));
+    EXPECT_TRUE(vx::testing::YieldToEveryone());
+    return host_->cc_close();
+  });
+  const bool closed = close.wait_for(60s) == std::future_status::ready;
+  EXPECT_TRUE(closed) << "the close never got in";
+  if (!closed) {
+    // The target closes the link, which ends the reader and lets the close
+    // in at last.
+    ToHost(Wire(kCcSeq | kCcFin, 501, 0));
+    ASSERT_TRUE(Next(IsFin, "FIN in answer"));
+    ToHost(Wire(kCcAck, 502, 12));
+  }
+  EXPECT_EQ(read.wait_for(60s), std::future_status::ready);
+  if (closed) {
+    EXPECT_EQ(close.get(), kCcCancelled);
+  }
   EXPECT_FALSE(host_->IsOpen());
 }
 

@@ -183,9 +183,7 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
       ++sends;
       lastSend = now;
     }
-    writersWaiting_.fetch_add(1);
-    std::lock_guard hold(receiveMutex_);
-    writersWaiting_.fetch_sub(1);
+    std::unique_lock hold = TakeReceiveMutexBeforeTheReader();
     // The reader may have taken our acknowledgement already.
     if (sendSequence_ > noted) return Delivered(total, sends, handshake);
     last = ReadDataPacket();
@@ -392,9 +390,18 @@ void CcTransport::CloseSocket() {
   closing_ = false;
 }
 
+std::unique_lock<std::recursive_mutex> CcTransport::TakeReceiveMutexBeforeTheReader() {
+  waitingForReceiveMutex_.fetch_add(1);
+  std::unique_lock hold(receiveMutex_);
+  waitingForReceiveMutex_.fetch_sub(1);
+  return hold;
+}
+
 int32_t CcTransport::cc_close() {
   if (!IsOpen()) return kCcOpenState;
-  std::lock_guard hold(receiveMutex_);
+  // Said before the wait, as a writer says it: a reader kept busy by what
+  // arrives would otherwise take the lock again after every packet wait.
+  std::unique_lock hold = TakeReceiveMutexBeforeTheReader();
   if (!IsOpen()) return kCcOpenState;
   int32_t r = SendFin();
   int attempts = 0;
@@ -463,10 +470,11 @@ int32_t CcTransport::cc_read(void* buffer, uint32_t length) {
     if (ring_.Take(out, length) == 0) return static_cast<int32_t>(length);
     int32_t r;
     {
-      // A writer waiting for the mutex goes first: the reader takes it
-      // again the moment it lets go, and would otherwise keep a writer from
-      // seeing its acknowledgement for a whole packet wait at a time.
-      while ((writersWaiting_.load() > 0 || closing_) && connected_)
+      // A writer or a close waiting for the mutex goes first: the reader
+      // takes it again the moment it lets go, and would otherwise keep a
+      // writer from seeing its acknowledgement, or a close from starting,
+      // for a whole packet wait at a time, again and again.
+      while ((waitingForReceiveMutex_.load() > 0 || closing_) && connected_)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
       std::lock_guard hold(receiveMutex_);
       if (!connected_) break;

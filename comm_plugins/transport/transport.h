@@ -163,6 +163,9 @@ class CcTransport {
   // handshake when it was given one, else SetCancel's once the packet's
   // first send has gone out (`sent`).
   bool GivenUp(bool handshake, bool sent) const;
+  // Takes receiveMutex_ as one whom the reader lets in at its next packet
+  // wait (a writer, a close), not as the reader itself.
+  std::unique_lock<std::recursive_mutex> TakeReceiveMutexBeforeTheReader();
   void CloseSocket();
   void Diagnose(const std::string& text);
 
@@ -192,8 +195,9 @@ class CcTransport {
   // `ReceiveMutex`: held around every read of a packet from the socket and
   // its processing; re-entrant for its holder.
   std::recursive_mutex receiveMutex_;
-  // Writers waiting to take receiveMutex_; the reader lets them go first.
-  std::atomic<int> writersWaiting_{0};
+  // Writers and closes waiting to take receiveMutex_; the reader lets them
+  // go first.
+  std::atomic<int> waitingForReceiveMutex_{0};
   // Set while the socket is being closed: its shutdown has ended the wait
   // of whoever reads, and the reader keeps off receiveMutex_ so that the
   // close can take it.

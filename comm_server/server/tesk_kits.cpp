@@ -311,6 +311,15 @@ int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32
                          uint32_t) {
   // A command's progress: the lane that runs the command holds its session.
   CClientSession* session = tCommandSession;
+  if (session == nullptr) {
+    // The kit's worker, answering the running program's own requests: each
+    // of those exchanges is its session's too, and ends at the plug-in's
+    // next question once the client has gone (or the server is stopping),
+    // so that a frozen kit holds neither the session's end nor the plug-in.
+    // It shows the client no progress.
+    CClientSession* polled = CClientSession::PolledOnThisThread();
+    return polled != nullptr && polled->ClientGone() ? 1 : 0;
+  }
   // The plug-in asks whether to go on: not for a client that has gone (or
   // a server that is stopping), so a load script it waits for is ended.
   if (session != nullptr && session->ClientGone()) return 1;

@@ -1,6 +1,7 @@
 // The listening server, its sessions and their threads.
 #include "tesk_server.h"
 
+#include <malloc.h>
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -271,11 +272,18 @@ void CClientSession::OnClientReply(const ClientReply& reply) {
   serverReply_.Set();
 }
 
+namespace {
+thread_local CClientSession* tPolledSession = nullptr;
+}  // namespace
+
+CClientSession* CClientSession::PolledOnThisThread() { return tPolledSession; }
+
 void CClientSession::StartDevKitWorker() {
   if (worker_.joinable()) return;
   stopping.Reset();
   stopped.Reset();
   worker_ = std::thread([this] {
+    tPolledSession = this;
     while (comm::devkit::IKVCPCommIntf* kit = devKit.load()) {
       if (stopping.IsSet()) break;
       if (running) {
@@ -364,8 +372,15 @@ void CCommServer::AcceptLoop() {
     UpdateRegistry(session, 0);
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(threadsLock_);
-    receiveThreads_.push_back({std::thread([session, done] {
+    mostReceiveThreads_ = std::max(mostReceiveThreads_, receiveThreads_.size() + 1);
+    receiveThreads_.push_back({std::thread([this, session, done] {
                                  session->ClientReceiveLoop();
+                                 // The threads of sessions that ended before
+                                 // are joined now, not at the next client:
+                                 // each keeps its stack until it is joined,
+                                 // and a crowd that has gone would leave
+                                 // a thousand of them behind.
+                                 ReapReceiveThreads();
                                  *done = true;
                                }),
                                done});
@@ -374,15 +389,37 @@ void CCommServer::AcceptLoop() {
 }
 
 void CCommServer::ReapReceiveThreads() {
-  std::lock_guard lock(threadsLock_);
-  for (auto it = receiveThreads_.begin(); it != receiveThreads_.end();) {
-    if (*it->done) {
-      it->thread.join();
-      it = receiveThreads_.erase(it);
-    } else {
-      ++it;
+  bool giveBack = false;
+  {
+    // Only threads past their own reaping are marked done: joining one
+    // never waits for a thread that waits for this lock.
+    std::lock_guard lock(threadsLock_);
+    for (auto it = receiveThreads_.begin(); it != receiveThreads_.end();) {
+      if (*it->done) {
+        it->thread.join();
+        it = receiveThreads_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    // Half of the client threads there were have ended, with everything
+    // their sessions took: the heap's free pages go back to the system.
+    // Halving keeps it to a few times for a crowd, however large.
+    if (mostReceiveThreads_ > 0 && receiveThreads_.size() <= mostReceiveThreads_ / 2) {
+      mostReceiveThreads_ = receiveThreads_.size();
+      giveBack = true;
     }
   }
+  if (giveBack) GiveBackFreeMemory();
+}
+
+void CCommServer::GiveBackFreeMemory() {
+#if defined(__GLIBC__)
+  // The C library keeps what is freed in its arenas for later allocations,
+  // also whole pages of it; after a crowd of clients that is far more than
+  // the server needs at rest.
+  ::malloc_trim(0);
+#endif
 }
 
 void CCommServer::StopServer() {
@@ -402,9 +439,14 @@ void CCommServer::StopServer() {
     std::unique_lock lock(sessionsLock_);
     sessionsChanged_.wait(lock, [this] { return sessions_.empty(); });
   }
-  std::lock_guard lock(threadsLock_);
-  for (ReceiveThread& entry : receiveThreads_) entry.thread.join();
-  receiveThreads_.clear();
+  // Joined outside the lock, which each of them takes at its end to join
+  // those that ended before it.
+  std::vector<ReceiveThread> ending;
+  {
+    std::lock_guard lock(threadsLock_);
+    ending.swap(receiveThreads_);
+  }
+  for (ReceiveThread& entry : ending) entry.thread.join();
   stopping_ = false;
 }
 

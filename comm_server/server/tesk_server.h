@@ -211,6 +211,10 @@ class CClientSession {
 
   // The dev-kit worker: polls the kit while a program runs.
   void StartDevKitWorker();
+  // The session whose dev-kit worker runs on the calling thread, else null:
+  // what the plug-in does there (answering the program's own requests) is
+  // that session's work, and ends with it.
+  static CClientSession* PolledOnThisThread();
   // Signals the worker to stop and waits until it has.
   void StopDevKitWorker();
   // A program runs on the kit (or no longer does): the worker polls the kit
@@ -323,7 +327,11 @@ class CCommServer {
  private:
   bool Listen(uint16_t port, bool anyPort);
   void AcceptLoop();
+  // Joins the client threads that have ended, and gives the heap's free
+  // pages back once half of those there were have gone.
   void ReapReceiveThreads();
+  // Returns the heap's free pages to the system.
+  static void GiveBackFreeMemory();
 
   ISessionOwner& owner_;
   std::unique_ptr<comm::CKVSocket> listener_;
@@ -349,6 +357,9 @@ class CCommServer {
   };
   std::mutex threadsLock_;
   std::vector<ReceiveThread> receiveThreads_;
+  // The most client threads there were since the heap's free pages were
+  // last given back; under threadsLock_.
+  size_t mostReceiveThreads_ = 0;
   std::function<void()> refresh_;
 };
 

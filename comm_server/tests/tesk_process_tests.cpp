@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <signal.h>
 #include <spawn.h>
+#include <grp.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
 #include "transport_relay.h"
+#include "vx/testing/busy_loops.h"
 
 namespace vx::tesk {
 namespace {
@@ -109,6 +111,8 @@ struct TeskInstall {
   ProgramFolder folder;
   std::unique_ptr<TeskProcess> tesk;
   uint16_t port = 0;
+  // The test plug-in installed as the TDEV plug-in.
+  std::string devKit = TEST_DEVKIT_PATH;
 
   // `settings` are further lines of the settings file's server section.
   // Without `testPlugins` the dev-kit plug-ins are those the build laid out
@@ -117,7 +121,7 @@ struct TeskInstall {
     folder.Install(TESK_PROGRAM, "", "Tesk");
     fs::permissions(folder.scratch.path() / "Tesk", fs::perms::owner_all, fs::perm_options::add);
     if (testPlugins) {
-      folder.InstallCommPlugin(TEST_DEVKIT_PATH, "KVCPTDev.so");
+      folder.InstallCommPlugin(devKit, "KVCPTDev.so");
       folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
     } else {
       fs::path built = fs::path(TESK_PROGRAM).parent_path() / kCommPluginFolder;
@@ -1034,15 +1038,29 @@ TEST(TeskKitRoutes, AConnectToAKitThatDoesNotAnswerEndsWhenNobodyWaitsForIt) {
   }
 }
 
+// Whether the client is told `words` in a text among its next messages
+// (gathered in `texts`).
+bool Hears(TestClient& client, const std::string& words, std::string* texts) {
+  for (int k = 0; k < 40; ++k) {
+    Received got = client.Next();
+    if (got.bytes.empty()) return false;
+    if (std::holds_alternative<TextNotice>(got.Decode())) *texts += got.As<TextNotice>().text;
+    if (texts->find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // A kit that misbehaves while a client's command waits for it: it answers
 // the connect's handshake and then garbage, echoes every datagram, falls
 // mute, talks on without answering (from the start, or once the program is
 // downloaded, with a read on its way or with nothing to do, the kit being
 // disconnected then), is stopped (SIGSTOP) with a read on its way or with
-// nothing to do, or answers everything 1.5 s late each way. Whatever it
-// does, SIGTERM ends Tesk, and a client that leaves frees the plug-in for
-// the next client's kit, each well within the limit; a kit that talks on
-// would hold the command for ever, one that answers garbage for far longer.
+// nothing to do, or answers everything 1.5 s late each way, or is stopped
+// while its program runs, just after the program's first words reached the
+// client. Whatever it does, SIGTERM ends Tesk, and a client that leaves
+// frees the plug-in for the next client's kit, each well within the limit
+// and on a busy machine; a kit that talks on would hold the command for
+// ever, one that answers garbage for far longer.
 TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePlugin) {
   using comm::testing::ChattyKit;
   using comm::testing::MisbehavingKit;
@@ -1055,7 +1073,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
     kTalkingIdle,
     kStopped,
     kStoppedIdle,
-    kLate
+    kLate,
+    kFrozenMidRun
   };
   const std::pair<Kit, const char*> kits[] = {
       {Kit::kGarbage, "garbage"},
@@ -1066,7 +1085,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
       {Kit::kTalkingIdle, "talking after the download, while idle"},
       {Kit::kStopped, "stopped"},
       {Kit::kStoppedIdle, "stopped while idle"},
-      {Kit::kLate, "late"}};
+      {Kit::kLate, "late"},
+      {Kit::kFrozenMidRun, "frozen while its program runs"}};
   constexpr auto kLimit = std::chrono::seconds(10);
   for (const auto& [kind, name] : kits) {
     for (bool sigterm : {true, false}) {
@@ -1153,7 +1173,25 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
           s.client->Send(connect);
           ASSERT_TRUE(WaitUntil([&] { return relay->counts().delayed > 0; }));
           break;
+        case Kit::kFrozenMidRun: {
+          // A program that talks on, each line answered by the kit's worker.
+          std::string lines;
+          for (int k = 0; k < 1000; ++k) lines += "print line " + std::to_string(k) + "\n";
+          s.files.Write("talk.txt", lines + "end\n");
+          s.files.Write("bin/odrun.bat", "#!/bin/sh\ncp '" + s.files / "talk.txt" + "' '" + s.loadFile + "'\n");
+          real =
+              std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
+          ASSERT_NE(real->port(), 0);
+          ASSERT_NO_FATAL_FAILURE(s.Start(real->port()));
+          s.client->Send(EncodeConnect(s.program.c_str(), true, false, 0));
+          std::string texts;
+          ASSERT_TRUE(Hears(*s.client, "line 0", &texts)) << texts;
+          ASSERT_EQ(::kill(real->pid(), SIGSTOP), 0);
+          cleanup.stopped = real->pid();
+          break;
+        }
       }
+      vx::testing::BusyLoops busy;
       if (sigterm) {
         s.ExpectSigtermEndsTesk(kLimit);
       } else {
@@ -1162,6 +1200,47 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
         EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
       }
     }
+  }
+}
+
+// A kit that freezes while its program runs: the program's first words
+// reach the client, and the kit never takes the answer that the kit's
+// worker sends back, the exchange going on for as long as anyone wants it.
+// The exchange is the session's: SIGTERM ends Tesk, and a client that
+// leaves frees the plug-in for the next client, both on a busy machine.
+TEST(TeskKitRoutes, AKitFrozenWhileItsProgramRunsHoldsNeitherSigtermNorTheNextClient) {
+  for (bool sigterm : {true, false}) {
+    SCOPED_TRACE(sigterm ? "SIGTERM" : "the client leaves");
+    vx::testing::ScratchFolder files;
+    const std::string program = testing::BuildProgram(files);
+    TeskInstall install;
+    install.devKit = SCRIPTED_KIT_101;
+    ASSERT_NO_FATAL_FAILURE(install.Start());
+    TestClient client(install.port);
+    client.ExpectHello();
+    client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("freezes")));
+    client.Send(EncodeConnect(program.c_str(), true, false, 0));
+    std::string texts;
+    ASSERT_TRUE(Hears(client, "the program runs", &texts)) << texts;
+    vx::testing::BusyLoops busy;
+    if (sigterm) {
+      EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+      continue;
+    }
+    client.Close();
+    // The next client's connect through the same plug-in.
+    std::string next;
+    EXPECT_TRUE(WaitUntil([&] {
+      TestClient other(install.port);
+      if (other.Next().bytes.empty()) return false;  // the hello
+      other.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+      other.Send(EncodeConnect("", false, false, 0));
+      next.clear();
+      ServerMessage answer = other.NextAfterTexts(&next).Decode();
+      const auto* connect = std::get_if<ConnectResult>(&answer);
+      return connect != nullptr && connect->success;
+    })) << next;
+    EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
   }
 }
 
@@ -1487,7 +1566,7 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
   const std::string tdev = "protocol=VorenQDX - TDEV\n";
   struct Case {
     std::string name;
-    std::string content;  // "/" makes the file a folder, "->" a link to nowhere
+    std::string content;  // "/" makes the file a folder, "->" a link to nowhere, "->self" one to itself
     std::string named;    // empty: nothing is refused
     bool tdevRoute;
   };
@@ -1520,6 +1599,9 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
        "VxGamePrefs: " + file + " is a symbolic link to nowhere.txt, which does not exist: none of its "
        "preferences is given",
        false},
+      {"a link to itself", "->self",
+       "VxGamePrefs: " + file + " cannot be read: Too many levels of symbolic links: none of its preferences is given",
+       false},
       {"CR line ends", "kinds=2\rprotocol=VorenQDX - TDEV\r", "", true},
       {"a load script too long", tdev + longScript,
        "VxGamePrefs: " + file + ":2: load_script is 70 characters long, more than the 63 the server "
@@ -1535,6 +1617,8 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
       fs::create_directory(file);
     else if (c.content == "->")
       fs::create_symlink("nowhere.txt", file);
+    else if (c.content == "->self")
+      fs::create_symlink("VxGamePrefs.txt", file);
     else
       install.folder.scratch.Write("prefs/VxGamePrefs.txt", c.content);
     const uint64_t sessions = kit.Sessions();
@@ -1557,6 +1641,102 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
     EXPECT_TRUE(client.NextAfterTexts(&texts).As<CommandResult>().success) << texts;
   }
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// The notes VxGamePrefs gives when asked about a GameCube target with its
+// file in `folder`, and the protocol it then gives ("" for none), asked in
+// a child process that runs as the user `nobody` when the test runs as
+// root: the system lets root read what no user can.
+std::string AskGamePrefsAsAUser(const std::string& folder, std::string* protocol) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string said;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      said = "cannot become nobody";
+    } else {
+      ::setenv("VX_GAME_PREFS", folder.c_str(), 1);
+      void* library = ::dlopen(VX_GAME_PREFS_PATH, RTLD_NOW | RTLD_LOCAL);
+      auto notes = library ? reinterpret_cast<tesk::SetPrefMgrNotesFunction>(
+                                 ::dlsym(library, tesk::kSetPrefMgrNotesName))
+                           : nullptr;
+      auto get = library ? reinterpret_cast<tesk::GetPrefMgrFunction>(::dlsym(library, tesk::kGetPrefMgrName))
+                         : nullptr;
+      if (notes == nullptr || get == nullptr) {
+        said = "cannot load the manager";
+      } else {
+        notes([](void* context, const char* line) { *static_cast<std::string*>(context) += std::string(line) + "\n"; },
+              &said);
+        tesk::IPrefMgr* manager = nullptr;
+        get(&manager, nullptr);
+        // The server's first question about a target reads the file anew.
+        said.clear();
+        manager->AcceptsTargetKind(2);
+        char text[64] = {};
+        uint32_t size = sizeof text;
+        said += std::string("protocol=") + (manager->GetText("protocol", text, &size) ? text : "") + "\n";
+      }
+    }
+    for (size_t at = 0; at < said.size();) {
+      ssize_t n = ::write(out[1], said.data() + at, said.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const size_t at = got.rfind("protocol=");
+  if (at != std::string::npos) {
+    *protocol = got.substr(at + 9, got.size() - at - 10);
+    got.erase(at);
+  }
+  return got;
+}
+
+// A file of preferences the user cannot reach is named with the reason,
+// never taken for no file (which would take the default route in silence).
+TEST(TeskPreferences, AFileTheUserCannotReachIsNamedWithTheReason) {
+  struct Case {
+    const char* what;
+    mode_t folderMode, fileMode;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder that cannot be searched", 0000, 0644, "Permission denied"},
+      {"a file that cannot be read", 0755, 0000, "Permission denied"},
+      {"a file that can be read", 0755, 0644, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vx::testing::ScratchFolder scratch;
+    fs::permissions(scratch.path(), fs::perms(0755));
+    const std::string folder = scratch / "prefs";
+    const std::string file = folder + "/VxGamePrefs.txt";
+    scratch.Write("prefs/VxGamePrefs.txt", "protocol=VorenQDX - TDEV\n");
+    fs::permissions(file, fs::perms(c.fileMode));
+    fs::permissions(folder, fs::perms(c.folderMode));
+    std::string protocol;
+    const std::string notes = AskGamePrefsAsAUser(folder, &protocol);
+    fs::permissions(folder, fs::perms(0755));
+    if (notes == "cannot become nobody")
+      GTEST_SKIP() << "run as root without the privilege to become another user, which a folder mode keeps out";
+    if (c.reason == nullptr) {
+      EXPECT_EQ(notes, "");
+      EXPECT_EQ(protocol, "VorenQDX - TDEV");
+    } else {
+      EXPECT_EQ(notes, "VxGamePrefs: " + file + " cannot be read: " + c.reason +
+                           ": none of its preferences is given\n");
+      EXPECT_EQ(protocol, "");
+    }
+  }
 }
 
 TEST(TeskNotes, NotesFromManyThreadsAtOnceStayOneALine) {

@@ -4,6 +4,12 @@
    would call the console's own library instead. */
 int square(int x);
 
+/* Ordinary globals. GCC puts a variable of up to 8 bytes into its
+   small-data sections (.sdata with a value, .sbss without), clang into
+   .data and .bss; the command file has a place for each. */
+int offset = 6;
+int calls;
+
 /* A Linux system call with up to three arguments: its number in r0, the
    arguments in r3 to r5, the result back in r3. */
 static long sys3(long number, long a, long b, long c) {
@@ -19,5 +25,6 @@ static long sys3(long number, long a, long b, long c) {
 void __start(void) {
   static const char text[] = "hello from C\n";
   sys3(4, 1, (long)text, sizeof text - 1); /* write(1, text, its length) */
-  sys3(1, square(6) + 6, 0, 0);           /* exit(42) */
+  ++calls;
+  sys3(1, square(6) + offset * calls, 0, 0); /* exit(42) */
 }

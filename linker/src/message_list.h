@@ -6,13 +6,14 @@
 // The texts are kept byte for byte as the linker has always shown them, odd
 // spellings included, because users and scripts match on them; "\r" is a
 // real carriage return that breaks a message into lines. Entry 49 is
-// reserved and never reported. Entries 143 to 148 are this linker's own
+// reserved and never reported. Entries 143 to 149 are this linker's own
 // additions, worded in the list's style: an input section whose alignment is
 // not a power of two, a section that overflows its memory or runs past the
 // end of the address space (its bytes counted as "1 byte", "2 bytes"), a
 // command file that moves '.' backwards, warnings past the limit that were
-// not shown, and a constructor or destructor table that the command file
-// gives no section.
+// not shown, a constructor or destructor table that the command file gives
+// no section, and a symbol set from '.' inside an output section, where '.'
+// is read when the section is laid out whole (its end).
 #pragma once
 
 #include <cstdint>
@@ -269,7 +270,10 @@ namespace vx::linker {
   X(kMsgWarningsNotShown, 147, "Warnings past the limit of %n not shown: %n.")                    \
   X(kMsgTableSectionMissing, 148,                                                                 \
     "Linker generated symbol '%c' is referenced, but linker command file '%c' has no output \r"   \
-    "section '%c' for its table.")
+    "section '%c' for its table.")                                                               \
+  X(kMsgLcfDotInSection, 149,                                                                     \
+    "Symbol '%c' is defined with '.' inside output section '%c' in command file at line '%n',\r" \
+    "where '.' is the end of the section.  Use '%c' for its start or '%c' for its end.")
 
 // A message of the list, by name; its value is the entry number.
 enum LinkerMessage : int16_t {
@@ -279,7 +283,7 @@ enum LinkerMessage : int16_t {
 };
 
 inline constexpr int16_t kLinkerStringsList = 11001;
-inline constexpr int kLinkerStringCount = 148;
+inline constexpr int kLinkerStringCount = 149;
 
 // Entry n at index n - 1.
 inline constexpr std::string_view kLinkerStringTexts[kLinkerStringCount] = {

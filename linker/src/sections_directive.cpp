@@ -4,11 +4,14 @@
 // to the location counter. Every entry is preceded by a placeholder record,
 // so that the flat `sections` list keeps the text's structure.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "command_file.h"
 #include "eabi_sections.h"
 #include "generated_symbols.h"
 #include "memory.h"
+#include "messages.h"
 
 namespace vx::linker {
 
@@ -266,6 +269,23 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
   if (AtEnd(p) || *p != '{') return Fail(kMsgLcfExpected, "{"), p;
   ++p;
   InputGroup** tail = &x.inputs;
+  // A symbol set from '.' in a body reads '.' when the section is laid out
+  // whole, that is its end, not where the definition stands: one written
+  // before inputs (GNU ld's way of marking a table's start) would be the
+  // end too. Such a definition is named once an input follows it.
+  struct DotDefinition {
+    const char* name;
+    int32_t line;
+  };
+  std::vector<DotDefinition> dotDefinitions;
+  auto inputFollows = [&] {
+    for (const DotDefinition& d : dotDefinitions) {
+      std::string forSymbols = SectionNameForSymbols(lk_, x.name);
+      std::string start = "_f" + forSymbols, end = "_e" + forSymbols;
+      ReportWarning(lk_, kMsgLcfDotInSection, {d.name, x.name, d.line, start.c_str(), end.c_str()});
+    }
+    dotDefinitions.clear();
+  };
   for (bool first = true;; first = false) {
     p = SkipBlanks(p);
     if (error != 0) return p;
@@ -279,6 +299,7 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
     LcfOperator op{};
     int n = 0;
     if (c == '*') {
+      inputFollows();
       g->groupKind = kGroupInputs;
       p = SkipBlanks(p + 1);
       if (error != 0) return p;
@@ -298,6 +319,7 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
       if (error != 0) return p;
       if (!MatchOperator(p, &op, &n) || op.operatorCode != kOpAssign)
         return Fail(kMsgLcfExpected, "="), p;
+      inputFollows();
       g->groupKind = kGroupDefinition;
       g->sectionName = ".";
       p = SkipBlanks(p + n);
@@ -318,18 +340,24 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
       g->fileName = file;
       p = SkipBlanks(p);
       if (error != 0) return p;
-      if (!MatchOperator(p, &op, &n)) continue;  // a whole file
+      if (!MatchOperator(p, &op, &n)) {  // a whole file
+        inputFollows();
+        continue;
+      }
       if (op.operatorCode == kOpAssign) {
         g->groupKind = kGroupDefinition;
         g->fileName = nullptr;
         g->sectionName = file;
         p = SkipBlanks(p + n);
         bool usesDot = false;
+        const int32_t definitionLine = line;
         p = ParseExpression(p, &g->valueExpr, true, &usesDot);
         if (error != 0) return p;
         DefineGeneratedSymbol(lk_, file, g->valueExpr, &x, true);
+        if (usesDot) dotDefinitions.push_back({file, definitionLine});
         continue;
       }
+      inputFollows();
       if (op.operatorCode != kOpOpen) return Fail(kMsgLcfExpectedOperator, "=", "("), p;
       for (int part = 0; part < 2; ++part) {
         const char* name = nullptr;

@@ -580,6 +580,33 @@ TEST_F(CommandFileLinks, ATableWithoutItsSectionNamesTheSymbolAndTheSection) {
   }
 }
 
+// In a section's body '.' is read when the section is laid out whole: a
+// symbol set from it before the inputs (GNU ld's way of marking where a
+// table starts) gets the section's end, so the link names it with the
+// section's own start and end symbols. One set from '.' after the last
+// input means the end and is taken quietly.
+TEST_F(CommandFileLinks, ASymbolSetFromDotBeforeInputsIsNamedWithTheSectionsOwnSymbols) {
+  AddStub(Asm("main", " .text\n .globl __start\n__start: blr\n"
+                      " .section .init_array,\"aw\",@init_array\n .long __start, __start\n"
+                      " .data\n .long table_start, table_end, _f_init_array, _e_init_array\n"));
+  AddCommandFile(
+      "SECTIONS {\n"
+      "  .text BIND(0x1000) : {}\n"
+      "  .init_array : { table_start = .;\n"
+      "    *(.init_array) table_end = .; }\n"
+      "  .data : {}\n"
+      "  .bss : {}\n"
+      "}\n");
+  ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+  EXPECT_EQ(Lines(), std::vector<std::string>{
+                         "Symbol 'table_start' is defined with '.' inside output section "
+                         "'.init_array' in command file at line '3',\rwhere '.' is the end of the "
+                         "section.  Use '_f_init_array' for its start or '_e_init_array' for its "
+                         "end."});
+  // .text holds 4 bytes at 0x1000, the table its 8 after them.
+  EXPECT_EQ(SectionWords(".data"), (std::vector<uint32_t>{0x100c, 0x100c, 0x1004, 0x100c}));
+}
+
 // A map line has no length limit: a symbol name of any length is written
 // whole, never a "Can't write link map" and a map cut short.
 TEST_F(CommandFileLinks, TheMapHoldsSymbolNamesOfAnyLength) {

@@ -150,11 +150,15 @@ TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
     const std::string map = ReadText(Out("app.MAP"));
     EXPECT_EQ(map.rfind("Link map of __start\r\n", 0), 0u);
     EXPECT_NE(map.find(c.mapHas), std::string::npos) << map;
-    // A counted failure shows "Link failed." in an alert; a break shows
-    // nothing.
+    // A counted failure shows "Link failed." in an alert, and a write the
+    // system refused the host's own "cannot write"; a break shows nothing.
     const size_t shown = Alerts().size() - alerts;
     alerts = Alerts().size();
-    EXPECT_EQ(shown, c.code == kAbortDescribed ? 1u : 0u);
+    EXPECT_EQ(shown, c.code == kAbortDescribed || c.code == kDiskFull ? 1u : 0u);
+    if (c.code == kDiskFull && shown == 1) {
+      EXPECT_NE(Alerts().back().find("app.elf': No space left on device"), std::string::npos)
+          << Alerts().back();
+    }
   }
   EXPECT_TRUE(Clean());
 }

@@ -56,6 +56,92 @@ TEST_F(RealProcess, ALinkedProgramRunsUnderQemuAndExitsWithItsStatus) {
   EXPECT_EQ(run.exitCode, 42) << run.err;
 }
 
+// One's own C, compiled here by GCC and clang as the README compiles it,
+// with a global of every kind a C program has: data and zero data, GCC's
+// small data and zero small data (.sdata, .sbss), read-only small data
+// (.sdata2, with -msdata=eabi, which also reaches small data through
+// _SDA_BASE_ in r13 and _SDA2_BASE_ in r2), zero read-only small data
+// (.sbss2, which only hand-written assembly makes), constants and strings.
+// Linked by vxld under the README's command file examples/own/own.lcf,
+// each program reads every one back under qemu-ppc.
+TEST_F(RealProcess, OwnCWithEveryKindOfGlobalRunsUnderTheReadmesCommandFile) {
+  if (!std::filesystem::exists(kQemu)) GTEST_SKIP() << "qemu-ppc is not installed";
+  scratch_.Write("every.c", R"(
+int big_data[40] = {1, 2};
+int big_zero[40];
+int counter = 30;
+int zero;
+const int small_const = 2;
+extern int zero2;
+const int table[20] = {5, 6, 7};
+static int local_count = 3;
+static const char text[] = "every kind\n";
+static long sys3(long number, long a, long b, long c) {
+  register long r0 __asm__("r0") = number;
+  register long r3 __asm__("r3") = a;
+  register long r4 __asm__("r4") = b;
+  register long r5 __asm__("r5") = c;
+  __asm__ volatile("sc" : "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r0) : : "cr0", "memory");
+  return r3;
+}
+__asm__(" .section .sbss2,\"aw\",@nobits\n .p2align 2\n .globl zero2\n .type zero2,@object\n"
+        "zero2: .space 4\n .size zero2,4\n"
+        " .text\n .globl __start\n__start:\n"
+        " lis 13,_SDA_BASE_@ha\n addi 13,13,_SDA_BASE_@l\n"
+        " lis 2,_SDA2_BASE_@ha\n addi 2,2,_SDA2_BASE_@l\n b run\n");
+void run(void) {
+  static int calls;
+  volatile int i = 1;
+  ++calls;
+  zero2 += 1;
+  big_zero[i] += 1;
+  sys3(4, 1, (long)text, sizeof text - 1);
+  sys3(1, big_data[i] + big_zero[i] + counter + zero + small_const + zero2 + table[i] +
+              local_count + calls - 4, 0, 0);  /* 42 */
+}
+)");
+  const std::vector<std::string> gcc = {"/usr/bin/powerpc-linux-gnu-gcc", "-mcpu=750", "-O2",
+                                        "-ffreestanding", "-fno-pic",
+                                        "-fno-asynchronous-unwind-tables"};
+  const struct {
+    const char* what;
+    std::vector<std::string> compile;
+    std::vector<std::string> sections;  // what the object must hold
+  } cases[] = {
+      {"GCC", gcc, {".data", ".bss", ".sdata", ".sbss", ".sbss2", ".rodata"}},
+      {"GCC -msdata=eabi", [&] {
+         std::vector<std::string> c = gcc;
+         c.insert(c.end(), {"-meabi", "-msdata=eabi"});
+         return c;
+       }(),
+       {".data", ".bss", ".sdata", ".sbss", ".sdata2", ".sbss2", ".rodata"}},
+      {"clang",
+       {kClang, "--target=powerpc-unknown-eabi", "-mcpu=750", "-O2", "-ffreestanding",
+        "-fno-addrsig"},
+       {".data", ".bss", ".sbss2", ".rodata"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (::access(c.compile[0].c_str(), X_OK) != 0) continue;  // a compiler not installed
+    const std::string object = scratch_ / "every.o";
+    const std::string program = scratch_ / "every.elf";
+    std::vector<std::string> compile = c.compile;
+    compile.insert(compile.end(), {"-c", "-o", object, scratch_ / "every.c"});
+    testing::RunTool(scratch_, compile);
+    const std::string sections = testing::RunTool(scratch_, {testing::kGnuReadelf, "-S", "-W", object}).out;
+    for (const std::string& name : c.sections)
+      EXPECT_NE(sections.find(" " + name + " "), std::string::npos) << name << "\n" << sections;
+    const auto link = vx::testing::RunProgram(
+        {VXLD_PROGRAM, "-o", program, object, VX_SOURCE_DIR "/examples/own/own.lcf"}, scratch_.path());
+    ASSERT_EQ(link.exitCode, 0) << link.err;
+    std::filesystem::permissions(program, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const auto run = vx::testing::RunProgram({kQemu, program}, scratch_.path());
+    EXPECT_EQ(run.out, "every kind\n") << run.err;
+    EXPECT_EQ(run.exitCode, 42) << run.err;
+  }
+}
+
 // Programs a compiler made, kept as the assembly it wrote (tests/gcc: each
 // file opens with its source and the command that made it): a C++ program
 // whose vtables sit in COMDAT groups beside mergeable string literals, and

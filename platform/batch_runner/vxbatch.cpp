@@ -46,6 +46,8 @@
 #include <vector>
 
 #include "vx/numbers.h"
+#include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/tool_step.h"
 
@@ -209,8 +211,18 @@ class OutcomeRecord {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxbatch");
   std::vector<std::string> args(argv + 1, argv + argc);
   int statusFd = -1;
+  // The option given last, without its descriptor, is no batch file.
+  if (!args.empty() && args[0] == "--status-fd" && args.size() < 3) {
+    std::cerr << "vxbatch: "
+              << (args.size() == 1 ? vx::options::MissingValueRefusal(args[0])
+                                   : "--status-fd " + args[1] + ": no batch file follows")
+              << "\n"
+              << kUsage;
+    return kBadFile;
+  }
   if (args.size() == 3 && args[0] == "--status-fd") {
     std::string why;
     std::optional<std::uint64_t> fd = vx::numbers::ReadOption(kStatusFdOption, args[1], &why);
@@ -235,6 +247,7 @@ int main(int argc, char** argv) {
     return outcome.Say(std::string("refused ").append(kUsage.substr(0, kUsage.size() - 1)), kBadFile);
   }
   const std::string path = args[0];
+  if (path.empty()) return outcome.Refuse(vx::options::EmptyWordRefusal("batch file"));
   if (std::string why = vx::files::InputProblem(path); !why.empty())
     return outcome.Refuse(path + ": cannot be read: " + why);
   std::ifstream in(path, std::ios::binary);

@@ -31,13 +31,16 @@
 // that is not what its key takes, a text too long for the server) is not
 // given, and each is named on the sink the server hands over through
 // `SetPrefMgrNotes`, with the file, the line and its limit; so are a key
-// given twice (the last counts), `kinds=` with no kind, and a symbolic link
-// whose file does not exist. Lines end in LF, CR LF or CR.
+// given twice (the last counts), `kinds=` with no kind, a symbolic link
+// whose file does not exist, and a file that cannot be reached (a folder
+// that cannot be searched, a link to itself), with the system's reason.
+// Lines end in LF, CR LF or CR.
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -142,13 +145,19 @@ std::map<std::string, Setting> ReadPreferences(const std::string& file) {
   const std::string prefix = "VxGamePrefs: " + file;
   struct stat status{};
   if (::stat(file.c_str(), &status) != 0) {
+    const int error = errno;
     // No file: no values, as documented; but a link whose file is gone is
     // a file the user meant to give.
     char target[4096];
     ssize_t n = ::readlink(file.c_str(), target, sizeof target - 1);
-    if (n >= 0)
+    if (error == ENOENT && n >= 0)
       Refuse(prefix + " is a symbolic link to " + std::string(target, static_cast<size_t>(n)) +
              ", which does not exist: none of its preferences is given");
+    // A file that may well be there but cannot be reached (a folder that
+    // cannot be searched, a link to itself) is never taken for no file:
+    // its preferences would be silently replaced by the defaults.
+    else if (error != ENOENT)
+      Refuse(prefix + " cannot be read: " + std::strerror(error) + ": none of its preferences is given");
     return values;
   }
   if (S_ISDIR(status.st_mode)) {
@@ -157,7 +166,8 @@ std::map<std::string, Setting> ReadPreferences(const std::string& file) {
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Refuse(prefix + " cannot be read: none of its preferences is given");
+    Refuse(prefix + " cannot be read: " + std::strerror(errno != 0 ? errno : EIO) +
+           ": none of its preferences is given");
     return values;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -343,15 +343,22 @@ void SimKit::Handle(const QdxMessage& m) {
   switch (m.command()) {
     case kQdxReset: {
       if (!options_.loadFile.empty() && std::filesystem::exists(options_.loadFile)) {
-        std::ifstream in(options_.loadFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string problem;
-        std::string bytes = text.str();
-        bool loaded =
-            bytes.compare(0, 4, "\x7f" "ELF") == 0 ? LoadElf(bytes, &problem) : LoadProgram(bytes, &problem);
+        bool loaded = false;
         std::error_code ec;
-        std::filesystem::remove(options_.loadFile, ec);
+        if (!std::filesystem::is_regular_file(options_.loadFile, ec)) {
+          // A folder or a device in the load file's place is nothing a load
+          // script left: it is neither loaded nor removed.
+          problem = "not a file";
+        } else {
+          std::ifstream in(options_.loadFile, std::ios::binary);
+          std::stringstream text;
+          text << in.rdbuf();
+          std::string bytes = text.str();
+          loaded =
+              bytes.compare(0, 4, "\x7f" "ELF") == 0 ? LoadElf(bytes, &problem) : LoadProgram(bytes, &problem);
+          std::filesystem::remove(options_.loadFile, ec);
+        }
         if (!loaded) {
           // The program the host meant to load is not there: the host is
           // told why on the console, and the reset that was to start it

@@ -10,7 +10,9 @@
 // kit's memory (48 MB unless --memory-size says otherwise) is refused
 // whole, which is among what it prints then.
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -20,6 +22,7 @@
 #include "sim_kit.h"
 #include "vx/numbers.h"
 #include "vx/option_values.h"
+#include "vx/output_file.h"
 #include "vx/program_files.h"
 
 namespace {
@@ -34,6 +37,7 @@ constexpr vx::numbers::Option kMemorySizeOption{
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxsimkit");
   vx::simkit::SimKitOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -55,6 +59,14 @@ int main(int argc, char** argv) {
         std::cerr << "vxsimkit: " << vx::options::EmptyValueRefusal(a, "file") << "\n";
         return 2;
       }
+      // The kit reads the file and removes it at each reset: a folder or a
+      // device there is no load file.
+      struct stat st {};
+      if (::stat(options.loadFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        std::cerr << "vxsimkit: " << a << " " << options.loadFile << ": "
+                  << (S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file") << "\n";
+        return 2;
+      }
     } else if (a == "--memory-size" && i + 1 < argc) {
       std::optional<std::uint64_t> size = vx::numbers::ReadOption(kMemorySizeOption, argv[++i], &why);
       if (!size) {
@@ -66,7 +78,7 @@ int main(int argc, char** argv) {
       std::cerr << "vxsimkit: " << a << " needs a value\n" << kUsage;
       return 2;
     } else {
-      std::cerr << "vxsimkit: unknown argument " << a << "\n" << kUsage;
+      std::cerr << "vxsimkit: unknown argument " << (a.empty() ? "''" : a) << "\n" << kUsage;
       return 2;
     }
   }
@@ -80,6 +92,11 @@ int main(int argc, char** argv) {
   try {
     vx::simkit::SimKit kit(options);
     std::cout << "vxsimkit port " << kit.port() << std::endl;
+    // Whoever started the kit learns its port from this line alone.
+    if (!std::cout) {
+      std::cerr << "vxsimkit: cannot write 'standard output': " << vx::files::CloseStandardOutput() << "\n";
+      return 1;
+    }
     int signal = 0;
     sigwait(&signals, &signal);
     for (const std::string& line : kit.Log()) std::cout << line << "\n";

@@ -21,12 +21,23 @@
 //                       escaped with a backslash, '$' doubled)
 //       output          writes the lines up to "." to the file named after
 //                       "-o" in the arguments or a response file
+//       fork            the lines after it are followed by a child process
+//                       (as a compiler driver's assembler); the tool waits
+//                       for it and ends as it ended
+//       hold FIFO       opens FIFO for reading (and writing, so that the
+//                       open waits for no one) and keeps it open: from then
+//                       on a writer's open of FIFO finds this process there
+//       await           waits for a line on the held FIFO
+//       ignore-stops    ignores SIGINT, SIGTERM and SIGHUP from then on
 // NAME is the file name it was started under. A mistake in the test that
 // drives it (no VXSTANDIN_DIR, a record it cannot write, an unknown
 // command, an exit status that is no number, a file it cannot write) is
 // said on standard error, naming the script and its line, and ends it with
 // status 125, so that a wrong test fails loudly rather than passing. A tool
 // with no script only records its run.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +51,7 @@
 #include <string_view>
 
 #include "vx/numbers.h"
+#include "vx/output_file.h"
 
 namespace {
 
@@ -122,6 +134,7 @@ std::string ReadAll(const std::string& path, bool* ok) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxtoolstandin");
   // Under its own name it is a program like any other: it answers --help.
   // Under a tool's name every argument is the tool's, --help included.
   std::string_view self = argc > 0 ? argv[0] : "";
@@ -130,7 +143,8 @@ int main(int argc, char** argv) {
       (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::cout << "usage: NAME [ARGUMENT...]   (vxtoolstandin linked or copied as the tool NAME)\n"
                  "Appends its arguments to $VXSTANDIN_DIR/NAME.record and follows\n"
-                 "$VXSTANDIN_DIR/NAME.script (out, err, write, hang, exit, version, product, output).\n";
+                 "$VXSTANDIN_DIR/NAME.script (out, err, write, hang, exit, version, product, output,\n"
+                 "fork, hold, await, ignore-stops).\n";
     return 0;
   }
   const char* dir = std::getenv("VXSTANDIN_DIR");
@@ -168,6 +182,7 @@ int main(int argc, char** argv) {
   const std::string scriptName = base + ".script";
   std::ifstream script(scriptName);
   int lineNumber = 0;
+  int held = -1;  // the FIFO of "hold"
   auto where = [&] { return scriptName + ":" + std::to_string(lineNumber) + ": "; };
   for (std::string line; std::getline(script, line);) {
     ++lineNumber;
@@ -199,13 +214,41 @@ int main(int argc, char** argv) {
       std::string named = OutputNamed(arguments);
       if (named.empty()) problem = "output: no -o among the arguments";
       else problem = WriteBody(script, named, &last);
+    } else if (word == "fork") {
+      std::cout.flush();
+      pid_t child = ::fork();
+      if (child < 0) return Fault(where() + "fork: " + std::strerror(errno));
+      if (child == 0) continue;
+      int status = 0;
+      while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return Fault(where() + "fork: cannot wait for the child: " + std::strerror(errno));
+      if (WIFSIGNALED(status)) {
+        ::signal(WTERMSIG(status), SIG_DFL);
+        ::raise(WTERMSIG(status));
+      }
+      return WIFEXITED(status) ? WEXITSTATUS(status) : kStandInFault;
+    } else if (word == "hold") {
+      held = ::open(rest.c_str(), O_RDWR | O_CLOEXEC);
+      if (held < 0) return Fault(where() + "hold '" + rest + "': " + std::strerror(errno));
+    } else if (word == "await") {
+      if (held < 0) return Fault(where() + "await: no FIFO is held");
+      // The alarm ends it if the test never writes, as for "hang".
+      ::alarm(300);
+      for (char c = 0; c != '\n';) {
+        ssize_t n = ::read(held, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Fault(where() + "await: the FIFO ended");
+      }
+      ::alarm(0);
+    } else if (word == "ignore-stops") {
+      for (int number : {SIGINT, SIGTERM, SIGHUP}) ::signal(number, SIG_IGN);
     } else if (word == "exit") {
       std::optional<std::uint64_t> status = vx::numbers::Read(rest, {0, 255});
       if (!status) return Fault(where() + "exit '" + rest + "': no status (0 to 255)");
       return static_cast<int>(*status);
     } else {
       return Fault(where() + "unknown command '" + word +
-                   "' (out, err, write, hang, exit, version, product, output)");
+                   "' (out, err, write, hang, exit, version, product, output, fork, hold, await, ignore-stops)");
     }
     if (!problem.empty()) return Fault(where() + problem);
   }

@@ -4,10 +4,15 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "build.h"
 #include "driver.h"
+#include "vx/option_values.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
 
@@ -68,10 +73,17 @@ bool CmdLnTokenizer::Next(std::string& token) {
     const std::string& arg = args_[nextArgument_++];
     if (arg.starts_with("@")) {
       std::string name = arg.substr(1);
-      responseFile_.clear();
-      responseFile_.open(paths::Native(name), std::ios::binary);
-      if (!responseFile_) {
+      const std::string native = paths::Native(name);
+      std::string why = files::InputProblem(native);
+      if (why.empty()) {
+        responseFile_.clear();
+        responseFile_.open(native, std::ios::binary);
+        if (!responseFile_) why = std::strerror(errno != 0 ? errno : EIO);
+      }
+      if (!why.empty()) {
+        failed_ = true;
         failedFile_ = name;
+        failedReason_ = why;
         return false;
       }
       inFile_ = true;
@@ -164,11 +176,32 @@ bool IsOption(std::string_view token) {
   return head.find_first_of("/\\.") == std::string_view::npos;
 }
 
+namespace {
+
+// The refusal of an option that names a file or a folder given nothing
+// after its colon ("/sysconfig:" from an unset macro), which would name the
+// driver's own folder; empty for any other token.
+std::string EmptyPathRefusal(const std::string& token) {
+  static constexpr std::pair<std::string_view, std::string_view> kPathOptions[] = {
+      {"sysconfig:", "file"}, {"outpath:", "folder"}};
+  const std::string text = token.substr(1);
+  for (const auto& [word, what] : kPathOptions)
+    if (StartsWithIgnoringCase(text, word) && OptionValue(text, word.size()).empty())
+      return vx::options::EmptyValueRefusal(token.substr(0, 1 + word.size()), what);
+  return {};
+}
+
+}  // namespace
+
 bool ParseArguments(Console& con, const std::vector<std::string>& args, const std::string& programFolder,
                     DriverSettings& s) {
   CmdLnTokenizer tokens(args);
   std::string token;
   while (tokens.Next(token)) {
+    if (std::string refusal = IsOption(token) ? EmptyPathRefusal(token) : std::string(); !refusal.empty()) {
+      con.LogMessage(3, "ERROR : %s\n", refusal.c_str());
+      return false;
+    }
     if (IsOption(token)) {
       if (!ParseOption(token, programFolder, s)) {
         con.LogMessage(3, "ERROR : Unknown option %s\n", token.c_str());
@@ -182,7 +215,8 @@ bool ParseArguments(Console& con, const std::vector<std::string>& args, const st
     }
   }
   if (tokens.Failed()) {
-    con.LogMessage(3, "ERROR : Unable to open response file %s\n", tokens.FailedFile().c_str());
+    con.LogMessage(3, "ERROR : Unable to open response file %s: %s\n", tokens.FailedFile().c_str(),
+                   tokens.FailedReason().c_str());
     return false;
   }
   return true;

@@ -29,10 +29,13 @@ struct DriverSettings {
 class CmdLnTokenizer {
  public:
   CmdLnTokenizer(const std::vector<std::string>& args) : args_(args) {}
-  // False at the end, or when a response file cannot be opened (`Failed`).
+  // False at the end, or when a response file cannot be read (`Failed`,
+  // `FailedReason` the system's words for why: a folder is no response
+  // file).
   bool Next(std::string& token);
-  bool Failed() const { return !failedFile_.empty(); }
+  bool Failed() const { return failed_; }
   const std::string& FailedFile() const { return failedFile_; }
+  const std::string& FailedReason() const { return failedReason_; }
 
  private:
   bool NextFromFile(std::string& token);
@@ -43,7 +46,9 @@ class CmdLnTokenizer {
   std::ifstream responseFile_;
   std::vector<std::string> pending_;  // tokens of the response-file line last read
   size_t position_ = 0;
+  bool failed_ = false;
   std::string failedFile_;
+  std::string failedReason_;
 };
 
 // Splits one response-file line into tokens.

@@ -188,18 +188,27 @@ struct ConfigReader {
         return AddGameCubeTrees();
       case Section::kTrees:
         return AddSourceTree(clean);
-      case Section::kSystemIncludes:
+      // A folder naming a tree the file does not define is an error, and an
+      // error fails the build: built without it, the program would be
+      // compiled or linked against whatever else the search finds.
+      case Section::kSystemIncludes: {
         con().LogMessage(2, "Add include %s\n", clean.c_str());
-        d.config.systemIncludes.Append(ExpandSourceTree(d, clean));
+        std::string expanded = ExpandSourceTree(d, clean);
+        if (expanded.empty()) {
+          Where();
+          return 1;
+        }
+        d.config.systemIncludes.Append(expanded);
         return 0;
+      }
       case Section::kLibPath: {
         std::string expanded = ExpandSourceTree(d, clean);
         if (expanded.empty()) {
           con().LogMessage(3, "ERROR : Not adding %s to the list of system libraries. \n", clean.c_str());
           Where();
-        } else {
-          d.config.libraryFolders.Append(expanded);
+          return 1;
         }
+        d.config.libraryFolders.Append(expanded);
         return 0;
       }
       case Section::kExecuteScript:
@@ -209,9 +218,14 @@ struct ConfigReader {
     }
   }
 
-  void CreateTool(const std::string& name, const std::string& rawPath, const std::string& type,
+  // False when the tool's path names a tree the file does not define.
+  bool CreateTool(const std::string& name, const std::string& rawPath, const std::string& type,
                   const std::string& associations) {
     std::string path = ExpandSourceTree(d, rawPath);
+    if (path.empty() && !rawPath.empty()) {
+      Where();
+      return false;
+    }
     BuildTool* tool = nullptr;
     if (StartsWithIgnoringCase(type, "compiler")) {
       tool = CreateCompilerTool(d, name, path, "-i");
@@ -222,12 +236,13 @@ struct ConfigReader {
     } else {
       con().LogMessage(3, "ERROR : Invalid tool type\n");
       Where();
-      return;
+      return true;
     }
     if (tool) tool->SetAssociations(associations.substr(0, kAssociationsLimit));
+    return true;
   }
 
-  // False when the block has no end tag.
+  // False when the block has no end tag, or its tool names an unknown tree.
   bool ReadToolSection() {
     std::string name, path, type, associations;
     std::string line;
@@ -236,8 +251,7 @@ struct ConfigReader {
       if (line[0] == '#') continue;
       if (StartsWithIgnoringCase(line, "</TOOL>")) {
         con().LogMessage(2, "End of tool section\n");
-        CreateTool(name, path, type, associations);
-        return true;
+        return CreateTool(name, path, type, associations);
       }
       DropLineBreak(line);
       // A tag inside the block (the next <TOOL>, or </TARGET>) means its end

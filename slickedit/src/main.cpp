@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "cmdline.h"
+#include "vx/output_file.h"
 #include "vx/tool_step.h"
 #include "vx/program_files.h"
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("VX_VSlick_GCN");
   std::vector<std::string> args(argv, argv + argc);
   // Its own options begin with "/"; "--help" alone asks for the usage.
   if (argc == 2 && vx::files::AsksForHelp(args[1])) {

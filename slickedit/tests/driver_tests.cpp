@@ -1,7 +1,9 @@
 // The command line, response files and whole runs of the driver program
 // building a tiny project with the recording tool stand-ins.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -118,8 +120,16 @@ TEST(CommandLineTest, ResponseFiles) {
 
   DriverSettings s3;
   EXPECT_FALSE(ParseArguments(con, {"prog", "@" + (dir / "missing.txt")}, "", s3));
-  EXPECT_NE(out.str().find("ERROR : Unable to open response file " + (dir / "missing.txt") + "\n"),
-            std::string::npos);
+  EXPECT_NE(out.str().find("ERROR : Unable to open response file " + (dir / "missing.txt") +
+                           ": No such file or directory\n"),
+            std::string::npos)
+      << out.str();
+  // A folder is no response file, never one that holds nothing.
+  DriverSettings s4;
+  EXPECT_FALSE(ParseArguments(con, {"prog", "/b", "@" + dir.path().string()}, "", s4));
+  EXPECT_NE(out.str().find("ERROR : Unable to open response file " + dir.path().string() + ": Is a directory\n"),
+            std::string::npos)
+      << out.str();
 }
 
 // A tiny project with a compiler and a linker (the recording stand-in under
@@ -160,7 +170,8 @@ class DriverRunTest : public ::testing::Test {
                              "</TOOL>\n<TOOL>\nName=CppCompiler\nPath={TOOLS}/cxx\nType=compiler\nAssociations=.cpp\n</TOOL>\n"
                              "<TOOL>\nName=Bad\nPath={TOOLS}/bad\nType=compiler\nAssociations=.bad\n</TOOL>\n"
                              "<TOOL>\nName=LINKER\nPath={TOOLS}/ld\nType=linker\nAssociations=.a\n</TOOL>\n"
-                             "<LIB_PATH>\n{DOLPHINROOT}/lib\n</LIB_PATH>\n<EXECUTE_SCRIPT = \"sh run.sh\">\n"
+                             "<LIB_PATH>\n" + (target == "GAMECUBE" ? "{DOLPHINROOT}" : "{TOOLS}") +
+                             "/lib\n</LIB_PATH>\n<EXECUTE_SCRIPT = \"sh run.sh\">\n"
                              "</TARGET>\n");
   }
 
@@ -284,6 +295,53 @@ TEST_F(DriverRunTest, StopSignalsUndoTheStepInProgress) {
   }
 }
 
+// A stop while a child process of the tool waits to write the tool's
+// output: the tool's whole process tree is ended, and waited for, before
+// the step is undone, so nothing writes the output after the driver ended.
+TEST_F(DriverRunTest, StopSignalsEndTheToolsWholeTree) {
+  const std::string ready = dir / "ready", go = dir / "go";
+  ASSERT_EQ(::mkfifo(ready.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+  for (const vx::testing::ToolTreeCase& tree : vx::testing::kToolTreeCases) {
+    const vx::testing::StopCase& stop = tree.stop;
+    SCOPED_TRACE(stop.what);
+    const std::string output = proj + "/" + (stop.tool == "cc" ? "Debug/main.o" : "bin/game.elf");
+    fs::remove(output);
+    const std::string script = ReadText(bin + "/" + stop.tool + ".script");
+    dir.Write("bin/" + stop.tool + ".script", vx::testing::ChildWritesLate(ready, go, output, tree.childIgnoresStops));
+    const int status = vx::testing::StopWhenReady(
+        {VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b"}, dir.path(), ready, stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(vx::testing::StillHeld(go)) << "a process of the tool outlived the stop";
+    EXPECT_FALSE(fs::exists(output));
+    dir.Write("bin/" + stop.tool + ".script", script);
+  }
+}
+
+// The build report is the driver's output: a rebuild whose report cannot
+// be written (standard output on the full device) fails, saying why.
+TEST_F(DriverRunTest, ABuildReportThatCannotBeWrittenFailsTheBuild) {
+  const std::vector<std::string> args = {VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug",
+                                         proj + "/game.vpj", "/R"};
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string err = dir / "stderr.txt";
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/full", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&files);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+  EXPECT_NE(ReadText(err).find("VX_VSlick_GCN: cannot write 'standard output': No space left on device"),
+            std::string::npos)
+      << ReadText(err);
+}
+
 TEST_F(DriverRunTest, Ps2LinkerCommandFileHasNoSwitch) {
   WriteConfig("PS2");
   auto r = RunOn("/b");
@@ -340,16 +398,28 @@ TEST_F(DriverRunTest, ExecuteScriptAndStartOutput) {
 }
 
 TEST_F(DriverRunTest, MainFlowFailures) {
+  // A library folder of a tree the configuration does not define.
+  std::string cfg = ReadText(dir / "sys.cfg");
+  cfg.replace(cfg.find("{DOLPHINROOT}/lib"), 17, "{NOTREE}/lib");
+  dir.Write("unknown-tree.cfg", cfg);
+  const std::string unknownTree =
+      "/sysconfig:" + fs::relative(dir / "unknown-tree.cfg", fs::path(VX_SLICK_DRIVER).parent_path()).string();
   struct {
     std::vector<std::string> args;
     int exitCode;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{proj + "/game.vpj", "/b"}, 1, "name it with the /sysconfig: option"},
       {{"/sysconfig:missing.cfg", proj + "/game.vpj", "/b"}, 1, "ERROR: Parsing configuration file '"},
       {{SysconfigOption(), dir / "nowhere/game.vpj", "/b"}, 255, "ERROR : Unable to change to project directory '"},
       {{SysconfigOption(), proj + "/game.vpj"}, 1, ""},
       {{SysconfigOption(), proj + "/missing.vpj", "/slickconfig:Debug", "/b"}, 1, "Could not parse SlickEdit Project"},
+      {{unknownTree, "/slickconfig:Debug", proj + "/game.vpj", "/b"}, 1,
+       "ERROR : Not adding {NOTREE}/lib to the list of system libraries."},
+      {{SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b", "@" + proj}, 1,
+       "ERROR : Unable to open response file " + proj + ": Is a directory"},
+      {{SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b", "@" + proj + "/nosuch.rsp"}, 1,
+       "ERROR : Unable to open response file " + proj + "/nosuch.rsp: No such file or directory"},
   };
   for (const auto& c : cases) {
     auto r = Run(c.args);

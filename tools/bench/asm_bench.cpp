@@ -62,6 +62,7 @@ int Usage(std::FILE* to = stderr) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxasm_bench");
   std::vector<int> sizes{25000, 50000};
   int runs = 3;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();

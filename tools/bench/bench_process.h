@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "vx/numbers.h"
+#include "vx/output_file.h"
 
 extern char** environ;
 

@@ -97,6 +97,7 @@ int Usage(std::FILE* to = stderr) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxdump_bench");
   std::vector<int> scales{1, 2};
   int runs = 5;
   std::string vxdump = (fs::canonical("/proc/self/exe").parent_path() / "vxdump").string();

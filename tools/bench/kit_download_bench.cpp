@@ -49,6 +49,7 @@ int Usage(std::FILE* to = stderr) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxkitdownload_bench");
   double megabytes = 10;
   uint64_t seed = 1;
   int loss = 20, duplicate = 5, reorder = 10, tries = 10;
@@ -58,7 +59,15 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
-    if (a == "--megabytes") megabytes = std::atof(v);
+    if (a == "--megabytes") {
+      std::string why;
+      std::optional<double> given = vx::numbers::ReadFraction({a, 0.001, 4096}, v, &why);
+      if (!given) {
+        std::fprintf(stderr, "vxkitdownload_bench: %s\n", why.c_str());
+        return Usage();
+      }
+      megabytes = *given;
+    }
     else if (a == "--seed") {
       std::string why;
       std::optional<uint64_t> n =

@@ -149,6 +149,7 @@ int Usage(std::FILE* to = stderr) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxld_bench");
   std::vector<int> sizes{2000, 4000};
   std::vector<int> mapSizes{2000};
   int symbols = 50, calls = 4, runs = 3, layers = 0;

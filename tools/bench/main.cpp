@@ -49,6 +49,7 @@ int RunObjdump(const std::string& objdump, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxdisasm_bench");
   using namespace vx::disasm;
   constexpr const char* kUsage = "usage: vxdisasm_bench [WORDS [OBJDUMP]]\n";
   if (vx::bench::AsksForHelp(argc, argv)) {

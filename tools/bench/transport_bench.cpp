@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bench_process.h"
@@ -106,15 +108,25 @@ void Run(int loss, std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxtransport_bench");
   constexpr const char* kUsage = "usage: vxtransport_bench [SCALE]\n";
   if (vx::bench::AsksForHelp(argc, argv)) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
-  if (scale <= 0) {
+  double scale = 1.0;
+  if (argc > 2) {
     std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (argc == 2) {
+    std::string why;
+    std::optional<double> given = vx::numbers::ReadFraction({"SCALE", 0.001, 1000}, argv[1], &why);
+    if (!given) {
+      std::fprintf(stderr, "vxtransport_bench: %s\n%s", why.c_str(), kUsage);
+      return 2;
+    }
+    scale = *given;
   }
   struct Step {
     int loss;

@@ -25,6 +25,7 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxvsbuild_bench");
   int warnings = 800, builds = 4;
   bool direct = false;
   constexpr const char* kUsage = "usage: vxvsbuild_bench [--warnings N] [--builds N] [--direct]\n";

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -55,7 +56,9 @@ struct Row {
   // Made in the work folder before the run: "fifo:NAME" (a FIFO whose
   // reader keeps what is written to it), "full:NAME" and "null:NAME"
   // (character devices of the kinds of /dev/full and /dev/null, private to
-  // the row), "earlier:NAME" (a file an earlier run left).
+  // the row), "earlier:NAME" (a file an earlier run left), "small:NAME" (a
+  // folder on a file system of its own with 12 KB of room, which a big
+  // output fills).
   std::vector<std::string> special = {};
   const char* standardOutput = nullptr;  // a file of the work folder as standard output
   const char* fifoGets = nullptr;        // bytes the FIFO's reader must get
@@ -180,6 +183,26 @@ class Template {
     fs::copy(fs::path(VX_SOURCE_DIR) / "examples/host-tour", w / "tour", fs::copy_options::recursive);
     fs::create_directories(w / "sv/document-1.txt");
     // A system configuration cut short inside its first tag.
+    // Descriptions naming files in each way a description can, and one
+    // whose request writes a file.
+    folder_.Write("p.mcp", "a project file\n");
+    folder_.Write("st.o", "a stored object's file\n");
+    folder_.Write("ob.o", "an object's file\n");
+    fs::create_directories(w / "a");
+    fs::create_directories(w / "b");
+    fs::copy_file(w / "h.o", w / "a/x.o");
+    fs::copy_file(w / "h.o", w / "b/x.o");
+    folder_.Write("project.vxp", "project p.mcp\n" + kFailingRequest);
+    folder_.Write("storedfile.vxp", "file st.c kind=object stored-file=st.o\n" + kFailingRequest);
+    folder_.Write("objectfile.vxp", "file ob.c kind=object object=ob.o\n" + kFailingRequest);
+    folder_.Write("stub.vxp", "file h.o kind=object object=stub\n" + kFailingRequest);
+    folder_.Write("twins.vxp",
+                  "file a/x.o kind=object object=stub\nfile b/x.o kind=object object=stub\n" +
+                      kFailingRequest);
+    fs::create_directories(w / "outdir");
+    const std::string writes = "plugin T TestPlugin.so\noutput-folder outdir\nrequest T 3\n";
+    folder_.Write("writes.vxp", writes);
+    folder_.Write("writefails.vxp", "fail write 5\n" + writes);
     folder_.Write("cut.cfg", "# one target\n<TARGET Name=\"GAM");
     folder_.Write("p.vpj", "[FILES]\n");
   }
@@ -490,6 +513,130 @@ const std::vector<Row> kToolRows = {
      .standardOutput = "full"},
 };
 
+// Outputs whole or absent below the programs, and the values that name
+// no file.
+const std::vector<Row> kOutputRows = {
+    // A full disk fails the output the linker writes through the host:
+    // the earlier map stays, no part of the new one is left (the failed
+    // link removes its program, as any failed link does).
+    {.name = "vxld_map_on_a_full_file_system_leaves_the_earlier_map",
+     .command = {"vxld", "-o", "small/p.elf", "--map", "big.o", "hello.lcf"},
+     .exit = 1,
+     .says = {"No space left on device"},
+     .special = {"small:small", "earlier:small/p.MAP"}},
+    {.name = "vxld_partial_on_a_full_file_system_leaves_the_earlier_object",
+     .command = {"vxld", "--partial", "-o", "small/p.o", "--map", "big.o"},
+     .exit = 1,
+     .says = {"No space left on device"},
+     .special = {"small:small", "earlier:small/p.o.MAP"}},
+    // A side output named after a device or a FIFO would land beside it.
+    {.name = "vxld_map_named_after_a_device",
+     .command = {"vxld", "-o", "null", "--map", "h.o", "hello.lcf"},
+     .exit = 2,
+     .says = {"--map: its file would be named after 'null', which is no regular file"},
+     .special = {"null:null"}},
+    {.name = "vxld_s_records_named_after_a_fifo",
+     .command = {"vxld", "-o", "p.elf", "--srec", "h.o", "hello.lcf"},
+     .exit = 2,
+     .says = {"--srec: its file would be named after 'p.elf', which is no regular file"},
+     .special = {"fifo:p.elf"}},
+    {.name = "vxasm_listing_beside_a_device",
+     .command = {"vxasm", "hardlink.s", "-o", "null", "--listing"},
+     .exit = 2,
+     .says = {"--listing: its file would be named after 'null'"},
+     .special = {"null:null"}},
+    {.name = "vxasm_object_named_after_a_device_source",
+     .command = {"vxasm", "null"},
+     .exit = 2,
+     .says = {"the object: its file would be named after 'null'", "with -o"},
+     .special = {"null:null"}},
+    // vxhost's outputs are held against every file its description names,
+    // the files its requests wrote and each other.
+    {"vxhost_report_is_the_project_file",
+     {"vxhost", "--report", "p.mcp", "project.vxp"},
+     2,
+     {"the output 'p.mcp' is the input"}},
+    {"vxhost_save_over_a_stored_file",
+     {"vxhost", "--save", ".", "storedfile.vxp"},
+     2,
+     {"st.o' is the input"}},
+    {"vxhost_save_over_an_object_attribute_file",
+     {"vxhost", "--save", ".", "objectfile.vxp"},
+     2,
+     {"ob.o' is the input"}},
+    {.name = "vxhost_report_over_a_file_a_request_wrote",
+     .command = {"vxhost", "--report", "outdir/pieces.bin", "writes.vxp"},
+     .exit = 2,
+     .says = {"the report 'outdir/pieces.bin' is", "which a request wrote"},
+     .made = {"outdir/pieces.bin"}},
+    {.name = "vxhost_report_where_an_object_is_saved",
+     .command = {"vxhost", "--save", "sv", "--report", "sv/h.o", "stub.vxp"},
+     .exit = 2,
+     .says = {"the report and the stored object of", "would both be written to 'sv/h.o'"}},
+    {.name = "vxhost_two_objects_saved_as_one",
+     .command = {"vxhost", "--save", "sv", "twins.vxp"},
+     .exit = 2,
+     .says = {"a/x.o' and the stored object of", "b/x.o' would both be written to 'sv/x.o'"}},
+    // A write the system refused fails the file a plug-in wrote through
+    // the host: the earlier one stays.
+    {.name = "vxhost_a_refused_write_keeps_the_earlier_file",
+     .command = {"vxhost", "writefails.vxp"},
+     .exit = 1,
+     .says = {"outdir/pieces.bin", "No space left on device"},
+     .special = {"earlier:outdir/pieces.bin"}},
+    // An empty word where a file is named is bad usage naming the option
+    // or the word.
+    {"vxld_empty_output_name", {"vxld", "-o", "", "h.o", "hello.lcf"}, 2, {"-o '': an empty name names no file"}},
+    {"vxld_partial_empty_output_name",
+     {"vxld", "--partial", "-o", "", "h.o"},
+     2,
+     {"-o '': an empty name names no file"}},
+    {"vxld_empty_input_word", {"vxld", "-o", "p.elf", "", "hello.lcf"}, 2, {"'': an empty name names no file"}},
+    {"vxasm_empty_source_word", {"vxasm", ""}, 2, {"'': an empty name names no source"}},
+    {"vxdump_empty_file_word", {"vxdump", ""}, 2, {"'': an empty name names no file"}},
+    {"vxdisasm_empty_file", {"vxdisasm", "--file", ""}, 2, {"--file '': an empty name names no file"}},
+    {"vxdisasm_file_option_last", {"vxdisasm", "--file"}, 2, {"--file needs a value"}},
+    {"vxwizard_empty_library_word", {"vxwizard", "", "p", "out"}, 2, {"'': an empty name names no wizard library"}},
+    {"vxwizard_empty_folder_word",
+     {"vxwizard", "GcnLibraryWizard", "p", ""},
+     2,
+     {"'': an empty name names no folder"}},
+    {"vsinstance_new_in_an_empty_folder_name",
+     {"vsinstance", "new", "", "g.sln", "g.vcproj"},
+     2,
+     {"'': an empty name names no folder"}},
+    {"vsinstance_empty_instance_name", {"vsinstance", "tasks", ""}, 2, {"'': an empty name names no instance"}},
+    {"vsinstance_empty_project_file_name",
+     {"vsinstance", "file", "i.vsinstance", "game.vcproj", ""},
+     2,
+     {"'': an empty name names no file"}},
+    {"vxcomm_empty_base_folder",
+     {"vxcomm", "--port", "$TCP", "--base-folder", "", "h.o"},
+     2,
+     {"--base-folder '': an empty name names no folder"}},
+    {"vxbatch_status_fd_last", {"vxbatch", "--status-fd"}, 126, {"--status-fd needs a value"}},
+    {"vxsimkit_empty_word", {"vxsimkit", ""}, 2, {"unknown argument ''"}},
+    {"VX_VSlick_GCN_empty_configuration_file",
+     {"VX_VSlick_GCN", "/sysconfig:", "/b", "p.vpj"},
+     1,
+     {"/sysconfig: '': an empty name names no file"},
+     {},
+     {},
+     "out"},
+    {"VxclTool_empty_project_path",
+     {"VxclTool", "-build", "$W/game.sln", "", "Debug", "Win32", "GCN"},
+     1,
+     {"The project path (arg[3]) is empty"},
+     {},
+     {},
+     "out"},
+    {"vxhost_empty_description_word", {"vxhost", ""}, 2, {"'': an empty name names no description"}},
+    {"vxhost_empty_plugins_folder",
+     {"vxhost", "--plugins", "", "d.vxp"},
+     2,
+     {"--plugins '': an empty name names no folder"}},
+};
+
 const std::vector<Row> kHostRows = {
     // vxhost
     {"vxhost_help", {"vxhost", "--help"}, 0, {"usage: vxhost"}, {}, {}, "out"},
@@ -560,6 +707,13 @@ const std::vector<Row> kHostRows = {
      {"vxhost", "--describe", "GcnImporter.so", "--plugins", VX_PLUGIN_DIR},
      0,
      {"GcnImporter"},
+     {},
+     {},
+     "out"},
+    {"vxhost_describe_a_bare_name_without_its_ending",
+     {"vxhost", "--describe", "GcnElfLinker", "--plugins", VX_PLUGIN_DIR},
+     0,
+     {"plugin GcnElfLinker"},
      {},
      {},
      "out"},
@@ -758,6 +912,52 @@ const std::vector<Row> kStandInRows = {
      {"standin/badwrite.record"}},
 };
 
+// Values and inputs a program must look at before it works: a folder where
+// a file belongs, a value given twice, words that the other input would
+// leave out.
+const std::vector<Row> kCheckedInputRows = {
+    {"vxsimkit_a_folder_as_its_load_file",
+     {"vxsimkit", "--load-file", "dir", "--port", "$UDP"},
+     2,
+     {"--load-file dir: Is a directory"}},
+    {"vxwizard_one_configuration_given_twice",
+     {"vxwizard", "GcnLibraryWizard", "p", "pd", "--config", "Dbg", "--config", "Dbg"},
+     2,
+     {"--config Dbg names the configuration Dbg again"}},
+    {"vxwizard_one_configuration_given_twice_in_other_letters",
+     {"vxwizard", "GcnLibraryWizard", "p", "pd", "--config", "Dbg", "--config", "DBG"},
+     2,
+     {"--config DBG names the configuration Dbg again"}},
+    {"vxdisasm_words_beside_a_file",
+     {"vxdisasm", "--file", "w.bin", "0x38600001"},
+     2,
+     {"the words given beside --file w.bin are not listed"}},
+    {"VX_VSlick_GCN_a_folder_as_a_response_file",
+     {"VX_VSlick_GCN", "/sysconfig:$W/cut.cfg", "@dir"},
+     1,
+     {"ERROR : Unable to open response file dir: Is a directory"},
+     {},
+     {},
+     "out"},
+    {"VX_VSlick_GCN_a_missing_response_file",
+     {"VX_VSlick_GCN", "/sysconfig:$W/cut.cfg", "@nosuch.rsp"},
+     1,
+     {"ERROR : Unable to open response file nosuch.rsp: No such file or directory"},
+     {},
+     {},
+     "out"},
+    {"vxtransport_bench_scale_nan", {"vxtransport_bench", "nan"}, 2, {"SCALE nan: not a number"}},
+    {"vxtransport_bench_scale_with_a_tail", {"vxtransport_bench", "2x"}, 2, {"SCALE 2x: not a number"}},
+    {"vxkitdownload_bench_megabytes_nan",
+     {"vxkitdownload_bench", "--megabytes", "nan"},
+     2,
+     {"--megabytes nan: not a number"}},
+    {"vxkitdownload_bench_megabytes_with_a_tail",
+     {"vxkitdownload_bench", "--megabytes", "2x"},
+     2,
+     {"--megabytes 2x: not a number"}},
+};
+
 // Reads a FIFO while a program runs. It holds a write end of its own, so
 // the FIFO never reads as ended when a writer closes: the reader stops when
 // told, after the program has ended, and keeps every byte written. The pipe
@@ -917,6 +1117,13 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
     command.push_back(word);
   }
 
+  // Small file systems of the row, let go before the work folder goes.
+  struct Mounts {
+    std::vector<fs::path> paths;
+    ~Mounts() {
+      for (const fs::path& p : paths) ::umount2(p.c_str(), MNT_DETACH);
+    }
+  } mounts;
   std::atomic<pid_t> pid{0};
   std::unique_ptr<FifoReader> reader;
   for (const std::string& s : row.special) {
@@ -929,6 +1136,11 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
     } else if (kind == "full" || kind == "null") {
       if (::mknod(file.c_str(), S_IFCHR | 0666, ::makedev(1, kind == "full" ? 7 : 3)) != 0)
         GTEST_SKIP() << "making a device needs a privilege this run lacks";
+    } else if (kind == "small") {
+      fs::create_directories(file);
+      if (::mount("vxsmall", file.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=12k,mode=0755") != 0)
+        GTEST_SKIP() << "mounting a small file system needs a privilege this run lacks";
+      mounts.paths.push_back(file);
     } else {
       ASSERT_EQ(kind, "earlier");
       std::ofstream(file, std::ios::binary) << "an earlier output\n";
@@ -1005,14 +1217,37 @@ TEST(EveryProgramInBin, AnswersHelpWithItsUsageAndZero) {
   EXPECT_GT(programs, 10u);
 }
 
+// Whatever a program prints is an output, its usage included: every
+// program the build makes, the benchmarks among them, fails when its
+// standard output is the full device and says why.
+TEST(EveryProgramInBin, FailsWhenItsUsageCannotBeWritten) {
+  ScratchFolder io;
+  size_t programs = 0;
+  for (const char* folder : {VX_BIN_DIR, VX_BENCH_DIR}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || ::access(entry.path().c_str(), X_OK) != 0 || name.ends_with("_tests"))
+        continue;
+      ++programs;
+      ProgramResult r = RunRow({entry.path().string(), "--help"}, io.path(), "/dev/full", [](pid_t) {});
+      EXPECT_NE(r.exitCode, 0) << name << "\n" << r.err;
+      EXPECT_NE(r.err.find(name + ": cannot write 'standard output': No space left on device"), std::string::npos)
+          << name << "\n" << r.err;
+    }
+  }
+  EXPECT_GT(programs, 15u);
+}
+
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Tools, CommandLineContract, ::testing::ValuesIn(kToolRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Outputs, CommandLineContract, ::testing::ValuesIn(kOutputRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Host, CommandLineContract, ::testing::ValuesIn(kHostRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Drivers, CommandLineContract, ::testing::ValuesIn(kDriverRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Communication, CommandLineContract, ::testing::ValuesIn(kCommRows),
                          RowName);
 INSTANTIATE_TEST_SUITE_P(StandIns, CommandLineContract, ::testing::ValuesIn(kStandInRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Usage, CommandLineContract, ::testing::ValuesIn(UsageRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(CheckedInputs, CommandLineContract, ::testing::ValuesIn(kCheckedInputRows), RowName);
 
 }  // namespace

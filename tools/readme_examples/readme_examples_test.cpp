@@ -39,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -219,7 +220,8 @@ ExampleRun RunScript(const std::filesystem::path& folder, const std::filesystem:
 }
 
 // The configure options of the first command: the words beginning with -G
-// or -D on tools/run-example's cmake line (a -G takes the next word).
+// or -D on tools/run-example's cmake line (a -G takes the next word). Its
+// generator is Ninja, whose build graph FirstCommandBuilds reads.
 std::vector<std::string> FirstCommandOptions() {
   std::istringstream in(vx::testing::ReadText(VX_SOURCE_DIR "/tools/run-example"));
   for (std::string line; std::getline(in, line);) {
@@ -244,13 +246,29 @@ const std::set<std::string>& FirstCommandBuilds() {
     vx::testing::ScratchFolder scratch;
     std::string tree = (scratch.path() / "build").string();
     std::vector<std::string> configure = {VX_CMAKE_COMMAND, "-S", VX_SOURCE_DIR, "-B", tree};
-    for (const std::string& o : FirstCommandOptions()) configure.push_back(o);
+    const std::vector<std::string> options = FirstCommandOptions();
+    if (std::find(options.begin(), options.end(), "Ninja") == options.end()) {
+      ADD_FAILURE() << "tools/run-example no longer configures with -G Ninja, whose build graph this test reads";
+      return files;
+    }
+    for (const std::string& o : options) configure.push_back(o);
     vx::testing::ProgramResult c = vx::testing::RunProgram(configure, scratch.path());
     if (c.exitCode != 0) {
       ADD_FAILURE() << "configuring as tools/run-example does failed:\n" << c.out << c.err;
       return files;
     }
-    vx::testing::ProgramResult t = vx::testing::RunProgram({VX_MAKE_PROGRAM, "-C", tree, "-t", "targets", "all"}, scratch.path());
+    // The first command builds with Ninja, whichever generator made this
+    // test's own build: its graph is read with the Ninja that configuring
+    // the scratch tree found.
+    std::string ninja;
+    std::istringstream cache(vx::testing::ReadText(tree + "/CMakeCache.txt"));
+    for (std::string line; std::getline(cache, line);)
+      if (line.starts_with("CMAKE_MAKE_PROGRAM:")) ninja = line.substr(line.find('=') + 1);
+    if (ninja.empty()) {
+      ADD_FAILURE() << "the scratch tree names no build program in " << tree << "/CMakeCache.txt";
+      return files;
+    }
+    vx::testing::ProgramResult t = vx::testing::RunProgram({ninja, "-C", tree, "-t", "targets", "all"}, scratch.path());
     std::istringstream lines(t.out);
     for (std::string line; std::getline(lines, line);) {
       std::string path = line.substr(0, line.find(':'));
@@ -486,6 +504,35 @@ TEST(ReadmeWalkThroughs, AFailingStepEndsNonZeroAndLeavesNoProcessBehind) {
       EXPECT_NE(run.status, 0) << run.output;
       EXPECT_FALSE(run.leftProcesses) << "a process outlived the walk-through; output:\n" << run.output;
     }
+}
+
+// An example ends with the status of a step that fails, never with that of
+// a last line that only reports: the examples that run a program of one's
+// own when the program cannot run (here qemu-ppc fails as a missing one
+// does), and the Visual Studio build when its compiler is missing (the tool
+// stand-in it links to is left out of build/).
+TEST(ReadmeExamples, AnExampleWhoseStepFailsEndsNonZero) {
+  const struct {
+    const char* runs;     // the examples whose commands hold this
+    const char* before;   // shell lines run before the example
+    std::set<std::string> leaveOut;
+  } cases[] = {
+      {"qemu-ppc ", "qemu-ppc() { echo 'qemu-ppc: cannot run' >&2; return 127; }\n", {}},
+      {"VxclTool\" -build", "", {"bin/vxtoolstandin"}},
+  };
+  for (const auto& c : cases) {
+    size_t found = 0;
+    for (const Example& e : ReadmeExamples()) {
+      if (e.script.find(c.runs) == std::string::npos) continue;
+      ++found;
+      SCOPED_TRACE(e.where + ":\n" + e.script);
+      Checkout checkout(false, c.leaveOut);
+      ExampleRun run = RunScript(checkout.folder(), checkout.aside(), c.before + e.script, 120, "");
+      EXPECT_FALSE(run.timedOut) << run.output;
+      EXPECT_NE(run.status, 0) << run.output;
+    }
+    EXPECT_NE(found, 0u) << "no example runs " << c.runs;
+  }
 }
 
 // The Visual Studio build from a shell, then Run through the project's

@@ -29,6 +29,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "request.h"
@@ -76,12 +77,21 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if ((a == "-o" || a == "--prefix") && i + 1 < argc && *argv[i + 1] == '\0')
-      return Refuse(vx::options::EmptyValueRefusal(a, "file"));
-    if (a == "-o" && i + 1 < argc) output = argv[++i];
-    else if (a == "--processor" && i + 1 < argc) {
+    // An option's value, refused when missing or, for a file, empty.
+    auto value = [&](std::string_view what, std::string* into) {
+      std::string refusal;
+      std::optional<std::string> v = vx::options::TakeValue(argc, argv, &i, what, &refusal);
+      if (!v) return Refuse(refusal);
+      *into = std::move(*v);
+      return 0;
+    };
+    std::string text;
+    if (a == "-o") {
+      if (int refused = value("file", &output)) return refused;
+    } else if (a == "--processor") {
+      if (int refused = value("", &text)) return refused;
       std::string why;
-      std::optional<std::uint64_t> code = vx::numbers::ReadOption(kProcessorOption, argv[++i], &why);
+      std::optional<std::uint64_t> code = vx::numbers::ReadOption(kProcessorOption, text, &why);
       if (!code) return Refuse(why);
       panels.processorCode = static_cast<int16_t>(*code);
     }
@@ -91,11 +101,12 @@ int main(int argc, char** argv) {
     else if (a == "--gnu") panels.space = panels.caseSensitive = panels.gnuMode = true;
     else if (a == "--full-path-names") panels.fullPathNames = true;
     else if (a == "--listing") panels.listing = true;
-    else if (a == "--prefix" && i + 1 < argc) panels.prefixFile = argv[++i];
-    else if (a == "--preprocess") preprocess = true;
-    else if (!a.empty() && a[0] != '-' && input.empty()) input = a;
-    else if (!a.empty() && a[0] != '-') return Refuse("one source at a time: '" + input + "' and '" + a + "'");
-    else if (a == "-o" || a == "--processor" || a == "--prefix") return Refuse(a + " needs a value");
+    else if (a == "--prefix") {
+      if (int refused = value("file", &panels.prefixFile)) return refused;
+    } else if (a == "--preprocess") preprocess = true;
+    else if (a.empty()) return Refuse(vx::options::EmptyWordRefusal("source"));
+    else if (a[0] != '-' && input.empty()) input = a;
+    else if (a[0] != '-') return Refuse("one source at a time: '" + input + "' and '" + a + "'");
     else return Refuse("unknown option " + a + "\n" + kUsage);
   }
   if (input.empty()) return Usage();
@@ -106,7 +117,16 @@ int main(int argc, char** argv) {
       return Refuse("cannot read '" + panels.prefixFile + "': " + why);
   std::error_code ec;
   fs::path source = fs::absolute(input, ec);
-  if (output.empty() && !preprocess) output = fs::path(input).replace_extension(".o").string();
+  // The object's default name and the listing's folder come from the
+  // source's and the object's names; a device or a FIFO gives neither.
+  if (output.empty() && !preprocess) {
+    if (std::string refusal = vx::files::DerivedNameRefusal("the object", input); !refusal.empty())
+      return Refuse(refusal + " with -o");
+    output = fs::path(input).replace_extension(".o").string();
+  }
+  if (panels.listing && !preprocess)
+    if (std::string refusal = vx::files::DerivedNameRefusal("--listing", output); !refusal.empty())
+      return Refuse(refusal);
   // The output is checked before anything runs: one that is an input would
   // destroy it, one that cannot be written would waste the assembly.
   // The listing goes where the object goes, named after the source.
@@ -117,16 +137,17 @@ int main(int argc, char** argv) {
     outputs.push_back((outFolder / (source.filename().string().substr(0, 122) + ".list")).string());
   std::vector<std::string> inputs = {input};
   if (!panels.prefixFile.empty()) inputs.push_back(panels.prefixFile);
-  if (std::string refusal = vx::files::OutputsRefusal("vxasm", outputs, inputs); !refusal.empty()) {
-    std::cerr << refusal << "\n";
-    return 2;
-  }
   // The object named as the listing would take the listing's place.
   if (outputs.size() == 2 &&
       (fs::weakly_canonical(fs::absolute(outputs[0], ec), ec) == fs::weakly_canonical(outputs[1], ec) ||
        vx::files::SameFile(outputs[0], outputs[1])))
     return Refuse("the output '" + outputs[0] + "' is the listing '" + outputs[1] +
                   "'; nothing written");
+
+  if (std::string refusal = vx::files::OutputsRefusal("vxasm", outputs, inputs); !refusal.empty()) {
+    std::cerr << refusal << "\n";
+    return 2;
+  }
 
   vx::host::Host host;
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();

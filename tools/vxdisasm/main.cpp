@@ -16,6 +16,7 @@
 
 #include "vx/disasm/ppc_disasm.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/target/byte_order.h"
@@ -130,8 +131,13 @@ int main(int argc, char** argv) {
       offsetText = argv[i];
     } else if (arg == "--count") {
       value(kCountOption, count);
-    } else if (arg == "--file" && i + 1 < argc) {
-      file = argv[++i];
+    } else if (arg == "--file") {
+      std::string refusal;
+      if (!vx::options::TakeValue(argc, argv, &i, "file", &refusal)) {
+        std::fprintf(stderr, "vxdisasm: %s\n", refusal.c_str());
+        return 2;
+      }
+      file = argv[i];
     } else if (vx::files::AsksForHelp(arg)) {
       Usage(stdout);
       return 0;
@@ -150,6 +156,13 @@ int main(int argc, char** argv) {
       }
       words.push_back(static_cast<std::uint32_t>(*w));
     }
+  }
+  // The words to list come from the command line or from a file, never
+  // both: words beside --file would be silently left out.
+  if (file != nullptr && !words.empty()) {
+    std::fprintf(stderr, "vxdisasm: the words given beside --file %s are not listed: give words or --file\n", file);
+    Usage();
+    return 2;
   }
   options |= mask;
   gNameMask = mask;

@@ -26,6 +26,7 @@
 
 #include "linker_host.h"
 #include "vx/numbers.h"
+#include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/target/processors.h"
@@ -133,8 +134,9 @@ int main(int argc, char** argv) {
           return Refuse("--only " + std::string(argv[i]) + ": no listing \"" + item +
                         "\" (headers, tables, code, data, exceptions, dwarf)");
       }
-    } else if (!a.empty() && a[0] != '-' && file.empty()) file = a;
-    else if (!a.empty() && a[0] != '-') return Refuse("one file at a time: '" + file + "' and '" + a + "'");
+    } else if (a.empty()) return Refuse(vx::options::EmptyWordRefusal("file"));
+    else if (a[0] != '-' && file.empty()) file = a;
+    else if (a[0] != '-') return Refuse("one file at a time: '" + file + "' and '" + a + "'");
     else if (a == "--processor" || a == "--only") return Refuse(a + " needs a value");
     else return Refuse("unknown option " + a + "\n" + kUsage);
   }

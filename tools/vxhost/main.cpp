@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ std::vector<std::string> DefaultPluginDirs() {
   return dirs;
 }
 
+// The file --save writes the i-th document (from 0) into.
+fs::path SavedDocument(const std::string& dir, size_t i) {
+  return fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt");
+}
+
 // The file --save writes a project file's stored object data into.
 fs::path SavedObject(const std::string& dir, const ProjectFile& f) {
   return fs::path(dir) / (fs::path(f.path).stem().string() + ".o");
@@ -88,9 +94,33 @@ bool NotAnInput(const std::string& output, const std::vector<std::string>& input
   return false;
 }
 
-bool Save(Host& host, const std::string& dir, const std::vector<std::string>& inputs) {
+// Every file the run itself writes: the report, then with --save each
+// document and each project file's stored object data.
+std::vector<vx::files::NamedOutput> RunOutputs(Host& host, const std::string& reportFile,
+                                               const std::string& dir) {
+  std::vector<vx::files::NamedOutput> outputs;
+  if (!reportFile.empty()) outputs.push_back({reportFile, "the report"});
+  if (dir.empty()) return outputs;
+  for (size_t i = 0; i < host.documents().size(); ++i)
+    outputs.push_back({SavedDocument(dir, i).string(), "document " + std::to_string(i + 1)});
+  for (const ProjectFile& f : host.project().files)
+    if (f.stored && f.stored->hasData)
+      outputs.push_back({SavedObject(dir, f).string(), "the stored object of '" + f.path + "'"});
+  return outputs;
+}
+
+// The files the requests wrote and left (one written, then deleted, is no
+// output of theirs).
+std::vector<std::string> RequestOutputs(Host& host) {
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (const std::string& w : host.files().Written())
+    if (fs::exists(fs::symlink_status(w, ec))) left.push_back(w);
+  return left;
+}
+
+bool Save(Host& host, const std::string& dir) {
   auto write = [&](const fs::path& p, const void* data, size_t size) {
-    if (!NotAnInput(p.string(), inputs)) return false;
     std::string why =
         vx::files::WriteWholeFile(p.string(), std::string_view(static_cast<const char*>(data), size));
     if (!why.empty()) std::cerr << "vxhost: cannot write '" << p.string() << "': " << why << "\n";
@@ -99,8 +129,7 @@ bool Save(Host& host, const std::string& dir, const std::vector<std::string>& in
   bool ok = true;
   const auto& docs = host.documents();
   for (size_t i = 0; i < docs.size(); ++i)
-    ok &= write(fs::path(dir) / ("document-" + std::to_string(i + 1) + ".txt"),
-                docs[i].text.data(), docs[i].text.size());
+    ok &= write(SavedDocument(dir, i), docs[i].text.data(), docs[i].text.size());
   for (const ProjectFile& f : host.project().files)
     if (f.stored && f.stored->hasData)
       ok &= write(SavedObject(dir, f), f.stored->data.data(), f.stored->data.size());
@@ -117,14 +146,15 @@ int main(int argc, char** argv) {
   bool describing = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // Every option names a file, a folder or a library: an empty value is
+    // refused with a missing one.
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::cerr << "vxhost: " << a << " needs a value\n";
-        std::exit(Usage());
-      }
-      if ((a == "--report" || a == "--save") && *argv[i + 1] == '\0')
-        std::exit(Refuse(vx::options::EmptyValueRefusal(a, a == "--save" ? "folder" : "file")));
-      return argv[++i];
+      std::string refusal;
+      std::optional<std::string> v = vx::options::TakeValue(
+          argc, argv, &i, a == "--save" || a == "--plugins" ? "folder" : a == "--describe" ? "library" : "file",
+          &refusal);
+      if (!v) std::exit(Refuse(refusal));
+      return *v;
     };
     if (a == "--describe") describe = value(), describing = true;
     else if (a == "--plugins") pluginDirs.push_back(value());
@@ -136,6 +166,8 @@ int main(int argc, char** argv) {
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "vxhost: unknown option " << a << "\n";
       return Usage();
+    } else if (a.empty()) {
+      return Refuse(vx::options::EmptyWordRefusal("description"));
     } else if (description.empty()) description = a;
     else return Refuse("one description at a time: '" + description + "' and '" + a + "'");
   }
@@ -187,16 +219,24 @@ int main(int argc, char** argv) {
   }
   for (const std::string& w : d.warnings) std::cerr << w << "\n";
   if (d.requests.empty()) return Refuse(description + ": no request to run");
-  // The description's files are inputs too: neither the report nor a saved
-  // object may be one of them.
+  // Every file the description names is an input too: neither the report
+  // nor a saved object may be one of them.
   std::vector<std::string> inputs = {description};
-  for (const ProjectFile& f : host.project().files) inputs.push_back(f.path);
+  inputs.insert(inputs.end(), d.files.begin(), d.files.end());
   if (!reportFile.empty() && !NotAnInput(reportFile, inputs)) return 2;
   if (!saveDir.empty())
     for (const ProjectFile& f : host.project().files)
       if (!NotAnInput(SavedObject(saveDir, f).string(), inputs)) return 2;
 
   RunRequests(host, d);
+  // What the requests wrote is known now; the run's own outputs are held
+  // against it and each other before the first is written.
+  if (std::string refusal = vx::files::OutputsClash("vxhost", RunOutputs(host, reportFile, saveDir),
+                                                    inputs, RequestOutputs(host), "a request");
+      !refusal.empty()) {
+    std::cerr << refusal << "\n";
+    return 2;
+  }
   std::ostringstream report;
   host.WriteReport(report, {.baseFolder = d.folder});
   std::string why;
@@ -213,7 +253,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  bool clean = saveDir.empty() || Save(host, saveDir, inputs);
+  bool clean = saveDir.empty() || Save(host, saveDir);
   const std::vector<RequestRecord>& requests = host.requests();
   for (size_t k = 0; k < requests.size(); ++k) {
     const RequestRecord& r = requests[k];

@@ -24,6 +24,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "linker_host.h"
@@ -93,32 +94,42 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if ((a == "--lcf" || a == "--entry") && i + 1 < argc && *argv[i + 1] == '\0')
-      return Refuse(vx::options::EmptyValueRefusal(a, a == "--lcf" ? "file" : "symbol"));
-    if (a == "-o" && i + 1 < argc) output = argv[++i];
-    else if (a == "--map") map = true;
+    // An option's value, refused when missing or, for a name, empty.
+    auto value = [&](std::string_view what, std::string* into) {
+      std::string refusal;
+      std::optional<std::string> v = vx::options::TakeValue(argc, argv, &i, what, &refusal);
+      if (!v) return Refuse(refusal);
+      *into = std::move(*v);
+      return 0;
+    };
+    std::string text;
+    if (a == "-o") {
+      if (int refused = value("file", &output)) return refused;
+    } else if (a == "--map") map = true;
     else if (a == "-g") symbolics = true;
     else if (a == "--srec") srec = true;
-    else if (a == "--lcf" && i + 1 < argc) lcf = argv[++i];
-    else if (a == "--partial") partial = true;
+    else if (a == "--lcf") {
+      if (int refused = value("file", &lcf)) return refused;
+    } else if (a == "--partial") partial = true;
     else if (a == "--library") library = true;
-    else if (a == "--srec-line-length" && i + 1 < argc) {
+    else if (a == "--srec-line-length") {
+      if (int refused = value("", &text)) return refused;
       std::string why;
-      std::optional<std::uint64_t> n = vx::numbers::ReadOption(kSrecLengthOption, argv[++i], &why);
+      std::optional<std::uint64_t> n = vx::numbers::ReadOption(kSrecLengthOption, text, &why);
       if (!n) return Refuse(why);
       srecLength = static_cast<long>(*n);
-    } else if (a == "--srec-eol" && i + 1 < argc) {
-      std::string e = argv[++i];
-      if (e == "cr") srecEol = 0;
-      else if (e == "crlf") srecEol = 1;
-      else if (e == "lf") srecEol = 2;
-      else return Refuse("--srec-eol " + e + ": a line end is cr, crlf or lf");
+    } else if (a == "--srec-eol") {
+      if (int refused = value("", &text)) return refused;
+      if (text == "cr") srecEol = 0;
+      else if (text == "crlf") srecEol = 1;
+      else if (text == "lf") srecEol = 2;
+      else return Refuse("--srec-eol " + text + ": a line end is cr, crlf or lf");
     }
     else if (a == "--little-endian") little = true;
-    else if (a == "--entry" && i + 1 < argc) entry = argv[++i];
-    else if (!a.empty() && a[0] != '-') inputs.push_back(a);
-    else if (a == "-o" || a == "--lcf" || a == "--entry" || a == "--srec-line-length" || a == "--srec-eol")
-      return Refuse(a + " needs a value");
+    else if (a == "--entry") {
+      if (int refused = value("symbol", &entry)) return refused;
+    } else if (a.empty()) return Refuse(vx::options::EmptyWordRefusal("file"));
+    else if (a[0] != '-') inputs.push_back(a);
     else return Refuse("unknown option " + a + "\n" + kUsage);
   }
   if (inputs.empty()) return Usage();
@@ -138,6 +149,12 @@ int main(int argc, char** argv) {
   for (const std::string& in : allInputs)
     if (std::string why = vx::files::InputProblem(in); !why.empty())
       return Refuse("cannot read '" + in + "': " + why);
+  // The map and the S-records take their names from the output's; a
+  // device or a FIFO written in place (/dev/stdout) gives no name to derive
+  // one from, and one made from it would land among the devices.
+  for (const auto& [wanted, option] : {std::pair{map, "--map"}, std::pair{srec, "--srec"}})
+    if (std::string refusal = vx::files::DerivedNameRefusal(option, output); wanted && !refusal.empty())
+      return Refuse(refusal);
   // Every file the link writes is held against every input.
   std::vector<std::string> outputs = {output};
   if (map) outputs.push_back((out.parent_path() / DerivedName(name, ".MAP")).string());

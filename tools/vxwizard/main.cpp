@@ -14,11 +14,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
+#include "vx/text.h"
 #include "vx/wizard/wizard_host.h"
 
 namespace {
@@ -76,8 +79,17 @@ int main(int argc, char** argv) {
     if (a == "--overwrite") {
       choices.overwrite = true;
     } else if (a == "--config") {
-      if (i + 1 >= argc) return Usage("--config needs a configuration name");
-      configs.push_back(argv[++i]);
+      std::string refusal;
+      std::optional<std::string> config =
+          vx::options::TakeValue(argc, argv, &i, "", &refusal);
+      if (!config) return Usage(refusal);
+      const std::string& name = *config;
+      // One configuration is one section of the project: Visual Studio
+      // tells configurations apart without regard to letter case.
+      for (const std::string& earlier : configs)
+        if (vx::text::EqualsIgnoringCase(earlier, name))
+          return Usage("--config " + name + " names the configuration " + earlier + " again");
+      configs.push_back(name);
     } else if (a.starts_with("-") && a.size() > 1) {
       // A project or folder name does not begin with a hyphen here: a
       // mistyped option must not name the project.
@@ -87,6 +99,10 @@ int main(int argc, char** argv) {
     }
   }
   if (positional.size() != 3) return Usage("give a wizard library, a project name and a folder");
+  // The library and the folder name files; the project's name is checked
+  // as a name below.
+  if (positional[0].empty()) return Usage(vx::options::EmptyWordRefusal("wizard library"));
+  if (positional[2].empty()) return Usage(vx::options::EmptyWordRefusal("folder"));
   for (const std::string& config : configs) {
     if (std::string problem = ConfigurationNameProblem(config); !problem.empty()) {
       std::cerr << "vxwizard: " << problem << "; nothing written\n";

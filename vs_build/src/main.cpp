@@ -2,9 +2,11 @@
 // projects that use the tool chain.
 #include "vxcl.h"
 
+#include "vx/output_file.h"
 #include "vx/tool_step.h"
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("VxclTool");
   // Ctrl-C, SIGTERM and SIGHUP end the running tool, undo its step and end
   // the driver by the same signal.
   namespace step = vx::tool_step;

@@ -171,12 +171,18 @@ std::string UpgradeProjectGlobals(vs::Project* project, const std::string& comma
 bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, const std::string& target,
                         BuildState& state, SettingsProblem* problem) {
   using Kind = SettingsProblem::Kind;
+  // A Global that reads as missing may be one Visual Studio could not give
+  // (its instance file on a full disk): that reason is the cause then.
+  auto notSet = [&](const std::string& cause) {
+    if (std::string why = project ? project->LastError() : std::string(); !why.empty())
+      return Fail(problem, Kind::kUnreadable, "the project's Globals cannot be had from Visual Studio: " + why + ".");
+    return Fail(problem, Kind::kNotSet, cause);
+  };
   vs::Globals* globals = project ? project->GetGlobals() : nullptr;
-  if (globals == nullptr) return Fail(problem, Kind::kNotSet, "the project gives no Globals.");
+  if (globals == nullptr) return notSet("the project gives no Globals.");
   dte::ProjectMarker marker = dte::ReadProjectMarker(globals);
   if (!marker.present)
-    return Fail(problem, Kind::kNotSet,
-                "the project has no \"Varnixcraft Project\" Global marking it as a project of the tool chain.");
+    return notSet("the project has no \"Varnixcraft Project\" Global marking it as a project of the tool chain.");
   if (!marker.IsToolChainProject())
     return Fail(problem, Kind::kNotSet,
                 "the Global \"Varnixcraft Project\" holds " + Quote(vs::Narrow(marker.text)) +
@@ -186,8 +192,7 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
       return Fail(problem, Kind::kUnreadable, refused + ".");
   const std::string configsKey = "VX:Configs:" + target;
   std::string configs;
-  if (!ReadText(globals, configsKey, configs))
-    return Fail(problem, Kind::kNotSet, "the Global " + Quote(configsKey) + " is not set.");
+  if (!ReadText(globals, configsKey, configs)) return notSet("the Global " + Quote(configsKey) + " is not set.");
   bool listed = false;
   for (const std::string& name : SplitAt(configs, ';')) listed = listed || name == configuration;
   if (!listed)

@@ -47,10 +47,23 @@ bool EndsWithSeparator(const char* path) {
   return n > 0 && paths::IsSeparator(path[n - 1]);
 }
 
+// The first of the solution path, the project path and the configuration
+// given as an empty word (what NMake passes for an unset macro), or 0: each
+// names a file or a folder, and an empty one would build beside the wrong
+// project.
+int EmptyNamingArgument(int argc, const char* const* argv) {
+  for (int i = 2; i <= 4 && i < argc; ++i)
+    if (*argv[i] == '\0') return i;
+  return 0;
+}
+
 void CommandLineError(Output& out, int argc, const char* const* argv) {
   out.OutputText("Error in command line: \n");
+  static const char* const kNames[] = {"", "", "solution path", "project path", "configuration"};
   if (argc < 7) {
     std::printf("    -Require 7 parameters but got %d.\n", argc);
+  } else if (int empty = EmptyNamingArgument(argc, argv); empty != 0) {
+    std::printf("    -The %s (arg[%d]) is empty: '' names no file.\n", kNames[empty], empty);
   } else {
     std::printf("    -No longer support seperate project directory and project name arguments.\n");
     std::printf("     Now require full project path in single argument.\n");
@@ -184,7 +197,8 @@ int Finish(Driver& d, const std::string& projectFileName, int exitCode) {
 int RunVxclTool(int argc, const char* const* argv) {
   Driver d;
   // 1. The command line.
-  if (argc < 7 || EndsWithSeparator(argv[2]) || EndsWithSeparator(argv[3])) {
+  if (argc < 7 || EndsWithSeparator(argv[2]) || EndsWithSeparator(argv[3]) ||
+      EmptyNamingArgument(argc, argv) != 0) {
     CommandLineError(d.output, argc, argv);
     return 1;
   }

@@ -7,10 +7,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ctime>
 
 #include <functional>
@@ -733,6 +735,59 @@ TEST(VxclStopSignals, Rows) {
     EXPECT_TRUE(Contents(g.Out(output)).starts_with(stop.tool == "cc" ? "object of " : "linked\n"))
         << Contents(g.Out(output));
   }
+}
+
+// A stop while a child process of the tool waits to write the tool's
+// output: the tool's whole process tree is ended, and waited for, before
+// the step is undone, so nothing writes the output after the driver ended.
+TEST(VxclStopSignals, TheToolsWholeTreeEnds) {
+  for (const vx::testing::ToolTreeCase& tree : vx::testing::kToolTreeCases) {
+    const vx::testing::StopCase& stop = tree.stop;
+    SCOPED_TRACE(stop.what);
+    GameProject g;
+    const std::string output = g.Out(stop.tool == "cc" ? "main.o" : "game.elf");
+    const std::string ready = g.scratch / "ready", go = g.scratch / "go";
+    ASSERT_EQ(::mkfifo(ready.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+    g.Script(stop.tool, std::string("version Stand-in ") + (stop.tool == "cc" ? "compiler" : "linker") + " 1.0\n" +
+                            vx::testing::ChildWritesLate(ready, go, output, tree.childIgnoresStops));
+    const int status = vx::testing::StopWhenReady(
+        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, g.scratch.path(), ready,
+        stop);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal) << status;
+    EXPECT_FALSE(vx::testing::StillHeld(go)) << "a process of the tool outlived the stop";
+    EXPECT_FALSE(fs::exists(output));
+  }
+}
+
+// Visual Studio's instance folder on a full disk: every call of the
+// automation objects fails, and the build names the full disk, not a
+// Global the project does have.
+TEST(VxclFullInstanceFolder, NamesTheFullDiskNotAMissingGlobal) {
+  GameProject g;
+  const fs::path full = g.scratch.path() / "full";
+  fs::create_directories(full);
+  if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "a small file system cannot be mounted here (" << std::strerror(errno)
+                 << "): the test needs the privilege to mount one";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{full};
+  for (const fs::directory_entry& entry : fs::directory_iterator(g.folder.folder()))
+    fs::copy(entry.path(), full / entry.path().filename());
+  {
+    // The rest of the disk, filled.
+    std::ofstream fill(full / "fill", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), block.size())) {
+    }
+  }
+  ::setenv(vs::kInstanceFolderVariable, full.c_str(), 1);
+  const ProgramResult r = g.Run("-build");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(Says(r.out + r.err, "No space left on device")) << r.out << r.err;
+  EXPECT_FALSE(Says(r.out + r.err, "has no \"Varnixcraft Project\" Global")) << r.out << r.err;
 }
 
 // A FIFO named as the program (a pipe a user reads the program from) is no

@@ -16,6 +16,7 @@
 #include <vx/target/byte_order.h>
 #include "misbehaving_kit.h"
 #include "transport_relay.h"
+#include "vx/testing/busy_loops.h"
 #include "vx/testing/test_support.h"
 
 namespace vx::comm::tdev {
@@ -378,10 +379,13 @@ TDevTimings PatientTimings() {
 // A connect whose kit answers the handshake but then nothing sound (random
 // bytes, its own datagrams echoed, nothing at all) ends once nobody waits
 // for it, however much the kit's waits would allow: the connect message's
-// delivery and its acknowledgement are given up like the handshake. The
-// plug-in is free at once for a connect to a kit that answers.
+// delivery and its acknowledgement are given up like the handshake, and
+// the close that follows is let in at the receive thread's next wait. The
+// plug-in is free at once for a connect to a kit that answers. On a busy
+// machine.
 TEST_F(TDevLink, AConnectNobodyWaitsForEndsWhateverTheKitAnswers) {
   using comm::testing::MisbehavingKit;
+  vx::testing::BusyLoops busy;
   for (MisbehavingKit::Kind kind :
        {MisbehavingKit::kGarbage, MisbehavingKit::kEcho, MisbehavingKit::kMute}) {
     SCOPED_TRACE(kind == MisbehavingKit::kGarbage ? "garbage"
@@ -414,9 +418,11 @@ TEST_F(TDevLink, AConnectNobodyWaitsForEndsWhateverTheKitAnswers) {
 
 // Each command to a kit that has fallen silent, or that talks on without
 // ever answering it, ends once nobody waits for it, reported as cancelled,
-// and the kit serves the next connect once it answers again.
+// and the kit serves the next connect once it answers again. On a busy
+// machine.
 TEST_F(TDevLink, ACommandNobodyWaitsForEndsWhenTheKitFallsSilent) {
   SimKit& kit = *kit_;
+  vx::testing::BusyLoops busy;
   struct Case {
     const char* name;
     std::function<bool(KVCPTDev&, devkit::Context)> command;

@@ -5,6 +5,11 @@
 //   "hostio"    the connect step opens "probe.bin" on the client's host and
 //               reads 100 bytes from it through the server, then raises
 //               them as console text; it succeeds when 100 bytes came back;
+//   "freezes"   once the program runs, the kit's worker finds it saying
+//               "the program runs" on the console, and the kit freezes: the
+//               answer the worker sends is never taken, and the exchange
+//               goes on, one wait at a time, until the host's answer to the
+//               progress question "#" gives it up;
 //   anything else connects.
 // The kit keeps the memory written to it and answers reads from it (zero
 // where nothing was written); a download puts the loadable segments of a
@@ -14,6 +19,8 @@
 // bytes are r, r+1, ... except gp (28), which a download sets to the entry
 // address plus 12, and sp (29), 0x7FFFFF0; register 80+n of group 19 holds
 // 0x1000 + 80 + n. All values lie in the buffers in little-endian order.
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -21,6 +28,7 @@
 #include <vector>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "devkit_common.h"
 
@@ -41,6 +49,13 @@ class ScriptedKit final : public DevKitCommon {
   }
   uint32_t Poll(Context ctx) override {
     SetCallbackContext(ctx);
+    if (Alternative() != "freezes" || !running_.exchange(false)) return 0;
+    SendConsoleText(GetEventCallback(), "the program runs");
+    ProgressCallback progress = GetProgressCallback();
+    // One wait of the frozen kit's link for an acknowledgement that never
+    // comes, then the question whether the exchange is still wanted.
+    while (progress == nullptr || progress(nullptr, "#", 0, 0) != 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return 0;
   }
   bool Initialise(Context ctx) override {
@@ -101,7 +116,10 @@ class ScriptedKit final : public DevKitCommon {
     return true;
   }
   bool Stop(Context ctx, uint32_t) override { return Ok(ctx); }
-  bool Run(Context ctx, uint32_t) override { return Ok(ctx); }
+  bool Run(Context ctx, uint32_t) override {
+    running_ = true;
+    return Ok(ctx);
+  }
   bool WriteMemory(Context ctx, uint32_t, uint32_t address, const void* data, int32_t count) override {
     const auto* bytes = static_cast<const uint8_t*>(data);
     for (int32_t k = 0; k < count; ++k) memory_[address + uint32_t(k)] = bytes[k];
@@ -154,6 +172,7 @@ class ScriptedKit final : public DevKitCommon {
     }
     return bytes;
   }
+  std::atomic<bool> running_{false};
   std::map<uint32_t, uint8_t> memory_;
   std::vector<uint8_t> general_ = InitialGeneral();
   std::vector<uint8_t> control_ = InitialControl();

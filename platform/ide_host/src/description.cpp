@@ -180,6 +180,7 @@ class Parser {
     else if (k == "project") {
       Count(w, 2, 2, "project PATH");
       host_.project().projectFile = PathArg(w[1].text);
+      d.files.push_back(host_.project().projectFile);
       CheckProjectPath(host_.project().projectFile, w[1].text, nullptr);
     } else if (k == "output-folder") {
       Count(w, 2, 2, "output-folder PATH");
@@ -188,7 +189,7 @@ class Parser {
       Count(w, 2, 2, "data-folder PATH");
       host_.project().dataFolder = ExistingFolder(w[1].text);
     } else if (k == "file") {
-      File(w);
+      File(w, d);
       CheckProjectPath(host_.project().files.back().path, w[1].text, &d);
     } else if (k == "panel" || k == "saved-panel" || k == "factory-panel") Panel(w);
     else if (k == "flag") Flag(w);
@@ -253,7 +254,7 @@ class Parser {
     }
   }
 
-  void File(const std::vector<Word>& w) {
+  void File(const std::vector<Word>& w, Description& d) {
     if (w.size() < 2) Fail("usage: file PATH [kind=KIND] [type=CODE] [object=PATH|stub] [raw] [direct] [stored-file=PATH]");
     ProjectFile f;
     f.path = PathArg(w[1].text);
@@ -288,6 +289,9 @@ class Parser {
     f.linkAsData = raw.value_or(f.kind == "data");
     f.takenDirectly = direct.value_or(f.kind == "object" || f.kind == "library");
     f.fileType = type.value_or(f.kind == "source" || f.kind == "lcf" ? Code("TEXT") : 0);
+    d.files.push_back(f.path);
+    if (object && *object != "stub") d.files.push_back(PathArg(*object));
+    if (storedFile) d.files.push_back(*storedFile);
     if (object || storedFile) {
       StoredObject s;
       if (object) {
@@ -512,14 +516,21 @@ class Parser {
 std::string FindPluginLibrary(const std::string& file, const std::vector<std::string>& pluginDirs,
                               const std::string& folder) {
   std::error_code ec;
-  if (file.find('/') == std::string::npos) {
-    for (const std::string& dir : pluginDirs) {
-      fs::path p = fs::path(dir) / file;
-      if (fs::is_regular_file(p, ec)) return p.string();
+  // A library is named with its ending or without, as vxwizard takes one:
+  // each place is tried with the name as given, then with ".so".
+  std::vector<std::string> names = {file};
+  if (!file.ends_with(".so")) names.push_back(file + ".so");
+  for (const std::string& name : names) {
+    if (name.find('/') == std::string::npos) {
+      for (const std::string& dir : pluginDirs) {
+        fs::path p = fs::path(dir) / name;
+        if (fs::is_regular_file(p, ec)) return p.string();
+      }
     }
+    fs::path p = fs::absolute(fs::path(folder) / name, ec).lexically_normal();
+    if (fs::exists(p, ec)) return p.string();
   }
-  fs::path p = fs::absolute(fs::path(folder) / file, ec).lexically_normal();
-  return fs::exists(p, ec) ? p.string() : std::string();
+  return {};
 }
 
 Description ParseDescription(const std::string& text, const std::string& name,

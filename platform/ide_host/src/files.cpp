@@ -146,23 +146,27 @@ VXErr FileSystem::KeepBytesLocked(const std::string& path) {
   if (in < 0) return ErrnoToErr(errno);
   char buffer[65536];
   off_t at = 0;
-  VXErr e = kNoErr;
+  int error = 0;
   for (;;) {
     ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) e = ErrnoToErr(errno);
+    if (n < 0) error = errno;
     if (n <= 0) break;
-    for (ssize_t done = 0; done < n && e == kNoErr;) {
+    for (ssize_t done = 0; done < n && error == 0;) {
       ssize_t w = ::pwrite(s.out.fd(), buffer + done, static_cast<size_t>(n - done), at + done);
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) e = ErrnoToErr(w < 0 ? errno : ENOSPC);
+      if (w <= 0) error = w < 0 ? errno : ENOSPC;
       else done += w;
     }
-    if (e != kNoErr) break;
+    if (error != 0) break;
     at += n;
   }
   ::close(in);
-  return e;
+  if (error == 0) return kNoErr;
+  // Half the earlier bytes is no file: the output never commits.
+  s.out.Fail(error);
+  NoteFailureLocked(path, std::strerror(error));
+  return ErrnoToErr(error);
 }
 
 std::vector<std::string> FileSystem::Complete() {
@@ -181,7 +185,7 @@ std::vector<std::string> FileSystem::Complete() {
     if (::close(h.fd) != 0 && error == 0) error = errno;
     if (error != 0) {
       failed.push_back(path + ": " + std::strerror(error));
-      failures_.emplace_back(path, std::strerror(error));
+      NoteFailureLocked(path, std::strerror(error));
     }
   }
   held_.clear();
@@ -189,10 +193,10 @@ std::vector<std::string> FileSystem::Complete() {
     if (s->out.isOpen() && !s->changed) {
       s->out.Abandon();
     } else if (s->out.isOpen()) {
-      if (VXErr e = KeepBytesLocked(path); e != kNoErr) s->out.Fail(EIO);
+      KeepBytesLocked(path);
       if (!s->out.Commit()) {
         failed.push_back(path + ": " + s->out.problem());
-        failures_.emplace_back(path, s->out.problem());
+        NoteFailureLocked(path, s->out.problem());
       }
     } else {
       vx::files::RemoveOutput(path);
@@ -359,7 +363,7 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
       int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
       if (fd < 0) {
         const int error = errno;
-        failures_.emplace_back(path, std::strerror(error));
+        NoteFailureLocked(path, std::strerror(error));
         return ErrnoToErr(error);
       }
       Held h;
@@ -458,6 +462,7 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
   ++host_.counters().fileWrites;
   if (host_.faults().fileWrite.Hit()) {
     *count = 0;
+    NoteFailure(f->path, ENOSPC);
     return kDiskFull;
   }
   int32_t want = *count;
@@ -487,9 +492,9 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
     while (done < want) {
       ssize_t w = ::pwrite(f->fd, static_cast<const char*>(buffer) + done,
                            static_cast<size_t>(want - done), f->mark + done);
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        const int error = errno;
+      if (w <= 0) {
+        if (w < 0 && errno == EINTR) continue;
+        const int error = w < 0 ? errno : ENOSPC;
         *count = done;
         f->mark += done;
         NoteFailure(f->path, error);
@@ -662,9 +667,18 @@ VXErr FileSystem::SetCatalog(const std::string& path, const Catalog& catalog) {
 
 void FileSystem::NoteFailure(const std::string& path, int error) {
   std::lock_guard lock(mutex_);
-  for (const auto& [file, why] : failures_)
+  NoteFailureLocked(path, std::strerror(error));
+  // A file with a write the system refused is not whole: its staged output
+  // never commits, so the earlier file stays whatever the plug-in does
+  // with the error.
+  if (auto it = staged_.find(path); it != staged_.end() && it->second->out.isOpen())
+    it->second->out.Fail(error);
+}
+
+void FileSystem::NoteFailureLocked(const std::string& path, const std::string& why) {
+  for (const auto& [file, reason] : failures_)
     if (file == path) return;
-  failures_.emplace_back(path, std::strerror(error));
+  failures_.emplace_back(path, why);
 }
 
 std::vector<std::string> FileSystem::WriteFailures() const {

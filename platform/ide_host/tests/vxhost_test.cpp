@@ -90,10 +90,14 @@ TEST(Runner, FaultInjectionFromTheDescription) {
                 "request T 3\n"
                 "request T 4\n");
   ProgramResult r = RunHost(scratch, scratch / "faults.vxp");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  // The refused write is a full disk to the plug-in and to the run: the
+  // file it was writing is not put in place, and the run fails naming it.
+  EXPECT_EQ(r.exitCode, 1) << r.err;
   for (const char* line : {"note 0: refused at allocation 4", "note -34: write 2 refused",
-                           "note 0: user break at poll 6", "counts: allocations 4, resizes 0"})
+                           "note 0: user break at poll 6", "counts: allocations 4, resizes 0",
+                           "pieces.bin': No space left on device"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_FALSE(fs::exists(scratch.path() / "out/pieces.bin"));
 }
 
 TEST(Runner, AMalformedDescriptionIsRefusedWithItsFileAndLine) {

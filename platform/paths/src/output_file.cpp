@@ -1,20 +1,25 @@
 #include "vx/output_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+
+#include "vx/program_files.h"
 
 namespace vx::files {
 
@@ -86,12 +91,81 @@ std::string Base(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The new files of an output are named ".NAME.new-XXXXXX" beside it, six
+// letters or digits at the end; NAME is cut to 200 bytes.
+std::string NewFilePrefix(const std::string& target) {
+  std::string base = Base(target);
+  if (base.size() > 200) base.resize(200);
+  return "." + base + ".new-";
+}
+
+bool IsNewFileOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  for (char c : name.substr(prefix.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// A writer holds an exclusive lock on its new file for as long as it
+// lives, so that a later run can tell a file a killed writer left (no
+// lock: the kernel drops it with the process) from one being written.
+bool Lock(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+// Removes the new files of this output that a writer killed outright
+// (SIGKILL, a power cut) left: its own pattern only, in the output's own
+// folder, and only a regular file no live process holds locked. A file
+// that cannot be opened or locked is left as it is.
+void RemoveStaleNewFiles(const std::string& target) {
+  const std::string folder = Folder(target), prefix = NewFilePrefix(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsNewFileOf(entry->d_name, prefix)) continue;
+    // Only a regular file is opened: opening a device can do something.
+    struct stat seen {};
+    if (::fstatat(dirFd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) continue;
+    int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Lock(fd) &&
+        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      ::unlinkat(dirFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// A name for a new file of the output that nothing has yet, from `prefix`.
+std::string RandomName(const std::string& folder, const std::string& prefix) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = folder + "/" + prefix + "XXXXXX";
+  unsigned char random[6];
+  if (::getentropy(random, sizeof random) != 0)
+    for (size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(std::rand());
+  for (size_t i = 0; i < sizeof random; ++i)
+    name[name.size() - 6 + i] = kLetters[random[i] % (sizeof kLetters - 1)];
+  return name;
+}
+
 }  // namespace
 
 bool WrittenInPlace(const std::string& path) {
   if (HeldStream(path) >= 0) return true;
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+std::string DerivedNameRefusal(std::string_view option, const std::string& from) {
+  if (!WrittenInPlace(from)) return {};
+  return std::string(option) + ": its file would be named after '" + from +
+         "', which is no regular file; name a file instead";
 }
 
 OutputFile::~OutputFile() { Abandon(); }
@@ -109,6 +183,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     fd_ = other.fd_;
     slot_ = other.slot_;
     inPlace_ = other.inPlace_;
+    unnamed_ = other.unnamed_;
     other.fd_ = -1;
     other.slot_ = -1;
   }
@@ -119,6 +194,7 @@ void OutputFile::Reset() {
   fd_ = -1;
   slot_ = -1;
   inPlace_ = false;
+  unnamed_ = false;
 }
 
 void OutputFile::Fail(int error) {
@@ -149,6 +225,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
   struct stat st {};
   target_ = path;
   mode_t permissions = mode & ~Umask() & 07777;
+  bool replacing = false;
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       Fail(EISDIR);
@@ -180,17 +257,55 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
     }
     // The file that replaces it keeps its permissions.
     permissions = st.st_mode & 07777;
+    replacing = true;
   }
-  std::string base = Base(target_);
-  if (base.size() > 200) base.resize(200);
-  std::string temp = Folder(target_) + "/." + base + ".new-XXXXXX";
-  fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+  RemoveStaleNewFiles(target_);
+  const std::string folder = Folder(target_);
+  // Where the system has unnamed files, the new bytes have no name until
+  // they are whole: a writer killed outright leaves nothing behind.
+  fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
+  if (fd_ >= 0) {
+    unnamed_ = true;
+    writing_ = "/proc/self/fd/" + std::to_string(fd_);
+    struct stat reached {};
+    // Without /proc the unnamed file could not be given a name at the end.
+    if (::stat(writing_.c_str(), &reached) != 0 || !Lock(fd_)) {
+      ::close(fd_);
+      fd_ = -1;
+      unnamed_ = false;
+    }
+  }
+  // Else a named new file, locked so that a later run knows it is alive;
+  // one a later run took for a dead writer's (removed before it was
+  // locked) is made again.
+  for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+    std::string temp = folder + "/" + NewFilePrefix(target_) + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+      const int error = errno;
+      Fail(error);
+      if (error == EACCES || error == EPERM || error == EROFS) problem_ = FolderTakesNoNewFile(folder, error);
+      return false;
+    }
+    struct stat st2 {};
+    if (!Lock(fd) || ::fstat(fd, &st2) != 0 || st2.st_nlink == 0) {
+      ::close(fd);
+      continue;
+    }
+    fd_ = fd;
+    writing_ = temp;
+    slot_ = Register(temp);
+  }
   if (fd_ < 0) {
-    Fail(errno);
+    Fail(EEXIST);
     return false;
   }
-  writing_ = temp;
-  slot_ = Register(temp);
+  // A file replaced keeps its owner and group where the writer may give
+  // them (root, or a group the writer is in); the owner first, since a
+  // change of owner clears the set-id bits the permissions then set again.
+  if (replacing && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+      ::fchown(fd_, st.st_uid, st.st_gid) != 0)
+    (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
   if (::fchmod(fd_, permissions) != 0) {
     Fail(errno);
     Abandon();
@@ -226,13 +341,39 @@ bool OutputFile::Commit() {
   }
   int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) Fail(errno);
   if (inPlace_) {
+    if (::close(fd) != 0) Fail(errno);
     Reset();
     return problem_.empty();
   }
-  if (problem_.empty() && ::rename(writing_.c_str(), target_.c_str()) != 0) Fail(errno);
-  if (!problem_.empty()) ::unlink(writing_.c_str());
+  // An unnamed file gets a name of the new-file pattern only now, whole,
+  // for the moment until the rename; a signal then removes it.
+  if (unnamed_ && problem_.empty()) {
+    const std::string folder = Folder(target_), prefix = NewFilePrefix(target_);
+    const std::string unnamed = writing_;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      writing_ = RandomName(folder, prefix);
+      if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, writing_.c_str(), AT_SYMLINK_FOLLOW) == 0) break;
+      if (errno != EEXIST) {
+        Fail(errno);
+        break;
+      }
+    }
+    if (problem_.empty()) {
+      // Named, it is locked already: a later run leaves it alone.
+      slot_ = Register(writing_);
+      unnamed_ = false;
+    }
+  }
+  // The lock stays on a copy of the descriptor until the rename, while the
+  // close is checked (a network file system reports write errors there).
+  const int keep = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (::close(fd) != 0) Fail(errno);
+  if (!unnamed_) {
+    if (problem_.empty() && ::rename(writing_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (!problem_.empty()) ::unlink(writing_.c_str());
+  }
+  if (keep >= 0) ::close(keep);
   Unregister(slot_);
   Reset();
   return problem_.empty();
@@ -240,8 +381,10 @@ bool OutputFile::Commit() {
 
 void OutputFile::Abandon() {
   if (fd_ < 0) return;
+  // A named new file goes before its descriptor, which holds its lock; an
+  // unnamed one goes with the descriptor.
+  if (!inPlace_ && !unnamed_) ::unlink(writing_.c_str());
   ::close(fd_);
-  if (!inPlace_) ::unlink(writing_.c_str());
   Unregister(slot_);
   Reset();
 }
@@ -318,6 +461,43 @@ namespace {
 
 std::atomic<bool> g_standardOutputClosed{false};
 char g_program[64] = "";
+// The reason of the first write to standard output that failed, 0 while
+// none has: a program that goes on working after its output failed (a
+// build driver printing its report) has long lost errno by its end.
+std::atomic<int> g_standardOutputError{0};
+
+void NoteStandardOutputError(int error) {
+  int none = 0;
+  g_standardOutputError.compare_exchange_strong(none, error != 0 ? error : EIO);
+}
+
+// std::cout's buffer while the program's end closes standard output: the
+// bytes go through C's stdout as they would anyway (so that printf and
+// std::cout keep their order), and a failed write is noted with its
+// reason at the moment it fails.
+class NotingStandardOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return Put(&byte, 1) ? c : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* bytes, std::streamsize n) override { return Put(bytes, n) ? n : 0; }
+  int sync() override {
+    errno = 0;
+    if (std::fflush(stdout) == 0) return 0;
+    NoteStandardOutputError(errno);
+    return -1;
+  }
+
+ private:
+  static bool Put(const char* bytes, std::streamsize n) {
+    errno = 0;
+    if (std::fwrite(bytes, 1, static_cast<size_t>(n), stdout) == static_cast<size_t>(n)) return true;
+    NoteStandardOutputError(errno);
+    return false;
+  }
+};
 
 void CloseAtExit() {
   if (g_standardOutputClosed.load()) return;
@@ -333,6 +513,11 @@ void CloseStandardOutputAtExit(std::string_view program) {
   const size_t n = std::min(program.size(), sizeof g_program - 1);
   std::memcpy(g_program, program.data(), n);
   g_program[n] = '\0';
+  // Never destroyed: std::cout is flushed once more after every static
+  // object of the program has gone.
+  static NotingStandardOutput* const noting = new NotingStandardOutput;
+  std::cout.flush();
+  std::cout.rdbuf(noting);
   std::atexit(CloseAtExit);
 }
 
@@ -350,6 +535,9 @@ std::string CloseStandardOutput() {
     error = earlier != 0 ? earlier : EIO;
   errno = 0;
   if (std::fclose(stdout) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  // A write that failed earlier names the reason better than what errno
+  // holds by now.
+  if (error != 0 && g_standardOutputError.load() != 0) error = g_standardOutputError.load();
   return error == 0 ? std::string() : std::string(std::strerror(error));
 }
 

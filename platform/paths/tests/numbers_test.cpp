@@ -67,4 +67,25 @@ TEST(NumberReader, RefusesNamingTheOptionAndTheValueAsTyped) {
   EXPECT_EQ(vx::numbers::ReadOption(Option{"--count", kByte}, "12", &why), 12u);
 }
 
+// A value with a fractional part goes through the same reader: each part
+// digits only, so that "nan", "inf", a sign, an exponent or a tail is
+// refused rather than read as far as it goes.
+TEST(NumberReader, FractionsTakeDigitsAndOnePointOnly) {
+  const vx::numbers::FractionOption scale{"SCALE", 0.001, 1000};
+  const struct {
+    const char* text;
+    std::optional<double> reads;
+  } cases[] = {
+      {"2", 2},           {"0.5", 0.5},          {"12.25", 12.25},       {"1000", 1000},
+      {"1000.5", {}},     {"0", {}},             {"0.0001", {}},         {"nan", {}},
+      {"inf", {}},        {"2x", {}},            {"-1", {}},             {"+1", {}},
+      {"1e3", {}},        {".5", {}},            {"5.", {}},             {"1.2.3", {}},
+      {"", {}},           {" 1", {}},            {"0x10", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vx::numbers::ReadFraction(scale, c.text), c.reads) << "\"" << c.text << "\"";
+  std::string why;
+  EXPECT_FALSE(vx::numbers::ReadFraction(scale, "nan", &why));
+  EXPECT_EQ(why, "SCALE nan: not a number from 0.001 to 1000 (digits, with a fractional part after a point)");
+}
+
 }  // namespace

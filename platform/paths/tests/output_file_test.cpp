@@ -6,14 +6,24 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "vx/program_files.h"
 
 namespace {
 
@@ -87,9 +97,6 @@ TEST_P(OutputFileRows, LeavesTheEarlierOutputOrTheWholeNewOne) {
   }
   EXPECT_EQ(committed, row.ok) << file.problem();
   EXPECT_NE(file.problem().find(row.problem), std::string::npos) << file.problem();
-  if (row.end == End::kSignal) {
-    EXPECT_FALSE(fs::exists(file.writing())) << file.writing();
-  }
   file.Abandon();
 
   EXPECT_EQ(fs::symlink_status(out).type(), row.before == Before::kNothing && row.holds != nullptr
@@ -162,6 +169,174 @@ TEST(PrivateFolder, GoesWithThePartialFilesInIt) {
   file.Write("half");
   vx::files::RemovePartialOutputs();
   EXPECT_FALSE(fs::exists(folder.path()));
+}
+
+// A folder of its own for a test, removed at its end.
+class Folder {
+ public:
+  explicit Folder(const std::string& name)
+      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(path_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+// Root replacing a user's file gives the new file the user's owner and
+// group, so that the user's next run can replace it in turn.
+TEST(Owners, AReplacedFileKeepsItsOwnerAndGroup) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr)
+    GTEST_SKIP() << "giving a file to another user needs root and a user 'nobody'";
+  Folder folder("owners");
+  const fs::path out = folder.path() / "out";
+  std::ofstream(out) << "earlier";
+  ASSERT_EQ(::chown(out.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  EXPECT_EQ(vx::files::WriteWholeFile(out.string(), "new bytes"), "");
+  struct stat st {};
+  ASSERT_EQ(::stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody->pw_uid);
+  EXPECT_EQ(st.st_gid, nobody->pw_gid);
+  EXPECT_EQ(Read(out), "new bytes");
+}
+
+// A file the writer may write, in a folder where it may make no new file:
+// the folder is what stops the output, and it is named. Run as 'nobody'
+// when the test runs as root (whom no folder refuses).
+TEST(Owners, AFolderThatTakesNoNewFileIsNamed) {
+  Folder folder("no-new-file");
+  const fs::path out = folder.path() / "out";
+  std::ofstream(out) << "earlier";
+  fs::permissions(out, fs::perms::all);
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user 'nobody' to run as";
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  if (::geteuid() != 0) fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  // The child reports what both checks said, each on a line.
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(3);
+    vx::files::OutputFile file;
+    std::string said = (file.Open(out.string()) ? std::string("opened") : file.problem()) + "\n" +
+                       vx::files::OutputProblem(out.string()) + "\n";
+    ::_exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 4);
+  }
+  ::close(pipe[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string named = "its folder '" + folder.path().string() + "' takes no new file: Permission denied";
+  EXPECT_EQ(said, named + "\n" + named + "\n");
+  EXPECT_EQ(Read(out), "earlier");
+}
+
+// A writer killed outright (SIGKILL: no handler runs) leaves no new file
+// for ever: none at all where the system has unnamed files, and elsewhere
+// (shown by hiding /proc, without which an unnamed file could not be named
+// at the end) a named one that the next run of the same output removes.
+struct KilledWriter {
+  const char* name;
+  bool hideProc;
+  std::vector<std::string> leftByTheWriter;  // what the folder holds once it is killed
+};
+
+void PrintTo(const KilledWriter& row, std::ostream* os) { *os << row.name; }
+
+class KilledWriterRows : public ::testing::TestWithParam<KilledWriter> {};
+
+TEST_P(KilledWriterRows, LeavesNothingAfterTheNextRun) {
+  Folder folder(std::string("killed-writer-") + GetParam().name);
+  const fs::path out = folder.path() / "out";
+  std::ofstream(out) << "earlier";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    if (GetParam().hideProc &&
+        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
+      ::_exit(5);
+    vx::files::OutputFile file;
+    if (!file.Open(out.string()) || !file.Write("half of it")) ::_exit(3);
+    if (::write(ready[1], "w", 1) != 1) ::_exit(4);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char c = 0;
+  const bool started = ::read(ready[0], &c, 1) == 1;
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!started && WIFEXITED(status) && WEXITSTATUS(status) == 5)
+    GTEST_SKIP() << "hiding /proc needs a mount namespace this run cannot make";
+  ASSERT_TRUE(started) << status;
+  EXPECT_EQ(Read(out), "earlier");
+  std::vector<std::string> left = folder.Names();
+  ASSERT_EQ(left.size(), GetParam().leftByTheWriter.size() + 1);
+  if (!left.empty() && GetParam().leftByTheWriter.size() == 1) {
+    EXPECT_TRUE(left[0].starts_with(".out.new-")) << left[0];
+  }
+  EXPECT_EQ(vx::files::WriteWholeFile(out.string(), "whole"), "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"out"});
+  EXPECT_EQ(Read(out), "whole");
+}
+
+const KilledWriter kKilledWriters[] = {
+    {"with_unnamed_files", false, {}},
+    {"with_named_new_files", true, {".out.new-XXXXXX"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(NewFiles, KilledWriterRows, ::testing::ValuesIn(kKilledWriters),
+                         [](const ::testing::TestParamInfo<KilledWriter>& info) { return info.param.name; });
+
+// The next run removes only what is its own and dead: new files of its
+// output's pattern that no live writer holds locked. Another output's new
+// files, names off the pattern, a live writer's file and a folder stay.
+TEST(NewFiles, ALaterRunRemovesOnlyItsOwnDeadNewFiles) {
+  Folder folder("stale-new-files");
+  const fs::path out = folder.path() / "out";
+  for (const char* name : {".out.new-AbC123", ".out.new-Live99", ".other.new-AbC123", ".out.new-abc",
+                           ".out.new-AbC1234", "out.new-AbC123", ".out.new-AbC12."})
+    std::ofstream(folder.path() / name) << "left";
+  fs::create_directories(folder.path() / ".out.new-Dir123");
+  // A live writer holds its new file locked, through a file description
+  // of its own.
+  int live = ::open((folder.path() / ".out.new-Live99").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(vx::files::WriteWholeFile(out.string(), "whole"), "");
+  ::close(live);
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{".other.new-AbC123", ".out.new-AbC12.", ".out.new-AbC1234",
+                                      ".out.new-Dir123", ".out.new-Live99", ".out.new-abc", "out",
+                                      "out.new-AbC123"}));
 }
 
 }  // namespace

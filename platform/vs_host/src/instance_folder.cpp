@@ -144,6 +144,7 @@ class FolderProjectStore : public ProjectStore {
   // answers every call as failed, as a disconnected automation object does.
   bool Access(const std::function<bool(ProjectData&)>& use) override {
     bool answer = false;
+    lastError_.clear();
     try {
       folder_.Update(instance_, [&](SolutionData& s) {
         ProjectData* p = s.Find(project_);
@@ -152,16 +153,23 @@ class FolderProjectStore : public ProjectStore {
         answer = use(*p);
         return !(before == *p);
       });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      // Every call, a read too, keeps what it changed (the reads of each
+      // Global are counted): a full disk fails a read as much as a write,
+      // and the caller must be able to name that rather than a missing
+      // value.
+      lastError_ = e.what();
       return false;
     }
     return answer;
   }
+  std::string LastError() const override { return lastError_; }
 
  private:
   InstanceFolder folder_;
   std::filesystem::path instance_;
   std::wstring project_;
+  std::string lastError_;
 };
 
 // The pane's text and Task List items are appended to the instance file;

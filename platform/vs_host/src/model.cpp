@@ -210,6 +210,7 @@ class ModelProject : public Project {
       return true;
     });
   }
+  std::string LastError() override { return store_->LastError(); }
 
  private:
   bool Field(std::wstring ProjectData::*field, std::wstring& out) {

@@ -1,7 +1,5 @@
 #include "vx/vs/nmake.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cctype>
 #include <cerrno>
@@ -12,8 +10,6 @@
 #include "vx/tool_step.h"
 #include "vx/vs/text.h"
 #include "vx/words.h"
-
-extern char** environ;
 
 namespace vx::vs {
 namespace {
@@ -149,27 +145,13 @@ int RunNMake(const InstanceFolder& folder, const std::filesystem::path& instance
     if (why != nullptr) *why = e.what();  // names the instance file already
     return -1;
   }
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   // The line learns that this build has emptied the pane already.
-  const std::string marker = kBuildingInstanceVariable;
-  std::string building = marker + "=" + std::filesystem::absolute(instance).string();
-  std::vector<char*> env;
-  for (char** e = environ; *e != nullptr; ++e)
-    if (!std::string_view(*e).starts_with(marker + "=")) env.push_back(*e);
-  env.push_back(building.data());
-  env.push_back(nullptr);
-  pid_t pid = 0;
-  if (int error = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()); error != 0)
-    return fail("cannot start " + args[0] + ": " + std::strerror(error));
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return fail("cannot wait for " + args[0] + ": " + std::strerror(errno));
-  }
-  if (!WIFEXITED(status))
-    return fail(vx::tool_step::DescribeFailure(args[0], {vx::tool_step::ToolEnd::kSignalled, WTERMSIG(status)}));
-  return WEXITSTATUS(status);
+  const vx::tool_step::ToolEnd end = vx::tool_step::RunTool(
+      {.argv = args,
+       .environment = {std::string(kBuildingInstanceVariable) + "=" + std::filesystem::absolute(instance).string()}});
+  if (end.kind == vx::tool_step::ToolEnd::kExited) return end.value;
+  if (end.kind == vx::tool_step::ToolEnd::kNotStarted) return fail("cannot start " + args[0] + ": " + end.reason);
+  return fail(vx::tool_step::DescribeFailure(args[0], end));
 }
 
 MemoryDte::Builder NMakeBuilder(InstanceFolder folder, std::filesystem::path instance) {

@@ -1,7 +1,14 @@
 // UTF-8 conversion between the wide and multibyte forms of a text.
 #include "vx/vs/text.h"
 
+#include <cstdint>
+
 namespace vx::vs {
+
+namespace {
+// A byte that is not part of UTF-8 is the code 0xDC00 plus the byte.
+constexpr uint32_t kByteCodes = 0xDC00;
+}  // namespace
 
 std::wstring Widen(std::string_view text) {
   std::wstring out;
@@ -16,8 +23,14 @@ std::wstring Widen(std::string_view text) {
       if ((next & 0xC0) != 0x80) good = false;
       code = (code << 6) | (next & 0x3F);
     }
-    if (!good) {  // not UTF-8: keep the byte as the code of the same value
-      out += static_cast<wchar_t>(c);
+    // Only the shortest form of a code outside the surrogates is UTF-8.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (good && (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)) good = false;
+    if (!good) {
+      // Not UTF-8 (a Latin-1 name, say): the byte is kept as a code of the
+      // low surrogates that no text holds, U+DC80 to U+DCFF, which Narrow
+      // turns back into the byte, so a path still names the same file.
+      out += static_cast<wchar_t>(kByteCodes + c);
       ++i;
       continue;
     }
@@ -32,7 +45,9 @@ std::string Narrow(std::wstring_view text) {
   out.reserve(text.size());
   for (wchar_t w : text) {
     auto code = static_cast<uint32_t>(w);
-    if (code < 0x80) {
+    if (code >= kByteCodes + 0x80 && code <= kByteCodes + 0xFF) {
+      out += static_cast<char>(code - kByteCodes);  // a byte Widen kept
+    } else if (code < 0x80) {
       out += static_cast<char>(code);
     } else if (code < 0x800) {
       out += static_cast<char>(0xC0 | (code >> 6));

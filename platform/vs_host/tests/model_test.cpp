@@ -122,8 +122,16 @@ TEST(VsText, WideAndMultibyteRoundTrip) {
                          std::wstring(L"\U0001F600")}) {
     EXPECT_EQ(Widen(Narrow(w)), w);
   }
-  // A byte that is not UTF-8 is kept as a code of the same value.
-  EXPECT_EQ(Widen("a\xe9z"), L"a\u00e9z");
+  // Bytes that are not UTF-8 (a Latin-1 name, a sequence cut short, an
+  // overlong form, an encoded surrogate) come back as they were given, so
+  // a path names the same file after the round trip.
+  for (std::string bytes : {std::string("caf\xe9"), std::string("a\xe9z"), std::string("\xc3"),
+                            std::string("\xc0\x80"), std::string("\xed\xb2\x80"), std::string("\xf5\x80\x80\x80"),
+                            std::string("\xff\xfe caf\xc3\xa9")}) {
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(Narrow(Widen(bytes)), bytes);
+  }
+  EXPECT_NE(Widen("caf\xe9"), Widen("caf\xc3\xa9"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "vx/vs/instance_folder.h"
 #include "vx/vs/nmake.h"
+#include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
 #include "vx/vs/text.h"
@@ -68,6 +69,11 @@ std::string CommandLineProblem(int argc, char** argv) {
   for (const Command& c : kCommands) {
     if (c.name != name) continue;
     const int words = argc - 2;
+    // The first word names the folder or the instance file every command
+    // works in.
+    if (words >= 1 && *argv[2] == '\0')
+      return vx::options::EmptyWordRefusal(name == "new" ? "folder" : "instance");
+    if (name == "file" && words == 3 && *argv[4] == '\0') return vx::options::EmptyWordRefusal("file");
     if (words >= c.least && words <= c.most) return {};
     return std::string(name) + " takes " + std::string(c.words) + " (" + std::to_string(words) +
            (words == 1 ? " word" : " words") + " given)";

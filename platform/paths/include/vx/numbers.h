@@ -95,4 +95,45 @@ inline std::optional<std::uint64_t> ReadOption(const Option& option, std::string
   return value;
 }
 
+// A value that may have a fractional part (a scale, a size in megabytes):
+// decimal digits, then at most one point and more digits ("2", "0.5",
+// "12.25"). Each part goes through Read, so that no sign, blank, exponent,
+// "nan" or "inf" passes; `least` and `most` bound the value.
+struct FractionOption {
+  std::string_view name;
+  double least;
+  double most;
+};
+
+inline std::optional<double> ReadFraction(const FractionOption& option, std::string_view text,
+                                          std::string* refusal = nullptr) {
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  // Eighteen digits of each part are beyond any value this reads.
+  std::optional<std::uint64_t> units = whole.size() <= 18 ? Read(whole, {}) : std::nullopt;
+  std::optional<std::uint64_t> parts =
+      point == std::string_view::npos ? std::optional<std::uint64_t>(0)
+                                      : fraction.size() <= 18 ? Read(fraction, {}) : std::nullopt;
+  std::optional<double> value;
+  if (units && parts) {
+    double scale = 1;
+    for (size_t i = 0; i < fraction.size(); ++i) scale *= 10;
+    const double v = static_cast<double>(*units) + static_cast<double>(*parts) / scale;
+    if (v >= option.least && v <= option.most) value = v;
+  }
+  if (!value && refusal != nullptr) {
+    auto bound = [](double b) {
+      std::string s = std::to_string(b);
+      s.erase(s.find_last_not_of('0') + 1);
+      if (s.ends_with('.')) s.pop_back();
+      return s;
+    };
+    *refusal = std::string(option.name) + " " + (text.empty() ? "''" : std::string(text)) +
+               ": not a number from " + bound(option.least) + " to " + bound(option.most) +
+               " (digits, with a fractional part after a point)";
+  }
+  return value;
+}
+
 }  // namespace vx::numbers

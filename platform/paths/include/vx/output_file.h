@@ -4,7 +4,12 @@
 // A regular output (or a name nothing has yet) is written to a new file in
 // the output's own folder and renamed over the output only when it is whole:
 // a failure, a full disk or a signal leaves the earlier file or none, never
-// half of one. An output that already is something else (a character
+// half of one. Where the file system has unnamed files (O_TMPFILE) the new
+// file has no name until it is whole, so that even a writer killed outright
+// leaves nothing; elsewhere it is ".NAME.new-XXXXXX", locked while its
+// writer lives, and a later run of the same output removes such files that
+// no live writer holds. A file replaced keeps its permissions, and its
+// owner and group where the writer may give them. An output that already is something else (a character
 // device such as /dev/null, a FIFO, a socket) or names a stream the process
 // holds (/dev/stdout, /dev/stderr, /dev/fd/N) is written in place and never
 // removed or replaced. Every write and the closing are checked; a problem is
@@ -21,6 +26,12 @@ namespace vx::files {
 // True when `path` is written in place rather than through a new file: it
 // exists and is no regular file, or it names a stream the process holds.
 bool WrittenInPlace(const std::string& path);
+
+// The refusal of a file whose name or folder `option` would derive from
+// `from` when `from` is written in place: a device or a FIFO
+// (/dev/stdout) names no file to derive one from, and a name made from it
+// would land among the devices. Empty when `from` is a file's name.
+std::string DerivedNameRefusal(std::string_view option, const std::string& from);
 
 class OutputFile {
  public:
@@ -67,6 +78,7 @@ class OutputFile {
   int slot_ = -1;
   int error_ = 0;
   bool inPlace_ = false;
+  bool unnamed_ = false;  // an unnamed file (O_TMPFILE), named only when whole
 };
 
 // Writes `bytes` as the whole of `path` through an OutputFile: empty when

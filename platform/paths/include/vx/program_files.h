@@ -35,6 +35,12 @@ inline std::string InputProblem(const std::string& path) {
   return problem;
 }
 
+// The words for a folder in which no new file can be made: an output that
+// replaces a file is a new file there, so the folder is named, not the file.
+inline std::string FolderTakesNoNewFile(const std::string& folder, int error) {
+  return "its folder '" + folder + "' takes no new file: " + std::strerror(error);
+}
+
 // Why `path` cannot be written as an output file, or empty when it can: its
 // folder is missing or not a folder, the name is a folder, or the file or
 // its folder refuses writing. A file is replaced by a new one made in its
@@ -58,7 +64,9 @@ inline std::string OutputProblem(const std::string& path) {
   std::string f(folder);
   if (::stat(f.c_str(), &st) != 0) return std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
-  if (::access(f.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  // The new file is made in the folder: one that takes none is named, even
+  // when the file itself could be written.
+  if (::access(f.c_str(), W_OK | X_OK) != 0) return FolderTakesNoNewFile(f, errno);
   return {};
 }
 
@@ -94,16 +102,70 @@ inline std::string OutputIsAnInput(std::string_view program, const std::string& 
   return same == nullptr ? std::string() : OutputIsInputMessage(program, output, *same);
 }
 
+// The folder a name is in, as written ("." for a bare name).
+inline std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// True when two outputs would be one file: both reach the same file now,
+// or, for names nothing has yet, the same name in the same folder however
+// the folder is spelt.
+inline bool SameOutput(const std::string& a, const std::string& b) {
+  if (a == b || SameFile(a, b)) return true;
+  const std::string baseA = a.substr(a.find_last_of('/') + 1), baseB = b.substr(b.find_last_of('/') + 1);
+  return !baseA.empty() && baseA == baseB && SameFile(FolderOf(a), FolderOf(b));
+}
+
+// An output with what it is, for a message that names it ("the report").
+struct NamedOutput {
+  std::string path;
+  std::string what;
+};
+
+// The refusal of the first output that is one of the inputs, one of the
+// files `written` that something else of the run wrote (`writer`: "a
+// request"), or one of the outputs before it, naming both; empty when
+// every output is a file of its own. A program that writes one output over
+// another loses the first.
+inline std::string OutputsClash(std::string_view program, const std::vector<NamedOutput>& outputs,
+                                const std::vector<std::string>& inputs,
+                                const std::vector<std::string>& written = {},
+                                std::string_view writer = {}) {
+  const std::string name(program);
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const NamedOutput& o = outputs[i];
+    if (std::string refusal = OutputIsAnInput(program, o.path, inputs); !refusal.empty()) return refusal;
+    for (const std::string& w : written)
+      if (SameOutput(o.path, w))
+        return name + ": " + o.what + " '" + o.path + "' is '" + w + "', which " + std::string(writer) +
+               " wrote; nothing written";
+    for (size_t j = 0; j < i; ++j)
+      if (SameOutput(outputs[j].path, o.path))
+        return name + ": " + outputs[j].what + " and " + o.what + " would both be written to '" +
+               o.path + "'; nothing written";
+  }
+  return {};
+}
+
+// The same for outputs known by their names alone.
+inline std::string OutputsClash(std::string_view program, const std::vector<std::string>& outputs,
+                                const std::vector<std::string>& inputs) {
+  std::vector<NamedOutput> named;
+  for (const std::string& output : outputs) named.push_back({output, "the output '" + output + "'"});
+  return OutputsClash(program, named, inputs);
+}
+
 // The refusal of the first of a program's outputs that is one of its
-// inputs or cannot be written, checked before any work; empty when every
-// output may be written.
+// inputs, another of its outputs or cannot be written, checked before any
+// work; empty when every output may be written.
 inline std::string OutputsRefusal(std::string_view program, const std::vector<std::string>& outputs,
                                   const std::vector<std::string>& inputs) {
-  for (const std::string& output : outputs) {
-    if (std::string refusal = OutputIsAnInput(program, output, inputs); !refusal.empty()) return refusal;
+  if (std::string refusal = OutputsClash(program, outputs, inputs); !refusal.empty()) return refusal;
+  for (const std::string& output : outputs)
     if (std::string why = OutputProblem(output); !why.empty())
       return std::string(program) + ": cannot write '" + output + "': " + why;
-  }
   return {};
 }
 

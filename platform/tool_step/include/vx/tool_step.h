@@ -18,7 +18,14 @@
 //     terminal's Ctrl-C, SIGTERM and SIGHUP) ends the running tool when one
 //     arrives, removes the step's outputs as for any failed step, and ends
 //     by that signal itself, so that whoever started it sees how it ended
-//     and the next build does the step again.
+//     and the next build does the step again;
+//   - a tool is a process tree (a compiler driver and its assembler, a
+//     wrapper and the tool behind it): a runner that ends its tool on a
+//     stop or a break starts each tool in a process group of its own, and
+//     a stop or a break ends the whole group, SIGTERM
+//     first and SIGKILL after a grace, and waits until no process of the
+//     group is left before the step's outputs are touched, so that nothing
+//     the tool started writes an output after the step was undone.
 // The files a step writes for the tool itself (a response file, the file
 // that captures the tool's standard output) are made fresh in the same way,
 // and one that cannot be made is named, never blamed on the tool.
@@ -32,6 +39,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -145,8 +153,21 @@ inline std::string StartFailureReason(const std::string& program, int error) {
 // Whether a path can stand between the double quotes of a response file, a
 // command file or a batch line without changing what the line says: none
 // of them has a way to write a double quote, a line end or a NUL inside.
+inline constexpr std::string_view kUnquotable("\"\r\n\0", 4);
 inline bool Quotable(std::string_view path) {
-  return path.find_first_of(std::string_view("\"\r\n\0", 4)) == std::string_view::npos;
+  return path.find_first_of(kUnquotable) == std::string_view::npos;
+}
+
+// The leading part of a path that is not Quotable, up to the end of the
+// folder or file name that holds its first double quote or line break (the
+// whole path when that is its last name; empty for a Quotable path). A
+// report that shows paths below its own folder relative to it still shows
+// where the fault is.
+inline std::string_view UnquotablePart(std::string_view path) {
+  const size_t bad = path.find_first_of(kUnquotable);
+  if (bad == std::string_view::npos) return {};
+  const size_t end = path.find_first_of("/\\", bad);
+  return path.substr(0, end);
 }
 
 // The refusal of a path that is not Quotable, naming it.
@@ -388,13 +409,89 @@ struct Launch {
   // ours above it is closed), or -1.
   int passFd = -1;
   int passAs = -1;
-  // The program runs in a process group of its own, so that a break ends
-  // whatever it started too.
-  bool ownGroup = false;
+  // The folder the program starts in; empty: the driver's own.
+  std::string folder;
+  // Settings "NAME=VALUE" the program's environment has besides the
+  // driver's own (one given here replaces the driver's of that name).
+  std::vector<std::string> environment;
   // Asked about every 100 ms while the tool runs; true ends the tool's
   // process group and the run answers kBroken.
   std::function<bool()> breakRequested;
 };
+
+// How long a stopped tool's process group has, after SIGTERM, to end of
+// itself (a compiler removing its temporary files) before SIGKILL ends it.
+inline constexpr timespec kStopGrace{2, 0};
+
+// Ends the process group the tool `leader` leads: SIGTERM to every process
+// of it, SIGKILL to what is left after the grace, then waits until no
+// process of the group is left. The driver is made a reaper of its orphaned
+// descendants before the tool starts (MakeReaper), so that a process of the
+// group whose parent ended is the driver's to wait for, and a finished one
+// never lingers as a zombie that would keep the group alive. Answers the
+// leader's wait status.
+inline int EndToolGroup(pid_t leader) {
+  int leaderStatus = 0;
+  bool leaderReaped = false;
+  // Reaps what has ended; answers whether no process of the group is left.
+  auto gone = [&] {
+    for (;;) {
+      int status = 0;
+      pid_t r = ::waitpid(-leader, &status, WNOHANG);
+      if (r <= 0) break;
+      if (r == leader) {
+        leaderStatus = status;
+        leaderReaped = true;
+      }
+    }
+    if (!leaderReaped) {
+      // The leader is the driver's own child whatever group it is in (one
+      // the system reaped itself cannot be waited for).
+      int status = 0;
+      pid_t r = ::waitpid(leader, &status, WNOHANG);
+      if (r == leader) leaderStatus = status;
+      leaderReaped = r == leader || (r < 0 && errno == ECHILD);
+    }
+    return leaderReaped && ::kill(-leader, 0) != 0 && errno == ESRCH;
+  };
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  auto past = [&](const timespec& limit) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start.tv_sec) * 1'000'000'000LL + (now.tv_nsec - start.tv_nsec) >=
+           limit.tv_sec * 1'000'000'000LL + limit.tv_nsec;
+  };
+  ::kill(-leader, SIGTERM);
+  // A process stopped by the terminal's job control must run to see it.
+  ::kill(-leader, SIGCONT);
+  bool killed = false;
+  // The end of a process of the group is not always an event the driver
+  // sees (a parent in the group may reap its child itself), so the group
+  // is looked at after pauses of 2 ms.
+  const timespec pause{0, 2'000'000};
+  // A process SIGKILL cannot end at once (one in an uninterruptible wait,
+  // one of another user's) is given up on after a second grace.
+  const timespec giveUp{2 * kStopGrace.tv_sec, 0};
+  while (!gone() && !past(giveUp)) {
+    if (!killed && past(kStopGrace)) {
+      ::kill(-leader, SIGKILL);
+      killed = true;
+    }
+    ::nanosleep(&pause, nullptr);
+  }
+  return leaderStatus;
+}
+
+// Makes this process the reaper of its orphaned descendants (see
+// EndToolGroup). Where the system has no such thing, a process of a
+// stopped tool's group whose parent ended is reaped by the system's first
+// process instead.
+inline void MakeReaper() {
+#ifdef PR_SET_CHILD_SUBREAPER
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+#endif
+}
 
 // Starts the tool, waits for it and answers how it ended.
 inline ToolEnd RunTool(const Launch& launch) {
@@ -425,19 +522,43 @@ inline ToolEnd RunTool(const Launch& launch) {
     posix_spawn_file_actions_adddup2(&actions, launch.passFd, launch.passAs);
     posix_spawn_file_actions_addclosefrom_np(&actions, launch.passAs + 1);
   }
+  if (!launch.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.folder.c_str());
+  // A runner that ends its tool on a stop or a break (it watches for one)
+  // starts the tool leading a process group of its own, so that the end
+  // reaches whatever the tool started; the terminal's Ctrl-C then reaches
+  // the runner alone, which ends the group. A runner that watches for
+  // neither leaves the tool in its own group, where the signals that end
+  // the runner reach the tool too.
+  const bool watch = launch.breakRequested || stopSignalsCaught;
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
-  if (launch.ownGroup) {
+  if (watch) {
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attr, 0);
+    MakeReaper();
   }
   std::vector<std::string> copy = launch.argv;
   std::vector<char*> argv;
   for (std::string& a : copy) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> settings;
+  std::vector<char*> env;
+  char** environment = environ;
+  if (!launch.environment.empty()) {
+    auto named = [](std::string_view setting) { return setting.substr(0, setting.find('=') + 1); };
+    for (char** e = environ; *e != nullptr; ++e) {
+      bool replaced = false;
+      for (const std::string& given : launch.environment) replaced = replaced || named(given) == named(*e);
+      if (!replaced) env.push_back(*e);
+    }
+    settings = launch.environment;
+    for (std::string& given : settings) env.push_back(given.data());
+    env.push_back(nullptr);
+    environment = env.data();
+  }
   pid_t pid = 0;
-  int started = launch.searchPath ? posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ)
-                                  : posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  int started = launch.searchPath ? posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environment)
+                                  : posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environment);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (capture >= 0) ::close(capture);
@@ -445,18 +566,15 @@ inline ToolEnd RunTool(const Launch& launch) {
     end.reason = StartFailureReason(launch.argv[0], started);
     return end;
   }
-  // Ends the tool (its process group when it has one) and waits for it.
+  // Ends the tool's whole process group and waits for all of it.
   int status = 0;
   auto endTool = [&](ToolEnd::Kind kind, int value) {
-    ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    status = EndToolGroup(pid);
     end.kind = kind;
     end.value = value;
     return end;
   };
   // A user break and a stop signal are looked for while the tool runs.
-  const bool watch = launch.breakRequested || stopSignalsCaught;
   std::optional<ToolWait> waiting;
   if (watch) waiting.emplace(pid);
   // The user break is asked about every 100 ms: after each pause of a wait
@@ -470,7 +588,8 @@ inline ToolEnd RunTool(const Launch& launch) {
     if (r < 0 && errno != EINTR) {
       end.kind = ToolEnd::kLost;
       end.reason = std::strerror(errno);
-      ::kill(launch.ownGroup ? -pid : pid, SIGKILL);
+      if (watch) EndToolGroup(pid);
+      else ::kill(pid, SIGKILL);
       return end;
     }
     if (r != 0 || !watch) continue;

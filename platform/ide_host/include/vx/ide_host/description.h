@@ -38,11 +38,16 @@ struct Description {
   // "FILE:LINE: warning: what" for statements that are taken but may be
   // mistaken (a project file that does not exist yet).
   std::vector<std::string> warnings;
+  // Every file the description names (the project file, each project file,
+  // the files of its object= and stored-file= attributes): the inputs no
+  // output of a run may replace.
+  std::vector<std::string> files;
 };
 
 // The plug-in library a `plugin` statement (or `vxhost --describe`) names:
 // a name with a "/" is a path from `folder`; a bare name is looked for in
-// each of `pluginDirs`, then in `folder`. Empty when none exists.
+// each of `pluginDirs`, then in `folder`. A name without the ending ".so"
+// is looked for as given, then with it. Empty when none exists.
 std::string FindPluginLibrary(const std::string& file, const std::vector<std::string>& pluginDirs,
                               const std::string& folder);
 

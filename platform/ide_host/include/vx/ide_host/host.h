@@ -189,7 +189,9 @@ class FileSystem {
   std::vector<char>* StreamImage(const OpenFile& f);
   int32_t DirectoryIdLocked(int16_t volume, const std::string& folder);
   void NoteWritten(const std::string& path);
+  // Records a write the system refused and fails the file's staged output.
   void NoteFailure(const std::string& path, int error);
+  void NoteFailureLocked(const std::string& path, const std::string& why);
 
   Host& host_;
   mutable std::mutex mutex_;

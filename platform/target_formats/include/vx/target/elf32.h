@@ -183,6 +183,9 @@ enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, 
 constexpr uint8_t SymbolInfo(uint8_t binding, uint8_t type) {
   return static_cast<uint8_t>(binding << 4 | (type & 0xF));
 }
+// A symbol's visibility, the low two bits of st_other: how far past its
+// own output module a definition is seen.
+enum : uint8_t { kStvDefault = 0, kStvInternal = 1, kStvHidden = 2, kStvProtected = 3 };
 
 // The file header, a section header and a program header as they lie in an
 // image of the given order, and back. The file header's numeric fields

@@ -191,6 +191,38 @@ inline const StopCase kStopCases[] = {
 // then wait to be ended.
 inline std::string SayReadyAndWait(const std::string& fifo) { return "write " + fifo + "\nready\n.\nhang\n"; }
 
+// A build stopped while a child process of the tool (a compiler driver's
+// assembler, the tool behind a wrapper) waits to write the tool's output
+// late; `childIgnoresStops` makes the child one that SIGTERM does not end.
+struct ToolTreeCase {
+  StopCase stop;
+  bool childIgnoresStops;
+};
+inline const ToolTreeCase kToolTreeCases[] = {
+    {{"SIGTERM while the compiler's child waits to write the object", SIGTERM, false, "cc"}, false},
+    {{"Ctrl-C while the linker's child, which ignores it, waits to write the program", SIGINT, true, "ld"}, true},
+};
+
+// The lines of a tool stand-in's script whose child process holds the FIFO
+// `go`, says "ready" on the FIFO `ready`, waits for a line on `go` and then
+// writes `output`.
+inline std::string ChildWritesLate(const std::string& ready, const std::string& go, const std::string& output,
+                                   bool ignoresStops) {
+  return "fork\n" + std::string(ignoresStops ? "ignore-stops\n" : "") + "hold " + go + "\nwrite " + ready +
+         "\nready\n.\nawait\nwrite " + output + "\nlate\n.\n";
+}
+
+// Whether a process still holds the FIFO `go` (made with mkfifo): a
+// writer's open finds a reader there. The one found is sent its line, so
+// that it goes on and ends.
+inline bool StillHeld(const std::string& go) {
+  int fd = ::open(go.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  [[maybe_unused]] ssize_t n = ::write(fd, "go\n", 3);
+  ::close(fd);
+  return true;
+}
+
 // Starts the driver in a process group of its own, waits until its tool
 // says it is ready on `fifo`, stops the build as `stop` says and answers
 // the driver's wait status (-1 when it could not start or said nothing).

@@ -84,6 +84,10 @@ class Project {
   // Null when the project has no C++ project object.
   virtual VcProject* Object() = 0;
   virtual bool SetSaved(bool saved) = 0;
+  // Why the last call failed when the cause was Visual Studio's rather than
+  // the project's (the error information a failed automation call leaves),
+  // empty otherwise.
+  virtual std::string LastError() { return {}; }
 };
 
 }  // namespace vx::vs

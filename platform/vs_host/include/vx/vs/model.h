@@ -105,6 +105,9 @@ class ProjectStore {
  public:
   virtual ~ProjectStore() = default;
   virtual bool Access(const std::function<bool(ProjectData&)>& use) = 0;
+  // Why the last Access failed when the store, not `use`, failed it (an
+  // instance file that cannot be read or written), empty otherwise.
+  virtual std::string LastError() const { return {}; }
 };
 
 // The automation objects over a store: one implementation for memory and
