@@ -219,10 +219,12 @@ bool Evaluate(Assembler& as, std::string_view directive, std::string_view text, 
 constexpr uint32_t kMaxStatementFill = 0x100'0000;
 
 // An alignment the object file can carry: a power of two (0 and 1 ask for
-// none) that fits in 32 bits and, when `pads`, whose padding from
-// `location` stays within what one statement may add. Each refusal names
-// the directive and the value, so that no alignment is cut or dropped
-// unseen. `written` names a value that does not fit.
+// none) that fits in 32 bits and, when `pads` (the padding is bytes the
+// section keeps), whose padding from `location` stays within what one
+// statement may add; padding in a section without contents (.bss) costs
+// nothing and need only keep the location within 32 bits. Each refusal
+// names the directive and the value, so that no alignment is cut or
+// dropped unseen. `written` names a value that does not fit.
 bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bool wide,
                        std::string_view written, bool pads, uint32_t location) {
   std::string name = Upper(directive);
@@ -235,11 +237,16 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
                 {name, static_cast<int32_t>(static_cast<uint32_t>(n))});
     return false;
   }
-  if (pads && n > 1) {
+  if (n > 1) {
     uint64_t padding = (n - location % n) % n;
-    if (padding > kMaxStatementFill) {
+    if (pads && padding > kMaxStatementFill) {
       ReportError(as, "%s directive alignment %d needs %d bytes of padding, more than the %d one statement may add",
                   {name, static_cast<int64_t>(n), static_cast<int64_t>(padding), kMaxStatementFill});
+      return false;
+    }
+    if (location + padding > 0xFFFF'FFFFu) {
+      ReportError(as, "%s directive alignment %d needs %d bytes of padding, past 4 GB",
+                  {name, static_cast<int64_t>(n), static_cast<int64_t>(padding)});
       return false;
     }
   }
@@ -610,6 +617,11 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
 void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
   if (n < 2) return;
   uint32_t count = (n - as.location % n) % n;
+  // Zero padding where nothing is kept only moves the location.
+  if (as.section != nullptr && !as.section->HasContents() && value == 0) {
+    EmitFill(as, count, 0);
+    return;
+  }
   std::vector<uint8_t> bytes(count, 0);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t k = i % unit;
@@ -657,7 +669,8 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
     wide = wide || written > 31;
     n = written < 1 || wide ? 1 : uint32_t{1} << written;
   }
-  if (!AlignmentAccepted(as, row.name, n, wide, shown, true, as.location)) return false;
+  if (!AlignmentAccepted(as, row.name, n, wide, shown, as.section->HasContents(), as.location))
+    return false;
   if (n < 2) return true;
   if (n > 16384)
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
@@ -683,10 +696,18 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   } else if (ops.size() > 1 && !Evaluate(as, name, ops[1], &value)) {
     return false;
   }
-  if (count < 0 || static_cast<int64_t>(count) * width > kMaxStatementFill) {
+  // Zeros in a section without contents (.bss) cost no bytes, however
+  // many: only what a section keeps is held to what one statement may add.
+  const bool kept = as.section->HasContents();
+  const uint64_t room = kept ? kMaxStatementFill : uint64_t{0xFFFF'FFFFu} - as.location;
+  if (count < 0 || static_cast<uint64_t>(count) * static_cast<uint64_t>(width) > room) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                {count, 0, kMaxStatementFill / width});
+                {count, 0, static_cast<int64_t>(room / static_cast<uint64_t>(width))});
     return false;
+  }
+  if (!kept && value == 0) {
+    EmitFill(as, static_cast<size_t>(count) * static_cast<size_t>(width), 0);
+    return true;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
   for (size_t i = 0; i < bytes.size(); i += static_cast<size_t>(width)) {
@@ -912,7 +933,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     // The padding goes into ".bss", where that section stands now.
     const Section* bss = FindSection(as, ".bss");
     uint32_t at = bss == nullptr ? 0 : bss == as.section ? as.location : bss->size;
-    if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops[2], true, at))
+    if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops[2], false, at))
       return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
@@ -949,7 +970,9 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   uint32_t where = as.location;
   EmitFill(as, static_cast<size_t>(size), 0);
   Section* bss = as.section;
-  if (saved != nullptr) {
+  // Back to the section the line was in; when that is ".bss" itself, its
+  // location stays past the new symbol, which a later one must not overlap.
+  if (saved != nullptr && saved != bss) {
     bss->size = std::max(bss->size, as.location);
     as.section = saved;
     as.location = savedLocation;

@@ -94,6 +94,15 @@ TEST_F(AsWrittenTest, ObjectsHoldWhatTheLinesSay) {
        R"(\] \.bss +NOBITS +0+ [0-9a-f]+ 00000f )"},
       {"an alignment of 2^31 for a common symbol", " .comm c,4,0x80000000\n",
        {"/usr/bin/powerpc-linux-gnu-readelf", "-sW"}, R"(80000000 +4 .* COM c\n)"},
+      // Zeros and padding in a section without contents cost no bytes,
+      // however many: 32 MB of .zero, a 1 GB .lcomm alignment after other
+      // .bss data.
+      {"32 MB of zeros in .bss", " .bss\n .long 0\n .zero 33554432\n", sections,
+       R"(\] \.bss +NOBITS +0+ [0-9a-f]+ 2000004 )"},
+      {"a large alignment after other .bss data", " .lcomm a,4\n .lcomm b,4,0x40000000\n", sections,
+       R"(\] \.bss +NOBITS +0+ [0-9a-f]+ 40000004 )"},
+      {"each .lcomm after the last", " .lcomm a,4\n .lcomm b,4,0x40000000\n .lcomm c,4,0x40000000\n",
+       sections, R"(\] \.bss +NOBITS +0+ [0-9a-f]+ 80000004 )"},
 
       // The base register of la, as of lwz, may be written as a number.
       {"la with a numbered base", " .text\n la 3,8(3)\n", code, R"(addi +r3,r3,8\n)"},
@@ -129,9 +138,12 @@ TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
       {" .data\n .long 1\n .p2alignl 28\n",
        "P2ALIGNL directive alignment 268435456 needs 268435452 bytes of padding, more than the 16777216 one statement "
        "may add"},
-      {" .lcomm a,4\n .lcomm b,4,0x40000000\n",
-       "LCOMM directive alignment 1073741824 needs 1073741820 bytes of padding, more than the 16777216 one statement "
-       "may add"},
+      // Zeros and padding cost nothing in .bss, but its size stays in 32 bits.
+      {" .bss\n .zero 0x7fffffff\n .zero 0x7fffffff\n .zero 2\n",
+       "Argument is out of range - Got 2, expected between 0 and 1"},
+      {" .lcomm a,4\n .lcomm b,4,0x40000000\n .lcomm c,4,0x40000000\n .lcomm d,4,0x40000000\n"
+       " .lcomm e,4,0x40000000\n",
+       "LCOMM directive alignment 1073741824 needs 1073741820 bytes of padding, past 4 GB"},
       // A section without contents holds zeros only: data that is not
       // zero would be lost without a word.
       {" .bss\n .long 0x12345678\n", "Attempt to store non-zero data in section .bss, which has no contents"},

@@ -214,7 +214,10 @@ void AttachReferences(Linker& lk, InputSection& sec) {
     for (LinkSymbol* s = from; s != nullptr && s->block == block; s = s->nextByAddress) {
       const LinkSymbol* tested = s;
       if (s->elfSymbol->st_size == 0 && !IsSectionSymbol(*s)) {
-        if (sec.keepWhole != 0 || s->baseSymbol == nullptr) continue;
+        // A label without a size that gave way to another file's
+        // definition holds none of the bytes after it: they belong to the
+        // symbols that follow, whose relocations must still be made.
+        if (sec.keepWhole != 0 || s->baseSymbol == nullptr || Superseded(*s->elfSymbol)) continue;
         tested = s->baseSymbol;
       }
       if (!Holds(*tested, off)) continue;
@@ -390,7 +393,9 @@ class Walker {
     MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
                     SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
                     " ", MapName(MemberNameOf(o)), "\r\n"});
-    if (SymType(*f.symbol) != kSttSection)
+    // The indent of a deep walk is long: it is made only for a symbol whose
+    // name other records carry, not for each symbol the map lists.
+    if (SymType(*f.symbol) != kSttSection && lk_.settings.generateLinkMap && SharesItsName(*rec))
       ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;

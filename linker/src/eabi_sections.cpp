@@ -264,6 +264,12 @@ bool HasFixedMeaning(const OutputSection& x) {
   return false;
 }
 
+OutputSection* FirstOfCode(Linker& lk, uint8_t code) {
+  for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
+    if (x->typeCode == code) return x;
+  return nullptr;
+}
+
 LcfRoot& CommandFileRoot(Linker& lk) {
   EabiState& e = lk.run.eabi;
   if (e.lcf == nullptr) e.lcf = NewRecords<LcfRoot>(lk);

@@ -82,6 +82,8 @@ OutputSection* FindEntrySection(Linker& lk);
 OutputSection* FindPlacedSection(Linker& lk, int32_t number);
 // The command-file root, made empty when no command file was read.
 LcfRoot& CommandFileRoot(Linker& lk);
+// The first output section of the link with section type code `code`, or null.
+OutputSection* FirstOfCode(Linker& lk, uint8_t code);
 // The command file's name as messages give it; empty when the link has none.
 const char* CommandFileName(const Linker& lk);
 

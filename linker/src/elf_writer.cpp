@@ -245,6 +245,13 @@ bool HasProgramHeader(const LinkSettings& s, const OutputSection& x) {
   return !s.partialLink && x.headerIndex != 0 && x.kind == kOutLoadable;
 }
 
+// An empty section loads nothing: it has a header slot reserved but no
+// segment, whose file offset could not agree with its address (a loader
+// refuses such a segment).
+bool HasSegment(const LinkSettings& s, const OutputSection& x) {
+  return HasProgramHeader(s, x) && x.phdr.p_memsz != 0;
+}
+
 void WriteProgramHeader(Linker& lk, const OutputSection& x, uint32_t type, uint32_t vaddr) {
   Elf32Phdr p = x.phdr;
   p.p_type = type;
@@ -268,7 +275,7 @@ std::vector<uint8_t> SegmentInfoBytes(Linker& lk) {
   uint32_t k = 0;
   for (int32_t i = 0; i < L.layoutCount; ++i) {
     const OutputSection& x = *L.layoutOrder[i];
-    if (x.headerIndex == 0 || x.kind != kOutLoadable) continue;
+    if (!HasSegment(lk.settings, x)) continue;
     if (x.ramBufferAddress != x.phdr.p_vaddr) {
       put(k, 1, x.shdr.sh_name, k + 1);
       put(k + 1, 0, x.shdr.sh_name, 0);
@@ -394,7 +401,7 @@ void GenerateOutput(Linker& lk) {
   uint32_t phnum = 0;
   for (int32_t i = 0; i < L.layoutCount; ++i) {
     const OutputSection& x = *L.layoutOrder[i];
-    if (HasProgramHeader(s, x)) phnum += x.ramBufferAddress != x.phdr.p_vaddr ? 2 : 1;
+    if (HasSegment(s, x)) phnum += x.ramBufferAddress != x.phdr.p_vaddr ? 2 : 1;
   }
   if (phnum > slots) InternalError(lk, kGen, __LINE__);
   h.e_phoff = phnum != 0 ? sizeof(Elf32Ehdr) : 0;
@@ -411,7 +418,7 @@ void GenerateOutput(Linker& lk) {
   OutRecord(lk, h, &SwapElfHeader);
   for (int32_t i = 0; i < L.layoutCount; ++i) {
     const OutputSection& x = *L.layoutOrder[i];
-    if (!HasProgramHeader(s, x)) continue;
+    if (!HasSegment(s, x)) continue;
     uint32_t type = x.suppressed != 0 ? 0 : x.phdr.p_type;
     if (x.ramBufferAddress != x.phdr.p_vaddr) {
       WriteProgramHeader(lk, x, type, x.ramBufferAddress);

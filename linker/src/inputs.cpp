@@ -245,9 +245,10 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
   o.nameSymbol = NameRecord(lk, f.displayName);
   o.size = size;
   o.image = bytes != nullptr ? reinterpret_cast<uint8_t*>(*bytes) : nullptr;
-  // Entry 0 unused, 1 the file's bytes, 2 the (empty) common list.
+  // Entry 0 unused, 1 the file's bytes, 2 the (empty) common list, 3
+  // room for a second section of commons.
   o.sectionCount = 2;
-  o.sections = NewRecords<InputSection>(lk, 3);
+  o.sections = NewRecords<InputSection>(lk, 4);
   InputSection& s = o.sections[1];
   s.name = ".BINARY";
   s.header = NewRecords<Elf32Shdr>(lk);
@@ -317,7 +318,9 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   const Elf32Ehdr& h = HeaderOf(src.image);
   auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
   o.sectionCount = h.e_shnum;
-  o.sections = NewRecords<InputSection>(lk, uint64_t{h.e_shnum} + 1);
+  // The common list is entry e_shnum; its commons are placed in up to two
+  // sections made after it (small and other ones).
+  o.sections = NewRecords<InputSection>(lk, uint64_t{h.e_shnum} + 2);
   auto fill = [&](uint32_t i) {
     InputSection& s = o.sections[i];
     s.header = &sh[i];
@@ -942,42 +945,109 @@ void SwapRelocations(Linker& lk, int32_t objectIndex) {
   }
 }
 
+namespace {
+
+// GNU ld's reading of a GCC object: a common of at most this many bytes
+// (its default -G) is small data, which the compiler may reach through
+// the small-data base register.
+constexpr uint32_t kSmallCommonBytes = 8;
+
+// The section the commons of an object were given heads its list with a
+// section symbol of its own, as a section read from the file does: a block
+// without one is headed by its first symbol, which would then take the
+// whole block's size and overlap the commons after it in the output's
+// symbol table.
+void AddCommonsSectionSymbol(Linker& lk, int32_t objectIndex, InputSection& s, uint16_t index) {
+  LinkSymbol* head = InsertSymbol(lk, s.name);
+  head->scope = objectIndex;
+  head->elfSymbol = NewRecords<Elf32Sym>(lk);
+  head->elfSymbol->st_info = kSttSection;
+  head->elfSymbol->st_shndx = index;
+  head->elfSymbol->st_name = head->index;
+  std::memset(head->compilerData, 0xFF, 4);
+  head->compilerData[5] = s.noCompilerData != 0 ? kCdKeepTogether : 0;
+  head->nextByAddress = s.firstSymbol;
+  head->prevByAddress = nullptr;
+  s.firstSymbol->prevByAddress = head;
+  s.firstSymbol = head;
+}
+
+// Makes entry `o.sectionCount` of the object's sections the zero-fill
+// section `name` that holds `commons` (in list order), one after another
+// at their alignments.
+void PlaceCommons(Linker& lk, int32_t i, const char* name, const std::vector<LinkSymbol*>& commons) {
+  ObjectFileEntry& o = lk.run.objects[i];
+  InputSection& s = o.sections[o.sectionCount];
+  s.name = name;
+  s.header = NewRecords<Elf32Shdr>(lk);
+  s.header->sh_type = kShtNobits;
+  s.header->sh_flags = kShfWrite | kShfAlloc;
+  s.header->sh_addralign = 4;
+  s.objectIndex = i;
+  s.sectionIndex = static_cast<int32_t>(o.sectionCount);
+  s.noCompilerData = o.hasCompilerData == 0 ? 1 : 0;
+  s.firstSymbol = s.insertCursor = nullptr;
+  uint16_t newIndex = static_cast<uint16_t>(o.sectionCount);
+  if (o.image != nullptr) HeaderOf(o.image).e_shnum = static_cast<uint16_t>(o.sectionCount + 1);
+  o.sectionCount += 1;
+  AssignInputSection(lk, i, s);
+  uint64_t size = 0;
+  LinkSymbol* last = nullptr;
+  for (LinkSymbol* c : commons) {
+    Elf32Sym& sym = *c->elfSymbol;
+    uint32_t align = sym.st_value == 0 ? 1 : sym.st_value;
+    if (align > s.header->sh_addralign) {
+      s.header->sh_addralign = align;
+      if (s.outputSection != nullptr && align > s.outputSection->shdr.sh_addralign)
+        s.outputSection->shdr.sh_addralign = align;
+    }
+    size = (size + align - 1) / align * align;
+    // A section larger than 32 bits can address is no object at all.
+    if (size + sym.st_size > 0xFFFFFFFFu) ReportCorruptInput(lk, ObjectFileName(lk, i));
+    sym.st_value = static_cast<uint32_t>(size);
+    sym.st_shndx = newIndex;
+    size += sym.st_size;
+    c->prevByAddress = last;
+    c->nextByAddress = nullptr;
+    if (last == nullptr)
+      s.firstSymbol = c;
+    else
+      last->nextByAddress = c;
+    last = c;
+  }
+  s.header->sh_size = static_cast<uint32_t>(size);
+  AddCommonsSectionSymbol(lk, i, s, newIndex);
+}
+
+}  // namespace
+
 void AllocateCommonSymbols(Linker& lk) {
   for (int32_t i = 0; i < lk.run.objectCount; ++i) {
     ObjectFileEntry& o = lk.run.objects[i];
     if (o.inputFile == nullptr || (o.inputFile->directiveFlags & kInputExcluded) != 0) continue;
     if (o.sections == nullptr) continue;
-    InputSection& s = o.sections[o.sectionCount];
-    if (s.firstSymbol == nullptr) continue;
-    s.name = ".bss";
-    s.header = NewRecords<Elf32Shdr>(lk);
-    s.header->sh_type = kShtNobits;
-    s.header->sh_flags = kShfWrite | kShfAlloc;
-    s.header->sh_addralign = 4;
-    s.objectIndex = i;
-    s.sectionIndex = static_cast<int32_t>(o.sectionCount);
-    uint16_t newIndex = static_cast<uint16_t>(o.sectionCount);
-    if (o.image != nullptr) HeaderOf(o.image).e_shnum = static_cast<uint16_t>(o.sectionCount + 1);
-    o.sectionCount += 1;
-    AssignInputSection(lk, i, s);
-    uint64_t size = 0;
-    for (LinkSymbol* c = s.firstSymbol; c != nullptr; c = c->nextByAddress) {
+    InputSection& list = o.sections[o.sectionCount];
+    if (list.firstSymbol == nullptr) continue;
+    // A common that gave way to a definition or a larger common elsewhere
+    // has no bytes of its own: the kept one stands for it.
+    // Small commons go where the link has small zero-fill data: a command
+    // file without ".sbss" keeps them all in ".bss".
+    const bool smallData = o.hasCompilerData == 0 && FirstOfCode(lk, kCodeSbss) != nullptr;
+    std::vector<LinkSymbol*> small, other;
+    for (LinkSymbol *c = list.firstSymbol, *next; c != nullptr; c = next) {
+      next = c->nextByAddress;
       Elf32Sym& sym = *c->elfSymbol;
-      uint32_t align = sym.st_value == 0 ? 1 : sym.st_value;
-      if (align > s.header->sh_addralign) {
-        s.header->sh_addralign = align;
-        if (s.outputSection != nullptr && align > s.outputSection->shdr.sh_addralign)
-          s.outputSection->shdr.sh_addralign = align;
+      if ((sym.st_other & kSymSuperseded) != 0) {
+        sym.st_value = 0;
+        c->prevByAddress = c->nextByAddress = nullptr;
+        continue;
       }
-      size = (size + align - 1) / align * align;
-      // A section larger than 32 bits can address is no object at all.
-      if (size + sym.st_size > 0xFFFFFFFFu) ReportCorruptInput(lk, ObjectFileName(lk, i));
-      sym.st_value = static_cast<uint32_t>(size);
-      sym.st_shndx = newIndex;
-      size += sym.st_size;
+      bool isSmall = smallData && sym.st_size <= kSmallCommonBytes;
+      (isSmall ? small : other).push_back(c);
     }
-    s.header->sh_size = static_cast<uint32_t>(size);
-    s.insertCursor = nullptr;
+    list.firstSymbol = list.insertCursor = nullptr;
+    if (!small.empty()) PlaceCommons(lk, i, ".sbss", small);
+    if (!other.empty()) PlaceCommons(lk, i, ".bss", other);
   }
 }
 

@@ -135,12 +135,6 @@ void CheckRegionFits(Linker& lk, const OutputSection& x, const MemoryRegion& r) 
   ++lk.run.layout.regionFaults;
 }
 
-OutputSection* FirstOfCode(Linker& lk, uint8_t code) {
-  for (OutputSection* x = CommandFileRoot(lk).sections; x != nullptr; x = x->next)
-    if (x->typeCode == code) return x;
-  return nullptr;
-}
-
 void GiveRegion(OutputSection* x, MemoryRegion* r) {
   if (x == nullptr) return;
   x->region = r;
@@ -299,14 +293,30 @@ void SizeSection(Linker& lk, OutputSection& x, bool zeroFill) {
   L.outputOffset = aligned;
   x.phdr.p_offset = x.shdr.sh_offset = L.outputOffset;
   LayOutSectionContents(lk, x);
+  const bool generatedData = !zeroFill && lk.settings.outputKind == kOutputApplication &&
+                             !lk.settings.partialLink && &x == lk.run.eabi.entrySection;
+  if (!zeroFill && x.suppressed == 0 && (x.phdr.p_filesz != 0 || generatedData) &&
+      !L.pendingGaps.empty()) {
+    // The gaps since the last section with file bytes become file bytes
+    // now that one follows them, and this section moves past them.
+    L.outputOffset -= pad;
+    for (OutputSection* g : L.pendingGaps) {
+      g->shdr.sh_offset = L.outputOffset;
+      g->phdr.p_filesz = g->phdr.p_memsz;
+      L.outputOffset += g->phdr.p_memsz;
+    }
+    L.pendingGaps.clear();
+    aligned = AlignUp(L.outputOffset, x.phdr.p_align);
+    pad = aligned - L.outputOffset;
+    L.outputOffset = aligned;
+    x.phdr.p_offset = x.shdr.sh_offset = L.outputOffset;
+  }
   if (zeroFill) {
     x.shdr.sh_size = x.phdr.p_filesz;
     x.phdr.p_filesz = 0;
   }
   CheckSmallDataSpan(lk, x, zeroFill);
-  if (!zeroFill && lk.settings.outputKind == kOutputApplication && !lk.settings.partialLink &&
-      &x == lk.run.eabi.entrySection)
-    SizeGeneratedData(lk, x);
+  if (generatedData) SizeGeneratedData(lk, x);
   if (x.suppressed != 0) {
     x.shdr.sh_offset = 0;
     if (zeroFill) x.shdr.sh_size = 0;
@@ -331,10 +341,12 @@ void SizeSection(Linker& lk, OutputSection& x, bool zeroFill) {
 }
 
 // A "." definition between output sections: the room it opens is file
-// content (the fill value) only between sections that have contents. Before
-// the first of them (a load address set at the top of SECTIONS) or after
-// the last, it only moves the address: the file neither starts with
-// gigabytes of fill nor ends with them.
+// content (the fill value) only between sections that have file bytes.
+// Before the first of them (a load address set at the top of SECTIONS) or
+// after the last (only empty or zero-fill sections follow, or dead-stripping
+// emptied them), it only moves the address: the file neither starts with
+// gigabytes of fill nor ends with them. Whether a section with bytes
+// follows is known only once it is sized, so the gap waits for it there.
 void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
   LayoutState& L = lk.run.layout;
   LayOutAssignmentSection(lk, x);
@@ -350,10 +362,13 @@ void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
     if (!past && o.phdr.p_filesz != 0) before = true;
     if (past) after = true;
   }
-  if (before && after) return;
+  // A ROM image keeps the gap where it is: the ROM addresses of the
+  // sections after it were counted past it as they were placed.
+  if (before && after && lk.settings.romImage) return;
   L.outputOffset -= x.phdr.p_filesz;
   x.phdr.p_filesz = 0;
   x.shdr.sh_offset = 0;
+  if (before && after) L.pendingGaps.push_back(&x);
 }
 
 void SizerFor(uint8_t kind, uint8_t code, void (*&sizer)(Linker&, OutputSection&), Linker& lk) {
@@ -754,6 +769,7 @@ void LayOutOutput(Linker& lk) {
     }
   L.outputOffset = AlignUp(L.outputOffset, 16);
   L.functionCount = 0;
+  L.pendingGaps.clear();
   for (int32_t i = 0; i < L.layoutCount; ++i) {
     OutputSection& x = *L.layoutOrder[i];
     PlaceSectionStart(lk, x);

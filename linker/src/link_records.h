@@ -527,6 +527,9 @@ struct LayoutState {
   // The exception index: its offsets in its section and the size of
   // "_eti_init_info".
   uint32_t indexStart, indexEnd, etiSize;
+  // The "." gaps between sections laid out since the last section with
+  // file bytes: they become file bytes only when another such follows.
+  std::vector<OutputSection*> pendingGaps;
   // Sections that did not fit their memory or ran past 4 GB, each named
   // as it was placed; the link stops once every one has been said.
   int32_t regionFaults;

@@ -112,13 +112,17 @@ void ReportLimitReached(Linker& lk) {
 }
 
 // A counted error of two formatted lines.
-void TwoLines(Linker& lk, int first, ArgSpan firstArgs, int second, ArgSpan secondArgs) {
+// `cause`, when not empty, follows the second line on a line of its own.
+void TwoLines(Linker& lk, int first, ArgSpan firstArgs, int second, ArgSpan secondArgs,
+              const char* cause = "") {
   if (lk.run.errorCount >= kErrorLimit) return ReportLimitReached(lk);
   char line1[kTextSize];
   char line2[kTextSize];
   FormatEntry(lk, line1, first, firstArgs);
   FormatEntry(lk, line2, second, secondArgs);
-  Report(lk, line1, line2, kLevelError);
+  std::string lines = line2;
+  if (cause != nullptr && *cause != '\0') lines.append("\r  ").append(cause);
+  Report(lk, line1, lines.c_str(), kLevelError);
   ++lk.run.errorCount;
 }
 
@@ -237,9 +241,9 @@ bool Defer(Kind kind, int n, MessageArgs args, int second = 0, MessageArgs secon
 
 // A counted error of two formatted lines.
 void ReportTwoLines(Linker& lk, int first, MessageArgs firstArgs, int second,
-                    MessageArgs secondArgs) {
-  if (!Defer(Kind::kTwoLines, first, firstArgs, second, secondArgs))
-    TwoLines(lk, first, Span(firstArgs), second, Span(secondArgs));
+                    MessageArgs secondArgs, const std::string& cause = {}) {
+  if (!Defer(Kind::kTwoLines, first, firstArgs, second, secondArgs, cause.c_str()))
+    TwoLines(lk, first, Span(firstArgs), second, Span(secondArgs), cause.c_str());
 }
 }  // namespace
 
@@ -262,7 +266,7 @@ void DeferredReports::Replay(Linker& lk) const {
     }
     const std::vector<MessageArg> args = DeferredReportsAccess::View(e.args);
     if (e.kind == Kind::kTwoLines)
-      TwoLines(lk, e.n, args, e.second, DeferredReportsAccess::View(e.secondArgs));
+      TwoLines(lk, e.n, args, e.second, DeferredReportsAccess::View(e.secondArgs), e.cause.c_str());
     else if (e.kind == Kind::kCounted)
       CountedError(lk, e.n, args, e.cause.c_str());
     else if (e.kind == Kind::kWarning)
@@ -427,9 +431,20 @@ void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
   ReportTwoLines(lk, kMsgMultiplyDefined, {symbol, "", file}, kMsgPreviouslyDefined, {earlierFile});
 }
 
+std::string PositionIndependentCause(std::string_view what) {
+  return std::string(what) +
+         " comes from position-independent code, which the linker does not build: compile with "
+         "-fno-pic.";
+}
+
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
                      const char* file) {
-  ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file});
+  // Only position-independent code names the table of addresses it reaches
+  // its data through; a link for the console never makes one.
+  constexpr char kOffsetTable[] = "_GLOBAL_OFFSET_TABLE_";
+  ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file},
+                 std::strcmp(symbol, kOffsetTable) == 0 ? PositionIndependentCause(kOffsetTable)
+                                                        : std::string());
 }
 
 void InternalError(Linker& lk, const char* module, int line) {

@@ -69,6 +69,9 @@ void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
                            const char* earlierFile);
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
                      const char* file);
+// Why `what` (a relocation or symbol name) has no place in a link: the one
+// text that names the compiler option to use instead.
+std::string PositionIndependentCause(std::string_view what);
 // An internal consistency failure: entry 51 with the module and line, abort 2.
 [[noreturn]] void InternalError(Linker& lk, const char* module, int line);
 // Aborts with code 1 (user break, nothing shown).

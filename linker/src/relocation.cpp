@@ -221,8 +221,7 @@ std::string UnsupportedRelocationCause(uint32_t type) {
   const std::string name(row->name);
   switch (row->origin) {
     case RelocationOrigin::kPositionIndependent:
-      return name + " comes from position-independent code, which the linker does not " +
-             "build: compile with -fno-pic.";
+      return PositionIndependentCause(name);
     case RelocationOrigin::kThreadLocal:
       return name + " addresses thread-local storage, which the linker does not lay out.";
     case RelocationOrigin::kDynamic:

@@ -474,6 +474,13 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
     return;
   }
   uint8_t code = InputSectionTypeOfName(s.name);
+  // A mark says something of its object whatever flags it carries (GCC
+  // marks an object whose nested functions need an executable stack with
+  // ".note.GNU-stack" flagged executable): it is passed over as a mark.
+  if (code == kCodeUnknown && OnlyMarksObject(s.name)) {
+    s.typeCode = code;
+    return;
+  }
   if (code == kCodeUnknown) {
     uint32_t f = h.sh_flags;
     if ((f & kShfCompressed) != 0) {

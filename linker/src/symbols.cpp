@@ -408,9 +408,13 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
       Elf32Sym& oldSym = *old->elfSymbol;
       uint8_t oldBind = SymBind(oldSym);
       bool newCommon = sym.st_shndx == kShnCommon, oldCommon = oldSym.st_shndx == kShnCommon;
-      if (GivesWay(oldBind)) {
+      // A GNU unique definition is kept over a common, but beside a strong
+      // definition of its name it is a duplicate, as GNU ld has it.
+      if (oldBind == kStbWeak) {
         oldSym.st_other |= kSymSuperseded;
-      } else if (oldBind == kStbGlobal) {
+      } else if (oldBind == kStbGnuUnique && newCommon) {
+        superseded = true;
+      } else if (oldBind == kStbGlobal || oldBind == kStbGnuUnique) {
         if (newCommon && oldCommon) {
           // A common symbol's value is its alignment: both keep the larger.
           if (sym.st_size > oldSym.st_size) oldSym.st_size = sym.st_size;
@@ -435,7 +439,19 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
     // the object's definition is entered beside it.
   } else if (GivesWay(bind)) {
     LinkSymbol* old = earlier();
-    if (old != nullptr && RecordBindsAcrossFiles(*old)) superseded = true;
+    if (old != nullptr && RecordBindsAcrossFiles(*old)) {
+      const Elf32Sym& oldSym = *old->elfSymbol;
+      const uint8_t oldBind = SymBind(oldSym);
+      if (bind == kStbGnuUnique && (oldBind == kStbWeak || oldSym.st_shndx == kShnCommon)) {
+        // A unique definition takes the place of a weak one or a common, as
+        // a strong one does.
+        old->elfSymbol->st_other |= kSymSuperseded;
+      } else if (bind == kStbGnuUnique && oldBind == kStbGlobal && o.archiveMember == nullptr) {
+        ReportMultiplyDefined(lk, name, thisFile, FileOfRecord(lk, *old));
+      } else {
+        superseded = true;
+      }
+    }
   }
 
   LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash);

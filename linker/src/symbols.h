@@ -53,6 +53,11 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& symbol);
 // Lists in the map every superseded record of `symbol`'s name, each line
 // opened by `prefix` (the walk's indentation and level).
 void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix);
+// Whether another record carries the symbol's name (only then can it have
+// duplicates to list): known without a lookup.
+inline bool SharesItsName(const LinkSymbol& symbol) {
+  return symbol.nextSameName != nullptr || symbol.hasNewer != 0;
+}
 // The driver's entry lookup.
 LinkSymbol* LookupEntrySymbol(Linker& lk, const char* name);
 

@@ -145,20 +145,22 @@ weaklater: blr
 constexpr char kUnique[] = ".globl shared\n .type shared,@gnu_unique_object";
 
 // GCC gives a template's static member, defined in every file that uses
-// it, the GNU unique binding: it stands in several files as a weak
-// definition does, the first kept and the others giving way, without a
-// multiple-definition error; a global definition wins over it as over a
-// weak one.
+// it, the GNU unique binding: the definitions of several files are joined
+// without a multiple-definition error, the first kept and the others giving
+// way, and a weak definition gives way to it; beside a global definition of
+// its name it is a duplicate in either order, as GNU ld has it.
 TEST_F(Binding, UniqueDefinitionsAreJoinedAsWeakOnes) {
   const struct {
     const char* first;   // the binding directive of a.o's definition
     const char* second;  // b.o's
     std::vector<std::pair<std::string, bool>> records;  // newest first
+    bool duplicate;
   } cases[] = {
-      {kUnique, kUnique, {{"b.o", true}, {"a.o", false}}},
-      {kUnique, ".globl shared", {{"b.o", false}, {"a.o", true}}},
-      {".globl shared", kUnique, {{"b.o", true}, {"a.o", false}}},
-      {".weak shared", kUnique, {{"b.o", true}, {"a.o", false}}},
+      {kUnique, kUnique, {{"b.o", true}, {"a.o", false}}, false},
+      {kUnique, ".globl shared", {{"b.o", false}, {"a.o", false}}, true},
+      {".globl shared", kUnique, {{"b.o", false}, {"a.o", false}}, true},
+      {".weak shared", kUnique, {{"b.o", false}, {"a.o", true}}, false},
+      {kUnique, ".weak shared", {{"b.o", true}, {"a.o", false}}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.second);
@@ -176,6 +178,11 @@ TEST_F(Binding, UniqueDefinitionsAreJoinedAsWeakOnes) {
       bound = s != nullptr ? s->scope : -1;
     });
     EXPECT_EQ(records, c.records);
+    if (c.duplicate) {
+      EXPECT_EQ(Lines(), std::vector<std::string>{
+                             "multiply-defined: 'shared' in b.o | Previously defined in a.o"});
+      continue;
+    }
     // b.o's own reference binds to the definition that was kept.
     EXPECT_EQ(bound, c.records[0].second ? 0 : 1);
     EXPECT_EQ(Lines(), std::vector<std::string>{});
@@ -311,19 +318,34 @@ s:      .long   3
   });
 }
 
+// A GCC object's commons of more than 8 bytes go into ".bss", each at its
+// alignment after the one before; those of at most 8 bytes, small data
+// that code may reach through the small-data base, into ".sbss" as GNU ld
+// places them. Each section is headed by a section symbol of its own.
 TEST_F(Binding, CommonAllocationAlignsEachSymbol) {
-  AddStub(Asm("commons", ".comm three, 3, 1\n.comm eight, 4, 8\n.comm two, 2, 0\n"));
+  AddStub(Asm("commons", ".comm three, 11, 1\n.comm small, 4, 4\n.comm eight, 12, 8\n"
+                         ".comm two, 10, 2\n"));
   Link([](Linker& lk) {
-    std::map<std::string, uint32_t> at;
     ObjectFileEntry& o = lk.run.objects[0];
+    auto placed = [&](InputSection& sec, uint32_t index) {
+      std::map<std::string, uint32_t> at;
+      for (LinkSymbol* s = sec.firstSymbol; s != nullptr; s = s->nextByAddress) {
+        at[s->name] = s->elfSymbol->st_value;
+        EXPECT_EQ(s->elfSymbol->st_shndx, index);
+      }
+      return at;
+    };
+    InputSection& sbss = o.sections[o.sectionCount - 2];
+    EXPECT_STREQ(sbss.name, ".sbss");
+    EXPECT_EQ(placed(sbss, o.sectionCount - 2),
+              (std::map<std::string, uint32_t>{{".sbss", 0}, {"small", 0}}));
+    ASSERT_NE(sbss.outputSection, nullptr);
+    EXPECT_STREQ(sbss.outputSection->name, ".sbss");
     InputSection& bss = o.sections[o.sectionCount - 1];
     EXPECT_STREQ(bss.name, ".bss");
-    for (LinkSymbol* s = bss.firstSymbol; s != nullptr; s = s->nextByAddress) {
-      at[s->name] = s->elfSymbol->st_value;
-      EXPECT_EQ(s->elfSymbol->st_shndx, o.sectionCount - 1);
-    }
-    EXPECT_EQ(at, (std::map<std::string, uint32_t>{{"three", 0}, {"eight", 8}, {"two", 12}}));
-    EXPECT_EQ(bss.header->sh_size, 14u);
+    EXPECT_EQ(placed(bss, o.sectionCount - 1),
+              (std::map<std::string, uint32_t>{{".bss", 0}, {"three", 0}, {"eight", 16}, {"two", 28}}));
+    EXPECT_EQ(bss.header->sh_size, 38u);
     EXPECT_EQ(bss.header->sh_addralign, 8u);
     ASSERT_NE(bss.outputSection, nullptr);
     EXPECT_STREQ(bss.outputSection->name, ".bss");

@@ -22,11 +22,14 @@
 // ru_maxrss). --vxld names another vxld binary (an older build, say) in
 // place of the one beside this program.
 //
-// The map's cost is also given as a ratio: the time the map adds to vxld's
-// link (the median with the map less the median without) over the time it
-// takes to write the map's bytes alone, in the pieces the linker writes
-// (the median of --runs writes of the same bytes to a file in the same
-// folder), so that the formatting of the map, not the disk, is measured.
+// The map's cost is also given as a ratio: the whole time the map adds to
+// vxld's link (the median with the map less the median without) over the
+// time it takes to write the map's bytes alone, in the pieces the linker
+// writes (the median of --runs writes of the same bytes to a file in the
+// same folder). Each link with a map also drops the map of the run before
+// it, which it replaces, so each timed write drops its file too: both
+// sides pay for one map written and one let go, and what the ratio shows
+// beyond that is what making the map costs the link.
 //
 // With VXLD_BENCH_KEEP set in the environment the project folders (objects
 // and outputs) are kept and named, so that outputs of two builds of the
@@ -115,7 +118,8 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
 }
 
 // The median time of `runs` writes of `bytes` to `path`, in 256 KB pieces
-// as the linker writes its map, each flushed to the file system; negative
+// as the linker writes its map, each flushed to the file system, and of
+// removing the file again (a link's map replaces the last one's); negative
 // when the file cannot be written.
 double WriteTime(const std::string& bytes, const std::string& path, int runs) {
   std::vector<double> times;
@@ -130,9 +134,9 @@ double WriteTime(const std::string& bytes, const std::string& path, int runs) {
       ok = std::fwrite(bytes.data() + at, 1, std::min(kPiece, bytes.size() - at), f) ==
            std::min(kPiece, bytes.size() - at);
     ok = std::fclose(f) == 0 && ok;
+    ok = std::remove(path.c_str()) == 0 && ok;
     if (!ok) return -1;
     times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    std::remove(path.c_str());
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];

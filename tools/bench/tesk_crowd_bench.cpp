@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench_process.h"
+#include "vx/output_file.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ bool BackToRest(pid_t pid, long threads) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vx::files::CloseStandardOutputAtExit("vxteskcrowd_bench");
   if (vx::bench::AsksForHelp(argc, argv)) {
     std::printf("usage: vxteskcrowd_bench [--clients N] [--crowds N] [--tesk PATH]\n");
     return 0;

@@ -334,6 +334,27 @@ bool OutputFile::Write(const void* data, size_t size) {
   return true;
 }
 
+namespace {
+
+// Puts the complete file `from` in the place of `to`; 0 or the error. An
+// earlier regular file there is exchanged with the new one in one step and
+// then removed, rather than renamed over: ext4 (auto_da_alloc) gives a file
+// renamed over another its disk blocks and starts writing it there and
+// then, which for a large output (a link map of hundreds of megabytes)
+// costs about as long again as writing its bytes did.
+int PutInPlace(const char* from, const char* to) {
+  struct stat st {};
+  if (::lstat(to, &st) == 0 && S_ISREG(st.st_mode) &&
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
+    // `from` now names the earlier bytes.
+    ::unlink(from);
+    return 0;
+  }
+  return ::rename(from, to) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 bool OutputFile::Commit() {
   if (fd_ < 0) {
     Fail(EBADF);
@@ -370,7 +391,9 @@ bool OutputFile::Commit() {
   const int keep = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (::close(fd) != 0) Fail(errno);
   if (!unnamed_) {
-    if (problem_.empty() && ::rename(writing_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (problem_.empty()) {
+      if (int error = PutInPlace(writing_.c_str(), target_.c_str()); error != 0) Fail(error);
+    }
     if (!problem_.empty()) ::unlink(writing_.c_str());
   }
   if (keep >= 0) ::close(keep);

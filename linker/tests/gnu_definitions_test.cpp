@@ -1,0 +1,258 @@
+// GNU as objects whose definitions meet others of their name or take no
+// bytes: weak labels without a size, commons beside definitions, small
+// commons reached through the small-data base, GNU unique definitions,
+// empty sections after a gap. Each program runs under qemu-ppc as GNU ld's
+// link of the same objects does, and GNU readelf reads what vxld wrote.
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "link_inputs_fixture.h"
+
+namespace vx::linker {
+namespace {
+
+using testing::WholeLinks;
+
+constexpr char kQemuPpc[] = "/usr/bin/qemu-ppc";
+
+// The program leaves with what `main_fn` returns; r13 is the small-data
+// base, as an EABI start-up code sets it.
+constexpr char kSdaStart[] =
+    " .text\n .globl __start\n .type __start,@function\n"
+    "__start: lis 13,_SDA_BASE_@ha\n addi 13,13,_SDA_BASE_@l\n bl main_fn\n li 0,1\n sc\n"
+    " .size __start,.-__start\n";
+
+// Every section on a page of its own, as a Linux loader wants.
+constexpr char kPagePerSection[] =
+    "MEMORY { ram : origin = 0x10000000, length = 0x4000000 }\n"
+    "SECTIONS {\n"
+    "  GROUP : {\n"
+    "    .text ALIGN(0x1000) : {}\n"
+    "    .data ALIGN(0x1000) : {}\n"
+    "    .sdata ALIGN(0x1000) : {}\n"
+    "    .sbss ALIGN(0x1000) : {}\n"
+    "    .bss ALIGN(0x1000) : {}\n"
+    "  } > ram\n"
+    "}\n";
+
+class GnuDefinitions : public WholeLinks {
+ protected:
+  // Assembles the sources (name, text) and adds them in order after the
+  // start-up code.
+  std::vector<std::string> Objects(const std::vector<std::pair<std::string, std::string>>& sources) {
+    std::vector<std::string> objects{Asm("start", kSdaStart)};
+    for (const auto& [name, text] : sources) objects.push_back(Asm(name, text));
+    return objects;
+  }
+  // The status GNU ld's link of `objects` ends with under qemu-ppc.
+  int GnuStatus(const std::vector<std::string>& objects) {
+    std::vector<std::string> args{testing::kGnuLd, "-e", "__start", "-o", scratch_ / "gnu.elf"};
+    args.insert(args.end(), objects.begin(), objects.end());
+    testing::RunTool(scratch_, args);
+    return vx::testing::RunProgram({kQemuPpc, scratch_ / "gnu.elf"}, scratch_.path()).exitCode;
+  }
+  // vxld's link of `objects` under `commandFile`; the request's answer.
+  int32_t LinkObjects(const std::vector<std::string>& objects, const std::string& commandFile) {
+    host_.project().files.clear();
+    panels_.linker.useCommandFile = 0;
+    for (const std::string& o : objects) AddStub(o);
+    AddCommandFile(commandFile);
+    return LinkAll();
+  }
+  int VxldStatus() {
+    std::filesystem::permissions(Out("app.elf"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    return vx::testing::RunProgram({kQemuPpc, Out("app.elf")}, scratch_.path()).exitCode;
+  }
+  // "size name" of each symbol readelf lists with a value in a section.
+  std::vector<std::string> SymbolSizes(const std::vector<std::string>& names) {
+    std::string text = Tool({testing::kGnuReadelf, "-s", "-W"});
+    std::vector<std::string> out;
+    for (const std::string& n : names) {
+      std::smatch m;
+      std::regex row("\\d+: ([0-9a-f]{8})\\s+(\\d+) .* " + n + "\n");
+      out.push_back(std::regex_search(text, m, row) ? m[1].str() + " " + m[2].str() + " " + n
+                                                   : "missing " + n);
+    }
+    return out;
+  }
+};
+
+// A weak label without a size that another file's strong definition
+// replaces holds none of the code after it: the function that follows
+// it keeps its relocations. Commons that a definition or another common
+// supersedes take no bytes and are no duplicates, in either link order. A
+// common of at most 8 bytes is small data, reached through r13 as GNU ld
+// places it. An object that marks its stack executable links as one
+// that does not.
+TEST_F(GnuDefinitions, ProgramsRunAsGnuLdsLinkInEveryOrder) {
+  if (!std::filesystem::exists(kQemuPpc)) GTEST_SKIP() << "qemu-ppc is not installed";
+  const std::pair<std::string, std::string> weakFirst{
+      "weak", " .text\n .weak g\ng: li 3,1\n blr\n"
+              " .globl callg\ncallg: lis 9,v@ha\n lwz 3,v@l(9)\n blr\n"};
+  const std::pair<std::string, std::string> strong{
+      "strong", " .text\n .globl g\n .type g,@function\ng: li 3,2\n blr\n .size g,.-g\n"
+                " .globl main_fn\n .type main_fn,@function\n"
+                "main_fn: mflr 0\n stwu 1,-16(1)\n stw 0,20(1)\n bl callg\n"
+                " lwz 0,20(1)\n mtlr 0\n addi 1,1,16\n blr\n .size main_fn,.-main_fn\n"
+                " .data\n .globl v\nv: .long 99\n"};
+  const std::pair<std::string, std::string> commons{
+      "commons", " .comm c,4,4\n .comm d,4,4\n .comm e,16,4\n"
+                 " .text\n .globl main_fn\nmain_fn: lis 9,d@ha\n lwz 3,d@l(9)\n"
+                 " lis 9,c@ha\n lwz 4,c@l(9)\n add 3,3,4\n lis 9,e+12@ha\n lwz 4,e+12@l(9)\n"
+                 " add 3,3,4\n blr\n"};
+  const std::pair<std::string, std::string> defines{
+      "defines", " .data\n .globl d\n .type d,@object\nd: .long 5\n .size d,4\n"
+                 " .globl e\n .type e,@object\ne: .long 0,0,0,7\n .size e,16\n"};
+  const std::pair<std::string, std::string> smallCommon{
+      "small", " .comm s,4,4\n .comm big,16,4\n"
+               " .text\n .globl main_fn\nmain_fn: li 4,33\n stw 4,s@sda21(0)\n"
+               " lwz 3,s@sda21(0)\n lis 9,big+4@ha\n stw 4,big+4@l(9)\n lwz 4,big+4@l(9)\n"
+               " add 3,3,4\n blr\n"};
+  const std::pair<std::string, std::string> markedStack{
+      "stack", " .text\n .globl main_fn\nmain_fn: li 3,17\n blr\n"
+               " .section .note.GNU-stack,\"x\",@progbits\n"};
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> sources;
+  } cases[] = {
+      {"weak label before its strong rival", {weakFirst, strong}},
+      {"weak label after its strong rival", {strong, weakFirst}},
+      {"commons before their definitions", {commons, defines}},
+      {"commons after their definitions", {defines, commons}},
+      {"small common", {smallCommon}},
+      {"executable stack mark", {markedStack}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> objects = Objects(c.sources);
+    const int expected = GnuStatus(objects);
+    ASSERT_EQ(LinkObjects(objects, kPagePerSection), 0) << ::testing::PrintToString(Lines());
+    EXPECT_EQ(Lines(), std::vector<std::string>{});
+    EXPECT_EQ(VxldStatus(), expected);
+  }
+}
+
+// Commons keep their own sizes in the output's symbol table, in whichever
+// file each was kept, so no two of them overlap there.
+TEST_F(GnuDefinitions, CommonsKeepTheirSizesInTheSymbolTable) {
+  const std::vector<std::string> objects =
+      Objects({{"st", " .comm s,4,4\n .comm t,4,4\n .text\n .globl main_fn\n"
+                      "main_fn: lis 9,s@ha\n lwz 3,s@l(9)\n lis 9,t@ha\n lwz 4,t@l(9)\n blr\n"},
+               {"ts", " .comm t,4,4\n .comm s,4,4\n .comm u,12,8\n .text\n .globl use_u\n"
+                      "use_u: lis 9,u@ha\n lwz 3,u@l(9)\n blr\n"}});
+  ASSERT_EQ(LinkObjects(objects, kPagePerSection), 0) << ::testing::PrintToString(Lines());
+  const std::vector<std::string> rows = SymbolSizes({"s", "t"});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].substr(9), "4 s");
+  EXPECT_EQ(rows[1].substr(9), "4 t");
+  EXPECT_NE(rows[0].substr(0, 8), rows[1].substr(0, 8));
+}
+
+// A GNU unique definition beside a strong one of its name is a duplicate
+// in either order, as GNU ld has it; beside a common or a weak one (both
+// of 8 bytes here) it is the one kept.
+TEST_F(GnuDefinitions, AUniqueDefinitionBesideAStrongOneIsADuplicate) {
+  const std::string unique = Asm("unique", " .data\n .globl x\n .type x,@gnu_unique_object\n"
+                                           "x: .long 1\n .size x,4\n");
+  const std::string strong = Asm("strongx", " .data\n .globl x\n .type x,@object\n"
+                                            "x: .long 2\n .size x,4\n");
+  const std::string common = Asm("commonx", " .comm x,8,4\n");
+  const std::string weak = Asm("weakx", " .data\n .weak x\n .type x,@object\n"
+                                        "x: .long 3,3\n .size x,8\n");
+  const std::string start = Asm("use", " .text\n .globl __start\n__start: lis 3,x@ha\n"
+                                       " lwz 3,x@l(3)\n li 0,1\n sc\n");
+  const struct {
+    const char* name;
+    std::vector<std::string> objects;
+    std::string duplicate;  // the file named first, "" when the link succeeds
+  } cases[] = {
+      {"unique first", {start, unique, strong}, "strongx.o"},
+      {"strong first", {start, strong, unique}, "unique.o"},
+      {"common first", {start, common, unique}, ""},
+      {"unique before a common", {start, unique, common}, ""},
+      {"weak first", {start, weak, unique}, ""},
+      {"unique before a weak one", {start, unique, weak}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.project().files.clear();
+    panels_.linker.useCommandFile = 0;
+    for (const std::string& o : c.objects) AddStub(o);
+    const int32_t result = LinkAll();
+    if (c.duplicate.empty()) {
+      EXPECT_EQ(result, 0) << ::testing::PrintToString(Lines());
+      EXPECT_EQ(SymbolSizes({"x"}).front().substr(9), "4 x");
+      continue;
+    }
+    EXPECT_NE(result, 0);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("multiply-defined: 'x'"), std::string::npos) << lines.front();
+    EXPECT_NE(lines.front().find(c.duplicate), std::string::npos) << lines.front();
+  }
+}
+
+// A "." gap that only empty sections follow opens no file bytes, and an
+// empty section has no segment: each segment's offset agrees with its
+// address, and the program runs.
+TEST_F(GnuDefinitions, AGapBeforeOnlyEmptySectionsCostsNoFileBytes) {
+  if (!std::filesystem::exists(kQemuPpc)) GTEST_SKIP() << "qemu-ppc is not installed";
+  const std::vector<std::string> objects = Objects(
+      {{"code", " .text\n .globl main_fn\nmain_fn: li 3,42\n blr\n .data\n .section .sdata,\"aw\"\n"}});
+  ASSERT_EQ(LinkObjects(objects, "MEMORY { ram : origin = 0x10000000, length = 0x20000000 }\n"
+                                 "SECTIONS { GROUP : {\n"
+                                 "  .text ALIGN(0x1000) : {}\n"
+                                 "  . = 0x11900000;\n"
+                                 "  .data ALIGN(0x1000) : {}\n"
+                                 "  .sdata ALIGN(0x1000) : {}\n"
+                                 "  .bss ALIGN(0x1000) : {}\n"
+                                 "} > ram }\n"),
+            0)
+      << ::testing::PrintToString(Lines());
+  EXPECT_LT(std::filesystem::file_size(Out("app.elf")), 0x10000u);
+  const std::string segments = Tool({testing::kGnuReadelf, "-l", "-W"});
+  std::regex load(R"(LOAD\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+[RWE ]+\s+0x([0-9a-f]+))");
+  int count = 0;
+  for (std::sregex_iterator i(segments.begin(), segments.end(), load), end; i != end; ++i) {
+    const uint32_t offset = testing::Hex((*i)[1]), address = testing::Hex((*i)[2]);
+    const uint32_t memory = testing::Hex((*i)[4]), align = testing::Hex((*i)[5]);
+    EXPECT_NE(memory, 0u) << i->str();
+    EXPECT_EQ(offset % align, address % align) << i->str();
+    ++count;
+  }
+  EXPECT_GE(count, 1) << segments;
+  EXPECT_EQ(VxldStatus(), 42);
+}
+
+// Zero-fill data takes no file bytes however large (32 MB of .zero in
+// .bss) or however far its alignment puts it; objects of position-
+// independent code name the option that makes them fit the link.
+TEST_F(GnuDefinitions, LargeZeroFillCostsNoBytesAndPicNamesTheCure) {
+  if (!std::filesystem::exists(kQemuPpc)) GTEST_SKIP() << "qemu-ppc is not installed";
+  const std::vector<std::string> objects = Objects(
+      {{"zero", " .section .bss\n .type big,@object\nbig: .zero 33554432\n .size big,33554432\n"
+                " .lcomm far,4,0x1000000\n"
+                " .text\n .globl main_fn\nmain_fn: lis 9,big+33554428@ha\n li 3,40\n"
+                " stw 3,big+33554428@l(9)\n lwz 3,big+33554428@l(9)\n"
+                " lis 9,far@ha\n li 4,2\n stw 4,far@l(9)\n lwz 4,far@l(9)\n add 3,3,4\n blr\n"}});
+  ASSERT_EQ(LinkObjects(objects, kPagePerSection), 0) << ::testing::PrintToString(Lines());
+  EXPECT_LT(std::filesystem::file_size(Out("app.elf")), 0x10000u);
+  EXPECT_EQ(VxldStatus(), 42);
+
+  host_.project().files.clear();
+  panels_.linker.useCommandFile = 0;
+  AddStub(Asm("pic", " .text\n .globl __start\n__start: lis 30,_GLOBAL_OFFSET_TABLE_@ha\n"
+                     " addi 30,30,_GLOBAL_OFFSET_TABLE_@l\n blr\n"));
+  EXPECT_NE(LinkAll(), 0);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("undefined: '_GLOBAL_OFFSET_TABLE_'"), std::string::npos)
+      << lines.front();
+  EXPECT_NE(lines.front().find("compile with -fno-pic"), std::string::npos) << lines.front();
+}
+
+}  // namespace
+}  // namespace vx::linker
