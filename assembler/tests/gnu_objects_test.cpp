@@ -184,6 +184,8 @@ TEST_F(WideValues, AreRefusedWhereverTheyAreUsed) {
       {" .rept 0x10000*0x10000+1\n nop\n .endr\n", "REPT directive value 0x10000*0x10000+1 does not fit in 32 bits"},
       {" .fill 2, 4, 0xFFFFFFFF+1\n", "FILL directive value 0xFFFFFFFF+1 does not fit in 32 bits"},
       {" .if 1<<32\n .long 5\n .endif\n", "IF directive value 1<<32 does not fit in 32 bits"},
+      {" .org 0x10000*0x10000+4\n", "ORG directive value 0x10000*0x10000+4 does not fit in 32 bits"},
+      {"f: nop\n .size f, 4<<31\n", "SIZE directive value 4<<31 does not fit in 32 bits"},
       {" li r3,1<<32\n", "Argument 1<<32 does not fit in 32 bits"},
       {" li r3,4294967296\n", "Argument 4294967296 does not fit in 32 bits"},
   };
