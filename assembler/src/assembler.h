@@ -99,6 +99,10 @@ struct Symbol {
   int32_t definitionLine = -1;
   uint32_t size = 0;
   uint32_t alignment = 0;
+  // An equate's value in 64 bits, as the text computed it (INT64_MAX past
+  // them): one that does not fit 32 bits is refused where it is stored.
+  bool hasExact = false;
+  int64_t exact = 0;
   uint8_t type = 0;          // ELF symbol type from `.type`
   uint8_t visibility = 0;    // ELF visibility from `.hidden`, `.protected`, `.internal`
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
@@ -160,6 +164,9 @@ struct Section {
            (kind == kUserSection && userType == vx::target::kShtNobits);
   }
   bool HasContents() const { return !NoBits() && kind != kAbsoluteSection; }
+  // Its entries may be merged with equal ones by the link, which moves
+  // what lies around them.
+  bool Merged() const { return kind == kUserSection && (userFlags & vx::target::kShfMerge) != 0; }
 };
 
 // One statement cut into its fields.
@@ -314,8 +321,10 @@ struct Assembler {
   // a name outside them is no register, without a lookup.
   std::array<uint32_t, 26> registerShapes{};
 
-  // Sections in creation order (the object lists them newest first).
+  // Sections in creation order (the object lists them newest first), and
+  // by name: a compiler's output may hold tens of thousands.
   std::deque<Section> sections;
+  std::unordered_map<std::string, Section*> sectionsByName;
 
   // Option save stack of `.option ... on/off/reset`.
   struct SavedOption {

@@ -200,25 +200,17 @@ void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t a
   SwitchSection(as, *s);
 }
 
-// `wide`, when asked for, tells whether a number of the text passed 32 bits.
-bool Evaluate(Assembler& as, std::string_view text, int32_t* value, bool* wide = nullptr) {
+// The absolute value of a directive's operand. A value that passed 32 bits
+// is refused naming the directive, unless `wide` is asked for: an
+// alignment names such a value its own way.
+bool Evaluate(Assembler& as, std::string_view directive, std::string_view text, int32_t* value,
+              bool* wide = nullptr) {
   ExprValue v;
   EvalStatus st = EvaluateExpression(as, text, &v, UnknownMode::kError, true);
   *value = v.value;
+  if (st != EvalStatus::kFinal) return false;
   if (wide != nullptr) *wide = v.wideNumber;
-  return st == EvalStatus::kFinal;
-}
-
-// A number that must fit in 32 bits: one written wider is refused naming
-// the directive, never cut.
-bool EvaluateWord(Assembler& as, std::string_view directive, std::string_view text,
-                  int32_t* value) {
-  bool wide = false;
-  if (!Evaluate(as, text, value, &wide)) return false;
-  if (wide) {
-    ReportError(as, "%s directive value %s does not fit in 32 bits", {Upper(directive), text});
-    return false;
-  }
+  else if (!DirectiveValueFits(as, directive, text, v)) return false;
   return true;
 }
 
@@ -317,7 +309,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   uint32_t entrySize = 0;
   if ((flags & kShfMerge) && ops.size() > next) {
     int32_t v = 0;
-    if (!Evaluate(as, ops[next++], &v)) return false;
+    if (!Evaluate(as, "section", ops[next++], &v)) return false;
     entrySize = static_cast<uint32_t>(v);
   }
   // An array section's entries are addresses.
@@ -403,7 +395,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   int32_t v = 0;
   if (ops.size() > 1 && !ops[1].empty()) {
     bool wide = false;
-    if (!Evaluate(as, ops[1], &v, &wide)) return false;
+    if (!Evaluate(as, "section", ops[1], &v, &wide)) return false;
     alignment = static_cast<uint32_t>(v);
     // Zero is the object file's "no alignment"; anything else that is not
     // a power of two no linker can honour.
@@ -438,7 +430,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       type = nobits ? kShtNobits : kShtProgbits;
       flags = ff == 0 ? kWriteAlloc : ff;
     } else {
-      if (!Evaluate(as, t, &v)) return false;
+      if (!Evaluate(as, "section", t, &v)) return false;
       type = static_cast<uint32_t>(v);
     }
   }
@@ -447,7 +439,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       ReportError(as, "SECTION directive supports expr_type or type with flags but not both");
       return false;
     }
-    if (!Evaluate(as, ops[3], &v)) return false;
+    if (!Evaluate(as, "section", ops[3], &v)) return false;
     flags = static_cast<uint32_t>(v);
   }
   Section* s = FindSection(as, name);
@@ -507,7 +499,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     std::string_view fieldWidth, fieldValue;
     if (BitFieldParts(text, &fieldWidth, &fieldValue)) {
       int32_t w = 0;
-      if (!EvaluateWord(as, row.name, fieldWidth, &w)) return false;
+      if (!Evaluate(as, row.name, fieldWidth, &w)) return false;
       if (w < 1 || w > width * 8) {
         ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                     {w, 1, width * 8});
@@ -519,10 +511,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
     if (status == EvalStatus::kError) return false;
-    if (v.wideNumber) {
-      ReportError(as, "%s directive value %s does not fit in 32 bits", {Upper(row.name), text});
-      return false;
-    }
+    if (!DirectiveValueFits(as, row.name, text, v, width)) return false;
+    // Eight bytes hold the value in 64 bits, as the text computed it.
+    const uint64_t value =
+        width == 8 ? static_cast<uint64_t>(v.exact) : uint64_t{static_cast<uint32_t>(v.value)};
     if (fieldBits != 0) {
       if (v.Relocatable()) {
         ReportError(as, "Relocatable value not valid for bitfield");
@@ -531,7 +523,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
       if (status == EvalStatus::kUnknown) as.unresolved = true;
       if (usedBits + fieldBits > width * 8) flushUnit();
       uint64_t mask = fieldBits >= 64 ? ~uint64_t{0} : (uint64_t{1} << fieldBits) - 1;
-      unit |= (static_cast<uint64_t>(static_cast<uint32_t>(v.value)) & mask) << usedBits;
+      unit |= (value & mask) << usedBits;
       usedBits += fieldBits;
       continue;
     }
@@ -548,16 +540,9 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
         ReportError(as, "Number out of range for 16-bit value");
         return false;
       }
-      // Values are 32-bit: one with its top bit set may stand for a
-      // negative number or a large one, whose upper words differ.
-      if (width == 8 && v.value < 0) {
-        ReportError(as, "%s directive value %s has its top bit set: write it as two .4byte values",
-                    {Upper(row.name), text});
-        return false;
-      }
     }
     uint8_t b[8];
-    uint32_t stored = static_cast<uint32_t>(v.value);
+    uint64_t stored = status == EvalStatus::kUnknown ? 0 : value;
     if (status == EvalStatus::kFinal && v.Relocatable()) {
       if (width == 1 || width == 8) {
         ReportError(as, "Illegal relocatable expression");
@@ -668,10 +653,10 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   const StatementOperands ops(st);
   int32_t written = 0, value = 0, most = -1;
   bool wide = false;
-  if (ops.empty() || !Evaluate(as, ops[0], &written, &wide)) return false;
+  if (ops.empty() || !Evaluate(as, row.name, ops[0], &written, &wide)) return false;
   const bool fillGiven = ops.size() > 1 && !ops[1].empty();
-  if (fillGiven && !Evaluate(as, ops[1], &value)) return false;
-  if (ops.size() > 2 && !ops[2].empty() && !Evaluate(as, ops[2], &most)) return false;
+  if (fillGiven && !Evaluate(as, row.name, ops[1], &value)) return false;
+  if (ops.size() > 2 && !ops[2].empty() && !Evaluate(as, row.name, ops[2], &most)) return false;
   if (ops.size() > 3) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
@@ -702,15 +687,15 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   const StatementOperands ops(st);
   const std::string_view name = row.name;
   int32_t count = 0, width = 1, value = 0;
-  if (ops.empty() || !EvaluateWord(as, name, ops[0], &count)) return false;
+  if (ops.empty() || !Evaluate(as, name, ops[0], &count)) return false;
   if (fill) {
-    if (ops.size() > 1 && !EvaluateWord(as, name, ops[1], &width)) return false;
+    if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
     if (width < 1 || width > 8) {
       ReportError(as, "Width paramter must be in range 1 to 8");
       return false;
     }
-    if (ops.size() > 2 && !EvaluateWord(as, name, ops[2], &value)) return false;
-  } else if (ops.size() > 1 && !EvaluateWord(as, name, ops[1], &value)) {
+    if (ops.size() > 2 && !Evaluate(as, name, ops[2], &value)) return false;
+  } else if (ops.size() > 1 && !Evaluate(as, name, ops[1], &value)) {
     return false;
   }
   // Zeros in a section without contents (.bss) cost no bytes, however
@@ -791,10 +776,19 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   }
   s->definitionLine = as.statementCount;
   s->value = v.value;
+  s->hasExact = true;
+  s->exact = v.exact;
   if (v.plus != nullptr) {
     s->kind = kLabel;
     s->section = v.plus->section;
     s->flags |= kRelocatable;
+    // An alias (GCC's `.set g,f` of a weak alias) is what it names: a
+    // function or an object of its size, as GNU as copies them.
+    if (v.plus->type != 0) s->type = v.plus->type;
+    if (v.plus->flags & kHasSize) {
+      s->size = v.plus->size;
+      s->flags |= kHasSize;
+    }
   } else {
     s->kind = kAbsolute;
     s->section = nullptr;
@@ -926,8 +920,8 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   const std::string_view name = local ? "lcomm" : "comm";
   int32_t size = 0, alignment = 0;
   bool wide = false;
-  if (!EvaluateWord(as, name, ops[1], &size)) return false;
-  if (ops.size() > 2 && !Evaluate(as, ops[2], &alignment, &wide)) return false;
+  if (!Evaluate(as, name, ops[1], &size)) return false;
+  if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide)) return false;
   if (!local && wide) {
     ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
     return false;
@@ -1118,7 +1112,8 @@ bool GnuAttributeDirective(Assembler& as, const Statement& st) {
     return false;
   }
   int32_t tag = 0, value = 0;
-  if (!Evaluate(as, ops[0], &tag) || !Evaluate(as, ops[1], &value)) return false;
+  if (!Evaluate(as, "gnu_attribute", ops[0], &tag) || !Evaluate(as, "gnu_attribute", ops[1], &value))
+    return false;
   if (tag < 4 || value < 0) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
                 {tag < 4 ? tag : value, tag < 4 ? 4 : 0, 0x7FFFFFFF});
@@ -1210,6 +1205,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
       ReportError(as, "Illegal relocatable expression");
       return false;
     }
+    if (!DirectiveValueFits(as, "size", ops[1], v)) return false;
     s->size = static_cast<uint32_t>(v.value);
     s->flags |= kHasSize;
     return true;
@@ -1296,7 +1292,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return true;
     case Handler::kOffset: {
       int32_t start = 0;
-      if (!st.operands.empty() && !EvaluateWord(as, "offset", st.operands, &start)) return false;
+      if (!st.operands.empty() && !Evaluate(as, "offset", st.operands, &start)) return false;
       Section* s = FindSection(as, "*offset*");
       if (s == nullptr) s = &CreateSection(as, "*offset*", kAbsoluteSection, 1);
       SwitchSection(as, *s);
@@ -1306,8 +1302,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kOrg: {
       const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
-      if (ops.empty() || !EvaluateWord(as, "org", ops[0], &target)) return false;
-      if (ops.size() > 1 && !EvaluateWord(as, "org", ops[1], &fill)) return false;
+      if (ops.empty() || !Evaluate(as, "org", ops[0], &target)) return false;
+      if (ops.size() > 1 && !Evaluate(as, "org", ops[1], &fill)) return false;
       if (static_cast<uint32_t>(target) < as.location) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
         return false;

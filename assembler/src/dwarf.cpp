@@ -152,7 +152,8 @@ bool LineDirective(Assembler& as, const Statement& st) {
     return false;
   }
   ExprValue v;
-  if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal)
+  if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal ||
+      !DirectiveValueFits(as, "line", st.operands, v))
     return false;
   AddLineEntry(as, v.value, as.location);
   return true;

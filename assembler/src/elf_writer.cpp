@@ -1,6 +1,8 @@
 // Sections are listed newest first, each followed at once by its relocation
 // section; locals precede globals in the symbol table, in creation order.
-// Every field is written in the output byte order of the assembly.
+// Every field is written in the output byte order of the assembly. An
+// object of 0xFF00 sections or more counts them in section 0 and names a
+// symbol's section through ".symtab_shndx", as the format provides.
 #include "elf_writer.h"
 
 #include <algorithm>
@@ -165,7 +167,20 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     if (s->group != nullptr && std::find(groups.begin(), groups.end(), s->group) == groups.end())
       groups.push_back(s->group);
   uint32_t nameGroup = groups.empty() ? 0 : addName(".group");
-  uint32_t index = 4 + static_cast<uint32_t>(groups.size());
+  // The tables' headers come first: the null one, the two string tables,
+  // the symbol table and, when some section's index needs it, the table
+  // of symbols' section indices.
+  uint32_t sectionHeaders = 0;
+  for (const Section* s : order) sectionHeaders += s->relocations.empty() ? 1 : 2;
+  uint32_t tableHeaders = 4;
+  const bool extended =
+      NeedsExtendedIndex(tableHeaders + static_cast<uint32_t>(groups.size()) + sectionHeaders - 1);
+  uint32_t nameShndx = 0;
+  if (extended) {
+    nameShndx = addName(".symtab_shndx");
+    ++tableHeaders;
+  }
+  uint32_t index = tableHeaders + static_cast<uint32_t>(groups.size());
   for (Section* s : order) {
     s->nameOffset = addName(s->name);
     s->headerIndex = index++;
@@ -197,6 +212,10 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   uint32_t symOffset = static_cast<uint32_t>(w.out.size());
   w.Record(Elf32Sym{});
   w.Record(Elf32Sym{.st_name = fileName, .st_info = SymbolInfo(kStbLocal, kSttFile), .st_shndx = kShnAbs});
+  // Each symbol's entry of ".symtab_shndx": the index of a section past the
+  // reserved ones, else 0.
+  std::vector<uint32_t> shndxTable;
+  if (extended) shndxTable.assign(table.size() + 2, 0);
   for (Symbol* s : table) {
     uint8_t binding = IsGlobalBinding(*s) ? kStbGlobal : kStbLocal;
     uint32_t value = static_cast<uint32_t>(s->value), size = 0, info, shndx;
@@ -219,6 +238,10 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     else if (s->flags & kDefined) shndx = kShnAbs;
     else shndx = kShnUndef;
     if (!(s->flags & kDefined) && !(s->flags & kCommon)) value = 0;
+    if (shndx != kShnCommon && shndx != kShnAbs && NeedsExtendedIndex(shndx)) {
+      shndxTable[s->tableIndex] = shndx;
+      shndx = kShnXindex;
+    }
     w.Record(Elf32Sym{.st_name = s->nameOffset,
                       .st_value = value,
                       .st_size = size,
@@ -227,6 +250,9 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
                       .st_shndx = static_cast<uint16_t>(shndx)});
   }
   uint32_t symSize = static_cast<uint32_t>(w.out.size()) - symOffset;
+  w.PadTo(4);
+  uint32_t shndxOffset = static_cast<uint32_t>(w.out.size());
+  for (uint32_t i : shndxTable) w.U32(i);
 
   std::vector<uint32_t> relaOffsets(order.size(), 0);
   for (size_t i = 0; i < order.size(); ++i) {
@@ -263,7 +289,10 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   w.PadTo(4);
   uint32_t shoff = static_cast<uint32_t>(w.out.size());
   auto header = [&](const Elf32Shdr& h) { w.Record(h); };
-  header({});
+  const uint32_t count = tableHeaders + static_cast<uint32_t>(groups.size()) + sectionHeaders;
+  const uint32_t namesIndex = 1;
+  const HeaderCounts counts = HeaderCountsOf(count, namesIndex);
+  header({.sh_size = counts.sh_size, .sh_link = counts.sh_link});
   header({.sh_name = nameShstrtab,
           .sh_type = kShtStrtab,
           .sh_offset = shstrOffset,
@@ -282,6 +311,14 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
           .sh_info = static_cast<uint32_t>(firstGlobal),
           .sh_addralign = 4,
           .sh_entsize = sizeof(Elf32Sym)});
+  if (extended)
+    header({.sh_name = nameShndx,
+            .sh_type = kShtSymtabShndx,
+            .sh_offset = shndxOffset,
+            .sh_size = static_cast<uint32_t>(4 * shndxTable.size()),
+            .sh_link = 3,
+            .sh_addralign = 4,
+            .sh_entsize = 4});
   for (size_t i = 0; i < groups.size(); ++i)
     header({.sh_name = nameGroup,
             .sh_type = kShtGroup,
@@ -291,7 +328,6 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
             .sh_info = groups[i]->tableIndex,
             .sh_addralign = 4,
             .sh_entsize = 4});
-  uint32_t count = 4 + static_cast<uint32_t>(groups.size());
   for (size_t i = 0; i < order.size(); ++i) {
     Section& s = *order[i];
     Elf32Shdr h{.sh_name = s.nameOffset,
@@ -302,7 +338,6 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     TypeAndFlags(s, &h.sh_type, &h.sh_flags);
     if (!s.HasContents()) h.sh_offset = shoff;
     header(h);
-    ++count;
     if (!s.relocations.empty()) {
       header({.sh_name = s.relaNameOffset,
               .sh_type = kShtRela,
@@ -313,7 +348,6 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
               .sh_info = s.headerIndex,
               .sh_addralign = 4,
               .sh_entsize = sizeof(Elf32Rela)});
-      ++count;
     }
   }
 
@@ -327,8 +361,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
                .e_flags = kEfPpcEmb,
                .e_ehsize = sizeof(Elf32Ehdr),
                .e_shentsize = sizeof(Elf32Shdr),
-               .e_shnum = static_cast<uint16_t>(count),
-               .e_shstrndx = 1};
+               .e_shnum = counts.e_shnum,
+               .e_shstrndx = counts.e_shstrndx};
   std::memcpy(eh.e_ident, vx::target::kElfMagic, sizeof vx::target::kElfMagic);
   eh.e_ident[4] = vx::target::kElfClass32;
   eh.e_ident[5] = as.bigEndian ? vx::target::kElfData2Msb : vx::target::kElfData2Lsb;

@@ -299,13 +299,13 @@ bool Classify(Assembler& as, std::string_view text, int column, OperandScope sco
   op->column = column;
   if ((!as.GnuMode() || scope == OperandScope::kRegister) && ReadRegister(as, text, op)) return true;
   MarkColumns(as, column, static_cast<int>(text.size()));
-  // A decimal number (no leading 0, which means octal) is read at once,
-  // with the expression's 32-bit wrap-around.
+  // A decimal number (no leading 0, which means octal) that fits 32 bits
+  // is read at once; a wider one goes to the evaluator, which refuses it.
   if (!text.empty() && text.size() <= 16 && IsDigit(text[0]) && (text[0] != '0' || text.size() == 1)) {
-    uint32_t v = 0;
+    uint64_t v = 0;
     size_t k = 0;
     while (k < text.size() && IsDigit(text[k])) v = v * 10 + static_cast<uint32_t>(text[k++] - '0');
-    if (k == text.size()) {
+    if (k == text.size() && v <= 0xFFFF'FFFFu) {
       op->expr = ExprValue{};
       op->expr.value = static_cast<int32_t>(v);
       op->value = op->expr.value;
@@ -317,6 +317,10 @@ bool Classify(Assembler& as, std::string_view text, int column, OperandScope sco
                                      scope == OperandScope::kCondition ? NameScope::kConditions
                                                                        : NameScope::kSymbols);
   if (st == EvalStatus::kError) return false;
+  if (st == EvalStatus::kFinal && op->expr.wideNumber) {
+    ReportError(as, "Argument %s does not fit in 32 bits", {text});
+    return false;
+  }
   if (st == EvalStatus::kUnknown) {
     op->type = OpType::kUnknown;
     return true;
@@ -382,7 +386,16 @@ void SymbolAndAddend(const Assembler& as, const ExprValue& v, Symbol** symbol, i
     // GNU mode relocates against a global or weak definition itself, as
     // GNU as does, so that the definition the link keeps is the one
     // reached (a weak one may give way to another file's).
-    if (as.GnuMode() && (s->flags & (kGlobal | kWeak | kGnuUnique)))
+    bool own = as.GnuMode() && (s->flags & (kGlobal | kWeak | kGnuUnique));
+    // A local label of a merged section with an offset stays the label's,
+    // as GNU as keeps it: the link may merge the entries and move the
+    // label, and the offset then still counts from the entry it names
+    // (`.LC1-1@ha`), not from wherever the section's offset lands.
+    if (!own && s->section->Merged() && v.value != s->value) {
+      own = true;
+      s->flags |= kEmit;
+    }
+    if (own)
       *addend = static_cast<int32_t>(static_cast<uint32_t>(v.value) - static_cast<uint32_t>(s->value));
     else
       s = s->section->symbol;

@@ -1,9 +1,16 @@
 // Expression evaluation by precedence climbing over the lexer's tokens. The
 // arithmetic is 32-bit with wrap-around; shifts of 32 or more and division
 // by zero have defined outcomes, so no source text reaches undefined
-// behaviour.
+// behaviour. Beside the 32-bit value each value keeps what the text
+// computes in 64 bits, as GNU as does, so that a value that passes 32 bits
+// (`1<<32`, `0x10000*0x10000`, an equate of `0x100000001`) is known
+// wherever it is used and never stored cut. Once a step has passed 32
+// bits, the 64-bit value is the one that counts: `(1<<32)-1` is
+// 0xFFFFFFFF.
 #include "expr.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,12 +84,71 @@ class TermList {
 
 struct Val {
   uint32_t value = 0;
+  // The value computed in 64 bits; whether a step of it passed 32 bits,
+  // and whether one passed 64 (then `exact` is of no use).
+  int64_t exact = 0;
+  bool passed = false;
+  bool overflow = false;
   TermList terms;
   int op = kOpNone;
   bool unknown = false;
   bool isString = false;
 };
 
+
+// A value fits 32 bits when its upper half is all zeros or all ones, as GNU
+// as reads the 64-bit values it computes: -1 and 0xFFFFFFFF alike.
+constexpr int64_t kPast32 = int64_t{1} << 32;
+bool Fits32(int64_t v) { return v >= -kPast32 && v < kPast32; }
+
+// A binary operator in 64 bits, signed as the 32-bit arithmetic is; false
+// when the result passes 64 bits or has none (a division by 0).
+bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r) {
+  if (op == "+") return !__builtin_add_overflow(a, b, r);
+  if (op == "-") return !__builtin_sub_overflow(a, b, r);
+  if (op == "*") return !__builtin_mul_overflow(a, b, r);
+  if (op == "/" || op == "%" || op == "//") {
+    if (b == 0 || (a == INT64_MIN && b == -1)) return false;
+    *r = op == "/" ? a / b : a % b;
+    return true;
+  }
+  if (op == "<<" || op == ">>") {
+    if (b < 0) return false;
+    if (op == ">>") {
+      *r = a >> std::min<int64_t>(b, 63);
+      return true;
+    }
+    *r = 0;
+    return a == 0 || (b < 63 && !__builtin_mul_overflow(a, int64_t{1} << b, r));
+  }
+  if (op == "<") *r = a < b;
+  else if (op == "<=") *r = a <= b;
+  else if (op == ">") *r = a > b;
+  else if (op == ">=") *r = a >= b;
+  else if (op == "==") *r = a == b;
+  else if (op == "!=" || op == "<>") *r = a != b;
+  else if (op == "&") *r = a & b;
+  else if (op == "^") *r = a ^ b;
+  else if (op == "|") *r = a | b;
+  else if (op == "&&") *r = a != 0 && b != 0;
+  else if (op == "||") *r = a != 0 || b != 0;
+  else *r = 0;
+  return true;
+}
+
+// Sets the 64-bit result of a step from operands that had `passed`.
+void SetExact(Val* v, bool passed, bool overflow, int64_t exact) {
+  v->overflow = overflow;
+  v->exact = overflow ? 0 : exact;
+  v->passed = passed || overflow || !Fits32(exact);
+}
+
+// A value found without arithmetic: a label's offset, a character, the
+// location. An equate's value is signed, as written.
+void SetPlain(Val* v, uint32_t value, bool isSigned) {
+  v->value = value;
+  SetExact(v, false, false, isSigned ? int64_t{static_cast<int32_t>(value)} : int64_t{value});
+}
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -91,27 +157,24 @@ int DigitValue(char c) {
   return 99;
 }
 
-// The value is kept modulo 2^32; `wide` is set when the digits pass 32 bits.
-bool ParseDigits(std::string_view digits, unsigned base, uint32_t* out, bool* wide) {
+// The value in 64 bits; `overflow` is set when the digits pass 63 bits.
+bool ParseDigits(std::string_view digits, unsigned base, uint64_t* out, bool* overflow) {
   if (digits.empty()) return false;
   uint64_t v = 0;
   bool passed = false;
   for (char c : digits) {
     int d = DigitValue(c);
     if (d >= static_cast<int>(base)) return false;
+    passed = passed || v > (uint64_t{INT64_MAX} - static_cast<uint64_t>(d)) / base;
     v = v * base + static_cast<uint64_t>(d);
-    if (v > 0xFFFF'FFFFu) {
-      passed = true;
-      v &= 0xFFFF'FFFFu;
-    }
   }
-  *out = static_cast<uint32_t>(v);
-  *wide = passed;
+  *out = v;
+  *overflow = passed;
   return true;
 }
 
 // One rule for every number: a leading 0 means octal wherever it stands.
-bool ParseNumberToken(std::string_view t, uint32_t* out, bool* wide) {
+bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
   if (t.empty()) return false;
   if (t[0] == '$') return ParseDigits(t.substr(1), 16, out, wide);
   if (t[0] == '%') return ParseDigits(t.substr(1), 2, out, wide);
@@ -128,8 +191,8 @@ bool ParseNumberToken(std::string_view t, uint32_t* out, bool* wide) {
   return ParseDigits(t, 10, out, wide);
 }
 
-// A number written alone, and whether its digits passed 32 bits.
-bool QuickNumberOf(std::string_view text, uint32_t* value, bool* wide) {
+// A number written alone ("$1F", "0x1F", "017", "31").
+bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
   if (text.empty()) return false;
   size_t i = 0;
   if (text[0] == '$') i = 1;
@@ -140,16 +203,13 @@ bool QuickNumberOf(std::string_view text, uint32_t* value, bool* wide) {
                     : IsDigit(text[k]);
     if (!ok) return false;
   }
-  return ParseNumberToken(text, value, wide);
+  return ParseNumberToken(text, value, overflow);
 }
 
 class Parser {
  public:
   Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names)
       : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode), names_(names) {}
-
-  // Whether a number of the text passed 32 bits.
-  bool WideNumber() const { return wideNumber_; }
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -284,6 +344,9 @@ class Parser {
         return false;
       }
       v.value = 0u - v.value;
+      int64_t negated = 0;
+      bool overflow = v.overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
+      SetExact(&v, v.passed, overflow, negated);
       *out = v;
       return true;
     }
@@ -291,7 +354,13 @@ class Parser {
       Error("Illegal relocatable argument to operator %s", {std::string(1, op)});
       return false;
     }
-    v.value = op == '~' ? ~v.value : (v.value == 0 ? 1u : 0u);
+    if (op == '~') {
+      v.value = ~v.value;
+      SetExact(&v, v.passed, v.overflow, ~v.exact);
+    } else {
+      bool zero = v.passed ? !v.overflow && v.exact == 0 : v.value == 0;
+      SetPlain(&v, zero ? 1u : 0u, false);
+    }
     *out = v;
     return true;
   }
@@ -333,14 +402,14 @@ class Parser {
       case TokenKind::kNumber: {
         lex_.Take(t);
         if (!Node(t.text.size())) return false;
-        uint32_t v = 0;
-        bool wide = false;
-        if (!ParseNumberToken(t.text, &v, &wide)) {
+        uint64_t v = 0;
+        bool overflow = false;
+        if (!ParseNumberToken(t.text, &v, &overflow)) {
           Error("Illegal numeric constant");
           return false;
         }
-        wideNumber_ = wideNumber_ || wide;
-        out->value = v;
+        out->value = static_cast<uint32_t>(v);
+        SetExact(out, false, overflow, static_cast<int64_t>(v));
         return true;
       }
       case TokenKind::kName: {
@@ -407,7 +476,7 @@ class Parser {
     if (t.kind == TokenKind::kCharacter) {
       std::string bytes = DecodeEscapes(t.text.substr(1));
       if (!Node(1)) return false;
-      out->value = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
+      SetPlain(out, bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]), false);
       return true;
     }
     std::string_view raw = t.text.substr(1, t.text.size() - 2);
@@ -419,7 +488,7 @@ class Parser {
     }
     uint32_t v = 0;
     for (char b : bytes) v = v << 8 | static_cast<uint8_t>(b);
-    out->value = v;
+    SetPlain(out, v, false);
     out->isString = true;
     return true;
   }
@@ -429,7 +498,7 @@ class Parser {
       Error("Location counter %s cannot be used outside a section", {token});
       return false;
     }
-    out->value = as_.location;
+    SetPlain(out, as_.location, false);
     if (as_.section->kind != kAbsoluteSection) out->terms.push_back({as_.section->symbol, 1});
     return true;
   }
@@ -456,7 +525,18 @@ class Parser {
     if (as_.directiveLine) return Resolve(nullptr, name, out, false);
     if (names_ == NameScope::kConditions)
       if (Symbol* c = FindConditionName(as_, name)) return Resolve(c, name, out, false);
-    return Resolve(FindSymbol(as_, name), name, out, true);
+    Symbol* s = FindSymbol(as_, name);
+    // A section's name that names no symbol is the section's symbol
+    // (`lis 3,.data@ha`), as GNU as reads it: its start, relocated.
+    if (s == nullptr) {
+      Section* section = FindSection(as_, name);
+      if (section != nullptr && section->kind != kAbsoluteSection) {
+        SetPlain(out, 0, false);
+        out->terms.push_back({section->symbol, 1});
+        return true;
+      }
+    }
+    return Resolve(s, name, out, true);
   }
 
   // A register name written with "%": a condition field where one is read,
@@ -483,7 +563,10 @@ class Parser {
       return false;
     }
     if (s != nullptr && (s->flags & kDefined)) {
-      out->value = static_cast<uint32_t>(s->value);
+      SetPlain(out, static_cast<uint32_t>(s->value), s->kind == kAbsolute);
+      // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
+      // once 64-bit arithmetic counts.
+      if (s->hasExact) SetExact(out, false, s->exact == INT64_MAX, s->exact);
       if ((s->flags & kRelocatable) && s->kind == kLabel) out->terms.push_back({s, 1});
       return true;
     }
@@ -543,13 +626,17 @@ class Parser {
       return false;
     }
     if (v->terms.empty()) {
-      uint32_t x = v->value;
+      // The halves of the low 32 bits, of the 64-bit value once it passed.
+      uint32_t x = v->passed ? static_cast<uint32_t>(v->exact) : v->value;
+      bool overflow = v->overflow;
       switch (op) {
-        case kOpL: v->value = vx::target::Lo(x); return true;
-        case kOpH: v->value = vx::target::Hi(x); return true;
-        case kOpHa: v->value = vx::target::Ha(x); return true;
+        case kOpL: SetPlain(v, vx::target::Lo(x), false); break;
+        case kOpH: SetPlain(v, vx::target::Hi(x), false); break;
+        case kOpHa: SetPlain(v, vx::target::Ha(x), false); break;
         default: Error("Invalid relocation type"); return false;
       }
+      v->overflow = v->passed = overflow;
+      return true;
     }
     int cur = v->op;
     if (cur == kOpNone) {
@@ -584,6 +671,9 @@ class Parser {
         lhs->terms.push_back(t);
       }
       lhs->value = sign > 0 ? lhs->value + rhs.value : lhs->value - rhs.value;
+      int64_t sum = 0;
+      bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum);
+      SetExact(lhs, lhs->passed || rhs.passed, overflow, sum);
       Cancel(lhs);
       return true;
     }
@@ -594,17 +684,23 @@ class Parser {
     uint32_t a = lhs->value, b = rhs.value;
     int32_t sa = static_cast<int32_t>(a), sb = static_cast<int32_t>(b);
     uint32_t r = 0;
+    int64_t exact = 0;
+    bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &exact);
+    // A right operand that passed 32 bits is judged by its 64-bit value.
+    const bool rhsZero = rhs.passed ? !rhs.overflow && rhs.exact == 0 : b == 0;
+    const bool rhsNegative = rhs.passed ? !rhs.overflow && rhs.exact < 0 : sb < 0;
     if (op == "*") r = a * b;
     else if (op == "/" || op == "%" || op == "//") {
-      if (b == 0) {
+      if (rhsZero) {
         Error(op == "/" ? "Division by zero" : "Remainder by zero");
         return false;
       }
       bool overflow = sa == INT32_MIN && sb == -1;
-      if (op == "/") r = overflow ? a : static_cast<uint32_t>(sa / sb);
+      if (b == 0) r = 0;  // the 64-bit value counts
+      else if (op == "/") r = overflow ? a : static_cast<uint32_t>(sa / sb);
       else r = overflow ? 0 : static_cast<uint32_t>(sa % sb);
     } else if (op == "<<" || op == ">>") {
-      if (sb < 0) {
+      if (rhsNegative) {
         Error("Shift value is negative");
         return false;
       }
@@ -622,6 +718,7 @@ class Parser {
     else if (op == "&&") r = a != 0 && b != 0;
     else if (op == "||") r = a != 0 || b != 0;
     lhs->value = r;
+    SetExact(lhs, lhs->passed || rhs.passed, overflow, exact);
     return true;
   }
 
@@ -651,33 +748,49 @@ class Parser {
   int nodes_ = 0;
   size_t tokenText_ = 0;
   bool failed_ = false;
-  bool wideNumber_ = false;
 };
 
 }  // namespace
 
+bool DirectiveValueFits(Assembler& as, std::string_view directive, std::string_view text,
+                        const ExprValue& v, int width) {
+  if (width == 8 ? !v.overflow : !v.wideNumber) return true;
+  std::string name(directive);
+  if (!name.empty() && name[0] == '.') name.erase(0, 1);
+  ReportError(as, "%s directive value %s does not fit in %d bits", {Upper(name), text, width == 8 ? 64 : 32});
+  return false;
+}
+
 bool QuickNumber(std::string_view text, int32_t* value) {
-  uint32_t v = 0;
-  bool wide = false;
-  if (!QuickNumberOf(text, &v, &wide)) return false;
-  *value = static_cast<int32_t>(v);
+  uint64_t v = 0;
+  bool overflow = false;
+  if (!QuickDigits(text, &v, &overflow)) return false;
+  *value = static_cast<int32_t>(static_cast<uint32_t>(v));
   return true;
 }
 
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
                               UnknownMode mode, bool absoluteOnly, NameScope names) {
   *out = ExprValue{};
-  uint32_t quick = 0;
-  if (QuickNumberOf(text, &quick, &out->wideNumber)) {
-    out->value = static_cast<int32_t>(quick);
+  uint64_t digits = 0;
+  bool overflow = false;
+  if (QuickDigits(text, &digits, &overflow)) {
+    out->value = static_cast<int32_t>(static_cast<uint32_t>(digits));
+    out->wideNumber = overflow || digits > 0xFFFF'FFFFu;
+    out->exact = overflow ? INT64_MAX : static_cast<int64_t>(digits);
+    out->overflow = overflow;
     return EvalStatus::kFinal;
   }
   Parser parser(as, text, mode, names);
   Val v;
-  bool ran = parser.Run(&v);
-  out->wideNumber = parser.WideNumber();
-  if (!ran) return EvalStatus::kError;
+  if (!parser.Run(&v)) return EvalStatus::kError;
   if (v.unknown) return EvalStatus::kUnknown;
+  // Once a step passed 32 bits the 64-bit value counts; one that does not
+  // fit 32 bits at the end is refused where it is used.
+  out->wideNumber = v.overflow || !Fits32(v.exact);
+  out->exact = v.overflow ? INT64_MAX : v.exact;
+  out->overflow = v.overflow;
+  if (v.passed && !out->wideNumber) v.value = static_cast<uint32_t>(v.exact);
   out->value = static_cast<int32_t>(v.value);
   out->op = v.op;
   for (const Term& t : v.terms) {

@@ -26,7 +26,9 @@ struct ExprValue {
   Symbol* plus = nullptr;    // relocatable term with a plus sign
   Symbol* minus = nullptr;   // second symbol of a difference
   int op = kOpNone;
-  bool wideNumber = false;   // a number written in the text passed 32 bits
+  bool wideNumber = false;   // the value (a number, a computation, an equate) passed 32 bits
+  int64_t exact = 0;         // the value in 64 bits
+  bool overflow = false;     // it passed 64 bits too
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 
@@ -40,6 +42,14 @@ enum class NameScope { kSymbols, kConditions };
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
                               UnknownMode mode, bool absoluteOnly,
                               NameScope names = NameScope::kSymbols);
+
+// Whether a value a directive takes fits the bytes it is stored or
+// counted in (4, or 8 for `.8byte`); one that passed them (written so,
+// computed so, or an equate of such a value) is refused naming the
+// directive and the text, never cut. Every directive's values come
+// through here.
+bool DirectiveValueFits(Assembler& as, std::string_view directive, std::string_view text,
+                        const ExprValue& v, int width = 4);
 
 // Reads a number written alone ("$1F", "0x1F", "017", "31"); false when the
 // text is not such a number.

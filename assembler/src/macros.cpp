@@ -295,11 +295,11 @@ void PushLevel(Assembler& as, uint16_t state) {
 }
 
 // An absolute condition value; unknown names count as 0.
-bool ConditionValue(Assembler& as, std::string_view text, int32_t* value) {
+bool ConditionValue(Assembler& as, std::string_view directive, std::string_view text, int32_t* value) {
   ExprValue v;
   EvalStatus s = EvaluateExpression(as, text, &v, UnknownMode::kZero, true);
   *value = v.value;
-  return s == EvalStatus::kFinal;
+  return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v);
 }
 
 bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
@@ -335,7 +335,7 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
     return false;
   }
   int32_t v = 0;
-  if (!ConditionValue(as, ops, &v)) return false;
+  if (!ConditionValue(as, st.mnemonic, ops, &v)) return false;
   switch (kind) {
     case Cond::kIf: case Cond::kElseIf: *taken = v != 0; break;
     case Cond::kIfEq: case Cond::kElseIfN: *taken = v == 0; break;
@@ -357,8 +357,8 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     ExprValue v;
     if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal) {
       n = 0;
-    } else if (v.wideNumber) {
-      ReportError(as, "%s directive value %s does not fit in 32 bits", {"REPT", st.operands});
+    } else if (!DirectiveValueFits(as, "rept", st.operands, v)) {
+      n = 0;
     } else if (v.value < 0) {
       ReportError(as, "You cannot use a negative count value for this directive");
       n = 0;

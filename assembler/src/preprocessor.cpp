@@ -387,7 +387,7 @@ bool Condition(Assembler& as, std::string_view text) {
   // Names left after expansion are no macros: they count as 0.
   ExprValue v;
   bool ok = EvaluateExpression(as, Trim(expanded), &v, UnknownMode::kZero, true) == EvalStatus::kFinal;
-  return ok && v.value != 0;
+  return ok && DirectiveValueFits(as, "#if", Trim(expanded), v) && v.value != 0;
 }
 
 std::string_view FirstWord(std::string_view text, std::string_view* rest) {

@@ -16,6 +16,7 @@ void InitSymbols(Assembler& as) {
   as.symbolNames = 0;
   as.registerShapes = {};
   as.sections.clear();
+  as.sectionsByName.clear();
   as.sectionStack.clear();
   as.section = nullptr;
   as.location = 0;
@@ -252,6 +253,7 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
   sec.kind = kind;
   sec.alignment = alignment;
   sec.firstLine = as.lineNumber;
+  as.sectionsByName.emplace(sec.name, &sec);
   // Section symbols are not looked up by name; they are kept apart from
   // the name index so that a label may share a section's name.
   Symbol& sym = as.symbols.emplace_back();
@@ -264,9 +266,8 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
 }
 
 Section* FindSection(Assembler& as, std::string_view name) {
-  for (Section& s : as.sections)
-    if (s.name == name) return &s;
-  return nullptr;
+  auto it = as.sectionsByName.find(std::string(name));
+  return it == as.sectionsByName.end() ? nullptr : it->second;
 }
 
 void SwitchSection(Assembler& as, Section& section) {

@@ -71,9 +71,9 @@ TEST_F(DirectiveTest, GnuModeTakesALargeAlignmentWithoutAWord) {
   EXPECT_EQ(ours->Section(".bss")->align, 65536u);
 }
 
-// What GNU mode cannot hold is refused naming it: an eight-byte value whose
-// upper word a 32-bit value cannot tell, an address in eight bytes, a
-// section popped that was never pushed, a register where a value is read.
+// What GNU mode cannot hold is refused naming it: an eight-byte value past
+// 64 bits, an address in eight bytes, a section popped that was never
+// pushed, a register where a value is read.
 TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
   StandardPanels gcc;
   gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
@@ -81,9 +81,10 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
     const char* source;
     const char* error;
   } cases[] = {
-      {" .data\n .8byte -1\n", "2: 8BYTE directive value -1 has its top bit set: write it as two .4byte values"},
-      {" .data\n .8byte 0x80000000\n",
-       "2: 8BYTE directive value 0x80000000 has its top bit set: write it as two .4byte values"},
+      {" .data\n .8byte 0x10000000000000000\n",
+       "2: 8BYTE directive value 0x10000000000000000 does not fit in 64 bits"},
+      {" .data\n .8byte 0x7FFFFFFFFFFFFFFF+1\n",
+       "2: 8BYTE directive value 0x7FFFFFFFFFFFFFFF+1 does not fit in 64 bits"},
       {" .data\nd: .8byte d\n", "2: Illegal relocatable expression"},
       {" .data\n .popsection\n", "2: No pushed section to return to"},
       {" li 3,%r5\n", "1: Register name '%r5' is not valid in an expression"},
@@ -206,6 +207,7 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .globl pf\n .protected pf\n .hidden __dso_handle\n .internal ifn\npf: blr\nifn: blr\n"
        " .local lc\n .comm lc,8,8\nx = 5\n .set y, 6\n .equ z, 7\n .set y, 8\n .set .Lq, 3\n"
        " .data\n .byte 1\n .4byte 0x12345678\n .2byte 0x1234\n .byte 2\n .8byte 5\n .4byte pf\n"
+       " .8byte -1, 0x80000000, 0xFFFFFFFF, 1<<40, -(1<<40)\n"
        " .long __dso_handle\n .pushsection .rodata,\"a\",@progbits\n .long 9\n .popsection\n .long 10\n"
        " .section .init_array.00100,\"aw\"\n .align 2\n .long pf\n"
        " .section .fini_array.00100,\"aw\"\n .align 2\n .long ifn\n",

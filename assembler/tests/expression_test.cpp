@@ -43,9 +43,10 @@ TEST_F(ExpressionTest, OperatorsAndNumbers) {
       // A leading 0 reads as octal inside an expression as it does alone.
       {"010", "0x8"}, {"010+1", "0x9"}, {"2*010", "0x10"},
       // Shifts of 32 or more have a defined result.
-      {"1<<32", "0x0"}, {"1<<40", "0x0"}, {"-8>>40", "0xFFFFFFFF"}, {"8>>32", "0x0"},
+      {"-8>>40", "0xFFFFFFFF"}, {"8>>32", "0x0"}, {"(1<<40)>>20", "0x100000"},
       {"-2147483648/-1", "0x80000000"}, {"-2147483648%-1", "0x0"},
-      {"0xFFFFFFFF+1", "0x0"}, {"4294967296", "0x0"},
+      // A value that passed 32 bits on the way counts in 64 bits.
+      {"(0xFFFFFFFF+1)/2", "0x80000000"}, {"4294967296-1", "0xFFFFFFFF"},
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.expr), c.value) << c.expr;
 }
@@ -76,6 +77,14 @@ TEST_F(ExpressionTest, ErrorsAreReportedNotComputed) {
       {"2*", "Missing operand(s) to *"},
       {"hi()", "Missing operand(s) to hi"},
       {"lo(1,2)", "Too many operands to lo"},
+      // A value past 32 bits is kept by the equate and refused where stored.
+      {"1<<32", "LONG directive value v does not fit in 32 bits"},
+      {"1<<40", "LONG directive value v does not fit in 32 bits"},
+      {"0xFFFFFFFF+1", "LONG directive value v does not fit in 32 bits"},
+      {"4294967296", "LONG directive value v does not fit in 32 bits"},
+      {"1<<64", "LONG directive value v does not fit in 32 bits"},
+      {"0x7FFFFFFFFFFFFFFF+1-1", "LONG directive value v does not fit in 32 bits"},
+      {"99999999999999999999999", "LONG directive value v does not fit in 32 bits"},
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.expr), c.message) << c.expr;
 }

@@ -110,5 +110,29 @@ TEST(TargetElfRecords, WrittenInEitherOrderAsReadelfReadsThem) {
   }
 }
 
+// The count of sections and the names table's index as a writer puts
+// them, read back as every reader takes them: past 0xFEFF they stand in
+// section 0, and symbols of such sections name the extended index.
+TEST(TargetElfRecords, CountsPastTheHeaderFieldsStandInSectionZero) {
+  const struct {
+    uint32_t count, names;
+    uint16_t shnum, shstrndx;
+  } cases[] = {{2, 1, 2, 1}, {0xFEFF, 1, 0xFEFF, 1}, {0xFF00, 1, 0, 1}, {0x10005, 0xFF02, 0, kShnXindex}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const HeaderCounts counts = HeaderCountsOf(c.count, c.names);
+    EXPECT_EQ(counts.e_shnum, c.shnum);
+    EXPECT_EQ(counts.e_shstrndx, c.shstrndx);
+    std::vector<uint8_t> image(sizeof(Elf32Ehdr) + sizeof(Elf32Shdr), 0);
+    Elf32Ehdr h{.e_shoff = sizeof(Elf32Ehdr), .e_shnum = counts.e_shnum, .e_shstrndx = counts.e_shstrndx};
+    WriteEhdr(image.data(), h, kBigEndianOrder);
+    WriteShdr(image.data() + sizeof(Elf32Ehdr), Elf32Shdr{.sh_size = counts.sh_size, .sh_link = counts.sh_link},
+              kBigEndianOrder);
+    EXPECT_EQ(SectionHeaderCount(h, image.data(), image.size(), kBigEndianOrder), c.count);
+    EXPECT_EQ(c.shstrndx == kShnXindex ? counts.sh_link : c.shstrndx, c.names);
+    EXPECT_EQ(NeedsExtendedIndex(c.count - 1), c.count - 1 >= 0xFF00);
+  }
+}
+
 }  // namespace
 }  // namespace vx::target

@@ -252,6 +252,34 @@ inline uint64_t SectionHeaderCount(const Elf32Ehdr& header, const uint8_t* image
   return ReadShdr(image + header.e_shoff, big).sh_size;
 }
 
+// Whether a section header index is past what a 16-bit field may hold: a
+// symbol's st_shndx then says kShnXindex and ".symtab_shndx" holds the
+// index, in the entry of the symbol's own index.
+constexpr bool NeedsExtendedIndex(uint32_t index) { return index >= kShnLoReserve; }
+
+// The file header's count of sections and index of the section-name table
+// as a writer puts them (SectionHeaderCount reads them back): a count of
+// 0xFF00 or more is 0 there and goes into section 0's sh_size, an index
+// past the reserved ones is kShnXindex there and goes into its sh_link.
+struct HeaderCounts {
+  uint16_t e_shnum;
+  uint16_t e_shstrndx;
+  uint32_t sh_size;  // of section 0
+  uint32_t sh_link;  // of section 0
+};
+constexpr HeaderCounts HeaderCountsOf(uint32_t count, uint32_t namesIndex) {
+  HeaderCounts c{static_cast<uint16_t>(count), static_cast<uint16_t>(namesIndex), 0, 0};
+  if (count >= kShnLoReserve) {
+    c.e_shnum = 0;
+    c.sh_size = count;
+  }
+  if (NeedsExtendedIndex(namesIndex)) {
+    c.e_shstrndx = kShnXindex;
+    c.sh_link = namesIndex;
+  }
+  return c;
+}
+
 // Whether a section's bytes lie inside an image of `size` bytes; a zero-fill
 // section has none there.
 inline bool SectionInsideImage(const Elf32Shdr& section, size_t size) {
