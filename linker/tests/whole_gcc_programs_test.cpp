@@ -123,19 +123,8 @@ const std::vector<Route> kByVxasm = {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGn
 const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld,
                                     kVxasmVxldCommandFile};
 const KnownFault kKnownFaults[] = {
-    {"weak definitions and aliases", "", kByVxasm, "vxasm: a .set alias gets no type or size"},
-    {"strings with offsets",
-     "",
-     {kVxasmGnuLd},
-     "vxasm: a merge section's label plus an offset is written section-relative"},
-    {"strings with offsets",
-     "",
-     {kVxasmObjects},
-     "vxasm: a section's name as an operand is an undefined global"},
-    {"C++ destructor", "", kByVxasm, "vxasm: the destructor's .set alias gets no type or size"},
     {"constructor priorities", "", kByVxld,
      "vxld: prioritized constructor tables are not sorted by priority"},
-    {"zero-filled data", "", kByVxasm, "vxasm: zero fill over 16 MB is refused"},
     {"position-independent code", "", kByVxasm,
      "vxasm: the refusal of position-independent code does not name -fno-pic"},
 };
