@@ -301,6 +301,9 @@ struct Assembler {
   // given: once an assembly is enough, every such line is still named.
   bool unwindHintGiven = false;
   bool debugLineHintGiven = false;
+  // Likewise for position-independent code (GCC's -fpic: @plt calls and
+  // the distance to _GLOBAL_OFFSET_TABLE_).
+  bool picHintGiven = false;
   int scope = 0;
 
   // Source files: every file opened stays here so messages can name it; the

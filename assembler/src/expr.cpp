@@ -608,12 +608,21 @@ class Parser {
     return false;
   }
 
+  // GCC's position-independent code reaches its data through a table the
+  // link would have to build; the first line of an assembly that shows it
+  // says what to compile with instead.
+  std::string PicHint(bool pic) {
+    if (!pic || as_.picHintGiven) return {};
+    as_.picHintGiven = true;
+    return " (position-independent code is not taken: compile with -fno-pic)";
+  }
+
   bool RelocationOperator(Val* out) {
     Token word = lex_.PeekWord();
     lex_.Take(word);
     int op = RelocationOperatorCode(word.text);
     if (op == 0) {
-      Error("Invalid relocation type");
+      Error("Invalid relocation type%s", {PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
     }
     return ApplyOperator(op, out);
@@ -622,7 +631,10 @@ class Parser {
   bool ApplyOperator(int op, Val* v) {
     if (v->unknown) return true;
     if (v->terms.size() > 1) {
-      Error("Too many identifiers to @ operator");
+      bool pic = false;
+      for (const Term& t : v->terms)
+        pic = pic || (t.symbol != nullptr && t.symbol->name == "_GLOBAL_OFFSET_TABLE_");
+      Error("Too many identifiers to @ operator%s", {PicHint(pic)});
       return false;
     }
     if (v->terms.empty()) {

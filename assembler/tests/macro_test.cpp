@@ -133,6 +133,21 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
   EXPECT_EQ(FirstError(" .file 1 \"t.c\"\n .text\n nop\n"),
             "1: .file: a numbered file (the compiler's -g file table) is not taken: compile without -g, or "
             "assemble with vxasm -g");
+  // GCC's -fpic code: a call through the procedure linkage table, and the
+  // distance to the global offset table.
+  StandardPanels gcc;
+  gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
+  a = Assemble(" .text\n bl g@plt\n bl g@plt\n", gcc);
+  errors.clear();
+  for (const Message& m : a.messages)
+    if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "2: Invalid relocation type (position-independent code is not taken: compile with "
+                        "-fno-pic)",
+                        "3: Invalid relocation type"}));
+  EXPECT_EQ(FirstError(" .text\n.L8: addis 30,30,_GLOBAL_OFFSET_TABLE_-.L8@ha\n", gcc),
+            "2: Too many identifiers to @ operator (position-independent code is not taken: compile with "
+            "-fno-pic)");
 }
 
 TEST_F(MacroTest, RunawayNestingStopsTheAssemblyCleanly) {

@@ -125,8 +125,6 @@ const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxl
 const KnownFault kKnownFaults[] = {
     {"constructor priorities", "", kByVxld,
      "vxld: prioritized constructor tables are not sorted by priority"},
-    {"position-independent code", "", kByVxasm,
-     "vxasm: the refusal of position-independent code does not name -fno-pic"},
 };
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant,
