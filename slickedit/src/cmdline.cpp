@@ -151,11 +151,18 @@ bool ParseOption(const std::string& token, const std::string& programFolder, Dri
   return false;
 }
 
-void AddArgument(Console& con, const std::string& token, DriverSettings& s) {
+// Takes a word that is no option: the project, or a file to compile. An
+// empty word (an unset macro, or "" in a response file) names no file and
+// is refused naming itself, rather than later as a file with no name.
+bool AddArgument(Console& con, const std::string& token, DriverSettings& s) {
   std::string arg = token;
   if (arg.starts_with("\"")) {
     arg.erase(0, 1);
     if (!arg.empty()) arg.pop_back();
+  }
+  if (arg.empty()) {
+    con.LogMessage(3, "ERROR : %s\n", vx::options::EmptyWordRefusal("file").c_str());
+    return false;
   }
   if (EqualsIgnoringCase(paths::Extension(arg), ".vpj")) {
     s.projectFile = arg;
@@ -163,6 +170,7 @@ void AddArgument(Console& con, const std::string& token, DriverSettings& s) {
   } else {
     s.fileArguments.Append(arg);
   }
+  return true;
 }
 
 bool IsOption(std::string_view token) {
@@ -210,9 +218,13 @@ bool ParseArguments(Console& con, const std::vector<std::string>& args, const st
       con.verbose = s.verbose;
       con.echo = s.echo;
       con.time = s.time;
-    } else {
-      AddArgument(con, token, s);
+    } else if (!AddArgument(con, token, s)) {
+      return false;
     }
+  }
+  if (tokens.Failed() && tokens.FailedFile().empty()) {
+    con.LogMessage(3, "ERROR : %s\n", vx::options::EmptyValueRefusal("@", "response file").c_str());
+    return false;
   }
   if (tokens.Failed()) {
     con.LogMessage(3, "ERROR : Unable to open response file %s: %s\n", tokens.FailedFile().c_str(),

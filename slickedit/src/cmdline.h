@@ -57,12 +57,14 @@ std::vector<std::string> TokenizeResponseLine(std::string_view line);
 // A token that begins with "-", or with "/" and is not an absolute path.
 bool IsOption(std::string_view token);
 
-// Reads the whole command line; false when a response file cannot be read.
+// Reads the whole command line; false when a response file cannot be read
+// or a word names nothing (the reason logged).
 bool ParseArguments(Console& con, const std::vector<std::string>& args, const std::string& programFolder,
                     DriverSettings& settings);
 // False for an option of no known keyword.
 bool ParseOption(const std::string& token, const std::string& programFolder, DriverSettings& settings);
-void AddArgument(Console& con, const std::string& token, DriverSettings& settings);
+// Takes a word that is no option; false (logged) for an empty one.
+bool AddArgument(Console& con, const std::string& token, DriverSettings& settings);
 
 // The whole run; the result is the process exit code.
 int RunDriver(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out);
