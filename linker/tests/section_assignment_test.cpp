@@ -369,7 +369,7 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
        " .section .fini_array.00100,\"aw\"\n .long 0x100\n .data\n .long 2\n",
        "SECTIONS { .text : {} .init_array : { *(.init_array) } .fini_array : {} .data : {}"
        " .bss : {} }\n",
-       {".init_array.65000 .init_array", ".fini_array.00100 .fini_array"}, 1,
+       {".init_array.65000 .init_array", ".fini_array.00100 .fini_array"}, 0,
        {{".init_array", {0x101, 0x65000, 0}}, {".fini_array", {0x100, 0x200, 1}}, {".data", {2}}}},
   };
   for (const auto& c : cases) {
