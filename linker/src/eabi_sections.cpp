@@ -80,6 +80,10 @@ constexpr NamedCode kNamedCodes[] = {
 constexpr const char* kConventionalSections[] = {".text",  ".rodata", ".data",   ".bss",
                                                  ".sdata", ".sbss",   ".sdata2", ".sbss2"};
 
+// The tables whose entries may carry a priority in their section's name;
+// a lower number runs (is listed) first.
+constexpr const char* kPrioritizedTables[] = {".init_array", ".fini_array"};
+
 // Sections whose contents the start-up code or the run-time reads as what
 // they are, beside the small-data ones (which carry it in their attributes).
 constexpr const char* kFixedMeaningSections[] = {".init",          ".fini",  ".ctors",
@@ -238,6 +242,23 @@ const char* ConventionalSectionName(const char* name) {
   for (const char* base : kConventionalSections) {
     const size_t n = std::strlen(base);
     if (std::strncmp(name, base, n) == 0 && name[n] == '.') return base;
+  }
+  return nullptr;
+}
+
+const char* PrioritizedTableName(const char* name, uint32_t* priority) {
+  if (name == nullptr) return nullptr;
+  for (const char* base : kPrioritizedTables) {
+    const size_t n = std::strlen(base);
+    if (std::strncmp(name, base, n) != 0 || name[n] != '.' || name[n + 1] == '\0') continue;
+    uint64_t value = 0;
+    for (const char* c = name + n + 1; *c != '\0'; ++c) {
+      if (*c < '0' || *c > '9') return nullptr;
+      value = value * 10 + static_cast<uint64_t>(*c - '0');
+      if (value > 0xFFFFFFFFu) return nullptr;
+    }
+    if (priority != nullptr) *priority = static_cast<uint32_t>(value);
+    return base;
   }
   return nullptr;
 }

@@ -51,6 +51,11 @@ uint8_t SectionTypeOfName(const char* name);
 // (".text.main", ".sbss._ZN3BoxIiE4madeE") belongs to: ".text", ".rodata",
 // ".data", ".bss" and the small-data ones; null for any other name.
 const char* ConventionalSectionName(const char* name);
+// The table a constructor or destructor of a priority belongs to: the
+// compilers name it ".init_array.NNNNN" (".fini_array.NNNNN"), NNNNN the
+// priority in decimal. Gives ".init_array" or ".fini_array" and sets
+// priority (when not null); null for any other name.
+const char* PrioritizedTableName(const char* name, uint32_t* priority);
 // The type code of an input section's name: its own, else that of the
 // section its conventional name gives (".sdata.x" is small data).
 uint8_t InputSectionTypeOfName(const char* name);

@@ -68,6 +68,22 @@ void AppendGroup(OutputSection& x, InputGroup& g) {
   *at = &g;
 }
 
+// The start-up code runs a table from its start, so the entries of a
+// priority come ahead of the table's plain ones, a lower number first; those
+// of one priority stay in link order.
+void InsertPrioritized(OutputSection& x, InputGroup& g, const char* table, uint32_t priority) {
+  InputGroup** at = &x.inputs;
+  for (; *at != nullptr; at = &(*at)->next) {
+    const InputGroup& e = **at;
+    if (e.groupKind != kGroupInputs) continue;
+    uint32_t p = 0;
+    if (Same(e.sectionName, table) || (Same(PrioritizedTableName(e.sectionName, &p), table) && p > priority))
+      break;
+  }
+  g.next = *at;
+  *at = &g;
+}
+
 void AppendMatched(InputGroup& g, InputSection& s) {
   s.nextMatched = nullptr;
   if (g.matchedTail == nullptr)
@@ -272,9 +288,14 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
   };
   ScoreState st = score(s.name);
   // An input no line names that the compilers named "OUT.anything" goes
-  // where the inputs named OUT go, or else into the output section OUT.
+  // where the inputs named OUT go, or else into the output section OUT. A
+  // constructor or destructor of a priority no line names goes where its
+  // table goes too, but in a group of its own (below).
+  uint32_t priority = 0;
+  const char* table = st.score < 8 ? PrioritizedTableName(s.name, &priority) : nullptr;
   bool byConvention = false;
-  if (const char* base = ConventionalSectionName(s.name); base != nullptr && st.score < 8) {
+  if (const char* base = table != nullptr ? table : ConventionalSectionName(s.name);
+      base != nullptr && st.score < 8) {
     ScoreState named = score(base);
     if (named.score >= 8 || (named.best != nullptr && Same(named.best->name, base))) {
       st = named;
@@ -286,13 +307,16 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
       Fail(lk, kMsgSmallDataOwnOutput, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
     return nullptr;
   }
-  if (st.best != nullptr && st.score < 8) {
+  if (st.best != nullptr && (st.score < 8 || table != nullptr)) {
     if (st.score < 3 && StartsWith(s.name, ".abs.")) return nullptr;
     auto* group = NewRecords<InputGroup>(lk);
     group->groupKind = kGroupInputs;
     group->sectionName = s.name;
     group->sectionFlags = g;
-    AppendGroup(*st.best, *group);
+    if (table != nullptr)
+      InsertPrioritized(*st.best, *group, table, priority);
+    else
+      AppendGroup(*st.best, *group);
     st.entry = group;
     bool quiet = byConvention;
     if (st.score < 3 && !byConvention) {

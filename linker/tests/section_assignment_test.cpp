@@ -228,7 +228,7 @@ TEST(Assignment, SmallDataNeedsItsOwnOutputSection) {
                                       "file output section '.sdata'."}));
 }
 
-class Placement : public LinkInputs {};
+class Placement : public testing::WholeLinks {};
 
 TEST_F(Placement, SectionsOfARealObjectGoWhereTheirCodesSay) {
   AddStub(Asm("kinds", R"(
@@ -298,6 +298,9 @@ TEST_F(Placement, SectionsOfARealObjectGoWhereTheirCodesSay) {
 // small data. The start-up code, constructor and exception tables never
 // take an input of another name by its kind. Sections that only mark their
 // object are passed over without a word; other unknown ones still get one.
+// Constructors and destructors of a priority (".init_array.00101") go where
+// their table's plain entries go, sorted by priority ahead of them, as GNU
+// ld's default script sorts them: the start-up code runs them first.
 TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
   const struct {
     const char* what;
@@ -305,6 +308,8 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
     const char* commandFile;  // SECTIONS and MEMORY, or null for none
     std::vector<std::string> placed;  // "input output" for the sections named
     size_t warnings;
+    // An output section's words in the linked program, as objdump shows them.
+    std::vector<std::pair<const char*, std::vector<uint32_t>>> words = {};
   } cases[] = {
       {"code of its own section joins .text, not .init",
        " .section .text.main,\"ax\"\n blr\n .section .text.startup.f,\"ax\"\n blr\n", nullptr,
@@ -351,6 +356,21 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
        " .section .note.GNU-stack,\"\",@progbits\n .section .llvm_addrsig,\"\",@progbits\n"
        " .gnu_attribute 4,1\n .section .note.x,\"\",@progbits\n .long 9\n",
        nullptr, {".note.GNU-stack -", ".llvm_addrsig -", ".gnu.attributes -", ".note.x -"}, 1},
+      {"constructors of a priority go ahead of their table's plain ones, lowest first",
+       " .section .init_array.00300,\"aw\"\n .long 0x300\n .section .init_array,\"aw\"\n .long 0\n"
+       " .section .init_array.00101,\"aw\"\n .long 0x101\n"
+       " .section .init_array.65000,\"aw\"\n .long 0x65000\n",
+       nullptr, {".init_array.00300 .data", ".init_array .data", ".init_array.00101 .data"}, 2,
+       {{".data", {0x101, 0x300, 0x65000, 0}}}},
+      {"and so do destructors, into the sections a command file names for the tables",
+       " .section .init_array.65000,\"aw\"\n .long 0x65000\n .section .init_array,\"aw\"\n .long 0\n"
+       " .section .init_array.00101,\"aw\"\n .long 0x101\n"
+       " .section .fini_array.00200,\"aw\"\n .long 0x200\n .section .fini_array,\"aw\"\n .long 1\n"
+       " .section .fini_array.00100,\"aw\"\n .long 0x100\n .data\n .long 2\n",
+       "SECTIONS { .text : {} .init_array : { *(.init_array) } .fini_array : {} .data : {}"
+       " .bss : {} }\n",
+       {".init_array.65000 .init_array", ".fini_array.00100 .fini_array"}, 0,
+       {{".init_array", {0x101, 0x65000, 0}}, {".fini_array", {0x100, 0x200, 1}}, {".data", {2}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -385,6 +405,9 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
       EXPECT_TRUE(found) << want << " in " << ::testing::PrintToString(placed);
     }
     EXPECT_EQ(Lines().size(), c.warnings) << ::testing::PrintToString(Lines());
+    if (c.words.empty()) continue;
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    for (const auto& [section, words] : c.words) EXPECT_EQ(SectionWords(section), words) << section;
   }
 }
 

@@ -122,10 +122,8 @@ using enum Route;
 const std::vector<Route> kByVxasm = {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd, kVxasmObjects};
 const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld,
                                     kVxasmVxldCommandFile};
-const KnownFault kKnownFaults[] = {
-    {"constructor priorities", "", kByVxld,
-     "vxld: prioritized constructor tables are not sorted by priority"},
-};
+// None today.
+const std::vector<KnownFault> kKnownFaults = {};
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant,
                                  Route route) {
