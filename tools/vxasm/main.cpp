@@ -121,12 +121,12 @@ int main(int argc, char** argv) {
   // source's and the object's names; a device or a FIFO gives neither.
   if (output.empty() && !preprocess) {
     if (std::string refusal = vx::files::DerivedNameRefusal("the object", input); !refusal.empty())
-      return Refuse(refusal + " with -o");
+      return Refuse(refusal + "; name the object with -o");
     output = fs::path(input).replace_extension(".o").string();
   }
   if (panels.listing && !preprocess)
     if (std::string refusal = vx::files::DerivedNameRefusal("--listing", output); !refusal.empty())
-      return Refuse(refusal);
+      return Refuse(refusal + "; give -o a file's name");
   // The output is checked before anything runs: one that is an input would
   // destroy it, one that cannot be written would waste the assembly.
   // The listing goes where the object goes, named after the source.

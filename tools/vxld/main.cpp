@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
   // one from, and one made from it would land among the devices.
   for (const auto& [wanted, option] : {std::pair{map, "--map"}, std::pair{srec, "--srec"}})
     if (std::string refusal = vx::files::DerivedNameRefusal(option, output); wanted && !refusal.empty())
-      return Refuse(refusal);
+      return Refuse(refusal + "; give -o a file's name");
   // Every file the link writes is held against every input.
   std::vector<std::string> outputs = {output};
   if (map) outputs.push_back((out.parent_path() / DerivedName(name, ".MAP")).string());

@@ -165,7 +165,7 @@ bool WrittenInPlace(const std::string& path) {
 std::string DerivedNameRefusal(std::string_view option, const std::string& from) {
   if (!WrittenInPlace(from)) return {};
   return std::string(option) + ": its file would be named after '" + from +
-         "', which is no regular file; name a file instead";
+         "', which is no regular file";
 }
 
 OutputFile::~OutputFile() { Abandon(); }
