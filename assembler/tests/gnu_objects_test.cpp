@@ -116,6 +116,13 @@ TEST_F(GnuObjects, AliasesMergedStringsAndSectionNamesRunAsGnuAssembled) {
        42},
       {"weak alias kept", {kStart, " .section \".text\"\n .globl main\nmain:\n b callg\n", kWeakAlias}, 7},
       {"merged string plus an offset", {kStart, kOtherStrings, kStrings}, 119},
+      // GCC's `int b __attribute__((alias("a")))` after a use of `b`: the
+      // alias is known only once `a` is, after the file is read.
+      {"global alias of a later definition",
+       {kStart,
+        " .section \".text\"\n .globl main\nmain:\n lis 3,b@ha\n lwz 3,b@l(3)\n blr\n"
+        " .globl b\n .set b,a\n .data\n .type a,@object\na:\n .long 23\n .size a,4\n"},
+       23},
       {"section names as operands",
        {kStart,
         " .section \".text\"\n .globl main\nmain:\n lis 3,.data@ha\n lwz 3,.data+4@l(3)\n"
