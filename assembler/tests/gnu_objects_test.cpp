@@ -129,6 +129,13 @@ TEST_F(GnuObjects, AliasesMergedStringsAndSectionNamesRunAsGnuAssembled) {
         " lis 4,.text@ha\n lwz 4,.text@l(4)\n add 3,3,4\n lis 4,main@ha\n lwz 4,main@l(4)\n"
         " subf 3,4,3\n blr\n .data\n .long 1, 57\n"},
        57},
+      // GNU as's objects always have `.text`, `.data` and `.bss`, so such a
+      // name is a section symbol even in a file that puts nothing there.
+      {"names of sections the file leaves empty",
+       {kStart,
+        " .section \".text\"\n .globl main\nmain:\n lis 3,.bss@ha\n la 3,.bss+9@l(3)\n"
+        " lis 4,.data@ha\n la 4,.data@l(4)\n lis 5,.bss@ha\n la 5,.bss@l(5)\n subf 3,5,3\n blr\n"},
+       9},
   };
   scratch_.Write("run.lcf", kCommandFile);
   for (const auto& c : cases) {
