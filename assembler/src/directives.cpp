@@ -133,6 +133,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"2byte", Handler::kData, 2, kDataRow, 0},
     {"4byte", Handler::kData, 4, kDataRow, 0},
     {"8byte", Handler::kData, 8, kDataRow, 0},
+    {"quad", Handler::kData, 8, kDataRow, 0},
     {"local", Handler::kLocal, 0, kNoLabel, 0},
     {"pushsection", Handler::kPushSection, 0, kInOffset | kNoLabel, 0},
     {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
@@ -172,7 +173,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
-static_assert(std::size(kDirectives) == 98);
+static_assert(std::size(kDirectives) == 99);
 
 struct SectionRule {
   std::string_view name;
