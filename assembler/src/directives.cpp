@@ -133,6 +133,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"2byte", Handler::kData, 2, kDataRow, 0},
     {"4byte", Handler::kData, 4, kDataRow, 0},
     {"8byte", Handler::kData, 8, kDataRow, 0},
+    {"quad", Handler::kData, 8, kDataRow, 0},
     {"local", Handler::kLocal, 0, kNoLabel, 0},
     {"pushsection", Handler::kPushSection, 0, kInOffset | kNoLabel, 0},
     {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
@@ -172,7 +173,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
-static_assert(std::size(kDirectives) == 98);
+static_assert(std::size(kDirectives) == 99);
 
 struct SectionRule {
   std::string_view name;
@@ -189,6 +190,22 @@ std::string_view KindName(uint8_t kind) {
     if (r.kind == kind) return r.name;
   return "";
 }
+
+// The alignment a section opened by a directive of its name starts with.
+uint32_t NamedSectionAlignment(uint8_t kind) { return kind == kDebug ? 4 : 16; }
+
+}  // namespace
+
+Section* AlwaysPresentSection(Assembler& as, std::string_view name) {
+  for (uint8_t kind : {kText, kData, kBss})
+    if (name == KindName(kind)) {
+      Section* s = FindSection(as, name);
+      return s != nullptr ? s : &CreateSection(as, name, kind, NamedSectionAlignment(kind));
+    }
+  return nullptr;
+}
+
+namespace {
 
 void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment) {
   Section* s = FindSection(as, name);
@@ -344,7 +361,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
         ReportError(as, "SECTION directive: section %s cannot join a group", {name});
         return false;
       }
-      EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
+      EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
   Section* s = FindSection(as, name);
@@ -386,7 +403,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   std::string bare = name[0] == '.' ? name.substr(1) : name;
   for (const SectionRule& r : kSectionRows)
     if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
-      EnterSection(as, r.name, r.kind, r.kind == kDebug ? 4 : 16);
+      EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
   using namespace vx::target;  // section types and flags
@@ -1281,7 +1298,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kSection: return SectionDirective(as, st);
     case Handler::kNamedSection:
       EnterSection(as, KindName(static_cast<uint8_t>(row.sub)), static_cast<uint8_t>(row.sub),
-                   row.sub == kDebug ? 4 : 16);
+                   NamedSectionAlignment(static_cast<uint8_t>(row.sub)));
       return true;
     case Handler::kPrevious:
       if (as.section == nullptr || as.section->previous == nullptr) {

@@ -21,6 +21,12 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
 // a section directive holds code.
 void EnterTextSection(Assembler& as);
 
+// `.text`, `.data` or `.bss`, which every object of GNU as has, so that
+// GNU mode's reference to one reaches its section symbol: made empty, and
+// not entered, when the source has not opened it yet. Null for any other
+// name.
+Section* AlwaysPresentSection(Assembler& as, std::string_view name);
+
 // How a statement of the directive shows in the listing.
 ListKind DirectiveListKind(const DirectiveRow& row);
 

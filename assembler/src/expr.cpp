@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ascii.h"
+#include "directives.h"
 #include "lexer.h"
 #include "messages.h"
 #include "symbols.h"
@@ -529,7 +530,8 @@ class Parser {
     // A section's name that names no symbol is the section's symbol
     // (`lis 3,.data@ha`), as GNU as reads it: its start, relocated.
     if (s == nullptr) {
-      Section* section = FindSection(as_, name);
+      Section* section = as_.GnuMode() ? AlwaysPresentSection(as_, name) : nullptr;
+      if (section == nullptr) section = FindSection(as_, name);
       if (section != nullptr && section->kind != kAbsoluteSection) {
         SetPlain(out, 0, false);
         out->terms.push_back({section->symbol, 1});

@@ -361,13 +361,20 @@ void AssemblePass1(Assembler& as) {
 }
 
 void ResolvePending(Assembler& as) {
-  // Declared names never defined here are external from now on.
-  for (Symbol& s : as.symbols)
-    if ((s.flags & kGlobalOrExternal) && !(s.flags & kDefined)) {
-      s.flags &= ~kGlobalOrExternal;
-      s.flags |= kExternal;
-    }
-  if (as.pending.empty()) return;
+  // Declared names never defined here are external from now on: once the
+  // equates still to come have had their turn, for a declared name may be
+  // one of them (`.globl b` and `.set b,a` before `a`), and stays global.
+  auto undefinedAreExternal = [&as] {
+    for (Symbol& s : as.symbols)
+      if ((s.flags & kGlobalOrExternal) && !(s.flags & kDefined)) {
+        s.flags &= ~kGlobalOrExternal;
+        s.flags |= kExternal;
+      }
+  };
+  if (as.pending.empty()) {
+    undefinedAreExternal();
+    return;
+  }
   std::vector<bool> done(as.pending.size(), false);
   Section* current = as.section;
   uint32_t location = as.location;
@@ -441,6 +448,7 @@ void ResolvePending(Assembler& as) {
     for (size_t i = 0; i < as.pending.size(); ++i)
       if (!done[i] && as.pending[i].definesSymbol && replay(i)) done[i] = progress = true;
   }
+  undefinedAreExternal();
   as.reporting = true;
   as.phase = 2;
   as.unknownBecomesExternal = as.GnuMode();

@@ -207,7 +207,7 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .globl pf\n .protected pf\n .hidden __dso_handle\n .internal ifn\npf: blr\nifn: blr\n"
        " .local lc\n .comm lc,8,8\nx = 5\n .set y, 6\n .equ z, 7\n .set y, 8\n .set .Lq, 3\n"
        " .data\n .byte 1\n .4byte 0x12345678\n .2byte 0x1234\n .byte 2\n .8byte 5\n .4byte pf\n"
-       " .8byte -1, 0x80000000, 0xFFFFFFFF, 1<<40, -(1<<40)\n"
+       " .8byte -1, 0x80000000, 0xFFFFFFFF, 1<<40, -(1<<40)\n .quad -2, 1<<36\n"
        " .long __dso_handle\n .pushsection .rodata,\"a\",@progbits\n .long 9\n .popsection\n .long 10\n"
        " .section .init_array.00100,\"aw\"\n .align 2\n .long pf\n"
        " .section .fini_array.00100,\"aw\"\n .align 2\n .long ifn\n",

@@ -116,12 +116,26 @@ TEST_F(GnuObjects, AliasesMergedStringsAndSectionNamesRunAsGnuAssembled) {
        42},
       {"weak alias kept", {kStart, " .section \".text\"\n .globl main\nmain:\n b callg\n", kWeakAlias}, 7},
       {"merged string plus an offset", {kStart, kOtherStrings, kStrings}, 119},
+      // GCC's `int b __attribute__((alias("a")))` after a use of `b`: the
+      // alias is known only once `a` is, after the file is read.
+      {"global alias of a later definition",
+       {kStart,
+        " .section \".text\"\n .globl main\nmain:\n lis 3,b@ha\n lwz 3,b@l(3)\n blr\n"
+        " .globl b\n .set b,a\n .data\n .type a,@object\na:\n .long 23\n .size a,4\n"},
+       23},
       {"section names as operands",
        {kStart,
         " .section \".text\"\n .globl main\nmain:\n lis 3,.data@ha\n lwz 3,.data+4@l(3)\n"
         " lis 4,.text@ha\n lwz 4,.text@l(4)\n add 3,3,4\n lis 4,main@ha\n lwz 4,main@l(4)\n"
         " subf 3,4,3\n blr\n .data\n .long 1, 57\n"},
        57},
+      // GNU as's objects always have `.text`, `.data` and `.bss`, so such a
+      // name is a section symbol even in a file that puts nothing there.
+      {"names of sections the file leaves empty",
+       {kStart,
+        " .section \".text\"\n .globl main\nmain:\n lis 3,.bss@ha\n la 3,.bss+9@l(3)\n"
+        " lis 4,.data@ha\n la 4,.data@l(4)\n lis 5,.bss@ha\n la 5,.bss@l(5)\n subf 3,5,3\n blr\n"},
+       9},
   };
   scratch_.Write("run.lcf", kCommandFile);
   for (const auto& c : cases) {
