@@ -115,6 +115,13 @@ bool Lock(int fd) {
   return true;
 }
 
+// The writer's own lock: false only when another process holds the file
+// (a later run looking at it). A file system that keeps no locks (a
+// network share whose lock service is not running answers ENOLCK) leaves
+// the file unlocked, which is safe: a later run there cannot lock the file
+// either, and so never takes it for a dead writer's.
+bool LockOwn(int fd) { return Lock(fd) || errno != EWOULDBLOCK; }
+
 // Removes the new files of this output that a writer killed outright
 // (SIGKILL, a power cut) left: its own pattern only, in the output's own
 // folder, and only a regular file no live process holds locked. A file
@@ -269,7 +276,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
     writing_ = "/proc/self/fd/" + std::to_string(fd_);
     struct stat reached {};
     // Without /proc the unnamed file could not be given a name at the end.
-    if (::stat(writing_.c_str(), &reached) != 0 || !Lock(fd_)) {
+    if (::stat(writing_.c_str(), &reached) != 0 || !LockOwn(fd_)) {
       ::close(fd_);
       fd_ = -1;
       unnamed_ = false;
@@ -288,7 +295,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
       return false;
     }
     struct stat st2 {};
-    if (!Lock(fd) || ::fstat(fd, &st2) != 0 || st2.st_nlink == 0) {
+    if (!LockOwn(fd) || ::fstat(fd, &st2) != 0 || st2.st_nlink == 0) {
       ::close(fd);
       continue;
     }
