@@ -79,13 +79,6 @@ int HeldStream(const std::string& path) {
   return -1;
 }
 
-std::string Folder(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 std::string Base(const std::string& path) {
   size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -127,7 +120,7 @@ bool LockOwn(int fd) { return Lock(fd) || errno != EWOULDBLOCK; }
 // folder, and only a regular file no live process holds locked. A file
 // that cannot be opened or locked is left as it is.
 void RemoveStaleNewFiles(const std::string& target) {
-  const std::string folder = Folder(target), prefix = NewFilePrefix(target);
+  const std::string folder = FolderOf(target), prefix = NewFilePrefix(target);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const int dirFd = ::dirfd(dir);
@@ -267,7 +260,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
     replacing = true;
   }
   RemoveStaleNewFiles(target_);
-  const std::string folder = Folder(target_);
+  const std::string folder = FolderOf(target_);
   // Where the system has unnamed files, the new bytes have no name until
   // they are whole: a writer killed outright leaves nothing behind.
   fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
@@ -377,7 +370,7 @@ bool OutputFile::Commit() {
   // An unnamed file gets a name of the new-file pattern only now, whole,
   // for the moment until the rename; a signal then removes it.
   if (unnamed_ && problem_.empty()) {
-    const std::string folder = Folder(target_), prefix = NewFilePrefix(target_);
+    const std::string folder = FolderOf(target_), prefix = NewFilePrefix(target_);
     const std::string unnamed = writing_;
     for (int attempt = 0; attempt < 100; ++attempt) {
       writing_ = RandomName(folder, prefix);
