@@ -596,6 +596,7 @@ const std::vector<Row> kOutputRows = {
     {"vxdump_empty_file_word", {"vxdump", ""}, 2, {"'': an empty name names no file"}},
     {"vxdisasm_empty_file", {"vxdisasm", "--file", ""}, 2, {"--file '': an empty name names no file"}},
     {"vxdisasm_file_option_last", {"vxdisasm", "--file"}, 2, {"--file needs a value"}},
+    {"vxdisasm_cpu_option_last", {"vxdisasm", "--cpu"}, 2, {"--cpu needs a value"}},
     {"vxwizard_empty_library_word", {"vxwizard", "", "p", "out"}, 2, {"'': an empty name names no wizard library"}},
     {"vxwizard_empty_folder_word",
      {"vxwizard", "GcnLibraryWizard", "p", ""},

@@ -98,8 +98,13 @@ int main(int argc, char** argv) {
       }
       out = *n;
     };
-    if (arg == "--cpu" && i + 1 < argc) {
-      int code = ProcessorCodeFromName(argv[++i]);
+    if (arg == "--cpu") {
+      std::string refusal;
+      if (!vx::options::TakeValue(argc, argv, &i, "", &refusal)) {
+        std::fprintf(stderr, "vxdisasm: %s\n", refusal.c_str());
+        return 2;
+      }
+      int code = ProcessorCodeFromName(argv[i]);
       if (code < 0) {
         std::fprintf(stderr, "vxdisasm: unknown processor %s\n", argv[i]);
         return 2;

@@ -79,13 +79,6 @@ int HeldStream(const std::string& path) {
   return -1;
 }
 
-std::string Folder(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 std::string Base(const std::string& path) {
   size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -115,12 +108,19 @@ bool Lock(int fd) {
   return true;
 }
 
+// The writer's own lock: false only when another process holds the file
+// (a later run looking at it). A file system that keeps no locks (a
+// network share whose lock service is not running answers ENOLCK) leaves
+// the file unlocked, which is safe: a later run there cannot lock the file
+// either, and so never takes it for a dead writer's.
+bool LockOwn(int fd) { return Lock(fd) || errno != EWOULDBLOCK; }
+
 // Removes the new files of this output that a writer killed outright
 // (SIGKILL, a power cut) left: its own pattern only, in the output's own
 // folder, and only a regular file no live process holds locked. A file
 // that cannot be opened or locked is left as it is.
 void RemoveStaleNewFiles(const std::string& target) {
-  const std::string folder = Folder(target), prefix = NewFilePrefix(target);
+  const std::string folder = FolderOf(target), prefix = NewFilePrefix(target);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const int dirFd = ::dirfd(dir);
@@ -260,7 +260,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
     replacing = true;
   }
   RemoveStaleNewFiles(target_);
-  const std::string folder = Folder(target_);
+  const std::string folder = FolderOf(target_);
   // Where the system has unnamed files, the new bytes have no name until
   // they are whole: a writer killed outright leaves nothing behind.
   fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, permissions);
@@ -269,7 +269,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
     writing_ = "/proc/self/fd/" + std::to_string(fd_);
     struct stat reached {};
     // Without /proc the unnamed file could not be given a name at the end.
-    if (::stat(writing_.c_str(), &reached) != 0 || !Lock(fd_)) {
+    if (::stat(writing_.c_str(), &reached) != 0 || !LockOwn(fd_)) {
       ::close(fd_);
       fd_ = -1;
       unnamed_ = false;
@@ -288,7 +288,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
       return false;
     }
     struct stat st2 {};
-    if (!Lock(fd) || ::fstat(fd, &st2) != 0 || st2.st_nlink == 0) {
+    if (!LockOwn(fd) || ::fstat(fd, &st2) != 0 || st2.st_nlink == 0) {
       ::close(fd);
       continue;
     }
@@ -370,7 +370,7 @@ bool OutputFile::Commit() {
   // An unnamed file gets a name of the new-file pattern only now, whole,
   // for the moment until the rename; a signal then removes it.
   if (unnamed_ && problem_.empty()) {
-    const std::string folder = Folder(target_), prefix = NewFilePrefix(target_);
+    const std::string folder = FolderOf(target_), prefix = NewFilePrefix(target_);
     const std::string unnamed = writing_;
     for (int attempt = 0; attempt < 100; ++attempt) {
       writing_ = RandomName(folder, prefix);

@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,19 @@
 #include <vector>
 
 #include "vx/program_files.h"
+
+// Set while a test plays a file system that keeps no locks (a network
+// share whose lock service is not running): every flock of the program
+// then fails with ENOLCK.
+bool gNoLocks = false;
+
+extern "C" int flock(int fd, int operation) {
+  if (gNoLocks) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace {
 
@@ -337,6 +351,22 @@ TEST(NewFiles, ALaterRunRemovesOnlyItsOwnDeadNewFiles) {
             (std::vector<std::string>{".other.new-AbC123", ".out.new-AbC12.", ".out.new-AbC1234",
                                       ".out.new-Dir123", ".out.new-Live99", ".out.new-abc", "out",
                                       "out.new-AbC123"}));
+}
+
+// Where the file system keeps no locks, an output is written all the same,
+// and a new file that looks left behind stays: without a lock a live
+// writer's cannot be told from a dead one's.
+TEST(NewFiles, AFileSystemWithoutLocksIsWrittenAndKeepsWhatLooksLeft) {
+  Folder folder("no-locks");
+  const fs::path out = folder.path() / "out";
+  std::ofstream(folder.path() / ".out.new-AbC123") << "left";
+  std::ofstream(out) << "earlier";
+  gNoLocks = true;
+  const std::string problem = vx::files::WriteWholeFile(out.string(), "whole");
+  gNoLocks = false;
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(Read(out), "whole");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".out.new-AbC123", "out"}));
 }
 
 }  // namespace
