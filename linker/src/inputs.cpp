@@ -1022,21 +1022,22 @@ void PlaceCommons(Linker& lk, int32_t i, const char* name, const std::vector<Lin
 }  // namespace
 
 void AllocateCommonSymbols(Linker& lk) {
+  // Small commons go where the link has small zero-fill data: a command
+  // file without ".sbss" keeps them all in ".bss".
+  const bool linkHasSbss = FirstOfCode(lk, kCodeSbss) != nullptr;
   for (int32_t i = 0; i < lk.run.objectCount; ++i) {
     ObjectFileEntry& o = lk.run.objects[i];
     if (o.inputFile == nullptr || (o.inputFile->directiveFlags & kInputExcluded) != 0) continue;
     if (o.sections == nullptr) continue;
     InputSection& list = o.sections[o.sectionCount];
     if (list.firstSymbol == nullptr) continue;
-    // A common that gave way to a definition or a larger common elsewhere
-    // has no bytes of its own: the kept one stands for it.
-    // Small commons go where the link has small zero-fill data: a command
-    // file without ".sbss" keeps them all in ".bss".
-    const bool smallData = o.hasCompilerData == 0 && FirstOfCode(lk, kCodeSbss) != nullptr;
+    const bool smallData = o.hasCompilerData == 0 && linkHasSbss;
     std::vector<LinkSymbol*> small, other;
     for (LinkSymbol *c = list.firstSymbol, *next; c != nullptr; c = next) {
       next = c->nextByAddress;
       Elf32Sym& sym = *c->elfSymbol;
+      // A common that gave way to a definition or a larger common elsewhere
+      // has no bytes of its own: the kept one stands for it.
       if ((sym.st_other & kSymSuperseded) != 0) {
         sym.st_value = 0;
         c->prevByAddress = c->nextByAddress = nullptr;

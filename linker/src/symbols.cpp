@@ -408,12 +408,10 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
       Elf32Sym& oldSym = *old->elfSymbol;
       uint8_t oldBind = SymBind(oldSym);
       bool newCommon = sym.st_shndx == kShnCommon, oldCommon = oldSym.st_shndx == kShnCommon;
-      // A GNU unique definition is kept over a common, but beside a strong
-      // definition of its name it is a duplicate, as GNU ld has it.
+      // A GNU unique definition stands as a strong one does: kept over a
+      // common, a duplicate beside a strong definition, as GNU ld has it.
       if (oldBind == kStbWeak) {
         oldSym.st_other |= kSymSuperseded;
-      } else if (oldBind == kStbGnuUnique && newCommon) {
-        superseded = true;
       } else if (oldBind == kStbGlobal || oldBind == kStbGnuUnique) {
         if (newCommon && oldCommon) {
           // A common symbol's value is its alignment: both keep the larger.
@@ -444,7 +442,9 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
       const uint8_t oldBind = SymBind(oldSym);
       if (bind == kStbGnuUnique && (oldBind == kStbWeak || oldSym.st_shndx == kShnCommon)) {
         // A unique definition takes the place of a weak one or a common, as
-        // a strong one does.
+        // a strong one does, and says so of a larger common as it does.
+        if (oldSym.st_shndx == kShnCommon && sym.st_size < oldSym.st_size)
+          ReportWarning(lk, kMsgCommonBigger, {name, FileOfRecord(lk, *old), thisFile});
         old->elfSymbol->st_other |= kSymSuperseded;
       } else if (bind == kStbGnuUnique && oldBind == kStbGlobal && o.archiveMember == nullptr) {
         ReportMultiplyDefined(lk, name, thisFile, FileOfRecord(lk, *old));

@@ -155,6 +155,9 @@ TEST_F(GnuDefinitions, CommonsKeepTheirSizesInTheSymbolTable) {
 // in either order, as GNU ld has it; beside a common or a weak one (both
 // of 8 bytes here) it is the one kept.
 TEST_F(GnuDefinitions, AUniqueDefinitionBesideAStrongOneIsADuplicate) {
+  const std::string commonBigger =
+      "Size of Common symbol 'x' in file commonx.o\ris bigger than non-Common symbol defined in "
+      "file unique.o.";
   const std::string unique = Asm("unique", " .data\n .globl x\n .type x,@gnu_unique_object\n"
                                            "x: .long 1\n .size x,4\n");
   const std::string strong = Asm("strongx", " .data\n .globl x\n .type x,@object\n"
@@ -168,11 +171,13 @@ TEST_F(GnuDefinitions, AUniqueDefinitionBesideAStrongOneIsADuplicate) {
     const char* name;
     std::vector<std::string> objects;
     std::string duplicate;  // the file named first, "" when the link succeeds
+    // The larger common is named as beside a strong definition.
+    std::vector<std::string> warnings = {};
   } cases[] = {
       {"unique first", {start, unique, strong}, "strongx.o"},
       {"strong first", {start, strong, unique}, "unique.o"},
-      {"common first", {start, common, unique}, ""},
-      {"unique before a common", {start, unique, common}, ""},
+      {"common first", {start, common, unique}, "", {commonBigger}},
+      {"unique before a common", {start, unique, common}, "", {commonBigger}},
       {"weak first", {start, weak, unique}, ""},
       {"unique before a weak one", {start, unique, weak}, ""},
   };
@@ -184,6 +189,7 @@ TEST_F(GnuDefinitions, AUniqueDefinitionBesideAStrongOneIsADuplicate) {
     const int32_t result = LinkAll();
     if (c.duplicate.empty()) {
       EXPECT_EQ(result, 0) << ::testing::PrintToString(Lines());
+      EXPECT_EQ(Lines(), c.warnings);
       EXPECT_EQ(SymbolSizes({"x"}).front().substr(9), "4 x");
       continue;
     }

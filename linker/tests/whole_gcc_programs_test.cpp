@@ -119,9 +119,6 @@ struct KnownFault {
   const char* why;
 };
 using enum Route;
-const std::vector<Route> kByVxasm = {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd, kVxasmObjects};
-const std::vector<Route> kByVxld = {kGnuAsVxld, kGnuAsVxldCommandFile, kVxasmVxld,
-                                    kVxasmVxldCommandFile};
 // None today.
 const std::vector<KnownFault> kKnownFaults = {};
 
