@@ -220,9 +220,13 @@ int main(int argc, char** argv) {
       std::optional<std::uint64_t> n = vx::numbers::ReadOption(kServerPortOption, argv[++i], &why);
       if (!n) return Refuse(why);
       port = static_cast<unsigned long>(*n);
-    } else if (a == "--client" && i + 1 < argc) {
-      library = argv[++i];
-      if (library.empty()) return Refuse(vx::options::EmptyValueRefusal(a, "library"));
+    } else if (a == "--client" || a == "--base-folder") {
+      const bool client = a == "--client";
+      std::string why;
+      std::optional<std::string> value =
+          vx::options::TakeValue(argc, argv, &i, client ? "library" : "folder", &why);
+      if (!value) return Refuse(why);
+      (client ? library : kit.baseFolder) = *value;
     } else if (a == "--run") {
       run = true;
     } else if (a == "--kit-address" && i + 1 < argc) {
@@ -237,11 +241,7 @@ int main(int argc, char** argv) {
       std::optional<std::uint64_t> n = vx::numbers::ReadOption(kKitPortOption, argv[++i], &why);
       if (!n) return Refuse(why);
       kit.port = static_cast<uint16_t>(*n);
-    } else if (a == "--base-folder" && i + 1 < argc) {
-      if (*argv[i + 1] == '\0') return Refuse(vx::options::EmptyValueRefusal(a, "folder"));
-      kit.baseFolder = argv[++i];
-    } else if (a == "--port" || a == "--client" || a == "--kit-address" || a == "--kit-port" ||
-               a == "--base-folder") {
+    } else if (a == "--port" || a == "--kit-address" || a == "--kit-port") {
       return Refuse(a + " needs a value");
     } else if (a.starts_with("-") && a.size() > 1) {
       // A program's name never begins with a hyphen here: a misspelt

@@ -322,8 +322,8 @@ int32_t OnDevKitProgress(comm::devkit::Context context, const char* text, uint32
   }
   // The plug-in asks whether to go on: not for a client that has gone (or
   // a server that is stopping), so a load script it waits for is ended.
-  if (session != nullptr && session->ClientGone()) return 1;
-  if (context == nullptr || session == nullptr || session->Socket() == nullptr) return 0;
+  if (session->ClientGone()) return 1;
+  if (context == nullptr || session->Socket() == nullptr) return 0;
   SendProgressToClient(session->Outbox(), text != nullptr ? text : "", value);
   return 0;
 }
