@@ -1245,7 +1245,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
 }  // namespace
 
 void EnterTextSection(Assembler& as) {
-  EnterSection(as, KindName(kText), kText, 16);
+  EnterSection(as, KindName(kText), kText, NamedSectionAlignment(kText));
 }
 
 const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic) {
