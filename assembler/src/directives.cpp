@@ -686,7 +686,7 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
     wide = wide || written > 31;
     n = written < 1 || wide ? 1 : uint32_t{1} << written;
   }
-  if (!AlignmentAccepted(as, row.name, n, wide, shown, as.section->HasContents(), as.location))
+  if (!AlignmentAccepted(as, row.name, n, wide, shown, as.section->HasContents() || value != 0, as.location))
     return false;
   if (n < 2) return true;
   // GCC's ".align 16" (an array aligned to 64 KB) is an exponent, always a
@@ -716,8 +716,10 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
     return false;
   }
   // Zeros in a section without contents (.bss) cost no bytes, however
-  // many: only what a section keeps is held to what one statement may add.
-  const bool kept = as.section->HasContents();
+  // many: only what a section keeps, and any other fill (refused there,
+  // but only once its bytes are made), is held to what one statement may
+  // add.
+  const bool kept = as.section->HasContents() || value != 0;
   const uint64_t room = kept ? kMaxStatementFill : uint64_t{0xFFFF'FFFFu} - as.location;
   if (count < 0 || static_cast<uint64_t>(count) * static_cast<uint64_t>(width) > room) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
@@ -1245,7 +1247,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
 }  // namespace
 
 void EnterTextSection(Assembler& as) {
-  EnterSection(as, KindName(kText), kText, 16);
+  EnterSection(as, KindName(kText), kText, NamedSectionAlignment(kText));
 }
 
 const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic) {

@@ -232,16 +232,22 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     else if ((s->flags & kGnuUnique) && (s->flags & kDefined)) info = SymbolInfo(kStbGnuUnique, s->type);
     else if (s->flags & kWeak) info = SymbolInfo(kStbWeak, s->type);
     else info = SymbolInfo(binding, s->type);
-    if (s->flags & kCommon) shndx = kShnCommon;
-    else if ((s->flags & kDefined) && s->section != nullptr && s->section->kind != kAbsoluteSection)
+    if (s->flags & kCommon) {
+      shndx = kShnCommon;
+    } else if ((s->flags & kDefined) && s->section != nullptr && s->section->kind != kAbsoluteSection) {
+      // A section's own index goes to ".symtab_shndx" past the reserved
+      // ones, 0xFFF1 and 0xFFF2 included: there they are no ABS or COMMON.
       shndx = s->section->headerIndex;
-    else if (s->flags & kDefined) shndx = kShnAbs;
-    else shndx = kShnUndef;
-    if (!(s->flags & kDefined) && !(s->flags & kCommon)) value = 0;
-    if (shndx != kShnCommon && shndx != kShnAbs && NeedsExtendedIndex(shndx)) {
-      shndxTable[s->tableIndex] = shndx;
-      shndx = kShnXindex;
+      if (NeedsExtendedIndex(shndx)) {
+        shndxTable[s->tableIndex] = shndx;
+        shndx = kShnXindex;
+      }
+    } else if (s->flags & kDefined) {
+      shndx = kShnAbs;
+    } else {
+      shndx = kShnUndef;
     }
+    if (!(s->flags & kDefined) && !(s->flags & kCommon)) value = 0;
     w.Record(Elf32Sym{.st_name = s->nameOffset,
                       .st_value = value,
                       .st_size = size,

@@ -152,6 +152,12 @@ TEST_F(AsWrittenTest, LinesThatCannotBeMeantAreRefused) {
       {" .section S,4,8\n .short 1\n", "Attempt to store non-zero data in section S, which has no contents"},
       {" .extern e\n .sbss\n .long e\n", "Attempt to store non-zero data in section .sbss, which has no contents"},
       {" .bss\n .space 4,1\n", "Attempt to store non-zero data in section .bss, which has no contents"},
+      // A fill that is not zero is held to what one statement may add even
+      // there, rather than made in full only to be refused.
+      {" .bss\n .space 0x40000000,1\n", "Argument is out of range - Got 1073741824, expected between 0 and 16777216"},
+      {" .bss\n .byte 0\n .align 0x40000000,1\n",
+       "ALIGN directive alignment 1073741824 needs 1073741823 bytes of padding, more than the 16777216 one "
+       "statement may add"},
       {" .bss\n .long later\nlater = 5\n", "Attempt to store non-zero data in section .bss, which has no contents"},
       // A number wider than 32 bits is refused, never cut.
       {" .data\n .long 0x123456789\n", "LONG directive value 0x123456789 does not fit in 32 bits"},

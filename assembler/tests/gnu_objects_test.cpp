@@ -252,15 +252,20 @@ std::map<uint32_t, std::string> SectionNames(const std::string& listing) {
 // and each label in its own, GNU ld links it with the entry it names, and
 // vxdump reads it.
 TEST_F(GnuObjects, AnObjectOfMoreThan65279SectionsNamesEachSymbolsSection) {
-  constexpr int kSections = 65300;
+  constexpr int kSections = 65530;
   std::string source;
   source.reserve(kSections * 32);
   source += " .text\n";
   // Sections are listed newest first: the first ones made get the indices
-  // past the reserved ones.
+  // past the reserved ones, the oldest (each with a label) those up to
+  // 0xFFFF, which take in 0xFFF1 and 0xFFF2, the numbers of ABS and COMMON.
+  int labelled = 0;
   for (int i = 0; i < kSections; ++i) {
     source += " .section s" + std::to_string(i) + ",\"a\"\n";
-    if (i % 10000 == 0) source += " .globl l" + std::to_string(i) + "\nl" + std::to_string(i) + ": .long " + std::to_string(i) + "\n";
+    if (i % 10000 == 0 || i < 24) {
+      source += " .globl l" + std::to_string(i) + "\nl" + std::to_string(i) + ": .long " + std::to_string(i) + "\n";
+      ++labelled;
+    }
   }
   source += " .data\n .long l0\n";
   scratch_.Write("many.s", source);
@@ -283,7 +288,7 @@ TEST_F(GnuObjects, AnObjectOfMoreThan65279SectionsNamesEachSymbolsSection) {
     ++labels;
     EXPECT_EQ(names[static_cast<uint32_t>(std::stoul(index))], "s" + name.substr(1)) << l;
   }
-  EXPECT_EQ(labels, (kSections + 9999) / 10000);
+  EXPECT_EQ(labels, labelled);
 
   // The label of the oldest section, past index 0xFF00, is the entry and
   // the word of ".data".
