@@ -731,6 +731,16 @@ class Parser {
     else if (op == "|") r = a | b;
     else if (op == "&&") r = a != 0 && b != 0;
     else if (op == "||") r = a != 0 || b != 0;
+    // GNU as computes in 64 bits, where 0xFFFFFFFF is a positive number:
+    // its quotient, its shift right and its comparisons differ from the
+    // 32-bit signed ones native mode keeps. Its comparisons give all ones
+    // for true.
+    if (as_.GnuMode() && !overflow) {
+      const bool comparison = op == "<" || op == "<=" || op == ">" || op == ">=" || op == "==" ||
+                              op == "!=" || op == "<>";
+      if (comparison && exact != 0) exact = -1;
+      r = static_cast<uint32_t>(exact);
+    }
     lhs->value = r;
     SetExact(lhs, lhs->passed || rhs.passed, overflow, exact);
     return true;
