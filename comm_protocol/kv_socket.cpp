@@ -283,6 +283,14 @@ bool CKVSocket::Close() {
   return ::close(fd) == 0;
 }
 
+bool CKVSocket::ShutDown(int how) {
+  // Under the lock Close takes: the descriptor is never one that Close has
+  // given back and another connection has since been given.
+  std::lock_guard lock(mutex_);
+  int fd = handle_.load();
+  return fd != -1 && ::shutdown(fd, how) == 0;
+}
+
 bool CKVSocket::Attach(int handle) {
   int old = handle_.exchange(handle);
   if (old != -1 && old != handle) ::close(old);

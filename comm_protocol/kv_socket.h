@@ -92,6 +92,10 @@ class CKVSocket final : public IKVSocket {
   // Closes the handle (also waking a thread blocked on it in a receive or an
   // accept); the handle is -1 afterwards in any case.
   bool Close() override;
+  // Shuts the connection down for `how` (SHUT_RD, SHUT_WR or SHUT_RDWR)
+  // while the handle is open, waking a thread that waits on it for that
+  // direction; the handle stays open. False when there is none.
+  bool ShutDown(int how);
   bool Attach(int handle) override;
 
   int Handle() const { return handle_.load(); }

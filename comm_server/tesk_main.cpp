@@ -1,8 +1,8 @@
 // Tesk: the communication preference server, run headless. It loads the
 // preference managers beside it, listens on the port of its settings file
 // (6600 when it names none) at 127.0.0.1 only, prints its tray tip and notes on standard output, and shuts down
-// cleanly on SIGINT or SIGTERM: every client connection is closed, every
-// kit disconnected, every plug-in released.
+// cleanly on SIGINT, SIGTERM or SIGHUP (its terminal gone): every client
+// connection is closed, every kit disconnected, every plug-in released.
 //
 // Its heap is held to two arenas (and the server gives its free pages back
 // as clients leave), so that its memory returns to about its starting size
@@ -163,6 +163,9 @@ int main(int argc, char** argv) {
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
+  // A server started from a terminal that closes stops as on SIGTERM, not
+  // at once with its kits left connected.
+  sigaddset(&stopSignals, SIGHUP);
   sigaddset(&stopSignals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
@@ -228,7 +231,8 @@ int main(int argc, char** argv) {
     if (signal == SIGUSR1) {
       Say("Tesk: shutting down as a second copy asked");
     } else {
-      Say(std::string("Tesk: shutting down on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+      Say(std::string("Tesk: shutting down on ") +
+          (signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM"));
     }
   }
   Say("Tesk: stopped");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "exi2_transport.h"
 #include "plugin_mutex.h"
@@ -29,6 +30,7 @@ class Exi2Link final : public tdev::MonitorLink {
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
   int32_t cc_open(const CcCancelCallback& cancel) override { return transport_.cc_open(cancel); }
+  void SetCancel(CcCancelCallback cancel) override { transport_.SetCancel(std::move(cancel)); }
   int32_t cc_close() override { return transport_.cc_close(); }
   int32_t cc_write(const void* data, uint32_t length) override;
   int32_t cc_read(void* buffer, uint32_t length) override;

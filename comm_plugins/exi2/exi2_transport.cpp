@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace vx::comm::exi2 {
 
@@ -42,6 +43,21 @@ std::string FindExi2ByRegistry() {
 }
 
 Exi2Transport::~Exi2Transport() { Unload(); }
+
+void Exi2Transport::SetCancel(Exi2CancelCallback cancel) {
+  std::lock_guard hold(cancelLock_);
+  cancel_ = std::move(cancel);
+}
+
+int32_t Exi2Transport::AskCancel(void* transport) {
+  auto* self = static_cast<Exi2Transport*>(transport);
+  Exi2CancelCallback ask;
+  {
+    std::lock_guard hold(self->cancelLock_);
+    ask = self->openCancel_ ? self->openCancel_ : self->cancel_;
+  }
+  return ask ? ask(0, 0, 0) : 0;
+}
 
 int32_t Exi2Transport::cc_init(int32_t mode) {
   mode_ = mode;
@@ -98,6 +114,8 @@ int32_t Exi2Transport::cc_write(const void* buffer, int32_t count) {
 
 void Exi2Transport::Unload() {
   open_ = false;
+  if (setCancel_fn_ != nullptr) setCancel_fn_(nullptr, nullptr);
+  setCancel_fn_ = nullptr;
   if (handle_ != nullptr) dlclose(handle_);
   handle_ = nullptr;
   open_fn_ = nullptr;
@@ -127,7 +145,11 @@ int32_t Exi2Transport::LoadExi2CommDll(const std::string& path) {
     dlclose(handle);
     return kExi2NoLibrary;
   }
+  // The library's waits, its open's first, ask this transport's question.
+  auto setCancel = reinterpret_cast<Exi2SetCancelFn>(dlsym(handle, kExi2SetCancelName));
+  if (setCancel != nullptr) setCancel(&Exi2Transport::AskCancel, this);
   if (openFn() != 0) {
+    if (setCancel != nullptr) setCancel(nullptr, nullptr);
     lastError_ = path + " could not open the link to the kit";
     auto errorText = reinterpret_cast<Exi2ErrorTextFn>(dlsym(handle, kExi2ErrorTextName));
     if (const char* why = errorText != nullptr ? errorText() : nullptr; why != nullptr && *why != 0)
@@ -140,6 +162,7 @@ int32_t Exi2Transport::LoadExi2CommDll(const std::string& path) {
   close_fn_ = closeFn;
   read_fn_ = readFn;
   write_fn_ = writeFn;
+  setCancel_fn_ = setCancel;
   return kExi2Success;
 }
 
@@ -163,6 +186,19 @@ int32_t Exi2Transport::OpenExi2(const Exi2CancelCallback& cancel) {
     return kExi2NoLibrary;
   }
   int32_t result = kExi2NoLibrary;
+  // While the open runs, its callback is the question the library's
+  // handshake asks: the same one, which keeps its state across both.
+  {
+    std::lock_guard hold(cancelLock_);
+    openCancel_ = cancel ? Exi2CancelCallback(std::cref(cancel)) : nullptr;
+  }
+  struct OpenEnds {
+    Exi2Transport& transport;
+    ~OpenEnds() {
+      std::lock_guard hold(transport.cancelLock_);
+      transport.openCancel_ = nullptr;
+    }
+  } openEnds{*this};
   for (int attempt = 0; attempt < kExi2OpenAttempts; ++attempt) {
     result = LoadExi2CommDll(path);
     if (result >= 0) break;

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace vx::comm::exi2 {
@@ -49,10 +50,16 @@ inline constexpr std::size_t kExi2MaxPath = 1023;
 inline constexpr int kExi2OpenAttempts = 10;
 
 // Asked with (0, 0, 0) after each failed attempt; a negative answer cancels.
+// The library's own waits ask it too when the library takes a question
+// (see kExi2SetCancelName).
 using Exi2CancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
 
 // The vendor library's entry points as this layer calls them.
 using Exi2OpenFn = int32_t (*)();
+// The optional export through which a library takes the caller's question
+// for its own waits: `ask` (context) below zero ends a wait.
+using Exi2SetCancelFn = void (*)(int32_t (*ask)(void* context), void* context);
+inline constexpr const char* kExi2SetCancelName = "SetCancel";
 using Exi2CloseFn = int32_t (*)();
 using Exi2ReadFn = int32_t (*)(void* buffer, int32_t count, int32_t reserved, int32_t* got);
 using Exi2WriteFn = int32_t (*)(const void* buffer, int32_t count);
@@ -67,6 +74,13 @@ class Exi2Transport {
   ~Exi2Transport();
   Exi2Transport(const Exi2Transport&) = delete;
   Exi2Transport& operator=(const Exi2Transport&) = delete;
+
+  // The question the library's waits ask once a packet has gone out
+  // unanswered (a write's resends, the close), and its open's handshake
+  // when cc_open is given no callback of its own: a library that takes a
+  // question gives up at its next wait once this answers below zero, so a
+  // command nobody waits for holds no one. Null asks nothing.
+  void SetCancel(Exi2CancelCallback cancel);
 
   int32_t cc_init(int32_t mode);
   int32_t cc_term();
@@ -92,6 +106,9 @@ class Exi2Transport {
   int32_t LoadExi2CommDll(const std::string& path);
   int32_t OpenExi2(const Exi2CancelCallback& cancel);
   void Unload();
+  // The library's question: the open's callback while an open runs, else
+  // SetCancel's.
+  static int32_t AskCancel(void* transport);
 
   int32_t mode_ = kExi2ModeNone;
   std::atomic<bool> open_{false};
@@ -101,6 +118,10 @@ class Exi2Transport {
   Exi2CloseFn close_fn_ = nullptr;
   Exi2ReadFn read_fn_ = nullptr;
   Exi2WriteFn write_fn_ = nullptr;
+  Exi2SetCancelFn setCancel_fn_ = nullptr;
+  std::mutex cancelLock_;
+  Exi2CancelCallback cancel_;       // SetCancel's
+  Exi2CancelCallback openCancel_;   // cc_open's, while it runs
   std::string lastPath_;
   std::string lastError_;
 };

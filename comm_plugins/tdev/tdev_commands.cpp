@@ -338,6 +338,13 @@ bool KVCPTDev::ReadMemory(Context ctx, uint32_t, uint32_t address, void** destin
   std::size_t remaining = static_cast<std::size_t>(length);
   std::size_t at = 0;
   while (remaining > 0) {
+    // A long read that nobody waits for any more ends between the kit's
+    // reads, not only at a wait that goes unanswered: over a slow link a
+    // megabyte is thousands of them.
+    if (at > 0 && CommandGivenUp()) {
+      ReportError(kErrorCancelled, GetEventCallback());
+      return false;
+    }
     std::size_t chunk = std::min(remaining, kReadChunk);
     std::optional<QdxMessage> ack;
     if (uint32_t r = Transact(MakeReadMemory(address, static_cast<uint16_t>(chunk)), &ack, true,

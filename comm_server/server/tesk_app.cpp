@@ -85,8 +85,7 @@ void TeskApplication::Post(CClientSession* session, ClientCommand command) {
   }
   // Called on the session's receive thread, which the shut-down connection
   // ends; the session then goes the way of any closed one.
-  if (int fd = session->Socket() != nullptr ? session->Socket()->Handle() : -1; fd >= 0)
-    ::shutdown(fd, SHUT_RDWR);
+  if (session->Socket() != nullptr) session->Socket()->ShutDown(SHUT_RDWR);
   server_.Note("Tesk: a client was dropped: " + std::to_string(queued) +
                " bytes of its commands were waiting to run");
 }

@@ -299,13 +299,16 @@ struct CoreSource {
   uint32_t processor = 1;
   const ElfFile* program = nullptr;  // the program downloaded last, if any
   std::array<uint32_t, 4> loadResults{};
-  // Asked before each piece of memory is read: true when nobody waits for
-  // the core any more (its client has gone, or the server is stopping).
+  // Asked before each piece of memory is read, and after a piece the kit
+  // did not give: true when nobody waits for the core any more (its client
+  // has gone, or the server is stopping).
   std::function<bool()> givenUp;
 };
 
 // Memory is read from the kit in pieces of this size, so that a read that
-// nobody waits for ends at the next piece rather than after the whole range.
+// nobody waits for ends at the next piece rather than after the whole range
+// (a plug-in that asks its own question between the kit's reads ends it
+// within the piece).
 inline constexpr uint32_t kCoreReadPiece = 1u << 20;
 
 // Reads the registers and memory the kit gives. A kit that gives the
@@ -315,8 +318,8 @@ inline constexpr uint32_t kCoreReadPiece = 1u << 20;
 // saved by the PowerPC map with the memory its program was loaded into and
 // its stack. None, with `problem` saying what the kit lacks, when it gives
 // no registers at all or not the memory a range needs. When `givenUp` says
-// so before a piece, the read stops there: none, with `gaveUp` set and
-// `problem` saying how far it had got.
+// so before a piece, or after a piece the plug-in ended, the read stops
+// there: none, with `gaveUp` set and `problem` saying how far it had got.
 std::optional<KitState> ReadKitState(const CoreSource& source, std::string* problem,
                                      bool* gaveUp = nullptr);
 

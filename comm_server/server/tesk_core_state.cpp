@@ -106,16 +106,21 @@ struct Reader {
   // problem said, when the kit does not give it or the read is given up.
   bool Range(uint32_t start, uint32_t end) {
     std::vector<uint8_t> block(end - start);
+    auto givenUp = [&] {
+      if (!source.givenUp || !source.givenUp()) return false;
+      gaveUp = true;
+      problem = "at " + std::to_string(bytesRead) + " bytes of memory";
+      return true;
+    };
     for (uint32_t at = start; at < end;) {
-      if (source.givenUp && source.givenUp()) {
-        gaveUp = true;
-        problem = "at " + std::to_string(bytesRead) + " bytes of memory";
-        return false;
-      }
+      if (givenUp()) return false;
       uint32_t count = std::min(end - at, kCoreReadPiece);
       void* destination = block.data() + (at - start);
       if (!source.kit->ReadMemory(source.context, source.processor, at, &destination,
                                   static_cast<int32_t>(count))) {
+        // The plug-in ends a piece nobody waits for between its reads of
+        // the kit: that is the core given up, not the kit failing.
+        if (givenUp()) return false;
         problem = "the development kit did not give its memory at " + Hex(start) + "-" + Hex(end) +
                   KitError(source);
         return false;

@@ -65,8 +65,8 @@ void Downloads::DownloadProgram(CClientSession& session, const ConnectRequest& r
 
 bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bool run,
                             bool ioProcessor) {
-  // The list is visited before this session's device lock is taken: a
-  // session's destruction takes its device lock under the list lock.
+  // The list is visited before this session's device lock is taken: no
+  // wait for a device lock ever runs under the list lock.
   if (session.targetKind == kTargetGameCube) {
     bool busy = false;
     std::string client;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace vx::tesk {
 
@@ -112,17 +113,21 @@ int SessionOutbox::Send(const void* buffer, int length, int) {
   }
   // The receive loop sees the connection end and the session goes the way
   // of any closed connection; the sending thread is woken from its send.
-  if (int fd = socket_.Handle(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+  socket_.ShutDown(SHUT_RDWR);
   if (onDropped_) onDropped_(queued);
   return -1;
 }
 
-void SessionOutbox::Stop() {
-  {
-    std::lock_guard lock(lock_);
-    stopping_ = true;
-    changed_.notify_all();
-  }
+void SessionOutbox::Stop(std::chrono::milliseconds drain) {
+  std::unique_lock lock(lock_);
+  stopping_ = true;
+  changed_.notify_all();
+  // A send already waiting for the peer sees no send limit set now, nor a
+  // shutdown for reading: only the connection shut down for sending ends
+  // it, and what the peer has not taken by then is dropped.
+  if (sender_.joinable() && !changed_.wait_for(lock, drain, [this] { return senderEnded_; }))
+    socket_.ShutDown(SHUT_WR);
+  lock.unlock();
   if (sender_.joinable()) sender_.join();
 }
 
@@ -130,7 +135,7 @@ void SessionOutbox::SendLoop() {
   std::unique_lock lock(lock_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || dropped_ || !queue_.empty(); });
-    if (queue_.empty() || dropped_) return;
+    if (queue_.empty() || dropped_) break;
     Bytes message = std::move(queue_.front());
     queue_.pop_front();
     sending_ = true;
@@ -145,9 +150,11 @@ void SessionOutbox::SendLoop() {
       queue_.clear();
       queued_ = 0;
       dropped_ = true;
-      return;
+      break;
     }
   }
+  senderEnded_ = true;
+  changed_.notify_all();
 }
 
 // ---- Sessions -----------------------------------------------------------------------
@@ -163,22 +170,19 @@ CClientSession::CClientSession(CCommServer& server, ISessionOwner& owner,
   }
 }
 
-CClientSession::~CClientSession() {
+CClientSession::~CClientSession() { End(); }
+
+void CClientSession::End() {
+  if (std::exchange(ended_, true)) return;
   owner_.DisconnectDevKit(*this);
   // A worker left running by a failed disconnect ends before the session.
   StopDevKitWorker();
   owner_.SessionEnded(*this);
   // What is still queued goes out as far as the connection takes it, within
-  // a bounded wait: the receive loop has ended, and a peer that has not
-  // closed may not be reading either.
-  if (socket_ != nullptr) {
-    if (int fd = socket_->Handle(); fd >= 0) {
-      timeval limit{5, 0};
-      ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-      ::shutdown(fd, SHUT_RD);
-    }
-  }
-  if (outbox_ != nullptr) outbox_->Stop();
+  // a bounded wait: the receive loop has ended, and a peer that has closed
+  // its side may not be reading either.
+  if (socket_ != nullptr) socket_->ShutDown(SHUT_RD);
+  if (outbox_ != nullptr) outbox_->Stop(kOutboxDrainWait);
   if (socket_ != nullptr) socket_->Close();
 }
 
@@ -358,9 +362,10 @@ void CCommServer::AcceptLoop() {
         // a session to end (which frees a descriptor), or a short while for
         // one freed elsewhere.
         std::unique_lock lock(sessionsLock_);
-        size_t sessions = sessions_.size();
-        sessionsChanged_.wait_for(lock, kAcceptRetryWait,
-                                  [&] { return !accepting_ || sessions_.size() < sessions; });
+        size_t sessions = sessions_.size() + ending_.size();
+        sessionsChanged_.wait_for(lock, kAcceptRetryWait, [&] {
+          return !accepting_ || sessions_.size() + ending_.size() < sessions;
+        });
       }
       continue;
     }
@@ -432,12 +437,15 @@ void CCommServer::StopServer() {
   started_ = false;
   port_ = 0;
   {
+    // Also the connections of sessions already ending: a send of theirs
+    // that waits for a client that reads nothing ends now.
     std::lock_guard lock(sessionsLock_);
     for (CClientSession* session : sessions_) session->Socket()->Close();
+    for (CClientSession* session : ending_) session->Socket()->Close();
   }
   {
     std::unique_lock lock(sessionsLock_);
-    sessionsChanged_.wait(lock, [this] { return sessions_.empty(); });
+    sessionsChanged_.wait(lock, [this] { return sessions_.empty() && ending_.empty(); });
   }
   // Joined outside the lock, which each of them takes at its end to join
   // those that ended before it.
@@ -462,12 +470,24 @@ void CCommServer::UpdateRegistry(CClientSession* session, int operation) {
     std::lock_guard lock(sessionsLock_);
     if (operation == 0) {
       sessions_.push_back(session);
-    } else if (operation == 1) {
+    } else {
       auto it = std::find(sessions_.begin(), sessions_.end(), session);
       if (it != sessions_.end()) sessions_.erase(it);
-      delete session;
+      ending_.push_back(session);
     }
     sessionsChanged_.notify_all();
+  }
+  if (operation == 1) {
+    // Its kit's disconnect and its last messages wait for the kit and the
+    // client: the list, the accept loop and the other clients go on
+    // meanwhile.
+    session->End();
+    {
+      std::lock_guard lock(sessionsLock_);
+      std::erase(ending_, session);
+      sessionsChanged_.notify_all();
+    }
+    delete session;
   }
   if (refresh_) refresh_();
 }

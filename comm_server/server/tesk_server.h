@@ -6,12 +6,14 @@
 // A session's receive thread reads whole messages and hands each command, as
 // a private copy, to the session's lane (replies to forwarded requests it
 // handles itself, under the session's reply lock); when the connection ends
-// it takes the session out of the list and destroys it, which disconnects
-// the kit. Before that it wakes a forwarded request still waiting for this
-// client (with the failure status -1), drops the commands of the session
-// that still wait in its lane, and waits until a command of the session
-// that is running has finished, so no command ever runs on a destroyed
-// session.
+// it takes the session out of the list and ends it outside the list's lock
+// (its kit disconnected, its last answers sent within a bounded wait), so
+// that a kit or a client slow to let go holds up no other client, the
+// accept loop or a stop. Before that it wakes a forwarded request still
+// waiting for this client (with the failure status -1), drops the commands
+// of the session that still wait in its lane, and waits until a command of
+// the session that is running has finished, so no command ever runs on a
+// destroyed session.
 //
 // A forwarded request waits for its reply only as long as the server's reply
 // wait: the thread that waits (the session's lane during a connect or
@@ -113,7 +115,7 @@ class ISessionOwner {
   // Drops every posted message of the session and waits until no handler
   // runs for it.
   virtual void Forget(CClientSession* session) = 0;
-  // The disconnect a session's destruction runs.
+  // The disconnect a session's end runs.
   virtual void DisconnectDevKit(CClientSession& session) = 0;
   // The last word of a session's destruction, after its disconnect.
   virtual void SessionEnded(CClientSession&) {}
@@ -144,9 +146,11 @@ class SessionOutbox final : public comm::IKVSocket {
   // Queues the bytes whole; the length, or -1 once the client is dropped
   // or the outbox is stopped.
   int Send(const void* buffer, int length, int flags) override;
-  // Sends what is queued as far as the connection takes it, then ends the
-  // sending thread; later messages are refused.
-  void Stop();
+  // Sends what is queued as far as the connection takes it within `drain`,
+  // then ends the sending thread; later messages are refused. A peer that
+  // takes nothing more holds the stop no longer than that: its connection
+  // is shut down for sending, which ends a send that waits for it.
+  void Stop(std::chrono::milliseconds drain = std::chrono::milliseconds(0));
   bool Dropped() const { return dropped_.load(); }
 
   // Not for an outbox: it only sends.
@@ -171,6 +175,7 @@ class SessionOutbox final : public comm::IKVSocket {
   size_t queued_ = 0;
   bool stopping_ = false;
   bool sending_ = false;  // the sending thread has taken a message off the queue
+  bool senderEnded_ = false;  // the sending thread has nothing more to do
   std::atomic<bool> dropped_{false};
   // Started when a message must wait (the connection takes no more at once).
   std::thread sender_;
@@ -179,11 +184,21 @@ class SessionOutbox final : public comm::IKVSocket {
 // What may wait unsent for one client before it is dropped: far more than
 // a client that reads its replies ever leaves waiting.
 inline constexpr size_t kDefaultOutboxLimit = 4 * 1024 * 1024;
+// How long what is queued for a client that has closed its side may take to
+// go out: a client that half-closes and reads on gets its last answers, one
+// that reads nothing holds its session's end no longer.
+inline constexpr std::chrono::milliseconds kOutboxDrainWait{5000};
 
 class CClientSession {
  public:
   CClientSession(CCommServer& server, ISessionOwner& owner, std::unique_ptr<comm::CKVSocket> socket);
+  // Ends the session (see End) if nobody did.
   ~CClientSession();
+  // The session's end: disconnects its kit, ends its worker, lets what is
+  // queued for the client go out within the outbox's drain wait and closes
+  // the connection. Its waits are on the kit and the peer, so it runs
+  // outside the server's list lock; once only.
+  void End();
   CClientSession(const CClientSession&) = delete;
   CClientSession& operator=(const CClientSession&) = delete;
 
@@ -264,6 +279,7 @@ class CClientSession {
   bool closed_ = false;
   uint32_t replyStatus_ = 0;
   std::atomic<bool> clientGone_{false};
+  bool ended_ = false;
 
   std::thread worker_;
 };
@@ -312,8 +328,11 @@ class CCommServer {
     if (notes_) notes_(line);
   }
 
-  // 0 adds the session, 1 removes and destroys it (destroyed even when not
-  // found), -1 changes nothing; then the clients list is refreshed.
+  // 0 adds the session, 1 removes, ends and destroys it (destroyed even
+  // when not found), -1 changes nothing; then the clients list is
+  // refreshed. A session is ended outside the list lock: its end waits for
+  // its kit and its client, and nobody else waits behind it (StopServer
+  // cuts its waits short).
   void UpdateRegistry(CClientSession* session, int operation);
   // Runs `visit` on every session under the list lock.
   void ForEachSession(const std::function<void(CClientSession&)>& visit);
@@ -346,11 +365,13 @@ class CCommServer {
   std::function<void(const std::string&)> notes_;
   std::thread acceptThread_;
 
-  // Re-entrant: destroying a session disconnects its kit, which refreshes
-  // the clients list under the same lock.
+  // Re-entrant: a visitor of the sessions may refresh the clients list.
   std::recursive_mutex sessionsLock_;
   std::condition_variable_any sessionsChanged_;
   std::vector<CClientSession*> sessions_;
+  // Sessions out of the list whose end runs; StopServer closes their
+  // connections too, so that none of them waits on a peer then.
+  std::vector<CClientSession*> ending_;
   struct ReceiveThread {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> done;

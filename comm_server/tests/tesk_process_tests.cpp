@@ -151,26 +151,33 @@ struct TeskInstall {
   }
 };
 
+// Each signal that ends the server stops it in order, with a note naming
+// the signal: SIGHUP (the terminal closing) as SIGTERM, not the default end
+// at once.
 TEST(TeskProgram, ServesAClientAndShutsDownCleanlyOnSigterm) {
-  TeskInstall install;
-  install.Start();
-  ASSERT_NE(install.tesk, nullptr);
-  TeskProcess* tesk = install.tesk.get();
-  TestClient client(install.port);
-  client.ExpectHello();
-  client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
-  client.Send(EncodeConnect("", false, false, 0));
-  EXPECT_EQ(client.NextText(), "Connecting to development kit...\r\n");
-  ConnectResult result = client.Next().As<ConnectResult>();
-  EXPECT_TRUE(result.success);
-  EXPECT_EQ(result.alternative, "10.0.0.9");
+  const std::pair<int, const char*> signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& [signal, name] : signals) {
+    SCOPED_TRACE(name);
+    TeskInstall install;
+    install.Start();
+    ASSERT_NE(install.tesk, nullptr);
+    TeskProcess* tesk = install.tesk.get();
+    TestClient client(install.port);
+    client.ExpectHello();
+    client.Send(EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9")));
+    client.Send(EncodeConnect("", false, false, 0));
+    EXPECT_EQ(client.NextText(), "Connecting to development kit...\r\n");
+    ConnectResult result = client.Next().As<ConnectResult>();
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.alternative, "10.0.0.9");
 
-  EXPECT_EQ(tesk->Stop(SIGTERM), 0) << tesk->Output();
-  // The server closed the connection before it ended.
-  EXPECT_TRUE(client.Next().bytes.empty());
-  std::string out = tesk->Output();
-  EXPECT_NE(out.find("Tesk: shutting down on SIGTERM"), std::string::npos) << out;
-  EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+    EXPECT_EQ(tesk->Stop(signal), 0) << tesk->Output();
+    // The server closed the connection before it ended.
+    EXPECT_TRUE(client.Next().bytes.empty());
+    std::string out = tesk->Output();
+    EXPECT_NE(out.find(std::string("Tesk: shutting down on ") + name), std::string::npos) << out;
+    EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+  }
 }
 
 TEST(TeskStart, APortThatIsTakenIsNamedWithTheReasonAndTeskEndsWithAFailure) {
@@ -627,6 +634,13 @@ size_t ClosedByPeer(const std::vector<int>& fds, std::chrono::seconds limit) {
 
 size_t Threads(pid_t pid) { return ProcEntries(pid, "task"); }
 
+// How often `part` occurs in `text`.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 TEST(TeskProgram, AConnectionLeftInTheMiddleOfAMessageIsClosedAndAnIdleOneKept) {
   TeskInstall install;
   ASSERT_NO_FATAL_FAILURE(install.Start("partial_message_wait=1\r\n"));
@@ -661,6 +675,74 @@ TEST(TeskProgram, AConnectionLeftInTheMiddleOfAMessageIsClosedAndAnIdleOneKept) 
   idle.Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(idle.NextRefusal(), "DevKit is currently not connected\r\n");
   EXPECT_EQ(install.tesk->Stop(SIGTERM), 0) << install.tesk->Output();
+}
+
+// A client that sends commands and reads none of the answers until the
+// server's sending thread for it waits on the connection, and then ends its
+// side: it half-closes, its socket left open and unread, or it sends a
+// message whose length field cannot be one. Its session ends, and the
+// answers that wait for it are given up within the outbox's wait, while
+// nobody else waits for them: a new client is greeted and served, the
+// client already there is served, and SIGTERM ends the server, all on a
+// busy machine.
+TEST(TeskProgram, AClientThatStopsReadingAndThenEndsItsSideHoldsUpNobody) {
+  enum class Ending { kHalfCloses, kBadLength };
+  for (Ending ending : {Ending::kHalfCloses, Ending::kBadLength}) {
+    SCOPED_TRACE(ending == Ending::kHalfCloses ? "it half-closes" : "it sends a length field of 3");
+    TeskInstall install;
+    // Each set-target of a protocol the server does not know leaves a note:
+    // the mark that the client's lane has run every command before it.
+    install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "VxGamePrefs", "protocol=none\n");
+    ASSERT_NO_FATAL_FAILURE(install.Start("", false));
+    const pid_t pid = install.tesk->Pid();
+    const Bytes stop = EncodeBareCommand(kCmdStop);
+    const std::string refusal = "No running program to be stopped\r\n";
+    TestClient served(install.port);
+    served.ExpectHello();
+    served.Send(stop);
+    EXPECT_EQ(served.NextRefusal(), refusal);
+    TestClient silent(install.port);
+    silent.ExpectHello();
+    silent.Send(stop);
+    EXPECT_EQ(silent.NextRefusal(), refusal);
+    // The outbox starts its sending thread only when an answer must wait.
+    const size_t threads = Threads(pid);
+    Bytes batch;
+    for (int k = 0; k < 1000; ++k) batch.insert(batch.end(), stop.begin(), stop.end());
+    const Bytes mark = EncodeSetTarget(kTargetGameCube, GameCubeBlock("10.0.0.9"));
+    batch.insert(batch.end(), mark.begin(), mark.end());
+    const std::string note = "Tesk: protocol \"none\" is none of";
+    size_t rounds = 0;
+    auto sendBatch = [&] {
+      comm::testing::RawSend(silent.Socket().Handle(), batch.data(), batch.size());
+      ++rounds;
+      return WaitUntil([&] { return Occurrences(install.tesk->Output(), note) == rounds; });
+    };
+    bool waiting = false;
+    while (!waiting && rounds < 1000) {
+      ASSERT_TRUE(sendBatch()) << install.tesk->Output();
+      waiting = Threads(pid) > threads;
+    }
+    ASSERT_TRUE(waiting) << "no answer ever had to wait";
+    // More answers than the connection takes, far fewer than drop the
+    // client: its sending thread waits in a send.
+    for (int more = 0; more < 4; ++more) ASSERT_TRUE(sendBatch()) << install.tesk->Output();
+    if (ending == Ending::kHalfCloses) {
+      ASSERT_EQ(::shutdown(silent.Socket().Handle(), SHUT_WR), 0);
+    } else {
+      const uint8_t bad[8] = {3, 0, 0, 0, uint8_t(kCmdStop), 0, 0, 0};
+      comm::testing::RawSend(silent.Socket().Handle(), bad, sizeof bad);
+    }
+    vx::testing::BusyLoops busy;
+    TestClient next(install.port);
+    next.ExpectHello();
+    next.Send(stop);
+    EXPECT_EQ(next.NextRefusal(), refusal);
+    served.Send(stop);
+    EXPECT_EQ(served.NextRefusal(), refusal);
+    EXPECT_EQ(install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << install.tesk->Output();
+    EXPECT_NE(install.tesk->Output().find("Tesk: stopped"), std::string::npos) << install.tesk->Output();
+  }
 }
 
 // Times the threads of the process have been switched out while waiting:
@@ -1060,7 +1142,10 @@ bool Hears(TestClient& client, const std::string& words, std::string* texts) {
 // client. Whatever it does, SIGTERM ends Tesk, and a client that leaves
 // frees the plug-in for the next client's kit, each well within the limit
 // and on a busy machine; a kit that talks on would hold the command for
-// ever, one that answers garbage for far longer.
+// ever, one that answers garbage for far longer. So on the GDEV route for a
+// kit that answers garbage or falls mute, with the EXI2 library's own
+// handshake and resends going on for as long as anyone wants them: the
+// library asks the plug-in's question at each of its waits.
 TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePlugin) {
   using comm::testing::ChattyKit;
   using comm::testing::MisbehavingKit;
@@ -1076,7 +1161,12 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
     kLate,
     kFrozenMidRun
   };
-  const std::pair<Kit, const char*> kits[] = {
+  struct Row {
+    Kit kind;
+    const char* name;
+    Route route = Route::kTdev;
+  };
+  const Row kits[] = {
       {Kit::kGarbage, "garbage"},
       {Kit::kEcho, "echo"},
       {Kit::kMute, "mute"},
@@ -1086,12 +1176,23 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
       {Kit::kStopped, "stopped"},
       {Kit::kStoppedIdle, "stopped while idle"},
       {Kit::kLate, "late"},
-      {Kit::kFrozenMidRun, "frozen while its program runs"}};
+      {Kit::kFrozenMidRun, "frozen while its program runs"},
+      {Kit::kGarbage, "garbage", Route::kGdev},
+      {Kit::kMute, "mute", Route::kGdev}};
   constexpr auto kLimit = std::chrono::seconds(10);
-  for (const auto& [kind, name] : kits) {
+  for (const auto& [kind, name, route] : kits) {
+    // The GDEV route reaches the kit through the library whatever port the
+    // next client's target names: only SIGTERM ends its rows.
     for (bool sigterm : {true, false}) {
-      SCOPED_TRACE(std::string(name) + (sigterm ? ", SIGTERM" : ", the client leaves"));
-      RouteSession s(Route::kTdev);
+      if (route == Route::kGdev && !sigterm) continue;
+      SCOPED_TRACE(std::string(RouteName(route)) + ", " + name + (sigterm ? ", SIGTERM" : ", the client leaves"));
+      RouteSession s(route);
+      struct Tries {
+        explicit Tries(bool endless) {
+          if (endless) setenv("VX_EXI2_TRIES", "1000000", 1);
+        }
+        ~Tries() { unsetenv("VX_EXI2_TRIES"); }
+      } tries(route == Route::kGdev);
       std::unique_ptr<MisbehavingKit> bad;
       std::unique_ptr<ChattyKit> chatty;
       std::unique_ptr<simkit::testing::KitProcess> real;
@@ -1246,13 +1347,6 @@ TEST(TeskKitRoutes, AKitFrozenWhileItsProgramRunsHoldsNeitherSigtermNorTheNextCl
 
 // A connect that finds no kit names the address and port it tried.
 
-// How often `part` occurs in `text`.
-size_t Occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
 // A connect that finds no kit names the address and port it tried, once,
 // and leaves a note saying so.
 TEST(TeskKitRoutes, AConnectThatFindsNoKitNamesWhereItLooked) {
@@ -1367,41 +1461,46 @@ TEST(TeskKitRoutes, ACoreFileHoldsTheRegistersAndMemoryTheKitGives) {
   }
 }
 
+// Over either route the core file is given up at the kit's next memory
+// read, within the piece of memory under way: the stack's first piece is
+// never read whole.
 TEST(TeskKitRoutes, SigtermWhileACoreFileReadsTheKitsMemoryEndsTheServerAndLeavesNoFile) {
-  RouteSession s(Route::kTdev);
-  simkit::SimKit kit({.loadFile = s.loadFile});
-  ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
-  ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
-  // A stack pointer low in the console's memory: the stack range runs from
-  // it to the end of the memory, nearly all of it, thousands of the kit's
-  // read commands.
-  constexpr uint32_t kStack = 0x80000100;
-  constexpr uint32_t kMemoryEnd = 0x81800000;
-  std::array<uint8_t, simkit::kRegisterBytes> registers = kit.Registers();
-  vx::target::Write32(&registers[4 * 1], kStack, vx::target::kBigEndianOrder);
-  kit.SetRegisters(registers);
-  auto reads = [&] {
-    std::vector<uint8_t> commands = kit.Commands();
-    return size_t(std::count(commands.begin(), commands.end(), uint8_t(comm::kQdxReadMemory)));
-  };
-  ElfFile elf(s.program);
-  ASSERT_EQ(elf.Programs().size(), 1u);
-  auto commandsFor = [](uint64_t bytes) { return size_t((bytes + comm::kQdxMaxBody - 1) / comm::kQdxMaxBody); };
-  const size_t before = reads();
-  const size_t programReads = commandsFor(elf.Programs()[0].p_memsz);
-  const size_t allReads = programReads + commandsFor(kMemoryEnd - kStack);
+  for (Route route : kRoutes) {
+    SCOPED_TRACE(RouteName(route));
+    RouteSession s(route);
+    simkit::SimKit kit({.loadFile = s.loadFile});
+    ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
+    ASSERT_NO_FATAL_FAILURE(s.ConnectAndDownload());
+    // A stack pointer low in the console's memory: the stack range runs from
+    // it to the end of the memory, nearly all of it, thousands of the kit's
+    // read commands.
+    constexpr uint32_t kStack = 0x80000100;
+    std::array<uint8_t, simkit::kRegisterBytes> registers = kit.Registers();
+    vx::target::Write32(&registers[4 * 1], kStack, vx::target::kBigEndianOrder);
+    kit.SetRegisters(registers);
+    auto reads = [&] {
+      std::vector<uint8_t> commands = kit.Commands();
+      return size_t(std::count(commands.begin(), commands.end(), uint8_t(comm::kQdxReadMemory)));
+    };
+    ElfFile elf(s.program);
+    ASSERT_EQ(elf.Programs().size(), 1u);
+    auto commandsFor = [](uint64_t bytes) { return size_t((bytes + comm::kQdxMaxBody - 1) / comm::kQdxMaxBody); };
+    const size_t before = reads();
+    const size_t programReads = commandsFor(elf.Programs()[0].p_memsz);
+    const size_t pieceReads = commandsFor(kCoreReadPiece);
 
-  std::string path = s.files / "prog.core";
-  s.client->Send(EncodeCoreFile(path));
-  // The stack's read has begun: the server is stopped in the middle of it.
-  ASSERT_TRUE(WaitUntil([&] { return reads() > before + programReads; }));
-  EXPECT_EQ(s.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << s.install.tesk->Output();
-  std::string out = s.install.tesk->Output();
-  EXPECT_NE(out.find("Tesk: gave up the core file " + path + " at "), std::string::npos) << out;
-  EXPECT_NE(out.find(" bytes of memory: the server is stopping\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
-  EXPECT_FALSE(fs::exists(path));
-  EXPECT_LT(reads(), before + allReads) << "the whole stack was read";
+    std::string path = s.files / "prog.core";
+    s.client->Send(EncodeCoreFile(path));
+    // The stack's read has begun: the server is stopped in its first piece.
+    ASSERT_TRUE(WaitUntil([&] { return reads() > before + programReads; }));
+    EXPECT_EQ(s.install.tesk->Stop(SIGTERM, std::chrono::seconds(30)), 0) << s.install.tesk->Output();
+    std::string out = s.install.tesk->Output();
+    EXPECT_NE(out.find("Tesk: gave up the core file " + path + " at "), std::string::npos) << out;
+    EXPECT_NE(out.find(" bytes of memory: the server is stopping\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Tesk: stopped"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_LT(reads(), before + programReads + pieceReads) << "the stack's first piece was read whole";
+  }
 }
 
 TEST(TeskKitRoutes, AKitThatGivesNoRegistersGetsNoCoreFileAndIsNamed) {

@@ -1,7 +1,10 @@
 // Stand-in for the hardware vendor's EXI2 communication library: the same
 // four entry points, reaching the simulated kit's debug monitor over the
 // reliable-datagram link on loopback instead of the EXI2 cable. The kit's
-// UDP port is read from VX_EXI2_KIT_PORT when the link opens.
+// UDP port is read from VX_EXI2_KIT_PORT when the link opens; how many times
+// the link sends a packet the kit does not answer (the handshake, or a
+// message) from VX_EXI2_TRIES when the library loads, 20 (about two
+// seconds) unless it names a count.
 //
 //   Open ()                        0 when the link to the kit is up
 //   Close ()                       ends the link; 0
@@ -15,6 +18,14 @@
 //
 //   ErrorText ()                   why the last Open failed (the variable
 //                                  missing or wrong, no kit at the port)
+//   SetCancel (ask, context)       the question each wait of the link asks
+//                                  once its packet has gone out unanswered
+//                                  (Open's handshake, Write's resends, the
+//                                  close): ask (context) below zero ends
+//                                  the wait, and the call fails; a null ask
+//                                  asks nothing
+//
+// The last two are optional: the transport looks them up and does without.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -32,18 +43,45 @@ namespace {
 
 using vx::comm::CcTransport;
 
+// The caller's question (see SetCancel), asked on the thread that waits.
+using CancelAsk = int32_t (*)(void* context);
+std::mutex cancelLock;
+CancelAsk cancelAsk = nullptr;
+void* cancelContext = nullptr;
+
+int32_t AskCancel(int32_t, int32_t, int32_t) {
+  CancelAsk ask;
+  void* context;
+  {
+    std::lock_guard hold(cancelLock);
+    ask = cancelAsk;
+    context = cancelContext;
+  }
+  return ask != nullptr ? ask(context) : 0;
+}
+
 // The transport lives as long as the library: a reader may still be inside
 // Read when another thread closes the link.
 CcTransport& Link() {
   // Short waits on loopback: an Open with no kit listening gives up after
   // about two seconds, and a Close lets a waiting reader go within a tenth.
-  static CcTransport link([] {
+  static CcTransport& link = []() -> CcTransport& {
     vx::comm::CcSettings settings;
     settings.resendInterval = std::chrono::milliseconds(100);
     settings.packetWait = std::chrono::milliseconds(100);
     settings.handshakeTries = 20;
-    return settings;
-  }());
+    if (const char* tries = std::getenv("VX_EXI2_TRIES")) {
+      if (std::optional<uint64_t> count = vx::numbers::Read(tries, {1, 1'000'000})) {
+        settings.handshakeTries = static_cast<int>(*count);
+        settings.dataTries = static_cast<int>(*count);
+      }
+    }
+    static CcTransport made(settings);
+    // Every wait of the link, the handshake's too (Open gives it no
+    // question of its own), asks the caller's question.
+    made.SetCancel(AskCancel);
+    return made;
+  }();
   return link;
 }
 std::mutex openLock;
@@ -74,6 +112,12 @@ VX_EXI2_EXPORT int32_t Open() {
     return -1;
   }
   return 0;
+}
+
+VX_EXI2_EXPORT void SetCancel(CancelAsk ask, void* context) {
+  std::lock_guard hold(cancelLock);
+  cancelAsk = ask;
+  cancelContext = context;
 }
 
 VX_EXI2_EXPORT const char* ErrorText() {

@@ -1,7 +1,9 @@
 // A vendor EXI2 library whose answers a test sets: Open's result, a plan of
 // Read answers (result and count per call; the bytes delivered continue a
-// running pattern), Write's result and the bytes written. Built twice: with
-// all four entry points, and without Write.
+// running pattern), Write's result and the bytes written. Open and Write
+// each ask the caller's question (SetCancel) once, as a library asks at a
+// wait, and fail when it answers below zero. Built twice: with all four
+// entry points, and without Write.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +23,16 @@ std::vector<ReadStep> plan;
 std::size_t next = 0;
 uint32_t delivered = 0;  // position in the running pattern
 std::vector<uint8_t> written;
+int32_t (*ask)(void*) = nullptr;
+void* askContext = nullptr;
+bool Stopped() { return ask != nullptr && ask(askContext) < 0; }
 }  // namespace
+
+SCRIPT_EXPORT void SetCancel(int32_t (*question)(void*), void* context) {
+  ask = question;
+  askContext = context;
+}
+SCRIPT_EXPORT bool ScriptAsking() { return ask != nullptr; }
 
 // The byte at position i of everything Read delivers.
 SCRIPT_EXPORT uint8_t ScriptPatternByte(uint32_t i) { return static_cast<uint8_t>((i * 7 + 3) % 251); }
@@ -47,6 +58,7 @@ SCRIPT_EXPORT std::size_t ScriptWritten(uint8_t* out, std::size_t room) {
 
 SCRIPT_EXPORT int32_t Open() {
   ++opens;
+  if (Stopped()) return -1;
   return openResult;
 }
 SCRIPT_EXPORT int32_t Close() {
@@ -67,6 +79,7 @@ SCRIPT_EXPORT int32_t Read(void* buffer, int32_t count, int32_t, int32_t* got) {
 }
 #ifndef EXI2_WITHOUT_WRITE
 SCRIPT_EXPORT int32_t Write(const void* buffer, int32_t count) {
+  if (Stopped()) return -1;
   const auto* in = static_cast<const uint8_t*>(buffer);
   written.assign(in, in + count);
   return writeResult;

@@ -36,6 +36,7 @@ struct Script {
   int Opens() { return Fn<int (*)()>("ScriptOpens")(); }
   int Closes() { return Fn<int (*)()>("ScriptCloses")(); }
   int Reads() { return Fn<int (*)()>("ScriptReads")(); }
+  bool Asking() { return Fn<bool (*)()>("ScriptAsking")(); }
   uint8_t Pattern(uint32_t i) { return Fn<uint8_t (*)(uint32_t)>("ScriptPatternByte")(i); }
   std::vector<uint8_t> Written() {
     auto fn = Fn<std::size_t (*)(uint8_t*, std::size_t)>("ScriptWritten");
@@ -112,6 +113,32 @@ TEST_F(Exi2Test, MissingLibraryFailsAfterTenAttemptsOrOnCancel) {
   EXPECT_EQ(link.cc_open([&](int32_t, int32_t, int32_t) { return ++asked, -1; }), kExi2Cancelled);
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(link.IsOpen());
+}
+
+// A library that takes the caller's question asks it at its own waits: the
+// open's callback while the open runs, the link's question after it, so a
+// stop ends a wait inside the library, not only between the attempts.
+TEST_F(Exi2Test, TheLibrarysOwnWaitsAskTheOpensQuestionThenTheLinks) {
+  int openAsked = 0, linkAsked = 0;
+  link.SetCancel([&](int32_t, int32_t, int32_t) { return ++linkAsked, -1; });
+  link.cc_init(kExi2ModeEnvironment);
+  EXPECT_EQ(link.cc_open([&](int32_t, int32_t, int32_t) { return ++openAsked, 0; }), 0);
+  EXPECT_EQ(openAsked, 1);
+  EXPECT_EQ(linkAsked, 0);
+  EXPECT_TRUE(script.Asking());
+  std::vector<uint8_t> message(8, 0x5A);
+  EXPECT_EQ(link.cc_write(message.data(), 8), kExi2Failed);
+  EXPECT_EQ(linkAsked, 1);
+  EXPECT_TRUE(script.Written().empty());
+  link.cc_close();
+  // Asked in the library's Open, which it ends, and after that attempt.
+  openAsked = 0;
+  EXPECT_EQ(link.cc_open([&](int32_t, int32_t, int32_t) { return ++openAsked, -1; }), kExi2Cancelled);
+  EXPECT_EQ(openAsked, 2);
+  EXPECT_EQ(script.Opens(), 2);
+  EXPECT_EQ(linkAsked, 1);
+  // A library let go is left no question to ask.
+  EXPECT_FALSE(script.Asking());
 }
 
 TEST_F(Exi2Test, OpenThatDoesNotAnswerZeroIsAFailedAttemptEachTime) {
