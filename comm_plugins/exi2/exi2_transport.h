@@ -14,6 +14,10 @@
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Applied Microsystems\Dolphin Development Kit Integration]
 //   AmcExi2CommPath=/full/path/odemu_exi2_comm.dll
 //
+// A library that exports `SetCancel` is handed the caller's question, which
+// its own waits (a handshake, resends) then ask: a command nobody waits for
+// any more ends at the library's next wait, not after all of them.
+//
 // The callers order the calls (open and close from one thread, reads from
 // the receive thread, writes from the sender), and close the link before
 // they wait for their reader to leave `cc_read` and unload the library with
@@ -56,13 +60,13 @@ using Exi2CancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
 
 // The vendor library's entry points as this layer calls them.
 using Exi2OpenFn = int32_t (*)();
+using Exi2CloseFn = int32_t (*)();
+using Exi2ReadFn = int32_t (*)(void* buffer, int32_t count, int32_t reserved, int32_t* got);
+using Exi2WriteFn = int32_t (*)(const void* buffer, int32_t count);
 // The optional export through which a library takes the caller's question
 // for its own waits: `ask` (context) below zero ends a wait.
 using Exi2SetCancelFn = void (*)(int32_t (*ask)(void* context), void* context);
 inline constexpr const char* kExi2SetCancelName = "SetCancel";
-using Exi2CloseFn = int32_t (*)();
-using Exi2ReadFn = int32_t (*)(void* buffer, int32_t count, int32_t reserved, int32_t* got);
-using Exi2WriteFn = int32_t (*)(const void* buffer, int32_t count);
 
 // Where the library is; "" when the source gives nothing or too long a path.
 std::string FindExi2ByEnvironment();

@@ -340,7 +340,7 @@ bool KVCPTDev::ReadMemory(Context ctx, uint32_t, uint32_t address, void** destin
   while (remaining > 0) {
     // A long read that nobody waits for any more ends between the kit's
     // reads, not only at a wait that goes unanswered: over a slow link a
-    // megabyte is thousands of them.
+    // megabyte is hundreds of them.
     if (at > 0 && CommandGivenUp()) {
       ReportError(kErrorCancelled, GetEventCallback());
       return false;
