@@ -29,9 +29,8 @@ class GCN_Assembler_Pref_Settings : public Pref_Settings {
 // Names a preprocess file as the compiler does, but never uses it.
 class AssemblerBuildTool : public ObjectBuildTool {
  public:
-  // The assembler's dependency lines are read 1023 characters at a time.
   AssemblerBuildTool(VXPluginPrivateContext* ctx, BuildLog& log)
-      : ObjectBuildTool(ctx, log, 1024) {}
+      : ObjectBuildTool(ctx, log) {}
 
   VXErr Run() override;
   VXErr Prepare() override;

@@ -43,9 +43,8 @@ class GCN_Compiler_Pref_Settings : public Pref_Settings {
 
 class CompilerBuildTool : public ObjectBuildTool {
  public:
-  // The compiler's dependency lines are read 2047 characters at a time.
   CompilerBuildTool(VXPluginPrivateContext* ctx, BuildLog& log)
-      : ObjectBuildTool(ctx, log, 2048), options(ctx, log) {}
+      : ObjectBuildTool(ctx, log), options(ctx, log) {}
 
   VXErr Run() override;
   VXErr Prepare() override;

@@ -11,9 +11,13 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "gcn_cl_data.h"
+#include "vx/make_deps.h"
 #include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
 #include "vx/text.h"
@@ -533,36 +537,46 @@ VXErr ObjectBuildTool::DeleteTempFiles() {
   return RemoveEarlierOutput(depFile);
 }
 
+namespace {
+
+// Whether a name of the dependency file is the source itself, which every
+// compiler names first and which is no dependency of its own: the same
+// text, the same file, or the source's name without a folder (the folder
+// the tool was given it in).
+bool NamesTheSource(const std::string& name, const std::string& source) {
+  if (name == source) return true;
+  if (vx::paths::FolderPart(name).empty()) return name == vx::paths::FileName(source);
+  std::error_code ec;
+  return std::filesystem::equivalent(vx::paths::Native(name), vx::paths::Native(source), ec) && !ec;
+}
+
+}  // namespace
+
 VXErr ObjectBuildTool::PostProcess() {
-  std::FILE* f = std::fopen(depFile.c_str(), "rb");
-  if (f == nullptr) return kResultOk;
+  std::ifstream in(depFile, std::ios::binary);
+  if (!in) return kResultOk;
+  std::ostringstream text;
+  text << in.rdbuf();
+  // Every file the rules name goes to the IDE, the headers on the target
+  // line as much as those on the lines that continue it. A file the IDE
+  // cannot find is named, all of them, and ends the compile before the
+  // object is stored: the IDE would not know to compile the source again
+  // when it changes.
   VXErr result = kNoErr;
-  std::vector<char> buffer(depLineSize_);
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), f) != nullptr) {
-    std::string line(buffer.data(), strnlen(buffer.data(), buffer.size()));
-    if (line.find(": ") != std::string::npos) continue;  // the target line
-    if (line.starts_with('\t')) line.erase(0, 1);
-    while (!line.empty() && (line.back() == '\\' || vx::text::IsBlank(line.back())))
-      line.pop_back();
-    std::string name;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ' ') {
-        name.push_back(' ');
-        ++i;
-      } else {
-        name.push_back(line[i]);
-      }
-    }
-    // A line with no name (a blank line) names no dependency.
-    if (name.empty()) continue;
+  for (const std::string& name : vx::make_deps::DependencyNames(text.str())) {
+    if (NamesTheSource(name, sourceFile)) continue;
     FileLoadInfo4 dependency{};
     dependency.fullSearch = 1;
     dependency.recordDependency = 1;
     dependency.dependencyKind = -1;
     dependency.suppressLoad = 1;
-    result = VXFindAndLoadFile(context, name.c_str(), &dependency);
+    if (VXErr found = VXFindAndLoadFile(context, name.c_str(), &dependency); found != kNoErr) {
+      ReportAdapterError(context, buildLog,
+                         Format("Dependency not found : %s (named in the dependency file %s; answer %d)", name.c_str(),
+                                depFile.c_str(), static_cast<int>(found)));
+      if (result == kNoErr) result = found;
+    }
   }
-  std::fclose(f);
   return result;
 }
 

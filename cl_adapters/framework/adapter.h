@@ -268,13 +268,12 @@ class BuildTool {
 // beside it in the target data folder: the compiler's and the assembler's.
 class ObjectBuildTool : public BuildTool {
  public:
-  // The dependency file is read in lines of at most depLineSize - 1
-  // characters; a longer line is taken in pieces of that size.
-  ObjectBuildTool(VXPluginPrivateContext* ctx, BuildLog& log, size_t depLineSize)
-      : BuildTool(ctx, log), depLineSize_(depLineSize) {}
+  ObjectBuildTool(VXPluginPrivateContext* ctx, BuildLog& log) : BuildTool(ctx, log) {}
 
-  // Hands every file the dependency file names to the IDE as a dependency of
-  // the main file; no dependency file is no dependency.
+  // Hands every file the dependency file names (read as make reads it,
+  // vx/make_deps.h), but the source itself, to the IDE as a dependency of
+  // the main file; no dependency file is no dependency. A file the IDE
+  // cannot find is reported by name and answers the IDE's answer.
   VXErr PostProcess() override;
   // Removes the object and dependency files of an earlier run too.
   VXErr DeleteTempFiles() override;
@@ -294,9 +293,6 @@ class ObjectBuildTool : public BuildTool {
   std::string depFile;
   std::string preprocessFile;
   Statistics statistics;
-
- private:
-  size_t depLineSize_;
 };
 
 // The program that runs the batch files the adapters write.

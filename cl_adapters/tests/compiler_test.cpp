@@ -10,6 +10,7 @@
 
 #include "adapter_fixture.h"
 #include "compiler_tool.h"
+#include "vx/testing/dependency_forms.h"
 #include "vx/plugin/description.h"
 
 namespace vx::cl::testing {
@@ -385,12 +386,51 @@ TEST_F(CompilerTest, AToolErrorStoresNothingAndHandsOverNoDependencies) {
   EXPECT_TRUE(host_.EventsOf(host::EventKind::Dependency).empty());
 }
 
-TEST_F(CompilerTest, AMissingLastDependencyEndsTheCompileBeforeTheObjectIsStored) {
+// A header the IDE cannot find, wherever the dependency file names it,
+// is named and ends the compile before the object is stored; the headers
+// it finds are handed over all the same.
+TEST_F(CompilerTest, AMissingDependencyEndsTheCompileNamingIt) {
   Install(Panels{});
+  scratch_.Write("src/inc/a.h", "");
   int32_t file = AddSource("d.c");
-  Script("write " + DataDir() + "/d.o\nELF\n.\nwrite " + DataDir() + "/d.d\nd.o: d.c \\\n\t/no/such/header.h\n\n.\n");
-  EXPECT_EQ(Compile(file), kFileNotFound);
-  EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+  const struct {
+    const char* names;  // after the target line
+    size_t found;
+  } cases[] = {{"\t/no/such/header.h\n", 0}, {"\t/no/such/header.h \\\n\tinc/a.h\n", 1},
+               {"inc/a.h /no/such/header.h\n", 1}};
+  for (const auto& [names, found] : cases) {
+    SCOPED_TRACE(names);
+    Script("write " + DataDir() + "/d.o\nELF\n.\nwrite " + DataDir() + "/d.d\nd.o: d.c \\\n" + names + "\n.\n");
+    EXPECT_EQ(Compile(file), kFileNotFound);
+    EXPECT_FALSE(host_.project().File(file)->stored.has_value());
+    const std::vector<std::string> said = AdapterTexts();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].starts_with("Dependency not found : /no/such/header.h (named in the dependency file " +
+                                    DataDir() + "/d.d"))
+        << said[0];
+    EXPECT_EQ(host_.EventsOf(host::EventKind::Dependency, lastRequest_).size(), found);
+  }
+}
+
+// The dependency file in each form gcc, clang and the kit's own tools
+// write: every header is handed to the IDE, those on the target line too,
+// and the source is not.
+TEST_F(CompilerTest, EveryFormOfDependencyFileHandsOverEveryHeader) {
+  Install(Panels{});
+  scratch_.Write("src/inc/a.h", "");
+  scratch_.Write("src/inc/b c.h", "");
+  int32_t file = AddSource("main.c");
+  for (const vx::testing::DependencyForm& form : vx::testing::kDependencyForms) {
+    SCOPED_TRACE(form.name);
+    std::string text = form.text("main.o", {Src("inc/a.h"), Src("inc/b\\ c.h")});
+    text.replace(text.find("$MAKE_SOURCE"), 12, Src("main.c"));
+    Script("write " + DataDir() + "/main.o\nELF\n.\nwrite " + DataDir() + "/main.d\n" + text + ".\n");
+    EXPECT_EQ(Compile(file), 0) << ::testing::PrintToString(AdapterTexts());
+    std::vector<std::string> deps;
+    for (const host::Event& e : host_.EventsOf(host::EventKind::Dependency, lastRequest_)) deps.push_back(e.text1);
+    EXPECT_EQ(deps, (std::vector<std::string>{Src("inc/a.h"), Src("inc/b c.h")}));
+    EXPECT_TRUE(host_.project().File(file)->stored.has_value());
+  }
 }
 
 TEST_F(CompilerTest, APrecompiledHeaderCompilesButStoresNothing) {

@@ -13,12 +13,16 @@
 //       exit N          ends with status N
 //       version TEXT    a version query (no argument, or only "-version" or
 //                       "--version"): prints TEXT and ends with status 0
-//       product EXT     writes, in the current folder, the file named after
-//                       the last argument's name without its extension,
-//                       with EXT appended: the lines up to "." with $SOURCE
-//                       replaced by the last argument ($MAKE_SOURCE by the
-//                       last argument in make's form: blanks, ':' and '#'
-//                       escaped with a backslash, '$' doubled)
+//       product EXT     writes, in the current folder (in FOLDER for
+//                       "product FOLDER/EXT"), the file named after
+//                       the source's name without its extension, with EXT
+//                       appended: the lines up to "." with $SOURCE
+//                       replaced by the source ($MAKE_SOURCE by the
+//                       source in make's form: blanks, ':' and '#'
+//                       escaped with a backslash, '$' doubled). The
+//                       source is the last argument that is no option,
+//                       no "@FILE" and not the name after "-o" (else the
+//                       last argument)
 //       output          writes the lines up to "." to the file named after
 //                       "-o" in the arguments or a response file
 //       fork            the lines after it are followed by a child process
@@ -178,6 +182,16 @@ int main(int argc, char** argv) {
   }
   const std::string last = argc > 1 ? argv[argc - 1] : "";
   const bool versionQuery = argc == 1 || (argc == 2 && (last == "-version" || last == "--version"));
+  // The source of "product": the last argument that is no option, no
+  // response file and not the name after "-o" (a driver that ends its
+  // command with "-o FOLDER"); the last argument when there is none.
+  std::string source = last;
+  for (int i = argc - 1; i >= 1; --i) {
+    std::string_view arg = argv[i];
+    if (arg.starts_with('-') || arg.starts_with('@') || std::string_view(argv[i - 1]) == "-o") continue;
+    source = argv[i];
+    break;
+  }
 
   const std::string scriptName = base + ".script";
   std::ifstream script(scriptName);
@@ -207,9 +221,12 @@ int main(int argc, char** argv) {
         return 0;
       }
     } else if (word == "product") {
-      std::string stem = last.substr(last.find_last_of("/\\") + 1);
+      std::string stem = source.substr(source.find_last_of("/\\") + 1);
       if (size_t dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
-      problem = WriteBody(script, stem + rest, &last);
+      // "product FOLDER/EXT" writes into FOLDER.
+      size_t slash = rest.rfind('/');
+      std::string folder = slash == std::string::npos ? "" : rest.substr(0, slash + 1);
+      problem = WriteBody(script, folder + stem + rest.substr(folder.size()), &source);
     } else if (word == "output") {
       std::string named = OutputNamed(arguments);
       if (named.empty()) problem = "output: no -o among the arguments";

@@ -1,12 +1,18 @@
 // Project build: precompiled headers first, then every other file, then the
-// link. The link step writes a response file for the linker and a list of
-// its inputs, which the next build's dependency check reads.
+// link. The link step writes a response file for the linker and, when the
+// link succeeded, a list of its inputs, which the next build's dependency
+// check reads: a link is due when an input is newer than the program or the
+// inputs are not those of the last good link.
 #include "build.h"
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "vx/make_deps.h"
 #include "vx/paths.h"
 
 namespace vx::slick {
@@ -94,10 +100,41 @@ void AppendResponsePath(std::string& text, const std::string& path, std::string&
   else text += "\"" + path + "\"";
 }
 
+// The inputs of a link in the order it takes them, as its input list
+// records them: the linker command file, then every object.
+std::vector<std::string> LinkInputs(const LinkJob& job) {
+  std::vector<std::string> names;
+  if (!job.linkerCommandFile.empty()) names.push_back(job.linkerCommandFile);
+  for (const std::string& o : job.objects) names.push_back(o);
+  return names;
+}
+
+namespace {
+
+// Whether the output must be linked: the inputs are not those of the last
+// good link (a source added, removed or renamed changes them without making
+// any file newer than the program), or the dependency check of the output
+// against them says so.
+bool LinkIsDue(Driver& d, const LinkJob& job) {
+  std::ifstream in(paths::Native(job.inputListFile), std::ios::binary);
+  if (in) {
+    std::ostringstream listed;
+    listed << in.rdbuf();
+    std::string change = make_deps::InputsChange(make_deps::ReadInputList(listed.str()), LinkInputs(job));
+    if (!change.empty()) {
+      d.console.LogMessage(2, "Link inputs changed since the last link of %s : %s\n", job.outputFile.c_str(),
+                           change.c_str());
+      return true;
+    }
+  }
+  return CheckDependencies(d, job.outputFile, job.inputListFile, DependencyList::kOneNameALine);
+}
+
+}  // namespace
+
 int LinkerTool::Build(Driver& d, const LinkJob& job) {
   Console& con = d.console;
-  if (job.checkDependencies &&
-      !CheckDependencies(d, job.outputFile, job.inputListFile, DependencyList::kOneNameALine)) {
+  if (job.checkDependencies && !LinkIsDue(d, job)) {
     con.Print("No changes : skipping link of %s\n", job.outputFile.c_str());
     return 0;
   }
@@ -106,7 +143,7 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     con.LogMessage(3, "ERROR : Linking %s: %s\n", job.outputFile.c_str(), why.c_str());
     return 1;
   };
-  std::string response, inputs;
+  std::string response;
   std::string unquotable;
   response += " -o ";
   AppendResponsePath(response, job.outputFile, unquotable);
@@ -116,7 +153,6 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     response += d.targetKind != kTargetPs2 ? " -lcf " : " ";
     AppendResponsePath(response, job.linkerCommandFile, unquotable);
     response += "\n";
-    inputs += job.linkerCommandFile + "\n";
   }
   for (const std::string& f : job.libraryFolders) {
     if (!tool_step::Quotable(f) && unquotable.empty()) unquotable = f;
@@ -126,17 +162,21 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
     response += " ";
     AppendResponsePath(response, o, unquotable);
     response += "\n";
-    inputs += o + "\n";
   }
   for (const std::string& lib : job.systemLibraries) {
     response += "-l" + lib + "\n";
     con.LogMessage(2, "Adding file : %s\n", lib.c_str());
   }
   if (!unquotable.empty()) return fail(tool_step::UnquotableReason(unquotable));
-  // Both files are made afresh; one that cannot be written stops the link,
-  // named, rather than leave the linker an earlier one.
-  for (const auto& [file, text] : {std::pair{&job.responseFile, &response}, std::pair{&job.inputListFile, &inputs}})
-    if (std::string why = tool_step::WriteStepFile(paths::Native(*file), *text); !why.empty()) return fail(why);
+  // The response file is made afresh; one that cannot be written stops the
+  // link, named, rather than leave the linker an earlier one.
+  if (std::string why = tool_step::WriteStepFile(paths::Native(job.responseFile), response); !why.empty())
+    return fail(why);
+  // The input list records the inputs of the last good link: the earlier
+  // one goes first, and this link's is written only when it succeeded, so
+  // that a failed or stopped link leaves none and the next build links.
+  if (std::string why = tool_step::ClearPlace(paths::Native(job.inputListFile)); !why.empty())
+    return fail("cannot remove the earlier " + job.inputListFile + ": " + why);
   // The program (or listing) is the step's output under the one rule:
   // removed first, the link in its place and never what it points at, so
   // that an earlier one cannot pass for this link's; checked afterwards;
@@ -159,6 +199,10 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
   // nothing the user can run.
   if (std::string problem = outputs.Check(tool); !problem.empty()) return fail(problem);
   outputs.Keep();
+  if (std::string why = tool_step::WriteStepFile(paths::Native(job.inputListFile),
+                                                 make_deps::InputListText(LinkInputs(job)), "input list");
+      !why.empty())
+    return fail(why);
   return 0;
 }
 

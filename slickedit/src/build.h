@@ -2,6 +2,9 @@
 // disassembly of the built program.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "driver.h"
 
 namespace vx::slick {
@@ -13,5 +16,9 @@ int Build(Driver& d, bool checkDependencies);
 bool PrecompileHeaders(Driver& d, bool checkDependencies);
 int LinkProject(Driver& d, const TokenList& objects, bool checkDependencies);
 int DisassembleOutput(Driver& d);
+// The inputs of a link in the order it takes them, as its input list
+// (NAME.LinkDep.txt) records them: the linker command file, then every
+// object.
+std::vector<std::string> LinkInputs(const LinkJob& job);
 
 }  // namespace vx::slick

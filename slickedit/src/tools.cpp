@@ -251,22 +251,10 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
 
 namespace {
 
-// The names a dependency list gives: the prerequisites of every rule of a
-// compiler's list in make's form, or one name a line for the link step's
-// own list of inputs.
+// The names a dependency list gives: a compiler's list in make's form, or
+// the link step's own list of its inputs, one name a line.
 std::vector<std::string> ListedNames(const std::string& text, DependencyList form) {
-  std::vector<std::string> names;
-  if (form == DependencyList::kMakeRules) {
-    for (make_deps::MakeRule& rule : make_deps::ParseMakeRules(text))
-      for (std::string& name : rule.prerequisites) names.push_back(std::move(name));
-    return names;
-  }
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    line = WithoutLineBreak(line);
-    if (!line.empty()) names.push_back(line);
-  }
-  return names;
+  return form == DependencyList::kMakeRules ? make_deps::DependencyNames(text) : make_deps::ReadInputList(text);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "cmdline.h"
 #include "test_helpers.h"
+#include "vx/testing/dependency_forms.h"
 
 namespace vx::slick {
 namespace {
@@ -827,6 +830,99 @@ TEST_F(DriverRunTest, DependencyListsInMakesFormKeepUnchangedObjects) {
   fs::last_write_time(proj + "/inc/my h.h", fs::file_time_type::clock::now() + std::chrono::seconds(5));
   EXPECT_EQ(RunOn("/b").exitCode, 0);
   EXPECT_EQ(Runs("cc"), 2);
+}
+
+// What a build must do after one change to a built project, for compilers
+// that write their dependency lists in each form gcc, clang and the kit's
+// own tools use: compile what the change reaches, link when the program's
+// inputs changed or one of them is newer, and then, at the build after it,
+// nothing at all. The rows run in turn on one built project per form; the
+// changes to the project's files run with the first form only, where the
+// form plays no part.
+TEST_F(DriverRunTest, DecidesAsMakeWould) {
+  struct ChangeRow {
+    const char* what;
+    std::function<void()> change;
+    int cc, cxx;  // compiles of C and C++ sources
+    std::vector<std::string> compiled;
+    bool links;
+    std::vector<std::string> linked, notLinked;  // in the link's response file, and not
+    bool everyForm = false;
+  };
+  auto project = [&](const std::string& files) {
+    dir.Write("proj/game.vpj", "[FILES]\n" + files + "libextra.a\ngame.lcf\n[COMPILER.Debug]\n<VX_Options>\n"
+                                 "Flags_Compiler=x -O4\nFlags_CppCompiler=x -O\nFlags_LINKER=x -map\n"
+                                 "VX_OutputFile=bin/game.elf\nVX_LCFFile=game.lcf\n</VX_OPTIONS>\n");
+  };
+  const ChangeRow rows[] = {
+      {"a header only main.c names, edited", [&] { dir.Write("proj/main.c.h", "int m2;\n"); }, 1,
+       0, {"main.c"}, true, {" Debug/main.o\n"}, {}, true},
+      {"a header every source names, edited", [&] { dir.Write("proj/inc/my h.h", "int h2;\n"); },
+       1, 1, {"main.c", "util.cpp"}, true, {" Debug/main.o\n Debug/util.o\n"}},
+      {"a source added to the project",
+       [&] {
+         dir.Write("proj/new.c", "int n;\n");
+         dir.Write("proj/new.c.h", "");
+         project("main.c\nutil.cpp\nnew.c\n");
+       },
+       1, 0, {"new.c"}, true, {" Debug/main.o\n Debug/util.o\n Debug/new.o\n"}},
+      {"a source removed from the project", [&] { project("main.c\nnew.c\n"); }, 0, 0, {},
+       true, {" Debug/main.o\n Debug/new.o\n"}, {"util.o"}},
+      {"a source renamed",
+       [&] {
+         fs::rename(proj + "/new.c", proj + "/tool.c");
+         fs::rename(proj + "/new.c.h", proj + "/tool.c.h");
+         project("main.c\ntool.c\n");
+       },
+       1, 0, {"tool.c"}, true, {" Debug/main.o\n Debug/tool.o\n"}, {"new.o"}},
+      {"the linker command file edited", [&] { dir.Write("proj/game.lcf", "MEMORY { }\n"); }, 0,
+       0, {}, true, {" -lcf game.lcf\n"}},
+  };
+  auto clearRecords = [&] {
+    for (const char* tool : {"cc", "cxx", "ld"}) fs::remove(bin + "/" + tool + ".record");
+  };
+  auto before = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::seconds(1000));
+  for (const vx::testing::DependencyForm& form : vx::testing::kDependencyForms) {
+    SCOPED_TRACE(form.name);
+    fs::remove_all(proj + "/Debug");
+    fs::remove_all(proj + "/bin");
+    clearRecords();
+    project("main.c\nutil.cpp\n");
+    for (const char* file : {"proj/main.c.h", "proj/util.cpp.h", "proj/inc/my h.h", "proj/main.c", "proj/util.cpp"})
+      dir.Write(file, "");
+    for (const char* tool : {"cc", "cxx"})
+      dir.Write(std::string("bin/") + tool + ".script",
+                "product Debug/.o\no\n.\nproduct Debug/.d\n" +
+                    form.text("Debug/$SOURCE.o", {"$MAKE_SOURCE.h", "inc/my\\ h.h"}) + ".\n");
+    auto first = RunOn("/b");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    for (const ChangeRow& row : rows) {
+      if (!row.everyForm && &form != &vx::testing::kDependencyForms[0]) continue;
+      SCOPED_TRACE(row.what);
+      // Everything made well before the change, each row a second later.
+      before += std::chrono::seconds(1);
+      for (const auto& e : fs::recursive_directory_iterator(proj))
+        if (e.is_regular_file()) fs::last_write_time(e.path(), before);
+      row.change();
+      clearRecords();
+      auto changed = RunOn("/b");
+      ASSERT_EQ(changed.exitCode, 0) << changed.out;
+      EXPECT_EQ(Runs("cc"), row.cc) << changed.out;
+      EXPECT_EQ(Runs("cxx"), row.cxx) << changed.out;
+      const std::string compiles = ReadText(bin + "/cc.record") + ReadText(bin + "/cxx.record");
+      for (const std::string& source : row.compiled) EXPECT_NE(compiles.find("arg " + source + "\n"), std::string::npos);
+      EXPECT_EQ(Runs("ld"), row.links ? 1 : 0) << changed.out;
+      const std::string response = ReadText(proj + "/Debug/game_link.txt");
+      for (const std::string& part : row.linked) EXPECT_NE(response.find(part), std::string::npos) << response;
+      for (const std::string& part : row.notLinked) EXPECT_EQ(response.find(part), std::string::npos) << response;
+      // The build after it finds everything up to date.
+      clearRecords();
+      auto again = RunOn("/b");
+      ASSERT_EQ(again.exitCode, 0) << again.out;
+      EXPECT_EQ(Runs("cc") + Runs("cxx") + Runs("ld"), 0) << again.out;
+      EXPECT_NE(again.out.find("No changes : skipping link of bin/game.elf\n"), std::string::npos) << again.out;
+    }
+  }
 }
 
 // The repository's own assembler, linker and dumper as the configured

@@ -22,6 +22,7 @@
 namespace vx::make_deps {
 namespace {
 
+using vx::testing::ReadText;
 using vx::testing::RunProgram;
 using vx::testing::ScratchFolder;
 
@@ -154,6 +155,78 @@ TEST(ParseMakeRulesTest, OddInputGivesNoRuleAndNoFault) {
   }
   EXPECT_TRUE(ParseMakeRules("a: X = y\n").at(0).prerequisites.empty());
   EXPECT_EQ(ParseMakeRules("a\\:b: c\n").at(0).targets, std::vector<std::string>{"a:b"});
+}
+
+// A compiler's dependency file is read as make reads it, and also in the
+// kit's own forms, where make would read a tab line as a recipe.
+TEST(DependencyNamesTest, TheFormsCompilersWrite) {
+  struct NamesCase {
+    const char* what;
+    const char* text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"every name on the target line", "main.o: main.c inc/a.h inc/b.h\n", {"main.c", "inc/a.h", "inc/b.h"}},
+      {"empty rules of -MP", "main.o: main.c inc/a.h\n\ninc/a.h:\n", {"main.c", "inc/a.h"}},
+      {"tab lines not continued", "main.o: main.c\n\tinc/a.h\n\tinc/b.h\n", {"main.c", "inc/a.h", "inc/b.h"}},
+      {"blank-indented lines not continued", "main.o: main.c\n  inc/a.h\n", {"main.c", "inc/a.h"}},
+      {"the target alone on its line", "main.o: \\\n\tmain.c \\\n\tinc/a.h\n", {"main.c", "inc/a.h"}},
+      {"tab lines with CR LF", "main.o: main.c\r\n\tinc/a.h\r\n", {"main.c", "inc/a.h"}},
+      {"drives and an escaped blank", "C:\\obj\\main.o: C:\\src\\main.c \\\n\tC:\\inc\\my\\ file.h\n",
+       {"C:\\src\\main.c", "C:\\inc\\my file.h"}},
+      {"a name twice", "main.o: main.c inc/a.h\nmain.o: inc/a.h inc/b.h\n", {"main.c", "inc/a.h", "inc/b.h"}},
+      {"a line that is no rule ends it", "main.o: main.c\nstray\n\tinc/a.h\n", {"main.c"}},
+  };
+  for (const NamesCase& c : cases) EXPECT_EQ(DependencyNames(c.text), c.names) << c.what;
+}
+
+// The shapes real compilers write: powerpc-linux-gnu-gcc -MD and clang -MD
+// -MP on a source whose headers have a blank, a '$' and a long folder in
+// their names (so that gcc continues its line).
+TEST(DependencyNamesTest, WhatGccAndClangWrite) {
+  ScratchFolder dir;
+  const std::string deep = "inc/" + std::string(70, 'd');
+  const std::vector<std::string> headers = {"inc/a.h", "inc/my h.h", "inc/c$.h", deep + "/d.h"};
+  std::string source;
+  for (const std::string& h : headers) {
+    dir.Write(h, "");
+    source += "#include \"" + h + "\"\n";
+  }
+  dir.Write("main.c", source + "int x;\n");
+  std::vector<std::string> expected = headers;
+  expected.insert(expected.begin(), "main.c");
+  for (const std::vector<std::string>& compiler : {std::vector<std::string>{"/usr/bin/powerpc-linux-gnu-gcc", "-MD"},
+                                                   std::vector<std::string>{"/usr/bin/clang", "-MD", "-MP"}}) {
+    SCOPED_TRACE(compiler[0]);
+    // In the folder of the source, as a build runs it, so that the names
+    // are relative.
+    std::vector<std::string> args = {"/usr/bin/env", "-C", dir.path().string()};
+    args.insert(args.end(), compiler.begin(), compiler.end());
+    for (const char* more : {"-c", "main.c", "-o", "main.o"}) args.push_back(more);
+    vx::testing::ProgramResult r = RunProgram(args, dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> names;
+    for (const std::string& name : DependencyNames(ReadText(dir / "main.d")))
+      if (!name.starts_with("/")) names.push_back(name);  // the system's own headers
+    EXPECT_EQ(names, expected) << ReadText(dir / "main.d");
+  }
+}
+
+// The record of a link's inputs and how two of them differ.
+TEST(InputListTest, ChangesBetweenLinks) {
+  EXPECT_EQ(ReadInputList("game.lcf\r\nmain.o\n\nutil.o"), (std::vector<std::string>{"game.lcf", "main.o", "util.o"}));
+  EXPECT_EQ(ReadInputList(InputListText({"a b.o", "c.o"})), (std::vector<std::string>{"a b.o", "c.o"}));
+  struct ChangeCase {
+    std::vector<std::string> before, now;
+    const char* change;
+  } cases[] = {
+      {{"a.o", "b.o"}, {"a.o", "b.o"}, ""},
+      {{"a.o"}, {"a.o", "b.o"}, "b.o added"},
+      {{"a.o", "b.o"}, {"a.o"}, "b.o removed"},
+      {{"a.o", "b.o"}, {"a.o", "c.o"}, "c.o added"},
+      {{"a.o", "b.o"}, {"b.o", "a.o"}, "the order changed"},
+      {{"a.o"}, {"a.o", "a.o"}, "a.o added"},
+  };
+  for (const ChangeCase& c : cases) EXPECT_EQ(InputsChange(c.before, c.now), c.change);
 }
 
 }  // namespace

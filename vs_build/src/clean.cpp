@@ -20,7 +20,7 @@ constexpr const char* kCleanPatterns[] = {"*.obj", "*.o",   "*.d", "*.crf", "*.v
 // Files every build may write into the output folder, whatever its sources.
 constexpr const char* kFixedProducts[] = {"_VX_CommandLineOptions.crf", "_VX_LinkerOptions.crf", "CompVersion.vxl",
                                           "AsmVersion.vxl",           "VUVersion.vxl",         "LinkerVersion.vxl",
-                                          "LinkerOutput.vxl"};
+                                          "LinkerOutput.vxl",         "LinkerInputs.vxl"};
 
 // A path as the file system resolves it, so that two spellings of one file
 // (a "..", a link in a folder) compare equal.

@@ -10,6 +10,7 @@
 #include "vx/make_deps.h"
 #include "vx/paths.h"
 #include "vx/text.h"
+#include "vx/tool_step.h"
 
 namespace vx::vsb {
 namespace {
@@ -43,18 +44,6 @@ std::string NameWithoutExtension(const std::string& source) {
 }
 
 }  // namespace
-
-std::vector<std::string> DependencyFileNames(std::string_view text) {
-  size_t firstLineEnd = text.find('\n');
-  if (firstLineEnd == std::string_view::npos) return {};
-  // What follows the target line continues its rule: read it as make reads
-  // the names of a rule.
-  std::string rest = "target: " + std::string(text.substr(firstLineEnd + 1));
-  std::vector<std::string> names;
-  for (const make_deps::MakeRule& rule : make_deps::ParseMakeRules(rest))
-    names.insert(names.end(), rule.prerequisites.begin(), rule.prerequisites.end());
-  return names;
-}
 
 DependencyRecord DeriveObjectNames(const Driver& driver, const std::string& source) {
   DependencyRecord r{source, {}, {}};
@@ -129,7 +118,7 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
     out.VerbosePrintf("Rebuild: Failed to reading the dependency file %s\n", r.dependencyFile.c_str());
     return true;
   }
-  for (const std::string& name : DependencyFileNames(bytes)) {
+  for (const std::string& name : make_deps::DependencyNames(bytes)) {
     std::string path = InOutputFolder(d, name);
     if (!ModifiedTime(path, dependencyTime)) {
       out.VerbosePrintfIf(on, "Dependency file: %s\n", path.c_str());
@@ -156,6 +145,22 @@ bool NeedsPrecompile(Driver& d, const std::string& pchFile) {
   return CheckCompileDependencies(d, FindPrecompileTarget(d, pchFile), true);
 }
 
+std::string LinkInputsRecord(const Driver& d) { return paths::Join(d.state.GetOutputFolder(), "LinkerInputs.vxl"); }
+
+std::vector<std::string> LinkInputs(const Driver& d) {
+  const BuildState& s = d.state;
+  std::vector<std::string> names;
+  if (!s.lcfFile.empty()) names.push_back(s.lcfFile);
+  for (const TokenList* list : {&s.objects, &s.libraries})
+    for (int32_t i = 0; i < list->Count(); ++i) names.push_back(list->Item(i));
+  return names;
+}
+
+std::string RecordLinkInputs(const Driver& d) {
+  return tool_step::WriteStepFile(paths::Native(LinkInputsRecord(d)), make_deps::InputListText(LinkInputs(d)),
+                                  "record of the link's inputs");
+}
+
 bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
   if (!d.checkDependencies) return true;
   Output& out = d.output;
@@ -170,18 +175,43 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
     return true;
   }
   ShowTime(d, "Linked file", outputFile, outputTime);
+  // A source added to the project, removed from it or renamed changes what
+  // is linked without making any input newer than the program.
+  const std::string record = LinkInputsRecord(d);
+  std::ifstream in(paths::Native(record), std::ios::binary);
+  if (!in) {
+    out.VerbosePrintf("Link: no record of the inputs of the last link %s\n", record.c_str());
+    return true;
+  }
+  std::ostringstream recorded;
+  recorded << in.rdbuf();
+  if (std::string change = make_deps::InputsChange(make_deps::ReadInputList(recorded.str()), LinkInputs(d));
+      !change.empty()) {
+    out.VerbosePrintf("Link: the inputs changed since the last link: %s\n", change.c_str());
+    return true;
+  }
   struct Inputs {
-    const TokenList& list;
+    std::vector<std::string> names;
     const char* label;
     const char* statFailure;
     const char* newer;
   };
-  for (const Inputs& inputs : {Inputs{d.state.objects, "object file", "Link: Stat failure on object file %s\n",
-                                      "Link: Dependency on object file %s\n"},
-                               Inputs{d.state.libraries, "Library file", "Link: Stat failure on library file %s\n",
-                                      "Link: Dependency on library file %s\n"}}) {
-    for (int32_t i = 0; i < inputs.list.Count(); ++i) {
-      std::string path = InOutputFolder(d, inputs.list.Item(i));
+  std::vector<std::string> commandFile;
+  if (!d.state.lcfFile.empty()) commandFile.push_back(d.state.lcfFile);
+  auto items = [](const TokenList& list) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < list.Count(); ++i) names.push_back(list.Item(i));
+    return names;
+  };
+  for (const Inputs& inputs :
+       {Inputs{items(d.state.objects), "object file", "Link: Stat failure on object file %s\n",
+               "Link: Dependency on object file %s\n"},
+        Inputs{items(d.state.libraries), "Library file", "Link: Stat failure on library file %s\n",
+               "Link: Dependency on library file %s\n"},
+        Inputs{commandFile, "Linker command file", "Link: Stat failure on linker command file %s\n",
+               "Link: Dependency on linker command file %s\n"}}) {
+    for (const std::string& name : inputs.names) {
+      std::string path = InOutputFolder(d, name);
       if (!ModifiedTime(path, when)) {
         out.VerbosePrintf(inputs.statFailure, path.c_str());
         return true;

@@ -485,7 +485,18 @@ bool LinkerApp::Run() {
     // and an earlier program never passes for this link's.
     tool_step::StepOutputs outputs;
     outputs.Add(paths::Native(driver_.state.GetOutputFile()));
-    result = RunStep("", outputs, errors, warnings);
+    // The record of the last good link's inputs goes first: a link that
+    // fails or is stopped leaves none, and the next build links again.
+    const std::string record = LinkInputsRecord(driver_);
+    if (std::string why = tool_step::ClearPlace(paths::Native(record)); !why.empty()) {
+      StepError("", "cannot remove the earlier " + record + ": " + why, errors);
+    } else {
+      result = RunStep("", outputs, errors, warnings);
+      if (std::string why = result ? RecordLinkInputs(driver_) : std::string(); !why.empty()) {
+        StepError("", why, errors);
+        result = false;
+      }
+    }
   } else {
     ++errors;
   }

@@ -35,7 +35,9 @@ std::string Replace(std::string text, const std::string& from, const std::string
 // GNU make's answer: must the object be made again?
 bool MakeSaysRebuild(const vx::testing::ScratchFolder& scratch, const std::string& depText) {
   fs::path makefile = scratch.path() / "check.mk";
-  std::ofstream(makefile, std::ios::binary) << depText << "\n\t@true\n";
+  // The recipe in a rule of its own, so that it is the object's whatever
+  // rule the dependency file ends with.
+  std::ofstream(makefile, std::ios::binary) << depText << "\n" << (scratch.path() / "obj.o").string() << ":\n\t@true\n";
   vx::testing::ProgramResult r = vx::testing::RunProgram(
       {"/usr/bin/make", "-q", "-r", "-C", scratch.path().string(), "-f", makefile.string(),
        (scratch.path() / "obj.o").string()},
@@ -58,8 +60,22 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
       {"source newer", "@/obj.o: @/src.c\n", {{"src.c", 50}}, true},
       {"same second", "@/obj.o: @/src.c \\\n\t@/a.h\n", {{"src.c", 0}, {"a.h", 0}}, false},
       {"only the target line", "@/obj.o: @/src.c\n", {{"src.c", -50}}, false},
-      {"empty dependency file", "", {{"src.c", -50}}, true},
+      // A compiler always names the source: an empty file was cut short.
+      {"empty dependency file", "", {{"src.c", -50}}, true, false},
       {"no dependency file", nullptr, {{"src.c", -50}}, true, false},
+      {"newer header on the target line", "@/obj.o: @/src.c @/a.h @/b.h\n",
+       {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true},
+      {"empty rules of -MP, all older", "@/obj.o: @/src.c \\\n  @/a.h\n\n@/a.h:\n", {{"src.c", -50}, {"a.h", -50}},
+       false},
+      {"empty rules of -MP, the header newer", "@/obj.o: @/src.c \\\n  @/a.h\n\n@/a.h:\n",
+       {{"src.c", -50}, {"a.h", 50}}, true},
+      {"a doubled dollar", "@/obj.o: @/src.c @/c$$.h\n", {{"src.c", -50}, {"c$.h", 50}}, true},
+      // Make reads a tab line after a rule as its recipe; the kit's tools
+      // write such lines as more names of the rule.
+      {"tab lines not continued, the last newer", "@/obj.o: @/src.c\n\t@/a.h\n\t@/b.h\n",
+       {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true, false},
+      {"carriage returns before the line ends", "@/obj.o: @/src.c \\\r\n\t@/a.h\r\n",
+       {{"src.c", -50}, {"a.h", 50}}, true, false},
   };
   for (const DependencyCase& c : cases) {
     vx::testing::ScratchFolder scratch;
@@ -136,25 +152,50 @@ TEST(DependencyChecks, PrecompiledHeaderTarget) {
   EXPECT_EQ(FindPrecompileTarget(d, root + "/src/pre.pch++").object, root + "/src/pre.mch");
 }
 
-TEST(DependencyChecks, LinkIsNeededOnlyForANewerObjectOrLibrary) {
+// A link is due when an object, a library or the linker command file is
+// newer than the program, or when the inputs are not those the last good
+// link recorded (a source added, removed or renamed).
+TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
   vx::testing::ScratchFolder scratch;
   auto base = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));
-  for (const char* name : {"game.elf", "a.o", "lib.a"}) std::ofstream(scratch.path() / name) << name;
-  struct DependencyCase {
-    int object, library;
+  for (const char* name : {"game.elf", "a.o", "b.o", "lib.a", "game.lcf"}) std::ofstream(scratch.path() / name) << name;
+  const std::string lcf = (scratch.path() / "game.lcf").string(), lib = (scratch.path() / "lib.a").string();
+  struct LinkCase {
+    const char* what;
+    int object, library, commandFile;
+    const char* record;  // the recorded inputs, @ for the scratch folder; null: no record
     bool link;
-  } cases[] = {{-5, -5, false}, {5, -5, true}, {-5, 5, true}, {0, 0, false}};
-  for (const DependencyCase& c : cases) {
+  } cases[] = {
+      {"all older", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", false},
+      {"same second", 0, 0, 0, "@/game.lcf\na.o\n@/lib.a\n", false},
+      {"record written on Windows", -5, -5, -5, "@/game.lcf\r\na.o\r\n@/lib.a\r\n", false},
+      {"object newer", 5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", true},
+      {"library newer", -5, 5, -5, "@/game.lcf\na.o\n@/lib.a\n", true},
+      {"linker command file newer", -5, -5, 5, "@/game.lcf\na.o\n@/lib.a\n", true},
+      {"an object removed since", -5, -5, -5, "@/game.lcf\na.o\nb.o\n@/lib.a\n", true},
+      {"an object added since", -5, -5, -5, "@/game.lcf\n@/lib.a\n", true},
+      {"an object renamed since", -5, -5, -5, "@/game.lcf\nb.o\n@/lib.a\n", true},
+      {"no record of the last link", -5, -5, -5, nullptr, true},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.what);
     fs::last_write_time(scratch.path() / "game.elf", base);
     fs::last_write_time(scratch.path() / "a.o", base + std::chrono::seconds(c.object));
-    fs::last_write_time(scratch.path() / "lib.a", base + std::chrono::seconds(c.library));
+    fs::last_write_time(lib, base + std::chrono::seconds(c.library));
+    fs::last_write_time(lcf, base + std::chrono::seconds(c.commandFile));
     Driver d;
     d.state.SetOutputFolder(scratch.path().string());
+    d.state.SetLcfFile(lcf);
     d.state.AddObject("a.o");
-    d.state.AddLibrary((scratch.path() / "lib.a").string());
+    d.state.AddLibrary(lib);
+    fs::remove(LinkInputsRecord(d));
+    if (c.record) std::ofstream(LinkInputsRecord(d), std::ios::binary) << Replace(c.record, "@", scratch.path().string());
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(CheckLinkDependencies(d, (scratch.path() / "game.elf").string()), c.link);
     ::testing::internal::GetCapturedStdout();
+    // What a good link records is what the next check compares with.
+    EXPECT_EQ(RecordLinkInputs(d), "");
+    EXPECT_EQ(vx::testing::ReadText(LinkInputsRecord(d)), lcf + "\na.o\n" + lib + "\n");
   }
   Driver d;
   d.state.AddObject((scratch.path() / "missing.o").string());

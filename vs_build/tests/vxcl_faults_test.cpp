@@ -24,6 +24,7 @@
 #include "projectprefs.h"
 #include "tools.h"
 #include "varnixcraftoptionsdlg.h"
+#include "vx/testing/dependency_forms.h"
 #include "vxcl_fixture.h"
 
 namespace vx::vsb::fault_rows {
@@ -893,6 +894,110 @@ TEST(VxclPrecompiledHeader, Rows) {
        }},
   };
   RunRows(rows);
+}
+
+}  // namespace vx::vsb::fault_rows
+
+namespace vx::vsb::fault_rows {
+
+// What a build must do after one change to a built project, for a compiler
+// that writes its dependency file in each form gcc, clang and the kit's own
+// tools use: compile what the change reaches, link when the program's
+// inputs changed or one of them is newer, and then, at the build after it,
+// nothing at all. The rows run in turn on one built project per form; the
+// changes to the project's files run with the first form only, where the
+// form plays no part.
+struct ChangeRow {
+  const char* what;
+  std::function<void(GameProject&)> change;
+  std::vector<std::string> compiled;    // the sources the next build compiles
+  bool links;
+  std::vector<std::string> linked, notLinked;  // in the link's response file, and not
+  bool everyForm = false;
+};
+
+// The runs a tool's record holds.
+size_t Runs(const std::string& record) {
+  size_t n = 0;
+  for (size_t at = record.find("run\n"); at != std::string::npos; at = record.find("run\n", at + 1)) ++n;
+  return n;
+}
+
+void RemoveProjectFile(GameProject& g, const std::string& name) {
+  g.folder.Update(g.instance, [&](vs::SolutionData& s) {
+    std::erase_if(s.projects[0].files, [&](const vs::ProjectFile& f) {
+      return f.path == vs::Widen((g.projectDir / name).string());
+    });
+    return true;
+  });
+}
+
+TEST(VxclDecidesAsMakeWould, Rows) {
+  const ChangeRow rows[] = {
+      {"a header only main.c names, edited",
+       [](GameProject& g) { GameProject::Write(g.projectDir / "main.c.h", "int m2;\n"); }, {"main.c"}, true,
+       {"\"main.o\""}, {}, true},
+      {"a header every source names, edited",
+       [](GameProject& g) { GameProject::Write(g.projectDir / "inc/my h.h", "int h2;\n"); }, {"main.c", "util.c"},
+       true, {"\"main.o\" \"util.o\""}},
+      {"a source added to the project",
+       [](GameProject& g) {
+         GameProject::Write(g.projectDir / "new.c", "int n;\n");
+         GameProject::Write(g.projectDir / "new.c.h", "");
+         AddProjectFile(g, g.projectDir / "new.c");
+       },
+       {"new.c"}, true, {"\"main.o\" \"util.o\" \"start.o\" \"new.o\""}},
+      {"a source removed from the project", [](GameProject& g) { RemoveProjectFile(g, "util.c"); }, {}, true,
+       {"\"main.o\" \"start.o\" \"new.o\""}, {"util.o"}},
+      {"a source renamed",
+       [](GameProject& g) {
+         fs::rename(g.projectDir / "new.c", g.projectDir / "tool.c");
+         fs::rename(g.projectDir / "new.c.h", g.projectDir / "tool.c.h");
+         RemoveProjectFile(g, "new.c");
+         AddProjectFile(g, g.projectDir / "tool.c");
+       },
+       {"tool.c"}, true, {"\"main.o\" \"start.o\" \"tool.o\""}, {"new.o"}},
+      {"the linker command file edited",
+       [](GameProject& g) { GameProject::Write(g.projectDir / "game.lcf", "MEMORY { }\n"); }, {}, true,
+       {"-lcf \"@/game.lcf\""}},
+  };
+  time_t before = ::time(nullptr) - 1000;
+  for (const vx::testing::DependencyForm& form : vx::testing::kDependencyForms) {
+    SCOPED_TRACE(form.name);
+    GameProject g;
+    for (const char* file : {"main.c.h", "util.c.h", "inc/my h.h"}) GameProject::Write(g.projectDir / file, "");
+    GameProject::Write(g.projectDir / "game.lcf", "SECTIONS { }\n");
+    AddProjectFile(g, g.projectDir / "game.lcf");
+    g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nobject of $SOURCE\n.\nproduct .d\n" +
+                       form.text("$SOURCE.o", {"$MAKE_SOURCE.h", (g.projectDir / "inc/my\\ h.h").string()}) + ".\n");
+    ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+    for (const ChangeRow& row : rows) {
+      if (!row.everyForm && &form != &vx::testing::kDependencyForms[0]) continue;
+      SCOPED_TRACE(row.what);
+      // Everything made well before the change, each row a second later.
+      ++before;
+      for (const auto& e : fs::recursive_directory_iterator(g.projectDir))
+        if (e.is_regular_file()) SetTime(e.path(), before, 0);
+      row.change(g);
+      g.ClearRecords();
+      ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+      const std::string cc = g.Record("cc"), ld = g.Record("ld");
+      EXPECT_EQ(Runs(cc), row.compiled.size() + 1) << cc;  // and the version query
+      for (const std::string& source : row.compiled)
+        EXPECT_TRUE(Says(cc, "arg " + (g.projectDir / source).string() + "\n")) << cc;
+      EXPECT_EQ(ld != "", row.links) << g.Log();
+      for (std::string object : row.linked) {
+        if (size_t at = object.find('@'); at != std::string::npos) object.replace(at, 1, g.projectDir.string());
+        EXPECT_TRUE(Says(ld, object)) << object << "\n" << ld;
+      }
+      for (const std::string& object : row.notLinked) EXPECT_FALSE(Says(ld, object)) << ld;
+      // The build after it finds everything up to date.
+      g.ClearRecords();
+      ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+      EXPECT_EQ(Runs(g.Record("cc")), 1u) << g.Record("cc") << g.Log();  // the version query only
+      EXPECT_EQ(g.Record("ld"), "") << g.Log();
+    }
+  }
 }
 
 }  // namespace vx::vsb::fault_rows

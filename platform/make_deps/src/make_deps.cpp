@@ -1,0 +1,259 @@
+// The reader of dependency files in make's form and the record of a link's
+// inputs; the rules are told in make_deps.h.
+#include "vx/make_deps.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <set>
+
+namespace vx::make_deps {
+
+bool ModificationTime(const std::string& path, timespec& when) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  when = st.st_mtim;
+  return true;
+}
+
+bool Later(const timespec& a, const timespec& b) {
+  return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Characters a backslash can escape in a rule line.
+bool IsStop(char c) { return IsBlank(c) || c == ':' || c == '#' || c == ';' || c == '|'; }
+
+struct LogicalLine {
+  std::string text;
+  bool startsWithTab = false;
+  bool indented = false;  // opens with a tab or a blank
+};
+
+// Splits the text into logical lines, joining continuations.
+std::vector<LogicalLine> LogicalLines(std::string_view text) {
+  std::vector<LogicalLine> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    LogicalLine line;
+    line.startsWithTab = text[pos] == '\t';
+    line.indented = text[pos] == '\t' || text[pos] == ' ';
+    for (;;) {
+      size_t end = text.find('\n', pos);
+      std::string_view piece = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+      pos = end == std::string_view::npos ? text.size() : end + 1;
+      if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+      size_t slashes = 0;
+      while (slashes < piece.size() && piece[piece.size() - 1 - slashes] == '\\') ++slashes;
+      bool continued = slashes % 2 == 1 && end != std::string_view::npos;
+      if (!continued) {
+        line.text.append(piece);
+        break;
+      }
+      piece.remove_suffix(1);
+      line.text.append(piece);
+      while (!line.text.empty() && IsBlank(line.text.back())) line.text.pop_back();
+      line.text.push_back(' ');
+      // Blanks that open the continued line fold into the one blank.
+      while (pos < text.size() && IsBlank(text[pos]) && text[pos] != '\r') ++pos;
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// Index of the first character c not escaped by an odd run of backslashes,
+// or npos.
+size_t FindUnescaped(std::string_view s, char c, size_t from = 0) {
+  for (size_t i = from; i < s.size(); ++i) {
+    if (s[i] != c) continue;
+    size_t slashes = 0;
+    while (slashes < i && s[i - 1 - slashes] == '\\') ++slashes;
+    if (slashes % 2 == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+// Replaces "$$" with '$' and drops every other variable reference.
+std::string ExpandReferences(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '$') {
+      out.push_back(s[i]);
+      continue;
+    }
+    if (i + 1 >= s.size()) break;
+    char next = s[i + 1];
+    if (next == '$') {
+      out.push_back('$');
+      ++i;
+    } else if (next == '(' || next == '{') {
+      char close = next == '(' ? ')' : '}';
+      int depth = 0;
+      size_t j = i + 1;
+      for (; j < s.size(); ++j) {
+        if (s[j] == next) ++depth;
+        else if (s[j] == close && --depth == 0) break;
+      }
+      i = j < s.size() ? j : s.size();
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Splits a run of names at unescaped blanks, removing the escapes.
+std::vector<std::string> SplitNames(std::string_view s) {
+  std::vector<std::string> names;
+  std::string name;
+  bool inName = false;
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] == '\\') {
+      size_t run = 0;
+      while (i + run < s.size() && s[i + run] == '\\') ++run;
+      bool beforeStop = i + run < s.size() && IsStop(s[i + run]);
+      if (!beforeStop) {
+        name.append(run, '\\');
+        inName = true;
+        i += run;
+        continue;
+      }
+      name.append(run / 2, '\\');
+      inName = inName || run / 2 > 0;
+      i += run;
+      if (run % 2 == 1) {
+        name.push_back(s[i]);
+        inName = true;
+        ++i;
+      }
+      continue;
+    }
+    if (IsBlank(s[i]) || s[i] == '|') {  // "|" opens the order-only names
+      if (inName) names.push_back(name);
+      name.clear();
+      inName = false;
+      ++i;
+      continue;
+    }
+    name.push_back(s[i]);
+    inName = true;
+    ++i;
+  }
+  if (inName) names.push_back(name);
+  return names;
+}
+
+// Index of the colon that ends the targets, or npos. The colon of a drive
+// ("C:\obj\main.o: C:\src\main.c") is part of a name, as make reads it on
+// the hosts that have drives: a letter that opens a name, then ':' and a
+// separator.
+size_t FindRuleColon(std::string_view line) {
+  for (size_t colon = FindUnescaped(line, ':'); colon != std::string_view::npos;
+       colon = FindUnescaped(line, ':', colon + 1)) {
+    bool drive = colon >= 1 && std::isalpha(static_cast<unsigned char>(line[colon - 1])) &&
+                 (colon == 1 || IsBlank(line[colon - 2]) || line[colon - 2] == ':' || line[colon - 2] == '(') &&
+                 colon + 1 < line.size() && (line[colon + 1] == '\\' || line[colon + 1] == '/');
+    if (!drive) return colon;
+  }
+  return std::string_view::npos;
+}
+
+// `dependencyFile`: indented lines after a rule that are no rule of their
+// own name more of its prerequisites, where a makefile holds its recipe.
+std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
+  std::vector<MakeRule> rules;
+  bool inRule = false;
+  for (const LogicalLine& logical : LogicalLines(text)) {
+    std::string_view line = logical.text;
+    size_t hash = FindUnescaped(line, '#');
+    if (hash != std::string_view::npos) line = line.substr(0, hash);
+    size_t colon = FindRuleColon(line);
+    if (dependencyFile && inRule && logical.indented && colon == std::string_view::npos) {
+      for (std::string& name : SplitNames(ExpandReferences(line))) rules.back().prerequisites.push_back(std::move(name));
+      continue;
+    }
+    if (!dependencyFile && logical.startsWithTab && inRule) continue;  // a recipe line
+    size_t equals = FindUnescaped(line, '=');
+    if (colon == std::string_view::npos) {
+      // Blank lines keep the rule open for its recipe; anything else ends it.
+      if (line.find_first_not_of(" \t\r\f\v") != std::string_view::npos) inRule = false;
+      continue;
+    }
+    if (equals != std::string_view::npos && equals < colon) {  // "X = a:b"
+      inRule = false;
+      continue;
+    }
+    size_t after = colon + 1;
+    if (after < line.size() && line[after] == ':') ++after;  // "::"
+    if (after < line.size() && line[after] == '=') {  // "X := y", "X ::= y"
+      inRule = false;
+      continue;
+    }
+    if (after + 1 < line.size() && line[after] == ':' && line[after + 1] == '=') {
+      inRule = false;
+      continue;
+    }
+    MakeRule rule;
+    rule.targets = SplitNames(ExpandReferences(line.substr(0, colon)));
+    if (rule.targets.empty()) {  // make refuses a rule without a target
+      inRule = false;
+      continue;
+    }
+    std::string_view rest = line.substr(after);
+    size_t semicolon = FindUnescaped(rest, ';');
+    if (semicolon != std::string_view::npos) rest = rest.substr(0, semicolon);
+    if (FindUnescaped(rest, '=') == std::string_view::npos) rule.prerequisites = SplitNames(ExpandReferences(rest));
+    rules.push_back(std::move(rule));
+    inRule = true;
+  }
+  return rules;
+}
+
+}  // namespace
+
+std::vector<MakeRule> ParseMakeRules(std::string_view text) { return ParseRules(text, false); }
+
+std::vector<MakeRule> ReadDependencyRules(std::string_view text) { return ParseRules(text, true); }
+
+std::vector<std::string> DependencyNames(std::string_view text) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (MakeRule& rule : ReadDependencyRules(text))
+    for (std::string& name : rule.prerequisites)
+      if (seen.insert(name).second) names.push_back(std::move(name));
+  return names;
+}
+
+std::vector<std::string> ReadInputList(std::string_view text) {
+  std::vector<std::string> names;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) names.emplace_back(line);
+  }
+  return names;
+}
+
+std::string InputListText(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += name + "\n";
+  return text;
+}
+
+std::string InputsChange(const std::vector<std::string>& before, const std::vector<std::string>& now) {
+  if (before == now) return {};
+  const std::multiset<std::string> was(before.begin(), before.end()), is(now.begin(), now.end());
+  for (const std::string& name : now)
+    if (is.count(name) > was.count(name)) return name + " added";
+  for (const std::string& name : before)
+    if (was.count(name) > is.count(name)) return name + " removed";
+  return "the order changed";
+}
+
+}  // namespace vx::make_deps
