@@ -470,6 +470,7 @@ const std::vector<Row> kToolRows = {
      {"--processor 99"}},
     {"vxdump_missing_file", {"vxdump", "nosuch.o"}, 2, {"nosuch.o", "No such file or directory"}},
     {"vxdump_folder", {"vxdump", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {"vxdump_device", {"vxdump", "/dev/zero"}, 2, {"'/dev/zero'", "it is a device, not a file"}},
     {.name = "vxdump_to_a_full_standard_output",
      .command = {"vxdump", "h.o"},
      .exit = 1,
