@@ -1665,7 +1665,8 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
   const std::string tdev = "protocol=VorenQDX - TDEV\n";
   struct Case {
     std::string name;
-    std::string content;  // "/" makes the file a folder, "->" a link to nowhere, "->self" one to itself
+    std::string content;  // "/" makes the file a folder, "->" a link to nowhere, "->self" one to itself,
+                          // "->PATH" one to PATH
     std::string named;    // empty: nothing is refused
     bool tdevRoute;
   };
@@ -1702,6 +1703,13 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
        "VxGamePrefs: " + file + " cannot be read: Too many levels of symbolic links: none of its preferences is given",
        false},
       {"CR line ends", "kinds=2\rprotocol=VorenQDX - TDEV\r", "", true},
+      {"a NUL byte in a value", tdev + std::string("load_script=tdevload $F\0; rm -rf $P\n", 36),
+       "VxGamePrefs: " + file + ":2: load_script=\"tdevload $F\\x00; rm -rf $P\" holds a NUL byte: not given",
+       true},
+      {"a device", "->/dev/zero",
+       "VxGamePrefs: " + file + " cannot be read: it holds more than 1048576 bytes, more than any file of "
+       "preferences: none of its preferences is given",
+       false},
       {"a load script too long", tdev + longScript,
        "VxGamePrefs: " + file + ":2: load_script is 70 characters long, more than the 63 the server "
        "takes: not given",
@@ -1718,6 +1726,8 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
       fs::create_symlink("nowhere.txt", file);
     else if (c.content == "->self")
       fs::create_symlink("VxGamePrefs.txt", file);
+    else if (c.content.starts_with("->"))
+      fs::create_symlink(c.content.substr(2), file);
     else
       install.folder.scratch.Write("prefs/VxGamePrefs.txt", c.content);
     const uint64_t sessions = kit.Sessions();

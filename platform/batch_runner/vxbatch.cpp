@@ -49,6 +49,7 @@
 #include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
+#include "vx/read_input.h"
 #include "vx/tool_step.h"
 
 extern char** environ;
@@ -248,15 +249,18 @@ int main(int argc, char** argv) {
   }
   const std::string path = args[0];
   if (path.empty()) return outcome.Refuse(vx::options::EmptyWordRefusal("batch file"));
-  if (std::string why = vx::files::InputProblem(path); !why.empty())
+  // A batch file is one line of three paths: more than that is no batch
+  // file (a device such as /dev/zero has no end).
+  constexpr size_t kLongestBatchFile = 1 << 16;
+  std::string text;
+  bool more = false;
+  if (std::string why = vx::files::ReadInput(path, kLongestBatchFile, &text, &more); !why.empty())
     return outcome.Refuse(path + ": cannot be read: " + why);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return outcome.Refuse(path + ": cannot be read: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (more)
+    return outcome.Refuse(path + ": cannot be read: " + vx::files::TooLongReason(kLongestBatchFile, "batch file"));
   BatchLine line;
   std::string why;
-  if (!Parse(text.str(), &line, &why))
+  if (!Parse(text, &line, &why))
     return outcome.Refuse(path + ": not a batch line this runner accepts: " + why);
 
   // The error file is opened here, not by the spawn, so that a file that

@@ -32,8 +32,9 @@
 // given, and each is named on the sink the server hands over through
 // `SetPrefMgrNotes`, with the file, the line and its limit; so are a key
 // given twice (the last counts), `kinds=` with no kind, a symbolic link
-// whose file does not exist, and a file that cannot be reached (a folder
-// that cannot be searched, a link to itself), with the system's reason.
+// whose file does not exist, a file that cannot be reached (a folder that
+// cannot be searched, a link to itself), with the system's reason, a value
+// that holds a NUL byte, and a file longer than 1 MiB (a device).
 // Lines end in LF, CR LF or CR.
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -59,6 +60,7 @@
 #include <vx/comm/pref_mgr_interface.h>
 
 #include "vx/numbers.h"
+#include "vx/read_input.h"
 
 namespace {
 
@@ -164,14 +166,17 @@ std::map<std::string, Setting> ReadPreferences(const std::string& file) {
     Refuse(prefix + " is a folder, not a file of KEY=VALUE lines: none of its preferences is given");
     return values;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Refuse(prefix + " cannot be read: " + std::strerror(errno != 0 ? errno : EIO) +
-           ": none of its preferences is given");
+  // Ten keys take little room: a file longer than this is none of
+  // preferences (a device such as /dev/zero has no end).
+  constexpr size_t kLongestFile = 1 << 20;
+  std::string text;
+  bool more = false;
+  std::string why = vx::files::ReadInput(file, kLongestFile, &text, &more);
+  if (why.empty() && more) why = vx::files::TooLongReason(kLongestFile, "file of preferences");
+  if (!why.empty()) {
+    Refuse(prefix + " cannot be read: " + why + ": none of its preferences is given");
     return values;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) Refuse(prefix + " could not be read to its end");
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   std::map<std::string, int> lineOf;
   int number = 0;
@@ -195,8 +200,15 @@ std::map<std::string, Setting> ReadPreferences(const std::string& file) {
     if (auto first = lineOf.find(key); first != lineOf.end())
       Refuse("VxGamePrefs: " + where + ": " + key + " is given again (first at line " +
              std::to_string(first->second) + "): this one is used");
+    std::string value = Trimmed(std::string_view(trimmed).substr(equals + 1));
+    // The server takes a value as a C string: a NUL byte would end it there
+    // and give the rest of the line as nothing (a load script cut short).
+    if (value.find('\0') != std::string::npos) {
+      Refuse("VxGamePrefs: " + where + ": " + key + "=\"" + Shown(value) + "\" holds a NUL byte: not given");
+      continue;
+    }
     lineOf[key] = number;
-    values[key] = {Trimmed(std::string_view(trimmed).substr(equals + 1)), where};
+    values[key] = {std::move(value), where};
   }
   return values;
 }

@@ -32,7 +32,11 @@
 //                       open waits for no one) and keeps it open: from then
 //                       on a writer's open of FIFO finds this process there
 //       await           waits for a line on the held FIFO
-//       ignore-stops    ignores SIGINT, SIGTERM and SIGHUP from then on
+//       ignore-stops    ignores SIGINT, SIGQUIT, SIGTERM and SIGHUP from
+//                       then on
+//       run PROGRAM ARG...  runs PROGRAM (a path) with the blank-separated
+//                       arguments, as a tool runs a helper, and waits for
+//                       it; one that fails ends the tool with its status
 // NAME is the file name it was started under. A mistake in the test that
 // drives it (no VXSTANDIN_DIR, a record it cannot write, an unknown
 // command, an exit status that is no number, a file it cannot write) is
@@ -53,6 +57,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vx/numbers.h"
 #include "vx/output_file.h"
@@ -148,7 +153,7 @@ int main(int argc, char** argv) {
     std::cout << "usage: NAME [ARGUMENT...]   (vxtoolstandin linked or copied as the tool NAME)\n"
                  "Appends its arguments to $VXSTANDIN_DIR/NAME.record and follows\n"
                  "$VXSTANDIN_DIR/NAME.script (out, err, write, hang, exit, version, product, output,\n"
-                 "fork, hold, await, ignore-stops).\n";
+                 "fork, hold, await, ignore-stops, run).\n";
     return 0;
   }
   const char* dir = std::getenv("VXSTANDIN_DIR");
@@ -258,14 +263,34 @@ int main(int argc, char** argv) {
       }
       ::alarm(0);
     } else if (word == "ignore-stops") {
-      for (int number : {SIGINT, SIGTERM, SIGHUP}) ::signal(number, SIG_IGN);
+      for (int number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) ::signal(number, SIG_IGN);
+    } else if (word == "run") {
+      std::istringstream words(rest);
+      std::vector<std::string> args;
+      for (std::string arg; words >> arg;) args.push_back(arg);
+      if (args.empty()) return Fault(where() + "run: no program");
+      std::cout.flush();
+      pid_t child = ::fork();
+      if (child < 0) return Fault(where() + "run: " + std::strerror(errno));
+      if (child == 0) {
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        std::cerr << where() << "run: cannot start " << args[0] << ": " << std::strerror(errno) << "\n";
+        ::_exit(kStandInFault);
+      }
+      int status = 0;
+      while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return Fault(where() + "run: cannot wait for " + args[0] + ": " + std::strerror(errno));
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return WIFEXITED(status) ? WEXITSTATUS(status) : kStandInFault;
     } else if (word == "exit") {
       std::optional<std::uint64_t> status = vx::numbers::Read(rest, {0, 255});
       if (!status) return Fault(where() + "exit '" + rest + "': no status (0 to 255)");
       return static_cast<int>(*status);
     } else {
       return Fault(where() + "unknown command '" + word +
-                   "' (out, err, write, hang, exit, version, product, output, fork, hold, await, ignore-stops)");
+                   "' (out, err, write, hang, exit, version, product, output, fork, hold, await, ignore-stops, run)");
     }
     if (!problem.empty()) return Fault(where() + problem);
   }

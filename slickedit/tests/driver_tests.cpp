@@ -321,6 +321,40 @@ TEST_F(DriverRunTest, StopSignalsEndTheToolsWholeTree) {
   }
 }
 
+// A build at a terminal (a pseudo-terminal, as under `script`) whose
+// compiler writes to it under `stty tostop`, sets its modes, reads it, or
+// is ended by the terminal's Ctrl-\ or Ctrl-C: nothing hangs, a stopped
+// build is undone and ends by the key's signal, and a tool that a key
+// ended leaves the terminal's modes as they were.
+TEST_F(DriverRunTest, StopSignalsAndToolsAtATerminal) {
+  const std::string fifo = dir / "ready";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string script = ReadText(bin + "/cc.script");
+  for (const vx::testing::TerminalCase& row : vx::testing::kTerminalCases) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(proj + "/Debug");
+    fs::remove_all(proj + "/bin");
+    dir.Write("bin/cc.script", row.before + "write " + fifo + "\nready\n.\n" + row.after + script);
+    vx::testing::TerminalProgram driver(
+        {VX_SLICK_DRIVER, SysconfigOption(), "/slickconfig:Debug", proj + "/game.vpj", "/b"}, row.tostop);
+    ASSERT_TRUE(driver.Started());
+    ASSERT_EQ(driver.ReadFifo(fifo, vx::testing::kTerminalLimitSeconds), "ready\n") << driver.Said();
+    driver.Type(row.typed);
+    const int status = driver.Wait(vx::testing::kTerminalLimitSeconds);
+    if (row.signal == 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << driver.Said();
+      EXPECT_EQ(ReadText(proj + "/bin/game.elf"), "elf\n");
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status << "\n" << driver.Said();
+      EXPECT_FALSE(fs::exists(proj + "/Debug/main.o"));
+      EXPECT_NE(driver.Said().find("ERROR : The build was stopped by signal " + std::to_string(row.signal)),
+                std::string::npos)
+          << driver.Said();
+    }
+    EXPECT_EQ(driver.Echoes(), row.echoAfter);
+  }
+}
+
 // The build report is the driver's output: a rebuild whose report cannot
 // be written (standard output on the full device) fails, saying why.
 TEST_F(DriverRunTest, ABuildReportThatCannotBeWrittenFailsTheBuild) {

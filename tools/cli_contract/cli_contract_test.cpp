@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,6 +64,7 @@ struct Row {
   const char* standardOutput = nullptr;  // a file of the work folder as standard output
   const char* fifoGets = nullptr;        // bytes the FIFO's reader must get
   bool terminate = false;                // SIGTERM once the FIFO's reader has a first byte
+  const char* piped = nullptr;           // bytes the program's standard input gets through a pipe
 };
 
 // A failing row is shown by its name.
@@ -256,6 +258,12 @@ const std::vector<Row> kToolRows = {
     {"vxasm_empty_output_name", {"vxasm", "s.s", "-o", ""}, 2, {"-o '': an empty name names no file"}},
     {"vxasm_missing_source", {"vxasm", "nosuch.s"}, 2, {"nosuch.s", "No such file or directory"}},
     {"vxasm_folder_as_source", {"vxasm", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {.name = "vxasm_source_through_a_pipe",
+     .command = {"vxasm", "/dev/stdin", "-o", "x.o"},
+     .exit = 0,
+     .says = {},
+     .made = {"x.o"},
+     .piped = "        .text\n        .globl f\nf:      li 3,1\n        blr\n"},
     {"vxasm_output_is_the_source", {"vxasm", "s.s", "-o", "s.s"}, 2, {"s.s", "is the input"}},
     {"vxasm_output_is_the_source_spelt_otherwise",
      {"vxasm", "s.s", "-o", "$W/./dir/../s.s"},
@@ -365,6 +373,12 @@ const std::vector<Row> kToolRows = {
      2,
      {"nosuch.o", "No such file or directory"}},
     {"vxld_folder_as_object", {"vxld", "dir", "hello.lcf"}, 2, {"'dir'", "Is a directory"}},
+    {"vxld_device_as_object", {"vxld", "/dev/zero", "hello.lcf"}, 2, {"'/dev/zero'", "it is a device, not a file"}},
+    {.name = "vxld_fifo_as_object",
+     .command = {"vxld", "p.o", "hello.lcf"},
+     .exit = 2,
+     .says = {"'p.o'", "it is a FIFO, not a file"},
+     .special = {"fifo:p.o"}},
     {"vxld_missing_command_file",
      {"vxld", "h.o", "nosuch.lcf"},
      2,
@@ -456,6 +470,7 @@ const std::vector<Row> kToolRows = {
      {"--processor 99"}},
     {"vxdump_missing_file", {"vxdump", "nosuch.o"}, 2, {"nosuch.o", "No such file or directory"}},
     {"vxdump_folder", {"vxdump", "dir"}, 2, {"'dir'", "Is a directory"}},
+    {"vxdump_device", {"vxdump", "/dev/zero"}, 2, {"'/dev/zero'", "it is a device, not a file"}},
     {.name = "vxdump_to_a_full_standard_output",
      .command = {"vxdump", "h.o"},
      .exit = 1,
@@ -467,6 +482,17 @@ const std::vector<Row> kToolRows = {
     {"vxdisasm_no_arguments", {"vxdisasm"}, 2, {"usage: vxdisasm"}},
     {"vxdisasm_unknown_option", {"vxdisasm", "--bogus"}, 2, {"--bogus"}},
     {"vxdisasm_unknown_processor", {"vxdisasm", "--cpu", "z80", "0x60000000"}, 2, {"z80"}},
+    {"vxdisasm_empty_processor",
+     {"vxdisasm", "--cpu", "", "0x60000000"},
+     2,
+     {"--cpu '': an empty name names no processor"}},
+    {"vxdisasm_a_device_read_as_far_as_the_count",
+     {"vxdisasm", "--file", "/dev/zero", "--count", "2"},
+     0,
+     {"00000004: 00000000"},
+     {},
+     {},
+     "out"},
     {"vxdisasm_mask_past_bit_19",
      {"vxdisasm", "--mask", "0x100000", "0x60000000"},
      2,
@@ -607,6 +633,18 @@ const std::vector<Row> kOutputRows = {
      2,
      {"'': an empty name names no folder"}},
     {"vsinstance_empty_instance_name", {"vsinstance", "tasks", ""}, 2, {"'': an empty name names no instance"}},
+    {"vsinstance_new_with_an_empty_solution_name",
+     {"vsinstance", "new", "$W/instances", "", "p.vcproj"},
+     2,
+     {"'': an empty name names no solution"}},
+    {"vsinstance_new_with_an_empty_project_name",
+     {"vsinstance", "new", "$W/instances", "s.sln", ""},
+     2,
+     {"'': an empty name names no project file"}},
+    {"vsinstance_global_with_an_empty_name",
+     {"vsinstance", "global", "i.vsinstance", "game.vcproj", "", "v"},
+     2,
+     {"'': an empty name names no Global"}},
     {"vsinstance_empty_project_file_name",
      {"vsinstance", "file", "i.vsinstance", "game.vcproj", ""},
      2,
@@ -777,6 +815,19 @@ const std::vector<Row> kDriverRows = {
      {"vsinstance", "build", "notes.txt", "$W/p.vcproj", "Debug", "deploy"},
      2,
      {"deploy"}},
+    {"vsinstance_device_as_instance",
+     {"vsinstance", "tasks", "/dev/zero"},
+     1,
+     {"/dev/zero: it is a device, not an instance file"}},
+    {"vsinstance_fifo_as_instance",
+     {"vsinstance", "tasks", "p.vsinstance"},
+     1,
+     {"p.vsinstance: it is a FIFO, not an instance file"},
+     {},
+     {},
+     nullptr,
+     false,
+     {"fifo:p.vsinstance"}},
     {"vsinstance_folder_as_instance",
      {"vsinstance", "tasks", "dir"},
      1,
@@ -887,6 +938,10 @@ const std::vector<Row> kStandInRows = {
      126,
      {"nosuch.bat", "No such file or directory"}},
     {"vxbatch_folder_as_batch_file", {"vxbatch", "dir"}, 126, {"dir", "Is a directory"}},
+    {"vxbatch_device_as_batch_file",
+     {"vxbatch", "/dev/zero"},
+     126,
+     {"/dev/zero: cannot be read: it holds more than 65536 bytes, more than any batch file"}},
     {"vxbatch_error_file_in_a_missing_folder",
      {"vxbatch", "bad-errors.bat"},
      126,
@@ -1038,19 +1093,31 @@ class FifoReader {
 // `standardOutput` when one is given (a device of the row), and tells
 // `started` the process id, for a row that signals the program.
 ProgramResult RunRow(const std::vector<std::string>& args, const fs::path& scratch,
-                     const std::string& standardOutput, const std::function<void(pid_t)>& started) {
+                     const std::string& standardOutput, const std::function<void(pid_t)>& started,
+                     const char* piped = nullptr) {
   const std::string out = standardOutput.empty() ? (scratch / "stdout.txt").string() : standardOutput;
   const std::string err = (scratch / "stderr.txt").string();
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int pipe[2] = {-1, -1};
+  if (piped != nullptr && ::pipe2(pipe, O_CLOEXEC) == 0) posix_spawn_file_actions_adddup2(&files, pipe[0], 0);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   ProgramResult r;
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+  const bool spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0;
+  if (pipe[0] >= 0) {
+    ::close(pipe[0]);
+    // A few lines: the pipe holds them whole, so the write never waits.
+    if (spawned) {
+      [[maybe_unused]] ssize_t n = ::write(pipe[1], piped, std::strlen(piped));
+    }
+    ::close(pipe[1]);
+  }
+  if (spawned) {
     started(pid);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -1168,7 +1235,8 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
       [&](pid_t p) {
         pid = p;
         pid.notify_all();
-      });
+      },
+      row.piped);
   if (reader) {
     const std::string& got = reader->Finish();
     if (row.fifoGets != nullptr) {

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
+#include "vx/read_input.h"
 #include "vx/target/byte_order.h"
 
 namespace {
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
     };
     if (arg == "--cpu") {
       std::string refusal;
-      if (!vx::options::TakeValue(argc, argv, &i, "", &refusal)) {
+      if (!vx::options::TakeValue(argc, argv, &i, "processor", &refusal)) {
         std::fprintf(stderr, "vxdisasm: %s\n", refusal.c_str());
         return 2;
       }
@@ -174,14 +173,25 @@ int main(int argc, char** argv) {
 
   std::vector<std::uint8_t> bytes;
   if (file != nullptr) {
-    std::string why = vx::files::InputProblem(file);
-    std::ifstream in(file, std::ios::binary);
-    if (why.empty() && !in) why = std::strerror(errno);
-    if (!why.empty()) {
+    // Only the bytes up to the last word listed are read (a device has no
+    // end); the words' addresses have 32 bits, so a listing of a whole
+    // input stops at 4 GiB.
+    constexpr std::uint64_t kAddressable = 0x1'0000'0000;
+    const std::uint64_t listed = count > kAddressable / 4 ? kAddressable : count * 4;
+    const std::uint64_t needed = offset + listed;
+    std::string read;
+    bool more = false;
+    if (std::string why = vx::files::ReadInput(file, static_cast<std::size_t>(needed), &read, &more);
+        !why.empty()) {
       std::fprintf(stderr, "vxdisasm: cannot read '%s': %s\n", file, why.c_str());
       return 1;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (more && count == UINT64_MAX) {
+      std::fprintf(stderr, "vxdisasm: cannot list '%s': %s: give --count\n", file,
+                   vx::files::TooLongReason(static_cast<std::size_t>(needed), "listing").c_str());
+      return 1;
+    }
+    bytes.assign(read.begin(), read.end());
     // A file with nothing at the offset has nothing to list: that is a
     // mistake to name, not an empty listing.
     if (bytes.empty()) {

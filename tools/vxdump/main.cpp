@@ -29,6 +29,7 @@
 #include "vx/option_values.h"
 #include "vx/output_file.h"
 #include "vx/program_files.h"
+#include "vx/read_input.h"
 #include "vx/target/processors.h"
 
 namespace fs = std::filesystem;
@@ -141,7 +142,9 @@ int main(int argc, char** argv) {
     else return Refuse("unknown option " + a + "\n" + kUsage);
   }
   if (file.empty()) return Usage();
-  if (std::string why = vx::files::InputProblem(file); !why.empty())
+  // A dump reads its file at places of its choosing: a FIFO or a device is
+  // named as such.
+  if (std::string why = vx::files::FileInputProblem(file); !why.empty())
     return Refuse("cannot read '" + file + "': " + why);
   fs::path path = fs::absolute(file);
 

@@ -33,6 +33,7 @@
 #include "vx/output_file.h"
 #include "vx/paths.h"
 #include "vx/program_files.h"
+#include "vx/read_input.h"
 #include "vx/text.h"
 
 namespace fs = std::filesystem;
@@ -146,8 +147,10 @@ int main(int argc, char** argv) {
   // before the linker removes or writes anything.
   std::vector<std::string> allInputs = inputs;
   if (!lcf.empty()) allInputs.push_back(lcf);
+  // The linker reads an input at places of its choosing: a FIFO or a
+  // device is named as such, never taken for a folder.
   for (const std::string& in : allInputs)
-    if (std::string why = vx::files::InputProblem(in); !why.empty())
+    if (std::string why = vx::files::FileInputProblem(in); !why.empty())
       return Refuse("cannot read '" + in + "': " + why);
   // The map and the S-records take their names from the output's; a
   // device or a FIFO written in place (/dev/stdout) gives no name to derive

@@ -761,6 +761,39 @@ TEST(VxclStopSignals, TheToolsWholeTreeEnds) {
   }
 }
 
+// A build at a terminal (a pseudo-terminal, as under `script`) whose
+// linker writes to it under `stty tostop`, sets its modes, reads it, or is
+// ended by the terminal's Ctrl-\ or Ctrl-C: nothing hangs, a stopped build
+// is undone and ends by the key's signal, and a tool that a key ended
+// leaves the terminal's modes as they were.
+TEST(VxclStopSignals, AtATerminal) {
+  for (const vx::testing::TerminalCase& row : vx::testing::kTerminalCases) {
+    SCOPED_TRACE(row.what);
+    GameProject g;
+    const std::string fifo = g.scratch / "ready";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The linker, which runs once in a build, meets the terminal.
+    g.Script("ld", "version Stand-in linker 1.0\n" + row.before + "write " + fifo + "\nready\n.\n" + row.after +
+                       "output\nlinked\n.\n");
+    vx::testing::TerminalProgram driver(
+        {VX_CL_TOOL, "-build", g.solutionPath(), g.projectPath(), "Debug", "Win32", "GCN"}, row.tostop);
+    ASSERT_TRUE(driver.Started());
+    ASSERT_EQ(driver.ReadFifo(fifo, vx::testing::kTerminalLimitSeconds), "ready\n") << driver.Said();
+    driver.Type(row.typed);
+    const int status = driver.Wait(vx::testing::kTerminalLimitSeconds);
+    if (row.signal == 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << driver.Said() << g.Pane();
+      EXPECT_TRUE(fs::exists(g.Out("game.elf")));
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status << "\n" << driver.Said();
+      EXPECT_FALSE(fs::exists(g.Out("game.elf")));
+      EXPECT_TRUE(Says(g.Pane(), "Error: the build was stopped by signal " + std::to_string(row.signal)))
+          << g.Pane();
+    }
+    EXPECT_EQ(driver.Echoes(), row.echoAfter);
+  }
+}
+
 // Visual Studio's instance folder on a full disk: every call of the
 // automation objects fails, and the build names the full disk, not a
 // Global the project does have.

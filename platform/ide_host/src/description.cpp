@@ -150,8 +150,8 @@ class Parser {
   }
 
   std::vector<uint8_t> ReadBytes(const std::string& path, const std::string& shown) const {
-    std::string contents;
-    if (!ReadFile(path, &contents)) Fail("cannot read '" + shown + "'");
+    std::string contents, why;
+    if (!ReadFile(path, &contents, &why)) Fail("cannot read '" + shown + "': " + why);
     return {contents.begin(), contents.end()};
   }
 
@@ -541,8 +541,8 @@ Description ParseDescription(const std::string& text, const std::string& name,
 
 Description LoadDescription(const std::string& path, Host& host,
                             const std::vector<std::string>& pluginDirs) {
-  std::string text;
-  if (!ReadFile(path, &text)) throw DescriptionError(path, 0, "cannot read the description");
+  std::string text, why;
+  if (!ReadFile(path, &text, &why)) throw DescriptionError(path, 0, "cannot read the description: " + why);
   std::string folder = fs::absolute(path).parent_path().string();
   return ParseDescription(text, path, folder, host, pluginDirs);
 }

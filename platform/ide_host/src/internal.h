@@ -19,7 +19,10 @@ Block* LiveBlock(Host& host, const void* handle, const char* call);
 std::string PathText(const PathSpec& spec);
 // Fails (kBadName, empty path) when the path does not fit.
 VXErr SetPath(PathSpec* out, const std::string& path);
-bool ReadFile(const std::string& path, std::string* contents);
+// Reads a file the host lends a plug-in or reads itself, as a program
+// reads its inputs (a pipe such as /dev/stdin too), up to the longest text
+// a plug-in can be lent; false with the reason in `why`, when given.
+bool ReadFile(const std::string& path, std::string* contents, std::string* why = nullptr);
 // Finds a file by name: absolute as it stands; else in the main file's
 // folder, the project's access paths and, on a full search, the system ones.
 std::optional<std::string> FindInPaths(const Host& host, const std::string& name,

@@ -15,6 +15,7 @@
 
 #include "internal.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/read_input.h"
 
 namespace fs = std::filesystem;
 
@@ -348,15 +349,13 @@ VXErr SetPath(PathSpec* out, const std::string& path) {
   return kNoErr;
 }
 
-bool ReadFile(const std::string& path, std::string* contents) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  *contents = ss.str();
-  return !in.bad();
+bool ReadFile(const std::string& path, std::string* contents, std::string* why) {
+  constexpr size_t kLongestText = INT32_MAX;
+  bool more = false;
+  std::string problem = vx::files::ReadInput(path, kLongestText, contents, &more);
+  if (problem.empty() && more) problem = vx::files::TooLongReason(kLongestText, "text a plug-in is lent");
+  if (why != nullptr) *why = problem;
+  return problem.empty();
 }
 
 std::optional<std::string> FindInPaths(const Host& host, const std::string& name,

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "vx/output_file.h"
+#include "vx/read_input.h"
 #include "vx/vs/text.h"
 
 namespace vx::vs {
@@ -99,11 +101,10 @@ class FolderLock {
 };
 
 std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw InstanceError(file.string() + ": cannot read the instance file");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text;
+  if (std::string why = vx::files::ReadInput(file.string(), SIZE_MAX, &text); !why.empty())
+    throw InstanceError(file.string() + ": cannot read the instance file: " + why);
+  return text;
 }
 
 // Adds one or more whole lines at the end of an instance file in a single
@@ -275,9 +276,15 @@ std::string NotAnInstanceMessage(const std::string& fileName) {
 }  // namespace
 
 std::string NotAnInstanceFile(const std::filesystem::path& instance) {
-  std::ifstream in(instance, std::ios::binary);
-  std::string line;
-  if (in && std::getline(in, line) && !in.eof() && line == kInstanceHeader) return {};
+  // An instance is a file the folder replaces whole: a device or a FIFO is
+  // none, and only its first line is read (a device has no end).
+  struct stat st {};
+  if (::stat(instance.c_str(), &st) == 0)
+    if (std::string_view kind = vx::files::NotAFileKind(st); !kind.empty())
+      return instance.string() + ": it is " + std::string(kind) + ", not an instance file";
+  const std::string header = std::string(kInstanceHeader) + "\n";
+  std::string first;
+  if (vx::files::ReadInput(instance.string(), header.size(), &first).empty() && first == header) return {};
   return NotAnInstanceMessage(instance.string());
 }
 

@@ -62,6 +62,18 @@ constexpr Command kCommands[] = {
     {"build", 4, 4, "INSTANCE PROJECT CONFIGURATION ACTION"},
 };
 
+// The words after a command's name (counted from 1) that name something.
+struct NamingWord {
+  std::string_view command;
+  int word;
+  std::string_view what;
+};
+constexpr NamingWord kNamingWords[] = {
+    {"new", 2, "solution"},      {"new", 3, "project file"}, {"file", 3, "file"},
+    {"global", 3, "Global"},     {"global-get", 3, "Global"}, {"nmake", 3, "action"},
+    {"build", 3, "configuration"},
+};
+
 // Why the command line cannot be run as it stands, naming the command, or
 // empty when its command is known and has its words.
 std::string CommandLineProblem(int argc, char** argv) {
@@ -73,7 +85,15 @@ std::string CommandLineProblem(int argc, char** argv) {
     // works in.
     if (words >= 1 && *argv[2] == '\0')
       return vx::options::EmptyWordRefusal(name == "new" ? "folder" : "instance");
-    if (name == "file" && words == 3 && *argv[4] == '\0') return vx::options::EmptyWordRefusal("file");
+    // A word that names something cannot be empty (a shell's unset
+    // variable): taken as it stands it would make a solution, a project or
+    // a Global without a name.
+    for (const NamingWord& w : kNamingWords)
+      if (w.command == name && words >= w.word && *argv[1 + w.word] == '\0')
+        return vx::options::EmptyWordRefusal(w.what);
+    if (name == "new")
+      for (int i = 5; i < argc; ++i)
+        if (*argv[i] == '\0') return vx::options::EmptyWordRefusal("configuration");
     if (words >= c.least && words <= c.most) return {};
     return std::string(name) + " takes " + std::string(c.words) + " (" + std::to_string(words) +
            (words == 1 ? " word" : " words") + " given)";

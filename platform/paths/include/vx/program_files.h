@@ -23,7 +23,8 @@ namespace vx::files {
 // Why `path` cannot be read as an input file, or empty when it can.
 inline std::string InputProblem(const std::string& path) {
   if (path.empty()) return std::strerror(ENOENT);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO no writer holds yet would keep a plain open waiting.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   struct stat st {};
   std::string problem;

@@ -14,18 +14,27 @@
 //   - a tool that cannot start, ends with a status or is ended by a signal
 //     is named with its path and how it ended ("ended with status 139",
 //     "ended by signal 11 (SIGSEGV)");
-//   - a driver that catches the signals that stop a build (SIGINT, the
-//     terminal's Ctrl-C, SIGTERM and SIGHUP) ends the running tool when one
-//     arrives, removes the step's outputs as for any failed step, and ends
-//     by that signal itself, so that whoever started it sees how it ended
-//     and the next build does the step again;
+//   - a driver that catches the signals that stop a build (every signal
+//     that would end it: the terminal's Ctrl-C and Ctrl-\, SIGTERM, SIGHUP,
+//     SIGPIPE, ...) ends the running tool when one arrives, removes the
+//     step's outputs as for any failed step, and ends by that signal
+//     itself, so that whoever started it sees how it ended and the next
+//     build does the step again;
 //   - a tool is a process tree (a compiler driver and its assembler, a
 //     wrapper and the tool behind it): a runner that ends its tool on a
 //     stop or a break starts each tool in a process group of its own, and
 //     a stop or a break ends the whole group, SIGTERM
 //     first and SIGKILL after a grace, and waits until no process of the
 //     group is left before the step's outputs are touched, so that nothing
-//     the tool started writes an output after the step was undone.
+//     the tool started writes an output after the step was undone;
+//   - a tool in a group of its own meets the terminal as a shell's job
+//     does: a driver in the terminal's foreground gives it the foreground
+//     for its run and takes it back after, so that a tool that writes to
+//     the terminal under `stty tostop`, sets its modes or reads it runs on
+//     as under make; the terminal's Ctrl-C or Ctrl-\ then reaches the tool,
+//     and a tool it ends stops the build as if it had reached the driver;
+//     a tool stopped by the terminal (Ctrl-Z, or a driver in the
+//     background) stops the driver with it, and both go on together.
 // The files a step writes for the tool itself (a response file, the file
 // that captures the tool's standard output) are made fresh in the same way,
 // and one that cannot be made is named, never blamed on the tool.
@@ -40,10 +49,12 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -307,13 +318,22 @@ class StepOutputs {
   bool cleared_ = false;
 };
 
-// The signals that stop a build. A driver catches them with
+// The signals that stop a build: every signal another process or the
+// terminal sends that would end the driver (the faults of the driver's own
+// code aside, and the timers of a profiler). A driver catches them with
 // CatchStopSignals; from then on a tool run that such a signal reaches
 // ends its tool and answers kStopped, and one asked for after it answers
 // kStopped without starting. The driver's runner throws StopRequested on
 // that answer, so that the step's outputs go as for any failed step, and
-// the driver's main ends by the signal with EndBySignal.
-inline constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// the driver's main ends by the signal with EndBySignal. A write to a
+// closed pipe then fails instead of ending the driver at once, and the
+// step in progress is undone as for any other stop.
+inline constexpr int kStopSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,  SIGPIPE, SIGALRM,
+                                       SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGPWR};
+// The signals a terminal sends its foreground group: a tool that had the
+// terminal and was ended by one of them stops the build (a shell's job
+// ended by the user's key ends the rest of the job too).
+inline constexpr int kTerminalStopSignals[] = {SIGINT, SIGQUIT, SIGHUP};
 // The stop signal that arrived, 0 while none has.
 inline volatile std::sig_atomic_t stopSignal = 0;
 inline bool stopSignalsCaught = false;
@@ -342,9 +362,12 @@ inline void CatchStopSignals() {
 // Ends this process by signal `number` with its default action (as it
 // would have ended had the signal not been caught, or as the tool it ran
 // ended); what it printed is written first. A signal whose default action
-// does not end a process ends it with status 128 + `number`.
+// does not end a process ends it with status 128 + `number`. A stop is no
+// fault of the driver's: Ctrl-\ leaves no core file.
 [[noreturn]] inline void EndBySignal(int number) {
   std::fflush(nullptr);
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
   ::signal(number, SIG_DFL);
   sigset_t only;
   sigemptyset(&only);
@@ -354,17 +377,35 @@ inline void CatchStopSignals() {
   ::_exit(128 + number);
 }
 
+// A handler that does nothing, so that a child's change of state (a tool
+// stopped by the terminal) cuts a wait short.
+inline void NoteChildChange(int) {}
+
 // The wait for a started tool while a user break or a stop signal is looked
 // for. The stop signals a driver catches are held back but while it waits,
 // so that one arriving between the look at stopSignal and the wait still
-// cuts the wait short. The tool's end wakes it at once through a descriptor
-// of the process; where the system gives none, it waits in pauses of 5 ms.
+// cuts the wait short; so is SIGCHLD, by which a tool that the terminal
+// stopped is seen at once. The tool's end wakes it at once through a
+// descriptor of the process; where the system gives none, it waits in
+// pauses of 5 ms.
 class ToolWait {
  public:
   explicit ToolWait(pid_t pid) {
     sigemptyset(&held_);
     if (stopSignalsCaught)
       for (int number : kStopSignals) sigaddset(&held_, number);
+    sigaddset(&held_, SIGCHLD);
+    // SIGCHLD is ignored by default, which would leave a wait it cannot
+    // wake; a handler of the driver's own stays.
+    struct sigaction was {};
+    if (::sigaction(SIGCHLD, nullptr, &was) == 0 && was.sa_handler == SIG_DFL &&
+        (was.sa_flags & SA_SIGINFO) == 0) {
+      struct sigaction note {};
+      note.sa_handler = NoteChildChange;
+      sigemptyset(&note.sa_mask);
+      note.sa_flags = SA_RESTART;
+      ::sigaction(SIGCHLD, &note, nullptr);
+    }
     ::pthread_sigmask(SIG_BLOCK, &held_, &open_);
 #ifdef SYS_pidfd_open
     pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
@@ -483,6 +524,94 @@ inline int EndToolGroup(pid_t leader) {
   return leaderStatus;
 }
 
+// The driver's controlling terminal, lent to a tool that leads a process
+// group of its own as a shell lends it to a job: the tool gets the
+// terminal's foreground for its run (given in the child before the tool
+// starts, so that not even its first write finds it in the background),
+// and the driver takes it back after. The driver is in the background of
+// the terminal while it takes it back, so SIGTTOU is held back for that.
+// A driver with no terminal, or one in the background, lends nothing.
+class TerminalLoan {
+ public:
+  TerminalLoan() {
+    fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd_ >= 0 && ::tcgetattr(fd_, &modes_) != 0) Close();
+  }
+  ~TerminalLoan() {
+    TakeBack(false);
+    Close();
+  }
+  TerminalLoan(const TerminalLoan&) = delete;
+  TerminalLoan& operator=(const TerminalLoan&) = delete;
+
+  // Whether the driver's process group is the terminal's foreground.
+  bool Foreground() const { return fd_ >= 0 && ::tcgetpgrp(fd_) == ::getpgrp(); }
+  // Has the tool about to start with `actions` take the foreground, when
+  // the driver has it; answers whether it will.
+  bool Lend(posix_spawn_file_actions_t& actions) {
+    lent_ = Foreground() && posix_spawn_file_actions_addtcsetpgrp_np(&actions, fd_) == 0;
+    return lent_;
+  }
+  bool Lent() const { return lent_; }
+  // Takes the foreground back; with `restoreModes`, the modes the terminal
+  // had before the tool ran too (a tool ended by a signal leaves them as
+  // it had set them, echo off, say).
+  void TakeBack(bool restoreModes) {
+    if (!lent_) return;
+    lent_ = false;
+    sigset_t ttou;
+    sigset_t was;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::pthread_sigmask(SIG_BLOCK, &ttou, &was);
+    ::tcsetpgrp(fd_, ::getpgrp());
+    if (restoreModes) ::tcsetattr(fd_, TCSADRAIN, &modes_);
+    ::pthread_sigmask(SIG_SETMASK, &was, nullptr);
+  }
+  // The tool `group` leads was stopped by `number` (Ctrl-Z, or a read or
+  // write of the terminal it has not been given): the driver stops with it,
+  // as the whole of a shell's job stops, when a shell controls it; once it
+  // goes on (or at once, under no shell's control), the tool goes on too,
+  // in the foreground when the driver has it. Answers false when the tool
+  // stopped for a terminal nobody can give it.
+  bool FollowStop(pid_t group, int number) {
+    TakeBack(false);
+    if (JobControlled(number)) ::raise(number);
+    else if (!Foreground() && number != SIGTSTP) return false;
+    if (Foreground()) lent_ = ::tcsetpgrp(fd_, group) == 0;
+    ::kill(-group, SIGCONT);
+    return true;
+  }
+
+ private:
+  // Whether a stop by `number` stops the driver, to go on when a shell
+  // continues it: the driver's parent is a shell of its session in another
+  // process group (the system ignores such a stop in a group without one)
+  // and the signal's default action stands.
+  static bool JobControlled(int number) {
+    const pid_t parent = ::getppid();
+    struct sigaction was {};
+    return ::getsid(parent) == ::getsid(0) && ::getpgid(parent) != ::getpgrp() &&
+           ::sigaction(number, nullptr, &was) == 0 && was.sa_handler == SIG_DFL;
+  }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  int fd_ = -1;
+  termios modes_{};
+  bool lent_ = false;
+};
+
+// Whether `number` is one of the signals in `list`.
+template <size_t N>
+inline bool Among(const int (&list)[N], int number) {
+  for (int member : list)
+    if (member == number) return true;
+  return false;
+}
+
 // Makes this process the reaper of its orphaned descendants (see
 // EndToolGroup). Where the system has no such thing, a process of a
 // stopped tool's group whose parent ended is reaped by the system's first
@@ -517,19 +646,24 @@ inline ToolEnd RunTool(const Launch& launch) {
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // A runner that ends its tool on a stop or a break (it watches for one)
+  // starts the tool leading a process group of its own, so that the end
+  // reaches whatever the tool started. A runner that watches for neither
+  // leaves the tool in its own group, where the signals that end the
+  // runner reach the tool too, and so does the terminal.
+  const bool watch = launch.breakRequested || stopSignalsCaught;
+  // The tool's group gets the terminal's foreground for its run, as a
+  // shell's job does; the terminal's Ctrl-C and Ctrl-\ then reach the
+  // tool, which stops the build when they end it.
+  std::optional<TerminalLoan> terminal;
+  if (watch) terminal.emplace();
+  if (terminal) terminal->Lend(actions);
   if (capture >= 0) posix_spawn_file_actions_adddup2(&actions, capture, STDOUT_FILENO);
   if (launch.passFd >= 0) {
     posix_spawn_file_actions_adddup2(&actions, launch.passFd, launch.passAs);
     posix_spawn_file_actions_addclosefrom_np(&actions, launch.passAs + 1);
   }
   if (!launch.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.folder.c_str());
-  // A runner that ends its tool on a stop or a break (it watches for one)
-  // starts the tool leading a process group of its own, so that the end
-  // reaches whatever the tool started; the terminal's Ctrl-C then reaches
-  // the runner alone, which ends the group. A runner that watches for
-  // neither leaves the tool in its own group, where the signals that end
-  // the runner reach the tool too.
-  const bool watch = launch.breakRequested || stopSignalsCaught;
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   if (watch) {
@@ -566,10 +700,12 @@ inline ToolEnd RunTool(const Launch& launch) {
     end.reason = StartFailureReason(launch.argv[0], started);
     return end;
   }
-  // Ends the tool's whole process group and waits for all of it.
+  // Ends the tool's whole process group, waits for all of it and takes the
+  // terminal back with the modes the tool may have left.
   int status = 0;
   auto endTool = [&](ToolEnd::Kind kind, int value) {
     status = EndToolGroup(pid);
+    if (terminal) terminal->TakeBack(true);
     end.kind = kind;
     end.value = value;
     return end;
@@ -583,7 +719,19 @@ inline ToolEnd RunTool(const Launch& launch) {
   const timespec pause = waiting && waiting->Exact() ? timespec{0, 100'000'000} : timespec{0, 5'000'000};
   for (int pauses = 0;; ++pauses) {
     if (stopSignal != 0) return endTool(ToolEnd::kStopped, stopSignal);
-    pid_t r = ::waitpid(pid, &status, watch ? WNOHANG : 0);
+    pid_t r = ::waitpid(pid, &status, watch ? WNOHANG | WUNTRACED : 0);
+    if (r == pid && WIFSTOPPED(status)) {
+      const int number = WSTOPSIG(status);
+      // One stopped by SIGSTOP waits for whoever stopped it.
+      if (number == SIGTSTP || number == SIGTTIN || number == SIGTTOU)
+        if (!terminal->FollowStop(pid, number)) {
+          endTool(ToolEnd::kLost, 0);
+          end.reason = "it was stopped by signal " + std::to_string(number) + " (" + SignalName(number) +
+                       ") for a terminal the build cannot give it";
+          return end;
+        }
+      continue;
+    }
     if (r == pid) break;
     if (r < 0 && errno != EINTR) {
       end.kind = ToolEnd::kLost;
@@ -597,8 +745,16 @@ inline ToolEnd RunTool(const Launch& launch) {
       return endTool(ToolEnd::kBroken, 0);
     waiting->Pause(launch.breakRequested || !waiting->Exact() ? &pause : nullptr);
   }
-  // A tool that ended as the signal came (its own Ctrl-C from the terminal)
-  // is a stopped step too: what it wrote is not trusted.
+  // A tool that the terminal's Ctrl-C or Ctrl-\ ended while it had the
+  // terminal stops the build as if the key had reached the driver: what
+  // the tool started is ended too.
+  if (terminal && terminal->Lent() && WIFSIGNALED(status) && Among(kTerminalStopSignals, WTERMSIG(status)) &&
+      stopSignal == 0 && stopSignalsCaught)
+    stopSignal = WTERMSIG(status);
+  if (stopSignal != 0 && watch) return endTool(ToolEnd::kStopped, stopSignal);
+  if (terminal) terminal->TakeBack(WIFSIGNALED(status));
+  // A tool that ended as the signal came is a stopped step too: what it
+  // wrote is not trusted.
   if (stopSignal != 0) {
     end.kind = ToolEnd::kStopped;
     end.value = stopSignal;

@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,6 +67,25 @@ struct ProgramResult {
   long peakKB = 0;  // the program's peak resident memory (wait4's ru_maxrss)
 };
 
+// Starts a program with its arguments (no shell), the file actions (which
+// it destroys) and the spawn flags (a process group of its own with
+// POSIX_SPAWN_SETPGROUP, a session with POSIX_SPAWN_SETSID); answers its
+// process id, -1 when it could not start.
+inline pid_t Spawn(const std::vector<std::string>& args, posix_spawn_file_actions_t* actions, short flags) {
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, flags);
+  posix_spawnattr_setpgroup(&attr, 0);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], actions, &attr, argv.data(), environ) != 0) pid = -1;
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(actions);
+  return pid;
+}
+
 // A program started with its arguments (no shell), its standard output and
 // error going to files of the scratch folder. With `ownGroup` it runs in a
 // process group of its own, as a shell starts a job, for a test that
@@ -80,18 +101,7 @@ class StartedProgram {
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, (scratch / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    if (ownGroup) {
-      posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-      posix_spawnattr_setpgroup(&attr, 0);
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, &attr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = Spawn(args, &actions, ownGroup ? POSIX_SPAWN_SETPGROUP : 0);
   }
   ~StartedProgram() {
     if (pid_ <= 0) return;
@@ -185,6 +195,7 @@ inline const StopCase kStopCases[] = {
     {"Ctrl-C while the compiler waits", SIGINT, true, "cc"},
     {"SIGTERM while the linker waits", SIGTERM, false, "ld"},
     {"SIGHUP while the compiler waits", SIGHUP, false, "cc"},
+    {"Ctrl-\\ while the linker waits", SIGQUIT, true, "ld"},
 };
 
 // The lines of a tool stand-in's script that say "ready" on `fifo` and
@@ -201,6 +212,7 @@ struct ToolTreeCase {
 inline const ToolTreeCase kToolTreeCases[] = {
     {{"SIGTERM while the compiler's child waits to write the object", SIGTERM, false, "cc"}, false},
     {{"Ctrl-C while the linker's child, which ignores it, waits to write the program", SIGINT, true, "ld"}, true},
+    {{"Ctrl-\\ while the compiler's child waits to write the object", SIGQUIT, true, "cc"}, false},
 };
 
 // The lines of a tool stand-in's script whose child process holds the FIFO
@@ -233,6 +245,144 @@ inline int StopWhenReady(const std::vector<std::string>& args, const std::filesy
   driver.Signal(stop.signal, stop.toGroup);
   return driver.Wait();
 }
+
+// A program run at a pseudo-terminal as a user runs it under `script`: it
+// leads a session whose controlling terminal is the pseudo-terminal, in
+// its foreground. What it writes there is read as it comes, so that it
+// never waits on a full terminal. With `tostop` the terminal has `stty
+// tostop`: a process of the background that writes there is stopped.
+class TerminalProgram {
+ public:
+  TerminalProgram(const std::vector<std::string>& args, bool tostop) {
+    int slave = -1;
+    if (::openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0) return;
+    termios modes{};
+    ::tcgetattr(slave, &modes);
+    if (tostop) modes.c_lflag |= TOSTOP;
+    ::tcsetattr(slave, TCSANOW, &modes);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // Opened by the leader of a new session, the terminal becomes its
+    // controlling terminal.
+    posix_spawn_file_actions_addopen(&actions, 0, ::ptsname(master_), O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, 0, 1);
+    posix_spawn_file_actions_adddup2(&actions, 0, 2);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    pid_ = Spawn(args, &actions, POSIX_SPAWN_SETSID);
+    ::close(slave);
+    if (pid_ > 0) ended_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+  }
+  ~TerminalProgram() {
+    if (pid_ > 0) {
+      ::kill(-pid_, SIGKILL);
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (ended_ >= 0) ::close(ended_);
+    if (master_ >= 0) ::close(master_);
+  }
+  TerminalProgram(const TerminalProgram&) = delete;
+  TerminalProgram& operator=(const TerminalProgram&) = delete;
+
+  bool Started() const { return pid_ > 0 && ended_ >= 0; }
+  // What the program (and what it ran) wrote at the terminal so far.
+  const std::string& Said() const { return said_; }
+  // Types `text` at the terminal ("\x1c" is Ctrl-\, "\x03" Ctrl-C).
+  void Type(const std::string& text) const {
+    [[maybe_unused]] ssize_t n = ::write(master_, text.data(), text.size());
+  }
+  // Whether the terminal echoes what is typed.
+  bool Echoes() const {
+    termios modes{};
+    return ::tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+  }
+  // What a writer of the FIFO at `path` wrote before closing it; empty when
+  // the program ended first or nothing came within `limitSeconds` (a
+  // limit for a program that hangs, never a measure of a case).
+  std::string ReadFifo(const std::string& path, int limitSeconds) {
+    std::string text;
+    const int fifo = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    for (bool done = fifo < 0; !done;) {
+      pollfd watched[3] = {{fifo, POLLIN, 0}, {master_, POLLIN, 0}, {ended_, POLLIN, 0}};
+      const int n = ::poll(watched, 3, limitSeconds * 1000);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0 || watched[2].revents != 0) break;
+      if (watched[1].revents != 0) Drain();
+      if (watched[0].revents != 0) {
+        char bytes[256];
+        const ssize_t got = ::read(fifo, bytes, sizeof bytes);
+        if (got > 0) text.append(bytes, static_cast<size_t>(got));
+        done = got == 0;  // the writer closed it
+      }
+    }
+    if (fifo >= 0) ::close(fifo);
+    return text;
+  }
+  // Waits for the program to end, reading the terminal meanwhile, and
+  // answers its wait status; -1 when it did not end within `limitSeconds`
+  // (it hangs: its session is killed).
+  int Wait(int limitSeconds) {
+    for (;;) {
+      pollfd watched[2] = {{master_, POLLIN, 0}, {ended_, POLLIN, 0}};
+      const int n = ::poll(watched, 2, limitSeconds * 1000);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return -1;
+      if (watched[0].revents != 0 && !Drain()) watched[0].fd = -1;
+      if (watched[1].revents != 0) break;
+    }
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    while (Drain()) {
+    }
+    return status;
+  }
+
+ private:
+  // Reads what is waiting at the terminal; false when nothing is.
+  bool Drain() {
+    char bytes[512];
+    pollfd ready{master_, POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0 || (ready.revents & POLLIN) == 0) return false;
+    const ssize_t n = ::read(master_, bytes, sizeof bytes);
+    if (n <= 0) return false;
+    said_.append(bytes, static_cast<size_t>(n));
+    return true;
+  }
+
+  int master_ = -1;
+  int ended_ = -1;
+  pid_t pid_ = -1;
+  std::string said_;
+};
+
+// A build at a terminal whose tool (one that runs once in the build) meets
+// the terminal: it does
+// `before` (lines of a tool stand-in's script), says "ready" on a FIFO, the
+// test types `typed`, and it does `after` before it writes its object.
+// With `tostop` the terminal stops a background writer. The build ends by
+// `signal`, or with status 0 when that is 0; `echoAfter` is whether the
+// terminal echoes after it.
+struct TerminalCase {
+  const char* what;
+  bool tostop;
+  std::string before;
+  std::string typed;
+  std::string after;
+  int signal;
+  bool echoAfter;
+};
+inline const TerminalCase kTerminalCases[] = {
+    {"a tool writes to the terminal under stty tostop", true, "err a line for the terminal\n", "", "", 0, true},
+    {"a tool sets the terminal's modes", false, "run /bin/stty -echo\n", "", "", 0, false},
+    {"a tool reads the terminal", true, "", "a typed line\n", "run /usr/bin/head -n 1\n", 0, true},
+    {"Ctrl-\\ at the terminal while the tool waits", true, "", "\x1c", "hang\n", SIGQUIT, true},
+    {"Ctrl-C at the terminal after the tool turned echo off", true, "run /bin/stty -echo\n", "\x03", "hang\n",
+     SIGINT, true},
+};
+
+// The limit for a program at a terminal that hangs.
+inline constexpr int kTerminalLimitSeconds = 60;
 
 // The dynamic symbols a shared library defines, sorted, as GNU nm lists
 // them (markers the address sanitizer adds beside exported data left out).
