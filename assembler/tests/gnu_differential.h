@@ -1,0 +1,175 @@
+// GNU mode held against GNU as on generated input. A generator makes, from
+// a seeded random source, one small source text GNU as takes; each text is
+// assembled by powerpc-linux-gnu-as and by the assembler in GNU mode (as
+// `vxasm --gnu` runs it), and the two objects are read back into the same
+// summary: the bytes of each section, the relocations by what they reach
+// (a local label and its section's symbol with the label's offset reach
+// the same byte) and the symbols. A text both take must give the same
+// summary; one GNU as takes and GNU mode refuses fails too, unless its
+// generator says refusals are still to mend.
+//
+// To add generators: write functions `std::string F(std::mt19937& rng)`
+// and a TEST_F of GnuDifferential that calls Check with their rows.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "language_helpers.h"
+
+namespace vx::assembler::testing {
+
+// One generator: each of `cases` texts comes from a source seeded by the
+// generator's name and the case's number, so that a row keeps its texts
+// whatever rows are added beside it.
+struct GeneratorRow {
+  const char* name;
+  std::string (*make)(std::mt19937& rng);
+  int cases = 20;
+  bool refusalsAllowed = false;  // GNU mode may still refuse some texts
+};
+
+// What the object holds, one line a fact, in an order both assemblers
+// share: sections by name, relocations by offset, symbols by name.
+inline std::string ObjectSummary(const ElfFile& f) {
+  using namespace vx::target;
+  auto sectionName = [&](uint32_t index) -> std::string {
+    if (index == 0) return "UND";
+    if (index == 0xFFF1) return "ABS";
+    if (index == 0xFFF2) return "COM";
+    return index < f.sections.size() ? f.sections[index].name : "?" + std::to_string(index);
+  };
+  auto hex = [](uint64_t v) {
+    char b[20];
+    std::snprintf(b, sizeof b, "%llx", static_cast<unsigned long long>(v));
+    return std::string(b);
+  };
+  struct Sym {
+    std::string name;
+    uint32_t value, size, shndx;
+    uint8_t info, other;
+  };
+  std::vector<Sym> symbols;
+  for (const ElfSection& s : f.sections) {
+    if (s.type != kShtSymtab) continue;
+    const std::vector<uint8_t>& names = f.sections[s.link].bytes;
+    for (size_t at = s.offset + 16; at + 16 <= s.offset + s.size; at += 16) {
+      uint32_t n = f.U32(at);
+      symbols.push_back({n < names.size() ? std::string(reinterpret_cast<const char*>(names.data()) + n) : "?",
+                         f.U32(at + 4), f.U32(at + 8), f.U16(at + 14), f.raw[at + 12], f.raw[at + 13]});
+    }
+  }
+  std::map<std::string, std::string> lines;  // sorted by what they say
+  // Sections of contents or room, but the tables that only describe the
+  // rest; alignment is left out (it is listed as a difference).
+  for (const ElfSection& s : f.sections) {
+    if (s.type == kShtNull || s.type == kShtSymtab || s.type == kShtStrtab || s.type == kShtRela ||
+        s.type == kShtGroup || s.size == 0)
+      continue;
+    std::string line = "section " + s.name + " type " + hex(s.type) + " flags " + hex(s.flags) + " size " +
+                       hex(s.size);
+    if (s.type != kShtNobits) line += " bytes " + Hex(s.bytes);
+    lines["1 " + s.name] = line;
+  }
+  // A relocation reaches a named global or undefined symbol plus the
+  // addend, or else a place in a section.
+  for (const ElfSection& s : f.sections) {
+    if (s.type != kShtRela) continue;
+    const std::string target = sectionName(s.info);
+    std::multimap<uint32_t, std::string> byOffset;
+    for (size_t at = s.offset; at + 12 <= s.offset + s.size; at += 12) {
+      uint32_t offset = f.U32(at), info = f.U32(at + 4);
+      int32_t addend = static_cast<int32_t>(f.U32(at + 8));
+      uint32_t index = info >> 8;
+      std::string reach = "?";
+      if (index > 0 && index - 1 < symbols.size()) {
+        const Sym& y = symbols[index - 1];
+        bool named = (y.info >> 4) != kStbLocal || y.shndx == 0 || y.shndx >= 0xFF00;
+        reach = named ? y.name + "+" + hex(static_cast<uint32_t>(addend))
+                      : sectionName(y.shndx) + "+" + hex(static_cast<uint32_t>(y.value + addend));
+      } else if (index == 0) {
+        reach = "+" + hex(static_cast<uint32_t>(addend));
+      }
+      byOffset.emplace(offset, "reloc " + target + "+" + hex(offset) + " type " + std::to_string(info & 0xFF) +
+                                   " reaches " + reach);
+    }
+    size_t k = 0;
+    for (const auto& [offset, line] : byOffset) lines["2 " + target + " " + std::to_string(k++)] = line;
+  }
+  std::multimap<std::string, std::string> named;
+  for (const Sym& y : symbols) {
+    uint8_t type = y.info & 0xF;
+    if (type == kSttSection || type == kSttFile) continue;
+    named.emplace(y.name, "symbol " + y.name + " in " + sectionName(y.shndx) + " value " + hex(y.value) + " size " +
+                              hex(y.size) + " type " + std::to_string(type) + " bind " +
+                              std::to_string(y.info >> 4) + " visibility " + std::to_string(y.other & 3));
+  }
+  size_t k = 0;
+  for (const auto& [name, line] : named) lines["3 " + name + " " + std::to_string(k++)] = line;
+  std::string out;
+  for (const auto& [key, line] : lines) out += line + "\n";
+  return out;
+}
+
+class GnuDifferential : public AssemblerHost {
+ protected:
+  static constexpr const char* kGnuAs = "/usr/bin/powerpc-linux-gnu-as";
+
+  void SetUp() override {
+    if (!std::filesystem::exists(kGnuAs)) GTEST_SKIP() << kGnuAs << " is not installed";
+  }
+
+  // The panels `vxasm --gnu` assembles with.
+  static StandardPanels GnuModePanels() {
+    StandardPanels p;
+    p.gnuMode = p.space = p.caseSensitive = true;
+    return p;
+  }
+
+  // Each row's texts through both assemblers; every difference is a
+  // failure that quotes the text.
+  void Check(std::span<const GeneratorRow> rows) {
+    for (const GeneratorRow& row : rows) {
+      int taken = 0;
+      for (int i = 0; i < row.cases; ++i) {
+        std::seed_seq seed{static_cast<uint32_t>(std::hash<std::string>{}(row.name)), static_cast<uint32_t>(i)};
+        std::mt19937 rng(seed);
+        const std::string source = row.make(rng);
+        SCOPED_TRACE(std::string(row.name) + " case " + std::to_string(i) + ":\n" + source);
+        if (CompareOne(source, row.refusalsAllowed)) ++taken;
+        if (::testing::Test::HasFailure()) return;
+      }
+      // A generator whose texts GNU as refuses tests nothing.
+      EXPECT_GT(taken, row.cases / 2) << row.name << ": GNU as took " << taken << " of " << row.cases;
+    }
+  }
+
+  // True when GNU as took the text.
+  bool CompareOne(const std::string& source, bool refusalAllowed) {
+    scratch_.Write("gnu.s", source);
+    auto g = vx::testing::RunProgram({kGnuAs, "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    if (g.exitCode != 0) return false;
+    Assembly a = Assemble(source, GnuModePanels());
+    if (a.object.empty()) {
+      std::string said;
+      for (const Message& m : a.messages) said += std::to_string(m.line) + ": " + m.text + "\n";
+      EXPECT_TRUE(refusalAllowed) << "GNU as takes it, GNU mode refuses it:\n" << said;
+      return true;
+    }
+    std::string gnuBytes = vx::testing::ReadText(scratch_ / "gnu.o");
+    auto gf = ElfFile::Read(std::vector<uint8_t>(gnuBytes.begin(), gnuBytes.end()));
+    auto of = ElfFile::Read(a.object);
+    EXPECT_TRUE(gf && of);
+    if (gf && of) {
+      EXPECT_EQ(ObjectSummary(*of), ObjectSummary(*gf));
+    }
+    return true;
+  }
+};
+
+}  // namespace vx::assembler::testing

@@ -1,0 +1,269 @@
+// GNU mode's reading of a line held against GNU as on generated input:
+// comments that hold ";" and "#", "/* */" comments, statements after ";"
+// with or without a blank, statements in column 1 and after labels, the
+// section stack of .pushsection, .popsection and .previous, and
+// subsections.
+#include "gnu_differential.h"
+
+namespace vx::assembler::testing {
+namespace {
+namespace gnu_differential {
+
+int Pick(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+bool Chance(std::mt19937& rng, int percent) { return Pick(rng, 100) < percent; }
+
+template <size_t N>
+const char* PickOf(std::mt19937& rng, const char* const (&options)[N]) {
+  return options[Pick(rng, static_cast<int>(N))];
+}
+
+// A statement of code that leaves the location a multiple of 4, with a
+// number that tells the bytes apart.
+std::string CodeStatement(std::mt19937& rng) {
+  const std::string n = std::to_string(Pick(rng, 2000));
+  switch (Pick(rng, 10)) {
+    case 0: return "nop";
+    case 1: return "sync";
+    case 2: return "isync";
+    case 3: return "li 3," + n;
+    case 4: return "addi 4,4," + n;
+    case 5: return "mr 5,6";
+    case 6: return ".long " + n;
+    case 7: return ".4byte " + n;
+    case 8: return ".byte 1,2,3," + std::to_string(Pick(rng, 256));
+    default: return ".ascii \"a;b#\"";
+  }
+}
+
+// Text a comment may hold: separators, comment signs and statements that
+// must not run.
+std::string CommentText(std::mt19937& rng) {
+  const char* const kTexts[] = {" x; nop", " a ; .long 5", "; li 3,1", " b = 2; c = 3;", " it's # nested",
+                                " v.c:3:   a = 1; b = 2;", "", " /* not a block", " \"; nop\""};
+  return PickOf(rng, kTexts);
+}
+
+// The indentation of a statement: column 1 or after blanks.
+std::string Indent(std::mt19937& rng) {
+  const char* const kIndents[] = {"", " ", "\t", "        "};
+  return PickOf(rng, kIndents);
+}
+
+// Lines of statements joined by ";" (with or without blanks around it),
+// ended by "#" comments, with "/* */" comments between statements and over
+// lines.
+std::string CommentsAndSeparators(std::mt19937& rng) {
+  std::string out = " .text\n";
+  int lines = 4 + Pick(rng, 6);
+  for (int l = 0; l < lines; ++l) {
+    std::string line = Indent(rng);
+    int statements = 1 + Pick(rng, 3);
+    for (int s = 0; s < statements; ++s) {
+      if (s > 0) {
+        const char* const kSeparators[] = {";", "; ", " ;", " ; ", ";\t"};
+        line += PickOf(rng, kSeparators);
+      }
+      if (Chance(rng, 15)) line += "/*" + CommentText(rng) + " */ ";
+      line += CodeStatement(rng);
+      if (Chance(rng, 10)) line += " /* after;" + CommentText(rng) + " */";
+    }
+    if (Chance(rng, 40)) line += std::string(Chance(rng, 50) ? " " : "") + "#" + CommentText(rng);
+    else if (Chance(rng, 10)) line += " /* over\n lines; nop # */ ";
+    out += line + "\n";
+    if (Chance(rng, 15)) out += Indent(rng) + "#" + CommentText(rng) + "\n";
+  }
+  return out;
+}
+
+// Labels with their colon, alone or before a statement (with or without a
+// blank), several on a line, and statements written from column 1:
+// instructions, data, declarations and equates.
+std::string ColumnOneAndLabels(std::mt19937& rng) {
+  std::string out = ".text\n";
+  int labels = 0;
+  auto label = [&] { return "l" + std::to_string(labels++); };
+  int lines = 5 + Pick(rng, 8);
+  for (int l = 0; l < lines; ++l) {
+    switch (Pick(rng, 8)) {
+      case 0: out += label() + ":\n"; break;
+      case 1: out += label() + ":" + CodeStatement(rng) + "\n"; break;
+      case 2: out += label() + ": " + CodeStatement(rng) + "\n"; break;
+      case 3: out += label() + ": " + label() + ":\t" + CodeStatement(rng) + "\n"; break;
+      case 4: {
+        const char* const kColumnOne[] = {"nop", "blr", "sync;isync", "nop;nop", ".long 7", "li 3,1 # x; nop"};
+        out += std::string(PickOf(rng, kColumnOne)) + "\n";
+        break;
+      }
+      case 5:
+        if (labels > 0) {
+          const std::string target = "l" + std::to_string(Pick(rng, labels));
+          const std::string alias = "a" + std::to_string(l);
+          switch (Pick(rng, 4)) {
+            case 0: out += ".globl " + target + "\n"; break;
+            case 1: out += ".set " + alias + ", " + target + "\n.long " + alias + "\n"; break;
+            case 2: out += ".type " + target + ",@function\n"; break;
+            default: out += alias + " = " + target + "\n"; break;
+          }
+        }
+        break;
+      case 6: out += label() + ": .globl l" + std::to_string(labels - 1) + "\n"; break;
+      default: out += Indent(rng) + CodeStatement(rng) + "\n"; break;
+    }
+  }
+  // Each label reached, so that a label read as a statement or the other
+  // way round shows.
+  for (int i = 0; i < labels; ++i) out += " .long l" + std::to_string(i) + "\n";
+  return out;
+}
+
+// A section entered by one of the ways GNU as has, with the flags each
+// name keeps throughout.
+struct SectionWay {
+  const char* enter;  // after ".section" or ".pushsection"; or a directive of its own
+  bool code;
+};
+constexpr SectionWay kSectionWays[] = {
+    {".text", true},
+    {".data", false},
+    {".rodata", false},
+    {".foo,\"aw\",@progbits", false},
+    {".bar,\"ax\",@progbits", true},
+    {".init.text,\"ax\"", true},
+    {"__ex_table,\"a\"", false},
+};
+
+// Which statement fits the section the generator believes current.
+std::string ItemFor(std::mt19937& rng, bool code) {
+  const std::string n = std::to_string(Pick(rng, 30000));
+  return code ? " li 3," + n : " .long " + n;
+}
+
+// .section, .text, .data, .pushsection, .popsection and .previous in any
+// order, each followed by a statement that shows where the location went,
+// and labels reached from another section.
+std::string SectionStacks(std::mt19937& rng) {
+  std::string out = " .text\n";
+  int depth = 0, labels = 0;
+  int steps = 6 + Pick(rng, 12);
+  for (int s = 0; s < steps; ++s) {
+    const SectionWay& way = kSectionWays[Pick(rng, static_cast<int>(std::size(kSectionWays)))];
+    const std::string name = std::string(way.enter).substr(0, std::string(way.enter).find(','));
+    switch (Pick(rng, 6)) {
+      case 0:
+      case 1:
+        if (name == ".text" || name == ".data") out += " " + name + "\n";
+        else out += " .section " + std::string(way.enter) + "\n";
+        break;
+      case 2:
+        out += " .pushsection " + std::string(way.enter) + "\n";
+        ++depth;
+        break;
+      case 3:
+        if (depth == 0) continue;
+        out += " .popsection\n";
+        --depth;
+        break;
+      default: out += " .previous\n"; break;
+    }
+    // The statement after a switch is data: it fits any section. A label
+    // before it is reached from the end of the text.
+    if (Chance(rng, 30)) out += "m" + std::to_string(labels++) + ":\n";
+    out += " .long " + std::to_string(s) + "\n";
+  }
+  out += " .data\n";
+  for (int i = 0; i < labels; ++i) out += " .long m" + std::to_string(i) + "\n";
+  return out;
+}
+
+// The usual inline-assembly shape: a function in its own section, an entry
+// of an exception table pushed and popped, then ".previous".
+std::string InlineAsmShape(std::mt19937& rng) {
+  std::string out = " .section .init.text,\"ax\"\n";
+  int functions = 1 + Pick(rng, 3);
+  for (int f = 0; f < functions; ++f) {
+    out += "f" + std::to_string(f) + ":\n 1: lwz 3,0(4)\n";
+    out += " .pushsection __ex_table,\"a\"\n .long 1b," + std::to_string(f) + "\n .popsection\n";
+    if (Chance(rng, 50)) out += " .previous\n";
+    out += ItemFor(rng, true) + "\n blr\n";
+    if (Chance(rng, 50)) out += " .text\n" + ItemFor(rng, true) + "\n .previous\n" + ItemFor(rng, true) + "\n";
+  }
+  return out;
+}
+
+// Subsections: ".text N", ".data N" and ".subsection N" put statements in
+// numbered parts of a section, which GNU as lays out in number order;
+// ".previous" goes back to the section and the subsection left.
+std::string Subsections(std::mt19937& rng) {
+  std::string out = " .text\n";
+  int labels = 0;
+  int steps = 6 + Pick(rng, 10);
+  for (int s = 0; s < steps; ++s) {
+    const std::string n = std::to_string(Pick(rng, 4));
+    switch (Pick(rng, 6)) {
+      case 0: out += " .text " + n + "\n"; break;
+      case 1: out += " .data " + n + "\n"; break;
+      case 2: out += " .subsection " + n + "\n"; break;
+      case 3: out += " .previous\n"; break;
+      case 4: out += " .section .bar,\"ax\",@progbits\n"; break;
+      default: out += " .text\n"; break;
+    }
+    if (Chance(rng, 40)) out += "s" + std::to_string(labels++) + ":\n";
+    out += " .long " + std::to_string(s) + "\n";
+    if (labels > 0 && Chance(rng, 20)) out += " .long s" + std::to_string(Pick(rng, labels)) + "\n";
+  }
+  return out;
+}
+
+// Branches between subsections of code, as an out-of-line slow path is
+// written, with and without "+" and "-": resolved as GNU as resolves
+// them, the y bit by the sign of the displacement.
+std::string BranchesBetweenSubsections(std::mt19937& rng) {
+  std::string out = " .text\n";
+  int parts = 2 + Pick(rng, 4);
+  for (int p = 0; p < parts; ++p) {
+    out += "p" + std::to_string(p) + ":\n" + ItemFor(rng, true) + "\n";
+    const char* const kBranches[] = {" bne", " bne-", " bne+", " beq"};
+    out += std::string(PickOf(rng, kBranches)) + " 0,q" + std::to_string(p) + "\n";
+    out += " .subsection " + std::to_string(1 + Pick(rng, 2)) + "\n";
+    out += "q" + std::to_string(p) + ":" + ItemFor(rng, true) + "\n" + PickOf(rng, kBranches) + " 0,p" +
+           std::to_string(p) + "\n b p" + std::to_string(p) + "\n";
+    out += Chance(rng, 50) ? " .previous\n" : " .text 0\n";
+    // The distance to a label of a later part.
+    if (Chance(rng, 30)) out += " .long q" + std::to_string(p) + "-p" + std::to_string(p) + "\n";
+  }
+  return out;
+}
+
+constexpr GeneratorRow kReadingRows[] = {
+    {"comments and separators", CommentsAndSeparators},
+    {"column one and labels", ColumnOneAndLabels},
+    {"section stacks", SectionStacks},
+    {"the inline-assembly section shape", InlineAsmShape, 8},
+    {"subsections", Subsections},
+    {"branches between subsections", BranchesBetweenSubsections, 8},
+};
+
+TEST_F(GnuDifferential, ReadingOfLinesAndSectionsIsGnuAsS) { Check(kReadingRows); }
+
+}  // namespace gnu_differential
+}  // namespace
+}  // namespace vx::assembler::testing
+
+namespace vx::assembler::testing {
+namespace {
+namespace gnu_differential {
+
+// The start-up code the tests of GCC's output link with, written by hand
+// in GNU as's language (comments holding ";" and quotes among them).
+TEST_F(GnuDifferential, TheStartUpCodeOfCompiledProgramsIsGnuAsS) {
+  for (const char* file : {"start.s", "end.s"}) {
+    SCOPED_TRACE(file);
+    const std::string source = vx::testing::ReadText(std::string(VX_SOURCE_DIR) + "/linker/tests/gcc/" + file);
+    ASSERT_FALSE(source.empty());
+    EXPECT_TRUE(CompareOne(source, false));
+  }
+}
+
+}  // namespace gnu_differential
+}  // namespace
+}  // namespace vx::assembler::testing
