@@ -173,6 +173,14 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
+
+// GNU mode's rows where GNU as for PowerPC reads a name otherwise: `.word`
+// is two bytes there. Its data is never aligned for the width (the align
+// column is native mode's): a packed structure's members stand at any
+// offset.
+constexpr DirectiveRow kGnuDirectives[] = {
+    {"word", Handler::kData, 2, kDataRow, 0},
+};
 static_assert(std::size(kDirectives) == 99);
 
 struct SectionRule {
@@ -221,15 +229,30 @@ void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t a
 // is refused naming the directive, unless `wide` is asked for: an
 // alignment names such a value its own way.
 bool Evaluate(Assembler& as, std::string_view directive, std::string_view text, int32_t* value,
-              bool* wide = nullptr) {
+              bool* wide = nullptr, int64_t* exact = nullptr) {
   ExprValue v;
   EvalStatus st = EvaluateExpression(as, text, &v, UnknownMode::kError, true);
   *value = v.value;
+  if (exact != nullptr) *exact = v.exact;
   if (st != EvalStatus::kFinal) return false;
   if (wide != nullptr) *wide = v.wideNumber;
   else if (!DirectiveValueFits(as, directive, text, v)) return false;
   return true;
 }
+
+// A count or a size (`.space`, `.zero`, `.comm`, `.lcomm`): GNU mode reads
+// it as GNU as computes it, so that 0x80000000 is 2 GB and -1 is negative;
+// native mode as a signed 32-bit number.
+bool EvaluateCount(Assembler& as, std::string_view directive, std::string_view text, int64_t* count) {
+  int32_t value = 0;
+  int64_t exact = 0;
+  if (!Evaluate(as, directive, text, &value, nullptr, &exact)) return false;
+  *count = as.GnuMode() ? exact : value;
+  return true;
+}
+
+// The largest size a count may ask for: all of 32 bits in GNU mode.
+int64_t MostCount(const Assembler& as) { return as.GnuMode() ? 0xFFFF'FFFF : 0x7FFF'FFFF; }
 
 // What one statement may add to a section: `space`, `org` and the padding
 // of an alignment alike.
@@ -703,8 +726,9 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
 bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool fill) {
   const StatementOperands ops(st);
   const std::string_view name = row.name;
-  int32_t count = 0, width = 1, value = 0;
-  if (ops.empty() || !Evaluate(as, name, ops[0], &count)) return false;
+  int64_t count = 0;
+  int32_t width = 1, value = 0;
+  if (ops.empty() || !EvaluateCount(as, name, ops[0], &count)) return false;
   if (fill) {
     if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
     if (width < 1 || width > 8) {
@@ -937,17 +961,17 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     return false;
   }
   const std::string_view name = local ? "lcomm" : "comm";
-  int32_t size = 0, alignment = 0;
+  int64_t size = 0;
+  int32_t alignment = 0;
   bool wide = false;
-  if (!Evaluate(as, name, ops[1], &size)) return false;
+  if (!EvaluateCount(as, name, ops[1], &size)) return false;
   if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide)) return false;
   if (!local && wide) {
     ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
     return false;
   }
-  if (size < 0) {
-    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                {size, 0, 0x7FFFFFFF});
+  if (size < 0 || size > MostCount(as)) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d", {size, 0, MostCount(as)});
     return false;
   }
   if (local && (alignment != 0 || wide)) {
@@ -978,7 +1002,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     // The alignment is a word of its own: 0x80000000 is an alignment, not
     // a request for none.
     s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment)
-                                  : static_cast<uint32_t>(std::max(size, 1));
+                                  : static_cast<uint32_t>(std::max<int64_t>(size, 1));
     s->definitionLine = as.statementCount;
     return true;
   }
@@ -1255,6 +1279,9 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   bool period = (as.options & kOptPeriod) != 0;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
+  if (as.GnuMode())
+    for (const DirectiveRow& row : kGnuDirectives)
+      if (EqualsIgnoringCase(row.name, name)) return &row;
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
   return table.Find(name);
 }
@@ -1292,7 +1319,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     ReportError(as, "A label is not allowed for the %s directive", {row.name});
     return false;
   }
-  if (row.align != 0 && (as.options & kOptAlignment) && as.section != nullptr &&
+  if (row.align != 0 && !as.GnuMode() && (as.options & kOptAlignment) && as.section != nullptr &&
       as.section->kind != kDebug && as.section->kind != kLine)
     Pad(as, row.align, 1, 0);
   if (!st.label.empty() && !defines && !as.replaying) DefineLabel(as, st.label);

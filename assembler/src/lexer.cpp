@@ -491,7 +491,9 @@ Token ExpressionLexer::PeekOperator() {
     case '/': length = d == '/' ? 2 : 1; break;
     case '<': length = d == '<' || d == '=' || d == '>' ? 2 : 1; break;
     case '>': length = d == '>' || d == '=' ? 2 : 1; break;
-    case '=': case '!': length = d == '=' ? 2 : 0; break;
+    case '=': length = d == '=' ? 2 : 0; break;
+    // GNU as's "or not" (a | ~b) beside "!=".
+    case '!': length = d == '=' ? 2 : gnu_ ? 1 : 0; break;
     case '&': length = d == '&' ? 2 : 1; break;
     case '|': length = d == '|' ? 2 : 1; break;
     case '@': case '*': case '%': case '+': case '-': case '^': length = 1; break;

@@ -301,6 +301,13 @@ void EmitFill(Assembler& as, size_t count, uint8_t value) {
   // costs no memory.
   if (!s.HasContents()) {
     if (value != 0 && s.NoBits()) RefuseNonZeroInNoBits(as, s);
+    // Room is counted, never built, but a section's size is 32 bits: one
+    // past them would leave later symbols beyond its end.
+    if (uint64_t{as.location} + count > 0xFFFF'FFFFu) {
+      ReportError(as, "Section %s would pass 4 GB: %d bytes at offset 0x%x", {s.name, static_cast<int64_t>(count),
+                                                                          as.location});
+      return;
+    }
     as.location += static_cast<uint32_t>(count);
     s.size = std::max(s.size, as.location);
     return;

@@ -153,9 +153,9 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .section .note.GNU-stack,\"\",@progbits\n"
        " .ident \"GCC: (Debian 12.2.0-13) 12.2.0\"\n .ident \"again\"\n",
        {".rodata.str1.4", ".text.f", ".bss.z", ".sdata", ".note.GNU-stack", ".comment"}},
-      {"constant arithmetic in 64 bits, where 0xFFFFFFFF is positive",
+      {"constant arithmetic in 64 bits, where 0xFFFFFFFF is positive and >> is logical",
        " .data\n .long 0xFFFFFFFF/2, 0x80000000>>4, (0xFFFFFFFF<0), 0xFFFFFFFF%7\n"
-       " .long -1/2, -8>>1, (-1<0), 7/-2, 0x80000000/0x10\n"
+       " .long -1/2, (-1<0), 7/-2, 0x80000000/0x10, (-0x100)>>40, (-16>>60)\n .8byte -8>>1, -1>>1\n"
        " .long (1<2),(2<=2),(3>1),(3>=3),(1==1),(1!=2),(1<>2),(2<1),(1&&2),(0||3),!0\n",
        {".data"}},
       {".align as a power of two, an empty fill and a most to skip",
