@@ -299,15 +299,48 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
 // data, no bits) holds whatever the flags say; any other takes the flags
 // and the type as written. A flag or a type this object format cannot
 // carry is refused rather than dropped.
+// The type and flags GNU as gives a section named without its flags: of a
+// name of its own (`.init`) or a standard name's part (`.text.f`, as
+// `-ffunction-sections` names them), else none.
+struct GnuSectionDefault {
+  std::string_view name;  // the name, or its start before a "."
+  uint32_t type, flags;
+};
+constexpr GnuSectionDefault kGnuSectionDefaults[] = {
+    {".text", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
+    {".init", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
+    {".fini", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
+    {".data", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".data1", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".sdata", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".rodata", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".rodata1", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".sdata2", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".sbss2", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".bss", vx::target::kShtNobits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".sbss", vx::target::kShtNobits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".init_array", vx::target::kShtInitArray, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".fini_array", vx::target::kShtFiniArray, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".preinit_array", vx::target::kShtPreinitArray, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".note", vx::target::kShtNote, 0},
+};
+
+const GnuSectionDefault* FindGnuSectionDefault(std::string_view name) {
+  for (const GnuSectionDefault& d : kGnuSectionDefaults)
+    if (name == d.name || (name.starts_with(d.name) && name[d.name.size()] == '.')) return &d;
+  return nullptr;
+}
+
 bool GnuSectionDirective(Assembler& as, const std::string& name, const StatementOperands& ops) {
   using namespace vx::target;  // section types and flags
-  std::string_view letters = ops[1];
+  const GnuSectionDefault* byName = ops.size() > 1 ? nullptr : FindGnuSectionDefault(name);
+  std::string_view letters = ops.size() > 1 ? ops[1] : "\"\"";
   if (letters.size() < 2 || letters.back() != '"') {
     ReportError(as, "Missing closing quote character");
     return false;
   }
   letters = letters.substr(1, letters.size() - 2);
-  uint32_t flags = 0;
+  uint32_t flags = byName != nullptr ? byName->flags : 0;
   for (char c : letters) {
     switch (c) {
       case 'a': flags |= kShfAlloc; break;
@@ -333,6 +366,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   uint32_t type = named(".init_array")      ? kShtInitArray
                   : named(".fini_array")    ? kShtFiniArray
                   : named(".preinit_array") ? kShtPreinitArray
+                  : byName != nullptr       ? byName->type
                                             : kShtProgbits;
   if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
     std::string t = Lower(ops[next++].substr(1));
@@ -429,6 +463,8 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
+  // GNU as gives a section named alone the flags of its name, or none.
+  if (as.GnuMode() && ops.size() == 1) return GnuSectionDirective(as, name, ops);
   using namespace vx::target;  // section types and flags
   constexpr uint32_t kWriteAlloc = kShfWrite | kShfAlloc;
   uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
@@ -754,11 +790,14 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
     EmitFill(as, static_cast<size_t>(count) * static_cast<size_t>(width), 0);
     return true;
   }
+  // GNU as writes a fill unit wider than 4 bytes as the value's 4 bytes
+  // followed by zeros, in either byte order.
+  const int valueWidth = as.GnuMode() ? std::min(width, 4) : width;
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
   for (size_t i = 0; i < bytes.size(); i += static_cast<size_t>(width)) {
     uint8_t b[8];
-    StoreValue(as, static_cast<uint64_t>(static_cast<int64_t>(value)), width, b);
-    std::memcpy(&bytes[i], b, static_cast<size_t>(width));
+    StoreValue(as, static_cast<uint64_t>(static_cast<int64_t>(value)), valueWidth, b);
+    std::memcpy(&bytes[i], b, static_cast<size_t>(valueWidth));
   }
   EmitBytes(as, bytes.data(), bytes.size());
   return true;

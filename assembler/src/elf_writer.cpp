@@ -103,7 +103,11 @@ bool Enters(const Assembler& as, const Symbol& s) {
   return true;
 }
 
+// A symbol defined nowhere in the file is to be found by the link, as GNU
+// as binds every undefined symbol (one only declared `.hidden` too): a
+// local one could reach nothing.
 bool IsGlobalBinding(const Symbol& s) {
+  if (s.kind == kLabel && !(s.flags & (kDefined | kCommon))) return true;
   return s.kind != kSectionSym && (s.flags & (kGlobal | kExternal | kWeak | kCommon | kGnuUnique));
 }
 
