@@ -152,6 +152,12 @@ struct Section {
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;
+  // A numbered subsection (GNU mode's `.text 1`, `.subsection 2`) is a
+  // part of its own until the assembly ends, then joins its section after
+  // the parts of lower numbers.
+  Section* parent = nullptr;
+  int32_t subsection = 0;
+  std::vector<Section*> subsections;  // of a section: its parts numbered 1 and up
   uint32_t headerIndex = 0;       // filled by the object writer
   uint32_t nameOffset = 0;
   uint32_t relaIndex = 0;
@@ -336,8 +342,15 @@ struct Assembler {
   };
   std::vector<SavedOption> optionStack;
 
-  // The sections `.pushsection` left, innermost last.
-  std::vector<Section*> sectionStack;
+  // The sections `.pushsection` left, innermost last, each with the
+  // section that was the previous one then; the previous section of GNU
+  // as's section stack.
+  struct PushedSection {
+    Section* section;
+    Section* previous;
+  };
+  std::vector<PushedSection> sectionStack;
+  Section* previousSection = nullptr;
 
   // Macros, conditionals and repeats; the C-style preprocessor; DWARF
   // output; the listing file and the preprocessed text.

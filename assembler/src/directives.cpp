@@ -23,6 +23,7 @@
 #include "macros.h"
 #include "messages.h"
 #include "name_table.h"
+#include "section_stack.h"
 #include "symbols.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/elf32.h"
@@ -35,6 +36,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
+  kSubsection,
 };
 
 enum Check : uint16_t {
@@ -43,6 +45,7 @@ enum Check : uint16_t {
   kNeedsSection = 0x4,
   kInOffset = 0x8,      // valid after `offset`
   kSized = 0x10,        // the label is defined here and gets the element size
+  kGnuOnly = 0x20,      // a directive of GNU mode alone
 };
 
 struct DirectiveRow {
@@ -137,6 +140,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"local", Handler::kLocal, 0, kNoLabel, 0},
     {"pushsection", Handler::kPushSection, 0, kInOffset | kNoLabel, 0},
     {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
+    {"subsection", Handler::kSubsection, 0, kInOffset | kNoLabel | kGnuOnly, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -181,7 +185,7 @@ constexpr DirectiveRow kDirectives[] = {
 constexpr DirectiveRow kGnuDirectives[] = {
     {"word", Handler::kData, 2, kDataRow, 0},
 };
-static_assert(std::size(kDirectives) == 99);
+static_assert(std::size(kDirectives) == 100);
 
 struct SectionRule {
   std::string_view name;
@@ -215,14 +219,21 @@ Section* AlwaysPresentSection(Assembler& as, std::string_view name) {
 
 namespace {
 
-void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment) {
+// The section of a standard name, made when first asked for; null after
+// reporting that a section of that name is of another kind.
+Section* StandardSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment) {
   Section* s = FindSection(as, name);
-  if (s == nullptr) s = &CreateSection(as, name, kind, alignment);
-  else if (s->kind != kind) {
+  if (s == nullptr) return &CreateSection(as, name, kind, alignment);
+  if (s->kind != kind) {
     ReportError(as, "Incompatible duplicate declaration of section");
-    return;
+    return nullptr;
   }
-  SwitchSection(as, *s);
+  return s;
+}
+
+// A directive enters a section of a standard name.
+void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment) {
+  if (Section* s = StandardSection(as, name, kind, alignment)) ChangeSection(as, *s);
 }
 
 // The absolute value of a directive's operand. A value that passed 32 bits
@@ -253,6 +264,17 @@ bool EvaluateCount(Assembler& as, std::string_view directive, std::string_view t
 
 // The largest size a count may ask for: all of 32 bits in GNU mode.
 int64_t MostCount(const Assembler& as) { return as.GnuMode() ? 0xFFFF'FFFF : 0x7FFF'FFFF; }
+
+// A subsection's number: 0 and up, as a section's own statements come
+// before its numbered parts.
+bool SubsectionNumber(Assembler& as, std::string_view directive, std::string_view text, int32_t* number) {
+  if (!Evaluate(as, directive, text, number)) return false;
+  if (*number < 0) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d", {*number, 0, 0x7FFFFFFF});
+    return false;
+  }
+  return true;
+}
 
 // What one statement may add to a section: `space`, `org` and the padding
 // of an alignment alike.
@@ -434,7 +456,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     ReportError(as, "Incompatible duplicate declaration of section");
     return false;
   }
-  SwitchSection(as, *s);
+  ChangeSection(as, *s);
   return true;
 }
 
@@ -527,16 +549,16 @@ bool SectionDirective(Assembler& as, const Statement& st) {
     ReportError(as, "Incompatible duplicate declaration of section");
     return false;
   }
-  SwitchSection(as, *s);
+  ChangeSection(as, *s);
   return true;
 }
 
 // `.pushsection` takes the operands of `.section` and remembers the
 // section it leaves.
 bool PushSection(Assembler& as, const Statement& st) {
-  Section* left = as.section;
+  Assembler::PushedSection left = CurrentPlace(as);
   if (!SectionDirective(as, st)) return false;
-  as.sectionStack.push_back(left);
+  PushPlace(as, left);
   return true;
 }
 
@@ -971,24 +993,6 @@ bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& 
   return true;
 }
 
-// `.popsection`: back to the section the latest `.pushsection` left.
-bool PopSection(Assembler& as) {
-  if (as.sectionStack.empty()) {
-    ReportError(as, "No pushed section to return to");
-    return false;
-  }
-  Section* back = as.sectionStack.back();
-  as.sectionStack.pop_back();
-  if (back != nullptr) {
-    SwitchSection(as, *back);
-  } else if (as.section != nullptr) {
-    as.section->size = std::max(as.section->size, as.location);
-    as.section = nullptr;
-    as.location = 0;
-  }
-  return true;
-}
-
 bool CommDirective(Assembler& as, const Statement& st, bool local) {
   const StatementOperands ops(st);
   if (ops.size() < 2 || ops[0].empty()) {
@@ -1048,7 +1052,10 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   uint32_t align = static_cast<uint32_t>(alignment > 0 ? alignment : 1);
   Section* saved = as.section;
   uint32_t savedLocation = as.location;
-  EnterSection(as, ".bss", kBss, 4);
+  // Not a change of section a `.previous` would go back from.
+  Section* bssSection = StandardSection(as, ".bss", kBss, 4);
+  if (bssSection == nullptr) return false;
+  SwitchSection(as, *bssSection);
   Pad(as, align, 1, 0);
   if (align > as.section->alignment) as.section->alignment = align;
   uint32_t where = as.location;
@@ -1322,7 +1329,9 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
     for (const DirectiveRow& row : kGnuDirectives)
       if (EqualsIgnoringCase(row.name, name)) return &row;
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
-  return table.Find(name);
+  const DirectiveRow* row = table.Find(name);
+  if (row != nullptr && (row->checks & kGnuOnly) && !as.GnuMode()) return nullptr;
+  return row;
 }
 
 ListKind DirectiveListKind(const DirectiveRow& row) {
@@ -1364,17 +1373,28 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
   if (!st.label.empty() && !defines && !as.replaying) DefineLabel(as, st.label);
   switch (row.handler) {
     case Handler::kSection: return SectionDirective(as, st);
-    case Handler::kNamedSection:
-      EnterSection(as, KindName(static_cast<uint8_t>(row.sub)), static_cast<uint8_t>(row.sub),
-                   NamedSectionAlignment(static_cast<uint8_t>(row.sub)));
+    case Handler::kNamedSection: {
+      const uint8_t kind = static_cast<uint8_t>(row.sub);
+      Section* s = StandardSection(as, KindName(kind), kind, NamedSectionAlignment(kind));
+      if (s == nullptr) return false;
+      // GNU mode's `.text 1`: a subsection (outside it the operand is not
+      // read).
+      int32_t number = 0;
+      if (as.GnuMode() && !st.operands.empty() && !SubsectionNumber(as, row.name, st.operands, &number)) return false;
+      ChangeSection(as, Subsection(as, *s, number));
       return true;
-    case Handler::kPrevious:
-      if (as.section == nullptr || as.section->previous == nullptr) {
-        ReportError(as, "No previous section to return to");
+    }
+    case Handler::kSubsection: {
+      int32_t number = 0;
+      if (!SubsectionNumber(as, row.name, st.operands, &number)) return false;
+      if (as.section == nullptr) {
+        ReportError(as, "The %s directive is not valid here (no section defined)", {row.name});
         return false;
       }
-      SwitchSection(as, *as.section->previous);
+      ChangeSection(as, Subsection(as, *as.section, number));
       return true;
+    }
+    case Handler::kPrevious: return EnterPreviousSection(as);
     case Handler::kOffset: {
       int32_t start = 0;
       if (!st.operands.empty() && !Evaluate(as, "offset", st.operands, &start)) return false;
@@ -1478,7 +1498,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kSymbolVisibility:
     case Handler::kLocal: return SymbolDeclaration(as, row, st);
     case Handler::kPushSection: return PushSection(as, st);
-    case Handler::kPopSection: return PopSection(as);
+    case Handler::kPopSection: return PopPlace(as);
   }
   return false;
 }

@@ -93,6 +93,8 @@ class Writer {
 
 bool Included(const Assembler& as, const Section& s) {
   if (s.kind == kAbsoluteSection) return false;
+  // A subsection is written as a part of its section.
+  if (s.parent != nullptr) return false;
   if ((s.kind == kDebug || s.kind == kLine) && !as.DebugInfo()) return false;
   return true;
 }

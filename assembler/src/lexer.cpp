@@ -146,6 +146,71 @@ void ForEachOperand(std::string_view field, bool angleGroups, Take take) {
 
 }  // namespace
 
+bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockComment, std::string* statement,
+                  std::string_view* rest) {
+  statement->clear();
+  const size_t n = line.size();
+  size_t i = 0;
+  while (i < n) {
+    if (*inBlockComment) {
+      size_t close = line.find("*/", i);
+      if (close == std::string_view::npos) return false;
+      // The comment stands for a blank, as between two words.
+      *statement += ' ';
+      *inBlockComment = false;
+      i = close + 2;
+      continue;
+    }
+    const char c = line[i];
+    if (c == '"') {
+      // To the closing quote; a backslash keeps the next character in.
+      size_t end = i + 1;
+      while (end < n && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, n);
+      statement->append(line.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (c == '\'') {
+      // A character constant: the quote and the one character (or escape)
+      // after it, whatever it is.
+      size_t end = std::min(i + (i + 1 < n && line[i + 1] == '\\' ? 3 : 2), n);
+      statement->append(line.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (dialect.hashToLineEnd && c == '#') return false;
+    if (dialect.blockComments && c == '/' && i + 1 < n && line[i + 1] == '*') {
+      *inBlockComment = true;
+      i += 2;
+      continue;
+    }
+    if (dialect.separator != 0 && c == dialect.separator) {
+      *rest = line.substr(i + 1);
+      return true;
+    }
+    *statement += c;
+    ++i;
+  }
+  return false;
+}
+
+size_t StatementAfterLabel(std::string_view statement) {
+  size_t i = 0;
+  while (i < statement.size() && IsLineBlank(statement[i])) ++i;
+  size_t start = i;
+  if (i < statement.size() && IsDigit(statement[i])) {
+    while (i < statement.size() && IsDigit(statement[i])) ++i;
+  } else if (i < statement.size() && IsIdentStart(statement[i])) {
+    while (i < statement.size() && IsIdentChar(statement[i])) ++i;
+  }
+  if (i == start || i >= statement.size() || statement[i] != ':') return 0;
+  ++i;
+  for (size_t k = i; k < statement.size(); ++k)
+    if (!IsLineBlank(statement[k])) return i;
+  return 0;
+}
+
 Statement SplitStatement(const Assembler& as, std::string_view line) {
   Statement st;
   SplitStatementInto(as, line, &st);
@@ -168,9 +233,11 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   size_t i = 0;
   while (i < line.size() && IsLineBlank(line[i])) ++i;
   if (i == line.size()) return;
+  const Dialect& dialect = DialectOf(as);
   char first = line[i];
-  if (first == '*' || first == '#' || line.substr(i).starts_with(".*") ||
-      line.substr(i).starts_with("--") || (first == ';' && !as.GnuMode())) {
+  if (first == '#' ||
+      (dialect.columnComments && (first == '*' || first == ';' || line.substr(i).starts_with(".*") ||
+                                  line.substr(i).starts_with("--")))) {
     st.comment.assign(line.substr(i));
     st.commentColumn = static_cast<int>(i);
     st.empty = false;
@@ -198,7 +265,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
       skipBlanks();
     } else {
       skipBlanks();
-      bool isLabel = start == 0 && (as.options & kOptColon) == 0;
+      bool isLabel = start == 0 && !dialect.labelsNeedColon && (as.options & kOptColon) == 0;
       if (!isLabel && i < line.size()) {
         bool eq = line[i] == '=' && (i + 1 >= line.size() || line[i + 1] != '=');
         size_t w = i;
@@ -248,7 +315,6 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   // The operand field.
   size_t start = i;
   bool space = (as.options & kOptSpace) != 0;
-  bool gnu = as.GnuMode();
   char lastNonBlank = 0;
   while (i < line.size()) {
     if (ClassOf(line[i]) & kFieldPlainClass) {
@@ -269,7 +335,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
       }
       break;
     }
-    if ((c == ';' && !gnu) || c == '#' || (c == '.' && i + 1 < line.size() && line[i + 1] == '*'))
+    if (c == '#' || (dialect.columnComments && (c == ';' || (c == '.' && i + 1 < line.size() && line[i + 1] == '*'))))
       break;
     if (c == '"' || c == '\'') {
       char q = c;

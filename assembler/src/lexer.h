@@ -15,6 +15,7 @@
 
 #include "ascii.h"
 #include "assembler.h"
+#include "dialect.h"
 
 namespace vx::assembler {
 
@@ -59,6 +60,17 @@ inline bool IsLineBlank(char c) { return (lexer_detail::ClassOf(c) & lexer_detai
 // ".", "?", "_", "$", letters and digits.
 inline bool IsIdentStart(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kIdentStartClass) != 0; }
 inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kIdentCharClass) != 0; }
+
+// The first statement of a line as the dialect reads it: its text without
+// the comments, into `statement`. True when a separator ends it, with the
+// rest of the line in `rest`. `inBlockComment` carries a "/* */" comment
+// from one line to the next.
+bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockComment, std::string* statement,
+                  std::string_view* rest);
+
+// Where a statement's text goes on after the label it begins with
+// ("name:" or "1:"), when a statement follows it; else 0.
+size_t StatementAfterLabel(std::string_view statement);
 
 // Cuts one line into the statement fields under the current options.
 Statement SplitStatement(const Assembler& as, std::string_view line);

@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "vx/text.h"
 #include "preprocessor.h"
+#include "section_stack.h"
 #include "source.h"
 #include "symbols.h"
 #include "vx/plugin/zentrel.h"
@@ -195,6 +196,7 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   }
   as.phase = 2;
   ResolvePending(as);
+  JoinSubsections(as);
   FinishDwarf(as);
   CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ascii.h"
+#include "dialect.h"
 #include "directives.h"
 #include "dwarf.h"
 #include "encoder.h"
@@ -28,66 +29,86 @@ namespace z3 = vx::zentrel3;
 
 namespace {
 
-
-// A source line: continued lines joined. GNU-mode compound lines are split
-// at ";" outside quotes. The line is a view into the file's text, or into
-// `storage` when it had to be put together.
-bool ReadRawSourceLine(Assembler& as, std::string* pendingRest, std::string* storage,
-                       std::string_view* line) {
-  if (!pendingRest->empty()) {
-    *storage = std::move(*pendingRest);
-    pendingRest->clear();
+// A source line: continued lines joined. The line is a view into the
+// file's text, or into `storage` when it had to be put together.
+bool ReadRawSourceLine(Assembler& as, std::string* storage, std::string_view* line) {
+  if (!ReadPhysicalLine(as, line)) return false;
+  if (!line->empty() && line->back() == '\\') {
+    storage->assign(*line);
+    while (!storage->empty() && storage->back() == '\\') {
+      storage->pop_back();
+      size_t depth = as.includeStack.size();
+      std::string_view next;
+      if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
+      *storage += next;
+    }
     *line = *storage;
-  } else {
-    if (!ReadPhysicalLine(as, line)) return false;
-    if (!line->empty() && line->back() == '\\') {
-      storage->assign(*line);
-      while (!storage->empty() && storage->back() == '\\') {
-        storage->pop_back();
-        size_t depth = as.includeStack.size();
-        std::string_view next;
-        if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
-        *storage += next;
-      }
-      *line = *storage;
-    }
-  }
-  if (as.GnuMode()) {
-    std::string_view l = *line;
-    char quote = 0;
-    for (size_t i = 0; i < l.size(); ++i) {
-      char c = l[i];
-      if (quote) {
-        if (c == '\\') ++i;
-        else if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == ';') {
-        // The rest may live in `storage`: it is copied out first.
-        std::string rest(l.substr(i + 1));
-        if (line->data() == storage->data()) {
-          storage->resize(i);
-          *line = *storage;
-        } else {
-          *line = l.substr(0, i);
-        }
-        *pendingRest = std::move(rest);
-        break;
-      }
-    }
   }
   return true;
 }
 
-// A source line after the C-style preprocessor, which takes #-directives
-// and the lines of skipped regions.
-bool ReadSourceLine(Assembler& as, std::string* pendingRest, std::string* storage,
-                    std::string_view* line) {
-  while (ReadRawSourceLine(as, pendingRest, storage, line)) {
-    if (!MayPreprocess(as) || PreprocessLine(as, line)) return true;
-    if (as.endOfInput) return false;
+// The statements of a line as the dialect reads them, one at a time: what
+// is left of the line after a separator, and a statement's text after the
+// label it begins with, which is a statement of its own.
+struct LineReader {
+  std::string storage;     // a line put together from continued ones
+  std::string rest;        // the line after a separator
+  bool more = false;       // whether `rest` is still to be read
+  std::string statement;   // the statement handed out
+  std::string afterLabel;  // to be handed out next
+  bool inBlockComment = false;
+};
+
+// Hands out the statement read, its label alone when a statement follows
+// the label.
+void HandOut(LineReader& r, std::string_view* line) {
+  if (size_t end = StatementAfterLabel(r.statement); end != 0) {
+    r.afterLabel.assign(std::string_view(r.statement).substr(end));
+    r.statement.resize(end);
   }
-  return false;
+  *line = r.statement;
+}
+
+// A statement after the C-style preprocessor, which takes #-directives
+// and the lines of skipped regions: in the native syntax a whole line, in
+// GNU mode each statement of the line, its comments left out.
+bool ReadSourceLine(Assembler& as, LineReader& r, std::string_view* line) {
+  auto cuts = [&as] {
+    const Dialect& d = DialectOf(as);
+    return d.separator != 0 || d.hashToLineEnd || d.blockComments;
+  };
+  if (!r.afterLabel.empty()) {
+    r.statement.swap(r.afterLabel);
+    r.afterLabel.clear();
+    HandOut(r, line);
+    return true;
+  }
+  std::string_view text;
+  std::string left;
+  if (r.more) {
+    left.swap(r.rest);
+    text = left;
+  } else {
+    bool read = false;
+    while (ReadRawSourceLine(as, &r.storage, &text)) {
+      if (!MayPreprocess(as) || PreprocessLine(as, &text)) {
+        read = true;
+        break;
+      }
+      if (as.endOfInput) return false;
+    }
+    if (!read) return false;
+  }
+  // A "#pragma gnu_mode" line changes the dialect for the lines after it.
+  if (!cuts()) {
+    *line = text;
+    return true;
+  }
+  std::string_view rest;
+  r.more = CutStatement(DialectOf(as), text, &r.inBlockComment, &r.statement, &rest);
+  if (r.more) r.rest.assign(rest);
+  HandOut(r, line);
+  return true;
 }
 
 }  // namespace
@@ -299,7 +320,8 @@ void AssemblePass1(Assembler& as) {
   std::string prefixName(prefix, strnlen(prefix, 32));
   if (as.GnuMode()) EnterTextSection(as);
   if (!prefixName.empty()) PushInclude(as, prefixName, true);
-  std::string rest, storage, expanded, substituted;
+  LineReader reader;
+  std::string expanded, substituted;
   std::string_view line;
   const bool preprocessOnly = as.PreprocessOnly();
   while (true) {
@@ -312,7 +334,7 @@ void AssemblePass1(Assembler& as) {
       ++as.lines;
       line = expanded;
     } else {
-      if (as.endOfInput || !ReadSourceLine(as, &rest, &storage, &line)) break;
+      if (as.endOfInput || !ReadSourceLine(as, reader, &line)) break;
       if (as.textSymbols != 0 && SubstituteTextSymbols(as, line, &substituted)) line = substituted;
     }
     if (as.macros->recording != MacroState::Recording::kNone && RecordLine(as, line)) continue;

@@ -18,6 +18,7 @@ void InitSymbols(Assembler& as) {
   as.sections.clear();
   as.sectionsByName.clear();
   as.sectionStack.clear();
+  as.previousSection = nullptr;
   as.section = nullptr;
   as.location = 0;
   as.scope = 0;

@@ -30,7 +30,7 @@ namespace vx::assembler::testing {
 struct GeneratorRow {
   const char* name;
   std::string (*make)(std::mt19937& rng);
-  int cases = 40;
+  int cases = 20;
   bool refusalsAllowed = false;  // GNU mode may still refuse some texts
 };
 

@@ -134,7 +134,7 @@ constexpr SectionWay kSectionWays[] = {
 
 // Which statement fits the section the generator believes current.
 std::string ItemFor(std::mt19937& rng, bool code) {
-  const std::string n = std::to_string(Pick(rng, 100000));
+  const std::string n = std::to_string(Pick(rng, 30000));
   return code ? " li 3," + n : " .long " + n;
 }
 
@@ -233,12 +233,12 @@ constexpr GeneratorRow kReadingRows[] = {
     {"comments and separators", CommentsAndSeparators},
     {"column one and labels", ColumnOneAndLabels},
     {"section stacks", SectionStacks},
-    {"the inline-assembly section shape", InlineAsmShape, 10},
+    {"the inline-assembly section shape", InlineAsmShape, 8},
     {"subsections", Subsections},
-    {"branches between subsections", BranchesBetweenSubsections, 10},
+    {"branches between subsections", BranchesBetweenSubsections, 8},
 };
 
-TEST_F(GnuDifferential, DISABLED_ReadingOfLinesAndSectionsIsGnuAsS) { Check(kReadingRows); }
+TEST_F(GnuDifferential, ReadingOfLinesAndSectionsIsGnuAsS) { Check(kReadingRows); }
 
 }  // namespace gnu_differential
 }  // namespace

@@ -1,0 +1,164 @@
+// The section stack of each dialect, in one place. The native one: each
+// section remembers the section the location came from. GNU as's: one
+// previous section for the whole assembly, kept and restored by the stack
+// of `.pushsection`, and numbered subsections laid out in number order.
+#include "section_stack.h"
+
+#include <algorithm>
+
+#include "dialect.h"
+#include "messages.h"
+#include "symbols.h"
+#include "vx/target/byte_order.h"
+#include "vx/target/ppc_relocations.h"
+
+namespace vx::assembler {
+
+namespace {
+
+bool GnuStack(const Assembler& as) { return DialectOf(as).sectionStack == SectionStackKind::kGnu; }
+
+}  // namespace
+
+void ChangeSection(Assembler& as, Section& to) {
+  // GNU as makes the current section the previous one on every change,
+  // to the same section too.
+  if (GnuStack(as)) as.previousSection = as.section;
+  SwitchSection(as, to);
+}
+
+bool EnterPreviousSection(Assembler& as) {
+  Section* back = GnuStack(as) ? as.previousSection : as.section != nullptr ? as.section->previous : nullptr;
+  if (back == nullptr) {
+    ReportError(as, "No previous section to return to");
+    return false;
+  }
+  Section* left = as.section;
+  SwitchSection(as, *back);
+  if (GnuStack(as)) as.previousSection = left;
+  return true;
+}
+
+Assembler::PushedSection CurrentPlace(const Assembler& as) { return {as.section, as.previousSection}; }
+
+void PushPlace(Assembler& as, const Assembler::PushedSection& place) { as.sectionStack.push_back(place); }
+
+bool PopPlace(Assembler& as) {
+  if (as.sectionStack.empty()) {
+    ReportError(as, "No pushed section to return to");
+    return false;
+  }
+  Assembler::PushedSection back = as.sectionStack.back();
+  as.sectionStack.pop_back();
+  if (back.section != nullptr) {
+    SwitchSection(as, *back.section);
+  } else if (as.section != nullptr) {
+    as.section->size = std::max(as.section->size, as.location);
+    as.section = nullptr;
+    as.location = 0;
+  }
+  if (GnuStack(as)) as.previousSection = back.previous;
+  return true;
+}
+
+Section& Subsection(Assembler& as, Section& of, int32_t number) {
+  Section& section = of.parent != nullptr ? *of.parent : of;
+  if (number == 0) return section;
+  for (Section* part : section.subsections)
+    if (part->subsection == number) return *part;
+  // A part starts unaligned: its alignment directives raise it, and its
+  // place in the section keeps what they ask.
+  Section& part = CreateSection(as, section.name, section.kind, 1);
+  part.userType = section.userType;
+  part.userFlags = section.userFlags;
+  part.entrySize = section.entrySize;
+  part.group = section.group;
+  part.parent = &section;
+  part.subsection = number;
+  section.subsections.push_back(&part);
+  return part;
+}
+
+namespace {
+
+// A branch between two parts of a section, to a label that stays in the
+// file, is resolved as one within a part was: the displacement goes into
+// the word and the relocation goes. One out of reach is left to the link.
+bool ResolveWithin(Assembler& as, Section& section, const Relocation& r) {
+  using namespace vx::target;
+  const Symbol* target = r.symbol;
+  if (target == nullptr || target->section != &section || !section.HasContents()) return false;
+  if (target->kind != kSectionSym && (target->flags & (kGlobal | kWeak | kGnuUnique | kExternal | kCommon)))
+    return false;
+  uint32_t mask = 0;
+  int64_t limit = 0;
+  uint32_t at = r.offset;
+  if (r.type == R_PPC_REL24) {
+    mask = 0x03FF'FFFC;
+    limit = int64_t{1} << 25;
+  } else if (r.type == R_PPC_REL14) {
+    mask = 0x0000'FFFC;
+    limit = int64_t{1} << 15;
+  } else {
+    return false;
+  }
+  const int64_t address = (target->kind == kSectionSym ? 0 : int64_t{target->value}) + r.addend;
+  const int64_t displacement = address - at;
+  if (displacement < -limit || displacement >= limit || displacement % 4 != 0) return false;
+  if (section.bytes.size() < at + 4) return false;
+  uint32_t word = vx::target::Read32(&section.bytes[at], as.bigEndian);
+  word = (word & ~mask) | (static_cast<uint32_t>(displacement) & mask);
+  vx::target::Write32(&section.bytes[at], word, as.bigEndian);
+  return true;
+}
+
+void Join(Assembler& as, Section& section) {
+  std::vector<Section*> parts = section.subsections;
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const Section* a, const Section* b) { return a->subsection < b->subsection; });
+  uint32_t end = section.size;
+  for (Section* part : parts) {
+    uint32_t base = part->alignment > 1 ? (end + part->alignment - 1) / part->alignment * part->alignment : end;
+    section.alignment = std::max(section.alignment, part->alignment);
+    if (section.HasContents()) {
+      section.bytes.resize(base, 0);
+      std::vector<uint8_t> bytes = part->bytes;
+      bytes.resize(part->size, 0);
+      section.bytes.insert(section.bytes.end(), bytes.begin(), bytes.end());
+    }
+    for (Relocation r : part->relocations) {
+      r.offset += base;
+      section.relocations.push_back(r);
+    }
+    part->relocations.clear();
+    for (Symbol& s : as.symbols) {
+      if (s.section != part) continue;
+      if (s.kind == kSectionSym) {
+        s.flags &= ~kEmit;
+      } else {
+        s.section = &section;
+        s.value += static_cast<int32_t>(base);
+      }
+    }
+    // What reached the part's start now reaches its place in the section.
+    for (Section& other : as.sections)
+      for (Relocation& r : other.relocations)
+        if (r.symbol == part->symbol) {
+          r.symbol = section.symbol;
+          r.addend += static_cast<int32_t>(base);
+        }
+    end = base + part->size;
+    part->size = 0;
+  }
+  section.size = end;
+  std::erase_if(section.relocations, [&](const Relocation& r) { return ResolveWithin(as, section, r); });
+}
+
+}  // namespace
+
+void JoinSubsections(Assembler& as) {
+  for (Section& s : as.sections)
+    if (s.parent == nullptr && !s.subsections.empty()) Join(as, s);
+}
+
+}  // namespace vx::assembler

@@ -1,0 +1,28 @@
+// Where the section directives leave the location and how they go back:
+// the section stack of the dialect (`.previous`, `.pushsection`,
+// `.popsection`), and GNU mode's numbered subsections, joined into their
+// sections in number order once the assembly is read.
+#pragma once
+
+#include "assembler.h"
+
+namespace vx::assembler {
+
+// A section directive enters `to`.
+void ChangeSection(Assembler& as, Section& to);
+// `.previous`: false after reporting that there is none.
+bool EnterPreviousSection(Assembler& as);
+// `.pushsection` remembers where the location stands before its own
+// change of section; `.popsection` goes back there.
+Assembler::PushedSection CurrentPlace(const Assembler& as);
+void PushPlace(Assembler& as, const Assembler::PushedSection& place);
+bool PopPlace(Assembler& as);
+// Subsection `number` of the section `of` belongs to (0: the section
+// itself), made when first asked for.
+Section& Subsection(Assembler& as, Section& of, int32_t number);
+// Every subsection joins its section, after the parts of lower numbers:
+// its bytes, relocations and labels move along, and a branch between two
+// parts is resolved as one within a section is.
+void JoinSubsections(Assembler& as);
+
+}  // namespace vx::assembler
