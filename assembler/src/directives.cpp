@@ -182,8 +182,12 @@ constexpr DirectiveRow kDirectives[] = {
 // is two bytes there. Its data is never aligned for the width (the align
 // column is native mode's): a packed structure's members stand at any
 // offset.
+// `.equ` is `.set` there, and `.equiv` an equate that may not be defined
+// again.
 constexpr DirectiveRow kGnuDirectives[] = {
     {"word", Handler::kData, 2, kDataRow, 0},
+    {"equ", Handler::kSet, kRedefinable, kInOffset, 0},
+    {"equiv", Handler::kEqu, kConstant, kInOffset, 0},
 };
 static_assert(std::size(kDirectives) == 100);
 
@@ -248,6 +252,21 @@ bool Evaluate(Assembler& as, std::string_view directive, std::string_view text, 
   if (st != EvalStatus::kFinal) return false;
   if (wide != nullptr) *wide = v.wideNumber;
   else if (!DirectiveValueFits(as, directive, text, v)) return false;
+  return true;
+}
+
+// Where `.org` moves the location: a number, or in GNU mode also a place
+// in the current section (`.org .+4`, `.org start+16`), as GNU as takes it.
+bool OrgTarget(Assembler& as, std::string_view text, int32_t* target) {
+  if (!as.GnuMode()) return Evaluate(as, "org", text, target);
+  ExprValue v;
+  if (EvaluateExpression(as, text, &v, UnknownMode::kError, false) != EvalStatus::kFinal) return false;
+  if (v.Relocatable() && (v.minus != nullptr || v.op != kOpNone || v.plus->section != as.section)) {
+    ReportError(as, "Illegal relocatable expression");
+    return false;
+  }
+  if (!DirectiveValueFits(as, "org", text, v)) return false;
+  *target = v.value;
   return true;
 }
 
@@ -703,7 +722,9 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
     all += bytes;
     if (row.sub) all += '\0';
   }
-  if (all.size() > 1024) {
+  // Native mode holds one statement's text to 1,024 bytes; GNU mode to
+  // what the line holds (clang writes `char s[2048] = "a"` as one `.ascii`).
+  if (all.size() > (as.GnuMode() ? kMaxStatementFill : 1024)) {
     ReportError(as, "Maximum object length exceeded");
     return false;
   }
@@ -1407,7 +1428,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kOrg: {
       const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
-      if (ops.empty() || !Evaluate(as, "org", ops[0], &target)) return false;
+      if (ops.empty() || !OrgTarget(as, ops[0], &target)) return false;
       if (ops.size() > 1 && !Evaluate(as, "org", ops[1], &fill)) return false;
       if (static_cast<uint32_t>(target) < as.location) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});

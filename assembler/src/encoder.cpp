@@ -677,11 +677,11 @@ class Encoder {
       // The width of the rotation a rotate-and-mask form makes.
       const int64_t rotation = row.target.starts_with("rld") ? 64 : 32;
       if (kind >= T::kMinusOne && kind <= T::kFrom64Sum && r < 0) {
-        if (pair) {
+        if (pair || !as_.GnuMode()) {
           ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {r, 0, 63});
           return false;
         }
-        // The value typed, and the range its form leaves it.
+        // GNU mode names the value typed, and the range its form leaves it.
         const int64_t most = kind == T::kFrom31 ? 31 : kind == T::kFrom63 ? 63 : kind == T::kFrom64 ? 64 : rotation;
         if (!used[0]->text.empty()) MarkColumns(as_, used[0]->column, static_cast<int>(used[0]->text.size()));
         ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
@@ -1060,6 +1060,12 @@ void InitRegisters(Assembler& as) {
   bool both = as.CaseSensitive();
   DefineRegister(as, "rsp", kGpr, 1, kAll);
   if (both) DefineRegister(as, "RSP", kGpr, 1, kAll);
+  // GNU as's names of the stack pointer and the table-of-contents register
+  // (`%sp`, `%rtoc`); GNU mode reads them only where a register is.
+  if (as.GnuMode()) {
+    DefineRegister(as, "sp", kGpr, 1, kAll);
+    DefineRegister(as, "rtoc", kGpr, 2, kAll);
+  }
   std::unordered_map<int, bool> numbered;
   for (const SprName& s : kSprNames) {
     DefineRegister(as, std::string(s.name), kSpr, s.number, s.mask);

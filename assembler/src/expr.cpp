@@ -524,14 +524,17 @@ class Parser {
   // "Nb" is the last definition of the numeric label N up to this
   // statement, "Nf" the first one after it.
   bool NumericLabel(std::string_view name, Val* out) {
-    const auto& list = as_.numericLabels[static_cast<size_t>(name[0] - '0')];
-    bool back = name[1] == 'b' || name[1] == 'B';
+    const char direction = name.back();
+    const bool back = direction == 'b' || direction == 'B';
     Symbol* found = nullptr;
-    for (const vx::assembler::NumericLabel& l : list) {
-      if (back && l.statementCount <= as_.statementCount) found = l.symbol;
-      if (!back && l.statementCount > as_.statementCount) {
-        found = l.symbol;
-        break;
+    const auto it = as_.numericLabels.find(std::string(name.substr(0, name.size() - 1)));
+    if (it != as_.numericLabels.end()) {
+      for (const vx::assembler::NumericLabel& l : it->second) {
+        if (back && l.statementCount <= as_.statementCount) found = l.symbol;
+        if (!back && l.statementCount > as_.statementCount) {
+          found = l.symbol;
+          break;
+        }
       }
     }
     return Resolve(found, name, out, false);

@@ -192,17 +192,17 @@ uint32_t ClassOf(uint8_t kind) {
 }  // namespace
 
 bool CompilerLocalName(std::string_view name) {
-  return name.starts_with(".L") || (name.size() == 1 && IsDigit(name[0]));
+  return name.starts_with(".L") || AllDigits(name);
 }
 
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
   if (name[0] != '@') ++as.scope;
   Symbol* s;
-  if (as.GnuMode() && name.size() == 1 && IsDigit(name[0])) {
+  if (as.GnuMode() && AllDigits(name)) {
     // Each definition of a numeric label is a symbol of its own, found
-    // through its digit's list rather than by name.
-    auto& list = as.numericLabels[static_cast<size_t>(name[0] - '0')];
+    // through its number's list rather than by name.
+    auto& list = as.numericLabels[std::string(name)];
     Symbol& sym = as.symbols.emplace_back();
     sym.name = sym.spelling = std::string(name);
     sym.kind = kLabel;
