@@ -576,6 +576,19 @@ bool SectionDirective(Assembler& as, const Statement& st) {
 // section it leaves.
 bool PushSection(Assembler& as, const Statement& st) {
   Assembler::PushedSection left = CurrentPlace(as);
+  // GNU as's `.pushsection NAME,N`: subsection N of the section, which
+  // is entered as `.section NAME` enters it.
+  const StatementOperands ops(st);
+  if (as.GnuMode() && ops.size() == 2 && !ops[1].empty() && ops[1][0] != '"') {
+    int32_t number = 0;
+    if (!SubsectionNumber(as, "pushsection", ops[1], &number)) return false;
+    Statement named = st;
+    named.operandSpans.resize(1);
+    if (!SectionDirective(as, named)) return false;
+    ChangeSection(as, Subsection(as, *as.section, number));
+    PushPlace(as, left);
+    return true;
+  }
   if (!SectionDirective(as, st)) return false;
   PushPlace(as, left);
   return true;

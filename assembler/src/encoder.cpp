@@ -1135,10 +1135,13 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
     return false;
   }
   if (v.op == kOpNone) {
+    // GNU as relocates an address at any offset by the aligned types, as a
+    // link writes them byte by byte; native mode names the unaligned ones.
+    const bool aligned = as.GnuMode() || offset % static_cast<uint32_t>(width) == 0;
     if (width == 4)
-      type = offset % 4 == 0 ? R_PPC_ADDR32 : R_PPC_UADDR32;
+      type = aligned ? R_PPC_ADDR32 : R_PPC_UADDR32;
     else
-      type = offset % 2 == 0 ? R_PPC_ADDR16 : R_PPC_UADDR16;
+      type = aligned ? R_PPC_ADDR16 : R_PPC_UADDR16;
   } else {
     type = SixteenBitType(v.op);
     if (type == R_PPC_NONE || type == R_PPC_EMB_SDA21) {

@@ -104,8 +104,14 @@ bool Fits32(int64_t v) { return v >= -kPast32 && v < kPast32; }
 
 // A binary operator in 64 bits, signed as the 32-bit arithmetic is; false
 // when the result passes 64 bits or has none (a division by 0). GNU as
-// shifts right logically and counts shifts past 63 out of range.
+// wraps, shifts right logically and counts shifts past 63 out of range.
 bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r, bool gnu) {
+  // GNU as's arithmetic is modulo 2^64, as its values are 64-bit words.
+  if (gnu && (op == "+" || op == "-" || op == "*" || (op == "<<" && b >= 0 && b <= 63))) {
+    const uint64_t x = static_cast<uint64_t>(a), y = static_cast<uint64_t>(b);
+    *r = static_cast<int64_t>(op == "+" ? x + y : op == "-" ? x - y : op == "*" ? x * y : x << y);
+    return true;
+  }
   if (op == "+") return !__builtin_add_overflow(a, b, r);
   if (op == "-") return !__builtin_sub_overflow(a, b, r);
   if (op == "*") return !__builtin_mul_overflow(a, b, r);
@@ -362,7 +368,9 @@ class Parser {
       }
       v.value = 0u - v.value;
       int64_t negated = 0;
-      bool overflow = v.overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
+      bool overflow = v.overflow;
+      if (as_.GnuMode()) negated = static_cast<int64_t>(0 - static_cast<uint64_t>(v.exact));  // modulo 2^64
+      else overflow = overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
       SetExact(&v, v.passed, overflow, negated);
       *out = v;
       return true;
