@@ -135,6 +135,9 @@ struct Relocation {
   uint8_t type;
   Symbol* symbol;  // none: index 0
   int32_t addend;
+  // A conditional branch written with "+" or "-": its y bit follows the
+  // sign of the displacement, should the assembly resolve it later.
+  uint16_t prediction = 0;  // kPredictPlus or kPredictMinus
 };
 
 struct Section {

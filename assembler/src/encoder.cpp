@@ -513,7 +513,12 @@ class Encoder {
       ReportError(as_, "Too many arguments for %s", {name});
       return false;
     }
-    if ((st_.flags & (kPredictPlus | kPredictMinus)) && !as_.unresolved) Predict(&w);
+    if ((st_.flags & (kPredictPlus | kPredictMinus)) && !as_.unresolved) {
+      Predict(&w);
+      std::vector<Relocation>& relocations = as_.section->relocations;
+      if (!relocations.empty() && relocations.back().offset == as_.location)
+        relocations.back().prediction = st_.flags & (kPredictPlus | kPredictMinus);
+    }
     *word = w;
     return true;
   }

@@ -81,9 +81,10 @@ Section& Subsection(Assembler& as, Section& of, int32_t number) {
 
 namespace {
 
-// A branch between two parts of a section, to a label that stays in the
-// file, is resolved as one within a part was: the displacement goes into
-// the word and the relocation goes. One out of reach is left to the link.
+// A branch between two parts of a section, or the distance from a place in
+// one to a label in another, to a label that stays in the file, is
+// resolved as one within a part was: the displacement goes into the word
+// and the relocation goes. One out of reach is left to the link.
 bool ResolveWithin(Assembler& as, Section& section, const Relocation& r) {
   using namespace vx::target;
   const Symbol* target = r.symbol;
@@ -99,15 +100,25 @@ bool ResolveWithin(Assembler& as, Section& section, const Relocation& r) {
   } else if (r.type == R_PPC_REL14) {
     mask = 0x0000'FFFC;
     limit = int64_t{1} << 15;
+  } else if (r.type == R_PPC_REL32) {
+    mask = 0xFFFF'FFFF;
+    limit = int64_t{1} << 31;
   } else {
     return false;
   }
   const int64_t address = (target->kind == kSectionSym ? 0 : int64_t{target->value}) + r.addend;
   const int64_t displacement = address - at;
-  if (displacement < -limit || displacement >= limit || displacement % 4 != 0) return false;
+  if (displacement < -limit || displacement >= limit || (displacement & ~int64_t{mask} & 3) != 0) return false;
   if (section.bytes.size() < at + 4) return false;
   uint32_t word = vx::target::Read32(&section.bytes[at], as.bigEndian);
   word = (word & ~mask) | (static_cast<uint32_t>(displacement) & mask);
+  // "+" or "-" sets the y bit by the sign of the displacement, as for a
+  // branch resolved at once.
+  if (r.prediction != 0) {
+    constexpr uint32_t kYBit = 0x0020'0000;
+    bool minus = (r.prediction & kPredictMinus) != 0;
+    word = (displacement < 0) == minus ? word | kYBit : word & ~kYBit;
+  }
   vx::target::Write32(&section.bytes[at], word, as.bigEndian);
   return true;
 }

@@ -215,16 +215,21 @@ std::string Subsections(std::mt19937& rng) {
 }
 
 // Branches between subsections of code, as an out-of-line slow path is
-// written: resolved as GNU as resolves them, or left to the link alike.
+// written, with and without "+" and "-": resolved as GNU as resolves
+// them, the y bit by the sign of the displacement.
 std::string BranchesBetweenSubsections(std::mt19937& rng) {
   std::string out = " .text\n";
   int parts = 2 + Pick(rng, 4);
   for (int p = 0; p < parts; ++p) {
     out += "p" + std::to_string(p) + ":\n" + ItemFor(rng, true) + "\n";
-    out += " bne- 0,q" + std::to_string(p) + "\n";
+    const char* const kBranches[] = {" bne", " bne-", " bne+", " beq"};
+    out += std::string(PickOf(rng, kBranches)) + " 0,q" + std::to_string(p) + "\n";
     out += " .subsection " + std::to_string(1 + Pick(rng, 2)) + "\n";
-    out += "q" + std::to_string(p) + ":" + ItemFor(rng, true) + "\n b p" + std::to_string(p) + "\n";
+    out += "q" + std::to_string(p) + ":" + ItemFor(rng, true) + "\n" + PickOf(rng, kBranches) + " 0,p" +
+           std::to_string(p) + "\n b p" + std::to_string(p) + "\n";
     out += Chance(rng, 50) ? " .previous\n" : " .text 0\n";
+    // The distance to a label of a later part.
+    if (Chance(rng, 30)) out += " .long q" + std::to_string(p) + "-p" + std::to_string(p) + "\n";
   }
   return out;
 }
@@ -239,6 +244,25 @@ constexpr GeneratorRow kReadingRows[] = {
 };
 
 TEST_F(GnuDifferential, ReadingOfLinesAndSectionsIsGnuAsS) { Check(kReadingRows); }
+
+}  // namespace gnu_differential
+}  // namespace
+}  // namespace vx::assembler::testing
+
+namespace vx::assembler::testing {
+namespace {
+namespace gnu_differential {
+
+// The start-up code the tests of GCC's output link with, written by hand
+// in GNU as's language (comments holding ";" and quotes among them).
+TEST_F(GnuDifferential, TheStartUpCodeOfCompiledProgramsIsGnuAsS) {
+  for (const char* file : {"start.s", "end.s"}) {
+    SCOPED_TRACE(file);
+    const std::string source = vx::testing::ReadText(std::string(VX_SOURCE_DIR) + "/linker/tests/gcc/" + file);
+    ASSERT_FALSE(source.empty());
+    EXPECT_TRUE(CompareOne(source, false));
+  }
+}
 
 }  // namespace gnu_differential
 }  // namespace

@@ -331,3 +331,54 @@ TEST_F(SourceTest, LongLinesAndContinuationsAreRead) {
 
 }  // namespace
 }  // namespace vx::assembler::testing
+
+namespace vx::assembler::testing {
+namespace {
+
+// The same lines read by the native syntax's rules and by GNU mode's: a
+// comment, a separator, column 1 and the section stack each keep their
+// native meaning outside GNU mode.
+TEST_F(SourceTest, EachDialectReadsALineByItsOwnRules) {
+  const struct {
+    const char* source;
+    const char* native;  // the bytes of .text, or the first error
+    const char* gnu;
+  } cases[] = {
+      {" .text\n sync;isync\n", "7C0004AC", "7C0004AC4C00012C"},
+      {" .text\n sync ; isync\n", "7C0004AC", "7C0004AC4C00012C"},
+      {" .text\nnop\n blr\n", "4E800020", "600000004E800020"},
+      {" .text\n li 3,1 # x; nop\n", "38600001", "38600001"},
+      {" .text\n li 3,1 /* x; nop */\n", "38600001", "38600001"},
+      {" .text\n nop\n .text 1\n li 3,1\n .text 0\n blr\n", "6000000038600001" "4E800020",
+       "600000004E80002038600001"},
+      {" .text\n .subsection 1\n nop\n", "Undefined macro or opcode: .subsection", "60000000"},
+      // GNU as's previous section is the one left, even when it is the
+      // one entered; the native one is the section the location came from.
+      {" .text\n nop\n .data\n .text\n .text\n .previous\n li 3,1\n",
+       "Instructions must occur within code section", "6000000038600001"},
+  };
+  for (const auto& c : cases) {
+    for (bool gnu : {false, true}) {
+      StandardPanels p;
+      p.gnuMode = p.space = p.caseSensitive = gnu;
+      Assembly a = Assemble(c.source, p);
+      std::string got;
+      for (const Message& m : a.messages)
+        if (m.level == 2 && got.empty()) got = m.text;
+      if (got.empty()) {
+        auto f = ElfFile::Read(a.object);
+        const ElfSection* text = f ? f->Section(".text") : nullptr;
+        if (text != nullptr)
+          for (uint8_t b : text->bytes) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%02X", b);
+            got += buf;
+          }
+      }
+      EXPECT_EQ(got, gnu ? c.gnu : c.native) << (gnu ? "GNU mode: " : "native: ") << c.source;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx::assembler::testing

@@ -4,7 +4,8 @@
 // string literals reached with an offset, commons in both orders, packed
 // structures, a nested function, a C++ global with a destructor,
 // constructor priorities, zero-filled data past 16 MB), as GCC compiles
-// them in each variant (tests/gcc/table; ../regenerate remakes it).
+// them in each variant, the C ones also as clang does (tests/gcc/table;
+// ../regenerate remakes it).
 // GNU as and GNU ld build the reference program; then each row assembles
 // the program with GNU as or `vxasm --gnu`, links it with vxld (with and
 // without a command file) or GNU ld, and runs it under qemu-ppc: it must
@@ -91,6 +92,10 @@ struct Program {
 
 const std::vector<std::string> kEveryVariant = {"O2", "eabi", "sections"};
 const std::vector<std::string> kNamesVariants = {"O2", "eabi", "sections", "regnames"};
+// The C programs also as GCC writes them without optimising and with each
+// C line echoed in a comment, and as clang writes them: each program runs
+// in every one of these whose folder holds its files.
+const std::vector<std::string> kCompilerVariants = {"O0", "verbose", "clang"};
 
 const Program kPrograms[] = {
     {"register names as functions", {"regnames_fn", "regnames_call"}, kNamesVariants, "", ""},
@@ -119,8 +124,12 @@ struct KnownFault {
   const char* why;
 };
 using enum Route;
-// None today.
-const std::vector<KnownFault> kKnownFaults = {};
+const std::vector<KnownFault> kKnownFaults = {
+    // clang writes a packed structure's members as `.long`, which vxasm
+    // --gnu still pads to its size.
+    {"packed structures", "clang", {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd},
+     "vxasm --gnu pads .long to 4 bytes"},
+};
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant,
                                  Route route) {
@@ -383,10 +392,19 @@ TEST(GccOutputTable, EveryRowRunsAsGnusBuildOrIsRefusedNamingWhatIsLeftOut) {
   const std::filesystem::path gcc = std::filesystem::path(__FILE__).parent_path() / "gcc";
   vx::testing::ScratchFolder scratch;
   std::vector<Case> cases;
-  for (const Program& p : kPrograms)
-    for (const std::string& variant : p.variants)
+  auto compiled = [&](const Program& p, const std::string& variant) {
+    return std::all_of(p.files.begin(), p.files.end(), [&](const std::string& file) {
+      return std::filesystem::exists(gcc / "table" / variant / (file + ".s"));
+    });
+  };
+  for (const Program& p : kPrograms) {
+    std::vector<std::string> variants = p.variants;
+    for (const std::string& v : kCompilerVariants)
+      if (compiled(p, v)) variants.push_back(v);
+    for (const std::string& variant : variants)
       cases.push_back(
           {&p, variant, scratch.path() / ("case" + std::to_string(cases.size())), {}, {}});
+  }
   // The cases side by side, each in a folder of its own.
   const Runner runner(gcc / "table", gcc);
   std::atomic<size_t> next{0};
