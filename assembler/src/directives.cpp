@@ -1078,8 +1078,11 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     s->size = static_cast<uint32_t>(size);
     // The alignment is a word of its own: 0x80000000 is an alignment, not
     // a request for none.
-    s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment)
-                                  : static_cast<uint32_t>(std::max<int64_t>(size, 1));
+    // GNU as aligns a common symbol declared without its alignment to the
+    // power of two its size rounds up to, at most 16.
+    const uint32_t natural = as.GnuMode() ? std::min<uint32_t>(std::bit_ceil(static_cast<uint32_t>(std::max<int64_t>(size, 1))), 16)
+                                          : static_cast<uint32_t>(std::max<int64_t>(size, 1));
+    s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
     s->definitionLine = as.statementCount;
     return true;
   }

@@ -253,7 +253,7 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " srwi 3,3,0\n srwi. 3,4,0\n rotrwi 4,4,0\n extrwi 3,4,8,24\n inslwi 3,4,8,0\n"
        " lis 3,0xFFFF\n subi 3,3,0x8000\n addi 3,3,0xFFFF8000\n cmplwi 3,0xFFFF\n"
        " lwz 3,8(%sp)\n stw 4,4(%rtoc)\n .set f1,5\n lfd f1,0(3)\n lis 9,caf\xC3\xA9@ha\n"
-       " .pushsection .bar,1\n .long 7\n .popsection\n .long 8\n .lcomm big,0x80000000\n",
+       " .pushsection .bar,1\n .long 7\n .popsection\n .long 8\n .lcomm big,0x80000000\n .comm cm,12\n .comm cm2,0x80000000\n",
        {".data", ".text", ".foo", ".text.f", ".init", ".bar"}, false},
   };
   // As vxasm --gnu sets the panel: GNU mode from the first line, names
