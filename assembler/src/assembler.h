@@ -84,6 +84,7 @@ enum SymbolFlags : uint32_t {
   // free for the program's own symbols.
   kPredefined = 0x10000000,
   kDeclaredLocal = 0x20000000,  // `.local`: kept out of the link, a `.comm` of it allocated here
+  kGroupSignature = 0x40000000,  // names a COMDAT group: a local symbol of its own, not a reference
 };
 
 struct Section;

@@ -447,7 +447,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     }
     group = FindSymbol(as, signature);
     if (group == nullptr) group = &CreateSymbol(as, signature, kLabel, 0);
-    group->flags |= kEmit;
+    group->flags |= kEmit | kGroupSignature;
   }
   if (ops.size() > next) {
     ReportError(as, "Unexpected characters at end of line");
