@@ -56,14 +56,15 @@ function(vx_add_plugin_library name)
   target_link_libraries(${name} PUBLIC ide_host plugin_sdk ${P_LIBS})
 endfunction()
 
-# vx_add_plugin_tests(<name> [UNITY] LIBS <targets...> [DEPENDS <targets...>] [DEFINES <defs...>])
+# vx_add_plugin_tests(<name> [UNITY] [TIMEOUT <seconds>] LIBS <targets...> [DEPENDS <targets...>]
+#                     [DEFINES <defs...>])
 #
 # A GoogleTest executable of every tests/*_test.cpp beside the caller. It
 # knows the source tree, the plug-in folder and the runner (VX_SOURCE_DIR,
 # VX_PLUGIN_DIR, VXHOST_PROGRAM) besides the DEFINES it is given, and is
 # built after the DEPENDS targets its tests run.
 function(vx_add_plugin_tests name)
-  cmake_parse_arguments(T "UNITY" "" "LIBS;DEPENDS;DEFINES" ${ARGN})
+  cmake_parse_arguments(T "UNITY" "TIMEOUT" "LIBS;DEPENDS;DEFINES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
@@ -74,9 +75,12 @@ function(vx_add_plugin_tests name)
     VXHOST_PROGRAM="$<TARGET_FILE:vxhost>"
     ${T_DEFINES})
   add_dependencies(${name} vxhost ${T_DEPENDS})
+  set(options)
   if(T_UNITY)
-    vx_add_gtests(${name} UNITY)
-  else()
-    vx_add_gtests(${name})
+    list(APPEND options UNITY)
   endif()
+  if(T_TIMEOUT)
+    list(APPEND options TIMEOUT ${T_TIMEOUT})
+  endif()
+  vx_add_gtests(${name} ${options})
 endfunction()
