@@ -84,6 +84,7 @@ enum SymbolFlags : uint32_t {
   // free for the program's own symbols.
   kPredefined = 0x10000000,
   kDeclaredLocal = 0x20000000,  // `.local`: kept out of the link, a `.comm` of it allocated here
+  kGroupSignature = 0x40000000,  // names a COMDAT group: a local symbol of its own, not a reference
 };
 
 struct Section;
@@ -263,7 +264,8 @@ struct Preprocessor;
 struct DwarfState;
 struct Listing;
 
-// A numeric local label of GNU mode ("1:"), in definition order per digit.
+// A numeric local label of GNU mode ("1:", "10:"), in definition order per
+// number.
 struct NumericLabel {
   int32_t statementCount;
   Symbol* symbol;
@@ -365,7 +367,7 @@ struct Assembler {
   int32_t textSymbols = 0;      // `textequ` symbols defined so far
   bool directiveLine = false;   // a #-directive line is being processed
   bool unknownBecomesExternal = false;  // phase 2 in GNU mode
-  std::array<std::vector<NumericLabel>, 10> numericLabels;
+  std::unordered_map<std::string, std::vector<NumericLabel>> numericLabels;  // by number as written
   int32_t listCounter = 1;      // `list` / `nolist`
 
   // GNU mode's `.gnu_attribute` tags and values, in tag order.

@@ -177,6 +177,18 @@ constexpr DirectiveRow kDirectives[] = {
     {"title", Handler::kIgnored, 0, 0, 0},
     {"val", Handler::kIgnored, 0, 0, 0},
 };
+
+// GNU mode's rows where GNU as for PowerPC reads a name otherwise: `.word`
+// is two bytes there. Its data is never aligned for the width (the align
+// column is native mode's): a packed structure's members stand at any
+// offset.
+// `.equ` is `.set` there, and `.equiv` an equate that may not be defined
+// again.
+constexpr DirectiveRow kGnuDirectives[] = {
+    {"word", Handler::kData, 2, kDataRow, 0},
+    {"equ", Handler::kSet, kRedefinable, kInOffset, 0},
+    {"equiv", Handler::kEqu, kConstant, kInOffset, 0},
+};
 static_assert(std::size(kDirectives) == 100);
 
 struct SectionRule {
@@ -232,15 +244,45 @@ void EnterSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t a
 // is refused naming the directive, unless `wide` is asked for: an
 // alignment names such a value its own way.
 bool Evaluate(Assembler& as, std::string_view directive, std::string_view text, int32_t* value,
-              bool* wide = nullptr) {
+              bool* wide = nullptr, int64_t* exact = nullptr) {
   ExprValue v;
   EvalStatus st = EvaluateExpression(as, text, &v, UnknownMode::kError, true);
   *value = v.value;
+  if (exact != nullptr) *exact = v.exact;
   if (st != EvalStatus::kFinal) return false;
   if (wide != nullptr) *wide = v.wideNumber;
   else if (!DirectiveValueFits(as, directive, text, v)) return false;
   return true;
 }
+
+// Where `.org` moves the location: a number, or in GNU mode also a place
+// in the current section (`.org .+4`, `.org start+16`), as GNU as takes it.
+bool OrgTarget(Assembler& as, std::string_view text, int32_t* target) {
+  if (!as.GnuMode()) return Evaluate(as, "org", text, target);
+  ExprValue v;
+  if (EvaluateExpression(as, text, &v, UnknownMode::kError, false) != EvalStatus::kFinal) return false;
+  if (v.Relocatable() && (v.minus != nullptr || v.op != kOpNone || v.plus->section != as.section)) {
+    ReportError(as, "Illegal relocatable expression");
+    return false;
+  }
+  if (!DirectiveValueFits(as, "org", text, v)) return false;
+  *target = v.value;
+  return true;
+}
+
+// A count or a size (`.space`, `.zero`, `.comm`, `.lcomm`): GNU mode reads
+// it as GNU as computes it, so that 0x80000000 is 2 GB and -1 is negative;
+// native mode as a signed 32-bit number.
+bool EvaluateCount(Assembler& as, std::string_view directive, std::string_view text, int64_t* count) {
+  int32_t value = 0;
+  int64_t exact = 0;
+  if (!Evaluate(as, directive, text, &value, nullptr, &exact)) return false;
+  *count = as.GnuMode() ? exact : value;
+  return true;
+}
+
+// The largest size a count may ask for: all of 32 bits in GNU mode.
+int64_t MostCount(const Assembler& as) { return as.GnuMode() ? 0xFFFF'FFFF : 0x7FFF'FFFF; }
 
 // A subsection's number: 0 and up, as a section's own statements come
 // before its numbered parts.
@@ -298,15 +340,48 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
 // data, no bits) holds whatever the flags say; any other takes the flags
 // and the type as written. A flag or a type this object format cannot
 // carry is refused rather than dropped.
+// The type and flags GNU as gives a section named without its flags: of a
+// name of its own (`.init`) or a standard name's part (`.text.f`, as
+// `-ffunction-sections` names them), else none.
+struct GnuSectionDefault {
+  std::string_view name;  // the name, or its start before a "."
+  uint32_t type, flags;
+};
+constexpr GnuSectionDefault kGnuSectionDefaults[] = {
+    {".text", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
+    {".init", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
+    {".fini", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
+    {".data", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".data1", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".sdata", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".rodata", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".rodata1", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".sdata2", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".sbss2", vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".bss", vx::target::kShtNobits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".sbss", vx::target::kShtNobits, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".init_array", vx::target::kShtInitArray, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".fini_array", vx::target::kShtFiniArray, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".preinit_array", vx::target::kShtPreinitArray, vx::target::kShfAlloc | vx::target::kShfWrite},
+    {".note", vx::target::kShtNote, 0},
+};
+
+const GnuSectionDefault* FindGnuSectionDefault(std::string_view name) {
+  for (const GnuSectionDefault& d : kGnuSectionDefaults)
+    if (name == d.name || (name.starts_with(d.name) && name[d.name.size()] == '.')) return &d;
+  return nullptr;
+}
+
 bool GnuSectionDirective(Assembler& as, const std::string& name, const StatementOperands& ops) {
   using namespace vx::target;  // section types and flags
-  std::string_view letters = ops[1];
+  const GnuSectionDefault* byName = ops.size() > 1 ? nullptr : FindGnuSectionDefault(name);
+  std::string_view letters = ops.size() > 1 ? ops[1] : "\"\"";
   if (letters.size() < 2 || letters.back() != '"') {
     ReportError(as, "Missing closing quote character");
     return false;
   }
   letters = letters.substr(1, letters.size() - 2);
-  uint32_t flags = 0;
+  uint32_t flags = byName != nullptr ? byName->flags : 0;
   for (char c : letters) {
     switch (c) {
       case 'a': flags |= kShfAlloc; break;
@@ -332,6 +407,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   uint32_t type = named(".init_array")      ? kShtInitArray
                   : named(".fini_array")    ? kShtFiniArray
                   : named(".preinit_array") ? kShtPreinitArray
+                  : byName != nullptr       ? byName->type
                                             : kShtProgbits;
   if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
     std::string t = Lower(ops[next++].substr(1));
@@ -371,7 +447,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     }
     group = FindSymbol(as, signature);
     if (group == nullptr) group = &CreateSymbol(as, signature, kLabel, 0);
-    group->flags |= kEmit;
+    group->flags |= kEmit | kGroupSignature;
   }
   if (ops.size() > next) {
     ReportError(as, "Unexpected characters at end of line");
@@ -428,6 +504,8 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
+  // GNU as gives a section named alone the flags of its name, or none.
+  if (as.GnuMode() && ops.size() == 1) return GnuSectionDirective(as, name, ops);
   using namespace vx::target;  // section types and flags
   constexpr uint32_t kWriteAlloc = kShfWrite | kShfAlloc;
   uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
@@ -498,6 +576,19 @@ bool SectionDirective(Assembler& as, const Statement& st) {
 // section it leaves.
 bool PushSection(Assembler& as, const Statement& st) {
   Assembler::PushedSection left = CurrentPlace(as);
+  // GNU as's `.pushsection NAME,N`: subsection N of the section, which
+  // is entered as `.section NAME` enters it.
+  const StatementOperands ops(st);
+  if (as.GnuMode() && ops.size() == 2 && !ops[1].empty() && ops[1][0] != '"') {
+    int32_t number = 0;
+    if (!SubsectionNumber(as, "pushsection", ops[1], &number)) return false;
+    Statement named = st;
+    named.operandSpans.resize(1);
+    if (!SectionDirective(as, named)) return false;
+    ChangeSection(as, Subsection(as, *as.section, number));
+    PushPlace(as, left);
+    return true;
+  }
   if (!SectionDirective(as, st)) return false;
   PushPlace(as, left);
   return true;
@@ -644,7 +735,9 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
     all += bytes;
     if (row.sub) all += '\0';
   }
-  if (all.size() > 1024) {
+  // Native mode holds one statement's text to 1,024 bytes; GNU mode to
+  // what the line holds (clang writes `char s[2048] = "a"` as one `.ascii`).
+  if (all.size() > (as.GnuMode() ? kMaxStatementFill : 1024)) {
     ReportError(as, "Maximum object length exceeded");
     return false;
   }
@@ -725,8 +818,9 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
 bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool fill) {
   const StatementOperands ops(st);
   const std::string_view name = row.name;
-  int32_t count = 0, width = 1, value = 0;
-  if (ops.empty() || !Evaluate(as, name, ops[0], &count)) return false;
+  int64_t count = 0;
+  int32_t width = 1, value = 0;
+  if (ops.empty() || !EvaluateCount(as, name, ops[0], &count)) return false;
   if (fill) {
     if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
     if (width < 1 || width > 8) {
@@ -752,11 +846,14 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
     EmitFill(as, static_cast<size_t>(count) * static_cast<size_t>(width), 0);
     return true;
   }
+  // GNU as writes a fill unit wider than 4 bytes as the value's 4 bytes
+  // followed by zeros, in either byte order.
+  const int valueWidth = as.GnuMode() ? std::min(width, 4) : width;
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
   for (size_t i = 0; i < bytes.size(); i += static_cast<size_t>(width)) {
     uint8_t b[8];
-    StoreValue(as, static_cast<uint64_t>(static_cast<int64_t>(value)), width, b);
-    std::memcpy(&bytes[i], b, static_cast<size_t>(width));
+    StoreValue(as, static_cast<uint64_t>(static_cast<int64_t>(value)), valueWidth, b);
+    std::memcpy(&bytes[i], b, static_cast<size_t>(valueWidth));
   }
   EmitBytes(as, bytes.data(), bytes.size());
   return true;
@@ -941,17 +1038,17 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     return false;
   }
   const std::string_view name = local ? "lcomm" : "comm";
-  int32_t size = 0, alignment = 0;
+  int64_t size = 0;
+  int32_t alignment = 0;
   bool wide = false;
-  if (!Evaluate(as, name, ops[1], &size)) return false;
+  if (!EvaluateCount(as, name, ops[1], &size)) return false;
   if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide)) return false;
   if (!local && wide) {
     ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
     return false;
   }
-  if (size < 0) {
-    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                {size, 0, 0x7FFFFFFF});
+  if (size < 0 || size > MostCount(as)) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d", {size, 0, MostCount(as)});
     return false;
   }
   if (local && (alignment != 0 || wide)) {
@@ -981,8 +1078,11 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     s->size = static_cast<uint32_t>(size);
     // The alignment is a word of its own: 0x80000000 is an alignment, not
     // a request for none.
-    s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment)
-                                  : static_cast<uint32_t>(std::max(size, 1));
+    // GNU as aligns a common symbol declared without its alignment to the
+    // power of two its size rounds up to, at most 16.
+    const uint32_t natural = as.GnuMode() ? std::min<uint32_t>(std::bit_ceil(static_cast<uint32_t>(std::max<int64_t>(size, 1))), 16)
+                                          : static_cast<uint32_t>(std::max<int64_t>(size, 1));
+    s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
     s->definitionLine = as.statementCount;
     return true;
   }
@@ -1262,6 +1362,9 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   bool period = (as.options & kOptPeriod) != 0;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
+  if (as.GnuMode())
+    for (const DirectiveRow& row : kGnuDirectives)
+      if (EqualsIgnoringCase(row.name, name)) return &row;
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
   const DirectiveRow* row = table.Find(name);
   if (row != nullptr && (row->checks & kGnuOnly) && !as.GnuMode()) return nullptr;
@@ -1301,7 +1404,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     ReportError(as, "A label is not allowed for the %s directive", {row.name});
     return false;
   }
-  if (row.align != 0 && (as.options & kOptAlignment) && as.section != nullptr &&
+  if (row.align != 0 && !as.GnuMode() && (as.options & kOptAlignment) && as.section != nullptr &&
       as.section->kind != kDebug && as.section->kind != kLine)
     Pad(as, row.align, 1, 0);
   if (!st.label.empty() && !defines && !as.replaying) DefineLabel(as, st.label);
@@ -1341,7 +1444,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kOrg: {
       const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
-      if (ops.empty() || !Evaluate(as, "org", ops[0], &target)) return false;
+      if (ops.empty() || !OrgTarget(as, ops[0], &target)) return false;
       if (ops.size() > 1 && !Evaluate(as, "org", ops[1], &fill)) return false;
       if (static_cast<uint32_t>(target) < as.location) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});

@@ -105,7 +105,11 @@ bool Enters(const Assembler& as, const Symbol& s) {
   return true;
 }
 
+// A symbol defined nowhere in the file is to be found by the link, as GNU
+// as binds every undefined symbol (one only declared `.hidden` too): a
+// local one could reach nothing. A COMDAT group's name is no reference.
 bool IsGlobalBinding(const Symbol& s) {
+  if (s.kind == kLabel && !(s.flags & (kDefined | kCommon | kGroupSignature))) return true;
   return s.kind != kSectionSym && (s.flags & (kGlobal | kExternal | kWeak | kCommon | kGnuUnique));
 }
 

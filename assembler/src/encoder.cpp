@@ -275,7 +275,14 @@ bool ReadRegister(Assembler& as, std::string_view text, Operand* op) {
     text = Trim(text.substr(1, text.size() - 2));
     base = true;
   }
-  if (as.GnuMode() && text.size() > 1 && text[0] == '%') text.remove_prefix(1);
+  if (as.GnuMode() && text.size() > 1 && text[0] == '%') {
+    text.remove_prefix(1);
+  } else if (as.GnuMode()) {
+    // GNU as reads an operand as an expression: a name the program made an
+    // equate (`.set f1,5`) stands for its value, before the register.
+    const Symbol* own = FindSymbol(as, text);
+    if (own != nullptr && own->kind == kAbsolute && (own->flags & kDefined)) return false;
+  }
   OpType type;
   int number;
   if (NumberedRegister(as, text, &type, &number)) {
@@ -497,6 +504,10 @@ class Encoder {
       }
       if (!Insert(slots[n], ops[n], &w)) return false;
     }
+    if (row->special == kBranchHintRow && as_.GnuMode() && ops.size() == n + 1) {
+      static constexpr OperandSlot kBranchHint{K::kNumber, 2, 20};
+      if (!Insert(kBranchHint, ops[n++], &w)) return false;
+    }
     if (ops.size() > n) {
       MarkColumns(as_, ops[n].column, static_cast<int>(ops[n].text.size()));
       ReportError(as_, "Too many arguments for %s", {name});
@@ -668,11 +679,24 @@ class Encoder {
           ReportInternalFailure(as_, "Unknown argument substitution %d", {static_cast<int>(kind)});
           return false;
       }
+      // The width of the rotation a rotate-and-mask form makes.
+      const int64_t rotation = row.target.starts_with("rld") ? 64 : 32;
       if (kind >= T::kMinusOne && kind <= T::kFrom64Sum && r < 0) {
+        if (pair || !as_.GnuMode()) {
+          ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {r, 0, 63});
+          return false;
+        }
+        // GNU mode names the value typed, and the range its form leaves it.
+        const int64_t most = kind == T::kFrom31 ? 31 : kind == T::kFrom63 ? 63 : kind == T::kFrom64 ? 64 : rotation;
+        if (!used[0]->text.empty()) MarkColumns(as_, used[0]->column, static_cast<int>(used[0]->text.size()));
         ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
-                    {r, 0, 63});
+                    {x, kind == T::kMinusOne ? 1 : 0, most});
         return false;
       }
+      // GNU as takes a computed rotation or mask bound modulo the
+      // register's width: `srwi 3,3,0` rotates by 0, not 32 (GCC's -O0
+      // shift of a long long by 32), as `extrwi 3,4,8,24` does.
+      if (as_.GnuMode() && row.target.starts_with("rl") && r == rotation) r = 0;
       Operand lit = Literal(static_cast<int32_t>(r));
       if (kind == T::kNegated) lit.text = used[0]->text;
       out.push_back(lit);
@@ -798,6 +822,27 @@ class Encoder {
     *w |= (value & Mask(slot)) << Shift(slot);
   }
 
+  // GNU as reads the 16-bit immediate of each instruction one way: signed
+  // for the arithmetic, compares and traps (`li 3,0x8000` is refused),
+  // unsigned for the logical ones and `cmplwi`, either for `addis` (`lis
+  // 3,0xFFFF`). Native mode takes either sign wherever the row says so.
+  static K GnuImmediateKind(uint32_t word) {
+    static constexpr struct {
+      uint32_t primary;
+      K kind;
+    } kGnuImmediates[] = {
+        {2, K::kSignedImmediate},    {3, K::kSignedImmediate},     {7, K::kSignedImmediate},
+        {8, K::kSignedImmediate},    {11, K::kSignedImmediate},    {12, K::kSignedImmediate},
+        {13, K::kSignedImmediate},   {14, K::kSignedImmediate},    {15, K::kEitherSignImmediate},
+        {10, K::kUnsignedImmediate}, {24, K::kUnsignedImmediate},  {25, K::kUnsignedImmediate},
+        {26, K::kUnsignedImmediate}, {27, K::kUnsignedImmediate},  {28, K::kUnsignedImmediate},
+        {29, K::kUnsignedImmediate},
+    };
+    for (const auto& r : kGnuImmediates)
+      if (r.primary == word >> 26) return r.kind;
+    return K::kEitherSignImmediate;
+  }
+
   bool Insert(const OperandSlot& slot, const Operand& op, uint32_t* w) {
     if (op.type == OpType::kUnknown) {
       as_.unresolved = true;
@@ -826,11 +871,12 @@ class Encoder {
           return Relocate16(slot, op);
         }
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
-        int64_t low = slot.kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
-        int64_t high = slot.kind == K::kEitherSignImmediate || slot.kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
+        const K kind = slot.kind == K::kEitherSignImmediate && as_.GnuMode() ? GnuImmediateKind(*w) : slot.kind;
+        int64_t low = kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
+        int64_t high = kind == K::kEitherSignImmediate || kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
                                                         : (int64_t{1} << (width - 1)) - 1;
         if (v < low || v > high) {
-          if (slot.kind == K::kEitherSignImmediate) {
+          if (kind == K::kEitherSignImmediate) {
             MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
             ReportError(as_, "Argument is out of range - %d won't fit into %d bits", {v, width});
             return false;
@@ -1019,6 +1065,12 @@ void InitRegisters(Assembler& as) {
   bool both = as.CaseSensitive();
   DefineRegister(as, "rsp", kGpr, 1, kAll);
   if (both) DefineRegister(as, "RSP", kGpr, 1, kAll);
+  // GNU as's names of the stack pointer and the table-of-contents register
+  // (`%sp`, `%rtoc`); GNU mode reads them only where a register is.
+  if (as.GnuMode()) {
+    DefineRegister(as, "sp", kGpr, 1, kAll);
+    DefineRegister(as, "rtoc", kGpr, 2, kAll);
+  }
   std::unordered_map<int, bool> numbered;
   for (const SprName& s : kSprNames) {
     DefineRegister(as, std::string(s.name), kSpr, s.number, s.mask);
@@ -1088,10 +1140,13 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
     return false;
   }
   if (v.op == kOpNone) {
+    // GNU as relocates an address at any offset by the aligned types, as a
+    // link writes them byte by byte; native mode names the unaligned ones.
+    const bool aligned = as.GnuMode() || offset % static_cast<uint32_t>(width) == 0;
     if (width == 4)
-      type = offset % 4 == 0 ? R_PPC_ADDR32 : R_PPC_UADDR32;
+      type = aligned ? R_PPC_ADDR32 : R_PPC_UADDR32;
     else
-      type = offset % 2 == 0 ? R_PPC_ADDR16 : R_PPC_UADDR16;
+      type = aligned ? R_PPC_ADDR16 : R_PPC_UADDR16;
   } else {
     type = SixteenBitType(v.op);
     if (type == R_PPC_NONE || type == R_PPC_EMB_SDA21) {

@@ -103,8 +103,15 @@ constexpr int64_t kPast32 = int64_t{1} << 32;
 bool Fits32(int64_t v) { return v >= -kPast32 && v < kPast32; }
 
 // A binary operator in 64 bits, signed as the 32-bit arithmetic is; false
-// when the result passes 64 bits or has none (a division by 0).
-bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r) {
+// when the result passes 64 bits or has none (a division by 0). GNU as
+// wraps, shifts right logically and counts shifts past 63 out of range.
+bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r, bool gnu) {
+  // GNU as's arithmetic is modulo 2^64, as its values are 64-bit words.
+  if (gnu && (op == "+" || op == "-" || op == "*" || (op == "<<" && b >= 0 && b <= 63))) {
+    const uint64_t x = static_cast<uint64_t>(a), y = static_cast<uint64_t>(b);
+    *r = static_cast<int64_t>(op == "+" ? x + y : op == "-" ? x - y : op == "*" ? x * y : x << y);
+    return true;
+  }
   if (op == "+") return !__builtin_add_overflow(a, b, r);
   if (op == "-") return !__builtin_sub_overflow(a, b, r);
   if (op == "*") return !__builtin_mul_overflow(a, b, r);
@@ -114,7 +121,11 @@ bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r) {
     return true;
   }
   if (op == "<<" || op == ">>") {
-    if (b < 0) return false;
+    if (b < 0 || (gnu && b > 63)) return false;
+    if (op == ">>" && gnu) {
+      *r = static_cast<int64_t>(static_cast<uint64_t>(a) >> b);
+      return true;
+    }
     if (op == ">>") {
       *r = a >> std::min<int64_t>(b, 63);
       return true;
@@ -131,6 +142,7 @@ bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r) {
   else if (op == "&") *r = a & b;
   else if (op == "^") *r = a ^ b;
   else if (op == "|") *r = a | b;
+  else if (op == "!") *r = a | ~b;
   else if (op == "&&") *r = a != 0 && b != 0;
   else if (op == "||") *r = a != 0 || b != 0;
   else *r = 0;
@@ -158,7 +170,7 @@ int DigitValue(char c) {
   return 99;
 }
 
-// The value in 64 bits; `overflow` is set when the digits pass 63 bits.
+// The value in 64 bits; `overflow` is set when the digits pass 64 bits.
 bool ParseDigits(std::string_view digits, unsigned base, uint64_t* out, bool* overflow) {
   if (digits.empty()) return false;
   uint64_t v = 0;
@@ -166,7 +178,7 @@ bool ParseDigits(std::string_view digits, unsigned base, uint64_t* out, bool* ov
   for (char c : digits) {
     int d = DigitValue(c);
     if (d >= static_cast<int>(base)) return false;
-    passed = passed || v > (uint64_t{INT64_MAX} - static_cast<uint64_t>(d)) / base;
+    passed = passed || v > (UINT64_MAX - static_cast<uint64_t>(d)) / base;
     v = v * base + static_cast<uint64_t>(d);
   }
   *out = v;
@@ -190,6 +202,13 @@ bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
   if (last == 'b' || last == 'B') return ParseDigits(body, 2, out, wide);
   if (t.size() > 1 && t[0] == '0') return ParseDigits(t.substr(1), 8, out, wide);
   return ParseDigits(t, 10, out, wide);
+}
+
+// Whether a number's digits pass what a value holds: GNU as takes 64 bits
+// of digits (0xFFFFFFFFFFFFFFFF is -1 in its arithmetic), native mode a
+// positive 64-bit number.
+bool NumberOverflows(const Assembler& as, uint64_t digits, bool past64) {
+  return past64 || (!as.GnuMode() && digits > uint64_t{INT64_MAX});
 }
 
 // A number written alone ("$1F", "0x1F", "017", "31").
@@ -269,21 +288,24 @@ class Parser {
     return true;
   }
 
-  // The binary operator at the cursor and its precedence, or 0.
+  // The binary operator at the cursor and its precedence, or 0. Native
+  // mode ranks the operators as C does; GNU mode as GNU as does: `* / % <<
+  // >>` above the bit operators `| & ^ !` (`!` being "or not"), above `+
+  // -`, above the comparisons, above `&&`, above `||`. GNU as reads a
+  // relocation operator as applying to all of the expression before it:
+  // "sym+4@ha" is the high half of sym+4.
   int PeekBinary(Token* op) {
     *op = lex_.PeekOperator();
     if (op->kind != TokenKind::kOperator) return 0;
     static constexpr struct {
       std::string_view op;
-      int precedence;
-    } kPrecedence[] = {{"@", 12}, {"*", 10}, {"/", 10}, {"%", 10}, {"//", 10}, {"+", 9}, {"-", 9},
-                       {"<<", 8}, {">>", 8}, {"<", 7},  {"<=", 7}, {">", 7},  {">=", 7}, {"==", 6},
-                       {"!=", 6}, {"<>", 6}, {"&", 5},  {"^", 4},  {"|", 3},  {"&&", 2}, {"||", 1}};
-    // GNU as reads a relocation operator as applying to all of the
-    // expression before it: "sym+4@ha" is the high half of sym+4.
-    if (as_.GnuMode() && op->text == "@") return 1;
+      int native, gnu;
+    } kPrecedence[] = {{"@", 12, 1}, {"*", 10, 9}, {"/", 10, 9},  {"%", 10, 9},  {"//", 10, 9}, {"+", 9, 7},
+                       {"-", 9, 7},  {"<<", 8, 9}, {">>", 8, 9},  {"<", 7, 4},   {"<=", 7, 4},  {">", 7, 4},
+                       {">=", 7, 4}, {"==", 6, 4}, {"!=", 6, 4},  {"<>", 6, 4},  {"&", 5, 8},   {"^", 4, 8},
+                       {"|", 3, 8},  {"!", 0, 8},  {"&&", 2, 3},  {"||", 1, 2}};
     for (const auto& p : kPrecedence)
-      if (p.op == op->text) return p.precedence;
+      if (p.op == op->text) return as_.GnuMode() ? p.gnu : p.native;
     return 0;
   }
 
@@ -346,7 +368,9 @@ class Parser {
       }
       v.value = 0u - v.value;
       int64_t negated = 0;
-      bool overflow = v.overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
+      bool overflow = v.overflow;
+      if (as_.GnuMode()) negated = static_cast<int64_t>(0 - static_cast<uint64_t>(v.exact));  // modulo 2^64
+      else overflow = overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
       SetExact(&v, v.passed, overflow, negated);
       *out = v;
       return true;
@@ -409,6 +433,7 @@ class Parser {
           Error("Illegal numeric constant");
           return false;
         }
+        overflow = NumberOverflows(as_, v, overflow);
         out->value = static_cast<uint32_t>(v);
         SetExact(out, false, overflow, static_cast<int64_t>(v));
         return true;
@@ -507,14 +532,17 @@ class Parser {
   // "Nb" is the last definition of the numeric label N up to this
   // statement, "Nf" the first one after it.
   bool NumericLabel(std::string_view name, Val* out) {
-    const auto& list = as_.numericLabels[static_cast<size_t>(name[0] - '0')];
-    bool back = name[1] == 'b' || name[1] == 'B';
+    const char direction = name.back();
+    const bool back = direction == 'b' || direction == 'B';
     Symbol* found = nullptr;
-    for (const vx::assembler::NumericLabel& l : list) {
-      if (back && l.statementCount <= as_.statementCount) found = l.symbol;
-      if (!back && l.statementCount > as_.statementCount) {
-        found = l.symbol;
-        break;
+    const auto it = as_.numericLabels.find(std::string(name.substr(0, name.size() - 1)));
+    if (it != as_.numericLabels.end()) {
+      for (const vx::assembler::NumericLabel& l : it->second) {
+        if (back && l.statementCount <= as_.statementCount) found = l.symbol;
+        if (!back && l.statementCount > as_.statementCount) {
+          found = l.symbol;
+          break;
+        }
       }
     }
     return Resolve(found, name, out, false);
@@ -686,7 +714,7 @@ class Parser {
       }
       lhs->value = sign > 0 ? lhs->value + rhs.value : lhs->value - rhs.value;
       int64_t sum = 0;
-      bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum);
+      bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum, as_.GnuMode());
       SetExact(lhs, lhs->passed || rhs.passed, overflow, sum);
       Cancel(lhs);
       return true;
@@ -699,7 +727,7 @@ class Parser {
     int32_t sa = static_cast<int32_t>(a), sb = static_cast<int32_t>(b);
     uint32_t r = 0;
     int64_t exact = 0;
-    bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &exact);
+    bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &exact, as_.GnuMode());
     // A right operand that passed 32 bits is judged by its 64-bit value.
     const bool rhsZero = rhs.passed ? !rhs.overflow && rhs.exact == 0 : b == 0;
     const bool rhsNegative = rhs.passed ? !rhs.overflow && rhs.exact < 0 : sb < 0;
@@ -718,6 +746,12 @@ class Parser {
         Error("Shift value is negative");
         return false;
       }
+      // GNU as shifts within its 64 bits and gives 0 past them, warning;
+      // a shift that would leave nothing of the value is refused.
+      if (as_.GnuMode() && !rhs.overflow && rhs.exact > 63) {
+        Error("Shift count out of range (%s is not between 0 and 63)", {std::to_string(rhs.exact)});
+        return false;
+      }
       if (op == "<<") r = b >= 32 ? 0 : a << b;
       else r = b >= 32 ? (sa < 0 ? 0xFFFFFFFFu : 0) : static_cast<uint32_t>(sa >> b);
     } else if (op == "<") r = sa < sb;
@@ -729,6 +763,7 @@ class Parser {
     else if (op == "&") r = a & b;
     else if (op == "^") r = a ^ b;
     else if (op == "|") r = a | b;
+    else if (op == "!") r = a | ~b;
     else if (op == "&&") r = a != 0 && b != 0;
     else if (op == "||") r = a != 0 || b != 0;
     // GNU as computes in 64 bits, where 0xFFFFFFFF is a positive number:
@@ -799,9 +834,10 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   uint64_t digits = 0;
   bool overflow = false;
   if (QuickDigits(text, &digits, &overflow)) {
+    overflow = NumberOverflows(as, digits, overflow);
     out->value = static_cast<int32_t>(static_cast<uint32_t>(digits));
-    out->wideNumber = overflow || digits > 0xFFFF'FFFFu;
     out->exact = overflow ? INT64_MAX : static_cast<int64_t>(digits);
+    out->wideNumber = overflow || !Fits32(out->exact);
     out->overflow = overflow;
     return EvalStatus::kFinal;
   }

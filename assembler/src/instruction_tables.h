@@ -53,6 +53,11 @@ struct SimplifiedRow {
   std::array<TemplateSlot, 5> slots;
 };
 
+// The special handling code of the branches to LR and CTR, which in GNU
+// mode take the branch-hint field BH as an optional third operand, as GNU
+// as does (clang writes `bclr 4,20,0`).
+inline constexpr uint8_t kBranchHintRow = 16;
+
 // What one operand field of an instruction format holds; the field's
 // width and last bit stand beside it in the format.
 enum class OperandKind : uint8_t {

@@ -248,11 +248,12 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   auto skipBlanks = [&] {
     while (i < line.size() && IsLineBlank(line[i])) ++i;
   };
-  if (as.GnuMode() && i + 1 < line.size() && IsDigit(line[i]) &&
-      line[i + 1] == ':') {
-    st.label.assign(1, line[i]);
+  size_t digits = i;
+  while (as.GnuMode() && digits < line.size() && IsDigit(line[digits])) ++digits;
+  if (digits > i && digits < line.size() && line[digits] == ':') {
+    st.label.assign(line.substr(i, digits - i));
     st.labelColumn = static_cast<int>(i);
-    i += 2;
+    i = digits + 1;
     skipBlanks();
   } else if (IsIdentStart(line[i])) {
     size_t start = i++;
@@ -535,9 +536,13 @@ Token ExpressionLexer::PeekOperand() {
   // The location counter: "*", "$" or "." standing alone.
   if (c == '*' || ((c == '$' || c == '.') && !IsIdentChar(next))) return Make(TokenKind::kLocation, pos_ + 1);
   if (c == '%' && IsAlpha(next)) return Make(TokenKind::kPercentName, NameEnd(pos_ + 1));
-  if (gnu_ && IsDigit(c) && (next == 'b' || next == 'B' || next == 'f' || next == 'F') &&
-      (pos_ + 2 >= n || !IsIdentChar(text_[pos_ + 2])))
-    return Make(TokenKind::kLocalReference, pos_ + 2);
+  if (gnu_ && IsDigit(c)) {
+    size_t end = pos_ + 1;
+    while (end < n && IsDigit(text_[end])) ++end;
+    const char after = end < n ? text_[end] : '\0';
+    if ((after == 'b' || after == 'B' || after == 'f' || after == 'F') && (end + 1 >= n || !IsIdentChar(text_[end + 1])))
+      return Make(TokenKind::kLocalReference, end + 1);
+  }
   if (IsDigit(c) || c == '$' || c == '%') {
     size_t end = pos_ + 1;
     while (end < n && IsAlnum(text_[end])) ++end;
@@ -557,7 +562,9 @@ Token ExpressionLexer::PeekOperator() {
     case '/': length = d == '/' ? 2 : 1; break;
     case '<': length = d == '<' || d == '=' || d == '>' ? 2 : 1; break;
     case '>': length = d == '>' || d == '=' ? 2 : 1; break;
-    case '=': case '!': length = d == '=' ? 2 : 0; break;
+    case '=': length = d == '=' ? 2 : 0; break;
+    // GNU as's "or not" (a | ~b) beside "!=".
+    case '!': length = d == '=' ? 2 : gnu_ ? 1 : 0; break;
     case '&': length = d == '&' ? 2 : 1; break;
     case '|': length = d == '|' ? 2 : 1; break;
     case '@': case '*': case '%': case '+': case '-': case '^': length = 1; break;

@@ -37,8 +37,11 @@ inline constexpr std::array<uint8_t, 256> kCharClasses = [] {
     uint8_t k = 0;
     bool blank = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
     if (blank) k |= kBlankClass;
-    if (c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c)) k |= kIdentStartClass;
-    if (c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c)) k |= kIdentCharClass;
+    // A byte of a UTF-8 sequence is part of a name, as GNU as reads it:
+    // C99 allows `café`, which GCC writes in UTF-8.
+    const bool utf8 = i >= 0x80;
+    if (c == '.' || c == '?' || c == '_' || c == '@' || IsAlpha(c) || utf8) k |= kIdentStartClass;
+    if (c == '.' || c == '?' || c == '_' || c == '$' || IsAlnum(c) || utf8) k |= kIdentCharClass;
     if (!blank && c != ';' && c != '#' && c != '.' && c != '"' && c != '\'' && c != '(' &&
         c != '[' && c != '{' && c != '<')
       k |= kFieldPlainClass;
@@ -56,8 +59,8 @@ inline uint8_t ClassOf(char c) { return kCharClasses[static_cast<uint8_t>(c)]; }
 
 // A blank within a line: line ends are not blanks here.
 inline bool IsLineBlank(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kBlankClass) != 0; }
-// Identifiers begin with ".", "?", "_", "@" or a letter and go on with
-// ".", "?", "_", "$", letters and digits.
+// Identifiers begin with ".", "?", "_", "@", a letter or a byte of UTF-8
+// and go on with ".", "?", "_", "$", letters, digits and bytes of UTF-8.
 inline bool IsIdentStart(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kIdentStartClass) != 0; }
 inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detail::kIdentCharClass) != 0; }
 

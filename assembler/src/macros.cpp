@@ -397,6 +397,7 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
   m.recordDepth = 0;
   m.repeat = std::move(f);
   m.repeatBody.clear();
+  m.repeatLines.clear();
   m.recordIncludeDepth = as.includeStack.size();
 }
 
@@ -407,6 +408,7 @@ void FinishRepeat(Assembler& as) {
   if (m.frames.size() >= kMaxFrames) ReportFatal(as, "Maximum macro nesting depth exceeded");
   ExpansionFrame f = std::move(m.repeat);
   f.body = std::make_shared<const std::vector<std::string>>(std::move(m.repeatBody));
+  f.bodyLines = std::make_shared<const std::vector<int32_t>>(std::move(m.repeatLines));
   f.conditionalDepth = m.levels.size();
   m.frames.push_back(std::move(f));
 }
@@ -440,6 +442,9 @@ bool NextMacroLine(Assembler& as, std::string* line) {
       continue;
     }
     if (f.next < f.body->size()) {
+      // GNU mode names a repeated statement's own line, as GNU as does;
+      // native mode the line that ended the repeat.
+      if (as.GnuMode() && f.bodyLines != nullptr) as.lineNumber = (*f.bodyLines)[f.next];
       const std::string& raw = (*f.body)[f.next++];
       Substitute(as, nullptr, raw, line);
       return true;
@@ -506,6 +511,7 @@ bool RecordLine(Assembler& as, std::string_view line) {
     }
   }
   m.repeatBody.emplace_back(line);
+  m.repeatLines.push_back(as.lineNumber);
   return true;
 }
 

@@ -32,6 +32,7 @@ struct ExpansionFrame {
   bool isMacro = true;
   const MacroDef* macro = nullptr;
   std::shared_ptr<const std::vector<std::string>> body;  // repeats
+  std::shared_ptr<const std::vector<int32_t>> bodyLines;  // the line each was read from
   size_t next = 0;
   int unique = 0;
   std::vector<std::string> args;
@@ -66,6 +67,7 @@ struct MacroState {
   int recordDepth = 0;
   ExpansionFrame repeat;                 // the repeat being recorded
   std::vector<std::string> repeatBody;
+  std::vector<int32_t> repeatLines;      // the line of each, for GNU mode's messages
   size_t recordIncludeDepth = 0;
 };
 

@@ -135,7 +135,11 @@ void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instru
 
 void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
   if (!as.replaying) {
-    if (as.section == nullptr || (as.section->kind != kText && as.section->kind != kUserSection)) {
+    // GNU mode, as GNU as, takes an instruction in any section of contents.
+    const bool codeSection = as.section != nullptr &&
+                             (as.section->kind == kText || as.section->kind == kUserSection ||
+                              (as.GnuMode() && as.section->HasContents()));
+    if (!codeSection) {
       if (!as.misplacedInstructionReported) {
         MarkColumns(as, st.mnemonicColumn, static_cast<int>(st.mnemonic.size()));
         ReportError(as, "Instructions must occur within code section");

@@ -192,17 +192,17 @@ uint32_t ClassOf(uint8_t kind) {
 }  // namespace
 
 bool CompilerLocalName(std::string_view name) {
-  return name.starts_with(".L") || (name.size() == 1 && IsDigit(name[0]));
+  return name.starts_with(".L") || AllDigits(name);
 }
 
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
   if (name[0] != '@') ++as.scope;
   Symbol* s;
-  if (as.GnuMode() && name.size() == 1 && IsDigit(name[0])) {
+  if (as.GnuMode() && AllDigits(name)) {
     // Each definition of a numeric label is a symbol of its own, found
-    // through its digit's list rather than by name.
-    auto& list = as.numericLabels[static_cast<size_t>(name[0] - '0')];
+    // through its number's list rather than by name.
+    auto& list = as.numericLabels[std::string(name)];
     Symbol& sym = as.symbols.emplace_back();
     sym.name = sym.spelling = std::string(name);
     sym.kind = kLabel;
@@ -302,6 +302,13 @@ void EmitFill(Assembler& as, size_t count, uint8_t value) {
   // costs no memory.
   if (!s.HasContents()) {
     if (value != 0 && s.NoBits()) RefuseNonZeroInNoBits(as, s);
+    // Room is counted, never built, but a section's size is 32 bits: one
+    // past them would leave later symbols beyond its end.
+    if (uint64_t{as.location} + count > 0xFFFF'FFFFu) {
+      ReportError(as, "Section %s would pass 4 GB: %d bytes at offset 0x%x", {s.name, static_cast<int64_t>(count),
+                                                                          as.location});
+      return;
+    }
     as.location += static_cast<uint32_t>(count);
     s.size = std::max(s.size, as.location);
     return;

@@ -73,7 +73,12 @@ TEST_F(DirectiveTest, GnuModeTakesALargeAlignmentWithoutAWord) {
 
 // What GNU mode cannot hold is refused naming it: an eight-byte value past
 // 64 bits, an address in eight bytes, a section popped that was never
-// pushed, a register where a value is read.
+// pushed, a register where a value is read, a shift past 63, a .bss past
+// 4 GB; and what GNU as refuses, GNU mode refuses on the same line: a
+// 16-bit immediate out of the range GNU as reads it in, a rotation count
+// past the register, an equate given twice by .equiv, a statement of a
+// repeat, a label without its colon, and the symbol versions and weak
+// references it does not take.
 TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
   StandardPanels gcc;
   gcc.gnuMode = gcc.caseSensitive = gcc.space = true;
@@ -83,8 +88,21 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
   } cases[] = {
       {" .data\n .8byte 0x10000000000000000\n",
        "2: 8BYTE directive value 0x10000000000000000 does not fit in 64 bits"},
-      {" .data\n .8byte 0x7FFFFFFFFFFFFFFF+1\n",
-       "2: 8BYTE directive value 0x7FFFFFFFFFFFFFFF+1 does not fit in 64 bits"},
+      {" .data\n .8byte 1<<64\n", "2: Shift count out of range (64 is not between 0 and 63)"},
+      {" .lcomm a,0x7FFFFFFF\n .lcomm b,0x7FFFFFFF\n .lcomm c,0x7FFFFFFF\n",
+       "3: Section .bss would pass 4 GB: 2147483647 bytes at offset 0xfffffffe"},
+      {" .bss\n .zero -1\n", "2: Argument is out of range - Got -1, expected between 0 and 4294967295"},
+      {" li 3,0x8000\n", "1: Argument is out of range - Got 32768, expected between -32768 and 32767"},
+      {" addi 3,3,40000\n", "1: Argument is out of range - Got 40000, expected between -32768 and 32767"},
+      {" cmpwi 3,0x8000\n", "1: Argument is out of range - Got 32768, expected between -32768 and 32767"},
+      {" ori 3,3,-1\n", "1: Argument is out of range - Got -1, expected between 0 and 65535"},
+      {" slwi 3,4,32\n", "1: Argument is out of range - Got 32, expected between 0 and 31"},
+      {" bclr 4,20,4\n", "1: Argument is out of range - Got 4, expected between 0 and 3"},
+      {" .equiv e,3\n .equiv e,4\n", "2: Illegal redeclaration of e"},
+      {" .rept 2\n nop\n bogus 3\n .endr\n", "3: Undefined macro or opcode: bogus"},
+      {"n equ 5\n", "1: Undefined macro or opcode: n"},
+      {" .weakref a,b\n", "1: Undefined macro or opcode: .weakref"},
+      {" .symver f,f@V1\n", "1: Undefined macro or opcode: .symver"},
       {" .data\nd: .8byte d\n", "2: Illegal relocatable expression"},
       {" .data\n .popsection\n", "2: No pushed section to return to"},
       {" li 3,%r5\n", "1: Register name '%r5' is not valid in an expression"},
@@ -137,7 +155,7 @@ std::set<std::string> GroupMembers(const std::string& object, const std::string&
 TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
   const struct {
     const char* name;
-    const char* source;
+    std::string source;
     std::vector<std::string> sections;
     // Whether GNU as takes r3, f1, lr... as registers everywhere
     // (-mregnames); GCC's output is assembled without, where they are
@@ -153,9 +171,9 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .section .note.GNU-stack,\"\",@progbits\n"
        " .ident \"GCC: (Debian 12.2.0-13) 12.2.0\"\n .ident \"again\"\n",
        {".rodata.str1.4", ".text.f", ".bss.z", ".sdata", ".note.GNU-stack", ".comment"}},
-      {"constant arithmetic in 64 bits, where 0xFFFFFFFF is positive",
+      {"constant arithmetic in 64 bits, where 0xFFFFFFFF is positive and >> is logical",
        " .data\n .long 0xFFFFFFFF/2, 0x80000000>>4, (0xFFFFFFFF<0), 0xFFFFFFFF%7\n"
-       " .long -1/2, -8>>1, (-1<0), 7/-2, 0x80000000/0x10\n"
+       " .long -1/2, (-1<0), 7/-2, 0x80000000/0x10, (-0x100)>>40, (-16>>60)\n .8byte -8>>1, -1>>1\n"
        " .long (1<2),(2<=2),(3>1),(3>=3),(1==1),(1!=2),(1<>2),(2<1),(1&&2),(0||3),!0\n",
        {".data"}},
       {".align as a power of two, an empty fill and a most to skip",
@@ -217,6 +235,26 @@ TEST_F(DirectiveTest, GnuModeAssemblesWhatGccWritesAsGnuAsDoes) {
        " .section .init_array.00100,\"aw\"\n .align 2\n .long pf\n"
        " .section .fini_array.00100,\"aw\"\n .align 2\n .long ifn\n",
        {".text", ".data", ".rodata", ".init_array.00100", ".fini_array.00100"}, false},
+      // GNU as's language beyond what GCC writes at -O2: precedence, data
+      // at odd offsets, sections named alone, wide fills, undefined
+      // visibility, numeric labels of several digits, UTF-8 names, long
+      // texts, equates redefined, a moved origin, instructions in data,
+      // the branch hint, rotations by 0, and an equate named like a
+      // register.
+      {"GNU as's language beyond GCC's habits",
+       " .data\n .4byte 1 + 2 << 3, 1 & 3 + 4, 1 == 2 < 3, 1 ! 2, 1 || 1 && 0\n"
+       " .8byte -1 >> 1, 0xFFFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF + 1, 0xFFFFFFFF << 32\n"
+       " .byte 1\n .short 1\n .long 42\n .word 3\n .int 4\n .float 1.5\n .double 2.5\n .long d\n"
+       " .fill 2,8,0x01020304\n .fill 1,6,-1\n .hidden hid\n .protected pro\n"
+       " .equ e,1\n .equ e,2\n .equiv q,3\n .long e, q\nd: .org .+3\n .org d+5\n nop\n"
+       " .ascii \"" + std::string(1500, 'a') + "\"\n"
+       " .section .foo\n .long 1\n .section .text.f\n blr\n .section .init\n blr\n"
+       " .text\ncaf\xC3\xA9: nop\n10: nop\n b 10b\n b 11f\n11: bclr 4,20,0\n bcctr 12,2,0\n"
+       " srwi 3,3,0\n srwi. 3,4,0\n rotrwi 4,4,0\n extrwi 3,4,8,24\n inslwi 3,4,8,0\n"
+       " lis 3,0xFFFF\n subi 3,3,0x8000\n addi 3,3,0xFFFF8000\n cmplwi 3,0xFFFF\n"
+       " lwz 3,8(%sp)\n stw 4,4(%rtoc)\n .set f1,5\n lfd f1,0(3)\n lis 9,caf\xC3\xA9@ha\n"
+       " .pushsection .bar,1\n .long 7\n .popsection\n .long 8\n .lcomm big,0x80000000\n .comm cm,12\n .comm cm2,0x80000000\n",
+       {".data", ".text", ".foo", ".text.f", ".init", ".bar"}, false},
   };
   // As vxasm --gnu sets the panel: GNU mode from the first line, names
   // case-sensitive, blanks inside operands.

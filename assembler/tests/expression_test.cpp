@@ -47,6 +47,8 @@ TEST_F(ExpressionTest, OperatorsAndNumbers) {
       {"-2147483648/-1", "0x80000000"}, {"-2147483648%-1", "0x0"},
       // A value that passed 32 bits on the way counts in 64 bits.
       {"(0xFFFFFFFF+1)/2", "0x80000000"}, {"4294967296-1", "0xFFFFFFFF"},
+      // Native mode ranks the operators as C does (GNU mode as GNU as: 0x11, 5, -1).
+      {"1+2<<3", "0x18"}, {"1&3+4", "0x1"}, {"1==2<3", "0x1"},
   };
   for (const Case& c : cases) EXPECT_EQ(Value(c.expr), c.value) << c.expr;
 }

@@ -99,6 +99,12 @@ TEST_F(InstructionTest, OperandsAreCheckedAndEncoded) {
       {"rldicl r3,r4,41,37", "78834962 60000000"},
       {"fsqrt f1,f2", "Instruction not legal for current target processor(s)"},
       {"nop 1", "Too many arguments for simplified mnemonic nop"},
+      // Native mode keeps its own reading where GNU mode reads as GNU as:
+      // either sign for a 16-bit immediate, no branch hint, no rotation by 32.
+      {"li r3,0x8000", "38608000 60000000"},
+      {"cmpwi r3,0xFFFF", "2C03FFFF 60000000"},
+      {"bclr 4,20,0", "Too many arguments for bclr"},
+      {"srwi r3,r3,0", "Argument is out of range - Got 32, expected between 0 and 31"},
   };
   for (const Case& c : cases) {
     std::string body = std::string(" ") + c.line;

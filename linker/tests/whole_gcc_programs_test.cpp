@@ -124,12 +124,7 @@ struct KnownFault {
   const char* why;
 };
 using enum Route;
-const std::vector<KnownFault> kKnownFaults = {
-    // clang writes a packed structure's members as `.long`, which vxasm
-    // --gnu still pads to its size.
-    {"packed structures", "clang", {kVxasmVxld, kVxasmVxldCommandFile, kVxasmGnuLd},
-     "vxasm --gnu pads .long to 4 bytes"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 const KnownFault* FindKnownFault(const std::string& program, const std::string& variant,
                                  Route route) {
