@@ -209,8 +209,12 @@ void EnterGeneratedSymbols(Linker& lk) {
     if (old != nullptr && old->scope >= 0 && old->elfSymbol != nullptr) {
       if (BindsAcrossFiles(SymBind(*old->elfSymbol))) {
         old->elfSymbol->st_other |= kSymSuperseded;
+        // A definition kept a section at a time stays with its section:
+        // when the section is linked, the two are reported as duplicates,
+        // so the warning would promise what the link then refuses.
         Quad q = ObjectQuad(lk, old->scope);
-        ReportWarning(lk, kMsgSymbolAlsoGenerated, {d.name, q.a, q.b, q.c, q.d});
+        if (!DuplicateIfKeptWhole(lk, *old))
+          ReportWarning(lk, kMsgSymbolAlsoGenerated, {d.name, q.a, q.b, q.c, q.d});
       }
     }
     LinkSymbol* s = InsertSymbol(lk, d.name);
