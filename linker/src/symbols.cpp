@@ -519,6 +519,8 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
     return;
   }
   const char* file = ObjectFileName(lk, s.scope);
+  // A command file's symbol can not take the place of this one after all.
+  std::erase(lk.run.heldOverrides, &s);
   ReportMultiplyDefined(
       lk, s.name, file, FileOfRecord(lk, *winner),
       winner->scope >= 0
