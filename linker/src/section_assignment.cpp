@@ -390,7 +390,7 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
       case kCodeText:
         if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         if (sWritable) {
-          warnMixed();
+          if (s.typeCode != kCodeBss) warnMixed();  // zero-fill data fails below
           x.typeCode = kCodeMixed;
         }
         if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
