@@ -92,6 +92,12 @@ char* Concat(Linker& lk, const char* a, const char* b, const char* c = "") {
   return out;
 }
 
+// Warning 106: the object's definition gives way to the generated symbol.
+void WarnOfOverride(Linker& lk, const LinkSymbol& definition) {
+  Quad q = ObjectQuad(lk, definition.scope);
+  ReportWarning(lk, kMsgSymbolAlsoGenerated, {definition.name, q.a, q.b, q.c, q.d});
+}
+
 }  // namespace
 
 GeneratedSymbols::GeneratedSymbols() : builtins{}, first(nullptr), last(nullptr), nextId(0) {
@@ -202,6 +208,11 @@ void DefineLoadableSectionSymbols(Linker& lk) {
   }
 }
 
+void ReportHeldOverrides(Linker& lk) {
+  for (const LinkSymbol* old : lk.run.heldOverrides) WarnOfOverride(lk, *old);
+  lk.run.heldOverrides.clear();
+}
+
 void EnterGeneratedSymbols(Linker& lk) {
   GeneratedSymbols& g = lk.run.generated;
   auto enter = [&](GeneratedSymbolDef& d) {
@@ -209,8 +220,13 @@ void EnterGeneratedSymbols(Linker& lk) {
     if (old != nullptr && old->scope >= 0 && old->elfSymbol != nullptr) {
       if (BindsAcrossFiles(SymBind(*old->elfSymbol))) {
         old->elfSymbol->st_other |= kSymSuperseded;
-        Quad q = ObjectQuad(lk, old->scope);
-        ReportWarning(lk, kMsgSymbolAlsoGenerated, {d.name, q.a, q.b, q.c, q.d});
+        // A definition kept a section at a time stays with its section:
+        // when the section is linked, the two are reported as duplicates,
+        // so the warning waits until the link shows the section dropped.
+        if (DuplicateIfKeptWhole(lk, *old))
+          lk.run.heldOverrides.push_back(old);
+        else
+          WarnOfOverride(lk, *old);
       }
     }
     LinkSymbol* s = InsertSymbol(lk, d.name);

@@ -48,6 +48,10 @@ GeneratedSymbolDef* DefineStartOfSymbol(Linker& lk, OutputSection& section);
 void DefineLoadableSectionSymbols(Linker& lk);
 // Enters every definition (list records first, then the built-in rows).
 void EnterGeneratedSymbols(Linker& lk);
+// Warns of the object definitions whose place a generated symbol took once
+// dead-stripping has left them out; those it kept were reported as
+// duplicates (and taken off the list) instead.
+void ReportHeldOverrides(Linker& lk);
 const char* SectionNameForSymbols(Linker& lk, const char* name);
 
 // Expression nodes generated symbols are made of.

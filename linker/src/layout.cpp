@@ -422,6 +422,16 @@ Holds Neighbour(Holds h) {
   return h;
 }
 
+const char* HoldsText(Holds h) {
+  switch (h) {
+    case Holds::kCode: return "code";
+    case Holds::kReadOnly: return "read-only data";
+    case Holds::kData: return "data";
+    case Holds::kZeroFill: return "zero-filled data";
+  }
+  return "";
+}
+
 // The command file's own memory of a section (its own or its GROUP's).
 MemoryRegion* NamedRegionOf(const OutputSection& x) {
   MemoryRegion* r = x.region != nullptr ? x.region : x.parent != nullptr ? x.parent->region : nullptr;
@@ -462,13 +472,39 @@ void GiveMadeSectionsMemory(Linker& lk) {
     if (r == nullptr) {
       const InputSection* first = x->inputs != nullptr ? x->inputs->matched : nullptr;
       ReportCountedError(lk, kMsgNoInputForSection,
-                         {x->name, first != nullptr ? ObjectFileName(lk, first->objectIndex) : ""});
+                         {x->name, first != nullptr ? ObjectFileName(lk, first->objectIndex) : ""},
+                         std::string("No section of SECTIONS holding ") + HoldsText(HoldsOf(*x)) +
+                             " or " + HoldsText(Neighbour(HoldsOf(*x))) +
+                             " is in a memory of MEMORY for it to follow: add '" + x->name +
+                             " : {} > NAME' to SECTIONS, NAME a memory of MEMORY.");
       missing = true;
       continue;
     }
     x->region = r;
   }
   if (missing) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
+// A command file with MEMORY that leaves a section with bytes in no memory
+// of its own (neither the section nor its GROUP names one or is bound to an
+// address) has it placed in the default memory, after what is there, from
+// address 0: said, since such a file names where its sections go.
+void WarnOfDefaultMemory(Linker& lk) {
+  LcfRoot& root = CommandFileRoot(lk);
+  bool named = false;
+  for (MemoryRegion* r = root.memory; r != nullptr; r = r->next) named = named || r->name != nullptr;
+  if (!named) return;
+  for (OutputSection* x = root.sections; x != nullptr; x = x->next) {
+    if (x->kind != kOutLoadable || x->phdr.p_memsz == 0) continue;
+    bool bound = false;
+    const MemoryRegion* r = nullptr;
+    for (const OutputSection* y = x; y != nullptr && r == nullptr && !bound; y = y->parent) {
+      bound = y->addressExpr != nullptr;
+      r = y->region;
+    }
+    if (!bound && r != nullptr && r->name == nullptr)
+      ReportWarning(lk, kMsgDefaultMemory, {x->name, x->phdr.p_vaddr});
+  }
 }
 
 }  // namespace
@@ -776,6 +812,7 @@ void LayOutOutput(Linker& lk) {
     if (x.generate != nullptr) x.generate(lk, x);
     PlaceSectionEnd(lk, x);
   }
+  if (lk.run.eabi.commandFileInForce && !s.partialLink) WarnOfDefaultMemory(lk);
 }
 
 }  // namespace vx::linker

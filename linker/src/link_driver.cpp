@@ -145,6 +145,7 @@ void StripDeadCode(Linker& lk) {
   PrimeEntryLookups(lk);
   DeadStripPhase(lk);
   ReportHeldSectionWarnings(lk);
+  ReportHeldOverrides(lk);
   // The ".kvcats" pieces of what dead-stripping kept.
   CollectCatsPieces(lk);
   PollBreak(lk);

@@ -226,6 +226,10 @@ struct LinkRunState {
   // Warnings about sections of archive members, held until dead-stripping
   // has decided which of them the link keeps (section_assignment.h).
   std::vector<HeldSectionWarning> heldSectionWarnings;
+  // Definitions in objects that a command-file symbol of their name takes
+  // the place of only when their section is not linked (it stays whole with
+  // them): said once dead-stripping has decided (generated_symbols.h).
+  std::vector<LinkSymbol*> heldOverrides;
   // Texts of "Linker Strings" read during this link, by number (empty:
   // not read yet); a link that warns about every input reads the same few
   // texts thousands of times.

@@ -6,14 +6,16 @@
 // The texts are kept byte for byte as the linker has always shown them, odd
 // spellings included, because users and scripts match on them; "\r" is a
 // real carriage return that breaks a message into lines. Entry 49 is
-// reserved and never reported. Entries 143 to 149 are this linker's own
+// reserved and never reported. Entries 143 to 152 are this linker's own
 // additions, worded in the list's style: an input section whose alignment is
 // not a power of two, a section that overflows its memory or runs past the
 // end of the address space (its bytes counted as "1 byte", "2 bytes"), a
 // command file that moves '.' backwards, warnings past the limit that were
 // not shown, a constructor or destructor table that the command file gives
-// no section, and a symbol set from '.' inside an output section, where '.'
-// is read when the section is laid out whole (its end).
+// no section, a symbol set from '.' inside an output section, where '.'
+// is read when the section is laid out whole (its end), an output section
+// that takes both code and data, one a file with MEMORY leaves in the
+// default memory, and a fill value wider than the 16 bits written.
 #pragma once
 
 #include <cstdint>
@@ -273,7 +275,17 @@ namespace vx::linker {
     "section '%c' for its table.")                                                               \
   X(kMsgLcfDotInSection, 149,                                                                     \
     "Symbol '%c' is defined with '.' inside output section '%c' in command file at line '%n',\r" \
-    "where '.' is the end of the section.  Use '%c' for its start or '%c' for its end.")
+    "where '.' is the end of the section.  Use '%c' for its start or '%c' for its end.")      \
+  X(kMsgCodeTakesData, 150,                                                                       \
+    "Output section '%c' takes code and data: section '%c' of '%c'%c%c%c makes it writable and "  \
+    "executable.\rName the sections a file's entry takes ('FILE(.text)') or give the output "     \
+    "section its kind ('(TEXT)').")                                                               \
+  X(kMsgDefaultMemory, 151,                                                                       \
+    "Output section '%c' is in no memory of MEMORY: it is placed in the default memory, at %h.\r" \
+    "Add '> NAME' with a memory of MEMORY to it or to its GROUP.")                                \
+  X(kMsgLcfFillTooWide, 152,                                                                      \
+    "Fill value %h of output section '%c' in command file at line '%n' has more than 16 bits:\r"  \
+    "its low 16 bits, %h, are written, the low byte first.")
 
 // A message of the list, by name; its value is the entry number.
 enum LinkerMessage : int16_t {
@@ -283,7 +295,7 @@ enum LinkerMessage : int16_t {
 };
 
 inline constexpr int16_t kLinkerStringsList = 11001;
-inline constexpr int kLinkerStringCount = 149;
+inline constexpr int kLinkerStringCount = 152;
 
 // Entry n at index n - 1.
 inline constexpr std::string_view kLinkerStringTexts[kLinkerStringCount] = {

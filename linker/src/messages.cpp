@@ -427,8 +427,9 @@ void ShowStatus(Linker& lk, int n, MessageArgs args) {
 }
 
 void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
-                           const char* earlierFile) {
-  ReportTwoLines(lk, kMsgMultiplyDefined, {symbol, "", file}, kMsgPreviouslyDefined, {earlierFile});
+                           const char* earlierFile, const std::string& cause) {
+  ReportTwoLines(lk, kMsgMultiplyDefined, {symbol, "", file}, kMsgPreviouslyDefined, {earlierFile},
+                 cause);
 }
 
 std::string PositionIndependentCause(std::string_view what) {
@@ -437,6 +438,44 @@ std::string PositionIndependentCause(std::string_view what) {
          "-fno-pic.";
 }
 
+namespace {
+
+// The names a C++ compiler leaves for its C++ library to define, which a
+// program without one lacks, and what to do instead: each row a name (or,
+// ending in '*', the start of names) and the cause shown under its error.
+struct LibraryName {
+  std::string_view name;
+  const char* cause;
+};
+constexpr char kCxxSupport[] =
+    " which a program without a C++ library defines itself (examples/own/cxxsupport.cpp does).";
+constexpr LibraryName kCxxLibraryNames[] = {
+    {"_ZTVN10__cxxabiv1*",
+     "The type information of a class with virtual functions comes from the C++ library: "
+     "compile with -fno-rtti."},
+    {"__cxa_atexit", "A static object's destructor is registered with __cxa_atexit,"},
+    {"__dso_handle", "A static object's destructor is registered with __dso_handle,"},
+    {"_ZdlPv*", "A virtual destructor calls operator delete,"},
+    {"__cxa_pure_virtual", "A class with a pure virtual function names __cxa_pure_virtual,"},
+    {"__cxa_guard_*",
+     "A static object inside a function is guarded for threads by the C++ library: compile with "
+     "-fno-threadsafe-statics."},
+};
+
+std::string CxxLibraryCause(std::string_view symbol) {
+  for (const LibraryName& n : kCxxLibraryNames) {
+    const bool prefix = n.name.ends_with('*');
+    const std::string_view name = prefix ? n.name.substr(0, n.name.size() - 1) : n.name;
+    if (prefix ? !symbol.starts_with(name) : symbol != name) continue;
+    std::string cause = n.cause;
+    if (cause.ends_with(',')) cause += kCxxSupport;
+    return cause;
+  }
+  return {};
+}
+
+}  // namespace
+
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
                      const char* file) {
   // Only position-independent code names the table of addresses it reaches
@@ -444,7 +483,7 @@ void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName
   constexpr char kOffsetTable[] = "_GLOBAL_OFFSET_TABLE_";
   ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file},
                  std::strcmp(symbol, kOffsetTable) == 0 ? PositionIndependentCause(kOffsetTable)
-                                                        : std::string());
+                                                        : CxxLibraryCause(symbol));
 }
 
 void InternalError(Linker& lk, const char* module, int line) {

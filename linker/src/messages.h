@@ -66,7 +66,7 @@ void ReportWarning(Linker& lk, int n, MessageArgs args, const std::string& cause
 void ShowStatus(Linker& lk, int n, MessageArgs args = {});
 // Two-line counted errors: entries 17 and 20, entries 15 and 16.
 void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
-                           const char* earlierFile);
+                           const char* earlierFile, const std::string& cause = {});
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
                      const char* file);
 // Why `what` (a relocation or symbol name) has no place in a link: the one

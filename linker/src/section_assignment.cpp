@@ -374,6 +374,13 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
   bool sCompressed = Compressed(s);
   bool sWritable = (sf & kShfWrite) != 0;
   bool sExec = (sf & kShfExec) != 0;
+  // An entry that names a file alone takes every section of it: code and
+  // data meeting in one output section make it writable and executable,
+  // which is said once, when it happens.
+  auto warnMixed = [&] {
+    FileQuad f = QuadOf(lk, s.objectIndex);
+    ReportWarning(lk, kMsgCodeTakesData, {x.name, s.name, f.a, f.b, f.c, f.d});
+  };
   if (x.predefinedSemantics == 0) {
     if (IsSmallDataCode(s.typeCode) && s.typeCode != x.typeCode)
       Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
@@ -382,7 +389,10 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
         InternalError(lk, kModule, __LINE__);
       case kCodeText:
         if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
-        if (sWritable) x.typeCode = kCodeMixed;
+        if (sWritable) {
+          if (s.typeCode != kCodeBss) warnMixed();  // zero-fill data fails below
+          x.typeCode = kCodeMixed;
+        }
         if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
         break;
       case kCodeRodata:
@@ -399,7 +409,10 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
         break;
       case kCodeData:
         if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
-        if (sExec) x.typeCode = kCodeMixed;
+        if (sExec) {
+          warnMixed();
+          x.typeCode = kCodeMixed;
+        }
         if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
         break;
       case kCodeBss:

@@ -236,6 +236,11 @@ const char* LcfParser::ParseSuffixes(const char* p, OutputSection& x) {
     p = ParseNumber(p, &fault, &isNumber, &x.fillValue);
     if (fault == 87) return Fail(kMsgLcfNotExpected, numberText), p;
     if (fault != 0 || !isNumber) return Fail(kMsgLcfExpectedNumber), p;
+    // A gap is filled with 16 bits, the low byte first: a wider value (GNU
+    // ld's four-byte nop) would be cut short unseen.
+    if (x.fillValue > 0xFFFF)
+      ReportWarning(lk_, kMsgLcfFillTooWide,
+                    {x.fillValue, x.name != nullptr ? x.name : "GROUP", line, x.fillValue & 0xFFFF});
   }
   p = SkipBlanks(p);
   if (error != 0) return p;

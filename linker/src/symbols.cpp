@@ -494,14 +494,18 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
   FileSymbolInSection(o.sections[sym.st_shndx], *s);
 }
 
-void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
-  if (s.scope < 0 || s.scope >= lk.run.objectCount || s.elfSymbol == nullptr) return;
+bool DuplicateIfKeptWhole(const Linker& lk, const LinkSymbol& s) {
+  if (s.scope < 0 || s.scope >= lk.run.objectCount || s.elfSymbol == nullptr) return false;
   const ObjectFileEntry& o = lk.run.objects[s.scope];
-  if (o.hasCompilerData != 0) return;
-  if (o.inputFile != nullptr && (o.inputFile->directiveFlags & kInputExcluded) != 0) return;
+  if (o.hasCompilerData != 0) return false;
+  if (o.inputFile != nullptr && (o.inputFile->directiveFlags & kInputExcluded) != 0) return false;
   // A weak or GNU unique definition that gave way is no duplicate, kept
   // whole or not: the definition kept stands for it.
-  if (GivesWay(SymBind(*s.elfSymbol))) return;
+  return !GivesWay(SymBind(*s.elfSymbol));
+}
+
+void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
+  if (!DuplicateIfKeptWhole(lk, s)) return;
   LinkSymbol* winner = LookupSymbol(lk, s.name, s.scope);
   if (winner == nullptr) return;
   if (winner->scope == s.scope) InternalError(lk, "ELF_Symbols", __LINE__);
@@ -514,7 +518,16 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
     ++lk.run.symbols.changes;
     return;
   }
-  ReportMultiplyDefined(lk, s.name, ObjectFileName(lk, s.scope), FileOfRecord(lk, *winner));
+  const char* file = ObjectFileName(lk, s.scope);
+  // A command file's symbol can not take the place of this one after all.
+  std::erase(lk.run.heldOverrides, &s);
+  ReportMultiplyDefined(
+      lk, s.name, file, FileOfRecord(lk, *winner),
+      winner->scope >= 0
+          ? std::string()
+          : std::string("The command file's definition can not replace the one of ") + file +
+                ": a file without the tool chain's compiler data is kept a section at a time, "
+                "the definition with its section. Define the symbol in one place only.");
 }
 
 void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix) {

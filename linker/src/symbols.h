@@ -50,6 +50,10 @@ void FileSymbolInSection(InputSection& section, LinkSymbol& symbol);
 // member's winning copy gives way when nothing reached it yet, otherwise the
 // duplicate is reported (17 and 20).
 void ResolveSupersededInBlock(Linker& lk, LinkSymbol& symbol);
+// Whether a superseded definition is a duplicate once its block is kept
+// whole: a strong one of an object without compiler data that no
+// EXCLUDEFILES names.
+bool DuplicateIfKeptWhole(const Linker& lk, const LinkSymbol& symbol);
 // Lists in the map every superseded record of `symbol`'s name, each line
 // opened by `prefix` (the walk's indentation and level).
 void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix);

@@ -502,9 +502,11 @@ TEST_F(CommandFileLinks, SectionsTheLinkerMakesGoIntoAMemoryOfTheirKind) {
     if (c.origin == 0) {
       EXPECT_NE(LinkAll(), 0);
       const std::string all = ::testing::PrintToString(Lines());
-      EXPECT_NE(all.find("No linker command file input for section '" + name + "' in file 'main.o'.\""),
+      // The error says what to add.
+      EXPECT_NE(all.find("No linker command file input for section '" + name + "' in file 'main.o'."),
                 std::string::npos)
           << all;
+      EXPECT_NE(all.find("add '" + name + " : {} > NAME' to SECTIONS"), std::string::npos) << all;
       continue;
     }
     ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
@@ -773,6 +775,130 @@ TEST_F(CommandFileLinks, VxldKnowsTheCommandFileByItsEndingInAnyCase) {
     } else {
       EXPECT_EQ(r.exitCode, 1);
       EXPECT_NE(r.err.find("'d.lcf.o' is not a valid library file."), std::string::npos) << r.err;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx::linker
+
+namespace vx::linker {
+namespace {
+
+// Every statement example of docs/command-files.md (a `text` block that is
+// no grammar form), made a whole command file where it is a part: MEMORY
+// with the memory `ram` added to one without it, SECTIONS to one without
+// them. Each links the objects it names without a word.
+// GNU as gives every object a `.bss`, empty or not; an empty one that no
+// line names would earn a warning of its own.
+std::string WithoutEmptyBss(const vx::testing::ScratchFolder& scratch, const std::string& object) {
+  RunTool(scratch, {testing::kGnuObjcopy, "-R", ".bss", object});
+  return object;
+}
+
+TEST_F(CommandFileLinks, EveryStatementExampleOfThePageLinks) {
+  auto bare = [&](const std::string& name, const std::string& source) {
+    return WithoutEmptyBss(scratch_, Asm(name, source));
+  };
+  AddStub(bare("main", " .text\n .globl __start\n__start: bl __init_user\n blr\n"
+                      " .globl __init_user\n__init_user: blr\n .globl debug_hook\ndebug_hook: blr\n"
+                      " .data\n .globl vector_table\nvector_table: .long __start\n"));
+  AddStub(bare("crt0", " .text\n .globl crt0_start\ncrt0_start: blr\n"));
+  AddStub(Archive("libsys.a", {bare("isr", " .text\n .globl isr\nisr: blr\n")}));
+  const std::string page = vx::testing::ReadText(VX_SOURCE_DIR "/docs/command-files.md");
+  std::istringstream lines(page);
+  size_t examples = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line != "```text") continue;
+    std::string block;
+    for (std::string l; std::getline(lines, l) && l != "```";) block += l + "\n";
+    // A grammar form, not a statement: its words in capitals stand for text.
+    if (std::regex_search(block, std::regex(R"(\.\.\.|\bNAME\b|\bNUMBER\b|\bEXPRESSION\b)"))) continue;
+    ++examples;
+    std::string lcf = block;
+    if (lcf.find("MEMORY") == std::string::npos)
+      lcf = "MEMORY { ram : origin = 0x80000000, length = 0x01800000 }\n" + lcf;
+    if (lcf.find("SECTIONS") == std::string::npos)
+      lcf += "SECTIONS { GROUP : { .text : {} .data : {} .bss : {} } > ram }\n";
+    SCOPED_TRACE(lcf);
+    host_.project().files.resize(3);
+    AddCommandFile(lcf);
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    EXPECT_EQ(Lines(), std::vector<std::string>{});
+  }
+  EXPECT_GE(examples, 4u);
+}
+
+// The claims of the page where a link could do what a user does not
+// expect: each holds, or the link says what it does and what to write.
+TEST_F(CommandFileLinks, WhatThePageSaysOfUnnamedInputsOverridesFileEntriesMemoryAndFill) {
+  const struct {
+    const char* what;
+    const char* data;   // the object's data, after its code
+    const char* lcf;
+    bool links;
+    std::vector<std::string> messages;  // the start of each, in order
+    const char* row = "";               // readelf's "name address size" of a section, or ""
+    const char* dataWords = "";         // objdump's line of .data, or ""
+  } cases[] = {
+      {"an unnamed input with no memory of its kind: the error says what to add",
+       " .bss\n .space 8\n", "MEMORY { ram : origin = 0x80000000 }\nSECTIONS { .text : {} > ram }\n",
+       false,
+       {"No linker command file input for section '.data' in file 'a.o'.\rOutput section '.data' will "
+        "be created.",
+        "No linker command file input for section '.bss' in file 'a.o'.\rOutput section '.bss' will be "
+        "created.",
+        "No linker command file input for section '.bss' in file 'a.o'. | No section of SECTIONS holding "
+        "zero-filled data or data is in a memory of MEMORY for it to follow: add '.bss : {} > NAME' to "
+        "SECTIONS, NAME a memory of MEMORY."}},
+      {"a command-file symbol beside an object's strong one in a section it links: one error saying why",
+       " .data\n .globl dat\ndat: .long 1\n",
+       "SECTIONS { .text BIND(0x1000) : {} .data : {} }\ndat = 0x2000;\n", false,
+       {"multiply-defined: 'dat' in a.o | Previously defined in linker generated symbol\r  The command "
+        "file's definition can not replace the one of a.o"}},
+      {"a command-file symbol beside an object's weak one: the command file's is used",
+       " .data\n .weak dat\ndat: .long 1\n .long dat\n",
+       "SECTIONS { .text BIND(0x1000) : {} .data : {} }\ndat = 0x2000;\n", true,
+       {"Symbol 'dat' defined in 'a.o' is also defined as a linker generated symbol.\rThe linker "
+        "generated symbol will be used."},
+       "", "100c 00000001 00002000"},
+      {"a file entry in a code section takes the file's data, and says so",
+       " .data\n .long 1\n", "SECTIONS { .text BIND(0x1000) : { a.o } }\n", true,
+       {"Output section '.text' takes code and data: section '.data' of 'a.o' makes it writable and "
+        "executable.\rName the sections a file's entry takes ('FILE(.text)') or give the output "
+        "section its kind ('(TEXT)')."},
+       ".text 00001000 000010"},
+      {"a file entry in a section of a kind takes only that kind", " .data\n .long 1\n",
+       "SECTIONS { .text (TEXT) BIND(0x1000) : { a.o } .data : {} }\n", true, {}, ".text 00001000 00000c"},
+      {"a section left in the default memory of a file with MEMORY",
+       " .data\n .long 1\n", "MEMORY { ram : origin = 0x80000000 }\nSECTIONS { .text : {} > ram .data : {} }\n",
+       true,
+       {"Output section '.data' is in no memory of MEMORY: it is placed in the default memory, at "
+        "0x00000000.\rAdd '> NAME' with a memory of MEMORY to it or to its GROUP."},
+       ".data 00000000 000004"},
+      {"a fill wider than 16 bits: its low 16 bits, the low byte first", " .data\n .long 1\n",
+       "SECTIONS { .text BIND(0x1000) : {}\n .data : { *(.data) . = . + 4; } = 0x60001234 }\n", true,
+       {"Fill value 0x60001234 of output section '.data' in command file at line '2' has more than 16 "
+        "bits:\rits low 16 bits, 0x00001234, are written, the low byte first."},
+       "", "100c 00000001 34123412"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.clear();
+    std::string object = Asm("a", std::string(" .text\n .globl __start\n__start: lis 3,x@ha\n blr\nx: .long 0\n") + c.data);
+    AddStub(std::string(c.data).find(".bss") == std::string::npos ? WithoutEmptyBss(scratch_, object) : object);
+    AddCommandFile(c.lcf);
+    EXPECT_EQ(LinkAll() == 0, c.links) << ::testing::PrintToString(Lines());
+    std::vector<std::string> lines = Lines();
+    EXPECT_EQ(lines.size(), c.messages.size()) << ::testing::PrintToString(lines);
+    for (size_t i = 0; i < std::min(lines.size(), c.messages.size()); ++i) EXPECT_EQ(lines[i].substr(0, c.messages[i].size()), c.messages[i]);
+    if (*c.row != '\0') {
+      std::vector<std::string> rows = SectionRows();
+      EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << ::testing::PrintToString(rows);
+    }
+    if (*c.dataWords != '\0') {
+      std::string data = Tool({kGnuObjdump, "-s", "-j", ".data"});
+      EXPECT_NE(data.find(c.dataWords), std::string::npos) << data;
     }
   }
 }

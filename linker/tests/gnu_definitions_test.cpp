@@ -3,6 +3,7 @@
 // commons reached through the small-data base, GNU unique definitions,
 // empty sections after a gap. Each program runs under qemu-ppc as GNU ld's
 // link of the same objects does, and GNU readelf reads what vxld wrote.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -258,6 +259,35 @@ TEST_F(GnuDefinitions, LargeZeroFillCostsNoBytesAndPicNamesTheCure) {
   EXPECT_NE(lines.front().find("undefined: '_GLOBAL_OFFSET_TABLE_'"), std::string::npos)
       << lines.front();
   EXPECT_NE(lines.front().find("compile with -fno-pic"), std::string::npos) << lines.front();
+}
+
+// The names g++ and clang++ leave for the C++ library to define: each is
+// undefined in a program without one, and the message says what to do.
+TEST_F(GnuDefinitions, TheCxxLibrarysNamesAreUndefinedWithWhatToDo) {
+  const struct {
+    const char* symbol;
+    const char* cure;
+  } rows[] = {
+      {"_ZTVN10__cxxabiv117__class_type_infoE", "compile with -fno-rtti"},
+      {"_ZTVN10__cxxabiv120__si_class_type_infoE", "compile with -fno-rtti"},
+      {"__cxa_atexit", "examples/own/cxxsupport.cpp"},
+      {"__dso_handle", "examples/own/cxxsupport.cpp"},
+      {"_ZdlPvj", "examples/own/cxxsupport.cpp"},
+      {"__cxa_pure_virtual", "examples/own/cxxsupport.cpp"},
+      {"__cxa_guard_acquire", "compile with -fno-threadsafe-statics"},
+  };
+  std::string source = " .text\n .globl __start\n__start:\n";
+  for (const auto& r : rows) source += std::string(" bl ") + r.symbol + "\n";
+  AddStub(Asm("cxx", source + " blr\n"));
+  EXPECT_NE(LinkAll(), 0);
+  const std::vector<std::string> lines = Lines();
+  for (const auto& r : rows) {
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.starts_with(std::string("undefined: '") + r.symbol + "'");
+    });
+    ASSERT_NE(line, lines.end()) << r.symbol << ::testing::PrintToString(lines);
+    EXPECT_NE(line->find(r.cure), std::string::npos) << *line;
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::string ListEntry(int n) { return std::string(LinkerStrings()[static_cast<si
 // The list
 
 TEST(LinkerStrings, TheListHoldsTheLinkersTextsByNumber) {
-  ASSERT_EQ(LinkerStrings().size(), 149u);
+  ASSERT_EQ(LinkerStrings().size(), 152u);
   struct Case {
     int n;
     const char* text;

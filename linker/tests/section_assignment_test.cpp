@@ -177,7 +177,11 @@ TEST(Assignment, MergingChecks) {
        {"Can not mix dissimiliar sections in linker command file \rif one has predefined semantics "
         "('.data' and '.sdata')."},
        true},
-      {"data into code makes it mixed", ".text", 2, ".d", 1, 3, 10, {}, false},
+      {"data into code makes it mixed", ".text", 2, ".d", 1, 3, 10,
+       {"Output section '.text' takes code and data: section '.d' of 'main.o' makes it writable and "
+        "executable.\rName the sections a file's entry takes ('FILE(.text)') or give the output "
+        "section its kind ('(TEXT)')."},
+       false},
       {"alignment 1 becomes 4", ".data", 10, ".d", 1, 3, 10,
        {"Section '.d' in 'main.o' has an invalid alignment (1).\rAn alignment of 4 will be used."},
        false},

@@ -34,16 +34,23 @@
 // ended (servers it started in the background go with it) or when its time
 // limit has passed.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -281,6 +288,23 @@ const std::set<std::string>& FirstCommandBuilds() {
   return built;
 }
 
+// A TCP port on 127.0.0.1 that nobody held a moment ago: the one the system
+// gives a socket bound to port 0.
+uint16_t FreePort() {
+  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  uint16_t port = 0;
+  if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  if (probe >= 0) ::close(probe);
+  EXPECT_NE(port, 0) << "no free port";
+  return port;
+}
+
 // A checkout after the first command, in a folder of a scratch folder:
 // `build` with what the first command builds (less the programs in
 // `leaveOut`), copies of the checkout's `examples` and `.gitignore`, all of
@@ -308,6 +332,28 @@ class Checkout {
       vx::testing::ProgramResult r = vx::testing::RunProgram(command, scratch_.path());
       if (r.exitCode != 0) ADD_FAILURE() << "git " << git[0] << " failed:\n" << r.out << r.err;
     }
+  }
+
+  // Gives the checkout a server of its own on a port nobody holds, so that
+  // its examples pass beside a server another user (or another copy of
+  // these tests) runs on the default port 6600, while they show the
+  // defaults a user has: `Tesk` is copied in (it reads its settings file
+  // "SrvrPrefs.txt" beside the program it runs as, not beside a link to
+  // it), that file names the port, and `vxcomm` becomes a script that
+  // passes `--port` to the built one.
+  void OwnServer() {
+    namespace fs = std::filesystem;
+    const fs::path bin = folder_ / "build" / "bin";
+    if (!fs::is_symlink(bin / "Tesk")) return;
+    fs::remove(bin / "Tesk");
+    fs::copy_file(fs::path(VX_BUILD_DIR) / "bin" / "Tesk", bin / "Tesk");
+    const std::string port = std::to_string(FreePort());
+    std::ofstream(bin / "SrvrPrefs.txt") << "[Server_Settings]\nport=" << port << "\n";
+    if (!fs::is_symlink(bin / "vxcomm")) return;  // left out
+    fs::remove(bin / "vxcomm");
+    std::ofstream(bin / "vxcomm") << "#!/bin/sh\nexec '" << VX_BUILD_DIR << "/bin/vxcomm' --port " << port
+                                  << " \"$@\"\n";
+    fs::permissions(bin / "vxcomm", fs::perms::owner_all, fs::perm_options::add);
   }
 
   const std::filesystem::path& folder() const { return folder_; }
@@ -340,6 +386,9 @@ bool UsesResponseFiles(const std::string& script) {
     if (script.find(driver) != std::string::npos) return true;
   return false;
 }
+
+// Whether an example starts the communication server.
+bool StartsTheServer(const std::string& script) { return script.find("build/bin/Tesk") != std::string::npos; }
 
 // The examples of the README, then those of the pages under docs/.
 std::vector<Example> ReadmeExamples() { return ReadExamples(vx::testing::ReadText(VX_README_PATH)); }
@@ -421,6 +470,7 @@ TEST(ReadmeExamples, EveryShellExampleRunsInAFreshShell) {
   for (const Example& e : examples) {
     SCOPED_TRACE(e.where + ":\n" + e.script);
     Checkout checkout(!UsesResponseFiles(e.script));
+    if (StartsTheServer(e.script)) checkout.OwnServer();
     ExampleRun run = RunScript(checkout.folder(), checkout.aside(), e.script, 120);
     EXPECT_FALSE(run.timedOut) << "still running after 120 s; output:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
@@ -467,6 +517,7 @@ TEST(ReadmePastedInOneShell, EveryExampleInOrderTwiceLeavesTheShellAndTheCheckou
       if (i + 1 == examples.size() || !examples[i + 1].continued) script += "__vx_check '" + e.where + "'\n";
     }
   Checkout checkout(false);
+  checkout.OwnServer();
   ExampleRun run = RunScript(checkout.folder(), checkout.aside(), script, 600);
   EXPECT_FALSE(run.timedOut) << "still running after 600 s; output:\n" << run.output;
   EXPECT_EQ(run.status, 0) << run.output;
@@ -493,12 +544,13 @@ TEST(ReadmePastedInOneShell, EveryExampleInOrderTwiceLeavesTheShellAndTheCheckou
 TEST(ReadmeWalkThroughs, AFailingStepEndsNonZeroAndLeavesNoProcessBehind) {
   std::vector<Example> walkThroughs;
   for (const Example& e : ReadmeExamples())
-    if (e.script.find("build/bin/Tesk") != std::string::npos) walkThroughs.push_back(e);
+    if (StartsTheServer(e.script)) walkThroughs.push_back(e);
   ASSERT_FALSE(walkThroughs.empty()) << "no example starts the server";
   for (const Example& e : walkThroughs)
     for (const char* option : {"", "-e"}) {
       SCOPED_TRACE(e.where + " under bash " + option);
       Checkout checkout(true, {"bin/vxcomm"});
+      checkout.OwnServer();
       ExampleRun run = RunScript(checkout.folder(), checkout.aside(), e.script, 120, option);
       EXPECT_FALSE(run.timedOut) << run.output;
       EXPECT_NE(run.status, 0) << run.output;
@@ -569,6 +621,135 @@ TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
        Count(r.output.substr(r.output.find("== the Build pane now")), "Build Started"), 1},
   };
   for (const Check& c : checks) EXPECT_EQ(c.found, c.expected) << c.what << "\n" << r.output << compiler << linker;
+}
+
+// The programs a shell text calls: the first word of each command (after
+// `;`, `&&`, `|`, `(`, `$(`, `then`, `do`...), less what the text itself
+// defines (functions, variables), paths, quoted text and here-documents.
+std::set<std::string> CommandWords(const std::string& script) {
+  std::set<std::string> words, functions;
+  static const std::regex quoted(R"('[^'\n]*'|"[^"$\n]*")");
+  static const std::regex separator(R"((^|[;&|(){}!`]|\$\(|\b(then|do|else|elif|if|while|until|time)\b)\s*)");
+  static const std::regex function(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*\(\)\s*\{)");
+  static const std::regex word(R"(^[A-Za-z][A-Za-z0-9_.+-]*(\s|$))");
+  std::istringstream lines(script);
+  std::string hereEnd;
+  for (std::string line; std::getline(lines, line);) {
+    if (!hereEnd.empty()) {
+      if (Trimmed(line) == hereEnd) hereEnd.clear();
+      continue;
+    }
+    std::smatch m;
+    if (std::regex_search(line, m, std::regex(R"(<<-?\s*'?"?([A-Za-z_]+))"))) hereEnd = m[1].str();
+    if (std::regex_search(line, m, function)) functions.insert(m[1].str());
+    std::string text = std::regex_replace(line, quoted, "Q");
+    if (size_t hash = text.find(" #"); hash != std::string::npos) text.resize(hash);
+    if (text.starts_with("#")) continue;
+    for (std::sregex_token_iterator it(text.begin(), text.end(), separator, -1), end; it != end; ++it) {
+      std::string segment = Trimmed(it->str());
+      if (std::smatch w; std::regex_search(segment, w, word)) words.insert(Trimmed(w[0].str()));
+    }
+  }
+  for (const std::string& f : functions) words.erase(f);
+  return words;
+}
+
+// Every program the suite's tests and benchmarks call by their path (a
+// quoted path under /usr/bin in their sources), and that the shell examples of the
+// README and docs/ and the two commands of the README call by name, comes
+// from a package tools/install-deps installs, or from one every Debian
+// system has (priority required or important). Each program is traced to
+// its package by dpkg, so a package missing from the list is seen on a
+// machine that has it.
+TEST(InstallDeps, EveryProgramTheTestsAndExamplesCallComesFromAPackageItInstalls) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> callers;  // program path -> where it is called
+  auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_.+-", c); };
+  for (auto it = fs::recursive_directory_iterator(VX_SOURCE_DIR); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path& path = it->path();
+    const std::string name = path.filename().string();
+    if (it->is_directory() && (name.starts_with("build") || name.starts_with("."))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string ext = path.extension().string();
+    if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string text = vx::testing::ReadText(path);
+    constexpr std::string_view kQuoted = "\"/usr/bin/";
+    for (size_t at = text.find(kQuoted); at != std::string::npos; at = text.find(kQuoted, at + 1)) {
+      size_t end = at + kQuoted.size();
+      while (end < text.size() && isNameChar(text[end])) ++end;
+      if (end < text.size() && text[end] == '"' && end > at + kQuoted.size())
+        callers.emplace(text.substr(at + 1, end - at - 1), fs::relative(path, VX_SOURCE_DIR).string());
+    }
+  }
+  std::vector<std::pair<std::string, std::string>> scripts;  // where, text
+  for (const Example& e : AllExamples()) scripts.emplace_back(e.where, e.own);
+  for (const char* command : {"tools/run-example", "tools/run-tests", "tools/install-deps"})
+    scripts.emplace_back(command, vx::testing::ReadText(fs::path(VX_SOURCE_DIR) / command));
+  const std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+  std::set<std::string> called;  // by the shell texts
+  for (const auto& [where, text] : scripts)
+    for (const std::string& w : CommandWords(text)) {
+      called.insert(w);
+      std::istringstream dirs(searchPath);
+      for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir) / w;
+        // Only the system's programs: the build's own are made, not installed.
+        if (!dir.starts_with("/usr/") && !dir.starts_with("/bin") && !dir.starts_with("/sbin")) continue;
+        if (::access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate)) {
+          callers.emplace(candidate.string(), where);
+          break;
+        }
+      }
+    }
+  ASSERT_TRUE(called.contains("powerpc-linux-gnu-g++") && called.contains("qemu-ppc"))
+      << "the README's C++ examples call both";
+
+  // The packages tools/install-deps installs: its `packages=(...)` line.
+  std::set<std::string> listed;
+  std::smatch m;
+  const std::string installer = vx::testing::ReadText(VX_SOURCE_DIR "/tools/install-deps");
+  ASSERT_TRUE(std::regex_search(installer, m, std::regex(R"(packages=\(([^)]*)\))"))) << installer;
+  std::istringstream names(m[1].str());
+  for (std::string n; names >> n;) listed.insert(n);
+
+  // Each program's package, by one question to dpkg for all of them: a
+  // program is asked for by its path, the file an alternative's link leads
+  // to, and /bin/NAME, as dpkg may list it.
+  vx::testing::ScratchFolder scratch;
+  std::map<std::string, std::vector<std::string>> forms;  // program -> its paths
+  std::vector<std::string> ask = {"/usr/bin/dpkg", "-S"};
+  for (const auto& [program, where] : callers) {
+    std::vector<std::string>& f = forms[program];
+    f = {program, fs::weakly_canonical(program).string()};
+    for (const std::string& p : std::vector<std::string>(f))
+      if (p.starts_with("/usr/bin/")) f.push_back(p.substr(4));
+    ask.insert(ask.end(), f.begin(), f.end());
+  }
+  std::map<std::string, std::string> owner;  // path -> package
+  std::istringstream answers(vx::testing::RunProgram(ask, scratch.path()).out);
+  for (std::string line; std::getline(answers, line);) {
+    size_t colon = line.find(": ");
+    if (colon != std::string::npos) owner[line.substr(colon + 2)] = line.substr(0, line.find_first_of(":,"));
+  }
+  std::set<std::string> everywhere;  // the packages of priority required or important
+  std::istringstream priorities(
+      vx::testing::RunProgram({"/usr/bin/dpkg-query", "-W", "-f=${Package} ${Priority}\n"}, scratch.path()).out);
+  for (std::string package, priority; priorities >> package >> priority;)
+    if (priority == "required" || priority == "important") everywhere.insert(package);
+  for (const auto& [program, where] : callers) {
+    std::string package;
+    for (const std::string& p : forms[program])
+      if (package.empty() && owner.contains(p)) package = owner[p];
+    if (package.empty()) {
+      ADD_FAILURE() << program << " (called in " << where << ") belongs to no installed package";
+      continue;
+    }
+    if (!listed.contains(package) && !everywhere.contains(package))
+      ADD_FAILURE() << program << " (called in " << where << ") comes from the package " << package
+                    << ", which tools/install-deps does not install";
+  }
 }
 
 }  // namespace
