@@ -259,7 +259,7 @@ void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m,
   uint32_t xf = x.shdr.sh_flags;
   if (xf != 0 && x.bss != b) return;
   bool same = Same(x.name, n);
-  if (HasFixedMeaning(x) && !same) return;
+  if ((HasFixedMeaning(x) || IsStartupTableInput(n)) && !same) return;
   bool differ = xf != g;
   bool prefer = Fits(g, xf) && PreferForReadOnly(xf, st.best, g);
   int t = same && !differ             ? 5
