@@ -104,13 +104,29 @@ void TakeHolder(Linker& lk, OutputSection*& holder, OutputSection& x, int line) 
   holder = &x;
 }
 
+// Puts a section ahead of the first zero-fill one of a link without a
+// command file, whose zero-fill sections come last.
+void InsertBeforeZeroFill(Linker& lk, OutputSection& section) {
+  OutputSection** at = &CommandFileRoot(lk).sections;
+  while (*at != nullptr && (*at)->typeCode != kCodeSbss && (*at)->typeCode != kCodeBss)
+    at = &(*at)->next;
+  section.next = *at;
+  *at = &section;
+}
+
 OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex) {
+  EabiState& e = lk.run.eabi;
   OutputSection* x = NewOutputSection(lk, s.name, s.typeCode, kOutLoadable);
-  AppendOutputSection(lk, *x);
+  // A loader maps the zero fill after the file's bytes of its segment: a
+  // section with contents made for an input goes before it (a start-up
+  // table that no default section takes), not after it.
+  if (!e.commandFileInForce && s.header->sh_type != kShtNobits)
+    InsertBeforeZeroFill(lk, *x);
+  else
+    AppendOutputSection(lk, *x);
   SetSectionAttributes(lk, *x);
   x->inputs = NewDefaultInputGroup(lk, *x);
   s.inputEntry = x->inputs;
-  EabiState& e = lk.run.eabi;
   if (StartsWith(s.name, ".abs.")) {
     unsigned int origin = 0;
     if (std::sscanf(s.name + 5, "%x", &origin) != 1) origin = 0;

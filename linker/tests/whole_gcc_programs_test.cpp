@@ -90,6 +90,8 @@ const char* RouteName(Route r) {
   }
   return "";
 }
+bool ExtendedRoute(Route r) { return r == Route::kExtendedVxld || r == Route::kExtendedVxdump; }
+constexpr char kExtendedVariant[] = "O2";
 bool ByVxasm(Route r) {
   return r == Route::kVxasmVxld || r == Route::kVxasmVxldCommandFile || r == Route::kVxasmGnuLd ||
          r == Route::kVxasmObjects;
@@ -441,15 +443,16 @@ class Runner {
     std::ofstream(commandFile) << CommandFile();
     // GNU as's objects with extended section indexes; GNU ld's program from
     // them must run as the reference.
+    const bool tryExtended = c.variant == kExtendedVariant;
     std::filesystem::create_directories(f / "extended");
     std::vector<std::string> extended;
-    for (size_t i = 0; i < gnuObjects.size(); ++i) {
+    for (size_t i = 0; tryExtended && i < gnuObjects.size(); ++i) {
       extended.push_back((f / "extended" / (c.program->files[i] + ".o")).string());
       std::ofstream(extended.back(), std::ios::binary)
           << WithExtendedIndexes(vx::testing::ReadText(gnuObjects[i]));
     }
     std::string extendedBroken;
-    {
+    if (tryExtended) {
       const std::string program = (f / "extended.elf").string();
       std::vector<std::string> args{kGnuLd, "-o", program};
       for (const std::string& o : withEnds(extended)) args.push_back(o);
@@ -460,6 +463,9 @@ class Runner {
     }
 
     for (Route route : kRoutes) {
+      // The rewritten objects are tried in one variant: what they test is
+      // the reading of the indexes, the same in all.
+      if (ExtendedRoute(route) && c.variant != kExtendedVariant) continue;
       Outcome& o = c.outcomes[route];
       const bool vxasm = ByVxasm(route);
       if (vxasm && !vxasmRefusal.empty()) {
