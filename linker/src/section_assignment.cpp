@@ -114,9 +114,13 @@ void InsertBeforeZeroFill(Linker& lk, OutputSection& section) {
   *at = &section;
 }
 
-OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex) {
+// The output section `name` (by default the input's own) made for input
+// `s`, which no section takes.
+OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex,
+                                const char* name = nullptr) {
   EabiState& e = lk.run.eabi;
-  OutputSection* x = NewOutputSection(lk, s.name, s.typeCode, kOutLoadable);
+  if (name == nullptr) name = s.name;
+  OutputSection* x = NewOutputSection(lk, name, s.typeCode, kOutLoadable);
   // A loader maps the zero fill after the file's bytes of its segment: a
   // section with contents made for an input goes before it (a start-up
   // table that no default section takes), not after it.
@@ -145,7 +149,7 @@ OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex
     if (first == nullptr || first->name != nullptr) InternalError(lk, kModule, __LINE__);
     x->region = first;
     x->madeForInput = 1;
-    ReportWarning(lk, kMsgOutputSectionCreated, {s.name, MemberOrFile(lk, objectIndex), s.name});
+    ReportWarning(lk, kMsgOutputSectionCreated, {s.name, MemberOrFile(lk, objectIndex), name});
     if (Same(s.name, ".ctors")) {
       TakeHolder(lk, e.ctorsSection, *x, __LINE__);
       AddCtorsInputs(lk);
@@ -318,6 +322,13 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
       byConvention = true;
     }
   }
+  // A prioritized part of a start-up table that no section takes gets the
+  // table's own section, which the table's other parts then join.
+  bool made = false;
+  if (table != nullptr && st.best == nullptr) {
+    st.best = MakeNamedSection(lk, s, objectIndex, table);
+    made = true;
+  }
   if (st.best != nullptr && IsSmallDataCode(s.typeCode) && s.typeCode != st.best->typeCode) {
     if (st.score > 7)
       Fail(lk, kMsgSmallDataOwnOutput, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
@@ -334,8 +345,8 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
     else
       AppendGroup(*st.best, *group);
     st.entry = group;
-    bool quiet = byConvention;
-    if (st.score < 3 && !byConvention) {
+    bool quiet = byConvention || made;
+    if (st.score < 3 && !quiet) {
       EabiState& e = lk.run.eabi;
       if (Same(s.name, "extabindex")) {
         TakeHolder(lk, e.extabindexSection, *st.best, __LINE__);

@@ -242,12 +242,6 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
   };
   const std::string stripped = Asm("bare", Defining("needed"));
   RunTool(scratch_, {testing::kGnuObjcopy, "--strip-all", stripped});
-  // The section count given in section 0's size, as the format gives a
-  // count of 0xFF00 or more.
-  const std::vector<uint8_t> image = ReadBytes(big);
-  const size_t shoff = size_t{image[32]} << 24 | size_t{image[33]} << 16 | size_t{image[34]} << 8 | image[35];
-  const std::string many =
-      patched("many.o", patched("many0.o", big, shoff + 20, {0, 1, 0x01, 0xD8}), 48, {0, 0});
   scratch_.Write("notes.txt", "not an object\n");
   const std::string notes = scratch_ / "notes.txt";
   // A BSD archive whose one member, named "#1/0" (a name of no bytes), is
@@ -277,8 +271,6 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
       {"an object without symbols", stripped, false, false, "'bare.o'" + notElf + "it has no symbol table"},
       {"an object without sections", patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}),
        false, false, "'none.o'" + notElf + "it has no sections"},
-      {"an object with 66,008 sections", many, false, false,
-       "'many.o'" + notElf + "it has 66008 sections; a link takes at most 65278"},
       {"little-endian object in a big-endian link", little, false, false,
        "The project and the file little.o" + endianness},
       {"big-endian object in a little-endian link", big, true, false,
@@ -302,8 +294,6 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
       {"archive member without symbols", stripped, false, true, ""},
       {"archive member without sections",
        patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}), false, true, ""},
-      {"archive member with 66,008 sections", many, false, true,
-       "'lib.a(many.o)'" + notElf + "it has 66008 sections; a link takes at most 65278"},
       {"BSD archive member named #1/0 that is a text", bsd, false, false,
        "'bsd.a(#1/0)'" + notElf + "it is not an ELF object file"},
       {"archive member that is a text", notes, false, true, "'lib.a(notes.txt)'" + notElf + "it is not an ELF object file"},
@@ -438,6 +428,10 @@ f:      bl g
       {"section table past the end", [](Image& m) { m.Put32(32, 0x7FFFFFF0); }},
       {"section table misaligned", [](Image& m) { m.Put32(32, m.Get32(32) + 2); }},
       {"too many sections", [](Image& m) { m.Put16(48, 0xFFF0); }},
+      {"a count of 66,008 sections in entry 0, past the file", [](Image& m) {
+         m.Put32(m.Section(0) + 20, 66008);
+         m.Put16(48, 0);
+       }},
       {"wrong header entry size", [](Image& m) { m.Put16(46, 20); }},
       {"section-name table index", [](Image& m) { m.Put16(50, m.Get16(48)); }},
       {"contents past the end", [](Image& m) { m.Put32(m.Section(1) + 20, 0xFFFFFF00); }},

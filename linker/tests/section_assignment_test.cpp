@@ -352,6 +352,14 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
        " .section .eh_frame,\"a\"\n .long 4\n",
        "SECTIONS { .text : {} .ctors : {} .dtors : {} .rodata : {} .data : {} .bss : {} }\n",
        {".ctors .ctors", ".got2 .data", ".eh_frame .rodata"}, 2},
+      {"no start-up table takes data, nor goes into a section of another name",
+       " .section mytab,\"aw\"\n .long 40\n .section .got2,\"aw\"\n .long 3\n"
+       " .section .init_array,\"aw\"\n .long 0\n .section .fini_array,\"aw\"\n .long 1\n"
+       " .section .preinit_array,\"aw\"\n .long 2\n",
+       "SECTIONS { .text : {} .init_array : {} .data : {} .bss : {} }\n",
+       {"mytab .data", ".got2 .data", ".init_array .init_array", ".fini_array .fini_array",
+        ".preinit_array .preinit_array"},
+       4, {{".init_array", {0}}, {".fini_array", {1}}, {".preinit_array", {2}}}},
       {"marks of the object pass quietly, another unknown section does not",
        " .section .note.GNU-stack,\"\",@progbits\n .section .llvm_addrsig,\"\",@progbits\n"
        " .gnu_attribute 4,1\n .section .note.x,\"\",@progbits\n .long 9\n",
@@ -360,8 +368,9 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
        " .section .init_array.00300,\"aw\"\n .long 0x300\n .section .init_array,\"aw\"\n .long 0\n"
        " .section .init_array.00101,\"aw\"\n .long 0x101\n"
        " .section .init_array.65000,\"aw\"\n .long 0x65000\n",
-       nullptr, {".init_array.00300 .data", ".init_array .data", ".init_array.00101 .data"}, 2,
-       {{".data", {0x101, 0x300, 0x65000, 0}}}},
+       nullptr,
+       {".init_array.00300 .init_array", ".init_array .init_array", ".init_array.00101 .init_array"},
+       0, {{".init_array", {0x101, 0x300, 0x65000, 0}}}},
       {"and so do destructors, into the sections a command file names for the tables",
        " .section .init_array.65000,\"aw\"\n .long 0x65000\n .section .init_array,\"aw\"\n .long 0\n"
        " .section .init_array.00101,\"aw\"\n .long 0x101\n"
