@@ -524,6 +524,12 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
     lk.settings.emitRelocations = true;
     return;
   }
+  // The section indexes of the symbols (".symtab_shndx") the reader of
+  // the symbols took: nothing to place.
+  if (h.sh_type == kShtSymtabShndx) {
+    s.typeCode = kCodeUnknown;
+    return;
+  }
   uint8_t code = InputSectionTypeOfName(s.name);
   // A mark says something of its object whatever flags it carries (GCC
   // marks an object whose nested functions need an executable stack with
