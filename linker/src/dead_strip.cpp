@@ -575,7 +575,14 @@ class Walker {
       // the symbol (the @ha and @l halves of an address).
       if (!undefinedSaid_.insert({name, &referrer}).second) return;
       ++lk_.run.undefinedCount;
-      ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope));
+      const ObjectFileEntry& from = ObjectAt(lk_, scope);
+      if (from.archiveMember != nullptr && from.memberName != nullptr) {
+        const std::string where =
+            std::string(from.memberName) + " of archive '" + FileNameOf(from) + "'";
+        ReportUndefined(lk_, name, referrer.name, where.c_str(), from.memberName, FileNameOf(from));
+      } else {
+        ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope));
+      }
       return;
     }
     // The reference stays open in the output: a placeholder record keeps

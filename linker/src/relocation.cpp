@@ -116,7 +116,8 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
       ReportCountedError(lk, n, {what, static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
     else if (n == kMsgUnsupportedRelocation)
       ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d},
-                         UnsupportedRelocationCause(type));
+                         UnsupportedRelocationCause(type, *q.b != 0 ? q.a : "",
+                                                    *q.b != 0 ? q.c : ""));
     else
       ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
     CountReported(lk.run.undefinedCount);
@@ -220,14 +221,15 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
 
 }  // namespace
 
-std::string UnsupportedRelocationCause(uint32_t type) {
+std::string UnsupportedRelocationCause(uint32_t type, std::string_view member,
+                                       std::string_view archive) {
   using vx::target::RelocationOrigin;
   const vx::target::RelocationRow* row = vx::target::FindRelocationRow(type);
   if (row == nullptr) return "No PowerPC relocation has type " + std::to_string(type) + ".";
   const std::string name(row->name);
   switch (row->origin) {
     case RelocationOrigin::kPositionIndependent:
-      return PositionIndependentCause(name);
+      return PositionIndependentCause(name, member, archive);
     case RelocationOrigin::kThreadLocal:
       return name + " addresses thread-local storage, which the linker does not lay out.";
     case RelocationOrigin::kDynamic:
