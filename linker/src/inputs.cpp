@@ -855,12 +855,6 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
           continue;
         }
         if (node->kind != kChainElfMember) continue;
-        // A long-name reference outside the table is a damaged archive,
-        // not a member to be shown by the reference's digits.
-        if (!ArchiveLongNameFits(longNames, *node->memberHeader)) {
-          ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
-          ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-        }
         ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
                          node->memberHeader, GetArchiveMemberName(lk, longNames, *node)};
         ReadOneObject(lk, *f, src, libraryMode);
