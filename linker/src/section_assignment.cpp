@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "compiler_data.h"
@@ -59,6 +60,22 @@ FileQuad QuadOf(Linker& lk, int32_t i) {
 
 [[noreturn]] void Fail(Linker& lk, int n, MessageArgs args) {
   ReportCountedError(lk, n, args);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
+// The same for an input that cannot join its output section, with a cause
+// naming the file (or the archive member) it comes from: in a link of a
+// library the member may be one nothing else names.
+[[noreturn]] void FailInput(Linker& lk, int n, MessageArgs args, const InputSection& s) {
+  const ObjectFileEntry& o = Object(lk, s.objectIndex);
+  const char* file = o.inputFile != nullptr && o.inputFile->displayName != nullptr
+                         ? o.inputFile->displayName
+                         : "";
+  std::string from = o.archiveMember != nullptr && o.memberName != nullptr
+                         ? std::string("'") + o.memberName + "' of archive '" + file + "'"
+                         : std::string("'") + file + "'";
+  ReportCountedError(lk, n, args,
+                     "'" + std::string(s.name != nullptr ? s.name : "") + "' comes from " + from);
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
@@ -410,27 +427,27 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
       case kCodeText:
         if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         if (sWritable) x.typeCode = kCodeMixed;
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         break;
       case kCodeRodata:
         if (s.typeCode == kCodeMixed || s.typeCode == kCodeText || s.typeCode == kCodeData)
           x.typeCode = s.typeCode;
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         if (s.typeCode == kCodeCompressed)
           ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         break;
       case kCodeCompressed:
         if (!sCompressed || sWritable)
           ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         break;
       case kCodeData:
         if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         if (sExec) x.typeCode = kCodeMixed;
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         break;
       case kCodeBss:
-        if (s.typeCode != kCodeBss) Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
+        if (s.typeCode != kCodeBss) FailInput(lk, kMsgLcfMixedBss, {x.name, s.name}, s);
         break;
       default:
         break;
@@ -439,9 +456,9 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
     if (sCompressed && x.typeCode != kCodeCompressed)
       ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
     if (x.shdr.sh_type == kShtProgbits && s.header->sh_type == kShtNobits)
-      Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+      FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
     if (x.shdr.sh_type == kShtNobits && s.header->sh_type == kShtProgbits)
-      Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
+      FailInput(lk, kMsgLcfMixedBss, {x.name, s.name}, s);
     if (!Same(x.name, s.name) && !Same(x.name, ConventionalSectionName(s.name)))
       Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
   }

@@ -201,6 +201,14 @@ TEST(Assignment, MergingChecks) {
     });
     EXPECT_EQ(request.Messages(), c.messages) << c.what;
     EXPECT_EQ(code.has_value(), c.fails) << c.what;
+    // Zero fill and contents that cannot mix name the input's file (in a
+    // link of a library, a member nothing else names).
+    if (!c.messages.empty() && c.messages[0].starts_with("Can not mix BSS")) {
+      const auto said = request.Events(vx::host::EventKind::Message);
+      ASSERT_FALSE(said.empty());
+      EXPECT_TRUE(said[0].text2.starts_with("'" + std::string(c.input) + "' comes from '"))
+          << said[0].text2;
+    }
     if (std::string(c.what) == "data into code makes it mixed") {
       EXPECT_EQ(codeAfter, kCodeMixed);
       EXPECT_EQ(flagsAfter, 7u);
