@@ -121,8 +121,8 @@ void TakeHolder(Linker& lk, OutputSection*& holder, OutputSection& x, int line) 
   holder = &x;
 }
 
-// Puts a section ahead of the first zero-fill one of a link without a
-// command file, whose zero-fill sections come last.
+// Puts a section ahead of the first zero-fill one in the list of output
+// sections.
 void InsertBeforeZeroFill(Linker& lk, OutputSection& section) {
   OutputSection** at = &CommandFileRoot(lk).sections;
   while (*at != nullptr && (*at)->typeCode != kCodeSbss && (*at)->typeCode != kCodeBss)
@@ -139,9 +139,10 @@ OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex
   if (name == nullptr) name = s.name;
   OutputSection* x = NewOutputSection(lk, name, s.typeCode, kOutLoadable);
   // A loader maps the zero fill after the file's bytes of its segment: a
-  // section with contents made for an input goes before it (a start-up
-  // table that no default section takes), not after it.
-  if (!e.commandFileInForce && s.header->sh_type != kShtNobits)
+  // section with contents made for an input (a start-up table no section
+  // takes) goes before the zero fill, not after it, where its file offset
+  // would follow the bytes the zero fill does not have.
+  if (s.header->sh_type != kShtNobits)
     InsertBeforeZeroFill(lk, *x);
   else
     AppendOutputSection(lk, *x);
