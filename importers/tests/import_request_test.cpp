@@ -214,6 +214,11 @@ TEST_F(ImportTest, UnreadableInputIsRefusedByName) {
        "member 'm.o' at byte 8 runs past the end of the file: it claims " + n(good.size()) +
            " bytes, 140 remain",
        corrupted},
+      {"long-name reference past the table", "badlongname.a",
+       text("!<arch>\n" + ArMember("//", "m.o/\n") + ArMember("/99999", good)),
+       "member '/99999' at byte 74 names its long name at offset 99999, outside the long-name "
+       "table",
+       corrupted},
       {"member header cut short", "head.a", text("!<arch>\n" + ArMember("m.o/", good).substr(0, 30)),
        "the member header at byte 8 is cut short", corrupted},
       {"member too short for its header", "tiny.a",

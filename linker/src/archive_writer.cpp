@@ -160,7 +160,9 @@ void RestoreTargetOrder(Linker& lk, ObjectFileEntry& o) {
   if (!lk.SwapNeeded() || o.image == nullptr) return;
   auto& h = *reinterpret_cast<Elf32Ehdr*>(o.image);
   auto* sh = reinterpret_cast<Elf32Shdr*>(o.image + h.e_shoff);
-  for (uint32_t i = 0; i < h.e_shnum; ++i) SwapSectionHeader(&sh[i]);
+  // Entry 0 keeps the count when the header's is the escape's 0.
+  const uint32_t count = h.e_shnum != 0 ? h.e_shnum : sh[0].sh_size;
+  for (uint32_t i = 0; i < count; ++i) SwapSectionHeader(&sh[i]);
   SwapElfHeader(&h);
 }
 

@@ -585,7 +585,10 @@ bool FindLinkerCommandFile(Linker& lk) {
     TextHandle text{ReadCommandFileText(lk, static_cast<int32_t>(i), &name)};
     if (text.h == nullptr) continue;
     if (found) {
-      ReportWarning(lk, kMsgOneCommandFile);
+      const char* first = Root(lk).fileName != nullptr ? Root(lk).fileName : "";
+      ReportWarning(lk, kMsgOneCommandFile, {},
+                    std::string("'") + first + "' is this link's command file; '" +
+                        (name != nullptr ? name : "") + "' is left out");
       break;
     }
     found = true;

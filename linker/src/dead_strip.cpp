@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "byte_order.h"
@@ -54,10 +56,11 @@ Elf32Sym& TargetOf(Linker& lk, int32_t scope, const Elf32Rela& r) {
 // The input section a defined symbol of `scope` lies in, or null for an
 // undefined, absolute or common one.
 InputSection* SectionOf(Linker& lk, int32_t scope, const Elf32Sym& s) {
-  if (scope < 0 || s.st_shndx == kShnUndef || s.st_shndx >= kShnLoReserve) return nullptr;
+  if (scope < 0) return nullptr;
   ObjectFileEntry& o = ObjectAt(lk, scope);
-  if (s.st_shndx >= o.sectionCount) return nullptr;
-  return &o.sections[s.st_shndx];
+  const uint32_t home = SectionIndexOf(lk, o, s);
+  if (home == kShnUndef || home >= o.sectionCount) return nullptr;
+  return &o.sections[home];
 }
 
 bool HasSymbols(const InputSection& s) { return s.firstSymbol != nullptr; }
@@ -306,6 +309,34 @@ class Walker {
     while (!stack_.empty()) Step();
   }
 
+  // The weak references that wait on an archive member (see
+  // FollowNextReference): those whose member something else has brought
+  // in since are followed now; true when any was. With `last`, the rest
+  // stay unresolved, as a weak reference that nothing defines.
+  bool FollowWaitingWeakReferences(bool last) {
+    bool followed = false;
+    std::vector<WaitingWeak> waiting;
+    waiting.swap(waiting_);
+    for (WaitingWeak& w : waiting) {
+      const bool brought = ObjectAt(lk_, w.found->scope).live != 0;
+      if (!brought && !last) {
+        waiting_.push_back(w);
+        continue;
+      }
+      if (!brought) {
+        Unresolved(w.scope, ObjectAt(lk_, w.scope), *w.target, w.name, *w.referrer);
+        continue;
+      }
+      w.target->st_other |= kSymLive;
+      if (!Live(*w.found->elfSymbol)) {
+        w.found->elfSymbol->st_other |= kSymLive;
+        Run(w.found->scope, w.found->elfSymbol, w.depth + 1);
+        followed = true;
+      }
+    }
+    return followed;
+  }
+
  private:
   void Push(int32_t scope, Elf32Sym* symbol, int32_t depth) {
     stack_.push_back(Frame{scope, symbol, depth, Stage::kEnter, nullptr, nullptr, nullptr});
@@ -399,7 +430,7 @@ class Walker {
       ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
-    if (f.symbol->st_shndx >= kShnLoReserve) {
+    if (SectionIndexOf(lk_, o, *f.symbol) == kNoInputSection) {
       f.stage = Stage::kDone;
       return;
     }
@@ -444,6 +475,15 @@ class Walker {
       Unresolved(node->scope, o, target, name, *referrer);
       return;
     }
+    // A weak reference brings no archive member in: it binds to a member's
+    // definition only once something else has brought the member in, and
+    // is otherwise left unresolved (its value is 0).
+    if (unresolvedEntry && SymBind(target) == kStbWeak && found->scope >= 0 &&
+        ObjectAt(lk_, found->scope).archiveMember != nullptr &&
+        ObjectAt(lk_, found->scope).live == 0) {
+      waiting_.push_back({node->scope, &target, name, referrer, found, depth});
+      return;
+    }
     if (found->elfSymbol == nullptr) return;
     if (!CheckSmallDataReference(lk_, *node->relocation, *found, referrer->name, node->scope))
       return;
@@ -461,7 +501,7 @@ class Walker {
   // reference, whose check needs the record, goes the general way; so does
   // everything when priming's choice may be out of date.
   bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
-    if (!BindsAcrossFiles(SymBind(target))) return false;
+    if (!BindsAcrossFiles(SymBind(target)) || SymBind(target) == kStbWeak) return false;
     if ((node.relocation->r_info & 0xFF) == vx::target::R_PPC_EMB_SDA21) return false;
     Elf32Sym* chosen = PrimedChoice(lk_, node.scope, target);
     if (chosen == nullptr) return false;
@@ -527,9 +567,22 @@ class Walker {
   void Unresolved(int32_t scope, ObjectFileEntry& o, Elf32Sym& target, const char* name,
                   const LinkSymbol& referrer) {
     MapPrintf(lk_, ">>> SYMBOL NOT FOUND: %s\r\n", name);
+    // An undefined weak reference is no fault: its value is 0 (relocation
+    // gives it that); a partial link keeps it open as any other.
+    if (lk_.settings.requireResolved && SymBind(target) == kStbWeak) return;
     if (lk_.settings.requireResolved) {
+      // Said once for each referrer, however many of its relocations name
+      // the symbol (the @ha and @l halves of an address).
+      if (!undefinedSaid_.insert({name, &referrer}).second) return;
       ++lk_.run.undefinedCount;
-      ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope));
+      const ObjectFileEntry& from = ObjectAt(lk_, scope);
+      if (from.archiveMember != nullptr && from.memberName != nullptr) {
+        const std::string where =
+            std::string(from.memberName) + " of archive '" + FileNameOf(from) + "'";
+        ReportUndefined(lk_, name, referrer.name, where.c_str(), from.memberName, FileNameOf(from));
+      } else {
+        ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope));
+      }
       return;
     }
     // The reference stays open in the output: a placeholder record keeps
@@ -588,6 +641,18 @@ class Walker {
 
   Linker& lk_;
   std::vector<Frame> stack_;
+  // A weak reference whose only definition lies in an archive member that
+  // nothing has brought in yet.
+  struct WaitingWeak {
+    int32_t scope;  // of the referring object
+    Elf32Sym* target;
+    const char* name;
+    const LinkSymbol* referrer;
+    LinkSymbol* found;
+    int32_t depth;
+  };
+  std::vector<WaitingWeak> waiting_;
+  std::set<std::pair<std::string, const LinkSymbol*>> undefinedSaid_;
 };
 
 // ---------------------------------------------------------------------------
@@ -920,11 +985,12 @@ bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
   const Elf32Sym& d = *target.elfSymbol;
   if (d.st_shndx == kShnUndef) return true;
   const char* where = "the equivalent of a large data section";
-  if (target.scope < 0 || d.st_shndx >= ObjectAt(lk, target.scope).sectionCount) {
+  const uint32_t home = SectionIndexOf(lk, target.scope, d);
+  if (target.scope < 0 || home >= ObjectAt(lk, target.scope).sectionCount) {
     if (std::strcmp(target.name, "_SDA_BASE_") == 0 || std::strcmp(target.name, "_SDA2_BASE_") == 0)
       return true;
   } else {
-    InputSection& sec = ObjectAt(lk, target.scope).sections[d.st_shndx];
+    InputSection& sec = ObjectAt(lk, target.scope).sections[home];
     if (IsSmallDataCode(sec.typeCode)) return true;
     where = sec.name != nullptr ? sec.name : "";
   }
@@ -976,8 +1042,11 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   ForceActiveNames(lk, walker);
   CheckUserBreak(lk);
   BuildRoots(lk);
-  while (RootRound(lk, walker)) {
-  }
+  do {
+    while (RootRound(lk, walker)) {
+    }
+  } while (walker.FollowWaitingWeakReferences(false));
+  walker.FollowWaitingWeakReferences(true);
   KeepLiveDebug(lk);
 }
 
@@ -986,9 +1055,9 @@ void DeadStripPhase(Linker& lk) { DeadStrip(lk, lk.run.entrySymbol); }
 void FollowLiveDebugBlocks(Linker& lk, InputSection& sec, int32_t objectIndex) {
   ObjectFileEntry& o = ObjectAt(lk, objectIndex);
   auto regular = [&](const Elf32Sym& t) -> InputSection* {
-    if (t.st_shndx == kShnUndef || t.st_shndx == kShnCommon || t.st_shndx >= o.sectionCount)
-      return nullptr;
-    return &o.sections[t.st_shndx];
+    const uint32_t home = SectionIndexOf(lk, o, t);
+    if (home == kShnUndef || home >= o.sectionCount) return nullptr;
+    return &o.sections[home];
   };
   for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) {
     CheckUserBreak(lk);

@@ -261,7 +261,8 @@ class LineMerger {
     if (rec.siblingReloc == nullptr) Fault(lk_, __LINE__);
     // Where the sibling lies, checked to lie ahead inside the block.
     Elf32Sym& t = TargetSymbol(lk_, d_.objectIndex, *rec.siblingReloc);
-    if (t.st_shndx != d_.sectionIndex) Corrupt(lk_, d_);
+    if (SectionIndexOf(lk_, d_.objectIndex, t) != static_cast<uint32_t>(d_.sectionIndex))
+      Corrupt(lk_, d_);
     rec.sibling = t.st_value + static_cast<uint32_t>(rec.siblingReloc->r_addend);
     sibling = rec.tag == 0x11 ? nullptr : rec.siblingReloc;
     if (!makes || noRecord) return false;

@@ -86,9 +86,12 @@ constexpr const char* kPrioritizedTables[] = {".init_array", ".fini_array"};
 
 // Sections whose contents the start-up code or the run-time reads as what
 // they are, beside the small-data ones (which carry it in their attributes).
-constexpr const char* kFixedMeaningSections[] = {".init",          ".fini",  ".ctors",
-                                                 ".dtors",         "extab",  "extabindex",
-                                                 ".compress.init", ".compress.fini"};
+constexpr const char* kFixedMeaningSections[] = {
+    ".init",       ".fini",           ".ctors",         ".dtors",      "extab", "extabindex",
+    ".init_array", ".fini_array",     ".preinit_array", ".compress.init", ".compress.fini"};
+
+// The tables of function addresses the start-up code calls in turn.
+constexpr const char* kStartupTables[] = {".init_array", ".fini_array", ".preinit_array"};
 
 // Sections of GCC and clang that say something of their object and hold
 // nothing a program loads.
@@ -282,6 +285,15 @@ bool HasFixedMeaning(const OutputSection& x) {
   if (x.name == nullptr) return false;
   for (const char* name : kFixedMeaningSections)
     if (std::strcmp(x.name, name) == 0) return true;
+  return false;
+}
+
+bool IsStartupTableInput(const char* name) {
+  if (name == nullptr) return false;
+  for (const char* table : kStartupTables) {
+    const size_t n = std::strlen(table);
+    if (std::strncmp(name, table, n) == 0 && (name[n] == '\0' || name[n] == '.')) return true;
+  }
   return false;
 }
 
@@ -492,8 +504,8 @@ OutputSection* FindEntrySection(Linker& lk) {
   OutputSection* x = nullptr;
   if (s != nullptr && s->scope >= 0 && s->scope < lk.run.objectCount && s->elfSymbol != nullptr) {
     const ObjectFileEntry& o = lk.run.objects[s->scope];
-    uint16_t shndx = s->elfSymbol->st_shndx;
-    if (shndx != 0 && shndx <= o.sectionCount && o.sections[shndx].header != nullptr) {
+    const uint32_t shndx = SectionIndexOf(lk, o, *s->elfSymbol);
+    if (shndx != 0 && shndx < o.sectionCount && o.sections[shndx].header != nullptr) {
       const InputSection& in = o.sections[shndx];
       if ((in.header->sh_flags & kShfCompressed) == 0) {
         x = in.outputSection;

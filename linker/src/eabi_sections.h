@@ -67,6 +67,13 @@ bool OnlyMarksObject(const char* name);
 // exception tables, the small-data ones) takes inputs of its own name only:
 // it is never the type match for an input of another name.
 bool HasFixedMeaning(const OutputSection& section);
+
+// Whether an input is one of the start-up tables (".init_array",
+// ".fini_array", ".preinit_array", or one of their prioritized parts): the
+// start-up code walks such a table entry by entry, so it goes only where a
+// section of the table's own name is, never into another section of its
+// kind, and gets a section of its own when none is.
+bool IsStartupTableInput(const char* name);
 OutputSection* NewOutputSection(Linker& lk, const char* name, uint8_t code, uint8_t kind);
 void SetSectionAttributes(Linker& lk, OutputSection& section);
 // Puts `section` at the head of the link's list of debug sections.

@@ -142,7 +142,7 @@ void WriteExceptionIndex(Linker& lk, PadTo padTo) {
       padTo(SymbolAlignment(lk, r.scope, *r.symbol));
       if (r.scope < 0 || r.scope >= lk.run.objectCount) InternalError(lk, kGen, __LINE__);
       ObjectFileEntry& o = lk.run.objects[r.scope];
-      uint16_t shndx = r.symbol->st_shndx;
+      const uint32_t shndx = SectionIndexOf(lk, o, *r.symbol);
       if (shndx == 0 || shndx >= o.sectionCount) InternalError(lk, kGen, __LINE__);
       Out(lk, InputBytes(lk, o.sections[shndx], r.symbol->st_value, r.symbol->st_size),
           r.symbol->st_size);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -220,6 +221,16 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
       }
     }
     if (header->name[0] == '/' && header->name[1] == '/') longNames = bytes;
+    // A reference into the long-name table ("/123") must land inside it:
+    // the archive is damaged otherwise, for every reader alike. (Before
+    // any table the reference is shown as it stands.)
+    if (longNames != nullptr && !ArchiveLongNameFits(longNames, *header)) {
+      const std::string_view field(header->name, sizeof header->name);
+      const std::string reference(field.substr(0, field.find_first_not_of("0123456789", 1)));
+      return corrupted("member '" + reference + "' at byte " + Decimal(at) +
+                       " names its long name at offset " + reference.substr(1) +
+                       ", outside the long-name table");
+    }
     position += static_cast<int32_t>(size);
     // Members start at even offsets; the last one may lack its pad byte.
     if ((position & 1) != 0 && position < length) {

@@ -7,6 +7,7 @@
 #include "inputs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "section_assignment.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/target/byte_order.h"
 #include "vx/plugin/zentrel.h"
 
 namespace vx::linker {
@@ -95,35 +97,41 @@ void WarnNotRelocatable(Linker& lk, const Elf32Ehdr& h, const char* fileName, co
                   kind + "; only relocatable objects are linked");
 }
 
-// Why an object of this link's target that is not damaged still holds
-// nothing to link: no sections, more than a link takes, or no symbols.
-std::string NothingToLinkCause(Linker& lk, const uint8_t* image, uint32_t size) {
+// The count of sections of an image whose section table CheckObjectImage
+// took (now in host order): e_shnum, or for a count of 0 the escape's
+// count in entry 0.
+uint64_t SectionCountOf(const uint8_t* image, uint32_t size) {
+  constexpr bool kHostBig = std::endian::native == std::endian::big;
+  return vx::target::SectionHeaderCount(HeaderOf(const_cast<uint8_t*>(image)), image, size, kHostBig);
+}
+
+// The index of the section-name table of such an image: e_shstrndx, or
+// for kShnXindex the index entry 0 keeps in its sh_link.
+uint32_t NamesIndexOf(const uint8_t* image) {
   const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
-  const uint64_t count = vx::target::SectionHeaderCount(h, image, size, !lk.settings.littleEndian);
-  if (h.e_shnum == 0 && count > 0)
-    return "it has " + std::to_string(count) + " sections; a link takes at most " +
-           std::to_string(kShnLoReserve - 2);
-  if (count == 0) return "it has no sections";
+  if (h.e_shstrndx != kShnXindex) return h.e_shstrndx;
+  return reinterpret_cast<const Elf32Shdr*>(image + h.e_shoff)[0].sh_link;
+}
+
+// Why an object of this link's target that is not damaged still holds
+// nothing to link: no sections or no symbols.
+std::string NothingToLinkCause(const uint8_t* image, uint32_t size) {
+  if (SectionCountOf(image, size) == 0) return "it has no sections";
   return "it has no symbol table";
 }
 
-// Whether a valid relocatable object defines nothing because it has no
-// symbol table or no sections at all; one with more sections than a link
-// takes is not of these.
-bool DefinesNothing(Linker& lk, const uint8_t* image, uint32_t size) {
-  const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
-  return h.e_shnum != 0 ||
-         vx::target::SectionHeaderCount(h, image, size, !lk.settings.littleEndian) == 0;
-}
-
 // The archive's own tables: the symbol index of either width, the BSD index
-// and the long-name table.
-bool IsArchiveTable(const ArHeader& h) {
+// and the long-name table. The BSD index ("__.SYMDEF", "__.SYMDEF SORTED")
+// has its name in the header, or, as llvm-ar writes it ("#1/12"), at the
+// front of its bytes, which the reader took off as the member's name.
+bool IsArchiveTable(const DataChainNode& member) {
+  const ArHeader& h = *member.memberHeader;
   auto starts = [&](std::string_view text) {
     return std::string_view(h.name, sizeof h.name).starts_with(text);
   };
   return IsArchiveIndexOrNames(h, false) || IsArchiveIndexOrNames(h, true) || starts("/SYM64/ ") ||
-         starts("__.SYMDEF");
+         starts("__.SYMDEF") ||
+         (member.inlineName != nullptr && std::string_view(member.inlineName).starts_with("__.SYMDEF"));
 }
 
 struct ObjectSource {
@@ -140,13 +148,15 @@ struct ObjectSource {
 void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   const Elf32Ehdr& h = HeaderOf(src.image);
   auto bad = [&] { ReportCorruptInput(lk, name); };
-  if (h.e_shnum == 0 || h.e_shstrndx == 0 || h.e_shstrndx >= h.e_shnum) bad();
+  const uint64_t count = SectionCountOf(src.image, src.size);
+  const uint32_t namesIndex = NamesIndexOf(src.image);
+  if (count == 0 || namesIndex == 0 || namesIndex >= count) bad();
   auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
-  for (uint32_t i = 1; i < h.e_shnum; ++i) {
+  for (uint32_t i = 1; i < count; ++i) {
     const Elf32Shdr& s = sh[i];
     if (!vx::target::SectionInsideImage(s, src.size)) bad();
   }
-  const Elf32Shdr& names = sh[h.e_shstrndx];
+  const Elf32Shdr& names = sh[namesIndex];
   if (names.sh_type == kShtNobits || names.sh_size == 0 ||
       src.image[names.sh_offset + names.sh_size - 1] != '\0')
     bad();
@@ -156,8 +166,8 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   struct Span {
     uint64_t begin, end;
   };
-  std::vector<Span> converted{{0, kEhdrSize}, {h.e_shoff, h.e_shoff + uint64_t{h.e_shnum} * kShdrSize}};
-  for (uint32_t i = 1; i < h.e_shnum; ++i) {
+  std::vector<Span> converted{{0, kEhdrSize}, {h.e_shoff, h.e_shoff + count * kShdrSize}};
+  for (uint32_t i = 1; i < count; ++i) {
     const Elf32Shdr& s = sh[i];
     if (s.sh_name >= names.sh_size) bad();
     bool comment = std::strcmp(reinterpret_cast<const char*>(src.image + names.sh_offset + s.sh_name),
@@ -173,10 +183,16 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
         if (s.sh_size != 0 && src.image[s.sh_offset + s.sh_size - 1] != '\0') bad();
         break;
       case kShtRela:
-        if (s.sh_size % kRelaSize != 0 || s.sh_offset % 4 != 0 || s.sh_info >= h.e_shnum) bad();
+        if (s.sh_size % kRelaSize != 0 || s.sh_offset % 4 != 0 || s.sh_info >= count) bad();
         break;
       case kShtTraceback:
-        if (s.sh_link >= h.e_shnum) bad();
+        if (s.sh_link >= count) bad();
+        break;
+      case kShtSymtabShndx:
+        // A word for each symbol of the table it serves.
+        if (s.sh_size % 4 != 0 || s.sh_link >= count || sh[s.sh_link].sh_type != kShtSymtab ||
+            uint64_t{s.sh_size} / 4 != sh[s.sh_link].sh_size / kSymSize)
+          bad();
         break;
       default:
         break;
@@ -196,6 +212,8 @@ void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
     const Elf32Sym& s = syms[i];
     if (s.st_name != 0 && s.st_name >= strings) ReportCorruptInput(lk, name);
     if (s.st_shndx >= o.sectionCount && s.st_shndx < kShnLoReserve) ReportCorruptInput(lk, name);
+    if (s.st_shndx == kShnXindex && SectionIndexOf(lk, o, s) >= o.sectionCount)
+      ReportCorruptInput(lk, name);
     // A binding the linker does not know is named, never taken for a local
     // one: a definition that should stand once would stand once a file.
     if (!IsKnownBinding(SymBind(s))) {
@@ -206,11 +224,28 @@ void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
     // A symbol's range is what dead-stripping keeps and the writer copies,
     // so it must lie inside its section, whose bytes lie inside the file.
     // Only a zero-fill section of size 0 may take its size from a symbol.
-    if (s.st_shndx == kShnUndef || s.st_shndx >= o.sectionCount) continue;
-    const Elf32Shdr* sh = o.sections[s.st_shndx].header;
+    const uint32_t home = SectionIndexOf(lk, o, s);
+    if (home == kShnUndef || home >= o.sectionCount) continue;
+    const Elf32Shdr* sh = o.sections[home].header;
     if (sh == nullptr || (sh->sh_type == kShtNobits && sh->sh_size == 0)) continue;
     if (uint64_t{s.st_value} + s.st_size > sh->sh_size) ReportCorruptInput(lk, name);
   }
+}
+
+// The section indexes of ".symtab_shndx" (a word for each symbol, which
+// CheckSections made sure of), in host order, for the symbols whose
+// st_shndx says kShnXindex. An index that st_shndx can hold is put there,
+// so that the rest of the link reads the symbol as any other.
+void ReadExtendedIndexes(Linker& lk, ObjectFileEntry& o, const InputSection& table) {
+  const uint32_t count = table.header->sh_size / 4;
+  auto* indexes = NewRecords<uint32_t>(lk, count);
+  auto* syms = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
+  for (uint32_t i = 0; i < count; ++i) {
+    indexes[i] = vx::target::Read32(table.contents + 4u * i, !lk.settings.littleEndian);
+    if (i != 0 && syms[i].st_shndx == kShnXindex && !vx::target::NeedsExtendedIndex(indexes[i]))
+      syms[i].st_shndx = static_cast<uint16_t>(indexes[i]);
+  }
+  o.extendedIndexes = indexes;
 }
 
 LinkSymbol* NameRecord(Linker& lk, const char* name) {
@@ -225,7 +260,7 @@ LinkSymbol* MakeSectionSymbol(Linker& lk, InputSection& s, uint32_t size) {
   auto* sym = NewRecords<Elf32Sym>(lk);
   sym->st_size = size;
   sym->st_info = kSttSection;
-  sym->st_shndx = static_cast<uint16_t>(s.sectionIndex);
+  SetSectionIndex(lk, *sym, static_cast<uint32_t>(s.sectionIndex));
   LinkSymbol* ls = InsertSymbol(lk, s.name);
   ls->scope = s.objectIndex;
   ls->elfSymbol = sym;
@@ -317,10 +352,11 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   CheckSections(lk, src, name);
   const Elf32Ehdr& h = HeaderOf(src.image);
   auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
-  o.sectionCount = h.e_shnum;
-  // The common list is entry e_shnum; its commons are placed in up to two
-  // sections made after it (small and other ones).
-  o.sections = NewRecords<InputSection>(lk, uint64_t{h.e_shnum} + 2);
+  const uint32_t namesIndex = NamesIndexOf(src.image);
+  o.sectionCount = static_cast<uint32_t>(SectionCountOf(src.image, src.size));
+  // The common list is entry sectionCount; its commons are placed in up to
+  // two sections made after it (small and other ones).
+  o.sections = NewRecords<InputSection>(lk, uint64_t{o.sectionCount} + 2);
   auto fill = [&](uint32_t i) {
     InputSection& s = o.sections[i];
     s.header = &sh[i];
@@ -328,19 +364,21 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     s.objectIndex = index;
     s.sectionIndex = static_cast<int32_t>(i);
   };
-  fill(h.e_shstrndx);
-  InputSection& names = o.sections[h.e_shstrndx];
+  fill(namesIndex);
+  InputSection& names = o.sections[namesIndex];
   const char* nameTable = reinterpret_cast<const char*>(names.contents);
-  names.name = nameTable + sh[h.e_shstrndx].sh_name;
+  names.name = nameTable + sh[namesIndex].sh_name;
   o.sectionNames = &names;
   bool assign = !libraryMode && !matched;
-  for (uint32_t i = 1; i < h.e_shnum; ++i) {
-    if (i == h.e_shstrndx && std::strcmp(names.name, ".strtab") != 0) continue;
+  InputSection* extendedIndexes = nullptr;
+  for (uint32_t i = 1; i < o.sectionCount; ++i) {
+    if (i == namesIndex && std::strcmp(names.name, ".strtab") != 0) continue;
     fill(i);
     InputSection& s = o.sections[i];
     s.name = nameTable + sh[i].sh_name;
     if (sh[i].sh_type == kShtSymtab) o.symbolTable = &s;
     if (sh[i].sh_type == kShtStrtab) o.stringTable = &s;
+    if (sh[i].sh_type == kShtSymtabShndx) extendedIndexes = &s;
     if (assign) AssignInputSection(lk, index, s);
   }
   if (o.symbolTable == nullptr) ReportCorruptInput(lk, name);
@@ -352,6 +390,8 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     auto* syms = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
     if (lk.SwapNeeded())
       for (uint32_t i = 1; i < count; ++i) SwapSymbol(&syms[i]);
+    if (extendedIndexes != nullptr && &o.sections[extendedIndexes->header->sh_link] == o.symbolTable)
+      ReadExtendedIndexes(lk, o, *extendedIndexes);
     CheckSymbols(lk, o, name);
     // Relocations name symbols by index; one past the table would be read
     // by relocation and dead-stripping.
@@ -416,18 +456,19 @@ ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size) {
   if (size < kEhdrSize) return ObjectVerdict::kCorrupt;
   Elf32Ehdr& h = HeaderOf(image);
   if (!ObjectTargetFits(lk, h)) return ObjectVerdict::kOtherTarget;
-  if (h.e_shnum == 0) return ObjectVerdict::kNoSymbolTable;
+  // A count of 0 in the header may be the escape for a count of 0xFF00 or
+  // more (or any count), kept in entry 0, still in the file's order here.
+  const uint64_t count = vx::target::SectionHeaderCount(h, image, size, !lk.settings.littleEndian);
+  if (count == 0) return ObjectVerdict::kNoSymbolTable;
   // The section header table must lie inside the image, aligned for its
-  // words, below the reserved indices (the common list takes one more).
-  // The table must not overlap the ELF header either: converting it in
-  // place would change the very counts that bound it.
+  // words. The table must not overlap the ELF header either: converting it
+  // in place would change the very counts that bound it.
   if (h.e_shentsize != kShdrSize || h.e_shoff % 4 != 0 || h.e_shoff < kEhdrSize ||
-      h.e_shnum >= kShnLoReserve - 1 || !Within(h.e_shoff, uint64_t{h.e_shnum} * kShdrSize, size))
+      !Within(h.e_shoff, count * kShdrSize, size))
     return ObjectVerdict::kCorrupt;
   auto* sh = reinterpret_cast<Elf32Shdr*>(image + h.e_shoff);
   bool symtab = false;
-  const uint32_t count = h.e_shnum;
-  for (uint32_t i = 1; i < count; ++i) {
+  for (uint64_t i = 1; i < count; ++i) {
     if (lk.SwapNeeded()) SwapSectionHeader(&sh[i]);
     if (sh[i].sh_type == kShtSymtab) symtab = true;
   }
@@ -727,7 +768,7 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
       if (v == ObjectVerdict::kCompatible) {
         ++counted;
       } else {
-        ReportWarning(lk, kMsgNotElf, {f->name}, NothingToLinkCause(lk, image, size));
+        ReportWarning(lk, kMsgNotElf, {f->name}, NothingToLinkCause(image, size));
         MarkSkipped(lk, *f);
       }
       continue;
@@ -742,7 +783,7 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         }
         if (node->memberHeader == nullptr) continue;
         if (IsArchiveIndexOrNames(*node->memberHeader, true)) longNames = node->bytes;
-        if (IsArchiveTable(*node->memberHeader)) continue;
+        if (IsArchiveTable(*node)) continue;
         uint32_t size = HandleBytes(node->bytes);
         auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*node->bytes) : nullptr;
         // Named only when something is said of it.
@@ -774,14 +815,14 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         if (v == ObjectVerdict::kCompatible) {
           node->kind = kChainElfMember;
           ++selected;
-        } else if (!libraryMode && DefinesNothing(lk, image, size)) {
+        } else if (!libraryMode) {
           // A member without symbols (as a compiler's support library holds
           // for the functions a target does not need) defines nothing, so
           // nothing pulls it into a link: it is passed over in silence. A
           // library being made would lose it, so there it is named.
         } else {
           ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
-                        NothingToLinkCause(lk, image, size));
+                        NothingToLinkCause(image, size));
         }
       }
       if (selected == 0) {
@@ -814,12 +855,6 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
           continue;
         }
         if (node->kind != kChainElfMember) continue;
-        // A long-name reference outside the table is a damaged archive,
-        // not a member to be shown by the reference's digits.
-        if (!ArchiveLongNameFits(longNames, *node->memberHeader)) {
-          ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
-          ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-        }
         ObjectSource src{reinterpret_cast<uint8_t*>(*node->bytes), HandleBytes(node->bytes),
                          node->memberHeader, GetArchiveMemberName(lk, longNames, *node)};
         ReadOneObject(lk, *f, src, libraryMode);
@@ -957,12 +992,12 @@ constexpr uint32_t kSmallCommonBytes = 8;
 // without one is headed by its first symbol, which would then take the
 // whole block's size and overlap the commons after it in the output's
 // symbol table.
-void AddCommonsSectionSymbol(Linker& lk, int32_t objectIndex, InputSection& s, uint16_t index) {
+void AddCommonsSectionSymbol(Linker& lk, int32_t objectIndex, InputSection& s, uint32_t index) {
   LinkSymbol* head = InsertSymbol(lk, s.name);
   head->scope = objectIndex;
   head->elfSymbol = NewRecords<Elf32Sym>(lk);
   head->elfSymbol->st_info = kSttSection;
-  head->elfSymbol->st_shndx = index;
+  SetSectionIndex(lk, *head->elfSymbol, index);
   head->elfSymbol->st_name = head->index;
   std::memset(head->compilerData, 0xFF, 4);
   head->compilerData[5] = s.noCompilerData != 0 ? kCdKeepTogether : 0;
@@ -987,8 +1022,7 @@ void PlaceCommons(Linker& lk, int32_t i, const char* name, const std::vector<Lin
   s.sectionIndex = static_cast<int32_t>(o.sectionCount);
   s.noCompilerData = o.hasCompilerData == 0 ? 1 : 0;
   s.firstSymbol = s.insertCursor = nullptr;
-  uint16_t newIndex = static_cast<uint16_t>(o.sectionCount);
-  if (o.image != nullptr) HeaderOf(o.image).e_shnum = static_cast<uint16_t>(o.sectionCount + 1);
+  const uint32_t newIndex = o.sectionCount;
   o.sectionCount += 1;
   AssignInputSection(lk, i, s);
   uint64_t size = 0;
@@ -1005,7 +1039,7 @@ void PlaceCommons(Linker& lk, int32_t i, const char* name, const std::vector<Lin
     // A section larger than 32 bits can address is no object at all.
     if (size + sym.st_size > 0xFFFFFFFFu) ReportCorruptInput(lk, ObjectFileName(lk, i));
     sym.st_value = static_cast<uint32_t>(size);
-    sym.st_shndx = newIndex;
+    SetSectionIndex(lk, sym, newIndex);
     size += sym.st_size;
     c->prevByAddress = last;
     c->nextByAddress = nullptr;

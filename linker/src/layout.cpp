@@ -532,7 +532,7 @@ void MakeDefaultRegions(Linker& lk) {
     LinkSymbol* entry = lk.run.entrySymbol;
     if (entry != nullptr && entry->scope >= 0 && entry->elfSymbol != nullptr) {
       ObjectFileEntry& o = lk.run.objects[entry->scope];
-      uint16_t shndx = entry->elfSymbol->st_shndx;
+      const uint32_t shndx = SectionIndexOf(lk, o, *entry->elfSymbol);
       if (shndx != 0 && shndx < o.sectionCount && o.sections[shndx].outputSection != nullptr)
         o.sections[shndx].outputSection->region = init;
     }

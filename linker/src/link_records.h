@@ -236,6 +236,10 @@ struct ObjectFileEntry {
   uint32_t sectionCount;   // e_shnum as read (the common entry is at this index)
   uint8_t* compilerDataTable;
   uint32_t compilerDataSize;  // bytes of the table inside .comment
+  // The section index of each symbol of the table, from ".symtab_shndx",
+  // in host order (null when the object has none); read for a symbol
+  // whose st_shndx says kShnXindex.
+  const uint32_t* extendedIndexes;
   uint8_t live;
   uint8_t alignmentMode;
   uint8_t hasCompilerData;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "elf_format.h"
@@ -223,6 +224,9 @@ struct LinkRunState {
   StripState strip{};
   GeneratedSymbols generated{};
   LayoutState layout{};
+  // The section indexes past 0xFEFF of symbols the link made or placed
+  // (their st_shndx says kShnXindex; symbols.h: SectionIndexOf).
+  std::unordered_map<const Elf32Sym*, uint32_t> madeSymbolSections;
   // Warnings about sections of archive members, held until dead-stripping
   // has decided which of them the link keeps (section_assignment.h).
   std::vector<HeldSectionWarning> heldSectionWarnings;

@@ -432,10 +432,19 @@ void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
                  cause);
 }
 
-std::string PositionIndependentCause(std::string_view what) {
-  return std::string(what) +
-         " comes from position-independent code, which the linker does not build: compile with "
-         "-fno-pic.";
+std::string PositionIndependentCause(std::string_view what, std::string_view member,
+                                     std::string_view archive) {
+  const std::string head = std::string(what) +
+                           " comes from position-independent code, which the linker does not build: ";
+  if (member.empty()) return head + "compile with -fno-pic.";
+  const std::string from =
+      "'" + std::string(member) + "' of archive '" + std::string(archive) + "' was compiled so";
+  const size_t slash = archive.find_last_of('/');
+  const std::string_view base = slash == std::string_view::npos ? archive : archive.substr(slash + 1);
+  if (base == "libgcc.a")
+    return head + from +
+           ": a distribution's libgcc.a is position-independent; link one built with -fno-pic.";
+  return head + from + ": rebuild it with -fno-pic.";
 }
 
 namespace {
@@ -477,13 +486,25 @@ std::string CxxLibraryCause(std::string_view symbol) {
 }  // namespace
 
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
-                     const char* file) {
+                     const char* file, const char* member, const char* archive) {
   // Only position-independent code names the table of addresses it reaches
   // its data through; a link for the console never makes one.
   constexpr char kOffsetTable[] = "_GLOBAL_OFFSET_TABLE_";
-  ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file},
-                 std::strcmp(symbol, kOffsetTable) == 0 ? PositionIndependentCause(kOffsetTable)
-                                                        : CxxLibraryCause(symbol));
+  std::string cause;
+  const std::string_view name(symbol);
+  if (name == kOffsetTable) {
+    cause = PositionIndependentCause(kOffsetTable, member, archive);
+  } else if (name.starts_with("_savegpr_") || name.starts_with("_restgpr_") ||
+             name.starts_with("_savefpr_") || name.starts_with("_restfpr_")) {
+    // GCC's size-optimised code saves and restores registers through
+    // these routines instead of in line.
+    cause = std::string(symbol) +
+            " is one of the register save and restore routines that GCC's size-optimised "
+            "(-Os) code calls: add libgcc.a to the link.";
+  } else {
+    cause = CxxLibraryCause(name);
+  }
+  ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file}, cause);
 }
 
 void InternalError(Linker& lk, const char* module, int line) {

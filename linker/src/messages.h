@@ -67,11 +67,16 @@ void ShowStatus(Linker& lk, int n, MessageArgs args = {});
 // Two-line counted errors: entries 17 and 20, entries 15 and 16.
 void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
                            const char* earlierFile, const std::string& cause = {});
+// `file` as messages show it ("m.o of archive 'lib.a'"); `member` and
+// `archive` apart when the referrer is an archive member.
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
-                     const char* file);
+                     const char* file, const char* member = "", const char* archive = "");
 // Why `what` (a relocation or symbol name) has no place in a link: the one
 // text that names the compiler option to use instead.
-std::string PositionIndependentCause(std::string_view what);
+// For code of an archive member, names the member and its archive, and
+// for a libgcc.a says that a distribution builds it so.
+std::string PositionIndependentCause(std::string_view what, std::string_view member = {},
+                                     std::string_view archive = {});
 // An internal consistency failure: entry 51 with the module and line, abort 2.
 [[noreturn]] void InternalError(Linker& lk, const char* module, int line);
 // Aborts with code 1 (user break, nothing shown).

@@ -29,7 +29,7 @@ bool Superseded(const Elf32Sym& s) { return (s.st_other & kSymSuperseded) != 0; 
 InputSection* InputSectionOf(Linker& lk, const LinkSymbol& s) {
   if (s.scope < 0 || s.scope >= lk.run.objectCount || s.elfSymbol == nullptr) return nullptr;
   ObjectFileEntry& o = lk.run.objects[s.scope];
-  uint16_t i = s.elfSymbol->st_shndx;
+  const uint32_t i = SectionIndexOf(lk, o, *s.elfSymbol);
   if (i == kShnUndef || i >= o.sectionCount) return nullptr;
   return &o.sections[i];
 }

@@ -85,7 +85,7 @@ uint8_t TargetSectionCode(Linker& lk, const RelocationTarget& t) {
   if (t.scope < 0) return kCodeSdata0;
   if (t.scope >= lk.run.objectCount) return 0;
   const ObjectFileEntry& o = lk.run.objects[t.scope];
-  uint16_t i = t.symbol->st_shndx;
+  const uint32_t i = SectionIndexOf(lk, o, *t.symbol);
   if (i == 0 || i >= o.sectionCount) return 0;
   return o.sections[i].typeCode;
 }
@@ -100,7 +100,12 @@ uint32_t SmallDataBase(Linker& lk, int32_t id) {
 void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r) {
   Elf32Sym& sym = RelocationSymbol(lk, scope, r);
   RelocationTarget t = ResolveRelocationTarget(lk, sym, scope);
-  if (t.symbol == nullptr || !Live(*t.symbol)) return;
+  // A weak reference that nothing linked defines has the value 0, as the
+  // object format has it; a branch to it branches to itself (code tests
+  // the address before it calls). A partial link keeps it open instead.
+  const bool weakZero = !lk.settings.partialLink && sym.st_shndx == kShnUndef &&
+                        SymBind(sym) == kStbWeak && (t.symbol == nullptr || !Live(*t.symbol));
+  if (!weakZero && (t.symbol == nullptr || !Live(*t.symbol))) return;
   const uint32_t type = r.r_info & 0xFF;
   if (type == 0) return;
   // The target's name and the file texts are only wanted for a message.
@@ -111,7 +116,8 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
       ReportCountedError(lk, n, {what, static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
     else if (n == kMsgUnsupportedRelocation)
       ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d},
-                         UnsupportedRelocationCause(type));
+                         UnsupportedRelocationCause(type, *q.b != 0 ? q.a : "",
+                                                    *q.b != 0 ? q.c : ""));
     else
       ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
     CountReported(lk.run.undefinedCount);
@@ -128,9 +134,10 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   if (s.contents == nullptr ||
       (halfword ? uint64_t{r.r_offset} + 2 > size : uint64_t{at} + 4 > size))
     Corrupt(lk, scope);
-  const uint32_t S = ResolvedTargetAddress(lk, t);
   const uint32_t A = static_cast<uint32_t>(r.r_addend);
   const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
+  const bool branchToSelf = weakZero && (type == R_PPC_REL24 || type == R_PPC_REL14);
+  const uint32_t S = branchToSelf ? P - A : weakZero ? 0 : ResolvedTargetAddress(lk, t);
   uint8_t* word = s.contents + at;
   auto outOfRange = [&] { report(kMsgRelocationOutOfRange, nullptr); };
   auto branch = [&](uint32_t v, uint32_t keep, uint32_t field, int32_t low, int32_t high) {
@@ -177,7 +184,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
     case R_PPC_EMB_SDA21: {
       uint32_t v = S + A;
       uint32_t w = Read32(lk, word);
-      uint8_t code = TargetSectionCode(lk, t);
+      uint8_t code = weakZero ? static_cast<uint8_t>(kCodeSdata0) : TargetSectionCode(lk, t);
       if (code == kCodeSdata || code == kCodeSbss) {
         if ((w & 0x1F0000) == 0) w |= 0xD0000;
         v -= SmallDataBase(lk, kGenSdaBase);
@@ -206,7 +213,7 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
   LinkSymbol* found = LookupEntryName(lk, scope, symbol, name, scope);
   if (found != nullptr && found->elfSymbol != nullptr)
     return {found->elfSymbol, found->scope, found};
-  if (!report || lk.settings.partialLink) return {};
+  if (!report || lk.settings.partialLink || SymBind(symbol) == kStbWeak) return {};
   const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);
   ReportCountedError(lk, kMsgMissingSymbolEntry, {name, file});
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
@@ -214,14 +221,15 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
 
 }  // namespace
 
-std::string UnsupportedRelocationCause(uint32_t type) {
+std::string UnsupportedRelocationCause(uint32_t type, std::string_view member,
+                                       std::string_view archive) {
   using vx::target::RelocationOrigin;
   const vx::target::RelocationRow* row = vx::target::FindRelocationRow(type);
   if (row == nullptr) return "No PowerPC relocation has type " + std::to_string(type) + ".";
   const std::string name(row->name);
   switch (row->origin) {
     case RelocationOrigin::kPositionIndependent:
-      return PositionIndependentCause(name);
+      return PositionIndependentCause(name, member, archive);
     case RelocationOrigin::kThreadLocal:
       return name + " addresses thread-local storage, which the linker does not lay out.";
     case RelocationOrigin::kDynamic:

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "linker.h"
 
@@ -34,7 +35,8 @@ Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
 // The second line of message 60 for a type the linker does not apply: the
 // type's name and where such relocations come from (position-independent
 // code is compiled again with -fno-pic).
-std::string UnsupportedRelocationCause(uint32_t type);
+std::string UnsupportedRelocationCause(uint32_t type, std::string_view member = {},
+                                       std::string_view archive = {});
 
 // Settles the values relocation reads that nothing settled yet (the
 // small-data bases), on the request's thread, once the generated symbols

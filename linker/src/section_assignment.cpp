@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "compiler_data.h"
@@ -62,6 +63,22 @@ FileQuad QuadOf(Linker& lk, int32_t i) {
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
+// The same for an input that cannot join its output section, with a cause
+// naming the file (or the archive member) it comes from: in a link of a
+// library the member may be one nothing else names.
+[[noreturn]] void FailInput(Linker& lk, int n, MessageArgs args, const InputSection& s) {
+  const ObjectFileEntry& o = Object(lk, s.objectIndex);
+  const char* file = o.inputFile != nullptr && o.inputFile->displayName != nullptr
+                         ? o.inputFile->displayName
+                         : "";
+  std::string from = o.archiveMember != nullptr && o.memberName != nullptr
+                         ? std::string("'") + o.memberName + "' of archive '" + file + "'"
+                         : std::string("'") + file + "'";
+  ReportCountedError(lk, n, args,
+                     "'" + std::string(s.name != nullptr ? s.name : "") + "' comes from " + from);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
 void AppendGroup(OutputSection& x, InputGroup& g) {
   InputGroup** at = &x.inputs;
   while (*at != nullptr) at = &(*at)->next;
@@ -104,13 +121,34 @@ void TakeHolder(Linker& lk, OutputSection*& holder, OutputSection& x, int line) 
   holder = &x;
 }
 
-OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex) {
-  OutputSection* x = NewOutputSection(lk, s.name, s.typeCode, kOutLoadable);
-  AppendOutputSection(lk, *x);
+// Puts a section ahead of the first zero-fill one in the list of output
+// sections.
+void InsertBeforeZeroFill(Linker& lk, OutputSection& section) {
+  OutputSection** at = &CommandFileRoot(lk).sections;
+  while (*at != nullptr && (*at)->typeCode != kCodeSbss && (*at)->typeCode != kCodeBss)
+    at = &(*at)->next;
+  section.next = *at;
+  *at = &section;
+}
+
+// The output section `name` (by default the input's own) made for input
+// `s`, which no section takes.
+OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex,
+                                const char* name = nullptr) {
+  EabiState& e = lk.run.eabi;
+  if (name == nullptr) name = s.name;
+  OutputSection* x = NewOutputSection(lk, name, s.typeCode, kOutLoadable);
+  // A loader maps the zero fill after the file's bytes of its segment: a
+  // section with contents made for an input (a start-up table no section
+  // takes) goes before the zero fill, not after it, where its file offset
+  // would follow the bytes the zero fill does not have.
+  if (s.header->sh_type != kShtNobits)
+    InsertBeforeZeroFill(lk, *x);
+  else
+    AppendOutputSection(lk, *x);
   SetSectionAttributes(lk, *x);
   x->inputs = NewDefaultInputGroup(lk, *x);
   s.inputEntry = x->inputs;
-  EabiState& e = lk.run.eabi;
   if (StartsWith(s.name, ".abs.")) {
     unsigned int origin = 0;
     if (std::sscanf(s.name + 5, "%x", &origin) != 1) origin = 0;
@@ -129,7 +167,7 @@ OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex
     if (first == nullptr || first->name != nullptr) InternalError(lk, kModule, __LINE__);
     x->region = first;
     x->madeForInput = 1;
-    ReportWarning(lk, kMsgOutputSectionCreated, {s.name, MemberOrFile(lk, objectIndex), s.name});
+    ReportWarning(lk, kMsgOutputSectionCreated, {s.name, MemberOrFile(lk, objectIndex), name});
     if (Same(s.name, ".ctors")) {
       TakeHolder(lk, e.ctorsSection, *x, __LINE__);
       AddCtorsInputs(lk);
@@ -259,7 +297,7 @@ void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m,
   uint32_t xf = x.shdr.sh_flags;
   if (xf != 0 && x.bss != b) return;
   bool same = Same(x.name, n);
-  if (HasFixedMeaning(x) && !same) return;
+  if ((HasFixedMeaning(x) || IsStartupTableInput(n)) && !same) return;
   bool differ = xf != g;
   bool prefer = Fits(g, xf) && PreferForReadOnly(xf, st.best, g);
   int t = same && !differ             ? 5
@@ -302,6 +340,13 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
       byConvention = true;
     }
   }
+  // A prioritized part of a start-up table that no section takes gets the
+  // table's own section, which the table's other parts then join.
+  bool made = false;
+  if (table != nullptr && st.best == nullptr) {
+    st.best = MakeNamedSection(lk, s, objectIndex, table);
+    made = true;
+  }
   if (st.best != nullptr && IsSmallDataCode(s.typeCode) && s.typeCode != st.best->typeCode) {
     if (st.score > 7)
       Fail(lk, kMsgSmallDataOwnOutput, {s.name, MemberOrFile(lk, objectIndex), st.best->name});
@@ -318,8 +363,8 @@ OutputSection* MatchOutputSection(Linker& lk, int32_t objectIndex, InputSection&
     else
       AppendGroup(*st.best, *group);
     st.entry = group;
-    bool quiet = byConvention;
-    if (st.score < 3 && !byConvention) {
+    bool quiet = byConvention || made;
+    if (st.score < 3 && !quiet) {
       EabiState& e = lk.run.eabi;
       if (Same(s.name, "extabindex")) {
         TakeHolder(lk, e.extabindexSection, *st.best, __LINE__);
@@ -393,19 +438,19 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
           if (s.typeCode != kCodeBss) warnMixed();  // zero-fill data fails below
           x.typeCode = kCodeMixed;
         }
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         break;
       case kCodeRodata:
         if (s.typeCode == kCodeMixed || s.typeCode == kCodeText || s.typeCode == kCodeData)
           x.typeCode = s.typeCode;
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         if (s.typeCode == kCodeCompressed)
           ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
         break;
       case kCodeCompressed:
         if (!sCompressed || sWritable)
           ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         break;
       case kCodeData:
         if (sCompressed) ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
@@ -413,10 +458,10 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
           warnMixed();
           x.typeCode = kCodeMixed;
         }
-        if (s.typeCode == kCodeBss) Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+        if (s.typeCode == kCodeBss) FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
         break;
       case kCodeBss:
-        if (s.typeCode != kCodeBss) Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
+        if (s.typeCode != kCodeBss) FailInput(lk, kMsgLcfMixedBss, {x.name, s.name}, s);
         break;
       default:
         break;
@@ -425,9 +470,9 @@ void MergeSectionAttributes(Linker& lk, OutputSection& x, InputSection& s) {
     if (sCompressed && x.typeCode != kCodeCompressed)
       ReportCountedError(lk, kMsgLcfMixedCompression, {s.name, x.name});
     if (x.shdr.sh_type == kShtProgbits && s.header->sh_type == kShtNobits)
-      Fail(lk, kMsgLcfMixedBss, {s.name, x.name});
+      FailInput(lk, kMsgLcfMixedBss, {s.name, x.name}, s);
     if (x.shdr.sh_type == kShtNobits && s.header->sh_type == kShtProgbits)
-      Fail(lk, kMsgLcfMixedBss, {x.name, s.name});
+      FailInput(lk, kMsgLcfMixedBss, {x.name, s.name}, s);
     if (!Same(x.name, s.name) && !Same(x.name, ConventionalSectionName(s.name)))
       Fail(lk, kMsgLcfMixedPredefined, {x.name, s.name});
   }
@@ -508,6 +553,12 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
     if (h.sh_link != 0 && h.sh_link < o.sectionCount) o.sections[h.sh_link].catsSection = &s;
     s.typeCode = kCodeCats;
     lk.settings.emitRelocations = true;
+    return;
+  }
+  // The section indexes of the symbols (".symtab_shndx") the reader of
+  // the symbols took: nothing to place.
+  if (h.sh_type == kShtSymtabShndx) {
+    s.typeCode = kCodeUnknown;
     return;
   }
   uint8_t code = InputSectionTypeOfName(s.name);

@@ -297,6 +297,37 @@ LinkSymbol* SymbolOfEntry(Linker& lk, const Elf32Sym& symbol) {
   return s->elfSymbol == &symbol ? s : nullptr;
 }
 
+uint32_t SectionIndexOf(const Linker& lk, const ObjectFileEntry& o, const Elf32Sym& s) {
+  if (s.st_shndx < kShnLoReserve) return s.st_shndx;
+  if (s.st_shndx != kShnXindex) return kNoInputSection;
+  const auto made = lk.run.madeSymbolSections.find(&s);
+  if (made != lk.run.madeSymbolSections.end()) return made->second;
+  if (o.extendedIndexes == nullptr || o.symbolTable == nullptr || o.symbolTable->header == nullptr)
+    return kNoInputSection;
+  const auto* table = reinterpret_cast<const Elf32Sym*>(o.symbolTable->contents);
+  const size_t count = o.symbolTable->header->sh_size / sizeof(Elf32Sym);
+  if (&s < table || &s >= table + count) return kNoInputSection;
+  return o.extendedIndexes[&s - table];
+}
+
+uint32_t SectionIndexOf(const Linker& lk, int32_t objectIndex, const Elf32Sym& s) {
+  if (objectIndex < 0 || objectIndex >= lk.run.objectCapacity) {
+    if (s.st_shndx < kShnLoReserve) return s.st_shndx;
+    return kNoInputSection;
+  }
+  return SectionIndexOf(lk, lk.run.objects[objectIndex], s);
+}
+
+void SetSectionIndex(Linker& lk, Elf32Sym& s, uint32_t index) {
+  if (!vx::target::NeedsExtendedIndex(index)) {
+    s.st_shndx = static_cast<uint16_t>(index);
+    lk.run.madeSymbolSections.erase(&s);
+    return;
+  }
+  s.st_shndx = kShnXindex;
+  lk.run.madeSymbolSections[&s] = index;
+}
+
 const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol) {
   if (symbol.st_shndx != kShnUndef || (symbol.st_other & kSymPlaceholder) != 0 || scope < 0) {
     if (LinkSymbol* s = SymbolOfEntry(lk, symbol)) return s->name;
@@ -309,11 +340,11 @@ const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol) {
 const char* InputSymbolName(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol) {
   const char* n = StringTableName(lk, objectIndex, symbol.st_name);
   if (*n != '\0' || SymType(symbol) != kSttSection) return n;
-  uint16_t shndx = symbol.st_shndx;
-  if (shndx == kShnUndef) return "_Undefined_Symbol_";
-  if (shndx == kShnAbs) return "_ABS_Symbol_";
-  if (shndx == kShnCommon) return "_Common_Symbol_";
+  if (symbol.st_shndx == kShnUndef) return "_Undefined_Symbol_";
+  if (symbol.st_shndx == kShnAbs) return "_ABS_Symbol_";
+  if (symbol.st_shndx == kShnCommon) return "_Common_Symbol_";
   const ObjectFileEntry& o = lk.run.objects[objectIndex];
+  const uint32_t shndx = SectionIndexOf(lk, o, symbol);
   if (shndx > o.sectionCount || o.sections == nullptr) return "_Unknown_Symbol_";
   const char* sectionName = o.sections[shndx].name;
   return sectionName != nullptr ? sectionName : "_Unknown_Symbol_";
@@ -328,10 +359,10 @@ uint32_t SymbolAlignment(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol
       if (word != 0xFFFFFFFFu) return word == 0 ? 1 : word;
     }
   }
+  const uint32_t home = SectionIndexOf(lk, o, symbol);
   const InputSection* section =
-      symbol.st_shndx != kShnUndef && symbol.st_shndx < o.sectionCount && o.sections != nullptr
-          ? &o.sections[symbol.st_shndx]
-          : nullptr;
+      home != kShnUndef && home < o.sectionCount && o.sections != nullptr ? &o.sections[home]
+                                                                           : nullptr;
   if (SymType(symbol) == kSttSection && section != nullptr && section->header != nullptr)
     return section->header->sh_addralign;
   if (SymType(symbol) == kSttFunc) return 4;
@@ -477,7 +508,8 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
   }
 
   // Filing by section.
-  if (sym.st_shndx >= o.sectionCount) {
+  const uint32_t home = SectionIndexOf(lk, o, sym);
+  if (home >= o.sectionCount) {
     if (sym.st_shndx == kShnCommon) {
       InputSection& commons = o.sections[o.sectionCount];
       if (commons.insertCursor == nullptr)
@@ -491,7 +523,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
     }
     return;
   }
-  FileSymbolInSection(o.sections[sym.st_shndx], *s);
+  FileSymbolInSection(o.sections[home], *s);
 }
 
 bool DuplicateIfKeptWhole(const Linker& lk, const LinkSymbol& s) {

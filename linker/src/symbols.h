@@ -38,6 +38,19 @@ const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol);
 // made-up name for a nameless section symbol.
 const char* InputSymbolName(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol);
 uint32_t SymbolAlignment(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol);
+// What SectionIndexOf gives for a symbol that lies in no section of its
+// object (an absolute or common one, or an index nothing holds).
+inline constexpr uint32_t kNoInputSection = 0xFFFFFFFFu;
+// The index of the section of object `o` that symbol `s` lies in: its
+// st_shndx, or for kShnXindex the index ".symtab_shndx" keeps for it (or
+// the link gave it); 0 for an undefined symbol, kNoInputSection for one
+// of the other reserved indexes.
+uint32_t SectionIndexOf(const Linker& lk, const ObjectFileEntry& o, const Elf32Sym& s);
+uint32_t SectionIndexOf(const Linker& lk, int32_t objectIndex, const Elf32Sym& s);
+// Gives a symbol the link makes or places the section `index`: in its
+// st_shndx when that holds it, else kShnXindex there and the index kept
+// aside.
+void SetSectionIndex(Linker& lk, Elf32Sym& s, uint32_t index);
 // The name an object is shown by in messages (member or input name).
 const char* ObjectFileName(Linker& lk, int32_t objectIndex);
 // Enters symbol `index` of object `objectIndex` by the binding rules and

@@ -244,7 +244,9 @@ TEST_F(LinkInputs, ALongNameReferencePastTheTableIsRefused) {
              static_cast<std::streamsize>(bytes.size()));
   AddStub(archive);
   EXPECT_EQ(Link(), kAbortDescribed);
-  EXPECT_EQ(Lines(), std::vector<std::string>{"Corrupted library file 'damaged.a'."});
+  EXPECT_EQ(Lines(), std::vector<std::string>{
+                         "Corrupted library file 'damaged.a'. | member '/9999' at byte 90 names "
+                         "its long name at offset 9999, outside the long-name table"});
   EXPECT_FALSE(inspected_);
 }
 

@@ -544,6 +544,12 @@ TEST_F(CommandFileSearch, TheFirstCommandFileInLinkOrderIsUsed) {
   AddFileNamed("second.lcf", "SECTIONS { .second : {} }", "lcf");
   EXPECT_EQ(LinkMessages(),
             (std::vector<std::string>{"Projects can support only one linker command file."}));
+  // Its cause names both files, the one taken first.
+  ASSERT_EQ(Messages().size(), 1u);
+  const std::string cause = Messages()[0].text2;
+  EXPECT_TRUE(cause.find("first.LCF' is this link's command file; '") != std::string::npos &&
+              cause.find("second.lcf' is left out") != std::string::npos)
+      << cause;
   EXPECT_EQ(seen_, "mem *:0/ffffffff _[r=*,fixed] S:.first[r=*,fixed]{*(.first)}");
 }
 

@@ -20,6 +20,17 @@ constexpr char kDefinesG[] = " .text\n .globl g\n .type g,@function\ng: blr\n .s
 constexpr char kStartCallsMissing[] =
     " .text\n .globl __start\n .type __start,@function\n__start: bl missing\n blr\n"
     " .size __start,.-__start\n";
+// A weak reference, read as an address (both halves) before it is called.
+constexpr char kStartWeaklyCallsF[] =
+    " .text\n .globl __start\n .type __start,@function\n .weak callee\n"
+    "__start: lis 9,callee@ha\n addi 9,9,callee@l\n bl callee\n blr\n .size __start,.-__start\n";
+constexpr char kStartWeaklyCallsFAndCallsG[] =
+    " .text\n .globl __start\n .type __start,@function\n .weak callee\n"
+    "__start: bl callee\n bl g\n blr\n .size __start,.-__start\n";
+// The address of a name defined nowhere, in both halves.
+constexpr char kStartAddressesMissing[] =
+    " .text\n .globl __start\n .type __start,@function\n"
+    "__start: lis 9,_Z7missingv@ha\n addi 9,9,_Z7missingv@l\n blr\n .size __start,.-__start\n";
 constexpr char kDefinesUnused[] =
     " .text\n .globl unused\n .type unused,@function\nunused: blr\n .size unused,.-unused\n";
 constexpr char kStartCallsG[] =
@@ -82,6 +93,33 @@ const std::vector<LinkCase> kLinkCases = {
            "   2] .text (section,local) found in a.o"},
           WholeRest({"a.o"})),
      {"undefined: 'missing' | Referenced from '__start' in a.o"}},
+    {"a name defined nowhere whose address takes two relocations is said once for its referrer",
+     {{"a", kStartAddressesMissing}},
+     0,
+     {"__start"},
+     {},
+     Join({"  1] __start (func,global) found in a.o", ">>> SYMBOL NOT FOUND: _Z7missingv",
+           ">>> SYMBOL NOT FOUND: _Z7missingv", "   2] .text (section,local) found in a.o"},
+          WholeRest({"a.o"})),
+     {"undefined: '_Z7missingv' | Referenced from '__start' in a.o"}},
+    {"a weak reference nothing defines brings no archive member in and is no fault",
+     {{"a", kStartWeaklyCallsF}, {"b", kDefinesF, true}},
+     0,
+     {"__start"},
+     {"callee", "sibling"},
+     // Said once the walk has shown that nothing else brings the member in.
+     Join(Join({"  1] __start (func,global) found in a.o", "   2] .text (section,local) found in a.o"},
+               WholeRest({"a.o"})),
+          {">>> SYMBOL NOT FOUND: callee", ">>> SYMBOL NOT FOUND: callee",
+           ">>> SYMBOL NOT FOUND: callee"}),
+     {}},
+    {"a weak reference binds to a definition another reference brought in",
+     {{"a", kStartWeaklyCallsFAndCallsG}, {"g", kGCallsF}, {"b", kDefinesF, true}},
+     0,
+     {"__start", "g", "callee"},
+     {},
+     {},
+     {}},
     {"an archive member comes in only when reached",
      {{"a", kStartCallsF}, {"b", kDefinesF, true}, {"c", kDefinesUnused, true}},
      0,

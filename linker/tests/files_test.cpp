@@ -344,6 +344,13 @@ TEST_F(ArchiveTest, WithADamagedMemberIsRefusedAndNamed) {
        "member 'second.txt' at byte 74 runs past the end of the file: it claims 7 bytes, 5 remain"},
       {"one stray byte after the first member",
        [&](std::vector<uint8_t>& b) { b.resize(secondHeader + 1); }, cutShort},
+      {"a long-name reference past the table",
+       [&](std::vector<uint8_t>& b) {
+         std::memcpy(b.data() + 8, "//              ", 16);
+         std::memcpy(b.data() + secondHeader, "/99999          ", 16);
+       },
+       "member '/99999' at byte 74 names its long name at offset 99999, outside the long-name "
+       "table"},
       {"a BSD name longer than its member",
        [](std::vector<uint8_t>& b) { std::memcpy(b.data() + 8, "#1/30           ", 16); },
        "member '#1/30' at byte 8 is shorter than the name it begins with (30 bytes)"},

@@ -3,6 +3,8 @@
 // damaged inputs each refused with a message that names it.
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,12 +244,6 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
   };
   const std::string stripped = Asm("bare", Defining("needed"));
   RunTool(scratch_, {testing::kGnuObjcopy, "--strip-all", stripped});
-  // The section count given in section 0's size, as the format gives a
-  // count of 0xFF00 or more.
-  const std::vector<uint8_t> image = ReadBytes(big);
-  const size_t shoff = size_t{image[32]} << 24 | size_t{image[33]} << 16 | size_t{image[34]} << 8 | image[35];
-  const std::string many =
-      patched("many.o", patched("many0.o", big, shoff + 20, {0, 1, 0x01, 0xD8}), 48, {0, 0});
   scratch_.Write("notes.txt", "not an object\n");
   const std::string notes = scratch_ / "notes.txt";
   // A BSD archive whose one member, named "#1/0" (a name of no bytes), is
@@ -277,8 +273,6 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
       {"an object without symbols", stripped, false, false, "'bare.o'" + notElf + "it has no symbol table"},
       {"an object without sections", patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}),
        false, false, "'none.o'" + notElf + "it has no sections"},
-      {"an object with 66,008 sections", many, false, false,
-       "'many.o'" + notElf + "it has 66008 sections; a link takes at most 65278"},
       {"little-endian object in a big-endian link", little, false, false,
        "The project and the file little.o" + endianness},
       {"big-endian object in a little-endian link", big, true, false,
@@ -302,8 +296,6 @@ TEST_F(Inputs, ObjectsForAnotherTargetAreLeftOutWithAWarning) {
       {"archive member without symbols", stripped, false, true, ""},
       {"archive member without sections",
        patched("none.o", patched("none0.o", big, 32, {0, 0, 0, 0}), 48, {0, 0}), false, true, ""},
-      {"archive member with 66,008 sections", many, false, true,
-       "'lib.a(many.o)'" + notElf + "it has 66008 sections; a link takes at most 65278"},
       {"BSD archive member named #1/0 that is a text", bsd, false, false,
        "'bsd.a(#1/0)'" + notElf + "it is not an ELF object file"},
       {"archive member that is a text", notes, false, true, "'lib.a(notes.txt)'" + notElf + "it is not an ELF object file"},
@@ -359,7 +351,8 @@ TEST_F(Inputs, VxldSaysWhatIsWrongWithAnInputTooShortToBeOne) {
 }
 
 // The members of a BSD-format archive (llvm-ar's) are linked as any others,
-// under the names their own bytes give.
+// under the names their own bytes give, and its index is taken for one
+// without a word.
 TEST_F(Inputs, BsdArchiveMembersAreLinked) {
   const std::string first = Asm("a_member_name_longer_than_16", Defining("from_long"));
   const std::string second = Asm("m", Defining("from_short"));
@@ -378,7 +371,62 @@ TEST_F(Inputs, BsdArchiveMembersAreLinked) {
   EXPECT_EQ(seen, (std::vector<ObjectSummary>{{"bsd.a", "a_member_name_longer_than_16.o", 7},
                                              {"bsd.a", "m.o", 7}}));
   EXPECT_EQ(found, (std::vector<std::string>{"from_long", "from_short"}));
+  // The index, named "__.SYMDEF" in its own bytes ("#1/12"), is no member.
+  EXPECT_EQ(Lines(), std::vector<std::string>{});
   EXPECT_TRUE(Clean());
+}
+
+// An object of more sections than the header's 16-bit fields hold, as GNU
+// as writes it (the count in section 0, each symbol's section through
+// ".symtab_shndx"), is linked as any other: the labels of the sections
+// past index 0xFF00 (among them those numbered as ABS and COMMON) keep
+// their own places, and GNU nm reads the program's symbol table.
+TEST_F(Inputs, AnObjectOfMoreThan65279SectionsIsLinked) {
+  constexpr int kSections = 65530;
+  std::string source = " .text\n .globl __start\n__start: blr\n";
+  source.reserve(kSections * 32);
+  // GNU as numbers the sections made first last: the first 24 take the
+  // indexes from 0xFFE8 up, past the reserved ones. Their names say where
+  // they go, so that the link places them without a word.
+  for (int i = 0; i < kSections; ++i) {
+    source += " .section .rodata." + std::to_string(i) + ",\"a\"\n";
+    if (i % 10000 == 0 || i < 24)
+      source += " .globl l" + std::to_string(i) + "\nl" + std::to_string(i) + ": .long " +
+                std::to_string(1000 + i) + "\n";
+  }
+  source += " .data\n .globl table\ntable: .long l0, l17, l20000\n";
+  scratch_.Write("many.s", source);
+  const std::string object = scratch_ / "many.o";
+  RunTool(scratch_, {testing::kGnuAs, "-o", object, scratch_ / "many.s"});
+  const std::string program = scratch_ / "many.elf";
+  auto link = RunTool(scratch_, {VXLD_PROGRAM, "-o", program, object});
+  ASSERT_EQ(link.exitCode, 0) << link.err;
+  // Of the sections, only the byte alignment GNU as gives is worth a word.
+  EXPECT_EQ(link.err.find("unknown"), std::string::npos) << link.err.substr(0, 2000);
+  // Each label's word is its own number, and the table holds the labels.
+  std::map<std::string, uint32_t> address;
+  std::istringstream nm(RunTool(scratch_, {testing::kGnuNm, "--defined-only", program}).out);
+  for (std::string value, kind, name; nm >> value >> kind >> name;)
+    address[name] = static_cast<uint32_t>(std::stoul(value, nullptr, 16));
+  std::map<uint32_t, uint32_t> words;
+  std::istringstream dump(RunTool(scratch_, {testing::kGnuObjdump, "-s", program}).out);
+  for (std::string l; std::getline(dump, l);) {
+    std::istringstream row(l);
+    std::string at;
+    if (!(row >> at) || at.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+    uint32_t a = static_cast<uint32_t>(std::stoul(at, nullptr, 16));
+    std::string w;
+    for (int k = 0; k < 4 && row >> w && w.size() == 8 &&
+                    w.find_first_not_of("0123456789abcdef") == std::string::npos;
+         ++k, a += 4)
+      words[a] = static_cast<uint32_t>(std::stoul(w, nullptr, 16));
+  }
+  for (int i : {0, 17, 20000, 23})
+    EXPECT_EQ(words[address["l" + std::to_string(i)]], 1000u + i) << "l" << i;
+  const uint32_t table = address["table"];
+  EXPECT_EQ(words[table], address["l0"]);
+  EXPECT_EQ(words[table + 4], address["l17"]);
+  EXPECT_EQ(words[table + 8], address["l20000"]);
 }
 
 // Big-endian fields of an object image, for damaging it.
@@ -438,6 +486,10 @@ f:      bl g
       {"section table past the end", [](Image& m) { m.Put32(32, 0x7FFFFFF0); }},
       {"section table misaligned", [](Image& m) { m.Put32(32, m.Get32(32) + 2); }},
       {"too many sections", [](Image& m) { m.Put16(48, 0xFFF0); }},
+      {"a count of 66,008 sections in entry 0, past the file", [](Image& m) {
+         m.Put32(m.Section(0) + 20, 66008);
+         m.Put16(48, 0);
+       }},
       {"wrong header entry size", [](Image& m) { m.Put16(46, 20); }},
       {"section-name table index", [](Image& m) { m.Put16(50, m.Get16(48)); }},
       {"contents past the end", [](Image& m) { m.Put32(m.Section(1) + 20, 0xFFFFFF00); }},

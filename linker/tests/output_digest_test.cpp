@@ -97,7 +97,7 @@ const DigestRow kDigestRows[] = {
     {"dump of app.elf", DigestTool::kDump, {"", {"@app.elf"}, "8712:8b56ed486f86b095"}},
     {"detailed dump of app.elf",
      DigestTool::kDump,
-     {"", {"--detail", "@app.elf"}, "11308:5aa6a52f85e6f49e"}},
+     {"", {"--detail", "@app.elf"}, "11276:5a2d22d204ac530c"}},
     {"dump of le.elf", DigestTool::kDump, {"", {"@le.elf"}, "6061:9e1488d1ee518302"}},
     {"dump of lib.a", DigestTool::kDump, {"", {"@lib.a"}, "5327:9af870884446b844"}},
     {"detailed dump of main.o",

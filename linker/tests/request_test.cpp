@@ -1,7 +1,9 @@
 // The linker plug-in's requests: dispatch, panels, the link settings and
 // output names derived from them, target information and the disassemble
 // request's paths.
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "linker_fixture.h"
 #include "vx/plugin/obrinppc.h"
@@ -79,6 +81,50 @@ TEST_F(Requests, OldPanelsStopTheLinkBeforeAnyFileIsMade) {
                                 "EPPC Disassembler preference panel is incompatible with this linker."}));
   EXPECT_EQ(Alerts(), std::vector<std::string>{"Link failed."});
   EXPECT_TRUE(fs::is_empty(scratch_.path() / "out"));
+  EXPECT_TRUE(Clean());
+}
+
+// Panel values no link can take stop it before any file is made, each named
+// with its setting and value, as vxld refuses what it cannot pass on.
+TEST_F(Requests, PanelValuesNoLinkTakesStopTheLinkNamingSettingAndValue) {
+  struct Case {
+    const char* what;
+    std::function<void(Panels&)> panels;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"project type 3", [](Panels& p) { p.project.projectType = 3; },
+       "EPPC Project preference panel is incompatible with this linker. | its project type is 3; "
+       "a project makes an application (0), a library (1) or a partial link (2)"},
+      {"a heap of 4 GB", [](Panels& p) { p.project.heapSizeKB = 4u << 20; },
+       "EPPC Project preference panel is incompatible with this linker. | its heap size is "
+       "4194304 KB; a size must be below 4 GB (4194304 KB)"},
+      {"a stack of 4 GB and 16 KB", [](Panels& p) { p.project.stackSizeKB = (4u << 20) + 16; },
+       "EPPC Project preference panel is incompatible with this linker. | its stack size is "
+       "4194320 KB; a size must be below 4 GB (4194304 KB)"},
+      {"an entry name of 64 characters",
+       [](Panels& p) { std::memset(p.linker.entryName, 'e', sizeof p.linker.entryName); },
+       "EPPC Linker preference panel is incompatible with this linker. | its entry point name '" +
+           std::string(64, 'e') + "' is longer than 63 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Panels p;
+    c.panels(p);
+    Install(p);
+    const size_t first = host_.events().size();
+    const auto& r = Run(0);
+    EXPECT_EQ(r.doneResult, kAbortDescribed);
+    std::vector<std::string> said, alerts;
+    for (size_t i = first; i < host_.events().size(); ++i) {
+      const vx::host::Event& e = host_.events()[i];
+      if (e.kind == vx::host::EventKind::Message) said.push_back(e.text1 + " | " + e.text2);
+      if (e.kind == vx::host::EventKind::Alert) alerts.push_back(e.text1);
+    }
+    EXPECT_EQ(said, std::vector<std::string>{c.message});
+    EXPECT_EQ(alerts, std::vector<std::string>{"Link failed."});
+    EXPECT_TRUE(fs::is_empty(scratch_.path() / "out"));
+  }
   EXPECT_TRUE(Clean());
 }
 

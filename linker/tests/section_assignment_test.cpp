@@ -205,6 +205,14 @@ TEST(Assignment, MergingChecks) {
     });
     EXPECT_EQ(request.Messages(), c.messages) << c.what;
     EXPECT_EQ(code.has_value(), c.fails) << c.what;
+    // Zero fill and contents that cannot mix name the input's file (in a
+    // link of a library, a member nothing else names).
+    if (!c.messages.empty() && c.messages[0].starts_with("Can not mix BSS")) {
+      const auto said = request.Events(vx::host::EventKind::Message);
+      ASSERT_FALSE(said.empty());
+      EXPECT_TRUE(said[0].text2.starts_with("'" + std::string(c.input) + "' comes from '"))
+          << said[0].text2;
+    }
     if (std::string(c.what) == "data into code makes it mixed") {
       EXPECT_EQ(codeAfter, kCodeMixed);
       EXPECT_EQ(flagsAfter, 7u);
@@ -356,6 +364,14 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
        " .section .eh_frame,\"a\"\n .long 4\n",
        "SECTIONS { .text : {} .ctors : {} .dtors : {} .rodata : {} .data : {} .bss : {} }\n",
        {".ctors .ctors", ".got2 .data", ".eh_frame .rodata"}, 2},
+      {"no start-up table takes data, nor goes into a section of another name",
+       " .section mytab,\"aw\"\n .long 40\n .section .got2,\"aw\"\n .long 3\n"
+       " .section .init_array,\"aw\"\n .long 0\n .section .fini_array,\"aw\"\n .long 1\n"
+       " .section .preinit_array,\"aw\"\n .long 2\n",
+       "SECTIONS { .text : {} .init_array : {} .data : {} .bss : {} }\n",
+       {"mytab .data", ".got2 .data", ".init_array .init_array", ".fini_array .fini_array",
+        ".preinit_array .preinit_array"},
+       4, {{".init_array", {0}}, {".fini_array", {1}}, {".preinit_array", {2}}}},
       {"marks of the object pass quietly, another unknown section does not",
        " .section .note.GNU-stack,\"\",@progbits\n .section .llvm_addrsig,\"\",@progbits\n"
        " .gnu_attribute 4,1\n .section .note.x,\"\",@progbits\n .long 9\n",
@@ -364,8 +380,9 @@ TEST_F(Placement, CompilerSectionsGoWhereTheirNamesSay) {
        " .section .init_array.00300,\"aw\"\n .long 0x300\n .section .init_array,\"aw\"\n .long 0\n"
        " .section .init_array.00101,\"aw\"\n .long 0x101\n"
        " .section .init_array.65000,\"aw\"\n .long 0x65000\n",
-       nullptr, {".init_array.00300 .data", ".init_array .data", ".init_array.00101 .data"}, 2,
-       {{".data", {0x101, 0x300, 0x65000, 0}}}},
+       nullptr,
+       {".init_array.00300 .init_array", ".init_array .init_array", ".init_array.00101 .init_array"},
+       0, {{".init_array", {0x101, 0x300, 0x65000, 0}}}},
       {"and so do destructors, into the sections a command file names for the tables",
        " .section .init_array.65000,\"aw\"\n .long 0x65000\n .section .init_array,\"aw\"\n .long 0\n"
        " .section .init_array.00101,\"aw\"\n .long 0x101\n"

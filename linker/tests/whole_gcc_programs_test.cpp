@@ -3,9 +3,10 @@
 // names that are register, condition or directive names, weak aliases,
 // string literals reached with an offset, commons in both orders, packed
 // structures, a nested function, a C++ global with a destructor,
-// constructor priorities, zero-filled data past 16 MB), as GCC compiles
-// them in each variant, the C ones also as clang does (tests/gcc/table;
-// ../regenerate remakes it).
+// constructor priorities, zero-filled data past 16 MB, a named data section
+// beside a constructor and a destructor, weak references defined and not),
+// as GCC compiles them in each variant, the C ones also as clang does
+// (tests/gcc/table; ../regenerate remakes it).
 // GNU as and GNU ld build the reference program; then each row assembles
 // the program with GNU as or `vxasm --gnu`, links it with vxld (with and
 // without a command file) or GNU ld, and runs it under qemu-ppc: it must
@@ -14,7 +15,11 @@
 // project leaves out on purpose, may be refused naming it. vxasm's
 // objects are also held to GNU as's: the same sections with the same types
 // and flags, the same global symbols with the same binding, type, size and
-// visibility.
+// visibility. GNU as's objects are also rewritten with extended section
+// indexes (as a writer must for 0xFF00 sections and more): GNU ld's program
+// from them must run as the reference, vxld's too, and vxdump must dump
+// them, listing every symbol GNU readelf places in a section as a label of
+// that section, in a few lines however much zero fill a section claims.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,11 +60,14 @@ enum class Route {
   kVxasmVxld,
   kVxasmVxldCommandFile,
   kVxasmGnuLd,
-  kVxasmObjects,  // vxasm's objects beside GNU as's
+  kVxasmObjects,    // vxasm's objects beside GNU as's
+  kExtendedVxld,    // GNU as's objects with extended section indexes
+  kExtendedVxdump,  // vxdump of those objects beside GNU readelf
 };
-constexpr Route kRoutes[] = {Route::kGnuAsVxld,  Route::kGnuAsVxldCommandFile,
-                             Route::kVxasmVxld,  Route::kVxasmVxldCommandFile,
-                             Route::kVxasmGnuLd, Route::kVxasmObjects};
+constexpr Route kRoutes[] = {Route::kGnuAsVxld,       Route::kGnuAsVxldCommandFile,
+                             Route::kVxasmVxld,       Route::kVxasmVxldCommandFile,
+                             Route::kVxasmGnuLd,      Route::kVxasmObjects,
+                             Route::kExtendedVxld,    Route::kExtendedVxdump};
 
 const char* RouteName(Route r) {
   switch (r) {
@@ -74,10 +83,19 @@ const char* RouteName(Route r) {
       return "vxasm + GNU ld";
     case Route::kVxasmObjects:
       return "vxasm's objects";
+    case Route::kExtendedVxld:
+      return "GNU as with extended section indexes + vxld";
+    case Route::kExtendedVxdump:
+      return "vxdump of objects with extended section indexes";
   }
   return "";
 }
-bool ByVxasm(Route r) { return r != Route::kGnuAsVxld && r != Route::kGnuAsVxldCommandFile; }
+bool ExtendedRoute(Route r) { return r == Route::kExtendedVxld || r == Route::kExtendedVxdump; }
+constexpr char kExtendedVariant[] = "O2";
+bool ByVxasm(Route r) {
+  return r == Route::kVxasmVxld || r == Route::kVxasmVxldCommandFile || r == Route::kVxasmGnuLd ||
+         r == Route::kVxasmObjects;
+}
 
 struct Program {
   const char* name;
@@ -112,6 +130,8 @@ const Program kPrograms[] = {
     {"C++ with exceptions", {"dtor_exceptions", "dtor_exit"}, kEveryVariant, "-fno-exceptions", ""},
     {"constructor priorities", {"prio_marks", "prio"}, kEveryVariant, "", ""},
     {"zero-filled data", {"bigzero"}, kEveryVariant, "", ""},
+    {"start-up tables beside named data", {"startup"}, kEveryVariant, "", ""},
+    {"weak references defined and not", {"weakref", "weakref_def"}, kEveryVariant, "", ""},
     {"position-independent code", {"pic"}, {"O2", "sections"}, "-fno-pic", "-fno-pic"},
 };
 
@@ -135,23 +155,78 @@ const KnownFault* FindKnownFault(const std::string& program, const std::string& 
   return nullptr;
 }
 
-// Each output section on a page of its own, as a Linux loader wants
-// (examples/own/own.lcf), with room for the largest program's zero fill.
-constexpr char kCommandFile[] =
-    "MEMORY { ram : origin = 0x10000000, length = 0x08000000 }\n"
-    "SECTIONS {\n"
-    "  GROUP : {\n"
-    "    .text ALIGN(0x1000) : {}\n"
-    "    .rodata ALIGN(0x1000) : {}\n"
-    "    .init_array ALIGN(0x1000) : {}\n"
-    "    .data ALIGN(0x1000) : {}\n"
-    "    .sdata ALIGN(0x1000) : {}\n"
-    "    .sbss ALIGN(0x1000) : {}\n"
-    "    .sdata2 ALIGN(0x1000) : {}\n"
-    "    .sbss2 ALIGN(0x1000) : {}\n"
-    "    .bss ALIGN(0x1000) : {}\n"
-    "  } > ram\n"
-    "}\n";
+// The README's command file, examples/own/own.lcf (each output section on
+// a page of its own, as a Linux loader wants), with room in its memory for
+// the largest program's zero fill.
+std::string CommandFile() {
+  std::ifstream in(VX_SOURCE_DIR "/examples/own/own.lcf");
+  std::stringstream text;
+  text << in.rdbuf();
+  return std::regex_replace(text.str(), std::regex(R"(length = 0x[0-9A-Fa-f]+)"),
+                            "length = 0x08000000");
+}
+
+// Big-endian fields of an ELF image.
+uint32_t Get(const std::string& b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
+  return v;
+}
+void Put(std::string& b, size_t at, int bytes, uint32_t v) {
+  for (int i = bytes - 1; i >= 0; --i, v >>= 8) b[at + i] = static_cast<char>(v & 0xFF);
+}
+
+// A relocatable object rewritten as a writer must write one of 0xFF00
+// sections or more, whatever its count: each symbol's section index in a
+// new ".symtab_shndx" (its st_shndx says SHN_XINDEX), the section count
+// in entry 0's sh_size (e_shnum 0), the name table's index in entry 0's
+// sh_link (e_shstrndx SHN_XINDEX). The new name table, index table and
+// section table go at the end.
+std::string WithExtendedIndexes(std::string b) {
+  constexpr uint32_t kXindex = 0xFFFF, kLoReserve = 0xFF00;
+  const uint32_t shoff = Get(b, 0x20, 4), count = Get(b, 0x30, 2), names = Get(b, 0x32, 2);
+  auto header = [&](uint32_t i, int field) { return shoff + 40 * i + 4 * field; };
+  auto align = [&] { b.resize((b.size() + 3) & ~size_t{3}); };
+  uint32_t symtab = 0;
+  for (uint32_t i = 1; i < count; ++i)
+    if (Get(b, header(i, 1), 4) == 2) symtab = i;
+  // The name table, with the new section's name.
+  align();
+  const uint32_t namesAt = static_cast<uint32_t>(b.size());
+  const uint32_t namesSize = Get(b, header(names, 5), 4);
+  b += b.substr(Get(b, header(names, 4), 4), namesSize) + ".symtab_shndx";
+  b += '\0';
+  // The index table: a word a symbol.
+  align();
+  const uint32_t indexesAt = static_cast<uint32_t>(b.size());
+  const uint32_t symbols = Get(b, header(symtab, 5), 4) / 16, symbolsAt = Get(b, header(symtab, 4), 4);
+  for (uint32_t i = 0; i < symbols; ++i) {
+    const size_t field = symbolsAt + 16 * i + 14;
+    const uint32_t index = Get(b, field, 2);
+    b += std::string(4, '\0');
+    if (index == 0 || index >= kLoReserve) continue;
+    Put(b, indexesAt + 4 * i, 4, index);
+    Put(b, field, 2, kXindex);
+  }
+  // The section table, one entry more.
+  align();
+  std::string table = b.substr(shoff, 40 * count) + std::string(40, '\0');
+  const uint32_t tableAt = static_cast<uint32_t>(b.size());
+  b += table;
+  auto at = [&](uint32_t i, int field) { return tableAt + 40 * i + 4 * field; };
+  Put(b, at(names, 4), 4, namesAt);
+  Put(b, at(names, 5), 4, namesSize + 14);
+  const uint32_t added = count;
+  for (auto [field, value] : std::initializer_list<std::pair<int, uint32_t>>{
+           {0, namesSize}, {1, 18}, {4, indexesAt}, {5, 4 * symbols}, {6, symtab}, {8, 4}, {9, 4}})
+    Put(b, at(added, field), 4, value);
+  Put(b, at(0, 5), 4, count + 1);
+  Put(b, at(0, 6), 4, names);
+  Put(b, 0x20, 4, tableAt);
+  Put(b, 0x30, 2, 0);
+  Put(b, 0x32, 2, kXindex);
+  return b;
+}
 
 struct Outcome {
   bool ok = false;
@@ -269,6 +344,56 @@ std::string OutputSymbolDifferences(const std::map<std::string, std::string>& re
   return Differences(common, other, false);
 }
 
+// "SECTION NAME" for each function and object GNU readelf places in a
+// section of an ELF file.
+std::set<std::string> ReadelfPlaces(const std::filesystem::path& folder, const std::string& file) {
+  std::map<std::string, std::string> names;
+  std::istringstream sections(vx::testing::RunProgram({kGnuReadelf, "-SW", file}, folder).out);
+  std::regex section(R"(^\s*\[\s*(\d+)\]\s+(\S+)\s)");
+  for (std::string l; std::getline(sections, l);)
+    if (std::smatch m; std::regex_search(l, m, section)) names[m[1].str()] = m[2].str();
+  std::set<std::string> out;
+  std::istringstream symbols(vx::testing::RunProgram({kGnuReadelf, "-sW", file}, folder).out);
+  std::regex row(R"(^\s*\d+: [0-9a-f]+\s+\d+\s+(?:FUNC|OBJECT)\s+\S+\s+\S+\s+(\d+)\s+(\S+)$)");
+  for (std::string l; std::getline(symbols, l);)
+    if (std::smatch m; std::regex_search(l, m, row)) out.insert(names[m[1].str()] + " " + m[2].str());
+  return out;
+}
+
+// "SECTION NAME" for each label vxdump lists in a section's listing: a
+// code hunk's Name="NAME", a data line "NAME:".
+std::set<std::string> DumpLabels(const std::string& dump) {
+  std::set<std::string> out;
+  std::string section;
+  std::istringstream lines(dump);
+  std::regex hunk(R"re(Name="([^"]+)")re"), data(R"(^([^\s:]+):$)");
+  for (std::string l; std::getline(lines, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::smatch m;
+    if (l.starts_with("==> ") && l.find("]: Section Header") == std::string::npos)
+      section = l.substr(4);
+    else if (std::regex_search(l, m, hunk) || std::regex_match(l, m, data))
+      out.insert(section + " " + m[1].str());
+  }
+  return out;
+}
+
+// Where vxdump's dump of an object falls short: it fails, it is far longer
+// than the object (zero fill listed in full), or a symbol readelf places
+// in a section is no label of that section.
+std::string DumpFaults(const std::filesystem::path& folder, const std::string& object) {
+  auto r = Run(folder, kToolSeconds, {VXDUMP_PROGRAM, "--detail", object});
+  if (r.exitCode != 0) return "vxdump --detail: " + Describe(r) + "; ";
+  const uintmax_t bound = (uintmax_t{1} << 20) + 100 * std::filesystem::file_size(object);
+  if (r.out.size() > bound)
+    return "vxdump --detail wrote " + std::to_string(r.out.size()) + " bytes; ";
+  std::string missing;
+  const std::set<std::string> labels = DumpLabels(r.out);
+  for (const std::string& place : ReadelfPlaces(folder, object))
+    if (!labels.contains(place)) missing += place + ", ";
+  return missing.empty() ? "" : "no label for " + Cut(missing) + "; ";
+}
+
 class Runner {
  public:
   Runner(const std::filesystem::path& table, const std::filesystem::path& gcc)
@@ -318,9 +443,32 @@ class Runner {
     if (expected.exitCode != 42) return void(c.broken = "GNU's build: " + Describe(expected));
     const auto referenceSymbols = Symbols(f, reference, true, true);
     std::filesystem::path commandFile = f / "table.lcf";
-    std::ofstream(commandFile) << kCommandFile;
+    std::ofstream(commandFile) << CommandFile();
+    // GNU as's objects with extended section indexes; GNU ld's program from
+    // them must run as the reference.
+    const bool tryExtended = c.variant == kExtendedVariant;
+    std::filesystem::create_directories(f / "extended");
+    std::vector<std::string> extended;
+    for (size_t i = 0; tryExtended && i < gnuObjects.size(); ++i) {
+      extended.push_back((f / "extended" / (c.program->files[i] + ".o")).string());
+      std::ofstream(extended.back(), std::ios::binary)
+          << WithExtendedIndexes(vx::testing::ReadText(gnuObjects[i]));
+    }
+    std::string extendedBroken;
+    if (tryExtended) {
+      const std::string program = (f / "extended.elf").string();
+      std::vector<std::string> args{kGnuLd, "-o", program};
+      for (const std::string& o : withEnds(extended)) args.push_back(o);
+      auto r = Run(f, kToolSeconds, args);
+      auto run = r.exitCode == 0 ? Run(f, kRunSeconds, {kQemu, program}) : r;
+      if (r.exitCode != 0 || run.exitCode != expected.exitCode || run.out != expected.out)
+        extendedBroken = "GNU ld's program from the rewritten objects: " + Describe(run);
+    }
 
     for (Route route : kRoutes) {
+      // The rewritten objects are tried in one variant: what they test is
+      // the reading of the indexes, the same in all.
+      if (ExtendedRoute(route) && c.variant != kExtendedVariant) continue;
       Outcome& o = c.outcomes[route];
       const bool vxasm = ByVxasm(route);
       if (vxasm && !vxasmRefusal.empty()) {
@@ -328,6 +476,17 @@ class Runner {
         o.detail = "vxasm --gnu " + vxasmRefusal;
         if (*c.program->refusal != 0)
           o.detail += " (a refusal naming " + std::string(c.program->refusal) + " is due)";
+        continue;
+      }
+      if (route == Route::kExtendedVxdump) {
+        for (size_t i = 0; i < extended.size(); ++i)
+          if (std::string d = DumpFaults(f, extended[i]); !d.empty())
+            o.detail += c.program->files[i] + ".o: " + d;
+        o.ok = o.detail.empty();
+        continue;
+      }
+      if (route == Route::kExtendedVxld && !extendedBroken.empty()) {
+        o.detail = extendedBroken;
         continue;
       }
       if (route == Route::kVxasmObjects) {
@@ -348,7 +507,10 @@ class Runner {
         args = {kGnuLd, "-o", output};
       else
         args = {VXLD_PROGRAM, "-o", output};
-      for (const std::string& obj : withEnds(vxasm ? vxObjects : gnuObjects)) args.push_back(obj);
+      for (const std::string& obj : withEnds(route == Route::kExtendedVxld ? extended
+                                             : vxasm                      ? vxObjects
+                                                                          : gnuObjects))
+        args.push_back(obj);
       if (route == Route::kGnuAsVxldCommandFile || route == Route::kVxasmVxldCommandFile)
         args.push_back(commandFile.string());
       auto link = Run(f, kToolSeconds, args);

@@ -234,10 +234,6 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
 
 namespace {
 
-// The text of one full row of zero fill: "\r\n%.8lX: ", 16 bytes in four
-// groups, the closing space.
-constexpr uint64_t kZeroRowText = 51;
-
 // One row of the data listing as it is being built.
 class DataRows {
  public:
@@ -334,8 +330,7 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
       const uint32_t i = places[k];
       if (i == 0) continue;
       Elf32Sym sym;
-      if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && sym.st_shndx == s.index &&
-          (sym.st_info & 15) == kSttSection) {
+      if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && (sym.st_info & 15) == kSttSection) {
         length = sym.st_size;
         break;
       }
@@ -343,15 +338,12 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
     hasBytes = false;
   }
   if (!s.HasBytes()) hasBytes = false;
-  bool detail = d.settings.showDetail != 0;
-  // Zero fill is listed in full under show detail, a row of kZeroRowText
-  // bytes for every 16. A claim whose listing could not fit the largest
-  // text the host holds is no real section (a damaged header, a member
-  // that says it needs gigabytes): it is refused before a line is written
-  // rather than listed for hours into the spill file.
-  const uint64_t zeroRows = (uint64_t{length} + 15) / 16;
-  if (!hasBytes && detail && zeroRows * kZeroRowText > uint64_t{kMaxDumpText})
-    BadImage(d, "Section %u claims more zero fill than a dump can list.", s.index);
+  // Past 256 bytes from its last label a run is summarised as " ... ":
+  // always without detail, and under detail too where the file holds no
+  // bytes for it. Zero fill costs the file nothing, so it may claim
+  // gigabytes (an ".lcomm" of 512 MB, a ".bss" of a big array); listed in
+  // full it would take as long and as much room as that.
+  const bool summarised = d.settings.showDetail == 0 || !hasBytes;
   Labels labels(d, im, s);
   DataRows row(d, hasBytes);
   uint32_t sinceLabel = 0;
@@ -372,7 +364,7 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
       sinceLabel = 0;
       elided = false;
     }
-    if (!elided && !detail && sinceLabel > 256) {
+    if (!elided && summarised && sinceLabel > 256) {
       row.Abandon();
       AppendDumpText(d, " ... ", 5, kTableLineSize);
       elided = true;

@@ -121,10 +121,10 @@ bool TableOf(const Section& s, const Elf32Sym& sym, Table* out) {
 
 template <class F>
 void ForEachTable(Image& im, const Section& s, F f) {
-  for (uint32_t i = 1; i < im.orderCount; ++i) {
+  for (uint32_t i : SymbolsOfSection(im, s.index)) {
     Elf32Sym sym;
-    if (!ReadSymbol(im, im.symtab, im.order[i].number, &sym)) continue;
-    if (sym.st_shndx != s.index || (sym.st_info & 15) == kSttSection) continue;
+    if (i == 0 || !ReadSymbol(im, im.symtab, im.order[i].number, &sym)) continue;
+    if ((sym.st_info & 15) == kSttSection) continue;
     f(sym);
   }
 }

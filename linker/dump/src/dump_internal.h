@@ -169,11 +169,17 @@ const char* SectionIndexName(Image& im, uint32_t index);
 // The symbol table's number-th entry (in host order), or null when the
 // number lies past the table or past ".symtab".
 bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out);
+// What SymbolSectionIndex gives for a symbol that lies in no section (an
+// absolute or common one: kReservedSectionIndex | st_shndx), so that no
+// reserved value is taken for the index of a real section in an object of
+// 0xFF00 sections or more.
+constexpr uint32_t kReservedSectionIndex = 0xFFFF0000u;
 // The section index of symbol `number` of `table`: its st_shndx, or for
-// kShnXindex the index kept in the table of section indices.
+// kShnXindex the index kept in the table of section indices; a reserved
+// st_shndx as kReservedSectionIndex | st_shndx.
 uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
                             const Elf32Sym& sym);
-// The places in im.order of the ".symtab" symbols whose st_shndx is `index`.
+// The places in im.order of the ".symtab" symbols that lie in section `index`.
 const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index);
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);
 // The name of a ".symtab" symbol from its string table.

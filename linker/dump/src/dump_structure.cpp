@@ -94,8 +94,8 @@ void DumpSectionHeader(Dump& d, const Section& s) {
 
 const char* SectionIndexName(Image& im, uint32_t index) {
   if (index == 0) return "UND";
-  if (index == 0xFFF1) return "ABS";
-  if (index == 0xFFF2) return "COM";
+  if (index == (kReservedSectionIndex | kShnAbs)) return "ABS";
+  if (index == (kReservedSectionIndex | kShnCommon)) return "COM";
   if (index < im.sectionCount) return im.sections[index].name;
   return "Unknown";
 }
@@ -112,10 +112,12 @@ bool ReadSymbol(Image& im, const Section* table, uint32_t number, Elf32Sym* out)
 
 uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
                             const Elf32Sym& sym) {
+  if (sym.st_shndx != kShnXindex)
+    return sym.st_shndx >= kShnLoReserve ? kReservedSectionIndex | sym.st_shndx : sym.st_shndx;
   const Section* indices = im.symtabIndices;
-  if (sym.st_shndx != kShnXindex || table != im.symtab || indices == nullptr ||
-      !indices->HasBytes() || number >= indices->Size() / 4)
-    return sym.st_shndx;
+  if (table != im.symtab || indices == nullptr || !indices->HasBytes() ||
+      number >= indices->Size() / 4)
+    return kReservedSectionIndex | sym.st_shndx;
   return vx::target::Read32(indices->bytes + uint64_t{number} * 4, im.swap);
 }
 
@@ -125,8 +127,12 @@ const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index) {
     im.orderBySection.resize(im.sectionCount);
     for (uint32_t i = 0; i < im.orderCount; ++i) {
       Elf32Sym sym;
-      if (ReadSymbol(im, im.symtab, im.order[i].number, &sym) && sym.st_shndx < im.sectionCount)
-        im.orderBySection[sym.st_shndx].push_back(i);
+      if (!ReadSymbol(im, im.symtab, im.order[i].number, &sym)) continue;
+      // Filed under the section the symbol lies in, read through the table
+      // of extended indexes where it has one; an absolute, common or
+      // undefined symbol is no label of any section.
+      const uint32_t home = SymbolSectionIndex(im, im.symtab, im.order[i].number, sym);
+      if (home != 0 && home < im.sectionCount) im.orderBySection[home].push_back(i);
     }
   }
   return index < im.orderBySection.size() ? im.orderBySection[index] : kNone;

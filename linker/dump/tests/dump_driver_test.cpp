@@ -351,26 +351,29 @@ TEST_F(DumpDriver, RelocationsNamingNoSymbolAndRelEntries) {
   EXPECT_EQ(listing[0], "    entry  offset   type name(symbol id)");
 }
 
-TEST_F(DumpDriver, ZeroFillIsListedInFullUnderDetailUnlessNoTextCouldHoldIt) {
+// Zero fill the file holds no bytes for is summarised past 256 bytes from
+// its last label, with or without detail: a section may claim gigabytes
+// (".lcomm big,0x20000000") at no cost to the file, and the dump of a
+// valid object lists it in a few rows, never refusing it.
+TEST_F(DumpDriver, ZeroFillIsSummarisedWithOrWithoutDetail) {
   std::string object = testing::Assemble(scratch_, "zero", ".section .bss\nz: .space 64\n");
   std::string bytes = vx::testing::ReadText(object);
   std::swap(bytes_, bytes);
   size_t sizeField = SectionField(SectionIndex(".bss"), 20);
-  std::string bss = std::to_string(SectionIndex(".bss"));
   std::swap(bytes_, bytes);
   struct Case {
     const char* what;
     uint32_t size;
     bool detail;
-    size_t rows;            // listed rows of zeros; 0 when the dump is refused
+    size_t rows;  // listed rows of zeros
     const char* lastRow;
   };
   const Case cases[] = {
       {"as assembled", 64, true, 4, "00000030: 00000000  00000000  00000000  00000000 "},
-      {"a megabyte", 0x100000, true, 0x10000, "000FFFF0: 00000000  00000000  00000000  00000000 "},
-      {"2.9 GB, elided as always without detail", 0xB0000000, false, 17,
-       "00000100: 00 ... "},
-      {"2.9 GB under detail", 0xB0000000, true, 0, nullptr},
+      {"a megabyte", 0x100000, true, 17, "00000100: 00 ... "},
+      {"2.9 GB without detail", 0xB0000000, false, 17, "00000100: 00 ... "},
+      {"2.9 GB under detail", 0xB0000000, true, 17, "00000100: 00 ... "},
+      {"512 MB under detail, as .lcomm claims it", 0x20000000, true, 17, "00000100: 00 ... "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -379,16 +382,8 @@ TEST_F(DumpDriver, ZeroFillIsListedInFullUnderDetailUnlessNoTextCouldHoldIt) {
     flags.detail = c.detail;
     DumpResult r = runner_.Dump(Write("zero.o", Patched(bytes, sizeField, c.size, 4)), flags);
     EXPECT_TRUE(r.problems.empty()) << ::testing::PrintToString(r.problems);
-    if (c.rows == 0) {
-      EXPECT_EQ(r.result, kAbortDescribed);
-      EXPECT_FALSE(r.hasDocument);
-      ASSERT_EQ(r.messages.size(), 1u);
-      EXPECT_EQ(r.messages[0], "'" + std::string(scratch_ / "zero.o") +
-                                   "' is not a valid ELF file or library. | Section " + bss +
-                                   " claims more zero fill than a dump can list.");
-      continue;
-    }
     ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
+    EXPECT_TRUE(r.messages.empty()) << ::testing::PrintToString(r.messages);
     TextLines listing = Listing(r.text, ".bss");
     ASSERT_EQ(listing.size(), 1 + c.rows) << ::testing::PrintToString(listing);
     EXPECT_EQ(listing[0], "z:");

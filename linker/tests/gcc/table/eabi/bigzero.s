@@ -3,11 +3,15 @@
 	.file	"bigzero.c"
 	.machine ppc
 	.section	".text"
+#APP
+	        .lcomm  big_lcomm,0x1000000
+
 	.section	.rodata.str1.1,"aMS",@progbits,1
 .LC0:
 	.string	"zero-filled data"
 .LC1:
 	.string	"\n"
+#NO_APP
 	.section	.text.startup,"ax",@progbits
 	.align 2
 	.globl main

@@ -3,6 +3,9 @@
 	.file	"bigzero.c"
 	.machine ppc
 	.section	".text"
+#APP
+	        .lcomm  big_lcomm,0x1000000
+
 	.section	.rodata.main.str1.4,"aMS",@progbits,1
 	.align 2
 .LC0:
@@ -10,6 +13,7 @@
 	.align 2
 .LC1:
 	.string	"\n"
+#NO_APP
 	.section	.text.startup.main,"ax",@progbits
 	.align 2
 	.globl main

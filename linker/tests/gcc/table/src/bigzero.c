@@ -1,5 +1,6 @@
 /* Zero-filled data larger than 16 MB (GCC writes ".zero 33554432" in
-   ".bss"), and a strongly aligned local after other ".bss" data: neither
+   ".bss"), a strongly aligned local after other ".bss" data, and a local
+   common of 16 MB as an assembly programmer writes it (".lcomm"): none
    costs bytes in the file. */
 #include "table.h"
 
@@ -7,6 +8,7 @@ static volatile char big[32 << 20];
 static volatile char small_one;
 static volatile char aligned[64] __attribute__((aligned(65536)));
 volatile char big_global[20 << 20];
+__asm__("        .lcomm  big_lcomm,0x1000000\n");
 
 int main(void) {
   int faults = 0;
