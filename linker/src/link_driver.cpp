@@ -112,6 +112,7 @@ void OpenLink(Linker& lk) {
   FillOutputHeader(lk);
   lk.run.cacheLinkerStrings = true;
   CheckPanelVersions(lk);
+  RefuseBadOutputName(lk);
   if (s.entryName[0] == 0 && s.deadStrip) {
     ReportCountedError(lk, kMsgNoMainEntry);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);

@@ -34,6 +34,8 @@ void SetUpProject(host::Host& host, const std::filesystem::path& projectFile,
   host.SetPanel(linker::kLinkerPanel, Bytes(panels.linker));
   host.SetPanel(linker::kCodeGenPanel, Bytes(panels.codeGen));
   host.SetPanel(linker::kDisassemblerPanel, Bytes(panels.disassembler));
+  // What the linker writes a build makes again.
+  host.files().SetDurability(vx::files::Durability::kBuildOutput);
 }
 
 const host::RequestRecord& RunLinker(host::Host& host, Request request) {

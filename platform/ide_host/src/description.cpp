@@ -5,6 +5,7 @@
 #include "vx/ide_host/description.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "internal.h"
+#include "vx/program_files.h"
 
 namespace fs = std::filesystem;
 
@@ -151,7 +153,10 @@ class Parser {
 
   std::vector<uint8_t> ReadBytes(const std::string& path, const std::string& shown) const {
     std::string contents;
-    if (!ReadFile(path, &contents)) Fail("cannot read '" + shown + "'");
+    if (!ReadFile(path, &contents)) {
+      const std::string why = vx::files::InputProblem(path);
+      Fail("cannot read '" + shown + "': " + (why.empty() ? std::strerror(EIO) : why));
+    }
     return {contents.begin(), contents.end()};
   }
 

@@ -166,6 +166,7 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   tHost = this;
   tPlugin = &plugin;
   currentRequest_ = rec.index;
+  const size_t failuresBefore = files_->FailureCount();
   try {
     rec.result = plugin.entry(&ctx);
   } catch (const std::exception& e) {
@@ -176,14 +177,17 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   rec.done = ctx.done;
   rec.doneResult = ctx.doneResult;
   requests_.push_back(rec);
-  EndRequest();
+  // A request that failed, or had a write refused, puts none of its files
+  // in place: the earlier ones all stay.
+  EndRequest(rec.result == 0 && rec.exception.empty() && (!rec.done || rec.doneResult == 0) &&
+             files_->FailureCount() == failuresBefore);
   currentRequest_ = 0;
   tHost = prevHost;
   tPlugin = prevPlugin;
   return requests_.back();
 }
 
-void Host::EndRequest() {
+void Host::EndRequest(bool succeeded) {
   const int req = currentRequest_;
   for (Block* b : heap_->Live()) {
     if (b->lockCount > 0 && (b->request == req || b->owner == Owner::Host))
@@ -205,7 +209,7 @@ void Host::EndRequest() {
   }
   for (const std::string& f : files_->OpenFiles()) Problem("file left open: " + f);
   files_->CloseAll();
-  files_->Complete();
+  files_->Complete(succeeded);
   for (const std::string& f : files_->WriteFailures())
     if (reportedFailures_.insert(f).second) AddEvent({.kind = EventKind::Alert, .text1 = f});
   for (const auto& t : lentTexts_)
