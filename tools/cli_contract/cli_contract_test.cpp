@@ -224,7 +224,7 @@ class Template {
     folder_.Write("writefails.vxp", "fail write 5\n" + writes);
     folder_.Write("cut.cfg", "# one target\n<TARGET Name=\"GAM");
     // Links through the host whose outputs are inputs, or have names that
-    // name no file, and an object whose link fails.
+    // name no file.
     folder_.Write("out-is-object.vxp", LinkRequest("big.o"));
     folder_.Write("out-is-command-file.vxp", LinkRequest("hello.lcf"));
     folder_.Write("s-records-over-data.vxp", LinkRequest("prog.elf", "file prog.sxr kind=data\n"));
@@ -232,11 +232,7 @@ class Template {
     folder_.Write("out-climbs-out.vxp", LinkRequest("../vx.elf"));
     folder_.Write("out-empty.vxp", LinkRequest(""));
     folder_.Write("object-missing.vxp", "file h.o kind=object object=nosuch.o\n" + kFailingRequest);
-    folder_.Write("undefined.s", "        .text\n        .globl __start\n        .extern nowhere\n__start: bl nowhere\n        blr\n");
-    ProgramResult undefined = RunProgram(
-        {VX_BIN_DIR "/vxasm", (w / "undefined.s").string(), "-o", (w / "undefined.o").string()}, io_.path());
-    ok_ = ok_ && undefined.exitCode == 0;
-    why_ += undefined.err;
+
     folder_.Write("p.vpj", "[FILES]\n");
   }
   bool ok() const { return ok_; }
@@ -452,7 +448,7 @@ const std::vector<Row> kToolRows = {
     {.name = "vxld_output_on_a_full_device",
      .command = {"vxld", "-o", "full", "big.o", "hello.lcf"},
      .exit = 1,
-     .says = {"cannot write '$W/full': No space left on device"},
+     .says = {"cannot write '$W/full': No space left on device", "Can't write application '$W/full'"},
      .special = {"full:full"}},
     {.name = "vxld_library_on_a_full_device",
      .command = {"vxld", "--library", "-o", "full", "h.o"},
@@ -562,19 +558,14 @@ const std::vector<Row> kOutputRows = {
      .exit = 1,
      .says = {"No space left on device"},
      .special = {"small:small", "earlier:small/p.o.MAP"}},
-    // A failed link, a full device for the S-records or a full disk leave
-    // every earlier output as it was: the outputs present after any run
-    // belong to one link.
+    // A full device for the S-records or a full disk leave every earlier
+    // output as it was: the outputs present after any run belong to one
+    // link.
     {.name = "vxld_s_records_on_a_full_device_keep_the_earlier_map",
      .command = {"vxld", "-o", "x.elf", "--map", "--srec", "big.o", "hello.lcf"},
      .exit = 1,
      .says = {"x.sxr", "No space left on device"},
      .special = {"full:x.sxr", "earlier:x.MAP"}},
-    {.name = "vxld_a_failed_link_keeps_every_earlier_output",
-     .command = {"vxld", "-o", "k.elf", "--map", "--srec", "undefined.o", "hello.lcf"},
-     .exit = 1,
-     .says = {"nowhere"},
-     .special = {"earlier:k.elf", "earlier:k.MAP", "earlier:k.sxr"}},
     {.name = "vxld_on_a_full_file_system_keeps_every_earlier_output",
      .command = {"vxld", "-o", "small/p.elf", "--map", "--srec", "big.o", "hello.lcf"},
      .exit = 1,
@@ -1081,6 +1072,14 @@ const std::vector<Row> kCheckedInputRows = {
      {},
      {},
      "out"},
+    // What a benchmark printed with printf and could not write is named
+    // with the reason the write met, not with what errno held at the end.
+    {.name = "vxteskcrowd_bench_to_a_full_standard_output",
+     .command = {"vxteskcrowd_bench", "--clients", "1", "--crowds", "1"},
+     .exit = 1,
+     .says = {"vxteskcrowd_bench: cannot write 'standard output': No space left on device"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     {"vxtransport_bench_scale_nan", {"vxtransport_bench", "nan"}, 2, {"SCALE nan: not a number"}},
     {"vxtransport_bench_scale_with_a_tail", {"vxtransport_bench", "2x"}, 2, {"SCALE 2x: not a number"}},
     {"vxkitdownload_bench_megabytes_nan",

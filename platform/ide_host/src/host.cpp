@@ -177,10 +177,11 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   rec.done = ctx.done;
   rec.doneResult = ctx.doneResult;
   requests_.push_back(rec);
-  // A request that failed, or had a write refused, puts none of its files
-  // in place: the earlier ones all stay.
-  EndRequest(rec.result == 0 && rec.exception.empty() && (!rec.done || rec.doneResult == 0) &&
-             files_->FailureCount() == failuresBefore);
+  // A request the system stopped (a write it refused: a full disk, a full
+  // device) or that ended in an exception puts none of its files in place:
+  // the earlier ones all stay. A request that fails on its own terms (a
+  // link with an undefined name) leaves what it chose to leave, its map.
+  EndRequest(rec.exception.empty() && files_->FailureCount() == failuresBefore);
   currentRequest_ = 0;
   tHost = prevHost;
   tPlugin = prevPlugin;

@@ -712,6 +712,44 @@ class NotingStandardOutput : public std::streambuf {
   }
 };
 
+// C's standard output as the program's end closes it: the same bytes to the
+// same descriptor, through a stream that notes the reason of a write that
+// fails at the moment it fails (printf's bytes as much as std::cout's), so
+// that what is named at the end is that reason, never what errno happens
+// to hold by then.
+ssize_t WriteNoting(void*, const char* bytes, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      NoteStandardOutputError(error);
+      errno = error;
+      return done > 0 ? static_cast<ssize_t>(done) : -1;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int CloseNoting(void*) {
+  if (::close(STDOUT_FILENO) == 0) return 0;
+  NoteStandardOutputError(errno);
+  return -1;
+}
+
+void NoteStandardOutputFailures() {
+  cookie_io_functions_t functions{};
+  functions.write = WriteNoting;
+  functions.close = CloseNoting;
+  FILE* noting = ::fopencookie(nullptr, "w", functions);
+  if (noting == nullptr) return;
+  std::fflush(stdout);
+  std::setvbuf(noting, nullptr, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, BUFSIZ);
+  stdout = noting;
+}
+
 void CloseAtExit() {
   if (g_standardOutputClosed.load()) return;
   std::string why = CloseStandardOutput();
@@ -730,6 +768,7 @@ void CloseStandardOutputAtExit(std::string_view program) {
   // object of the program has gone.
   static NotingStandardOutput* const noting = new NotingStandardOutput;
   std::cout.flush();
+  NoteStandardOutputFailures();
   std::cout.rdbuf(noting);
   std::atexit(CloseAtExit);
 }

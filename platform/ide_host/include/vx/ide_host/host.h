@@ -172,10 +172,10 @@ class FileSystem {
   // last call is made whole at its own name: a file created or written is
   // renamed over it, a file deleted is removed. Until then a plug-in's
   // changes live in new files beside the originals, so that a request cut
-  // short by a signal leaves the earlier files; a request that failed (not
-  // `commit`, or a write of it refused) changes none: its files stay as they
-  // were before it, all of one generation. Returns the files that could not
-  // be made whole, with the reason.
+  // short by a signal leaves the earlier files; a request the system
+  // stopped (not `commit`, or a write of it refused) changes none: its
+  // files stay as they were before it, all of one generation. Returns the
+  // files that could not be made whole, with the reason.
   std::vector<std::string> Complete(bool commit = true);
   // The number of refused writes so far, to tell whether a request had one.
   size_t FailureCount() const;
@@ -186,6 +186,8 @@ class FileSystem {
   // Every write the system refused in this host's life, as
   // "cannot write 'FILE': REASON", once a file.
   std::vector<std::string> WriteFailures() const;
+  // The files of those refused writes, by their whole paths.
+  std::vector<std::string> FailedFiles() const;
 
  private:
   struct OpenFile;
@@ -435,6 +437,7 @@ class Host {
 
   HandleHeap& heap() { return *heap_; }
   FileSystem& files() { return *files_; }
+  const FileSystem& files() const { return *files_; }
   Project& project() { return project_; }
   FaultPlan& faults() { return faults_; }
   Counters& counters() { return counters_; }
