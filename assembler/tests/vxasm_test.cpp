@@ -37,6 +37,15 @@ TEST_F(VxasmTest, WritesTheObjectOrReportsWhyNot) {
     EXPECT_EQ(r.exitCode, 1) << args[2];
     EXPECT_FALSE(std::filesystem::exists(scratch_ / "out.o")) << args[2];
   }
+  // The earlier listing goes with the earlier object: what is left after
+  // any run is one run's.
+  scratch_.Write("out.o", "earlier");
+  scratch_.Write("bad.s.list", "earlier");
+  r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "bad.s", "--listing", "-o", scratch_ / "out.o"},
+                              scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(std::filesystem::exists(scratch_ / "out.o"));
+  EXPECT_FALSE(std::filesystem::exists(scratch_ / "bad.s.list"));
   r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "bad.s", "-o", scratch_ / "bad.s"},
                               scratch_.path());
   EXPECT_EQ(r.exitCode, 2);

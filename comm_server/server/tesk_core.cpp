@@ -73,7 +73,9 @@ FileStream::FileStream(const std::string& path, int mode) {
     } else {
       created_ = true;
     }
-    if (!out_.Open(path, 0644))
+    // What a game writes to the host nobody can make again: it is on the
+    // disk before it counts.
+    if (!out_.Open(path, 0644, vx::files::Durability::kUserData))
       throw StreamError(kStreamFileError, "Can't open '" + path + "': " + out_.problem());
     fd_ = out_.fd();
     return;

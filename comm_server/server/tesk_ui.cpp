@@ -78,8 +78,8 @@ bool WriteSettingText(const std::string& file, const std::string& section, const
                          headEnd == std::string::npos ? head.size() : headEnd, key);
   if (found == std::string::npos || head.compare(found, line.size(), line) != 0) return false;
   // Written whole or not at all: a full disk or a signal never leaves a
-  // settings file cut short.
-  return vx::files::WriteWholeFile(file, result).empty();
+  // settings file cut short, and a power cut none emptied.
+  return vx::files::WriteWholeFile(file, result, 0666, vx::files::Durability::kUserData).empty();
 }
 
 bool WriteSettingNumber(const std::string& file, const std::string& section, const std::string& key,

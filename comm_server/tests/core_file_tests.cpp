@@ -19,6 +19,8 @@
 #include "tesk_core.h"
 #include "tesk_elf.h"
 #include "tesk_test_support.h"
+#include "tesk_ui.h"
+#include "vx/testing/power_cut.h"
 
 namespace vx::tesk {
 namespace {
@@ -444,6 +446,31 @@ TEST(TeskCoreFile, MemoryIsReadInPiecesAndTheReadStopsAtThePieceAfterItIsGivenUp
       EXPECT_EQ(wrong, 0u);
     }
   }
+}
+
+// A power cut right after Tesk wrote a setting, or a game a file through
+// it, leaves the whole new file: what nobody can make again is on the disk
+// before it counts.
+TEST(PowerCut, TesksSettingsAndAGamesFileAreWholeAfterACut) {
+  vx::testing::ScratchFolder scratch;
+  vx::testing::PowerCutDisk disk(scratch.path() / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  const std::string settings = (scratch.path() / "disk/SrvrPrefs.txt").string();
+  const std::string saved = (scratch.path() / "disk/save.dat").string();
+  std::ofstream(settings, std::ios::binary) << "[Server_Settings]\r\nport=1\r\n";
+  std::ofstream(saved, std::ios::binary) << "earlier";
+  ::sync();
+  ASSERT_TRUE(WriteSettingNumber(settings, "Server_Settings", "port", 2));
+  const std::string written = vx::testing::ReadText(settings);
+  const std::string bytes(200000, 'g');
+  {
+    FileStream file(saved, kFileCreate);
+    ASSERT_EQ(file.Write(bytes.data(), static_cast<int32_t>(bytes.size())), static_cast<int32_t>(bytes.size()));
+    ASSERT_TRUE(file.Commit());
+  }
+  ASSERT_TRUE(disk.Cut()) << disk.why();
+  EXPECT_EQ(vx::testing::ReadText(settings), written);
+  EXPECT_TRUE(vx::testing::ReadText(saved) == bytes) << vx::testing::ReadText(saved).size() << " bytes";
 }
 
 }  // namespace

@@ -260,6 +260,7 @@ int16_t LibraryRequest(Linker& lk) {
   try {
     if (InitArena(lk, &LibraryOutOfMemory) != 0) LibraryOutOfMemory(lk);
     lk.run.outOfMemoryHandler = &LibraryOutOfMemory;
+    RefuseBadOutputName(lk);
     ShowStatus(lk, kMsgLinking, {lk.settings.outputSpec.name});
     OpenOutputFile(lk);
     LoadInputFiles(lk, true);

@@ -113,6 +113,7 @@ void OpenLink(Linker& lk) {
   lk.run.cacheLinkerStrings = true;
   CheckPanelVersions(lk);
   CheckLinkPanelValues(lk);
+  RefuseBadOutputName(lk);
   if (s.entryName[0] == 0 && s.deadStrip) {
     ReportCountedError(lk, kMsgNoMainEntry);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);

@@ -52,6 +52,10 @@ struct LinkSettings {
   bool littleEndian = false;
   uint16_t outputKind = 0;
   FileSpec outputSpec{}, srecSpec{}, mapSpec{};
+  // Why the Project panel's output name names no file the link may write
+  // (an empty name, one that climbs out of the output folder, a folder that
+  // does not exist): kNoErr when it names one.
+  VXErr outputNameError = kNoErr;
   uint32_t outputFileType = 0, outputCreator = 0, mapCreator = 0, srecCreator = 0;
   uint8_t outputWriteMode = 0;
   bool generateSymbolics = false, generateLinkMap = false, suppressWarnings = false;

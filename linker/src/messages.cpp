@@ -397,6 +397,21 @@ std::string WriteFailureCause(VXErr e) {
 
 }  // namespace
 
+void RefuseBadOutputName(Linker& lk) {
+  const FileSpec& spec = lk.settings.outputSpec;
+  if (lk.settings.outputNameError == kNoErr) return;
+  const std::string name(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+  std::string cause = "the Project panel's output name ";
+  if (name.empty())
+    cause += "is empty: name the file to write";
+  else if (lk.settings.outputNameError == kDirNotFound || lk.settings.outputNameError == kFileNotFound)
+    cause += "'" + name + "' is in a folder that does not exist";
+  else
+    cause += "'" + name + "' names no file in the output folder (an absolute name or one with '..' climbs out of it)";
+  ReportCountedError(lk, kMsgCantWriteApplication, {spec.name}, cause);
+  ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+}
+
 void FailOutputWrite(Linker& lk, int n, const uint8_t* name, VXErr e) {
   ReportCountedError(lk, n, {name}, WriteFailureCause(e));
   ReportError(lk, kMsgLinkFailed, e);

@@ -55,6 +55,9 @@ void ReportCountedError(Linker& lk, int n, MessageArgs args, const std::string& 
 // write application 'NAME'.", or the map's) with what the file system
 // answered, then the link fails with that answer.
 [[noreturn]] void FailOutputWrite(Linker& lk, int n, const uint8_t* name, VXErr e);
+// Fails the link, naming the Project panel's output name and why, when it
+// names no file the link may write; before anything is written.
+void RefuseBadOutputName(Linker& lk);
 // Prepares the abort text as the first line of the next context error.
 void SetErrorContext(Linker& lk, int n, MessageArgs args = {});
 // A counted error whose first line is the abort text and second line entry n.

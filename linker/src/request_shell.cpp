@@ -43,6 +43,23 @@ void OutputName(const EppcProjectPrefs& project, uint8_t* out) {
 
 uint32_t RoundUp8(uint32_t v) { return (v + 7) & ~uint32_t{7}; }
 
+// The output's file specification from the Project panel's name. A name
+// that names no file the link may write keeps the name in the spec, for
+// the message, and the reason in the settings; the link refuses it before
+// it writes anything.
+void MakeOutputSpec(Linker& lk) {
+  LinkSettings& s = lk.settings;
+  uint8_t name[256];
+  OutputName(lk.project, name);
+  VXErr e = name[0] == 0 ? VXErr{kBadName}
+                         : ob::MakeFileSpec(lk.record.outputDirectory.volume, lk.record.outputDirectory.parentDir,
+                                            name, &s.outputSpec);
+  s.outputNameError = e == kFileNotFound ? VXErr{kNoErr} : e;
+  if (s.outputNameError == kNoErr) return;
+  s.outputSpec = {};
+  std::memcpy(s.outputSpec.name, name, static_cast<size_t>(name[0]) + 1);
+}
+
 }  // namespace
 
 uint16_t ProcessorCodeFromName(const char* name) {
@@ -188,10 +205,7 @@ void DeriveLinkSettings(Linker& lk) {
   s.heapAddress =
       RoundUp8(l.useHeapAddress ? l.heapAddress : s.stackAddress - s.stackSize - s.heapSize);
 
-  uint8_t name[256];
-  OutputName(p, name);
-  ob::MakeFileSpec(lk.record.outputDirectory.volume, lk.record.outputDirectory.parentDir, name,
-                   &s.outputSpec);
+  MakeOutputSpec(lk);
   MakeDerivedFileSpec(lk, ".sxr", &s.srecSpec);
   MakeDerivedFileSpec(lk, ".MAP", &s.mapSpec);
 
@@ -218,10 +232,7 @@ int16_t LinkRequest(Linker& lk) {
     LinkSettings& s = lk.settings;
     s.outputKind = kOutputLibrary;
     s.outputWriteMode = 2;
-    uint8_t name[256];
-    OutputName(lk.project, name);
-    ob::MakeFileSpec(lk.record.outputDirectory.volume, lk.record.outputDirectory.parentDir, name,
-                     &s.outputSpec);
+    MakeOutputSpec(lk);
     s.outputCreator = kCreatorVXIE;
     s.outputFileType = kTypePartial;
     return LibraryRequest(lk);

@@ -191,7 +191,8 @@ TEST_F(Libraries, ALibraryTheLinkerWroteIsLinkedFrom) {
 
 // A write that fails, memory that runs out or a user break, at each step of
 // the request: the request fails, says why (a break says nothing), gives
-// everything back and leaves no library behind.
+// everything back and leaves no library of its own behind (a refused write
+// leaves an earlier library as it was).
 TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
   AddMembers({{"one.o", " .text\n .globl one\none: blr\n", false},
               {"a_member_with_a_long_name.o", " .data\n .globl two\ntwo: .long 2\n", true}},
@@ -214,11 +215,16 @@ TEST_F(Libraries, EveryFailureLeavesNoLibraryBehind) {
   for (int n = 1; n <= 12; ++n) {
     for (bool write : {false, true}) {
       SCOPED_TRACE((write ? "write " : "allocation ") + std::to_string(n));
+      const bool existed = fs::exists(Out("libparts.a"));
+      const std::string earlier = existed ? vx::testing::ReadText(Out("libparts.a")) : "";
       (write ? host_.faults().fileWrite : host_.faults().allocation) = {.at = uint64_t(n), .onward = true};
       int32_t result = Build(false);
       host_.faults() = {};
       if (result != 0) {
-        EXPECT_FALSE(fs::exists(Out("libparts.a")));
+        if (write && existed)
+          EXPECT_TRUE(vx::testing::ReadText(Out("libparts.a")) == earlier);
+        else
+          EXPECT_FALSE(fs::exists(Out("libparts.a")));
         EXPECT_FALSE(Lines().empty());
       }
     }

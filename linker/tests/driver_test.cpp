@@ -182,16 +182,22 @@ TEST_F(Driver, AnEarlierOutputSurvivesALinkThatFailsBeforeMakingItsOwn) {
 
 TEST_F(Driver, OutOfMemoryOrAFailedWriteAtEachStepEndsTheLinkCleanly) {
   // The fault plan refuses the Nth allocation or file write of the run; each
-  // way out must give back everything and leave no output behind.
+  // way out must give back everything and leave no output of its own
+  // behind (a refused write leaves an earlier output as it was).
   Project();
   for (int n = 1; n <= 6; ++n) {
     for (bool write : {false, true}) {
       SCOPED_TRACE((write ? "write " : "allocation ") + std::to_string(n));
+      const bool existed = fs::exists(Out("app.elf"));
+      const std::string earlier = existed ? ReadText(Out("app.elf")) : "";
       (write ? host_.faults().fileWrite : host_.faults().allocation) = {.at = uint64_t(n), .onward = true};
       const auto& r = Link();
       host_.faults() = {};
       if (r.doneResult != 0) {
-        EXPECT_FALSE(fs::exists(Out("app.elf")));
+        if (write && existed)
+          EXPECT_TRUE(ReadText(Out("app.elf")) == earlier);
+        else
+          EXPECT_FALSE(fs::exists(Out("app.elf")));
       }
     }
   }

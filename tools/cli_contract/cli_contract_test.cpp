@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "vx/testing/power_cut.h"
 #include "vx/testing/test_support.h"
 
 namespace {
@@ -59,7 +60,12 @@ struct Row {
   // (character devices of the kinds of /dev/full and /dev/null, private to
   // the row), "earlier:NAME" (a file an earlier run left), "small:NAME" (a
   // folder on a file system of its own with 12 KB of room, which a big
-  // output fills).
+  // output fills), "cut:NAME" (a folder on an ext4 file system of its own
+  // whose power is cut once the program has ended: every file the row
+  // makes there must then be the earlier one or the whole new one),
+  // "copy:FROM>TO" (a copy of a file of the work folder), "sticky:NAME"
+  // (root's file that anyone may write, in a folder of its own whose
+  // sticky bit keeps every other user from replacing it).
   std::vector<std::string> special = {};
   const char* standardOutput = nullptr;  // a file of the work folder as standard output
   const char* fifoGets = nullptr;        // bytes the FIFO's reader must get
@@ -126,6 +132,19 @@ std::string BigSource() {
 // A description whose one request answers an error: the linker asked to
 // link a project with no files.
 const std::string kFailingRequest = "plugin L GcnElfLinker.so\nrequest L 0\n";
+
+// A description whose request links big.o with hello.lcf through the
+// linker plug-in into the Project panel's output name `output`, with a map
+// and S-records; `files` adds files to the project.
+std::string LinkRequest(const std::string& output, const std::string& files = "") {
+  return "plugin L GcnElfLinker.so\nproject p.mcp\noutput-folder .\nfile big.o kind=object\n"
+         "file hello.lcf kind=lcf\n" + files +
+         "panel \"PPC EABI Project\" 60\n  u16 0 7\n  pstr 4 32 \"" + output + "\"\n  u8 0x2c 1\n"
+         "panel \"PPC EABI Linker\" 116\n  u16 0 5\n  u8 4 1\n  u8 6 1\n  u8 8 1\n  u16 0x2c 38\n  u8 0x2e 2\n"
+         "  cstr 0x30 64 __start\n"
+         "panel \"PPC EABI CodeGen\" 44\n  u16 0 12\npanel \"PPC EABI Disassembler\" 14\n  u16 0 3\n"
+         "request L 0\n";
+}
 
 // The files every row starts from, made once.
 class Template {
@@ -206,6 +225,16 @@ class Template {
     folder_.Write("writes.vxp", writes);
     folder_.Write("writefails.vxp", "fail write 5\n" + writes);
     folder_.Write("cut.cfg", "# one target\n<TARGET Name=\"GAM");
+    // Links through the host whose outputs are inputs, or have names that
+    // name no file.
+    folder_.Write("out-is-object.vxp", LinkRequest("big.o"));
+    folder_.Write("out-is-command-file.vxp", LinkRequest("hello.lcf"));
+    folder_.Write("s-records-over-data.vxp", LinkRequest("prog.elf", "file prog.sxr kind=data\n"));
+    folder_.Write("out-in-a-missing-folder.vxp", LinkRequest("sub/d.elf"));
+    folder_.Write("out-climbs-out.vxp", LinkRequest("../vx.elf"));
+    folder_.Write("out-empty.vxp", LinkRequest(""));
+    folder_.Write("object-missing.vxp", "file h.o kind=object object=nosuch.o\n" + kFailingRequest);
+
     folder_.Write("p.vpj", "[FILES]\n");
   }
   bool ok() const { return ok_; }
@@ -433,7 +462,7 @@ const std::vector<Row> kToolRows = {
     {.name = "vxld_output_on_a_full_device",
      .command = {"vxld", "-o", "full", "big.o", "hello.lcf"},
      .exit = 1,
-     .says = {"cannot write '$W/full': No space left on device"},
+     .says = {"cannot write '$W/full': No space left on device", "Can't write application '$W/full'"},
      .special = {"full:full"}},
     {.name = "vxld_library_on_a_full_device",
      .command = {"vxld", "--library", "-o", "full", "h.o"},
@@ -555,6 +584,56 @@ const std::vector<Row> kOutputRows = {
      .exit = 1,
      .says = {"No space left on device"},
      .special = {"small:small", "earlier:small/p.o.MAP"}},
+    // A full device for the S-records or a full disk leave every earlier
+    // output as it was: the outputs present after any run belong to one
+    // link.
+    {.name = "vxld_s_records_on_a_full_device_keep_the_earlier_map",
+     .command = {"vxld", "-o", "x.elf", "--map", "--srec", "big.o", "hello.lcf"},
+     .exit = 1,
+     .says = {"x.sxr", "No space left on device"},
+     .special = {"full:x.sxr", "earlier:x.MAP"}},
+    {.name = "vxld_on_a_full_file_system_keeps_every_earlier_output",
+     .command = {"vxld", "-o", "small/p.elf", "--map", "--srec", "big.o", "hello.lcf"},
+     .exit = 1,
+     .says = {"No space left on device"},
+     .special = {"small:small", "earlier:small/p.elf", "earlier:small/p.MAP", "earlier:small/p.sxr"}},
+    // A power cut right after a program wrote a file leaves the earlier
+    // file or the whole new one: the user's own files (a project's
+    // Globals, a wizard's project written over the earlier one, documents
+    // saved through the host) and a build output.
+    {.name = "vsinstance_global_survives_a_power_cut",
+     .command = {"vsinstance", "global", "cut/i.vsinstance", "game.vcproj", "VX:X", "2"},
+     .exit = 0,
+     .says = {},
+     .made = {"cut/i.vsinstance", "cut/.lock"},
+     .special = {"cut:cut", "copy:i.vsinstance>cut/i.vsinstance"}},
+    {.name = "vxwizard_overwrite_survives_a_power_cut",
+     .command = {"vxwizard", "GcnLibraryWizard", "p", "cut", "--overwrite"},
+     .exit = 0,
+     .says = {},
+     .made = {"cut/p.vxwproj", "cut/libmain.c", "cut/prefix.pch"},
+     .special = {"cut:cut", "earlier:cut/p.vxwproj"}},
+    {.name = "vxhost_saved_document_survives_a_power_cut",
+     .command = {"vxhost", "--save", "cut", "tour/tour.vxp"},
+     .exit = 0,
+     .says = {},
+     .made = {"cut/document-1.txt", "cut/libm.o", "cut/main.o", "cut/startup.o"},
+     .special = {"cut:cut", "earlier:cut/document-1.txt"}},
+    {.name = "vxld_program_survives_a_power_cut",
+     .command = {"vxld", "-o", "cut/p.elf", "big.o", "hello.lcf"},
+     .exit = 0,
+     .says = {},
+     .made = {"cut/p.elf"},
+     .special = {"cut:cut", "earlier:cut/p.elf"}},
+    // Another user's file in a shared folder whose sticky bit keeps this
+    // user from replacing it: named with the reason before the link.
+    {.name = "vxld_output_another_users_file_in_a_sticky_folder",
+     .command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", VX_BIN_DIR "/vxld",
+                 "-o", "sticky/p.elf", "big.o", "hello.lcf"},
+     .exit = 2,
+     .says = {"cannot write 'sticky/p.elf': its folder 'sticky' is sticky and the file is another user's: "
+              "Operation not permitted"},
+     .special = {"sticky:sticky/p.elf"}},
     // A side output named after a device or a FIFO would land beside it.
     {.name = "vxld_map_named_after_a_device",
      .command = {"vxld", "-o", "null", "--map", "h.o", "hello.lcf"},
@@ -603,6 +682,38 @@ const std::vector<Row> kOutputRows = {
      .command = {"vxhost", "--save", "sv", "twins.vxp"},
      .exit = 2,
      .says = {"a/x.o' and the stored object of", "b/x.o' would both be written to 'sv/x.o'"}},
+    // An output of a plug-in that is one of the project's files is refused
+    // through the host as vxld refuses it, and the input stays; an output
+    // name that names no file is named with the setting and the reason.
+    {.name = "vxhost_link_output_is_an_object",
+     .command = {"vxhost", "out-is-object.vxp"},
+     .exit = 1,
+     .says = {"cannot write 'big.o': it is the input 'big.o'; nothing written"}},
+    {.name = "vxhost_link_output_is_the_command_file",
+     .command = {"vxhost", "out-is-command-file.vxp"},
+     .exit = 1,
+     .says = {"cannot write 'hello.lcf': it is the input 'hello.lcf'; nothing written"}},
+    {.name = "vxhost_s_records_over_a_data_file",
+     .command = {"vxhost", "s-records-over-data.vxp"},
+     .exit = 1,
+     .says = {"cannot write 'prog.sxr': it is the input 'prog.sxr'; nothing written"}},
+    {.name = "vxhost_link_output_in_a_missing_folder",
+     .command = {"vxhost", "out-in-a-missing-folder.vxp"},
+     .exit = 1,
+     .says = {"Can't write application 'sub/d.elf'",
+              "the Project panel's output name 'sub/d.elf' is in a folder that does not exist"}},
+    {.name = "vxhost_link_output_climbing_out_of_the_output_folder",
+     .command = {"vxhost", "out-climbs-out.vxp"},
+     .exit = 1,
+     .says = {"Can't write application '../vx.elf'", "the Project panel's output name '../vx.elf' names no file"}},
+    {.name = "vxhost_link_output_with_an_empty_name",
+     .command = {"vxhost", "out-empty.vxp"},
+     .exit = 1,
+     .says = {"the Project panel's output name is empty"}},
+    {"vxhost_missing_object_attribute_file",
+     {"vxhost", "object-missing.vxp"},
+     2,
+     {"cannot read 'nosuch.o': No such file or directory"}},
     // A write the system refused fails the file a plug-in wrote through
     // the host: the earlier one stays.
     {.name = "vxhost_a_refused_write_keeps_the_earlier_file",
@@ -1016,6 +1127,14 @@ const std::vector<Row> kCheckedInputRows = {
      {},
      {},
      "out"},
+    // What a benchmark printed with printf and could not write is named
+    // with the reason the write met, not with what errno held at the end.
+    {.name = "vxteskcrowd_bench_to_a_full_standard_output",
+     .command = {"vxteskcrowd_bench", "--clients", "1", "--crowds", "1"},
+     .exit = 1,
+     .says = {"vxteskcrowd_bench: cannot write 'standard output': No space left on device"},
+     .special = {"full:full"},
+     .standardOutput = "full"},
     {"vxtransport_bench_scale_nan", {"vxtransport_bench", "nan"}, 2, {"SCALE nan: not a number"}},
     {"vxtransport_bench_scale_with_a_tail", {"vxtransport_bench", "2x"}, 2, {"SCALE 2x: not a number"}},
     {"vxkitdownload_bench_megabytes_nan",
@@ -1208,6 +1327,8 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
   } mounts;
   std::atomic<pid_t> pid{0};
   std::unique_ptr<FifoReader> reader;
+  std::unique_ptr<vx::testing::PowerCutDisk> disk;
+  std::string cutFolder;
   for (const std::string& s : row.special) {
     const std::string kind = s.substr(0, s.find(':'));
     const fs::path file = work.path() / s.substr(s.find(':') + 1);
@@ -1223,11 +1344,27 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
       if (::mount("vxsmall", file.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=12k,mode=0755") != 0)
         GTEST_SKIP() << "mounting a small file system needs a privilege this run lacks";
       mounts.paths.push_back(file);
+    } else if (kind == "cut") {
+      disk = std::make_unique<vx::testing::PowerCutDisk>(file);
+      if (!disk->mounted()) GTEST_SKIP() << disk->why();
+      cutFolder = s.substr(s.find(':') + 1) + "/";
+    } else if (kind == "copy") {
+      const std::string names = s.substr(s.find(':') + 1);
+      fs::copy_file(work.path() / names.substr(0, names.find('>')), work.path() / names.substr(names.find('>') + 1));
+    } else if (kind == "sticky") {
+      if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root";
+      fs::create_directories(file.parent_path());
+      ASSERT_EQ(::chmod(file.parent_path().c_str(), 01777), 0);
+      std::ofstream(file, std::ios::binary) << "an earlier output\n";
+      ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     } else {
       ASSERT_EQ(kind, "earlier");
       std::ofstream(file, std::ios::binary) << "an earlier output\n";
     }
   }
+  // What the row finds on a disk whose power is cut is on it before the
+  // row runs.
+  if (disk) ::sync();
 
   const auto before = Snapshot(work.path());
   ProgramResult r = RunRow(
@@ -1252,12 +1389,30 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
   EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("terminate called"), std::string::npos) << r.err;
 
+  if (disk) {
+    // The power goes right after the program ended: what it made there is
+    // the earlier file or the whole new one.
+    const auto written = Snapshot(work.path());
+    ASSERT_TRUE(disk->Cut()) << disk->why();
+    const auto found = Snapshot(work.path());
+    for (const std::string& name : row.made) {
+      if (!name.starts_with(cutFolder)) continue;
+      auto now = found.find(name), earlier = before.find(name), whole = written.find(name);
+      ASSERT_NE(now, found.end()) << name << " is gone after the power cut";
+      const bool isEarlier = earlier != before.end() && now->second == earlier->second;
+      EXPECT_TRUE(isEarlier || (whole != written.end() && now->second == whole->second))
+          << name << " holds " << now->second.size() << " bytes after the power cut, neither the earlier "
+          << (earlier == before.end() ? 0 : earlier->second.size()) << " nor the new "
+          << (whole == written.end() ? 0 : whole->second.size());
+    }
+  }
   auto after = Snapshot(work.path());
   for (const std::string& name : row.made) {
     EXPECT_TRUE(after.contains(name)) << name << " was not made";
     after.erase(name);
   }
   for (const auto& [name, bytes] : before) {
+    if (std::find(row.made.begin(), row.made.end(), name) != row.made.end()) continue;
     auto it = after.find(name);
     if (it == after.end()) {
       ADD_FAILURE() << name << " is gone";

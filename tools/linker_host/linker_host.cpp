@@ -34,6 +34,8 @@ void SetUpProject(host::Host& host, const std::filesystem::path& projectFile,
   host.SetPanel(linker::kLinkerPanel, Bytes(panels.linker));
   host.SetPanel(linker::kCodeGenPanel, Bytes(panels.codeGen));
   host.SetPanel(linker::kDisassemblerPanel, Bytes(panels.disassembler));
+  // What the linker writes a build makes again.
+  host.files().SetDurability(vx::files::Durability::kBuildOutput);
 }
 
 const host::RequestRecord& RunLinker(host::Host& host, Request request) {
@@ -45,10 +47,18 @@ const host::RequestRecord& RunLinker(host::Host& host, Request request) {
 void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err,
                     std::string_view leaveOut) {
   static const char* const kLevels[] = {"note", "warning", "error"};
+  const std::vector<std::string> failed = host.files().FailedFiles();
   for (const host::Event& e : host.events()) {
     if (e.kind == host::EventKind::Message) {
       if (!leaveOut.empty() && e.text1.starts_with(leaveOut)) continue;
       std::string text = e.text1;
+      // The linker names a file it could not write by its name alone
+      // ("Can't write application 'full'."); on the command line, where
+      // the file may be anywhere (/dev/full), it is named by its whole path.
+      for (const std::string& path : failed) {
+        const std::string bare = "'" + std::filesystem::path(path).filename().string() + "'";
+        if (size_t at = text.find(bare); at != std::string::npos) text.replace(at, bare.size(), "'" + path + "'");
+      }
       if (!e.text2.empty()) text += "\n  " + e.text2;
       for (char& c : text)
         if (c == '\r') c = '\n';

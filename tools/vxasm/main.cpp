@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
   }
 
   vx::host::Host host;
+  // What the assembler writes a build makes again.
+  host.files().SetDurability(vx::files::Durability::kBuildOutput);
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
   host.project().outputFolder = outFolder.string();
   host.project().generatingDebugInfo = debug;
@@ -177,10 +179,11 @@ int main(int argc, char** argv) {
     std::cerr << "vxasm: " << e.text1 << "\n";
   // A failed assembly leaves no output behind, so that a build never takes
   // the object of an earlier run for this one's (the output is no input:
-  // that was refused above). Only a file is removed: a device or a FIFO
-  // given as the output is the user's own.
+  // that was refused above): the earlier object and listing go together,
+  // and the outputs present after any run are one run's. Only a file is
+  // removed: a device or a FIFO given as the output is the user's own.
   auto fail = [&] {
-    if (!output.empty()) vx::files::RemoveOutput(output);
+    for (const std::string& earlier : outputs) vx::files::RemoveOutput(earlier);
     return 1;
   };
   auto write = [&](std::string_view bytes) {

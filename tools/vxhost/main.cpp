@@ -122,7 +122,8 @@ std::vector<std::string> RequestOutputs(Host& host) {
 bool Save(Host& host, const std::string& dir) {
   auto write = [&](const fs::path& p, const void* data, size_t size) {
     std::string why =
-        vx::files::WriteWholeFile(p.string(), std::string_view(static_cast<const char*>(data), size));
+        vx::files::WriteWholeFile(p.string(), std::string_view(static_cast<const char*>(data), size), 0666,
+                                  vx::files::Durability::kUserData);
     if (!why.empty()) std::cerr << "vxhost: cannot write '" << p.string() << "': " << why << "\n";
     return why.empty();
   };

@@ -15,8 +15,10 @@
 // read or an output that cannot be written; the files are checked before
 // the link starts, and an output (the map and S-records included) that is
 // one of the inputs is refused then. Each output is written whole or not at
-// all: a link that fails, is stopped by a signal or finds the disk full
-// leaves the earlier file or none; a device or a FIFO is written in place.
+// all, and the outputs present after any run belong to one link: a link
+// that fails on its own leaves its map and no program or S-records; one
+// that a signal, a full disk or a refused write stops leaves every earlier
+// file as it was; a device or a FIFO is written in place.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>

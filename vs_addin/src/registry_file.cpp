@@ -55,7 +55,8 @@ bool RegistryFile::Store(const std::filesystem::path& file) const {
   }
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  return vx::files::WriteWholeFile(file.string(), text.str()).empty();
+  // The user's settings: on the disk before they count.
+  return vx::files::WriteWholeFile(file.string(), text.str(), 0666, vx::files::Durability::kUserData).empty();
 }
 
 void RegistryFile::RemoveTree(const std::string& key) {

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "registry_file.h"
+#include "vx/testing/power_cut.h"
 #include "vx/testing/test_support.h"
 
 namespace vx::addin {
@@ -23,6 +24,24 @@ struct Library {
   }
   void* handle;
 };
+
+// A power cut right after the registry file was stored leaves the whole
+// new file: the user's registrations are on the disk before they count.
+TEST(RegistryFileStore, IsWholeAfterAPowerCut) {
+  vx::testing::ScratchFolder scratch;
+  vx::testing::PowerCutDisk disk(scratch.path() / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  const std::filesystem::path file = scratch.path() / "disk/registry.txt";
+  scratch.Write("disk/registry.txt", "[Earlier]\n@=x\n");
+  ::sync();
+  RegistryFile r;
+  for (int i = 0; i < 2000; ++i) r.keys["Key" + std::to_string(i)]["Name"] = "Value " + std::to_string(i);
+  ASSERT_TRUE(r.Store(file));
+  const std::string written = vx::testing::ReadText(file.string());
+  ASSERT_TRUE(disk.Cut()) << disk.why();
+  EXPECT_TRUE(vx::testing::ReadText(file.string()) == written)
+      << vx::testing::ReadText(file.string()).size() << " bytes of " << written.size();
+}
 
 TEST(AddinLibrary, ExportsOnlyTheServerEntryPoints) {
   vx::testing::ScratchFolder scratch;

@@ -5,6 +5,7 @@
 #include "vx/ide_host/description.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "internal.h"
+#include "vx/program_files.h"
 
 namespace fs = std::filesystem;
 

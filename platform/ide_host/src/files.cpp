@@ -15,7 +15,9 @@
 //
 // A file a plug-in creates, writes or deletes in a request is changed only
 // in a new file beside it until the request ends (Complete): a request cut
-// short leaves the earlier file, never half of a new one. A call made
+// short leaves the earlier file, never half of a new one, and a request
+// the system stopped (a write it refused) changes no file at all, so the
+// files present after any request belong to one run of it. A call made
 // outside any request changes the file at once. A device or a FIFO is
 // written where it is and never deleted.
 #include <fcntl.h>
@@ -31,6 +33,8 @@
 #include "vx/ide_host/host.h"
 #include "vx/output_file.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/program_files.h"
+#include "vx/target/elf32.h"
 
 namespace fs = std::filesystem;
 
@@ -121,12 +125,50 @@ std::string FileSystem::DiskPathLocked(const std::string& path) const {
   return it->second->out.isOpen() ? it->second->out.writing() : std::string();
 }
 
+namespace {
+
+// True when `path` is a linked program (an ELF executable): a project that
+// lists the program its link makes holds an earlier output there, which
+// the link leaves out of its inputs and replaces, not an input.
+bool IsLinkedProgram(const std::string& path) {
+  unsigned char head[18] = {};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  const ssize_t n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  namespace t = vx::target;
+  if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, t::kElfMagic, 4) != 0) return false;
+  const unsigned type = head[5] == t::kElfData2Lsb ? head[16] | head[17] << 8 : head[16] << 8 | head[17];
+  return type == t::kEtExec;
+}
+
+}  // namespace
+
+VXErr FileSystem::RefuseInputLocked(const std::string& path) {
+  if (host_.currentRequest() == 0) return kNoErr;
+  // The project's files, the object files stored for them and the project
+  // file itself are what its requests read: an output that is one of them
+  // is refused before anything is written, as every program refuses it.
+  const Project& project = host_.project();
+  std::vector<std::string> inputs;
+  if (!project.projectFile.empty()) inputs.push_back(project.projectFile);
+  for (const ProjectFile& f : project.files) {
+    inputs.push_back(f.path);
+    if (f.stored && !f.stored->objectFile.empty()) inputs.push_back(f.stored->objectFile);
+  }
+  const std::string* input = vx::files::InputNamedBy(path, inputs);
+  if (input == nullptr || IsLinkedProgram(path)) return kNoErr;
+  NoteFailureLocked(path, "it is the input '" + *input + "'; nothing written");
+  return kWritePermission;
+}
+
 VXErr FileSystem::StageLocked(const std::string& path, bool keepBytes) {
   if (host_.currentRequest() == 0) return kNoErr;
   auto it = staged_.find(path);
   if (it != staged_.end() && it->second->out.isOpen()) return kNoErr;
+  if (VXErr e = RefuseInputLocked(path); e != kNoErr) return e;
   auto s = std::make_unique<Staged>();
-  if (!s->out.Open(path, 0644))
+  if (!s->out.Open(path, 0644, durability_))
     return s->out.error() == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(s->out.error());
   s->keepBytes = keepBytes;
   // A file made anew is a change; one opened for writing becomes one only
@@ -169,9 +211,18 @@ VXErr FileSystem::KeepBytesLocked(const std::string& path) {
   return ErrnoToErr(error);
 }
 
-std::vector<std::string> FileSystem::Complete() {
+size_t FileSystem::FailureCount() const {
+  std::lock_guard lock(mutex_);
+  return refusedWrites_;
+}
+
+std::vector<std::string> FileSystem::Complete(bool commit) {
   std::lock_guard lock(mutex_);
   std::vector<std::string> failed;
+  // A write refused in the request (a full disk, a full device) fails it
+  // as much as the plug-in's answer does.
+  for (const auto& [path, s] : staged_)
+    if (s->out.isOpen() && !s->out.problem().empty()) commit = false;
   // A FIFO's reader gets its bytes before any file is put in place: a
   // signal while the reader is slow still leaves the earlier files.
   for (auto& [path, h] : held_) {
@@ -189,8 +240,13 @@ std::vector<std::string> FileSystem::Complete() {
     }
   }
   held_.clear();
+  if (!failed.empty()) commit = false;
   for (auto& [path, s] : staged_) {
-    if (s->out.isOpen() && !s->changed) {
+    if (!commit) {
+      // The earlier file stays: a failed request's new bytes and deletes
+      // are dropped, whole or not.
+      s->out.Abandon();
+    } else if (s->out.isOpen() && !s->changed) {
       s->out.Abandon();
     } else if (s->out.isOpen()) {
       KeepBytesLocked(path);
@@ -629,6 +685,7 @@ VXErr FileSystem::Delete(const std::string& path) {
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return kNoErr;
     // Removed when the request ends, so that an earlier output survives a
     // request cut short.
+    if (VXErr e = RefuseInputLocked(path); e != kNoErr) return e;
     if (host_.currentRequest() != 0)
       staged_[path] = std::make_unique<Staged>();
     else if (::unlink(path.c_str()) != 0)
@@ -676,6 +733,7 @@ void FileSystem::NoteFailure(const std::string& path, int error) {
 }
 
 void FileSystem::NoteFailureLocked(const std::string& path, const std::string& why) {
+  ++refusedWrites_;
   for (const auto& [file, reason] : failures_)
     if (file == path) return;
   failures_.emplace_back(path, why);
@@ -685,6 +743,13 @@ std::vector<std::string> FileSystem::WriteFailures() const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> out;
   for (const auto& [file, why] : failures_) out.push_back("cannot write '" + file + "': " + why);
+  return out;
+}
+
+std::vector<std::string> FileSystem::FailedFiles() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const auto& [file, why] : failures_) out.push_back(file);
   return out;
 }
 

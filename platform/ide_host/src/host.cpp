@@ -166,6 +166,7 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   tHost = this;
   tPlugin = &plugin;
   currentRequest_ = rec.index;
+  const size_t failuresBefore = files_->FailureCount();
   try {
     rec.result = plugin.entry(&ctx);
   } catch (const std::exception& e) {
@@ -176,14 +177,18 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   rec.done = ctx.done;
   rec.doneResult = ctx.doneResult;
   requests_.push_back(rec);
-  EndRequest();
+  // A request the system stopped (a write it refused: a full disk, a full
+  // device) or that ended in an exception puts none of its files in place:
+  // the earlier ones all stay. A request that fails on its own terms (a
+  // link with an undefined name) leaves what it chose to leave, its map.
+  EndRequest(rec.exception.empty() && files_->FailureCount() == failuresBefore);
   currentRequest_ = 0;
   tHost = prevHost;
   tPlugin = prevPlugin;
   return requests_.back();
 }
 
-void Host::EndRequest() {
+void Host::EndRequest(bool succeeded) {
   const int req = currentRequest_;
   for (Block* b : heap_->Live()) {
     if (b->lockCount > 0 && (b->request == req || b->owner == Owner::Host))
@@ -205,7 +210,7 @@ void Host::EndRequest() {
   }
   for (const std::string& f : files_->OpenFiles()) Problem("file left open: " + f);
   files_->CloseAll();
-  files_->Complete();
+  files_->Complete(succeeded);
   for (const std::string& f : files_->WriteFailures())
     if (reportedFailures_.insert(f).second) AddEvent({.kind = EventKind::Alert, .text1 = f});
   for (const auto& t : lentTexts_)

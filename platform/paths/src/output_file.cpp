@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "vx/program_files.h"
 
@@ -154,6 +156,102 @@ std::string RandomName(const std::string& folder, const std::string& prefix) {
   return name;
 }
 
+
+// The names of the extended attributes of the file open as `fd`, the
+// access control list (system.posix_acl_access) among them.
+std::vector<std::string> AttributeNames(int fd) {
+  std::vector<char> names;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size <= 0) return {};
+    names.resize(static_cast<size_t>(size));
+    size = ::flistxattr(fd, names.data(), names.size());
+    if (size >= 0) {
+      names.resize(static_cast<size_t>(size));
+      break;
+    }
+    if (errno != ERANGE) return {};
+    names.clear();
+  }
+  std::vector<std::string> out;
+  for (size_t at = 0; at < names.size();) {
+    const size_t end = std::find(names.begin() + static_cast<std::ptrdiff_t>(at), names.end(), '\0') - names.begin();
+    if (end > at) out.emplace_back(names.data() + at, end - at);
+    at = end + 1;
+  }
+  return out;
+}
+
+// The value of attribute `name` of the file open as `fd`; false when it
+// has none or it cannot be read.
+bool AttributeValue(int fd, const std::string& name, std::vector<char>* value) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value->resize(static_cast<size_t>(size));
+    size = ::fgetxattr(fd, name.c_str(), value->data(), value->size());
+    if (size >= 0) {
+      value->resize(static_cast<size_t>(size));
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
+  return false;
+}
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The permissions of the group owner an access control list (the
+// attribute's form: a version, then entries of tag, permissions and id)
+// gives: its group entry within its mask, or -1 when the list names none.
+int GroupPermissionsOf(const std::vector<char>& list) {
+  constexpr size_t kHeader = 4, kEntry = 8;
+  constexpr uint16_t kGroupObject = 0x04, kMask = 0x10;
+  int group = -1, mask = 7;
+  for (size_t at = kHeader; at + kEntry <= list.size(); at += kEntry) {
+    uint16_t tag = 0, permissions = 0;
+    std::memcpy(&tag, list.data() + at, 2);
+    std::memcpy(&permissions, list.data() + at + 2, 2);
+    if (tag == kGroupObject) group = permissions & 7;
+    if (tag == kMask) mask = permissions & 7;
+  }
+  return group < 0 ? -1 : group & mask;
+}
+
+// Gives the new file open as `to` the extended attributes and access
+// control list of the earlier file `from`, and takes from it any list the
+// folder's default list gave it that the earlier file had not. An
+// attribute the writer may not set is lost; a list that cannot be kept
+// leaves the group owner what the list gave it, never the mask's wider
+// rights. Answers the permissions the new file is to have.
+mode_t KeepAttributes(const std::string& from, int to, mode_t permissions) {
+  const int fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return permissions & ~static_cast<mode_t>(077);
+  bool listKept = true;
+  std::vector<char> value, list;
+  const std::vector<std::string> names = AttributeNames(fd);
+  for (const std::string& name : names) {
+    if (!AttributeValue(fd, name, &value)) continue;
+    const bool isList = name == kAccessList;
+    if (isList) list = value;
+    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0 && isList) listKept = false;
+  }
+  ::close(fd);
+  if (list.empty()) {
+    // The earlier file had no list: none from the folder's default either.
+    if (::fremovexattr(to, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP)
+      permissions &= ~static_cast<mode_t>(077);
+    return permissions;
+  }
+  if (listKept) return permissions;
+  // The mode's group bits are the list's mask: the group owner keeps only
+  // its own entry's rights, the named entries are lost.
+  const int group = GroupPermissionsOf(list);
+  permissions &= ~static_cast<mode_t>(070);
+  if (group > 0) permissions |= static_cast<mode_t>(group) << 3;
+  return permissions;
+}
+
 }  // namespace
 
 bool WrittenInPlace(const std::string& path) {
@@ -184,6 +282,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     slot_ = other.slot_;
     inPlace_ = other.inPlace_;
     unnamed_ = other.unnamed_;
+    durability_ = other.durability_;
     other.fd_ = -1;
     other.slot_ = -1;
   }
@@ -203,9 +302,10 @@ void OutputFile::Fail(int error) {
   problem_ = std::strerror(error);
 }
 
-bool OutputFile::Open(const std::string& path, mode_t mode) {
+bool OutputFile::Open(const std::string& path, mode_t mode, Durability durability) {
   Abandon();
   path_ = path;
+  durability_ = durability;
   problem_.clear();
   error_ = 0;
   if (path.empty()) {
@@ -253,6 +353,13 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
     }
     if (::access(target_.c_str(), W_OK) != 0) {
       Fail(errno);
+      return false;
+    }
+    // A shared folder's sticky bit would refuse the new file its place
+    // only at the end, after all the work.
+    if (std::string why = StickyFolderProblem(target_); !why.empty()) {
+      Fail(EPERM);
+      problem_ = why;
       return false;
     }
     // The file that replaces it keeps its permissions.
@@ -306,6 +413,9 @@ bool OutputFile::Open(const std::string& path, mode_t mode) {
   if (replacing && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
       ::fchown(fd_, st.st_uid, st.st_gid) != 0)
     (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+  // Its access control list and extended attributes too; where the list
+  // cannot be kept the group gets no more than the list gave it.
+  if (replacing) permissions = KeepAttributes(target_, fd_, permissions);
   if (::fchmod(fd_, permissions) != 0) {
     Fail(errno);
     Abandon();
@@ -336,21 +446,35 @@ bool OutputFile::Write(const void* data, size_t size) {
 
 namespace {
 
-// Puts the complete file `from` in the place of `to`; 0 or the error. An
-// earlier regular file there is exchanged with the new one in one step and
-// then removed, rather than renamed over: ext4 (auto_da_alloc) gives a file
-// renamed over another its disk blocks and starts writing it there and
-// then, which for a large output (a link map of hundreds of megabytes)
-// costs about as long again as writing its bytes did.
-int PutInPlace(const char* from, const char* to) {
-  struct stat st {};
-  if (::lstat(to, &st) == 0 && S_ISREG(st.st_mode) &&
-      ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
-    // `from` now names the earlier bytes.
-    ::unlink(from);
-    return 0;
-  }
-  return ::rename(from, to) == 0 ? 0 : errno;
+// Puts the complete file `from` in the place of `to`; 0 or the error.
+int PutInPlace(const char* from, const char* to) { return ::rename(from, to) == 0 ? 0 : errno; }
+
+// Writes the new file open as `fd` to the disk before it is put in place,
+// so that a power cut leaves the earlier file or the whole new one, never
+// an empty file or one of the right length holding zeros (ext4 gives a
+// file its blocks and its length in its journal at once, and the bytes
+// only when they are written out): 0 or the error. User data is synced
+// whole (fsync: the bytes and the file's own records, the journal
+// committed). A build output only waits for its bytes to be written
+// (sync_file_range): the file system's journal then holds the records that
+// make them the file's ahead of the rename that puts it in place, without
+// a commit and a flush of the disk's cache of its own for every output.
+int WriteOut(int fd, Durability durability) {
+  if (durability == Durability::kUserData) return ::fsync(fd) == 0 ? 0 : errno;
+  constexpr unsigned kWait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+  if (::sync_file_range(fd, 0, 0, kWait) == 0) return 0;
+  // A file system that has no such call is synced whole.
+  if (errno == ENOSYS || errno == EINVAL || errno == ESPIPE) return ::fdatasync(fd) == 0 ? 0 : errno;
+  return errno;
+}
+
+// Makes the names in `folder` reach the disk: the file put in place
+// stays there after a power cut.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -362,6 +486,9 @@ bool OutputFile::Commit() {
   }
   int fd = fd_;
   fd_ = -1;
+  // The bytes reach the disk before they take the earlier file's place.
+  if (!inPlace_ && problem_.empty())
+    if (int error = WriteOut(fd, durability_); error != 0) Fail(error);
   if (inPlace_) {
     if (::close(fd) != 0) Fail(errno);
     Reset();
@@ -392,7 +519,16 @@ bool OutputFile::Commit() {
   if (::close(fd) != 0) Fail(errno);
   if (!unnamed_) {
     if (problem_.empty()) {
-      if (int error = PutInPlace(writing_.c_str(), target_.c_str()); error != 0) Fail(error);
+      if (int error = PutInPlace(writing_.c_str(), target_.c_str()); error != 0) {
+        Fail(error);
+        // The folder refused the new file its place: say which and why.
+        if (error == EPERM || error == EACCES) {
+          std::string why = StickyFolderProblem(target_);
+          problem_ = why.empty() ? FolderTakesNoNewFile(FolderOf(target_), error) : why;
+        }
+      } else if (durability_ == Durability::kUserData) {
+        SyncFolder(FolderOf(target_));
+      }
     }
     if (!problem_.empty()) ::unlink(writing_.c_str());
   }
@@ -412,9 +548,10 @@ void OutputFile::Abandon() {
   Reset();
 }
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode_t mode) {
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode_t mode,
+                           Durability durability) {
   OutputFile out;
-  if (out.Open(path, mode) && out.Write(bytes)) out.Commit();
+  if (out.Open(path, mode, durability) && out.Write(bytes)) out.Commit();
   return out.problem();
 }
 
@@ -438,12 +575,64 @@ void RemovePartialOutputs() noexcept {
     if (s.state.load() == 2) ::rmdir(s.path);
 }
 
+namespace {
+
+// Removes the private folders of `pattern` that a program killed outright
+// (SIGKILL) left: the writer's own folders of that pattern only, and only
+// one no live program holds locked, as with new files.
+void RemoveStaleFolders(const std::string& pattern) {
+  const std::string folder = FolderOf(pattern), base = Base(pattern);
+  if (!base.ends_with("XXXXXX")) return;
+  const std::string prefix = base.substr(0, base.size() - 6);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsNewFileOf(entry->d_name, prefix)) continue;
+    struct stat seen {}, held{};
+    if (::fstatat(dirFd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(seen.st_mode) ||
+        seen.st_uid != ::geteuid())
+      continue;
+    int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    // Locked, it is held only by this program until removed.
+    if (::fstat(fd, &held) == 0 && held.st_ino == seen.st_ino && held.st_dev == seen.st_dev && Lock(fd)) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder + "/" + entry->d_name, ignored);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
 PrivateFolder::PrivateFolder(std::string pattern) {
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    problem_ = std::strerror(errno);
+  RemoveStaleFolders(pattern);
+  // The folder is locked for as long as the program lives, so that a later
+  // program can tell it from one a killed program left; one a later
+  // program took for such (removed before it was locked) is made again.
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    std::string made = pattern;
+    if (::mkdtemp(made.data()) == nullptr) {
+      problem_ = std::strerror(errno);
+      return;
+    }
+    const int fd = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || !LockOwn(fd) || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+      if (fd >= 0) ::close(fd);
+      ::rmdir(made.c_str());
+      continue;
+    }
+    lock_ = fd;
+    path_ = std::move(made);
+  }
+  if (path_.empty()) {
+    problem_ = std::strerror(EEXIST);
     return;
   }
-  path_ = std::move(pattern);
   slot_ = Register(path_);
 }
 
@@ -451,6 +640,7 @@ PrivateFolder::~PrivateFolder() {
   if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+  ::close(lock_);
   Unregister(slot_);
 }
 
@@ -522,6 +712,44 @@ class NotingStandardOutput : public std::streambuf {
   }
 };
 
+// C's standard output as the program's end closes it: the same bytes to the
+// same descriptor, through a stream that notes the reason of a write that
+// fails at the moment it fails (printf's bytes as much as std::cout's), so
+// that what is named at the end is that reason, never what errno happens
+// to hold by then.
+ssize_t WriteNoting(void*, const char* bytes, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      NoteStandardOutputError(error);
+      errno = error;
+      return done > 0 ? static_cast<ssize_t>(done) : -1;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int CloseNoting(void*) {
+  if (::close(STDOUT_FILENO) == 0) return 0;
+  NoteStandardOutputError(errno);
+  return -1;
+}
+
+void NoteStandardOutputFailures() {
+  cookie_io_functions_t functions{};
+  functions.write = WriteNoting;
+  functions.close = CloseNoting;
+  FILE* noting = ::fopencookie(nullptr, "w", functions);
+  if (noting == nullptr) return;
+  std::fflush(stdout);
+  std::setvbuf(noting, nullptr, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, BUFSIZ);
+  stdout = noting;
+}
+
 void CloseAtExit() {
   if (g_standardOutputClosed.load()) return;
   std::string why = CloseStandardOutput();
@@ -540,6 +768,7 @@ void CloseStandardOutputAtExit(std::string_view program) {
   // object of the program has gone.
   static NotingStandardOutput* const noting = new NotingStandardOutput;
   std::cout.flush();
+  NoteStandardOutputFailures();
   std::cout.rdbuf(noting);
   std::atexit(CloseAtExit);
 }

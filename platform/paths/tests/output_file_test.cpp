@@ -15,9 +15,12 @@
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +28,8 @@
 #include <vector>
 
 #include "vx/program_files.h"
+#include "vx/testing/power_cut.h"
+#include "vx/testing/test_support.h"
 
 // Set while a test plays a file system that keeps no locks (a network
 // share whose lock service is not running): every flock of the program
@@ -230,23 +235,14 @@ TEST(Owners, AReplacedFileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(Read(out), "new bytes");
 }
 
-// A file the writer may write, in a folder where it may make no new file:
-// the folder is what stops the output, and it is named. Run as 'nobody'
-// when the test runs as root (whom no folder refuses).
-TEST(Owners, AFolderThatTakesNoNewFileIsNamed) {
-  Folder folder("no-new-file");
-  const fs::path out = folder.path() / "out";
-  std::ofstream(out) << "earlier";
-  fs::permissions(out, fs::perms::all);
-  const passwd* nobody = ::getpwnam("nobody");
-  if (::geteuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user 'nobody' to run as";
-  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  if (::geteuid() != 0) fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  // The child reports what both checks said, each on a line.
+// What opening `out` for writing and checking it as an output say, each
+// on a line, as 'nobody' when the test runs as root (whom no folder
+// refuses); "opened" for an open that succeeded.
+std::string SaidByAnotherUser(const fs::path& out, const passwd* nobody) {
   int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
+  if (::pipe(pipe) != 0) return "no pipe";
   pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return "no child";
   if (child == 0) {
     ::close(pipe[0]);
     if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(3);
@@ -262,10 +258,67 @@ TEST(Owners, AFolderThatTakesNoNewFileIsNamed) {
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += "the child ended " + std::to_string(status);
+  return said;
+}
+
+// A file the writer may write, in a folder where it may make no new file:
+// the folder is what stops the output, and it is named.
+TEST(Owners, AFolderThatTakesNoNewFileIsNamed) {
+  Folder folder("no-new-file");
+  const fs::path out = folder.path() / "out";
+  std::ofstream(out) << "earlier";
+  fs::permissions(out, fs::perms::all);
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user 'nobody' to run as";
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  if (::geteuid() != 0) fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string said = SaidByAnotherUser(out, nobody);
   const std::string named = "its folder '" + folder.path().string() + "' takes no new file: Permission denied";
   EXPECT_EQ(said, named + "\n" + named + "\n");
   EXPECT_EQ(Read(out), "earlier");
+}
+
+// Another user's file that anyone may write, in a shared folder whose
+// sticky bit keeps everyone but the file's owner from putting a new file
+// in its place: refused when the file is opened, before any work, naming
+// the folder and the reason.
+TEST(Owners, AnotherUsersFileInAStickyFolderIsRefusedWhenOpened) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "another user's file needs root and a user 'nobody'";
+  Folder folder("sticky");
+  const fs::path out = folder.path() / "out";
+  std::ofstream(out) << "earlier";
+  fs::permissions(out, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+  const std::string named = "its folder '" + folder.path().string() +
+                            "' is sticky and the file is another user's: Operation not permitted";
+  EXPECT_EQ(SaidByAnotherUser(out, nobody), named + "\n" + named + "\n");
+  EXPECT_EQ(Read(out), "earlier");
+}
+
+// Runs `work` in a child process that is then killed outright (SIGKILL:
+// no handler runs). `work` answers 0 when it came through, else the
+// child's exit status; true when it came through, with the child's end in
+// `status`.
+bool KilledOutright(const std::function<int()>& work, int* status) {
+  int ready[2];
+  if (::pipe(ready) != 0) return false;
+  pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(ready[0]);
+    if (int failed = work(); failed != 0) ::_exit(failed);
+    if (::write(ready[1], "w", 1) != 1) ::_exit(4);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char c = 0;
+  const bool started = ::read(ready[0], &c, 1) == 1;
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, status, 0);
+  return started;
 }
 
 // A writer killed outright (SIGKILL: no handler runs) leaves no new file
@@ -286,28 +339,18 @@ TEST_P(KilledWriterRows, LeavesNothingAfterTheNextRun) {
   Folder folder(std::string("killed-writer-") + GetParam().name);
   const fs::path out = folder.path() / "out";
   std::ofstream(out) << "earlier";
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
-    if (GetParam().hideProc &&
-        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-         ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
-      ::_exit(5);
-    vx::files::OutputFile file;
-    if (!file.Open(out.string()) || !file.Write("half of it")) ::_exit(3);
-    if (::write(ready[1], "w", 1) != 1) ::_exit(4);
-    for (;;) ::pause();
-  }
-  ::close(ready[1]);
-  char c = 0;
-  const bool started = ::read(ready[0], &c, 1) == 1;
-  ::close(ready[0]);
-  ::kill(child, SIGKILL);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  // The file stays open in the child until it is killed.
+  vx::files::OutputFile file;
+  const bool started = KilledOutright(
+      [&] {
+        if (GetParam().hideProc &&
+            (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
+          return 5;
+        return file.Open(out.string()) && file.Write("half of it") ? 0 : 3;
+      },
+      &status);
   if (!started && WIFEXITED(status) && WEXITSTATUS(status) == 5)
     GTEST_SKIP() << "hiding /proc needs a mount namespace this run cannot make";
   ASSERT_TRUE(started) << status;
@@ -367,6 +410,132 @@ TEST(NewFiles, AFileSystemWithoutLocksIsWrittenAndKeepsWhatLooksLeft) {
   EXPECT_EQ(problem, "");
   EXPECT_EQ(Read(out), "whole");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{".out.new-AbC123", "out"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The text getfacl gives for `path`, its name line left out; empty when
+// getfacl cannot be run.
+std::string AccessList(const fs::path& path) {
+  vx::testing::ScratchFolder io;
+  vx::testing::ProgramResult r = vx::testing::RunProgram({"/usr/bin/getfacl", "-c", "-p", path.string()}, io.path());
+  return r.exitCode == 0 ? r.out : "";
+}
+
+bool RunSetfacl(const std::vector<std::string>& args) {
+  vx::testing::ScratchFolder io;
+  std::vector<std::string> command = {"/usr/bin/setfacl"};
+  command.insert(command.end(), args.begin(), args.end());
+  return vx::testing::RunProgram(command, io.path()).exitCode == 0;
+}
+
+// A replaced file keeps its access control list and extended attributes
+// (a user's entry, a group owner with fewer rights than the mask shows);
+// where the earlier file had no list, one the folder's default list would
+// give the new file is not given: no one gains access by a write.
+struct AccessRow {
+  const char* name;
+  std::vector<std::string> onFile;    // setfacl's arguments for the earlier file
+  std::vector<std::string> onFolder;  // and for the folder
+};
+
+void PrintTo(const AccessRow& row, std::ostream* os) { *os << row.name; }
+
+class AccessRows : public ::testing::TestWithParam<AccessRow> {};
+
+TEST_P(AccessRows, AReplacedFileGrantsWhatTheEarlierOneDid) {
+  const AccessRow& row = GetParam();
+  Folder folder(std::string("access-") + row.name);
+  const fs::path out = folder.path() / "out";
+  std::ofstream(out) << "earlier";
+  ASSERT_EQ(::chmod(out.c_str(), 0600), 0);
+  ASSERT_EQ(::setxattr(out.c_str(), "user.origin", "kept", 4, 0) == 0 || errno == ENOTSUP, true);
+  const bool attributes = ::getxattr(out.c_str(), "user.origin", nullptr, 0) == 4;
+  if (!row.onFile.empty()) {
+    std::vector<std::string> args = row.onFile;
+    args.push_back(out.string());
+    if (!RunSetfacl(args)) GTEST_SKIP() << "setfacl cannot set a list here";
+  }
+  if (!row.onFolder.empty()) {
+    std::vector<std::string> args = row.onFolder;
+    args.push_back(folder.path().string());
+    if (!RunSetfacl(args)) GTEST_SKIP() << "setfacl cannot set a list here";
+  }
+  const std::string before = AccessList(out);
+  ASSERT_NE(before, "") << "getfacl cannot be run";
+  struct stat earlier {};
+  ASSERT_EQ(::stat(out.c_str(), &earlier), 0);
+
+  EXPECT_EQ(vx::files::WriteWholeFile(out.string(), "new bytes"), "");
+  EXPECT_EQ(Read(out), "new bytes");
+  EXPECT_EQ(AccessList(out), before);
+  struct stat now {};
+  ASSERT_EQ(::stat(out.c_str(), &now), 0);
+  EXPECT_EQ(now.st_mode & 07777, earlier.st_mode & 07777);
+  if (attributes) {
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(out.c_str(), "user.origin", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
+  }
+}
+
+const AccessRow kAccessRows[] = {
+    {"a_users_entry_over_a_group_without_rights", {"-m", "u:daemon:r"}, {}},
+    {"a_groups_entry_and_a_narrow_mask", {"-m", "g:daemon:rw,m::r"}, {}},
+    {"no_list_in_a_folder_whose_default_grants_more", {}, {"-d", "-m", "u:daemon:rw,g::rw,o::r"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, AccessRows, ::testing::ValuesIn(kAccessRows),
+                         [](const ::testing::TestParamInfo<AccessRow>& info) { return info.param.name; });
+
+// A power cut right after an output took the earlier file's place leaves
+// the earlier bytes or the whole new ones, never an empty file: user data
+// is on the disk before it is put in place, and a build output is written
+// out by the file system as it is renamed over the earlier file.
+TEST(PowerCut, AReplacedFileIsTheEarlierOrTheWholeNewOne) {
+  Folder folder("power-cut");
+  vx::testing::PowerCutDisk disk(folder.path() / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  const std::string bytes(300000, 'n');
+  const fs::path user = folder.path() / "disk/user", build = folder.path() / "disk/build";
+  for (const fs::path& p : {user, build}) std::ofstream(p) << "earlier";
+  ::sync();
+  EXPECT_EQ(vx::files::WriteWholeFile(user.string(), bytes, 0666, vx::files::Durability::kUserData), "");
+  EXPECT_EQ(vx::files::WriteWholeFile(build.string(), bytes), "");
+  ASSERT_TRUE(disk.Cut()) << disk.why();
+  EXPECT_TRUE(Read(user) == bytes) << "the user's file holds " << Read(user).size() << " bytes";
+  const std::string built = Read(build);
+  EXPECT_TRUE(built == bytes || built == "earlier") << "the build output holds " << built.size() << " bytes";
+}
+
+// A private folder outlives no program: one a program killed outright
+// (SIGKILL) left goes when the next program makes a folder of the pattern;
+// a live program's folder and another pattern's stay.
+TEST(PrivateFolder, OneAKilledProgramLeftGoesWithTheNextOne) {
+  Folder folder("private-killed");
+  const std::string pattern = (folder.path() / "dump-XXXXXX").string();
+  // The folder lives in the child until it is killed.
+  std::unique_ptr<vx::files::PrivateFolder> killed;
+  int status = 0;
+  ASSERT_TRUE(KilledOutright(
+      [&] {
+        killed = std::make_unique<vx::files::PrivateFolder>(pattern);
+        std::ofstream(killed->path() + "/spill") << "half";
+        return killed->path().empty() ? 3 : 0;
+      },
+      &status));
+  fs::create_directories(folder.path() / "other-AbC123");
+  ASSERT_EQ(folder.Names().size(), 2u);
+  vx::files::PrivateFolder live(pattern);
+  ASSERT_FALSE(live.path().empty()) << live.problem();
+  {
+    vx::files::PrivateFolder next(pattern);
+    ASSERT_FALSE(next.path().empty()) << next.problem();
+    EXPECT_EQ(folder.Names().size(), 3u);
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{fs::path(live.path()).filename().string(), "other-AbC123"}));
 }
 
 }  // namespace

@@ -130,9 +130,11 @@ std::string TaskLine(const TaskItem& t) {
                Escape(t.file), std::to_string(t.line), Escape(t.description)});
 }
 
-// Written whole or not at all, so a reader never sees half a file.
+// Written whole or not at all, so a reader never sees half a file, and on
+// the disk before it counts: the project's Globals are the user's own.
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
-  if (std::string why = vx::files::WriteWholeFile(file.string(), text); !why.empty())
+  if (std::string why = vx::files::WriteWholeFile(file.string(), text, 0666, vx::files::Durability::kUserData);
+      !why.empty())
     throw InstanceError(file.string() + ": cannot write the instance file: " + why);
 }
 

@@ -389,8 +389,10 @@ void WizardRun::Prepare() {
 
 static void WriteFileReplacing(const fs::path& path, const std::string& contents) {
   // Written whole or not at all, so a failed write never leaves a half file
-  // in place of one the user had.
-  if (std::string why = vx::files::WriteWholeFile(path.string(), contents); !why.empty())
+  // in place of one the user had; on the disk before it counts, since the
+  // user goes on to edit it.
+  if (std::string why = vx::files::WriteWholeFile(path.string(), contents, 0666, vx::files::Durability::kUserData);
+      !why.empty())
     throw WizardError(path.string() + ": cannot be written (" + why + ")");
 }
 

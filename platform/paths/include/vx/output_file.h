@@ -8,12 +8,23 @@
 // file has no name until it is whole, so that even a writer killed outright
 // leaves nothing; elsewhere it is ".NAME.new-XXXXXX", locked while its
 // writer lives, and a later run of the same output removes such files that
-// no live writer holds. A file replaced keeps its permissions, and its
-// owner and group where the writer may give them. An output that already is something else (a character
+// no live writer holds. A file replaced keeps its permissions, its access
+// control list and extended attributes, and its owner and group where the
+// writer may give them; what cannot be kept never grants more than the
+// earlier file did. An output that already is something else (a character
 // device such as /dev/null, a FIFO, a socket) or names a stream the process
 // holds (/dev/stdout, /dev/stderr, /dev/fd/N) is written in place and never
 // removed or replaced. Every write and the closing are checked; a problem is
 // given in the system's own words ("No space left on device").
+//
+// After a power cut a replaced file is the earlier one or the whole new
+// one. User data (what nobody can make again) is synced to the disk, the
+// file and then its folder, before the call that puts it in place returns.
+// A build output, which can be made again, takes the faster road: it is
+// renamed over the earlier file, which the file systems write out before
+// the rename itself reaches the disk (ext4's auto_da_alloc), so a cut
+// leaves the earlier output or the whole new one without waiting for the
+// disk.
 #pragma once
 
 #include <sys/types.h>
@@ -33,6 +44,12 @@ bool WrittenInPlace(const std::string& path);
 // would land among the devices. Empty when `from` is a file's name.
 std::string DerivedNameRefusal(std::string_view option, const std::string& from);
 
+// What a file is to its user, which says how it survives a power cut.
+enum class Durability {
+  kBuildOutput,  // made again by the next build: the file system's own write-out
+  kUserData,     // nobody can make it again: synced, file and folder, before it counts
+};
+
 class OutputFile {
  public:
   OutputFile() = default;
@@ -47,7 +64,8 @@ class OutputFile {
   // Starts writing `path`; false with problem() saying why. `mode` is a new
   // file's permission before the process's umask; a file replaced keeps its
   // own.
-  bool Open(const std::string& path, mode_t mode = 0666);
+  bool Open(const std::string& path, mode_t mode = 0666,
+            Durability durability = Durability::kBuildOutput);
   // Appends bytes; false (and problem()) at the first failure, after which
   // every further write fails too.
   bool Write(const void* data, size_t size);
@@ -79,11 +97,13 @@ class OutputFile {
   int error_ = 0;
   bool inPlace_ = false;
   bool unnamed_ = false;  // an unnamed file (O_TMPFILE), named only when whole
+  Durability durability_ = Durability::kBuildOutput;
 };
 
 // Writes `bytes` as the whole of `path` through an OutputFile: empty when
 // it is written, else the system's words for why not.
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode_t mode = 0666);
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode_t mode = 0666,
+                           Durability durability = Durability::kBuildOutput);
 
 // Removes a program's earlier output before or after a failed run: only a
 // regular file or a symbolic link is removed; a device, a FIFO or a folder
@@ -102,7 +122,9 @@ void RemovePartialOutputs() noexcept;
 
 // A private folder of the program's own (made with mkdtemp): removed with
 // everything in it when the object goes, and, when a signal ends the
-// program, with the partial outputs once the files in it have gone.
+// program, with the partial outputs once the files in it have gone. It is
+// locked while the program lives: one a program killed outright (SIGKILL)
+// left is removed by the next program that makes a folder of the pattern.
 class PrivateFolder {
  public:
   // Makes a new folder from `pattern` (ending in XXXXXX); path() is empty
@@ -118,6 +140,7 @@ class PrivateFolder {
  private:
   std::string path_, problem_;
   int slot_ = -1;
+  int lock_ = -1;  // the folder, held locked while the program lives
 };
 
 // Flushes and closes standard output, as the last thing a program does:

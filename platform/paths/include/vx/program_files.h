@@ -42,6 +42,26 @@ inline std::string FolderTakesNoNewFile(const std::string& folder, int error) {
   return "its folder '" + folder + "' takes no new file: " + std::strerror(error);
 }
 
+// The folder a name is in, as written ("." for a bare name).
+inline std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The words for a file `path` that another user owns in a folder whose
+// sticky bit (a shared folder such as /tmp) keeps the writer from putting
+// a new file in its place; empty when nothing keeps it (root is not held
+// by the bit).
+inline std::string StickyFolderProblem(const std::string& path) {
+  const uid_t me = ::geteuid();
+  struct stat file {}, folder{};
+  if (me == 0 || ::stat(path.c_str(), &file) != 0 || file.st_uid == me) return {};
+  const std::string f = FolderOf(path);
+  if (::stat(f.c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0 || folder.st_uid == me) return {};
+  return "its folder '" + f + "' is sticky and the file is another user's: " + std::strerror(EPERM);
+}
+
 // Why `path` cannot be written as an output file, or empty when it can: its
 // folder is missing or not a folder, the name is a folder, or the file or
 // its folder refuses writing. A file is replaced by a new one made in its
@@ -57,18 +77,13 @@ inline std::string OutputProblem(const std::string& path) {
   } else if (errno != ENOENT) {
     return std::strerror(errno);
   }
-  std::string_view folder(path);
-  size_t slash = folder.find_last_of('/');
-  folder = slash == std::string_view::npos ? std::string_view(".")
-           : slash == 0                    ? std::string_view("/")
-                                           : folder.substr(0, slash);
-  std::string f(folder);
+  const std::string f = FolderOf(path);
   if (::stat(f.c_str(), &st) != 0) return std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
   // The new file is made in the folder: one that takes none is named, even
   // when the file itself could be written.
   if (::access(f.c_str(), W_OK | X_OK) != 0) return FolderTakesNoNewFile(f, errno);
-  return {};
+  return StickyFolderProblem(path);
 }
 
 // True when both names reach the same file (same device and inode).
@@ -101,13 +116,6 @@ inline std::string OutputIsAnInput(std::string_view program, const std::string& 
                                    const std::vector<std::string>& inputs) {
   const std::string* same = InputNamedBy(output, inputs);
   return same == nullptr ? std::string() : OutputIsInputMessage(program, output, *same);
-}
-
-// The folder a name is in, as written ("." for a bare name).
-inline std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // True when two outputs would be one file: both reach the same file now,

@@ -24,6 +24,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "vx/output_file.h"
 #include "vx/plugin/records.h"
 
 namespace vx::host {
@@ -167,15 +168,26 @@ class FileSystem {
   // Files still open (names), for the end-of-request check.
   std::vector<std::string> OpenFiles() const;
   void CloseAll();
-  // Makes every file changed since the last call whole at its own name: a
-  // file created or written is renamed over it, a file deleted is removed.
-  // Until then a plug-in's changes live in new files beside the originals,
-  // so that a request cut short by a signal leaves the earlier files.
-  // Returns the files that could not be made whole, with the reason.
-  std::vector<std::string> Complete();
+  // Ends a request's changes. When `commit`, every file changed since the
+  // last call is made whole at its own name: a file created or written is
+  // renamed over it, a file deleted is removed. Until then a plug-in's
+  // changes live in new files beside the originals, so that a request cut
+  // short by a signal leaves the earlier files; a request the system
+  // stopped (not `commit`, or a write of it refused) changes none: its
+  // files stay as they were before it, all of one generation. Returns the
+  // files that could not be made whole, with the reason.
+  std::vector<std::string> Complete(bool commit = true);
+  // The number of refused writes so far, to tell whether a request had one.
+  size_t FailureCount() const;
+  // What the files plug-ins write are to their user: documents the user
+  // saves (the default, synced to the disk before they count) or outputs a
+  // build makes again.
+  void SetDurability(vx::files::Durability durability) { durability_ = durability; }
   // Every write the system refused in this host's life, as
   // "cannot write 'FILE': REASON", once a file.
   std::vector<std::string> WriteFailures() const;
+  // The files of those refused writes, by their whole paths.
+  std::vector<std::string> FailedFiles() const;
 
  private:
   struct OpenFile;
@@ -184,6 +196,9 @@ class FileSystem {
   // The file on disk that holds `path` now ("" when a delete is pending).
   std::string DiskPathLocked(const std::string& path) const;
   VXErr StageLocked(const std::string& path, bool keepBytes);
+  // kWritePermission, and the refusal noted, when a request would change
+  // one of the project's inputs; kNoErr otherwise.
+  VXErr RefuseInputLocked(const std::string& path);
   VXErr KeepBytesLocked(const std::string& path);
   VXErr KeepBytes(const OpenFile& f);
   std::vector<char>* StreamImage(const OpenFile& f);
@@ -204,7 +219,9 @@ class FileSystem {
   std::map<std::string, std::vector<uint8_t>> resourceParts_;
   std::vector<std::string> written_;
   std::vector<std::pair<std::string, std::string>> failures_;
+  size_t refusedWrites_ = 0;  // every refusal, a file's second ones too
   std::map<std::string, std::unique_ptr<Staged>> staged_;
+  vx::files::Durability durability_ = vx::files::Durability::kUserData;
   // Devices and FIFOs written in place, held open until the request ends so
   // that a FIFO's reader sees one stream however often the file is opened.
   // What goes to a FIFO, which has no positions, is gathered as a file
@@ -420,6 +437,7 @@ class Host {
 
   HandleHeap& heap() { return *heap_; }
   FileSystem& files() { return *files_; }
+  const FileSystem& files() const { return *files_; }
   Project& project() { return project_; }
   FaultPlan& faults() { return faults_; }
   Counters& counters() { return counters_; }
@@ -474,7 +492,7 @@ class Host {
   bool ReturnText(const char* text);
 
  private:
-  void EndRequest();
+  void EndRequest(bool succeeded);
 
   std::unique_ptr<HandleHeap> heap_;
   std::unique_ptr<FileSystem> files_;
