@@ -4,7 +4,10 @@
 // that a broken input cannot flood the message window.
 #include "messages.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -12,6 +15,21 @@
 #include "dump_service.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/zentrel.h"
+
+namespace {
+
+// The source spelling of an Itanium C++ ABI name ("_Z7missingv" is
+// "missing()"), or empty for any other name or one that does not demangle.
+std::string DemangleItanium(const char* name) {
+  if (name == nullptr || std::strncmp(name, "_Z", 2) != 0) return {};
+  int status = 0;
+  char* text = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string source = status == 0 && text != nullptr ? text : "";
+  std::free(text);
+  return source;
+}
+
+}  // namespace
 
 namespace vx::linker {
 
@@ -318,6 +336,13 @@ void FormatText(char* out, size_t size, std::string_view tmpl, ArgSpan args) {
         break;
       case 's': {
         const char* name = arg.Text();
+        // GCC's and clang's C++ names are shown as their source spells
+        // them, as GNU ld shows them; the tool chain's own scheme goes
+        // through the linker's demangler.
+        if (const std::string source = DemangleItanium(name); !source.empty()) {
+          o.Put(source.c_str());
+          break;
+        }
         char demangled[256];
         Demangle(name != nullptr ? name : "", demangled, sizeof demangled);
         demangled[sizeof demangled - 1] = 0;

@@ -101,7 +101,7 @@ const std::vector<LinkCase> kLinkCases = {
      Join({"  1] __start (func,global) found in a.o", ">>> SYMBOL NOT FOUND: _Z7missingv",
            ">>> SYMBOL NOT FOUND: _Z7missingv", "   2] .text (section,local) found in a.o"},
           WholeRest({"a.o"})),
-     {"undefined: '_Z7missingv' | Referenced from '__start' in a.o"}},
+     {"undefined: 'missing()' | Referenced from '__start' in a.o"}},
     {"a weak reference nothing defines brings no archive member in and is no fault",
      {{"a", kStartWeaklyCallsF}, {"b", kDefinesF, true}},
      0,

@@ -266,15 +266,18 @@ TEST_F(GnuDefinitions, LargeZeroFillCostsNoBytesAndPicNamesTheCure) {
 TEST_F(GnuDefinitions, TheCxxLibrarysNamesAreUndefinedWithWhatToDo) {
   const struct {
     const char* symbol;
+    const char* shown;  // as the message spells it: C++ names as the source does
     const char* cure;
   } rows[] = {
-      {"_ZTVN10__cxxabiv117__class_type_infoE", "compile with -fno-rtti"},
-      {"_ZTVN10__cxxabiv120__si_class_type_infoE", "compile with -fno-rtti"},
-      {"__cxa_atexit", "examples/own/cxxsupport.cpp"},
-      {"__dso_handle", "examples/own/cxxsupport.cpp"},
-      {"_ZdlPvj", "examples/own/cxxsupport.cpp"},
-      {"__cxa_pure_virtual", "examples/own/cxxsupport.cpp"},
-      {"__cxa_guard_acquire", "compile with -fno-threadsafe-statics"},
+      {"_ZTVN10__cxxabiv117__class_type_infoE", "vtable for __cxxabiv1::__class_type_info",
+       "compile with -fno-rtti"},
+      {"_ZTVN10__cxxabiv120__si_class_type_infoE", "vtable for __cxxabiv1::__si_class_type_info",
+       "compile with -fno-rtti"},
+      {"__cxa_atexit", "__cxa_atexit", "examples/own/cxxsupport.cpp"},
+      {"__dso_handle", "__dso_handle", "examples/own/cxxsupport.cpp"},
+      {"_ZdlPvj", "operator delete(void*, unsigned int)", "examples/own/cxxsupport.cpp"},
+      {"__cxa_pure_virtual", "__cxa_pure_virtual", "examples/own/cxxsupport.cpp"},
+      {"__cxa_guard_acquire", "__cxa_guard_acquire", "compile with -fno-threadsafe-statics"},
   };
   std::string source = " .text\n .globl __start\n__start:\n";
   for (const auto& r : rows) source += std::string(" bl ") + r.symbol + "\n";
@@ -283,7 +286,7 @@ TEST_F(GnuDefinitions, TheCxxLibrarysNamesAreUndefinedWithWhatToDo) {
   const std::vector<std::string> lines = Lines();
   for (const auto& r : rows) {
     auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.starts_with(std::string("undefined: '") + r.symbol + "'");
+      return l.starts_with(std::string("undefined: '") + r.shown + "'");
     });
     ASSERT_NE(line, lines.end()) << r.symbol << ::testing::PrintToString(lines);
     EXPECT_NE(line->find(r.cure), std::string::npos) << *line;
