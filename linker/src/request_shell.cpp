@@ -43,7 +43,7 @@ void OutputName(const EppcProjectPrefs& project, uint8_t* out) {
 
 uint32_t RoundUp8(uint32_t v) { return (v + 7) & ~uint32_t{7}; }
 
-// The output's file specification from the Project panel's name. A name
+// The output's file spec from the Project panel's name. A name
 // that names no file the link may write keeps the name in the spec, for
 // the message, and the reason in the settings; the link refuses it before
 // it writes anything.
