@@ -179,6 +179,12 @@ OutputSection* MakeNamedSection(Linker& lk, InputSection& s, int32_t objectIndex
   return x;
 }
 
+// A section with the BSS kind word holds zero fill; one with no kind word
+// takes the kind of what joined it first, or of its name (".sbss"), so that
+// braces holding only a symbol definition take every zero-fill input of
+// their name as GNU ld does.
+bool HoldsZeroFill(const OutputSection& x) { return x.bss != 0 || x.shdr.sh_type == kShtNobits; }
+
 }  // namespace
 
 const char* SectionFlagsText(uint32_t flags, bool bss) {
@@ -295,7 +301,7 @@ void ScoreOutputSection(Linker& lk, const char* n, const char* f, const char* m,
   }
   if (st.score >= 8) return;
   uint32_t xf = x.shdr.sh_flags;
-  if (xf != 0 && x.bss != b) return;
+  if (xf != 0 && HoldsZeroFill(x) != (b != 0)) return;
   bool same = Same(x.name, n);
   if ((HasFixedMeaning(x) || IsStartupTableInput(n)) && !same) return;
   bool differ = xf != g;
@@ -638,7 +644,7 @@ void AssignInputSection(Linker& lk, int32_t objectIndex, InputSection& s) {
         for (OutputSection* y = CommandFileRoot(lk).sections; y != nullptr; y = y->next)
           if (Same(y->name, s.name))
             Fail(lk, kMsgIncompatibleOutputType,
-                 {s.name, SectionFlagsText(y->shdr.sh_flags, y->bss != 0), s.name,
+                 {s.name, SectionFlagsText(y->shdr.sh_flags, HoldsZeroFill(*y)), s.name,
                   MemberOrFile(lk, objectIndex)});
         if (!StartsWith(s.name, ".abs.") && IsSmallDataCode(code)) {
           const char* base = ConventionalSectionName(s.name);

@@ -609,6 +609,47 @@ TEST_F(CommandFileLinks, ASymbolSetFromDotBeforeInputsIsNamedWithTheSectionsOwnS
   EXPECT_EQ(SectionWords(".data"), (std::vector<uint32_t>{0x100c, 0x100c, 0x1004, 0x100c}));
 }
 
+// Braces that only define a symbol name no input and no kind: the section
+// takes the kind of its first input, or of its name (".sbss"), and every
+// zero-fill input of its name joins it, in any order, whether it holds
+// bytes or only a label.
+TEST_F(CommandFileLinks, ZeroFillSectionsWhoseBracesOnlyDefineASymbolTakeEveryInputOfTheirName) {
+  const struct {
+    const char* what;
+    const char* section;  // the zero-fill section of every object
+    std::vector<const char*> sizes;  // of that section in each object, in link order; 0: a label alone
+    const char* size;     // of the output section, as readelf shows it
+  } cases[] = {
+      {".bss, bytes first", ".bss", {"8", "16", "0"}, "000018"},
+      {".bss, a label alone first", ".bss", {"0", "8", "16"}, "000018"},
+      {".sbss, named by its own kind", ".sbss", {"4", "8"}, "00000c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.project().files.clear();
+    auto zeroFill = [&](size_t i) {
+      const std::string sym = "z" + std::to_string(i);
+      const std::string size = c.sizes[i];
+      return std::string(" .section ") + c.section + ",\"aw\",@nobits\n .p2align 2\n .globl " + sym +
+             "\n" + sym + ":\n" + (size == "0" ? "" : " .space " + size + "\n");
+    };
+    // The first object's code names every object's symbol: nothing is stripped.
+    std::string code = " .text\n .globl __start\n__start: lis r3,mark@ha\n";
+    for (size_t i = 0; i < c.sizes.size(); ++i) code += " lis r3,z" + std::to_string(i) + "@ha\n";
+    AddStub(Asm("o0", code + " blr\n" + zeroFill(0)));
+    for (size_t i = 1; i < c.sizes.size(); ++i) AddStub(Asm("o" + std::to_string(i), zeroFill(i)));
+    const bool small = std::string(c.section) == ".sbss";
+    AddCommandFile(std::string("SECTIONS {\n  .text BIND(0x1000) : {}\n  .data : {}\n") +
+                   (small ? "  .sdata : {}\n  .sbss : { mark = .; }\n  .bss : {}\n"
+                          : "  .bss : { mark = .; }\n") +
+                   "}\n");
+    ASSERT_EQ(LinkAll(), 0) << ::testing::PrintToString(Lines());
+    const std::string sections = Tool({testing::kGnuReadelf, "-S", "-W"});
+    const std::regex row("\\" + std::string(c.section) + R"(\s+NOBITS\s+[0-9a-f]{8}\s+[0-9a-f]+\s+)" + c.size);
+    EXPECT_TRUE(std::regex_search(sections, row)) << sections;
+  }
+}
+
 // A map line has no length limit: a symbol name of any length is written
 // whole, never a "Can't write link map" and a map cut short.
 TEST_F(CommandFileLinks, TheMapHoldsSymbolNamesOfAnyLength) {
