@@ -1934,9 +1934,12 @@ TEST(TeskKitRoutes, ALoadScriptThatCannotRunGivesTheClientItsCause) {
 // one that names its own program), once, and the server notes it.
 TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
   RouteSession s(Route::kTdev);
+  // The copy is put in place with rename(2) itself (perl is in every
+  // Debian system): coreutils' mv, racing the other clients' renames and
+  // the kit's removal of the file, can fail on its own.
   s.files.Write("bin/odrun.bat", "#!/bin/sh\ncase \"$1\" in *refused*) echo \"the kit refuses $1\" >&2; exit 3;; esac\n"
-                                 "cp \"$1\" '" + s.loadFile + "'.$$ && mv -f '" + s.loadFile + "'.$$ '" +
-                                 s.loadFile + "'\n");
+                                 "cp \"$1\" '" + s.loadFile + "'.$$ && perl -e 'rename $ARGV[0], $ARGV[1] or die \"$!\\n\"' '" +
+                                 s.loadFile + "'.$$ '" + s.loadFile + "'\n");
   simkit::SimKit kit({.loadFile = s.loadFile});
   ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
   constexpr int kClients = 8;
