@@ -3,6 +3,8 @@
 // with or without a blank, statements in column 1 and after labels, the
 // section stack of .pushsection, .popsection and .previous, and
 // subsections.
+#include <set>
+
 #include "gnu_differential.h"
 
 namespace vx::assembler::testing {
@@ -263,6 +265,83 @@ TEST_F(GnuDifferential, TheStartUpCodeOfCompiledProgramsIsGnuAsS) {
     EXPECT_TRUE(CompareOne(source, false));
   }
 }
+
+}  // namespace gnu_differential
+}  // namespace
+}  // namespace vx::assembler::testing
+
+// GNU mode's sections by name held against GNU as: the type and flags a
+// name gives a section, joined to the flags written when these ask
+// nothing beyond the name's own, and the type written standing.
+namespace vx::assembler::testing {
+namespace {
+namespace gnu_differential {
+
+// The names a section takes its kind from, by how GNU as matches them:
+// `dotted` ones also name their parts (".text.f"). A standard name of
+// this assembler keeps its kind whatever the flags say, so alone it is
+// only given flags of its own; ".sbss2" (no bits) and ".debug" (written
+// with debugging information only) keep kinds GNU as does not give them,
+// so only their parts are written.
+struct NameStem {
+  const char* name;
+  bool dotted;
+  bool partsOnly;
+  const char* ownLetters;  // the flags the name gives
+  bool standard;           // a standard name alone is written only with its own flags
+};
+constexpr NameStem kNameStems[] = {
+    {".text", true, false, "ax", true},      {".data", true, false, "aw", true},      {".bss", true, false, "aw", true},
+    {".rodata", true, false, "a", true},     {".sdata", true, false, "aw", true},     {".sdata2", true, false, "a", true},
+    {".sbss", true, false, "aw", true},      {".sbss2", true, true, "a", false},     {".tbss", true, false, "awT", false},
+    {".tdata", true, false, "awT", false},   {".init", false, false, "ax", false},    {".fini", false, false, "ax", false},
+    {".data1", false, false, "aw", false},   {".rodata1", false, false, "a", false},  {".comment", false, false, "", false},
+    {".note", true, false, "", false},       {".notes", false, false, "", false},     {".note.GNU-stack", false, false, "", false},
+    {".debug", true, true, "", true},       {".debug_str", false, false, "", false}, {".debug_abbrev", false, false, "", false},
+    {".init_array", true, false, "aw", false}, {".fini_array", true, false, "aw", false}, {".noinit", true, false, "aw", false},
+    {".texts", false, false, "", false},     {"foo", false, false, "", false},        {".bar", true, false, "", false},
+};
+
+std::string SectionFlagsByName(std::mt19937& rng) {
+  std::string out;
+  std::set<std::string> used;
+  int sections = 4 + Pick(rng, 8);
+  for (int k = 0; k < sections; ++k) {
+    const NameStem& stem = kNameStems[Pick(rng, static_cast<int>(std::size(kNameStems)))];
+    std::string name = stem.name;
+    if (stem.dotted && (stem.partsOnly || Chance(rng, 70))) name += "." + std::string(Chance(rng, 50) ? "f" : "x.y") + std::to_string(k);
+    if (!used.insert(name).second) continue;
+    const bool alone = name == stem.name;
+    std::string letters;
+    if (alone && stem.standard) {
+      for (const char* c = stem.ownLetters; *c != 0; ++c)
+        if (Chance(rng, 50)) letters += *c;
+    } else {
+      for (char c : {'a', 'w', 'x', 'T'})
+        if (Chance(rng, c == 'T' ? 10 : 40)) letters += c;
+    }
+    std::string line = " .section " + name;
+    if (!(alone && stem.standard) && Chance(rng, 15)) {
+      // The name alone.
+    } else if (!(alone && stem.standard) && Chance(rng, 15)) {
+      line += ",\"" + letters + "MS\",@progbits,1";
+    } else {
+      line += ",\"" + letters + "\"";
+      if (!(alone && stem.standard) && Chance(rng, 50)) {
+        const char* const kTypes[] = {"@progbits", "@nobits", "@note", "@init_array", "%progbits"};
+        line += std::string(",") + PickOf(rng, kTypes);
+      }
+    }
+    out += line + "\n .byte 0\n";
+  }
+  return out;
+}
+
+constexpr GeneratorRow kSectionFlagRows[] = {
+    {"section flags by name", SectionFlagsByName},
+};
+
+TEST_F(GnuDifferential, SectionFlagsByNameAreGnuAsS) { Check(kSectionFlagRows); }
 
 }  // namespace gnu_differential
 }  // namespace
