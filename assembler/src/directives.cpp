@@ -36,7 +36,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection,
+  kSubsection, kPurgem,
 };
 
 enum Check : uint16_t {
@@ -141,6 +141,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"pushsection", Handler::kPushSection, 0, kInOffset | kNoLabel, 0},
     {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
     {"subsection", Handler::kSubsection, 0, kInOffset | kNoLabel | kGnuOnly, 0},
+    {"purgem", Handler::kPurgem, 0, kInOffset | kGnuOnly, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -189,7 +190,7 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"equ", Handler::kSet, kRedefinable, kInOffset, 0},
     {"equiv", Handler::kEqu, kConstant, kInOffset, 0},
 };
-static_assert(std::size(kDirectives) == 100);
+static_assert(std::size(kDirectives) == 101);
 
 struct SectionRule {
   std::string_view name;
@@ -1405,7 +1406,7 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
 
 ListKind DirectiveListKind(const DirectiveRow& row) {
   switch (row.handler) {
-    case Handler::kMacro: case Handler::kEndm: case Handler::kTextequ: case Handler::kInclude:
+    case Handler::kMacro: case Handler::kEndm: case Handler::kPurgem: case Handler::kTextequ: case Handler::kInclude:
     case Handler::kFile: case Handler::kFunction: case Handler::kLine: case Handler::kSize:
     case Handler::kType:
       return ListKind::kNever;
@@ -1416,7 +1417,10 @@ ListKind DirectiveListKind(const DirectiveRow& row) {
 }
 
 bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
+  // GNU as's data directives without values write nothing, as a macro's
+  // `.long \list` does for an empty list.
+  const bool nothingToWrite = as.GnuMode() && (row.handler == Handler::kData || row.handler == Handler::kFloat);
+  if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored && !nothingToWrite) {
     ReportError(as, "The %s directive requires an argument", {row.name});
     return false;
   }
@@ -1492,8 +1496,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     }
     case Handler::kEqu:
     case Handler::kSet: return EquDirective(as, row, st);
-    case Handler::kData: return DataDirective(as, row, st);
-    case Handler::kFloat: return FloatDirective(as, row, st);
+    case Handler::kData: return st.operands.empty() || DataDirective(as, row, st);
+    case Handler::kFloat: return st.operands.empty() || FloatDirective(as, row, st);
     case Handler::kString: return StringDirective(as, row, st);
     case Handler::kSpace: return SpaceDirective(as, row, st, false);
     case Handler::kFill: return SpaceDirective(as, row, st, true);
@@ -1558,6 +1562,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kType: return SizeOrType(as, st, false);
     case Handler::kMacro: return MacroDirective(as, st);
     case Handler::kEndm: return EndmDirective(as, st);
+    case Handler::kPurgem: return PurgemDirective(as, st);
     case Handler::kTextequ: return TextequDirective(as, st);
     case Handler::kFile: return FileDirective(as, st);
     case Handler::kFunction: return FunctionDirective(as, st);
