@@ -36,7 +36,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection,
+  kSubsection, kPurgem,
 };
 
 enum Check : uint16_t {
@@ -141,6 +141,7 @@ constexpr DirectiveRow kDirectives[] = {
     {"pushsection", Handler::kPushSection, 0, kInOffset | kNoLabel, 0},
     {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
     {"subsection", Handler::kSubsection, 0, kInOffset | kNoLabel | kGnuOnly, 0},
+    {"purgem", Handler::kPurgem, 0, kInOffset | kGnuOnly, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -189,7 +190,7 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"equ", Handler::kSet, kRedefinable, kInOffset, 0},
     {"equiv", Handler::kEqu, kConstant, kInOffset, 0},
 };
-static_assert(std::size(kDirectives) == 100);
+static_assert(std::size(kDirectives) == 101);
 
 struct SectionRule {
   std::string_view name;
@@ -334,54 +335,79 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
   return true;
 }
 
+// The type and flags GNU as gives a section by its name, and how a name
+// matches a row: the name alone, the name or one that goes on after a ".",
+// as `-ffunction-sections` names them (`.text.f`), or any name that starts
+// with it.
+enum class NameMatch : uint8_t { kExact, kOrDotted, kPrefix };
+struct GnuSectionDefault {
+  std::string_view name;
+  NameMatch match;
+  uint32_t type, flags;
+};
+constexpr uint32_t kGnuWriteAlloc = vx::target::kShfAlloc | vx::target::kShfWrite;
+constexpr uint32_t kGnuCode = vx::target::kShfAlloc | vx::target::kShfExec;
+constexpr uint32_t kGnuThread = kGnuWriteAlloc | vx::target::kShfTls;
+constexpr GnuSectionDefault kGnuSectionDefaults[] = {
+    // The processor's own names first, as GNU as looks them up.
+    {".sbss", NameMatch::kOrDotted, vx::target::kShtNobits, kGnuWriteAlloc},
+    {".sbss2", NameMatch::kOrDotted, vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".sdata", NameMatch::kOrDotted, vx::target::kShtProgbits, kGnuWriteAlloc},
+    {".sdata2", NameMatch::kOrDotted, vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".PPC.EMB.sbss0", NameMatch::kExact, vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".PPC.EMB.sdata0", NameMatch::kExact, vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".PPC.EMB.apuinfo", NameMatch::kExact, vx::target::kShtNote, 0},
+    {".bss", NameMatch::kOrDotted, vx::target::kShtNobits, kGnuWriteAlloc},
+    {".comment", NameMatch::kExact, vx::target::kShtProgbits, 0},
+    {".data", NameMatch::kOrDotted, vx::target::kShtProgbits, kGnuWriteAlloc},
+    {".data1", NameMatch::kExact, vx::target::kShtProgbits, kGnuWriteAlloc},
+    {".debug", NameMatch::kOrDotted, vx::target::kShtProgbits, 0},
+    {".fini", NameMatch::kExact, vx::target::kShtProgbits, kGnuCode},
+    {".fini_array", NameMatch::kOrDotted, vx::target::kShtFiniArray, kGnuWriteAlloc},
+    {".init", NameMatch::kExact, vx::target::kShtProgbits, kGnuCode},
+    {".init_array", NameMatch::kOrDotted, vx::target::kShtInitArray, kGnuWriteAlloc},
+    {".noinit", NameMatch::kOrDotted, vx::target::kShtNobits, kGnuWriteAlloc},
+    {".note.GNU-stack", NameMatch::kExact, vx::target::kShtProgbits, 0},
+    {".note", NameMatch::kPrefix, vx::target::kShtNote, 0},
+    {".preinit_array", NameMatch::kOrDotted, vx::target::kShtPreinitArray, kGnuWriteAlloc},
+    {".rodata", NameMatch::kOrDotted, vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".rodata1", NameMatch::kExact, vx::target::kShtProgbits, vx::target::kShfAlloc},
+    {".tbss", NameMatch::kOrDotted, vx::target::kShtNobits, kGnuThread},
+    {".tdata", NameMatch::kOrDotted, vx::target::kShtProgbits, kGnuThread},
+    {".text", NameMatch::kOrDotted, vx::target::kShtProgbits, kGnuCode},
+};
+
+const GnuSectionDefault* FindGnuSectionDefault(std::string_view name) {
+  for (const GnuSectionDefault& d : kGnuSectionDefaults) {
+    if (!name.starts_with(d.name)) continue;
+    if (name.size() == d.name.size() || d.match == NameMatch::kPrefix ||
+        (d.match == NameMatch::kOrDotted && name[d.name.size()] == '.'))
+      return &d;
+  }
+  return nullptr;
+}
+
+bool IsArrayType(uint32_t type) {
+  return type == vx::target::kShtInitArray || type == vx::target::kShtFiniArray ||
+         type == vx::target::kShtPreinitArray;
+}
+
 // GNU mode reads GNU as's form, which compilers write:
 // `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
 // A section of a standard name stays that section, so that its kind (small
 // data, no bits) holds whatever the flags say; any other takes the flags
-// and the type as written. A flag or a type this object format cannot
-// carry is refused rather than dropped.
-// The type and flags GNU as gives a section named without its flags: of a
-// name of its own (`.init`) or a standard name's part (`.text.f`, as
-// `-ffunction-sections` names them), else none.
-struct GnuSectionDefault {
-  std::string_view name;  // the name, or its start before a "."
-  uint32_t type, flags;
-};
-constexpr GnuSectionDefault kGnuSectionDefaults[] = {
-    {".text", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
-    {".init", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
-    {".fini", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfExec},
-    {".data", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".data1", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".sdata", vx::target::kShtProgbits, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".rodata", vx::target::kShtProgbits, vx::target::kShfAlloc},
-    {".rodata1", vx::target::kShtProgbits, vx::target::kShfAlloc},
-    {".sdata2", vx::target::kShtProgbits, vx::target::kShfAlloc},
-    {".sbss2", vx::target::kShtProgbits, vx::target::kShfAlloc},
-    {".bss", vx::target::kShtNobits, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".sbss", vx::target::kShtNobits, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".init_array", vx::target::kShtInitArray, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".fini_array", vx::target::kShtFiniArray, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".preinit_array", vx::target::kShtPreinitArray, vx::target::kShfAlloc | vx::target::kShfWrite},
-    {".note", vx::target::kShtNote, 0},
-};
-
-const GnuSectionDefault* FindGnuSectionDefault(std::string_view name) {
-  for (const GnuSectionDefault& d : kGnuSectionDefaults)
-    if (name == d.name || (name.starts_with(d.name) && name[d.name.size()] == '.')) return &d;
-  return nullptr;
-}
-
+// and the type as GNU as gives them. A flag or a type this object format
+// cannot carry is refused rather than dropped.
 bool GnuSectionDirective(Assembler& as, const std::string& name, const StatementOperands& ops) {
   using namespace vx::target;  // section types and flags
-  const GnuSectionDefault* byName = ops.size() > 1 ? nullptr : FindGnuSectionDefault(name);
+  const GnuSectionDefault* byName = FindGnuSectionDefault(name);
   std::string_view letters = ops.size() > 1 ? ops[1] : "\"\"";
   if (letters.size() < 2 || letters.back() != '"') {
     ReportError(as, "Missing closing quote character");
     return false;
   }
   letters = letters.substr(1, letters.size() - 2);
-  uint32_t flags = byName != nullptr ? byName->flags : 0;
+  uint32_t flags = 0;
   for (char c : letters) {
     switch (c) {
       case 'a': flags |= kShfAlloc; break;
@@ -390,36 +416,43 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       case 'M': flags |= kShfMerge; break;
       case 'S': flags |= kShfStrings; break;
       case 'G': flags |= kShfGroup; break;
+      case 'T': flags |= kShfTls; break;
       default:
         ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
         return false;
     }
   }
+  // The name's own flags join the ones written when these ask nothing
+  // beyond them (`.section .data.b,"a"` is writable data); a section of a
+  // name's part may merge and hold strings too (`.rodata.str1.1,"aMS"`),
+  // and a note may be allocated. Flags that ask more stand alone.
+  if (byName != nullptr) {
+    uint32_t beyond = flags & ~byName->flags;
+    if (byName->match == NameMatch::kOrDotted && name.size() > byName->name.size())
+      beyond &= ~uint32_t{kShfMerge | kShfStrings};
+    if (byName->type == kShtNote && (flags == kShfAlloc || flags == kShfExec)) beyond = 0;
+    if (beyond == 0) flags |= byName->flags;
+  }
   // The operands after the flags: the type, the entry size of a merged
   // section, the group's signature and "comdat".
   size_t next = 2;
-  // The array sections take their type from their name, as the loader
-  // that runs them needs; so do the ones of a priority (".init_array.00100",
-  // GCC's constructor priorities), which a link sorts into them.
-  auto named = [&](std::string_view array) {
-    return name == array || (name.size() > array.size() + 1 && name.starts_with(array) && name[array.size()] == '.');
-  };
-  uint32_t type = named(".init_array")      ? kShtInitArray
-                  : named(".fini_array")    ? kShtFiniArray
-                  : named(".preinit_array") ? kShtPreinitArray
-                  : byName != nullptr       ? byName->type
-                                            : kShtProgbits;
+  // A type written stands, but for an array section, whose loader needs its
+  // own type (GCC has written `@progbits` for them); a name's type is the
+  // one when none is written.
+  uint32_t type = byName != nullptr ? byName->type : kShtProgbits;
   if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
     std::string t = Lower(ops[next++].substr(1));
-    if (t == "nobits") type = kShtNobits;
-    else if (t == "note") type = kShtNote;
-    else if (t == "init_array") type = kShtInitArray;
-    else if (t == "fini_array") type = kShtFiniArray;
-    else if (t == "preinit_array") type = kShtPreinitArray;
+    uint32_t written = kShtProgbits;
+    if (t == "nobits") written = kShtNobits;
+    else if (t == "note") written = kShtNote;
+    else if (t == "init_array") written = kShtInitArray;
+    else if (t == "fini_array") written = kShtFiniArray;
+    else if (t == "preinit_array") written = kShtPreinitArray;
     else if (t != "progbits") {
       ReportError(as, "SECTION directive found unknown section type %s", {ops[next - 1]});
       return false;
     }
+    if (byName == nullptr || !IsArrayType(byName->type)) type = written;
   }
   uint32_t entrySize = 0;
   if ((flags & kShfMerge) && ops.size() > next) {
@@ -428,7 +461,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     entrySize = static_cast<uint32_t>(v);
   }
   // An array section's entries are addresses.
-  if (type == kShtInitArray || type == kShtFiniArray || type == kShtPreinitArray) entrySize = 4;
+  if (IsArrayType(type)) entrySize = 4;
   if ((flags & kShfMerge) && entrySize == 0) {
     ReportError(as, "SECTION directive: a merged section needs its entry size");
     return false;
@@ -1373,7 +1406,7 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
 
 ListKind DirectiveListKind(const DirectiveRow& row) {
   switch (row.handler) {
-    case Handler::kMacro: case Handler::kEndm: case Handler::kTextequ: case Handler::kInclude:
+    case Handler::kMacro: case Handler::kEndm: case Handler::kPurgem: case Handler::kTextequ: case Handler::kInclude:
     case Handler::kFile: case Handler::kFunction: case Handler::kLine: case Handler::kSize:
     case Handler::kType:
       return ListKind::kNever;
@@ -1384,7 +1417,10 @@ ListKind DirectiveListKind(const DirectiveRow& row) {
 }
 
 bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored) {
+  // GNU as's data directives without values write nothing, as a macro's
+  // `.long \list` does for an empty list.
+  const bool nothingToWrite = as.GnuMode() && (row.handler == Handler::kData || row.handler == Handler::kFloat);
+  if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored && !nothingToWrite) {
     ReportError(as, "The %s directive requires an argument", {row.name});
     return false;
   }
@@ -1460,8 +1496,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     }
     case Handler::kEqu:
     case Handler::kSet: return EquDirective(as, row, st);
-    case Handler::kData: return DataDirective(as, row, st);
-    case Handler::kFloat: return FloatDirective(as, row, st);
+    case Handler::kData: return st.operands.empty() || DataDirective(as, row, st);
+    case Handler::kFloat: return st.operands.empty() || FloatDirective(as, row, st);
     case Handler::kString: return StringDirective(as, row, st);
     case Handler::kSpace: return SpaceDirective(as, row, st, false);
     case Handler::kFill: return SpaceDirective(as, row, st, true);
@@ -1526,6 +1562,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kType: return SizeOrType(as, st, false);
     case Handler::kMacro: return MacroDirective(as, st);
     case Handler::kEndm: return EndmDirective(as, st);
+    case Handler::kPurgem: return PurgemDirective(as, st);
     case Handler::kTextequ: return TextequDirective(as, st);
     case Handler::kFile: return FileDirective(as, st);
     case Handler::kFunction: return FunctionDirective(as, st);

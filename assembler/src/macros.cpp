@@ -107,6 +107,223 @@ bool ParseParams(std::string_view text, MacroDef* def) {
   }
 }
 
+// A call or a parameter list as GNU as reads it once its line is cleaned:
+// blanks outside quotes shrink to one, which stays only after a name's
+// character and before another, a "[" or a quote (`1 2` is two
+// arguments, `1 -2` and `1 , 2` are not); a character constant becomes
+// its number (`',` is 44), with its closing quote if one is written.
+std::string GnuCleaned(std::string_view text) {
+  std::string out;
+  bool afterName = false;  // the last character kept is part of a name
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (IsBlank(c)) {
+      while (i < text.size() && IsBlank(text[i])) ++i;
+      if (afterName && i < text.size() &&
+          (IsIdentChar(text[i]) || text[i] == '[' || text[i] == '"' || text[i] == '\''))
+        out += ' ';
+      continue;
+    }
+    if (c == '"') {
+      // A text in quotes stays as written.
+      out += text[i++];
+      while (i < text.size() && text[i] != '"') {
+        if (text[i] == '\\' && i + 1 < text.size()) out += text[i++];
+        out += text[i++];
+      }
+      if (i < text.size()) out += text[i++];
+      afterName = false;
+      continue;
+    }
+    if (c == '\'') {
+      unsigned char value = 0;
+      ++i;
+      if (i < text.size() && text[i] == '\\' && i + 1 < text.size()) {
+        const char e = text[i + 1];
+        value = static_cast<unsigned char>(e == 'b' ? '\b' : e == 'f' ? '\f' : e == 'n' ? '\n' : e == 'r' ? '\r'
+                                           : e == 't' ? '\t' : e);
+        i += 2;
+      } else if (i < text.size()) {
+        value = static_cast<unsigned char>(text[i++]);
+      }
+      if (i < text.size() && text[i] == '\'') ++i;
+      out += std::to_string(value);
+      afterName = false;
+      continue;
+    }
+    out += c;
+    afterName = IsIdentChar(c);
+    ++i;
+  }
+  return out;
+}
+
+// GNU as's reading of one argument of a call, or of a parameter's default,
+// from `i` of the cleaned text: a text in double quotes is its inside;
+// else the characters up to a blank or a comma, blanks included within
+// brackets, and a quote takes what follows up to its match. The index
+// after it.
+size_t GnuArgument(std::string_view text, size_t i, std::string* out) {
+  out->clear();
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i >= text.size()) return i;
+  auto separator = [](char c) {
+    return IsBlank(c) || c == ',' || c == '"' || c == ';' || c == '(' || c == ')' || c == '<' || c == '>';
+  };
+  // A number of a base written with its letter (`h'1F`) goes on to a
+  // separator.
+  const char base = LowerLetter(text[i]);
+  if (text.size() > i + 2 && text[i + 1] == '\'' && (base == 'b' || base == 'q' || base == 'h' || base == 'd')) {
+    while (i < text.size() && !separator(text[i])) *out += text[i++];
+    return i;
+  }
+  if (text[i] == '"') {
+    // Two quotes stand for one; a quote after a backslash is the text's.
+    bool escaped = false;
+    for (++i; i < text.size(); ++i) {
+      escaped = text[i - 1] == '\\' && !escaped;
+      if (!escaped && text[i] == '"') {
+        if (i + 1 >= text.size() || text[i + 1] != '"') return i + 1;
+        ++i;
+      }
+      *out += text[i];
+    }
+    return i;
+  }
+  std::string brackets;  // the open ones, innermost last
+  while (i < text.size() && (!brackets.empty() || !IsBlank(text[i])) && text[i] != ',') {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      *out += text[i++];
+      while (i < text.size() && text[i] != c) *out += text[i++];
+      if (i >= text.size()) return i;
+    } else if (c == '(' || c == '[') {
+      brackets += c;
+    } else if ((c == ')' || c == ']') && !brackets.empty() && brackets.back() == (c == ')' ? '(' : '[')) {
+      brackets.pop_back();
+    }
+    *out += text[i++];
+  }
+  return i;
+}
+
+// Past blanks, one comma and the blanks after it.
+size_t GnuSkipComma(std::string_view text, size_t i) {
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i < text.size() && text[i] == ',') ++i;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return i;
+}
+
+// GNU mode's parameter list: names separated by commas or blanks, each
+// with a qualifier (`:req`, `:vararg`, the last) and a default (`=1`,
+// `="a b"`). False after reporting what is wrong.
+bool GnuParams(Assembler& as, std::string_view written, MacroDef* def) {
+  const std::string cleaned = GnuCleaned(written);
+  const std::string_view text = cleaned;
+  size_t i = GnuSkipComma(text, 0);
+  while (i < text.size() && text[i] != ';') {
+    if (!IsIdentStart(text[i])) {
+      ReportError(as, "Unexpected characters in macro parameter list");
+      return false;
+    }
+    MacroDef::Param p;
+    size_t start = i;
+    while (i < text.size() && IsIdentChar(text[i])) ++i;
+    p.name = std::string(text.substr(start, i - start));
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && text[i] == ':') {
+      for (++i; i < text.size() && IsBlank(text[i]);) ++i;
+      start = i;
+      while (i < text.size() && IsIdentChar(text[i])) ++i;
+      std::string_view qualifier = text.substr(start, i - start);
+      if (qualifier == "req") {
+        p.required = true;
+      } else if (qualifier == "vararg") {
+        p.vararg = true;
+      } else {
+        ReportError(as, "`%s' is not a valid parameter qualifier for `%s' in macro `%s'",
+                    {qualifier, p.name, def->name});
+        return false;
+      }
+      while (i < text.size() && IsBlank(text[i])) ++i;
+    }
+    if (i < text.size() && text[i] == '=') {
+      i = GnuArgument(text, i + 1, &p.def);
+      // A call always gives a required parameter: its default is never
+      // read.
+      if (p.required) p.def.clear();
+    }
+    for (const MacroDef::Param& q : def->params)
+      if (q.name == p.name) {
+        ReportError(as, "A parameter named `%s' already exists for macro `%s'", {p.name, def->name});
+        return false;
+      }
+    const bool last = p.vararg;
+    def->params.push_back(std::move(p));
+    i = GnuSkipComma(text, i);
+    if (last) break;
+  }
+  if (i < text.size() && text[i] != ';') {
+    ReportError(as, "Unexpected characters in macro parameter list");
+    return false;
+  }
+  return true;
+}
+
+// GNU mode's arguments of a call, one for each parameter (empty when not
+// given): positional ones in order, then `name=value` ones; a vararg
+// parameter takes the rest of the call as written. A required parameter
+// left without a value is reported.
+void GnuCallArguments(Assembler& as, const MacroDef& def, std::string_view written, std::vector<std::string>* args) {
+  const std::string cleaned = GnuCleaned(written);
+  const std::string_view text = cleaned;
+  args->assign(def.params.size(), std::string());
+  size_t position = 0;
+  bool keywords = false;
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size()) {
+    size_t scan = i;
+    while (scan < text.size() && text[scan] != '=' && !IsBlank(text[scan]) &&
+           std::string_view(",\";()<>").find(text[scan]) == std::string_view::npos)
+      ++scan;
+    if (scan < text.size() && text[scan] == '=') {
+      keywords = true;
+      std::string_view key = text.substr(i, scan - i);
+      size_t p = 0;
+      while (p < def.params.size() && def.params[p].name != key) ++p;
+      if (p == def.params.size()) {
+        ReportError(as, "Parameter named `%s' does not exist for macro `%s'", {key, def.name});
+        return;
+      }
+      i = GnuArgument(text, scan + 1, &(*args)[p]);
+    } else {
+      if (keywords) {
+        ReportError(as, "can't mix positional and keyword arguments");
+        return;
+      }
+      if (position >= def.params.size()) {
+        ReportError(as, "too many positional arguments");
+        return;
+      }
+      if (def.params[position].vararg) {
+        (*args)[position] = std::string(text.substr(i));
+        i = text.size();
+      } else {
+        i = GnuArgument(text, i, &(*args)[position]);
+      }
+      ++position;
+    }
+    i = GnuSkipComma(text, i);
+  }
+  for (size_t p = 0; p < def.params.size(); ++p) {
+    if ((*args)[p].empty() && def.params[p].required)
+      ReportError(as, "Missing value for required parameter `%s' of macro `%s'", {def.params[p].name, def.name});
+    if ((*args)[p].empty()) (*args)[p] = def.params[p].def;
+  }
+}
+
 // The irp/irpc frame whose symbol a name is, innermost first.
 const ExpansionFrame* RepeatSymbol(const MacroState& m, std::string_view name) {
   for (size_t k = m.frames.size(); k-- > 0;) {
@@ -154,6 +371,11 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     char c = line[i];
     if (c == '\\' && i + 1 < line.size()) {
       char n = line[i + 1];
+      // GNU mode's `\()` joins what stands on either side of it.
+      if (n == '(' && def != nullptr && as.GnuMode() && line.substr(i + 2, 1) == ")") {
+        i += 3;
+        continue;
+      }
       if (n == '@' && def != nullptr) {
         char buf[24];
         if (labelForm) std::snprintf(buf, sizeof buf, "??%.4d", frame->unique);
@@ -647,6 +869,12 @@ bool CallMacro(Assembler& as, const Statement& st) {
     suffix = std::string_view(st.text).substr(
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
+  if (as.GnuMode() && def.operandForm) {
+    GnuCallArguments(as, def, st.operands, &f.args);
+    f.conditionalDepth = m.levels.size();
+    m.frames.push_back(std::move(f));
+    return true;
+  }
   std::vector<std::string> args = MacroArguments(st);
   if (!def.operandForm) {
     f.args = std::move(args);
@@ -714,7 +942,9 @@ bool MacroDirective(Assembler& as, const Statement& st) {
     ReportError(as, "Illegal redeclaration of macro: %s", {def->name});
     return false;
   }
-  if (!ParseParams(rest, def.get())) {
+  if (as.GnuMode() && def->operandForm) {
+    if (!GnuParams(as, rest, def.get())) return false;
+  } else if (!ParseParams(rest, def.get())) {
     ReportError(as, "Unexpected characters in macro parameter list");
     return false;
   }
@@ -727,6 +957,21 @@ bool MacroDirective(Assembler& as, const Statement& st) {
 bool EndmDirective(Assembler& as, const Statement&) {
   ReportError(as, "Unexpected ENDM statement");
   return false;
+}
+
+bool PurgemDirective(Assembler& as, const Statement& st) {
+  MacroState& m = *as.macros;
+  std::string name = Lower(Trim(st.operands));
+  if (!name.empty() && name[0] == '.') name.erase(0, 1);
+  auto it = m.macros.find(name);
+  if (it == m.macros.end()) {
+    // Nothing is lost: GNU as only warns.
+    ReportWarning(as, "Attempt to purge non-existing macro `%s'", {name});
+    return true;
+  }
+  m.purged.push_back(std::move(it->second));
+  m.macros.erase(it);
+  return true;
 }
 
 bool TextequDirective(Assembler& as, const Statement& st) {

@@ -19,6 +19,10 @@ struct MacroDef {
   struct Param {
     std::string name;
     std::string def;
+    // GNU mode's qualifiers: a call must give a required parameter; a
+    // vararg one, the last, takes the rest of the call as written.
+    bool required = false;
+    bool vararg = false;
   };
   std::string name;               // lower case, no size suffix
   bool operandForm = false;       // `macro name, p1=default, ...`
@@ -56,6 +60,9 @@ struct ConditionalLevel {
 
 struct MacroState {
   std::unordered_map<std::string, std::unique_ptr<MacroDef>> macros;
+  // Definitions `.purgem` removed, kept while an expansion may still read
+  // them.
+  std::vector<std::unique_ptr<MacroDef>> purged;
   std::vector<ExpansionFrame> frames;
   std::vector<ConditionalLevel> levels;
   int uniqueCounter = 0;
@@ -109,6 +116,8 @@ bool IsMacroName(const Assembler& as, std::string_view mnemonic);
 // The `macro`, `endm` and `textequ` directives.
 bool MacroDirective(Assembler& as, const Statement& st);
 bool EndmDirective(Assembler& as, const Statement& st);
+// GNU mode's `.purgem NAME`: the macro is no longer defined.
+bool PurgemDirective(Assembler& as, const Statement& st);
 bool TextequDirective(Assembler& as, const Statement& st);
 
 // A file of the include stack ended: its open definitions and levels are

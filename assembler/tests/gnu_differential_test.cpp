@@ -3,6 +3,8 @@
 // with or without a blank, statements in column 1 and after labels, the
 // section stack of .pushsection, .popsection and .previous, and
 // subsections.
+#include <set>
+
 #include "gnu_differential.h"
 
 namespace vx::assembler::testing {
@@ -263,6 +265,213 @@ TEST_F(GnuDifferential, TheStartUpCodeOfCompiledProgramsIsGnuAsS) {
     EXPECT_TRUE(CompareOne(source, false));
   }
 }
+
+}  // namespace gnu_differential
+}  // namespace
+}  // namespace vx::assembler::testing
+
+// GNU mode's macros and sections by name held against GNU as: the
+// parameters of a definition and the arguments of a call; the type and
+// flags a name gives a section, joined to the flags written when these ask
+// nothing beyond the name's own, and the type written standing.
+namespace vx::assembler::testing {
+namespace {
+namespace gnu_differential {
+
+// The names a section takes its kind from, by how GNU as matches them:
+// `dotted` ones also name their parts (".text.f"). A standard name of
+// this assembler keeps its kind whatever the flags say, so alone it is
+// only given flags of its own; ".sbss2" (no bits) and ".debug" (written
+// with debugging information only) keep kinds GNU as does not give them,
+// so only their parts are written.
+struct NameStem {
+  const char* name;
+  bool dotted;
+  bool partsOnly;
+  const char* ownLetters;  // the flags the name gives
+  bool standard;           // a standard name alone is written only with its own flags
+};
+constexpr NameStem kNameStems[] = {
+    {".text", true, false, "ax", true},      {".data", true, false, "aw", true},      {".bss", true, false, "aw", true},
+    {".rodata", true, false, "a", true},     {".sdata", true, false, "aw", true},     {".sdata2", true, false, "a", true},
+    {".sbss", true, false, "aw", true},      {".sbss2", true, true, "a", false},     {".tbss", true, false, "awT", false},
+    {".tdata", true, false, "awT", false},   {".init", false, false, "ax", false},    {".fini", false, false, "ax", false},
+    {".data1", false, false, "aw", false},   {".rodata1", false, false, "a", false},  {".comment", false, false, "", false},
+    {".note", true, false, "", false},       {".notes", false, false, "", false},     {".note.GNU-stack", false, false, "", false},
+    {".debug", true, true, "", true},       {".debug_str", false, false, "", false}, {".debug_abbrev", false, false, "", false},
+    {".init_array", true, false, "aw", false}, {".fini_array", true, false, "aw", false}, {".noinit", true, false, "aw", false},
+    {".texts", false, false, "", false},     {"foo", false, false, "", false},        {".bar", true, false, "", false},
+};
+
+std::string SectionFlagsByName(std::mt19937& rng) {
+  std::string out;
+  std::set<std::string> used;
+  int sections = 4 + Pick(rng, 8);
+  for (int k = 0; k < sections; ++k) {
+    const NameStem& stem = kNameStems[Pick(rng, static_cast<int>(std::size(kNameStems)))];
+    std::string name = stem.name;
+    if (stem.dotted && (stem.partsOnly || Chance(rng, 70))) name += "." + std::string(Chance(rng, 50) ? "f" : "x.y") + std::to_string(k);
+    if (!used.insert(name).second) continue;
+    const bool alone = name == stem.name;
+    std::string letters;
+    if (alone && stem.standard) {
+      for (const char* c = stem.ownLetters; *c != 0; ++c)
+        if (Chance(rng, 50)) letters += *c;
+    } else {
+      for (char c : {'a', 'w', 'x', 'T'})
+        if (Chance(rng, c == 'T' ? 10 : 40)) letters += c;
+    }
+    std::string line = " .section " + name;
+    if (!(alone && stem.standard) && Chance(rng, 15)) {
+      // The name alone.
+    } else if (!(alone && stem.standard) && Chance(rng, 15)) {
+      line += ",\"" + letters + "MS\",@progbits,1";
+    } else {
+      line += ",\"" + letters + "\"";
+      if (!(alone && stem.standard) && Chance(rng, 50)) {
+        const char* const kTypes[] = {"@progbits", "@nobits", "@note", "@init_array", "%progbits"};
+        line += std::string(",") + PickOf(rng, kTypes);
+      }
+    }
+    out += line + "\n .byte 0\n";
+  }
+  return out;
+}
+
+// A macro's parameters as GNU as reads them: separated by commas or
+// blanks, with defaults, `:req` and a last `:vararg`; calls with
+// positional and named arguments, blanks that do or do not part them,
+// quoted texts and character constants (`',` is a number, not a quote);
+// `\()`, `.exitm`,
+// a macro that defines and purges another, and data directives a call
+// leaves without values. Each body writes what each parameter holds.
+std::string MacroParameters(std::mt19937& rng) {
+  struct Macro {
+    std::string name;
+    std::vector<std::string> params;
+    std::vector<bool> required;
+    bool vararg = false;  // the last parameter
+  };
+  std::string out = " .text\n";
+  std::vector<Macro> macros;
+  int count = 1 + Pick(rng, 3);
+  for (int k = 0; k < count; ++k) {
+    Macro m;
+    m.name = "m" + std::to_string(k);
+    std::string line = " .macro " + m.name;
+    int params = 1 + Pick(rng, 4);
+    for (int p = 0; p < params; ++p) {
+      const std::string name = "p" + std::to_string(p);
+      const char* const kSeparators[] = {",", " ", ", ", " , ", "\t"};
+      line += p == 0 ? (Chance(rng, 50) ? " " : ", ") : PickOf(rng, kSeparators);
+      line += name;
+      bool required = Chance(rng, 20);
+      if (p == params - 1 && Chance(rng, 30)) {
+        line += ":vararg";
+        m.vararg = true;
+        required = false;
+      } else if (required) {
+        line += Chance(rng, 50) ? ":req" : " : req";
+      } else if (Chance(rng, 50)) {
+        const char* const kDefaults[] = {"=1", "=x", "=\"d e\"", "=(1 2)", " = 7"};
+        line += PickOf(rng, kDefaults);
+      }
+      m.params.push_back(name);
+      m.required.push_back(required);
+    }
+    out += line + "\n";
+    std::string shown;
+    for (const std::string& p : m.params) shown += "[\\" + p + "]";
+    out += " .ascii \"" + m.name + shown + "\"\n";
+    if (Chance(rng, 30)) out += " .ascii \"\\p0\\()z\"\n";
+    // (`.ifc` compares up to its first comma, which a vararg's list holds.)
+    if (!(m.vararg && params == 1) && Chance(rng, 30)) out += " .ifc \\p0,stop\n .exitm\n .endif\n .ascii \"on\"\n";
+    if (m.vararg) out += " .byte \\" + m.params.back() + "\n .long \\" + m.params.back() + "\n";
+    if (Chance(rng, 20)) {
+      out += " .macro inner q=9\n .ascii \"inner[\\q][\\p0]\"\n .endm\n inner\n inner \\p0\n .purgem inner\n";
+    }
+    out += " .endm\n";
+    macros.push_back(std::move(m));
+  }
+  int calls = 2 + Pick(rng, 6);
+  for (int c = 0; c < calls; ++c) {
+    const Macro& m = macros[Pick(rng, static_cast<int>(macros.size()))];
+    std::string line = " " + m.name;
+    const size_t fixed = m.params.size() - (m.vararg ? 1 : 0);
+    // Positional arguments for the first ones, named ones for some after.
+    size_t positional = static_cast<size_t>(Pick(rng, static_cast<int>(fixed) + 1));
+    bool words = true;  // every argument so far a word or a number
+    for (size_t p = 0; p < positional; ++p) {
+      const char* const kArguments[] = {"1",     "stop", "abc",  "(1 2)", "\"q r\"", "\"\"",   "x[1 2]",
+                                        "-3",    "a.b",  "1 -2", "4 + 5", "'a",     "'b'",    "',",
+                                        "'\\n", "(3 + 4)"};
+      std::string a = PickOf(rng, kArguments);
+      // A character constant and a comma: two arguments where two are left.
+      if (p + 2 == positional && Chance(rng, 20)) {
+        a = "',, 2";
+        ++p;
+      }
+      const bool word = IsAlnum(a[0]) && a.find_first_of("[ ") == std::string::npos;
+      std::string separator = p == 0 ? " " : ",";
+      if (p > 0 && Chance(rng, 40)) separator = Chance(rng, 50) ? ", " : " , ";
+      else if (p > 0 && words && word && Chance(rng, 40)) separator = " ";
+      line += separator + a;
+      words = word;
+    }
+    for (size_t p = positional; p < fixed; ++p)
+      if (m.required[p] || Chance(rng, 40)) {
+        const char* const kValues[] = {"5", "stop", "\"s t\"", "(4 5)", "'c"};
+        line += std::string(p == 0 && positional == 0 ? " " : ", ") + m.params[p] + "=" + PickOf(rng, kValues);
+      }
+    if (m.vararg && positional == fixed && Chance(rng, 70)) {
+      const char* const kRests[] = {"1", "1, 2", "3,4 , 5", "6 ,'a", "7 + 1"};
+      line += std::string(fixed == 0 ? " " : ", ") + PickOf(rng, kRests);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+constexpr GeneratorRow kMacroRows[] = {
+    {"macro parameters", MacroParameters},
+};
+
+TEST_F(GnuDifferential, MacroParametersAreGnuAsS) { Check(kMacroRows); }
+
+// Definitions and calls GNU as refuses, refused in GNU mode with GNU as's
+// words: what the generator cannot hold, as it compares only what both
+// take.
+TEST_F(GnuDifferential, MacrosGnuAsRefusesAreRefusedInItsWords) {
+  const char* const kSources[] = {
+      " .macro m a:req\n .long \\a\n .endm\n m\n",
+      " .macro m b, a:req\n .long \\a\n .endm\n m b=1\n",
+      " .macro m a, b\n .endm\n m a=1, 2\n",
+      " .macro m a, b\n .endm\n m 1,2,3\n",
+      " .macro m a\n .endm\n m c=1\n",
+      " .macro m a:foo\n .endm\n",
+      " .macro m a, a\n .endm\n",
+  };
+  for (const char* source : kSources) {
+    SCOPED_TRACE(source);
+    scratch_.Write("gnu.s", source);
+    auto g = vx::testing::RunProgram({kGnuAs, "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    ASSERT_NE(g.exitCode, 0);
+    const size_t said = g.err.find("Error: ");
+    ASSERT_NE(said, std::string::npos) << g.err;
+    const std::string words = g.err.substr(said + 7, g.err.find('\n', said) - said - 7);
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty());
+    std::string ours;
+    for (const Message& m : a.messages) ours += m.text + "\n";
+    EXPECT_NE(ours.find(words), std::string::npos) << "GNU as: " << words << "\nGNU mode:\n" << ours;
+  }
+}
+
+constexpr GeneratorRow kSectionFlagRows[] = {
+    {"section flags by name", SectionFlagsByName},
+};
+
+TEST_F(GnuDifferential, SectionFlagsByNameAreGnuAsS) { Check(kSectionFlagRows); }
 
 }  // namespace gnu_differential
 }  // namespace

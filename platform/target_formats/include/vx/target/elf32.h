@@ -160,6 +160,8 @@ enum : uint32_t {
   // A member of a section group: a link's output has no groups, so no
   // output section carries it.
   kShfGroup = 0x200,
+  // Each thread has its own copy of the section (".tdata", ".tbss").
+  kShfTls = 0x400,
   kShfForceActive = 0x20000000,
   kShfCompressed = 0x40000000,
 };
