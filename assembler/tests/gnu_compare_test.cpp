@@ -298,12 +298,17 @@ std::string Register(std::mt19937& rng, int64_t v, const char* letter) {
   return (Draw(rng, 0, 1) ? "%" : "") + std::string(letter) + std::to_string(v);
 }
 
-std::string RandomOperand(const OperandSlot& s, std::mt19937& rng) {
+// With `crowded`, registers come from a few at both ends, so that those
+// an instruction loads, updates and addresses with meet, and a range of
+// registers loaded runs past r31 round to r0.
+std::string RandomOperand(const OperandSlot& s, std::mt19937& rng, bool crowded = false) {
+  static constexpr int64_t kCrowd[] = {0, 1, 2, 3, 4, 28, 29, 30, 31};
+  auto r = [&] { return crowded ? kCrowd[Draw(rng, 0, 8)] : RegisterNumber(rng); };
   switch (s.kind) {
-    case OperandKind::kGpr: return Register(rng, RegisterNumber(rng), "r");
-    case OperandKind::kBaseGpr: return "(" + Register(rng, RegisterNumber(rng), "r") + ")";
-    case OperandKind::kFpr: return Register(rng, RegisterNumber(rng), "f");
-    case OperandKind::kVr: return Register(rng, RegisterNumber(rng), "v");
+    case OperandKind::kGpr: return Register(rng, r(), "r");
+    case OperandKind::kBaseGpr: return "(" + Register(rng, r(), "r") + ")";
+    case OperandKind::kFpr: return Register(rng, r(), "f");
+    case OperandKind::kVr: return Register(rng, r(), "v");
     case OperandKind::kSegmentRegister: return std::to_string(RegisterNumber(rng, 16));
     case OperandKind::kCount:
       return std::to_string(Draw(rng, 0, 7) == 0 ? Draw(rng, -1, 1) * 17 + 16 : Draw(rng, 1, 32));
@@ -443,8 +448,11 @@ class GnuOperandTest : public GnuDifferential {
         std::snprintf(buf, sizeof buf, "ours %08X, GNU as %08X", ours[i], gnu[i]);
         what = buf;
       }
-      if (what.empty()) agreeing.insert(l.name);
-      else if (!firstDifference.count(l.name)) firstDifference[l.name] = l.text + ": " + what;
+      // A row agrees where it is taken alike; refused by both, it shows
+      // nothing of a listed difference.
+      if (what.empty()) {
+        if (!gnuRefused.count(i)) agreeing.insert(l.name);
+      } else if (!firstDifference.count(l.name)) firstDifference[l.name] = l.text + ": " + what;
     }
     for (const auto& [name, difference] : firstDifference)
       if (!listed.count(name)) ADD_FAILURE() << difference;
@@ -470,6 +478,22 @@ TEST_F(GnuOperandTest, EveryOpcodeRowTakesAndRefusesRandomOperandsAsGnuAsDoes) {
   Compare(lines);
 }
 
+// Every load and store with its registers crowded together: update
+// forms that would update r0 or the register loaded, lmw and the string
+// loads whose registers loaded take in the address.
+TEST_F(GnuOperandTest, LoadsAndStoresRefuseTheRegistersGnuAsRefuses) {
+  std::vector<Line> lines;
+  for (const OpcodeRow& r : kOpcodeRows)
+    for (int k = 0; r.mask != 0 && (r.name.starts_with("l") || r.name.starts_with("st") || r.name.starts_with("psq_")) &&
+                    k < kCases * 8;
+         ++k) {
+      std::mt19937 rng = CaseSource(std::string(r.name) + " crowded", k);
+      lines.push_back({std::string(r.name),
+                       OpcodeLine(r, [&](const OperandSlot& slot, size_t) { return RandomOperand(slot, rng, true); })});
+    }
+  Compare(lines);
+}
+
 TEST_F(GnuOperandTest, EverySimplifiedMnemonicTakesAndRefusesRandomNumbersAsGnuAsDoes) {
   std::vector<Line> lines;
   for (const SimplifiedRow& r : kSimplifiedRows)
@@ -477,6 +501,22 @@ TEST_F(GnuOperandTest, EverySimplifiedMnemonicTakesAndRefusesRandomNumbersAsGnuA
       std::mt19937 rng = CaseSource(r.name, k);
       lines.push_back({std::string(r.name), RandomSimplifiedLine(r, rng)});
     }
+  Compare(lines);
+}
+
+// The rotate-and-mask mnemonics over every pair of numbers from -2 to 35:
+// each number within what GNU as takes of it, at its edges and past them,
+// and every computed field that wraps past 31.
+TEST_F(GnuOperandTest, RotateAndMaskMnemonicsTakeTheNumbersGnuAsTakes) {
+  const char* const kPairs[] = {"extlwi", "extrwi", "inslwi", "insrwi", "clrlslwi", "extlwi.", "insrwi."};
+  const char* const kSingles[] = {"rotlwi", "rotrwi", "slwi", "srwi", "clrlwi", "clrrwi", "srwi."};
+  std::vector<Line> lines;
+  for (const char* m : kPairs)
+    for (int n = -2; n <= 35; ++n)
+      for (int b = -2; b <= 35; ++b)
+        lines.push_back({m, std::string(m) + " 3,4," + std::to_string(n) + "," + std::to_string(b)});
+  for (const char* m : kSingles)
+    for (int n = -2; n <= 35; ++n) lines.push_back({m, std::string(m) + " 3,4," + std::to_string(n)});
   Compare(lines);
 }
 
