@@ -503,6 +503,7 @@ class Encoder {
         return false;
       }
       if (!Insert(slots[n], ops[n], &w)) return false;
+      if (as_.GnuMode() && !as_.unresolved && !Check(slots[n], ops[n], w)) return false;
     }
     if (row->special == kBranchHintRow && as_.GnuMode() && ops.size() == n + 1) {
       static constexpr OperandSlot kBranchHint{K::kNumber, 2, 20};
@@ -655,11 +656,35 @@ class Encoder {
       }
       int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
       // The processors have four SPRG registers and four of each kind of
-      // BAT register: a fifth would name another register.
-      if ((kind == T::kSprgNumber || kind == T::kBatNumber) && (x < 0 || x > 3)) {
+      // BAT register: a fifth would name another register. GNU as takes
+      // BAT registers 4 to 7 of the 750's kin, numbered from 560.
+      const int64_t bats = as_.GnuMode() ? 7 : 3;
+      const int64_t most = kind == T::kBatNumber ? bats : 3;
+      if ((kind == T::kSprgNumber || kind == T::kBatNumber) && (x < 0 || x > most)) {
         if (!used[0]->text.empty()) MarkColumns(as_, used[0]->column, static_cast<int>(used[0]->text.size()));
-        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {x, 0, 3});
+        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {x, 0, most});
         return false;
+      }
+      // The width of the rotation a rotate-and-mask form makes.
+      const int64_t rotation = row.target.starts_with("rld") ? 64 : 32;
+      // A rotation or a mask bound computed from the numbers written.
+      const bool computed = kind >= T::kMinusOne && kind <= T::kFrom64Sum && kind != T::kSprgNumber;
+      // GNU as checks each number a rotation or mask is computed from as
+      // written, a bit number within the register, a count whose count
+      // less one is a mask's end up to the register's width, and keeps
+      // what it computes modulo the width (`extrwi 3,4,20,28` rotates by
+      // 16).
+      if (as_.GnuMode() && computed) {
+        for (size_t k = 0; k < usedCount; ++k) {
+          const Operand* u = used[k];
+          const int64_t top = IsCount(row, u - &a[0]) ? rotation : rotation - 1;
+          if (u->value < 0 || u->value > top) {
+            if (!u->text.empty()) MarkColumns(as_, u->column, static_cast<int>(u->text.size()));
+            ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
+                        {static_cast<int64_t>(u->value), 0, top});
+            return false;
+          }
+        }
       }
       switch (kind) {
         case T::kNegated: r = -x; break;
@@ -674,35 +699,37 @@ class Encoder {
         case T::kSumMinusOne: r = x + y - 1; break;
         case T::kFrom32Sum: r = 32 - (x + y); break;
         case T::kFrom64Sum: r = 64 - (x + y); break;
-        case T::kBatNumber: r = x * 2 + t.value; break;
+        case T::kBatNumber: r = (x & 3) * 2 + (x & 4) * 8 + t.value; break;
         default:
           ReportInternalFailure(as_, "Unknown argument substitution %d", {static_cast<int>(kind)});
           return false;
       }
-      // The width of the rotation a rotate-and-mask form makes.
-      const int64_t rotation = row.target.starts_with("rld") ? 64 : 32;
-      if (kind >= T::kMinusOne && kind <= T::kFrom64Sum && r < 0) {
-        if (pair || !as_.GnuMode()) {
-          ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {r, 0, 63});
-          return false;
-        }
-        // GNU mode names the value typed, and the range its form leaves it.
-        const int64_t most = kind == T::kFrom31 ? 31 : kind == T::kFrom63 ? 63 : kind == T::kFrom64 ? 64 : rotation;
-        if (!used[0]->text.empty()) MarkColumns(as_, used[0]->column, static_cast<int>(used[0]->text.size()));
-        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
-                    {x, kind == T::kMinusOne ? 1 : 0, most});
+      if (as_.GnuMode() && computed) {
+        // `srwi 3,3,0` rotates by 0, not 32 (GCC's -O0 shift of a long
+        // long by 32), as `extrwi 3,4,8,24` does.
+        r &= rotation - 1;
+      } else if (computed && r < 0) {
+        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {r, 0, 63});
         return false;
       }
-      // GNU as takes a computed rotation or mask bound modulo the
-      // register's width: `srwi 3,3,0` rotates by 0, not 32 (GCC's -O0
-      // shift of a long long by 32), as `extrwi 3,4,8,24` does.
-      if (as_.GnuMode() && row.target.starts_with("rl") && r == rotation) r = 0;
       Operand lit = Literal(static_cast<int32_t>(r));
       if (kind == T::kNegated) lit.text = used[0]->text;
       out.push_back(lit);
     }
     *ops = out;
     return true;
+  }
+
+  // Whether argument k of a rotate-and-mask form is a count of bits, one
+  // less than which is a mask's end (n of extlwi, inslwi, insrwi): it may
+  // be the register's whole width.
+  static bool IsCount(const SimplifiedRow& row, ptrdiff_t k) {
+    for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != T::kEnd; ++j) {
+      const TemplateSlot& t = row.slots[j];
+      if (t.kind == T::kMinusOne && t.value == k) return true;
+      if (t.kind == T::kSumMinusOne && k == 2) return true;
+    }
+    return false;
   }
 
   // Special operand handling, in two steps: the operands a row supplies
@@ -824,8 +851,9 @@ class Encoder {
 
   // GNU as reads the 16-bit immediate of each instruction one way: signed
   // for the arithmetic, compares and traps (`li 3,0x8000` is refused),
-  // unsigned for the logical ones and `cmplwi`, either for `addis` (`lis
-  // 3,0xFFFF`). Native mode takes either sign wherever the row says so.
+  // unsigned for the logical ones, either for `addis` (`lis 3,0xFFFF`)
+  // and `cmpli` (`cmplwi 3,-1`). Native mode takes either sign wherever
+  // the row says so.
   static K GnuImmediateKind(uint32_t word) {
     static constexpr struct {
       uint32_t primary;
@@ -834,7 +862,7 @@ class Encoder {
         {2, K::kSignedImmediate},    {3, K::kSignedImmediate},     {7, K::kSignedImmediate},
         {8, K::kSignedImmediate},    {11, K::kSignedImmediate},    {12, K::kSignedImmediate},
         {13, K::kSignedImmediate},   {14, K::kSignedImmediate},    {15, K::kEitherSignImmediate},
-        {10, K::kUnsignedImmediate}, {24, K::kUnsignedImmediate},  {25, K::kUnsignedImmediate},
+        {10, K::kEitherSignImmediate}, {24, K::kUnsignedImmediate}, {25, K::kUnsignedImmediate},
         {26, K::kUnsignedImmediate}, {27, K::kUnsignedImmediate},  {28, K::kUnsignedImmediate},
         {29, K::kUnsignedImmediate},
     };
@@ -943,6 +971,60 @@ class Encoder {
         ReportInternalFailure(as_, "Unimplemented handler for argument %d", {static_cast<int>(slot.kind)});
         return false;
     }
+  }
+
+  // What GNU as refuses of a field by the fields before it, with the
+  // word as it stands once the field is in: rD (or BO) in bits 6-10, rA
+  // in 11-15, rB or NB in 16-20.
+  bool Check(const OperandSlot& slot, const Operand& op, uint32_t w) {
+    const uint32_t rd = (w >> 21) & 31, ra = (w >> 16) & 31, rb = (w >> 11) & 31;
+    const uint32_t field = slot.lastBit == 20 ? rb : ra;
+    const char* wrong = nullptr;
+    switch (slot.check) {
+      case FieldCheck::kNone: return true;
+      case FieldCheck::kUpdated:
+        if (ra == 0) wrong = "Invalid base register specified - an update form cannot update r0";
+        break;
+      case FieldCheck::kUpdatedLoaded:
+        if (ra == 0 || ra == rd)
+          wrong = "Invalid base register specified - an update form cannot update r0 or the register it loads";
+        break;
+      case FieldCheck::kBelowLoaded:
+        if (ra >= rd) wrong = "Invalid base register specified - it is among the registers loaded";
+        break;
+      case FieldCheck::kNotLoaded:
+        if (field == rd) wrong = "Invalid register specified - it is the register loaded";
+        break;
+      case FieldCheck::kStringBytes: {
+        // The registers loaded run from rD up, past r31 round to r0.
+        const uint32_t registers = (rb == 0 ? 32 : rb) + 3;
+        if (rd + registers / 4 > (rd > ra ? ra + 32 : ra))
+          wrong = "Invalid base register specified - it is among the registers loaded";
+        break;
+      }
+      case FieldCheck::kBranchOptions: {
+        // The bits of BO that must be 0 (z) in the options each pattern
+        // of the decrement and condition bits leaves.
+        const uint32_t bo = rd;
+        const bool valid = (bo & 0x14) == 0      ? true
+                           : (bo & 0x14) == 0x4  ? (bo & 0x2) == 0
+                           : (bo & 0x14) == 0x10 ? (bo & 0x8) == 0
+                                                 : bo == 0x14;
+        const bool countsDown = (w >> 26) == 19 && ((w >> 1) & 0x3FF) == 528 && (bo & 4) == 0;
+        if (!valid) wrong = "Invalid branch options %d - bits that must be 0 are set";
+        else if (countsDown) wrong = "Invalid branch options %d - bcctr cannot count down CTR";
+        if (wrong != nullptr) {
+          MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
+          ReportError(as_, wrong, {static_cast<int64_t>(bo)});
+          return false;
+        }
+        return true;
+      }
+    }
+    if (wrong == nullptr) return true;
+    MarkColumns(as_, op.column, static_cast<int>(op.text.size()));
+    ReportError(as_, wrong);
+    return false;
   }
 
   bool Relocate16(const OperandSlot& slot, const Operand& op) {

@@ -88,10 +88,25 @@ enum class OperandKind : uint8_t {
   kCrBit = 22,
 };
 
+// What GNU mode refuses of a field beyond its range, by the fields put
+// before it, as GNU as does: a register the instruction both loads and
+// addresses with, or bits of a branch's options that must be 0. Native
+// mode takes every value its range holds.
+enum class FieldCheck : uint8_t {
+  kNone = 0,
+  kUpdated = 1,        // rA of a store, or a floating-point load, with update: not r0
+  kUpdatedLoaded = 2,  // rA of an integer load with update: not r0, not rD
+  kBelowLoaded = 3,    // rA of lmw: below rD, outside the registers loaded
+  kNotLoaded = 4,      // rA and rB of lswx, rA of lswi: not rD
+  kStringBytes = 5,    // NB of lswi: the registers loaded leave rA out
+  kBranchOptions = 6,  // BO: its 0 bits are 0, and bcctr does not count down CTR
+};
+
 struct OperandSlot {
   OperandKind kind;  // kNoOperand ends the list
   uint8_t width;
   uint8_t lastBit;  // big-endian number of the field's last bit
+  FieldCheck check = FieldCheck::kNone;
 };
 
 extern const std::span<const OpcodeRow> kOpcodeRows;  // 675 rows
@@ -100,7 +115,8 @@ extern const std::span<const SimplifiedRow> kSimplifiedRows;
 // Operand formats: up to five slots each.
 namespace operand_formats {
 using enum OperandKind;
-inline constexpr OperandSlot kOperandFormats[67][5] = {
+using enum FieldCheck;
+inline constexpr OperandSlot kOperandFormats[76][5] = {
     /* 0 */ {{kGpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15}},
     /* 1 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kCount, 5, 20}},
     /* 2 */ {{kGpr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}},
@@ -117,9 +133,9 @@ inline constexpr OperandSlot kOperandFormats[67][5] = {
     /* 13 */ {{kGpr, 5, 10}, {kEitherSignImmediate, 16, 31}},
     /* 14 */ {{kRelativeTarget, 24, 29}},
     /* 15 */ {{kAbsoluteTarget, 24, 29}},
-    /* 16 */ {{kNumber, 5, 10}, {kCrBit, 5, 15}, {kRelativeTarget, 14, 29}},
-    /* 17 */ {{kNumber, 5, 10}, {kCrBit, 5, 15}, {kAbsoluteTarget, 14, 29}},
-    /* 18 */ {{kNumber, 5, 10}, {kCrBit, 5, 15}},
+    /* 16 */ {{kNumber, 5, 10, kBranchOptions}, {kCrBit, 5, 15}, {kRelativeTarget, 14, 29}},
+    /* 17 */ {{kNumber, 5, 10, kBranchOptions}, {kCrBit, 5, 15}, {kAbsoluteTarget, 14, 29}},
+    /* 18 */ {{kNumber, 5, 10, kBranchOptions}, {kCrBit, 5, 15}},
     /* 19 */ {},
     /* 20 */ {{kFpr, 5, 10}, {kFpr, 5, 20}},
     /* 21 */ {{kFpr, 5, 10}, {kFpr, 5, 15}, {kFpr, 5, 20}},
@@ -168,6 +184,16 @@ inline constexpr OperandSlot kOperandFormats[67][5] = {
     /* 64 */ {{kNumber, 2, 10}, {kNumber, 1, 6}},
     /* 65 */ {{kFpr, 5, 10}, {kDisplacement, 12, 31}, {kBaseGpr, 5, 15}, {kNumber, 1, 16}, {kGqr, 3, 19}},
     /* 66 */ {{kFpr, 5, 10}, {kGpr, 5, 15}, {kGpr, 5, 20}, {kNumber, 1, 21}, {kGqr, 3, 24}},
+    // The loads and stores that check their registers in GNU mode.
+    /* 67 */ {{kGpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15, kUpdatedLoaded}},
+    /* 68 */ {{kGpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15, kUpdated}},
+    /* 69 */ {{kFpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15, kUpdated}},
+    /* 70 */ {{kGpr, 5, 10}, {kGpr, 5, 15, kUpdatedLoaded}, {kGpr, 5, 20}},
+    /* 71 */ {{kGpr, 5, 10}, {kGpr, 5, 15, kUpdated}, {kGpr, 5, 20}},
+    /* 72 */ {{kFpr, 5, 10}, {kGpr, 5, 15, kUpdated}, {kGpr, 5, 20}},
+    /* 73 */ {{kGpr, 5, 10}, {kDisplacement, 16, 31}, {kBaseGpr, 5, 15, kBelowLoaded}},
+    /* 74 */ {{kGpr, 5, 10}, {kGpr, 5, 15, kNotLoaded}, {kCount, 5, 20, kStringBytes}},
+    /* 75 */ {{kGpr, 5, 10}, {kGpr, 5, 15, kNotLoaded}, {kGpr, 5, 20, kNotLoaded}},
 };
 }  // namespace operand_formats
 using operand_formats::kOperandFormats;

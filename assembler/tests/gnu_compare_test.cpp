@@ -1,11 +1,14 @@
 // Every opcode row and every simplified mnemonic, assembled by us and by
 // GNU as for PowerPC (-many -mgekko -mregnames) from the same lines; the
 // words must agree except where a difference is listed with its reason.
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
 #include "assembler_fixture.h"
+#include "gnu_differential.h"
 #include "instruction_tables.h"
 
 namespace vx::assembler::testing {
@@ -60,7 +63,10 @@ std::string Join(const std::vector<std::string>& ops, const std::vector<bool>& b
   return out;
 }
 
-std::string OpcodeLine(const OpcodeRow& row) {
+// The row's mnemonic with an operand for each slot written, by `operand`
+// (the fixed ones unless told).
+std::string OpcodeLine(const OpcodeRow& row,
+                       const std::function<std::string(const OperandSlot&, size_t)>& operand = {}) {
   std::vector<std::string> ops;
   std::vector<bool> base;
   const OperandSlot* slots = kOperandFormats[row.format];
@@ -70,7 +76,7 @@ std::string OpcodeLine(const OpcodeRow& row) {
   // special handling supplies.
   if (row.special == 14 || row.special == 15) --count;
   for (size_t i = 0; i < count; ++i) {
-    ops.push_back(SlotOperand(slots[i], i, std::string(row.name)));
+    ops.push_back(operand ? operand(slots[i], i) : SlotOperand(slots[i], i, std::string(row.name)));
     base.push_back(slots[i].kind == OperandKind::kBaseGpr);
   }
   return std::string(row.name) + " " + Join(ops, base);
@@ -238,6 +244,315 @@ TEST_F(GnuCompareTest, EverySimplifiedMnemonicEncodesAsGnuAsDoes) {
   EXPECT_EQ(lines.size(), 446u);
   Compare(lines);
 }
+
+// ---------------------------------------------------------------------------
+// Random operands: each opcode row and each simplified mnemonic written
+// with numbers drawn from a source seeded by its name and the case's
+// number, within what its fields hold and at or just past their edges.
+// GNU mode (on the Gekko, as `vxasm --gnu` runs) must refuse what GNU as
+// -mgekko refuses and take what it takes, and both must store the same
+// word; a row that differs must be listed with its reason.
+
+namespace random_operands {
+
+// Rows GNU mode and GNU as -mgekko take or encode otherwise, and why.
+const std::map<std::string, std::string>& ListedOperandDifferences();
+
+int64_t Draw(std::mt19937& rng, int64_t low, int64_t high) {
+  return std::uniform_int_distribution<int64_t>(low, high)(rng);
+}
+
+// A number for a field `width` bits wide, which may be read signed or
+// unsigned: mostly one it holds either way, else one at or past an edge.
+int64_t FieldNumber(std::mt19937& rng, int width) {
+  const int64_t top = int64_t{1} << width, half = top / 2;
+  const int64_t edges[] = {-half - 1, -half, -1, 0, 1, half - 1, half, top - 1, top};
+  switch (Draw(rng, 0, 3)) {
+    case 0: return Draw(rng, -half, -1);
+    case 1: return edges[Draw(rng, 0, 8)];
+    default: return Draw(rng, 0, top - 1);
+  }
+}
+
+// A register number: often a low one, so that a base and a target or a
+// base and r0 meet; now and then one past the 32 (or 16) there are.
+int64_t RegisterNumber(std::mt19937& rng, int64_t count = 32) {
+  switch (Draw(rng, 0, 9)) {
+    case 0: return Draw(rng, 0, 1) ? -1 : count;
+    case 1: case 2: case 3: return Draw(rng, 0, 3);
+    default: return Draw(rng, 0, count - 1);
+  }
+}
+
+// A number written for GNU as and for us: in decimal or hexadecimal.
+std::string Number(std::mt19937& rng, int64_t v) {
+  if (v < 0 || Draw(rng, 0, 3) != 0) return std::to_string(v);
+  char b[24];
+  std::snprintf(b, sizeof b, "0x%llx", static_cast<unsigned long long>(v));
+  return b;
+}
+
+// A register written as its number or its name (r5, %f5).
+std::string Register(std::mt19937& rng, int64_t v, const char* letter) {
+  if (v < 0 || v > 31 || Draw(rng, 0, 2) == 0) return std::to_string(v);
+  return (Draw(rng, 0, 1) ? "%" : "") + std::string(letter) + std::to_string(v);
+}
+
+// With `crowded`, registers come from a few at both ends, so that those
+// an instruction loads, updates and addresses with meet, and a range of
+// registers loaded runs past r31 round to r0.
+std::string RandomOperand(const OperandSlot& s, std::mt19937& rng, bool crowded = false) {
+  static constexpr int64_t kCrowd[] = {0, 1, 2, 3, 4, 28, 29, 30, 31};
+  auto r = [&] { return crowded ? kCrowd[Draw(rng, 0, 8)] : RegisterNumber(rng); };
+  switch (s.kind) {
+    case OperandKind::kGpr: return Register(rng, r(), "r");
+    case OperandKind::kBaseGpr: return "(" + Register(rng, r(), "r") + ")";
+    case OperandKind::kFpr: return Register(rng, r(), "f");
+    case OperandKind::kVr: return Register(rng, r(), "v");
+    case OperandKind::kSegmentRegister: return std::to_string(RegisterNumber(rng, 16));
+    case OperandKind::kCount:
+      return std::to_string(Draw(rng, 0, 7) == 0 ? Draw(rng, -1, 1) * 17 + 16 : Draw(rng, 1, 32));
+    case OperandKind::kRelativeTarget: {
+      int64_t d = FieldNumber(rng, s.width) * 4 + (Draw(rng, 0, 9) == 0 ? 2 : 0);
+      return d < 0 ? ".-" + std::to_string(-d) : ".+" + std::to_string(d);
+    }
+    case OperandKind::kAbsoluteTarget:
+      return std::to_string(FieldNumber(rng, s.width) * 4 + (Draw(rng, 0, 9) == 0 ? 2 : 0));
+    case OperandKind::kTimeBase:
+      return std::to_string(Draw(rng, 0, 3) == 0 ? FieldNumber(rng, s.width) : Draw(rng, 268, 269));
+    case OperandKind::kMask6: case OperandKind::kShift6: return Number(rng, FieldNumber(rng, 6));
+    default: return Number(rng, FieldNumber(rng, s.width));
+  }
+}
+
+// Argument `a` of a simplified mnemonic: the target's slot it is copied
+// to, a condition field, or a number the template computes with.
+std::string RandomArgument(const SimplifiedRow& row, const OperandSlot* slots, size_t a, std::mt19937& rng) {
+  for (size_t j = 0; j < row.slots.size() && row.slots[j].kind != TemplateKind::kEnd; ++j) {
+    const TemplateSlot& t = row.slots[j];
+    if (t.kind == TemplateKind::kConditionBit) {
+      if (a == 0) return std::to_string(Draw(rng, 0, 9) == 0 ? Draw(rng, 0, 1) * 9 - 1 : Draw(rng, 0, 7));
+      continue;
+    }
+    if ((t.kind == TemplateKind::kBatNumber && j == a) ||
+        (t.kind == TemplateKind::kSprgNumber && static_cast<size_t>(t.value) == a))
+      return std::to_string(Draw(rng, -1, 8));
+    if (t.kind == TemplateKind::kLiteral || t.kind == TemplateKind::kBatNumber ||
+        static_cast<size_t>(t.value) != a)
+      continue;
+    if (t.kind == TemplateKind::kArgument && j < 5) return RandomOperand(slots[j], rng);
+    if (t.kind == TemplateKind::kBaseArgument) return "(" + Register(rng, RegisterNumber(rng), "r") + ")";
+    break;
+  }
+  // A number computed with: a bit or shift count, or an SPRG or BAT
+  // number; the rotations of 64 bits reach twice as far.
+  const int64_t most = row.target.starts_with("rld") ? 64 : 32;
+  return std::to_string(Draw(rng, 0, 4) == 0 ? Draw(rng, -2, 3) : Draw(rng, 0, most + 3));
+}
+
+std::string RandomSimplifiedLine(const SimplifiedRow& row, std::mt19937& rng) {
+  const OpcodeRow* target = Opcode(row.target);
+  const OperandSlot* slots = target != nullptr ? kOperandFormats[target->format] : kOperandFormats[19];
+  std::vector<std::string> ops(row.count);
+  std::vector<bool> base(row.count, false);
+  for (size_t a = 0; a < row.count; ++a) {
+    ops[a] = RandomArgument(row, slots, a, rng);
+    base[a] = ops[a].front() == '(';
+  }
+  return std::string(row.name) + (ops.empty() ? "" : " " + Join(ops, base));
+}
+
+class GnuOperandTest : public GnuDifferential {
+ protected:
+  // The lines but those left out, one a line from line 2 on, with the
+  // index of each kept.
+  static std::string Source(const std::vector<Line>& lines, const std::set<size_t>& left, std::vector<size_t>* kept) {
+    std::string src = " .text\n";
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (!left.count(i)) {
+        src += " " + lines[i].text + "\n";
+        kept->push_back(i);
+      }
+    return src;
+  }
+
+  // The lines GNU as -mgekko refuses, by index, and the words of the rest.
+  void RunGnu(const std::vector<Line>& lines, const std::set<size_t>& left, std::set<size_t>* refused,
+              std::map<size_t, uint32_t>* words, std::map<size_t, std::string>* said) {
+    std::vector<size_t> kept;
+    scratch_.Write("gnu.s", Source(lines, left, &kept));
+    auto r = vx::testing::RunProgram(
+        {kGnuAs, "-mgekko", "-mregnames", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    std::istringstream err(r.err);
+    for (std::string l; std::getline(err, l);) {
+      size_t c1 = l.find(".s:");
+      if (c1 == std::string::npos || l.find("Error") == std::string::npos) continue;
+      size_t n = std::stoul(l.substr(c1 + 3));
+      if (n >= 2 && n - 2 < kept.size()) {
+        refused->insert(kept[n - 2]);
+        (*said)[kept[n - 2]] = l.substr(l.find("Error"));
+      }
+    }
+    if (r.exitCode != 0) return;
+    std::string bytes = vx::testing::ReadText(scratch_ / "gnu.o");
+    auto f = ElfFile::Read(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    if (!f) return;
+    auto w = f->Words(".text");
+    for (size_t k = 0; k < kept.size() && k < w.size(); ++k) (*words)[kept[k]] = w[k];
+  }
+
+  void RunOurs(const std::vector<Line>& lines, const std::set<size_t>& left, std::set<size_t>* refused,
+               std::map<size_t, uint32_t>* words, std::map<size_t, std::string>* said) {
+    std::vector<size_t> kept;
+    Assembly a = Assemble(Source(lines, left, &kept), GnuModePanels());
+    for (const Message& m : a.messages)
+      if (m.level == 2 && m.line >= 2 && static_cast<size_t>(m.line - 2) < kept.size()) {
+        refused->insert(kept[static_cast<size_t>(m.line - 2)]);
+        (*said)[kept[static_cast<size_t>(m.line - 2)]] = m.text;
+      }
+    auto f = ElfFile::Read(a.object);
+    if (!f) return;
+    auto w = f->Words(".text");
+    for (size_t k = 0; k < kept.size() && k < w.size(); ++k) (*words)[kept[k]] = w[k];
+  }
+
+  // Every line by both: first what each refuses, then the words of the
+  // lines both take (a branch target is written from `.`, so a line's
+  // word does not hang on the lines before it).
+  void Compare(const std::vector<Line>& lines) {
+    std::set<size_t> gnuRefused, ourRefused;
+    std::map<size_t, uint32_t> gnu, ours;
+    std::map<size_t, std::string> gnuSaid, said;
+    RunGnu(lines, {}, &gnuRefused, &gnu, &gnuSaid);
+    RunOurs(lines, {}, &ourRefused, &ours, &said);
+    std::set<size_t> either = gnuRefused;
+    either.insert(ourRefused.begin(), ourRefused.end());
+    gnu.clear();
+    ours.clear();
+    std::set<size_t> again;
+    std::map<size_t, std::string> none;
+    RunGnu(lines, either, &again, &gnu, &none);
+    ASSERT_TRUE(again.empty()) << lines[*again.begin()].text << " is refused by GNU as only among others";
+    RunOurs(lines, either, &again, &ours, &none);
+    ASSERT_TRUE(again.empty()) << lines[*again.begin()].text << " is refused by us only among others";
+    const auto& listed = ListedOperandDifferences();
+    std::map<std::string, std::string> firstDifference;  // by row
+    std::set<std::string> agreeing;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Line& l = lines[i];
+      std::string what;
+      if (gnuRefused.count(i) && !ourRefused.count(i)) what = "GNU as refuses it (" + gnuSaid[i] + "), GNU mode takes it";
+      else if (!gnuRefused.count(i) && ourRefused.count(i)) what = "GNU as takes it, GNU mode refuses it: " + said[i];
+      else if (!gnuRefused.count(i) && gnu[i] != ours[i]) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "ours %08X, GNU as %08X", ours[i], gnu[i]);
+        what = buf;
+      }
+      // A row agrees where it is taken alike; refused by both, it shows
+      // nothing of a listed difference.
+      if (what.empty()) {
+        if (!gnuRefused.count(i)) agreeing.insert(l.name);
+      } else if (!firstDifference.count(l.name)) firstDifference[l.name] = l.text + ": " + what;
+    }
+    for (const auto& [name, difference] : firstDifference)
+      if (!listed.count(name)) ADD_FAILURE() << difference;
+    for (const auto& [name, reason] : listed)
+      if (agreeing.count(name) && !firstDifference.count(name)) ADD_FAILURE() << name << " is listed as different but agrees";
+  }
+
+  static constexpr int kCases = 4;  // lines a row gets
+};
+
+std::mt19937 CaseSource(std::string_view name, int k) {
+  std::seed_seq seed{static_cast<uint32_t>(std::hash<std::string_view>{}(name)), static_cast<uint32_t>(k)};
+  return std::mt19937(seed);
+}
+
+TEST_F(GnuOperandTest, EveryOpcodeRowTakesAndRefusesRandomOperandsAsGnuAsDoes) {
+  std::vector<Line> lines;
+  for (const OpcodeRow& r : kOpcodeRows)
+    for (int k = 0; r.mask != 0 && k < kCases; ++k) {
+      std::mt19937 rng = CaseSource(r.name, k);
+      lines.push_back({std::string(r.name), OpcodeLine(r, [&](const OperandSlot& slot, size_t) { return RandomOperand(slot, rng); })});
+    }
+  Compare(lines);
+}
+
+// Every load and store with its registers crowded together: update
+// forms that would update r0 or the register loaded, lmw and the string
+// loads whose registers loaded take in the address.
+TEST_F(GnuOperandTest, LoadsAndStoresRefuseTheRegistersGnuAsRefuses) {
+  std::vector<Line> lines;
+  for (const OpcodeRow& r : kOpcodeRows)
+    for (int k = 0; r.mask != 0 && (r.name.starts_with("l") || r.name.starts_with("st") || r.name.starts_with("psq_")) &&
+                    k < kCases * 8;
+         ++k) {
+      std::mt19937 rng = CaseSource(std::string(r.name) + " crowded", k);
+      lines.push_back({std::string(r.name),
+                       OpcodeLine(r, [&](const OperandSlot& slot, size_t) { return RandomOperand(slot, rng, true); })});
+    }
+  Compare(lines);
+}
+
+TEST_F(GnuOperandTest, EverySimplifiedMnemonicTakesAndRefusesRandomNumbersAsGnuAsDoes) {
+  std::vector<Line> lines;
+  for (const SimplifiedRow& r : kSimplifiedRows)
+    for (int k = 0; k < kCases; ++k) {
+      std::mt19937 rng = CaseSource(r.name, k);
+      lines.push_back({std::string(r.name), RandomSimplifiedLine(r, rng)});
+    }
+  Compare(lines);
+}
+
+// The rotate-and-mask mnemonics over every pair of numbers from -2 to 35:
+// each number within what GNU as takes of it, at its edges and past them,
+// and every computed field that wraps past 31.
+TEST_F(GnuOperandTest, RotateAndMaskMnemonicsTakeTheNumbersGnuAsTakes) {
+  const char* const kPairs[] = {"extlwi", "extrwi", "inslwi", "insrwi", "clrlslwi", "extlwi.", "insrwi."};
+  const char* const kSingles[] = {"rotlwi", "rotrwi", "slwi", "srwi", "clrlwi", "clrrwi", "srwi."};
+  std::vector<Line> lines;
+  for (const char* m : kPairs)
+    for (int n = -2; n <= 35; ++n)
+      for (int b = -2; b <= 35; ++b)
+        lines.push_back({m, std::string(m) + " 3,4," + std::to_string(n) + "," + std::to_string(b)});
+  for (const char* m : kSingles)
+    for (int n = -2; n <= 35; ++n) lines.push_back({m, std::string(m) + " 3,4," + std::to_string(n)});
+  Compare(lines);
+}
+
+const std::map<std::string, std::string>& ListedOperandDifferences() {
+  static const std::string kTimeBase = "GNU as -mgekko does not know it (-many does); the Gekko reads its time base so";
+  static const std::string kTlb = "GNU as -mgekko takes the 603's TLB instructions; the Gekko has none of them";
+  static const std::string kDoubleword =
+      "GNU as -mgekko refuses a 64-bit compare; GNU mode takes every simplified mnemonic whatever the processor";
+  static const std::string kOtherRegister =
+      "a register of the 40x or 601, which GNU as -mgekko does not name; GNU mode takes every simplified mnemonic "
+      "whatever the processor";
+  static const std::map<std::string, std::string> listed = {
+      {"mftb", kTimeBase}, {"mftbu", kTimeBase},
+      {"tlbia", kTlb}, {"tlbld", kTlb}, {"tlbli", kTlb},
+      {"cmpd", kDoubleword}, {"cmpdi", kDoubleword}, {"cmpld", kDoubleword}, {"cmpldi", kDoubleword},
+      {"mfasr", kOtherRegister}, {"mfcdbcr", kOtherRegister}, {"mfdac1", kOtherRegister},
+      {"mfdac2", kOtherRegister}, {"mfdbsr", kOtherRegister}, {"mfdccr", kOtherRegister},
+      {"mfdear", kOtherRegister}, {"mfesr", kOtherRegister}, {"mfevpr", kOtherRegister},
+      {"mfiac1", kOtherRegister}, {"mfiac2", kOtherRegister}, {"mficcr", kOtherRegister},
+      {"mficdbdr", kOtherRegister}, {"mfpbl1", kOtherRegister}, {"mfpbl2", kOtherRegister},
+      {"mfpbu1", kOtherRegister}, {"mfpbu2", kOtherRegister}, {"mfsrr2", kOtherRegister},
+      {"mfsrr3", kOtherRegister}, {"mftbhi", kOtherRegister}, {"mftblo", kOtherRegister},
+      {"mftcr", kOtherRegister}, {"mftsr", kOtherRegister}, {"mtasr", kOtherRegister},
+      {"mtcdbcr", kOtherRegister}, {"mtdac1", kOtherRegister}, {"mtdac2", kOtherRegister},
+      {"mtdbsr", kOtherRegister}, {"mtdccr", kOtherRegister}, {"mtdear", kOtherRegister},
+      {"mtesr", kOtherRegister}, {"mtevpr", kOtherRegister}, {"mtiac1", kOtherRegister},
+      {"mtiac2", kOtherRegister}, {"mticcr", kOtherRegister}, {"mticdbdr", kOtherRegister},
+      {"mtpbl1", kOtherRegister}, {"mtpbl2", kOtherRegister}, {"mtpbu1", kOtherRegister},
+      {"mtpbu2", kOtherRegister}, {"mtsrr2", kOtherRegister}, {"mtsrr3", kOtherRegister},
+      {"mttbhi", kOtherRegister}, {"mttblo", kOtherRegister}, {"mttcr", kOtherRegister},
+      {"mttsr", kOtherRegister},
+  };
+  return listed;
+}
+
+}  // namespace random_operands
 
 const std::map<std::string, std::string>& ListedDifferences() {
   static const std::string kBookE =
