@@ -529,6 +529,30 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
   switch (kind) {
     case Cond::kIfC:
     case Cond::kIfNc: {
+      if (as.GnuMode()) {
+        // GNU as compares the text before the first comma with all the
+        // rest of the line, as written (the case counts), each with its
+        // runs of blanks read as one outside quotes.
+        size_t comma = ops.find(',');
+        if (comma == std::string_view::npos) {
+          ReportError(as, "bad format for ifc or ifnc");
+          return false;
+        }
+        auto squeezed = [](std::string_view text) {
+          std::string out;
+          bool quoted = false;
+          for (char c : Trim(text)) {
+            if (c == '"') quoted = !quoted;
+            bool blank = c == ' ' || c == '\t';
+            if (blank && !quoted && !out.empty() && out.back() == ' ') continue;
+            out += blank && !quoted ? ' ' : c;
+          }
+          return out;
+        };
+        bool same = squeezed(ops.substr(0, comma)) == squeezed(ops.substr(comma + 1));
+        *taken = kind == Cond::kIfC ? same : !same;
+        return true;
+      }
       const StatementOperands t(st);
       if (t.size() != 2) {
         ReportError(as, "Missing comma operand separator");

@@ -384,8 +384,7 @@ std::string MacroParameters(std::mt19937& rng) {
     for (const std::string& p : m.params) shown += "[\\" + p + "]";
     out += " .ascii \"" + m.name + shown + "\"\n";
     if (Chance(rng, 30)) out += " .ascii \"\\p0\\()z\"\n";
-    // (`.ifc` compares up to its first comma, which a vararg's list holds.)
-    if (!(m.vararg && params == 1) && Chance(rng, 30)) out += " .ifc \\p0,stop\n .exitm\n .endif\n .ascii \"on\"\n";
+    if (Chance(rng, 30)) out += " .ifc \\p0,stop\n .exitm\n .endif\n .ascii \"on\"\n";
     if (m.vararg) out += " .byte \\" + m.params.back() + "\n .long \\" + m.params.back() + "\n";
     if (Chance(rng, 20)) {
       out += " .macro inner q=9\n .ascii \"inner[\\q][\\p0]\"\n .endm\n inner\n inner \\p0\n .purgem inner\n";
@@ -432,8 +431,31 @@ std::string MacroParameters(std::mt19937& rng) {
   return out;
 }
 
+// `.ifc` and `.ifnc` on texts of words, blanks, commas, quoted texts and
+// case: the text before the first comma against all the rest. (A lone
+// quote runs GNU as's line reading to the end of the line, which GNU mode
+// does not imitate.)
+std::string StringComparisons(std::mt19937& rng) {
+  const char* const kPieces[] = {"a", "A", "b", "ab", " ", "  ", "\t", ",", "\"a b\"", "\"a  b\"", "1", "-", "x,y"};
+  auto text = [&] {
+    std::string t;
+    for (int n = Pick(rng, 4); n > 0; --n) t += PickOf(rng, kPieces);
+    return t;
+  };
+  std::string out = " .data\n";
+  for (int i = 0, lines = 4 + Pick(rng, 8); i < lines; ++i) {
+    std::string first = text();
+    // Half the time the same text twice, so that equal ones are met.
+    std::string rest = Chance(rng, 50) ? first : text();
+    out += std::string(Chance(rng, 70) ? " .ifc " : " .ifnc ") + first + "," + rest + "\n .byte " +
+           std::to_string(i + 1) + "\n .else\n .byte 0\n .endif\n";
+  }
+  return out;
+}
+
 constexpr GeneratorRow kMacroRows[] = {
     {"macro parameters", MacroParameters},
+    {"string comparisons", StringComparisons},
 };
 
 TEST_F(GnuDifferential, MacroParametersAreGnuAsS) { Check(kMacroRows); }
