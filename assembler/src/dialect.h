@@ -39,6 +39,11 @@ struct Dialect {
   // (unless the colon option is on).
   bool labelsNeedColon;
   SectionStackKind sectionStack;
+  // A single quote always begins a character constant (the quote, one
+  // character or escape, and a closing quote if one follows), as GNU as
+  // reads it: `.byte 'a,'b` is two values. Otherwise a text in single
+  // quotes is a string, and a quote with no partner a character.
+  bool quoteIsCharacter;
 };
 
 inline constexpr Dialect kNativeDialect{
@@ -48,6 +53,7 @@ inline constexpr Dialect kNativeDialect{
     .separator = 0,
     .labelsNeedColon = false,
     .sectionStack = SectionStackKind::kPerSection,
+    .quoteIsCharacter = false,
 };
 
 inline constexpr Dialect kGnuDialect{
@@ -57,6 +63,7 @@ inline constexpr Dialect kGnuDialect{
     .separator = ';',
     .labelsNeedColon = true,
     .sectionStack = SectionStackKind::kGnu,
+    .quoteIsCharacter = true,
 };
 
 inline const Dialect& DialectOf(const Assembler& as) { return as.GnuMode() ? kGnuDialect : kNativeDialect; }

@@ -256,6 +256,29 @@ bool Evaluate(Assembler& as, std::string_view directive, std::string_view text, 
   return true;
 }
 
+// GNU mode stores a value of `width` bytes (below 8) when GNU as keeps it
+// whole: of either sign up to the full width (`.byte -200` is 0x38,
+// `.long -0xFFFFFFFF` is 1). A value past that, which GNU as truncates
+// with or without a warning (`.long -0x100000000`, `.fill 2,2,0x12345`,
+// `.p2align 2,0x1FF`), would be stored wrong: it is refused naming it.
+bool GnuValueFits(Assembler& as, std::string_view directive, std::string_view text, int64_t exact, int width) {
+  if (width >= 8) return true;
+  const int64_t past = int64_t{1} << (8 * width);
+  if (exact > -past && exact < past) return true;
+  std::string name(directive);
+  if (!name.empty() && name[0] == '.') name.erase(0, 1);
+  ReportError(as, "%s directive value %s does not fit in %d bits", {Upper(name), Trim(text), width * 8});
+  return false;
+}
+
+// The value a fill or padding repeats in units of `width` bytes: in GNU
+// mode whole in them.
+bool FillValue(Assembler& as, std::string_view directive, std::string_view text, int width, int32_t* value) {
+  int64_t exact = 0;
+  if (!Evaluate(as, directive, text, value, nullptr, &exact)) return false;
+  return !as.GnuMode() || GnuValueFits(as, directive, text, exact, width);
+}
+
 // Where `.org` moves the location: a number, or in GNU mode also a place
 // in the current section (`.org .+4`, `.org start+16`), as GNU as takes it.
 bool OrgTarget(Assembler& as, std::string_view text, int32_t* target) {
@@ -646,7 +669,8 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     usedBits = 0;
   };
   for (std::string_view text : items) {
-    if (!text.empty() && (text[0] == '"' || (text[0] == '\'' && text.size() > 3))) {
+    const bool quoteIsText = !DialectOf(as).quoteIsCharacter && text.size() > 3;
+    if (!text.empty() && (text[0] == '"' || (text[0] == '\'' && quoteIsText))) {
       flushUnit();
       if (width != 1) {
         ReportError(as, "Illegal operand");
@@ -694,6 +718,8 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     if (status == EvalStatus::kUnknown) {
       as.unresolved = true;
       v.value = 0;
+    } else if (!v.Relocatable() && as.GnuMode()) {
+      if (!GnuValueFits(as, row.name, text, v.exact, width)) return false;
     } else if (!v.Relocatable()) {
       if (width == 1 && (v.value < -128 || v.value > 255)) {
         ReportError(as, "Number out of range for single byte");
@@ -804,23 +830,26 @@ bool InCode(const Assembler& as) {
   return s != nullptr && (s->kind == kText || (s->kind == kUserSection && (s->userFlags & vx::target::kShfExec)));
 }
 
-// Pads up to a multiple of n with no-op instructions, after zero bytes up
-// to the next word.
+// Pads up to a multiple of n with no-op instructions; padding that does not
+// start on a word boundary is zeros all the way, as GNU as writes it.
 void PadWithNops(Assembler& as, uint32_t n) {
-  Pad(as, std::min(n, 4u), 1, 0);
-  Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
+  if (as.location % 4 != 0) Pad(as, n, 1, 0);
+  else Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
 }
 
-// `.align N[,FILL[,MAX]]` and its siblings. An empty FILL takes the
-// default; MAX, when given and not empty, leaves the location as it is if
-// reaching the alignment needs more bytes than that.
+// `.align N[,FILL[,MAX]]` and its siblings. An empty FILL before a MAX
+// takes the default; MAX, when given and not empty (nor 0 in GNU mode), leaves the
+// location as it is if reaching the alignment needs more bytes than that.
 bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool power) {
   const StatementOperands ops(st);
   int32_t written = 0, value = 0, most = -1;
   bool wide = false;
   if (ops.empty() || !Evaluate(as, row.name, ops[0], &written, &wide)) return false;
-  const bool fillGiven = ops.size() > 1 && !ops[1].empty();
-  if (fillGiven && !Evaluate(as, row.name, ops[1], &value)) return false;
+  // GNU as reads an empty FILL with no MAX after it (`.p2align 4,`) as 0,
+  // which pads code with zeros.
+  const bool fillGiven = ops.size() > 1 && (!ops[1].empty() || (as.GnuMode() && ops.size() == 2));
+  if (fillGiven && !ops[1].empty() && !FillValue(as, row.name, ops[1], static_cast<int>(row.sub), &value))
+    return false;
   if (ops.size() > 2 && !ops[2].empty() && !Evaluate(as, row.name, ops[2], &most)) return false;
   if (ops.size() > 3) {
     ReportError(as, "Unexpected characters at end of line");
@@ -841,7 +870,9 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   // power of two, which GNU as and the link keep without a word.
   if (n > 16384 && !as.GnuMode())
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
-  if (most >= 0 && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
+  // GNU as reads a MAX of 0 as no limit.
+  const bool limited = as.GnuMode() ? most > 0 : most >= 0;
+  if (limited && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
   if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);
   else Pad(as, n, row.sub, static_cast<uint32_t>(value));
   as.section->alignment = std::max(as.section->alignment, n);
@@ -856,12 +887,17 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (ops.empty() || !EvaluateCount(as, name, ops[0], &count)) return false;
   if (fill) {
     if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
-    if (width < 1 || width > 8) {
+    // GNU as writes nothing for units of no bytes (`.fill 3,0`).
+    const bool noUnits = as.GnuMode() && width == 0;
+    if (!noUnits && (width < 1 || width > 8)) {
       ReportError(as, "Width paramter must be in range 1 to 8");
       return false;
     }
-    if (ops.size() > 2 && !Evaluate(as, name, ops[2], &value)) return false;
-  } else if (ops.size() > 1 && !Evaluate(as, name, ops[1], &value)) {
+    // GNU as writes at most four bytes of the value in each unit.
+    const int valueWidth = as.GnuMode() ? std::clamp(width, 1, 4) : width;
+    if (ops.size() > 2 && !FillValue(as, name, ops[2], valueWidth, &value)) return false;
+    if (noUnits) return true;
+  } else if (ops.size() > 1 && !FillValue(as, name, ops[1], 1, &value)) {
     return false;
   }
   // Zeros in a section without contents (.bss) cost no bytes, however
@@ -1481,7 +1517,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
       if (ops.empty() || !OrgTarget(as, ops[0], &target)) return false;
-      if (ops.size() > 1 && !Evaluate(as, "org", ops[1], &fill)) return false;
+      if (ops.size() > 1 && !FillValue(as, "org", ops[1], 1, &fill)) return false;
       if (static_cast<uint32_t>(target) < as.location) {
         ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
         return false;

@@ -500,9 +500,14 @@ class Parser {
     }
     lex_.Take(t);
     if (t.kind == TokenKind::kCharacter) {
-      std::string bytes = DecodeEscapes(t.text.substr(1));
+      const int value = GnuCharacterValue(t.text);
+      if (value < 0) {
+        Error("GNU as reads the escape of the character constant %s as the character after the backslash, not as in a string; write its value as a number",
+              {std::string(t.text)});
+        return false;
+      }
       if (!Node(1)) return false;
-      SetPlain(out, bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]), false);
+      SetPlain(out, static_cast<uint32_t>(value), false);
       return true;
     }
     std::string_view raw = t.text.substr(1, t.text.size() - 2);

@@ -25,7 +25,13 @@ bool IsWordAt(std::string_view line, size_t pos, std::string_view word) {
 
 }  // namespace
 
-std::string DecodeEscapes(std::string_view body) {
+namespace {
+
+unsigned HexDigitValue(char d) { return static_cast<unsigned>(IsDigit(d) ? d - '0' : LowerLetter(d) - 'a' + 10); }
+
+}  // namespace
+
+std::string DecodeEscapes(std::string_view body, bool gnuMode) {
   std::string out;
   for (size_t i = 0; i < body.size(); ++i) {
     char c = body[i];
@@ -41,24 +47,27 @@ std::string DecodeEscapes(std::string_view body) {
       case 'b': out += '\b'; break;
       case 'r': out += '\r'; break;
       case 'f': out += '\f'; break;
-      case 'a': out += '\a'; break;
+      case 'a': out += gnuMode ? 'a' : '\a'; break;
       case 'x':
       case 'X': {
+        // Native mode takes two digits at most; GNU as all there are, the
+        // low byte kept.
         unsigned v = 0;
         int n = 0;
-        while (n < 2 && i + 1 < body.size() && IsXDigit(body[i + 1])) {
-          char d = body[++i];
-          v = v * 16 + static_cast<unsigned>(IsDigit(d) ? d - '0' : (LowerLetter(d) - 'a' + 10));
+        while ((gnuMode || n < 2) && i + 1 < body.size() && IsXDigit(body[i + 1])) {
+          v = v * 16 + HexDigitValue(body[++i]);
           ++n;
         }
-        out += static_cast<char>(v);
+        out += static_cast<char>(v & 0xFF);
         break;
       }
-      default:
-        if (e >= '0' && e <= '7') {
+      default: {
+        // GNU as counts 8 and 9 among the digits of an octal escape.
+        const char top = gnuMode ? '9' : '7';
+        if (e >= '0' && e <= top) {
           unsigned v = static_cast<unsigned>(e - '0');
           int n = 1;
-          while (n < 3 && i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= '7') {
+          while (n < 3 && i + 1 < body.size() && body[i + 1] >= '0' && body[i + 1] <= top) {
             v = v * 8 + static_cast<unsigned>(body[++i] - '0');
             ++n;
           }
@@ -66,9 +75,37 @@ std::string DecodeEscapes(std::string_view body) {
         } else {
           out += e;
         }
+      }
     }
   }
   return out;
+}
+
+size_t CharacterConstantEnd(std::string_view text, size_t at) {
+  size_t end = std::min(at + (at + 1 < text.size() && text[at + 1] == '\\' ? 3 : 2), text.size());
+  if (end < text.size() && text[end] == '\'') ++end;
+  return end;
+}
+
+int GnuCharacterValue(std::string_view token) {
+  if (token.size() < 2) return 0;
+  if (token[1] != '\\') return static_cast<uint8_t>(token[1]);
+  if (token.size() < 3) return '\\';
+  // GNU as decodes these escapes as C does, and takes any other character
+  // after the backslash as itself; but not `v`, the digits and `x`, whose
+  // readings in a string (`"\v"` is a vertical tab, `"\101"` an A) it does
+  // not give them here.
+  switch (const char e = token[2]) {
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v':
+    case 'x':
+    case 'X': return -1;
+    default: return IsDigit(e) ? -1 : static_cast<uint8_t>(e);
+  }
 }
 
 bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes) {
@@ -92,7 +129,7 @@ bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes
       ReportError(as, "Unexpected characters at end of string operand");
       return false;
     }
-  *bytes = DecodeEscapes(text.substr(1, i - 1));
+  *bytes = DecodeEscapes(text.substr(1, i - 1), as.GnuMode());
   return true;
 }
 
@@ -103,8 +140,11 @@ namespace {
 // none. With `angleGroups` (the arguments of a macro call), an operand
 // that begins with "<" runs to its ">" and may hold commas: `take` gets
 // what is inside, and what follows up to the next comma is dropped.
+//
+// With `quoteIsCharacter` a single quote begins a character constant, which
+// holds a comma or a blank (`' ,'a`) as any other character.
 template <typename Take>
-void ForEachOperand(std::string_view field, bool angleGroups, Take take) {
+void ForEachOperand(std::string_view field, bool angleGroups, bool quoteIsCharacter, Take take) {
   if (std::all_of(field.begin(), field.end(), IsLineBlank)) return;
   const size_t n = field.size();
   size_t start = 0;
@@ -121,9 +161,15 @@ void ForEachOperand(std::string_view field, bool angleGroups, Take take) {
       continue;
     }
     int depth = 0;
+    size_t quoted = start;  // where the last character constant ends
     for (; i < n; ++i) {
       char c = field[i];
       if (ClassOf(c) & kListPlainClass) continue;
+      if (c == '\'' && quoteIsCharacter) {
+        quoted = CharacterConstantEnd(field, i);
+        i = quoted - 1;
+        continue;
+      }
       if (c == '"' || c == '\'') {
         // To the closing quote; a backslash keeps the next character in.
         for (++i; i < n && field[i] != c; ++i)
@@ -136,8 +182,8 @@ void ForEachOperand(std::string_view field, bool angleGroups, Take take) {
       else if (c == ',' && depth == 0) break;
     }
     std::string_view v = field.substr(start, std::min(i, n) - start);
+    while (!v.empty() && IsLineBlank(v.back()) && v.size() > quoted - start) v.remove_suffix(1);
     while (!v.empty() && IsLineBlank(v.front())) v.remove_prefix(1);
-    while (!v.empty() && IsLineBlank(v.back())) v.remove_suffix(1);
     take(v);
     if (i >= n) return;
     start = i + 1;
@@ -173,8 +219,9 @@ bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockCo
     }
     if (c == '\'') {
       // A character constant: the quote and the one character (or escape)
-      // after it, whatever it is.
-      size_t end = std::min(i + (i + 1 < n && line[i + 1] == '\\' ? 3 : 2), n);
+      // after it, whatever it is, and in GNU as's reading its closing quote.
+      size_t end = dialect.quoteIsCharacter ? CharacterConstantEnd(line, i)
+                                            : std::min(i + (i + 1 < n && line[i + 1] == '\\' ? 3 : 2), n);
       statement->append(line.substr(i, end - i));
       i = end;
       continue;
@@ -315,6 +362,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   skipBlanks();
   // The operand field.
   size_t start = i;
+  size_t keep = start;  // a blank a character constant holds is kept
   bool space = (as.options & kOptSpace) != 0;
   char lastNonBlank = 0;
   while (i < line.size()) {
@@ -338,6 +386,12 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
     }
     if (c == '#' || (dialect.columnComments && (c == ';' || (c == '.' && i + 1 < line.size() && line[i + 1] == '*'))))
       break;
+    if (c == '\'' && dialect.quoteIsCharacter) {
+      i = CharacterConstantEnd(line, i);
+      lastNonBlank = line[i - 1];
+      keep = i;
+      continue;
+    }
     if (c == '"' || c == '\'') {
       char q = c;
       ++i;
@@ -366,11 +420,11 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
     ++i;
   }
   std::string_view field = line.substr(start, i - start);
-  while (!field.empty() && IsLineBlank(field.back())) field.remove_suffix(1);
+  while (!field.empty() && IsLineBlank(field.back()) && field.size() > keep - start) field.remove_suffix(1);
   st.operands.assign(field);
   st.operandColumn = static_cast<int>(start);
   const char* base = st.operands.data();
-  ForEachOperand(st.operands, false, [&](std::string_view v) {
+  ForEachOperand(st.operands, false, dialect.quoteIsCharacter, [&](std::string_view v) {
     st.operandSpans.push_back({static_cast<uint32_t>(v.data() - base), static_cast<uint32_t>(v.size())});
   });
   skipBlanks();
@@ -435,7 +489,7 @@ EquateParts EquateOperands(const Statement& st) {
 
 std::vector<std::string> MacroArguments(const Statement& st) {
   std::vector<std::string> out;
-  ForEachOperand(st.operands, true, [&](std::string_view v) { out.emplace_back(v); });
+  ForEachOperand(st.operands, true, false, [&](std::string_view v) { out.emplace_back(v); });
   return out;
 }
 
@@ -510,13 +564,8 @@ Token ExpressionLexer::PeekOperand() {
   const char next = pos_ + 1 < n ? text_[pos_ + 1] : '\0';
   if (c == '-' || c == '+' || c == '~' || c == '!' || c == '(') return Make(TokenKind::kOperator, pos_ + 1);
   if (c == '\'' || c == '"') {
-    // GNU mode: a single quote and one character (or escape) with no
-    // closing quote after it is a character constant.
-    if (gnu_ && c == '\'' && pos_ + 1 < n) {
-      size_t end = pos_ + 2;
-      if (text_[pos_ + 1] == '\\' && end < n) ++end;
-      if (end >= n || text_[end] != '\'') return Make(TokenKind::kCharacter, end);
-    }
+    // GNU mode: a single quote always begins a character constant.
+    if (gnu_ && c == '\'' && pos_ + 1 < n) return Make(TokenKind::kCharacter, CharacterConstantEnd(text_, pos_));
     size_t i = pos_ + 1;
     while (i < n && text_[i] != c) {
       if (text_[i] == '\\' && i + 1 < n) ++i;

@@ -128,8 +128,24 @@ bool BeginsComment(std::string_view text);
 std::string OptionOperands(const Statement& st);
 bool IsOptionStatement(const Statement& st);
 
-// The escapes of quoted texts (\n, \x41, \101, ...) decoded.
-std::string DecodeEscapes(std::string_view body);
+// The escapes of quoted texts (\n, \x41, \101, ...) decoded. GNU mode
+// reads them as GNU as does: `\x` takes every hexadecimal digit after it
+// and keeps the low byte, an octal escape takes up to three digits, 8 and
+// 9 among them, and an escape of any other letter (`\a`, `\e`) is the
+// letter itself.
+std::string DecodeEscapes(std::string_view body, bool gnuMode = false);
+
+// Where a character constant that begins at `at` (its single quote) ends,
+// as GNU as reads it: after the quote, one character or a backslash and
+// the character after it, and a closing quote if one follows.
+size_t CharacterConstantEnd(std::string_view text, size_t at);
+
+// The value of a character constant as GNU as reads it, from the token
+// CharacterConstantEnd cuts; -1 for an escape GNU as reads otherwise in a
+// character constant than in a string: `'\101` is the digit 1 followed by
+// the number 01, `'\x41` the letter x followed by 41, `'\v` the letter v.
+// Such a value is not what its writer meant, so GNU mode refuses it.
+int GnuCharacterValue(std::string_view token);
 // A quoted string operand; false after reporting what is wrong.
 bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes);
 
@@ -170,7 +186,7 @@ enum class TokenKind : uint8_t {
   kLocalReference,  // GNU mode: "1b", "2f", a numeric local label's
   kText,            // a quoted text, its quotes included
   kUnclosedText,    // a quote with no partner: the rest of the text
-  kCharacter,       // GNU mode: a single quote and one character or escape, unclosed
+  kCharacter,       // GNU mode: a single quote, one character or escape, perhaps a closing quote
   kLocation,        // "*", "$" or "." standing alone
   kPercentName,     // "%" and a name: the %hi() and %lo() forms
   kBareAt,          // "@" alone or with an operator's name, no left operand

@@ -93,7 +93,14 @@ std::string DataAtOddOffsets(std::mt19937& rng) {
       case 9: out += " .float " + n + ".25\n"; break;
       case 10: out += " .double -" + n + ".5\n"; break;
       case 11: out += " .ascii \"x" + n + "\"\n"; break;
-      default: out += " .fill 2, " + std::to_string(1 + Draw(rng, 8)) + ", 0x" + n + "\n"; break;
+      default: {
+        // A fill value whole in its unit (at most four bytes of it are
+        // written): GNU mode refuses one GNU as would truncate.
+        const int unit = 1 + Draw(rng, 8);
+        const size_t digits = 2 * static_cast<size_t>(std::min(unit, 4));
+        out += " .fill 2, " + std::to_string(unit) + ", 0x" + n.substr(n.size() > digits ? n.size() - digits : 0) + "\n";
+        break;
+      }
     }
   }
   if (labels > 0) {
