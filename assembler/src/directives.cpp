@@ -879,11 +879,20 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   return true;
 }
 
+// GNU as refuses operands past those a directive reads ("junk at end of
+// line"): a fill or a size written one comma too far is not dropped unseen.
+bool NoOperandsBeyond(Assembler& as, const StatementOperands& ops, size_t most) {
+  if (!as.GnuMode() || ops.size() <= most) return true;
+  ReportError(as, "Unexpected characters at end of line");
+  return false;
+}
+
 bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool fill) {
   const StatementOperands ops(st);
   const std::string_view name = row.name;
   int64_t count = 0;
   int32_t width = 1, value = 0;
+  if (!NoOperandsBeyond(as, ops, fill ? 3 : 2)) return false;
   if (ops.empty() || !EvaluateCount(as, name, ops[0], &count)) return false;
   if (fill) {
     if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
@@ -1516,6 +1525,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kOrg: {
       const StatementOperands ops(st);
       int32_t target = 0, fill = 0;
+      if (!NoOperandsBeyond(as, ops, 2)) return false;
       if (ops.empty() || !OrgTarget(as, ops[0], &target)) return false;
       if (ops.size() > 1 && !FillValue(as, "org", ops[1], 1, &fill)) return false;
       if (static_cast<uint32_t>(target) < as.location) {

@@ -264,6 +264,24 @@ TEST_F(GnuDifferential, ValuesGnuAsWouldCutAreRefused) {
   }
 }
 
+// An operand past those a directive reads is refused by GNU as ("junk at
+// end of line") and by GNU mode, never dropped unseen.
+TEST_F(GnuDifferential, OperandsPastThoseADirectiveReadsAreRefused) {
+  const char* const kLines[] = {".space 2,3,4", ".skip 1,2,3", ".zero 1,2,3", ".fill 1,1,1,1", ".org 1,2,3"};
+  for (const char* line : kLines) {
+    const std::string source = std::string(" .data\n ") + line + "\n";
+    SCOPED_TRACE(source);
+    scratch_.Write("junk.s", source);
+    auto g = vx::testing::RunProgram({kGnuAs, "-o", scratch_ / "junk.o", scratch_ / "junk.s"}, scratch_.path());
+    EXPECT_NE(g.err.find("junk at end of line"), std::string::npos) << g.err;
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty());
+    ASSERT_FALSE(a.messages.empty());
+    EXPECT_EQ(a.messages[0].line, 2);
+    EXPECT_EQ(a.messages[0].text, "Unexpected characters at end of line");
+  }
+}
+
 }  // namespace gnu_data
 }  // namespace
 }  // namespace vx::assembler::testing
