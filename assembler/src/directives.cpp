@@ -1192,7 +1192,10 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
-  if (as.GnuMode()) s->flags |= kEmit | kHasSize;  // as GNU as gives it
+  // As GNU as gives it, but for the compilers' local names (clang's
+  // `.lcomm .Lconstinit,20,4`), which stay out of the symbol table.
+  if (as.GnuMode()) s->flags |= kHasSize;
+  if (as.GnuMode() && !CompilerLocalName(ops[0])) s->flags |= kEmit;
   s->value = static_cast<int32_t>(where);
   s->section = bss;
   s->size = static_cast<uint32_t>(size);

@@ -39,7 +39,8 @@ std::vector<std::string> Clang(std::string target, std::string optimise) {
 
 const CompiledRow kRows[] = {
     {2, Clang("powerpc-linux-gnu", "-O2"), "clang's .lcomm of a static char, written without an alignment"},
-    {7, Clang("powerpc-linux-gnu", "-O0"), "clang's .lcomm of statics of several widths, unoptimised"},
+    {25, Clang("powerpc-linux-gnu", "-O0"),
+     "clang's .lcomm of its local constants (.Lconstinit), which stay out of the symbol table, unoptimised"},
     {4, Clang("powerpc-linux-gnu", "-Os"), "clang's output optimised for size"},
     {3, Gcc({"-O2"}), "GCC's optimised output"},
     {5, Gcc({"-Os", "-meabi", "-msdata=eabi", "-G", "8"}), "GCC's small data and its register saves"},
