@@ -1105,7 +1105,9 @@ bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& 
   return true;
 }
 
-bool CommDirective(Assembler& as, const Statement& st, bool local) {
+// `local` allocates the symbol in ".bss" (`.lcomm`, or `.comm` of a name
+// declared `.local`); `lcomm` says the line is `.lcomm`.
+bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   const StatementOperands ops(st);
   if (ops.size() < 2 || ops[0].empty()) {
     ReportError(as, "%s: identifier expected", {local ? "lcomm" : "comm"});
@@ -1121,6 +1123,10 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   bool wide = false;
   if (!EvaluateCount(as, name, ops[1], &size)) return false;
   if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide)) return false;
+  // GNU as for PowerPC aligns an `.lcomm` written without an alignment, or
+  // with one of 0 or less, to 8 bytes (clang writes `.lcomm g,1` for a
+  // static char); a local `.comm` keeps no default.
+  if (lcomm && as.GnuMode() && !wide && alignment <= 0) alignment = 8;
   if (!local && wide) {
     ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
     return false;
@@ -1133,7 +1139,8 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
     // The padding goes into ".bss", where that section stands now.
     const Section* bss = FindSection(as, ".bss");
     uint32_t at = bss == nullptr ? 0 : bss == as.section ? as.location : bss->size;
-    if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops[2], false, at))
+    if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops.size() > 2 ? ops[2] : "8",
+                           false, at))
       return false;
   }
   Symbol* s = FindSymbol(as, ops[0]);
@@ -1185,7 +1192,10 @@ bool CommDirective(Assembler& as, const Statement& st, bool local) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
-  if (as.GnuMode()) s->flags |= kEmit | kHasSize;  // as GNU as gives it
+  // As GNU as gives it, but for the compilers' local names (clang's
+  // `.lcomm .Lconstinit,20,4`), which stay out of the symbol table.
+  if (as.GnuMode()) s->flags |= kHasSize;
+  if (as.GnuMode() && !CompilerLocalName(ops[0])) s->flags |= kEmit;
   s->value = static_cast<int32_t>(where);
   s->section = bss;
   s->size = static_cast<uint32_t>(size);
@@ -1557,11 +1567,11 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       const StatementOperands ops(st);
       Symbol* s = ops.empty() ? nullptr : FindSymbol(as, ops[0]);
       const bool local = s != nullptr && (s->flags & kDeclaredLocal) && !(s->flags & kDefined);
-      if (!CommDirective(as, st, local)) return false;
+      if (!CommDirective(as, st, local, false)) return false;
       if (local && as.GnuMode()) s->type = vx::target::kSttObject;
       return true;
     }
-    case Handler::kLcomm: return CommDirective(as, st, true);
+    case Handler::kLcomm: return CommDirective(as, st, true, true);
     case Handler::kForceActive: {
       std::string k = Lower(st.operands);
       if (as.section == nullptr) {
