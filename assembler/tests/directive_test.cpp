@@ -89,7 +89,7 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
       {" .data\n .8byte 0x10000000000000000\n",
        "2: 8BYTE directive value 0x10000000000000000 does not fit in 64 bits"},
       {" .data\n .8byte 1<<64\n", "2: Shift count out of range (64 is not between 0 and 63)"},
-      {" .lcomm a,0x7FFFFFFF\n .lcomm b,0x7FFFFFFF\n .lcomm c,0x7FFFFFFF\n",
+      {" .lcomm a,0x7FFFFFFF,1\n .lcomm b,0x7FFFFFFF,1\n .lcomm c,0x7FFFFFFF,1\n",
        "3: Section .bss would pass 4 GB: 2147483647 bytes at offset 0xfffffffe"},
       {" .bss\n .zero -1\n", "2: Argument is out of range - Got -1, expected between 0 and 4294967295"},
       {" li 3,0x8000\n", "1: Argument is out of range - Got 32768, expected between -32768 and 32767"},
