@@ -241,14 +241,22 @@ void SettleReferences(Assembler& as) {
       return false;
     });
   }
-  // A weak symbol defined nowhere that nothing reaches is left out, as
-  // GNU as leaves it.
+  // A weak symbol defined nowhere that nothing reaches is left out (but
+  // for a `.L` name, which GNU as keeps), as is a compiler's local name
+  // (`.L1`, a numeric label) that nothing reaches and no declaration makes
+  // global, whatever its visibility or `.lcomm` gives it, as GNU as
+  // leaves them.
   std::unordered_set<const Symbol*> reached;
   for (const Section& section : as.sections)
     for (const Relocation& r : section.relocations) reached.insert(r.symbol);
-  for (Symbol& s : as.symbols)
-    if ((s.flags & kWeak) && !(s.flags & (kDefined | kCommon)) && s.kind != kSectionSym && !reached.contains(&s))
-      s.flags &= ~kEmit;
+  for (Symbol& s : as.symbols) {
+    if (s.kind == kSectionSym || reached.contains(&s)) continue;
+    const bool compilerName = CompilerLocalName(s.spelling);
+    const bool unreachedWeak = (s.flags & kWeak) && !(s.flags & (kDefined | kCommon)) && !compilerName;
+    const bool compilerLocal =
+        compilerName && !(s.flags & (kGlobal | kWeak | kGnuUnique | kExternal | kCommon | kGlobalOrExternal));
+    if (unreachedWeak || compilerLocal) s.flags &= ~kEmit;
+  }
 }
 
 }  // namespace vx::assembler

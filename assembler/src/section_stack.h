@@ -29,7 +29,8 @@ void JoinSubsections(Assembler& as);
 // label of a merged section with an offset stays the label's), and a
 // branch resolved at once stays resolved unless its label ended up global
 // or weak, as GNU as decides them at the end. A weak symbol defined
-// nowhere and reached by nothing leaves the symbol table.
+// nowhere and a compiler's local name not global, each reached by
+// nothing, leave the symbol table.
 void SettleReferences(Assembler& as);
 
 }  // namespace vx::assembler

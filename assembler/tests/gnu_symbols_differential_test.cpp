@@ -59,6 +59,46 @@ std::string NumericLocalLabels(std::mt19937& rng) {
   return out;
 }
 
+// The compilers' local names (`.L...`): labels in code, data and a merged
+// section of strings, equates and `.lcomm` room, reached or not, declared
+// global, weak or of a visibility, which decides whether they enter the
+// symbol table.
+std::string CompilerLocalNames(std::mt19937& rng) {
+  std::string out;
+  std::set<std::string> defined;
+  for (int line = 0, lines = 6 + Draw(rng, 12); line < lines; ++line) {
+    const std::string name = ".L" + std::to_string(Draw(rng, 8));
+    const bool fresh = defined.insert(name).second;
+    switch (Draw(rng, 8)) {
+      case 0:
+        if (fresh) out += " .text\n" + name + ": nop\n";
+        break;
+      case 1:
+        if (fresh) out += " .data\n" + name + ": .long " + std::to_string(line) + "\n";
+        break;
+      case 2:
+        if (fresh) out += " .section .rodata.str1.1,\"aMS\",@progbits,1\n" + name + ": .string \"ab\"\n";
+        break;
+      case 3:
+        if (fresh) out += name + Pick(rng, {" = 5\n", " = .\n", " = ext+4\n"});
+        break;
+      case 4:
+        if (fresh) out += " .lcomm " + name + "," + std::to_string(1 + Draw(rng, 8)) + "\n";
+        break;
+      case 5:
+        defined.erase(name);
+        out += Pick(rng, {" .hidden ", " .protected ", " .globl ", " .weak "}) + name + "\n";
+        if (!fresh) defined.insert(name);
+        break;
+      default:
+        if (!fresh) out += " .data\n .long " + name + Pick(rng, {"", "+1", "+4"}) + "\n";
+        else defined.erase(name);
+        break;
+    }
+  }
+  return out;
+}
+
 // Equates given again with `=`, `.set` and `.equ`, used before and after
 // each value; set to a constant, to a label with an offset, to the
 // location, to another equate, to a difference of labels and to a symbol
@@ -234,6 +274,7 @@ constexpr GeneratorRow kSymbolRows[] = {
     {"equates and bindings", EquatesAndBindings},
     {"commons and sizes", CommonsAndSizes},
     {"references to symbols", ReferencesToSymbols},
+    {"the compilers' local names", CompilerLocalNames},
 };
 
 TEST_F(GnuDifferential, SymbolsAndLabelsAreGnuAsS) { Check(kSymbolRows); }
