@@ -1472,6 +1472,20 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     return true;
   }
   std::string t = Lower(ops[1]);
+  // GNU as takes the type after "@", "%" or "#", or quoted, and by its ELF
+  // name too (`.type x,%object`, `.type f,STT_FUNC`).
+  if (as.GnuMode()) {
+    if (t.size() > 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+    if (!t.empty() && (t[0] == '%' || t[0] == '#' || t[0] == '@')) t.erase(0, 1);
+    if (t == "stt_func") t = "function";
+    else if (t == "stt_object") t = "object";
+    else if (t == "stt_notype") t = "notype";
+    if (t == "notype") {
+      s->type = vx::target::kSttNoType;
+      return true;
+    }
+    t = "@" + t;
+  }
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
   else if (t == "@gnu_unique_object") {

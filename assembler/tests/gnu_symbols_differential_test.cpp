@@ -197,7 +197,9 @@ std::string CommonsAndSizes(std::mt19937& rng) {
       case 5: {
         // A label with its type and size, each given before or after.
         const std::string l = "l" + std::to_string(labels++);
-        const std::string type = " .type " + l + "," + (section == ".text" ? "@function" : "@object") + "\n";
+        const std::string kind = section == ".text" ? Pick(rng, {"@function", "%function", "STT_FUNC", "\"function\""})
+                                                    : Pick(rng, {"@object", "#object", "STT_OBJECT", "@notype"});
+        const std::string type = " .type " + l + "," + kind + "\n";
         const bool typeFirst = Chance(rng, 50);
         if (typeFirst) out += type;
         if (Chance(rng, 30)) out += " .globl " + l + "\n";
