@@ -109,6 +109,10 @@ struct Symbol {
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
   std::string text;          // text symbols
   Symbol* previous = nullptr;  // earlier version of a redefinable symbol
+  // GNU mode's equate of a symbol defined nowhere in the file, plus
+  // `value` (`a = ext + 4`): it stands for that symbol wherever it is
+  // used and enters no table, as GNU as has it.
+  Symbol* aliasOf = nullptr;
   Symbol* sameName = nullptr;  // the symbol made before this one under its lookup name
   uint32_t nameOffset = 0;   // filled by the object writer
   uint32_t tableIndex = 0;
@@ -139,6 +143,9 @@ struct Relocation {
   // A conditional branch written with "+" or "-": its y bit follows the
   // sign of the displacement, should the assembly resolve it later.
   uint16_t prediction = 0;  // kPredictPlus or kPredictMinus
+  // GNU mode's branch to a label of its own section, resolved in the word
+  // already: it goes unless the label ends up global or weak.
+  bool settled = false;
 };
 
 struct Section {
@@ -162,6 +169,14 @@ struct Section {
   Section* parent = nullptr;
   int32_t subsection = 0;
   std::vector<Section*> subsections;  // of a section: its parts numbered 1 and up
+  // The alignments of a part without contents (`.lcomm` goes to part 1 of
+  // ".bss"): where each padding began, the alignment and the bytes it
+  // took, so that the part's own place in its section aligns its pieces
+  // once more, as GNU as lays them out, rather than its start.
+  struct Alignment {
+    uint32_t at, alignment, added;
+  };
+  std::vector<Alignment> alignments;
   uint32_t headerIndex = 0;       // filled by the object writer
   uint32_t nameOffset = 0;
   uint32_t relaIndex = 0;

@@ -810,6 +810,7 @@ void Pad(Assembler& as, uint32_t n, uint32_t unit, uint32_t value) {
   uint32_t count = (n - as.location % n) % n;
   // Zero padding where nothing is kept only moves the location.
   if (as.section != nullptr && !as.section->HasContents() && value == 0) {
+    if (as.section->parent != nullptr) as.section->alignments.push_back({as.location, n, count});
     EmitFill(as, count, 0);
     return;
   }
@@ -937,6 +938,24 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   return true;
 }
 
+// A new value of the equate `s` for this statement (`*latest`: no value
+// of it comes later in the text).
+Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest) {
+  Symbol& nv = NewValue(as, name, s, latest);
+  // The symbol table holds a local symbol's last value, as GNU as's does.
+  if (*latest && !(s.flags & (kGlobal | kWeak | kGnuUnique))) s.flags &= ~kEmit;
+  if (as.GnuMode() && *latest) {
+    // So it does a global one's: the name's binding and type go to the
+    // new value (its visibility and size do not, as GNU as drops them),
+    // and what reached the old one reaches its section.
+    constexpr uint32_t kKept = kGlobal | kWeak | kGnuUnique | kGlobalOrExternal;
+    nv.flags |= s.flags & kKept;
+    s.flags &= ~(kKept | kEmit);
+    nv.type = s.type;
+  }
+  return nv;
+}
+
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const EquateParts parts = EquateOperands(st);
   std::string name(parts.name);
@@ -949,23 +968,46 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   ExprValue v;
   EvalStatus status = EvaluateExpression(as, expr, &v, UnknownMode::kPass1Unknown, false);
   if (status == EvalStatus::kError) return false;
+  bool redefinable = row.sub == kRedefinable;
   if (status == EvalStatus::kUnknown) {
+    // GNU mode: a value that waits for a later label or an external symbol
+    // stands in the text from here on, unknown for now, so that what
+    // follows and uses the name waits for it too rather than take the
+    // value before.
+    if (as.GnuMode() && redefinable) {
+      Symbol* s = FindSymbol(as, name);
+      if (s == nullptr || s->definitionLine != as.statementCount) {
+        if (s != nullptr && (s->flags & kRedefinable)) {
+          bool latest = true;
+          s = &NextValue(as, name, *s, &latest);
+        } else if (s == nullptr) {
+          s = &CreateSymbol(as, name, kAbsolute, kRedefinable);
+        } else if (s->kind == kLabel && !(s->flags & kDefined)) {
+          // Only declared so far (`.globl e`): this is its first value.
+          s->kind = kAbsolute;
+          s->flags |= kRedefinable;
+        }
+        if (!(s->flags & kDefined)) s->definitionLine = as.statementCount;
+      }
+    }
     as.unresolved = true;
     return true;
   }
-  if (v.Relocatable() && (v.minus != nullptr || v.op != kOpNone || !(v.plus->flags & kDefined))) {
+  const bool alias = as.GnuMode() && v.Relocatable() && v.minus == nullptr && v.op == kOpNone &&
+                     !(v.plus->flags & kDefined);
+  if (v.Relocatable() && !alias && (v.minus != nullptr || v.op != kOpNone || !(v.plus->flags & kDefined))) {
     ReportError(as, "Illegal relocatable expression");
     return false;
   }
-  bool redefinable = row.sub == kRedefinable;
+  bool latest = true;  // no value of the name comes later in the text
   Symbol* s = FindSymbol(as, name);
-  if (s != nullptr && s->kind != kRegister && s->kind != kTextSym && (s->flags & kDefined)) {
+  // GNU mode: a value that waited (above), of this statement or another.
+  const bool waited = s != nullptr && as.GnuMode() && !(s->flags & kDefined) && (s->flags & kRedefinable);
+  if (waited && s->definitionLine == as.statementCount) {
+    latest = LastValue(as, name, as.statementCount);
+  } else if (s != nullptr && s->kind != kRegister && s->kind != kTextSym && ((s->flags & kDefined) || waited)) {
     if (redefinable && (s->flags & kRedefinable)) {
-      Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
-      nv.previous = s;
-      // The symbol table holds a local symbol's last value, as GNU as's does.
-      if (!(s->flags & (kGlobal | kWeak | kGnuUnique))) s->flags &= ~kEmit;
-      s = &nv;
+      s = &NextValue(as, name, *s, &latest);
     } else if (!redefinable && (s->flags & kConstant) && !as.GnuMode()) {
       if (s->value == v.value && s->section == (v.plus ? v.plus->section : nullptr)) {
         ReportNote(as, "Harmless redefinition of %s", {name});
@@ -984,8 +1026,9 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     s = &CreateSymbol(as, name, kAbsolute, 0);
   }
   s->flags |= kDefined | row.sub;
-  // GNU mode keeps equates in the symbol table, as GNU as does.
-  if (as.GnuMode() && !CompilerLocalName(name)) s->flags |= kEmit;
+  // GNU mode keeps equates in the symbol table, as GNU as does: the last
+  // value of each.
+  if (as.GnuMode() && !CompilerLocalName(name) && latest) s->flags |= kEmit;
   if (s->flags & kGlobalOrExternal) {
     s->flags &= ~(kGlobalOrExternal | kExternal);
     s->flags |= kGlobal;
@@ -994,7 +1037,12 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   s->value = v.value;
   s->hasExact = true;
   s->exact = v.exact;
-  if (v.plus != nullptr) {
+  if (alias) {
+    s->kind = kLabel;
+    s->section = nullptr;
+    s->flags = (s->flags | kRelocatable) & ~kEmit;
+    s->aliasOf = v.plus;
+  } else if (v.plus != nullptr) {
     s->kind = kLabel;
     s->section = v.plus->section;
     s->flags |= kRelocatable;
@@ -1105,8 +1153,8 @@ bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& 
   return true;
 }
 
-// `local` allocates the symbol in ".bss" (`.lcomm`, or `.comm` of a name
-// declared `.local`); `lcomm` says the line is `.lcomm`.
+// `lcomm`: the statement is `.lcomm` rather than a `.comm` of a symbol
+// declared `.local`.
 bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   const StatementOperands ops(st);
   if (ops.size() < 2 || ops[0].empty()) {
@@ -1135,10 +1183,17 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     ReportError(as, "Argument is out of range - Got %d, expected between %d and %d", {size, 0, MostCount(as)});
     return false;
   }
+  // Where a local common goes: ".bss", or in GNU mode subsection 1 of it,
+  // after all that the section's own statements hold, as GNU as puts it.
+  Section* bss = nullptr;
+  if (local) {
+    bss = StandardSection(as, ".bss", kBss, 4);
+    if (bss == nullptr) return false;
+    if (as.GnuMode()) bss = &Subsection(as, *bss, 1);
+  }
   if (local && (alignment != 0 || wide)) {
-    // The padding goes into ".bss", where that section stands now.
-    const Section* bss = FindSection(as, ".bss");
-    uint32_t at = bss == nullptr ? 0 : bss == as.section ? as.location : bss->size;
+    // The padding goes where that place stands now.
+    uint32_t at = bss == as.section ? as.location : bss->size;
     if (!AlignmentAccepted(as, "lcomm", static_cast<uint32_t>(alignment), wide, ops.size() > 2 ? ops[2] : "8",
                            false, at))
       return false;
@@ -1171,18 +1226,15 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     s->definitionLine = as.statementCount;
     return true;
   }
-  uint32_t align = static_cast<uint32_t>(alignment > 0 ? alignment : 1);
+  uint32_t align = alignment > 0 ? static_cast<uint32_t>(alignment) : 1;
   Section* saved = as.section;
   uint32_t savedLocation = as.location;
   // Not a change of section a `.previous` would go back from.
-  Section* bssSection = StandardSection(as, ".bss", kBss, 4);
-  if (bssSection == nullptr) return false;
-  SwitchSection(as, *bssSection);
+  SwitchSection(as, *bss);
   Pad(as, align, 1, 0);
   if (align > as.section->alignment) as.section->alignment = align;
   uint32_t where = as.location;
   EmitFill(as, static_cast<size_t>(size), 0);
-  Section* bss = as.section;
   // Back to the section the line was in; when that is ".bss" itself, its
   // location stays past the new symbol, which a later one must not overlap.
   if (saved != nullptr && saved != bss) {
@@ -1192,10 +1244,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
-  // As GNU as gives it, but for the compilers' local names (clang's
-  // `.lcomm .Lconstinit,20,4`), which stay out of the symbol table.
-  if (as.GnuMode()) s->flags |= kHasSize;
-  if (as.GnuMode() && !CompilerLocalName(ops[0])) s->flags |= kEmit;
+  if (as.GnuMode()) s->flags |= kEmit | kHasSize;  // as GNU as gives it
   s->value = static_cast<int32_t>(where);
   s->section = bss;
   s->size = static_cast<uint32_t>(size);
@@ -1425,6 +1474,20 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     return true;
   }
   std::string t = Lower(ops[1]);
+  // GNU as takes the type after "@", "%" or "#", or quoted, and by its ELF
+  // name too (`.type x,%object`, `.type f,STT_FUNC`).
+  if (as.GnuMode()) {
+    if (t.size() > 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+    if (!t.empty() && (t[0] == '%' || t[0] == '#' || t[0] == '@')) t.erase(0, 1);
+    if (t == "stt_func") t = "function";
+    else if (t == "stt_object") t = "object";
+    else if (t == "stt_notype") t = "notype";
+    if (t == "notype") {
+      s->type = vx::target::kSttNoType;
+      return true;
+    }
+    t = "@" + t;
+  }
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
   else if (t == "@gnu_unique_object") {

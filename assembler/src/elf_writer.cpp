@@ -100,7 +100,7 @@ bool Included(const Assembler& as, const Section& s) {
 }
 
 bool Enters(const Assembler& as, const Symbol& s) {
-  if (!(s.flags & kEmit)) return false;
+  if (!(s.flags & kEmit) || s.aliasOf != nullptr) return false;
   if (s.kind == kSectionSym && !Included(as, *s.section)) return false;
   return true;
 }

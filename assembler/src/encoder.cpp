@@ -388,24 +388,26 @@ Operand Literal(int32_t v) {
 void SymbolAndAddend(const Assembler& as, const ExprValue& v, Symbol** symbol, int32_t* addend) {
   Symbol* s = v.plus;
   *addend = v.value;
-  if (s != nullptr && (s->flags & kDefined) && s->kind != kSectionSym && !(s->flags & kCommon) &&
-      s->section != nullptr) {
-    // GNU mode relocates against a global or weak definition itself, as
-    // GNU as does, so that the definition the link keeps is the one
-    // reached (a weak one may give way to another file's).
-    bool own = as.GnuMode() && (s->flags & (kGlobal | kWeak | kGnuUnique));
+  const bool label = s != nullptr && (s->flags & kDefined) && s->kind != kSectionSym && !(s->flags & kCommon) &&
+                     s->section != nullptr;
+  if (label && as.GnuMode()) {
+    // GNU mode names the label for now: whether the reference goes to it
+    // (a global or weak definition, so that the definition the link keeps
+    // is the one reached) or to its section depends on the label's
+    // binding at the end of the file (`.weak f` may follow the calls),
+    // which SettleReferences reads.
+    *addend = static_cast<int32_t>(static_cast<uint32_t>(v.value) - static_cast<uint32_t>(s->value));
+  } else if (label) {
     // A local label of a merged section with an offset stays the label's,
     // as GNU as keeps it: the link may merge the entries and move the
     // label, and the offset then still counts from the entry it names
     // (`.LC1-1@ha`), not from wherever the section's offset lands.
-    if (!own && s->section->Merged() && v.value != s->value) {
-      own = true;
+    if (s->section->Merged() && v.value != s->value) {
       s->flags |= kEmit;
-    }
-    if (own)
       *addend = static_cast<int32_t>(static_cast<uint32_t>(v.value) - static_cast<uint32_t>(s->value));
-    else
+    } else {
       s = s->section->symbol;
+    }
   }
   *symbol = s;
 }
@@ -1074,6 +1076,15 @@ class Encoder {
       bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
                    e.plus->section == as_.section &&
                    !(as_.GnuMode() && (e.plus->flags & (kGlobal | kWeak | kGnuUnique)));
+      // GNU mode resolves a branch to a label of its section here, and
+      // keeps the relocation besides, should `.globl` or `.weak` follow.
+      if (local && as_.GnuMode() && e.plus->kind != kSectionSym) {
+        Symbol* sym;
+        int32_t addend;
+        SymbolAndAddend(as_, e, &sym, &addend);
+        AddRelocation(*as_.section, as_.location, slot.width == 24 ? R_PPC_REL24 : R_PPC_REL14, sym, addend);
+        as_.section->relocations.back().settled = true;
+      }
       if (!local) {
         if (e.value % 4 != 0) {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");

@@ -602,11 +602,16 @@ class Parser {
       // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
       // once 64-bit arithmetic counts.
       if (s->hasExact) SetExact(out, false, s->exact == INT64_MAX, s->exact);
-      if ((s->flags & kRelocatable) && s->kind == kLabel) out->terms.push_back({s, 1});
+      if ((s->flags & kRelocatable) && s->kind == kLabel) out->terms.push_back({s->aliasOf != nullptr ? s->aliasOf : s, 1});
       return true;
     }
-    if (s != nullptr && (s->flags & (kExternal | kWeak | kCommon)) &&
-        !(as_.phase == 1 && (s->flags & kGlobalOrExternal))) {
+    // An equate of GNU mode still waiting for its value (redefinable and
+    // undefined) is no reference to another file, whatever its binding;
+    // nor, until the file is read, is a name declared `.weak` in GNU mode,
+    // which a later label may define (`d1 - d0` is then a distance).
+    const uint32_t waits = as_.GnuMode() ? kGlobalOrExternal | kWeak : uint32_t{kGlobalOrExternal};
+    if (s != nullptr && (s->flags & (kExternal | kWeak | kCommon)) && !(s->flags & kRedefinable) &&
+        !(as_.phase == 1 && (s->flags & waits))) {
       out->value = 0;
       out->terms.push_back({s, 1});
       return true;

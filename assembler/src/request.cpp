@@ -197,6 +197,7 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   as.phase = 2;
   ResolvePending(as);
   JoinSubsections(as);
+  if (as.GnuMode()) SettleReferences(as);
   FinishDwarf(as);
   CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;

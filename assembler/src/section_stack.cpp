@@ -5,6 +5,7 @@
 #include "section_stack.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "dialect.h"
 #include "messages.h"
@@ -123,13 +124,33 @@ bool ResolveWithin(Assembler& as, Section& section, const Relocation& r) {
   return true;
 }
 
+// Where an offset of a part without contents lands once the part starts at
+// `base`: each of its alignments is made again there.
+uint32_t Realigned(const Section& part, uint32_t base, uint32_t offset) {
+  int64_t shift = 0;
+  for (const Section::Alignment& a : part.alignments) {
+    if (offset < a.at + a.added) break;
+    const uint64_t place = base + a.at + shift;
+    const uint32_t needed = static_cast<uint32_t>((a.alignment - place % a.alignment) % a.alignment);
+    shift += static_cast<int64_t>(needed) - a.added;
+  }
+  return static_cast<uint32_t>(base + offset + shift);
+}
+
 void Join(Assembler& as, Section& section) {
   std::vector<Section*> parts = section.subsections;
   std::stable_sort(parts.begin(), parts.end(),
                    [](const Section* a, const Section* b) { return a->subsection < b->subsection; });
   uint32_t end = section.size;
   for (Section* part : parts) {
-    uint32_t base = part->alignment > 1 ? (end + part->alignment - 1) / part->alignment * part->alignment : end;
+    // A part of room only with alignments of its own starts where the
+    // section stands, its pieces each aligned again; any other part starts
+    // at its alignment.
+    const bool realigned = !part->alignments.empty();
+    uint32_t base = part->alignment > 1 && !realigned
+                        ? (end + part->alignment - 1) / part->alignment * part->alignment
+                        : end;
+    auto place = [&](uint32_t offset) { return Realigned(*part, base, offset); };
     section.alignment = std::max(section.alignment, part->alignment);
     if (section.HasContents()) {
       section.bytes.resize(base, 0);
@@ -148,7 +169,7 @@ void Join(Assembler& as, Section& section) {
         s.flags &= ~kEmit;
       } else {
         s.section = &section;
-        s.value += static_cast<int32_t>(base);
+        s.value = static_cast<int32_t>(place(static_cast<uint32_t>(s.value)));
       }
     }
     // What reached the part's start now reaches its place in the section.
@@ -156,9 +177,9 @@ void Join(Assembler& as, Section& section) {
       for (Relocation& r : other.relocations)
         if (r.symbol == part->symbol) {
           r.symbol = section.symbol;
-          r.addend += static_cast<int32_t>(base);
+          r.addend = static_cast<int32_t>(place(static_cast<uint32_t>(r.addend)));
         }
-    end = base + part->size;
+    end = place(part->size);
     part->size = 0;
   }
   section.size = end;
@@ -170,6 +191,72 @@ void Join(Assembler& as, Section& section) {
 void JoinSubsections(Assembler& as) {
   for (Section& s : as.sections)
     if (s.parent == nullptr && !s.subsections.empty()) Join(as, s);
+}
+
+namespace {
+
+// Which symbol a reference reaches once the file is read; true when it is
+// resolved in the word and goes.
+bool Settle(Relocation& r) {
+  Symbol* s = r.symbol;
+  if (s == nullptr || s->kind == kSectionSym || !(s->flags & kDefined) || (s->flags & kCommon) ||
+      s->section == nullptr || s->aliasOf != nullptr)
+    return false;
+  const bool own = (s->flags & (kGlobal | kWeak | kGnuUnique)) != 0;
+  if (r.settled) {
+    if (!own) return true;
+    r.settled = false;
+    return false;
+  }
+  if (own) return false;
+  if (s->section->Merged() && r.addend != 0) {
+    s->flags |= kEmit;
+    return false;
+  }
+  r.addend = static_cast<int32_t>(static_cast<uint32_t>(r.addend) + static_cast<uint32_t>(s->value));
+  r.symbol = s->section->symbol;
+  return false;
+}
+
+}  // namespace
+
+void SettleReferences(Assembler& as) {
+  using vx::target::R_PPC_REL14;
+  using vx::target::R_PPC_REL24;
+  for (Section& section : as.sections) {
+    std::erase_if(section.relocations, [&](Relocation& r) {
+      if (Settle(r)) return true;
+      if ((r.type != R_PPC_REL24 && r.type != R_PPC_REL14) || section.bytes.size() < r.offset + 4) return false;
+      // A branch left to the link holds no displacement, but one written
+      // with "+" or "-" holds the relocation's addend, its y bit following
+      // the addend's sign, as GNU as writes it.
+      const uint32_t mask = r.type == R_PPC_REL24 ? 0x03FF'FFFC : 0x0000'FFFC;
+      uint32_t word = vx::target::Read32(&section.bytes[r.offset], as.bigEndian) & ~mask;
+      if (r.prediction != 0) {
+        constexpr uint32_t kYBit = 0x0020'0000;
+        word = (word & ~kYBit) | (static_cast<uint32_t>(r.addend) & mask);
+        if ((r.addend < 0) == ((r.prediction & kPredictMinus) != 0)) word |= kYBit;
+      }
+      vx::target::Write32(&section.bytes[r.offset], word, as.bigEndian);
+      return false;
+    });
+  }
+  // A weak symbol defined nowhere that nothing reaches is left out (but
+  // for a `.L` name, which GNU as keeps), as is a compiler's local name
+  // (`.L1`, a numeric label) that nothing reaches and no declaration makes
+  // global, whatever its visibility or `.lcomm` gives it, as GNU as
+  // leaves them.
+  std::unordered_set<const Symbol*> reached;
+  for (const Section& section : as.sections)
+    for (const Relocation& r : section.relocations) reached.insert(r.symbol);
+  for (Symbol& s : as.symbols) {
+    if (s.kind == kSectionSym || reached.contains(&s)) continue;
+    const bool compilerName = CompilerLocalName(s.spelling);
+    const bool unreachedWeak = (s.flags & kWeak) && !(s.flags & (kDefined | kCommon)) && !compilerName;
+    const bool compilerLocal =
+        compilerName && !(s.flags & (kGlobal | kWeak | kGnuUnique | kExternal | kCommon | kGlobalOrExternal));
+    if (unreachedWeak || compilerLocal) s.flags &= ~kEmit;
+  }
 }
 
 }  // namespace vx::assembler

@@ -24,5 +24,13 @@ Section& Subsection(Assembler& as, Section& of, int32_t number);
 // its bytes, relocations and labels move along, and a branch between two
 // parts is resolved as one within a section is.
 void JoinSubsections(Assembler& as);
+// GNU mode, once the file is read: a reference to a label goes to the
+// label when it ended up global or weak, else to its section (a local
+// label of a merged section with an offset stays the label's), and a
+// branch resolved at once stays resolved unless its label ended up global
+// or weak, as GNU as decides them at the end. A weak symbol defined
+// nowhere and a compiler's local name not global, each reached by
+// nothing, leave the symbol table.
+void SettleReferences(Assembler& as);
 
 }  // namespace vx::assembler

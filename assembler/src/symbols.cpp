@@ -160,13 +160,48 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
   } else if (s->kind == kRegister && s->sameName != nullptr) {
     return RegisterIn(as, s);
   }
-  // A redefinable symbol: the latest version not after this statement.
+  // A redefinable symbol: the latest version not after this statement;
+  // in GNU mode the versions are not always made in the text's order.
+  if ((s->flags & kRedefinable) && as.GnuMode()) {
+    Symbol* best = nullptr;
+    for (Symbol* v = s; v != nullptr; v = v->previous)
+      if (v->definitionLine <= as.statementCount && (best == nullptr || v->definitionLine > best->definitionLine))
+        best = v;
+    return best != nullptr ? best : s;
+  }
   if (s->flags & kRedefinable) {
     for (Symbol* v = s; v != nullptr; v = v->previous)
       if (v->definitionLine <= as.statementCount) return v;
     return s;
   }
   return s;
+}
+
+namespace {
+
+// The newest of the program's symbols of a name, whose `previous` links
+// lead to all its values.
+Symbol* NewestOfProgram(Assembler& as, std::string_view name) {
+  Symbol* s = NewestOf(as, name);
+  while (s != nullptr && (s->flags & kPredefined)) s = s->sameName;
+  return s;
+}
+
+}  // namespace
+
+bool LastValue(Assembler& as, std::string_view name, int32_t line) {
+  if (!as.GnuMode()) return true;
+  for (const Symbol* v = NewestOfProgram(as, name); v != nullptr; v = v->previous)
+    if (v->definitionLine > line) return false;
+  return true;
+}
+
+Symbol& NewValue(Assembler& as, std::string_view name, Symbol& found, bool* latest) {
+  Symbol* older = as.GnuMode() ? NewestOfProgram(as, name) : &found;
+  *latest = LastValue(as, name, as.statementCount);
+  Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
+  nv.previous = older;
+  return nv;
 }
 
 namespace {

@@ -16,6 +16,15 @@ void InitSymbols(Assembler& as);
 std::string LookupName(const Assembler& as, std::string_view name);
 
 Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_t flags);
+// A new value of the redefinable symbol `found` (FindSymbol's) for the
+// statement being assembled. An equate that waited for a later label is
+// assembled again after the values the text gives after it: GNU mode
+// links the new value to all the others, and `*latest` says whether it is
+// the text's last.
+Symbol& NewValue(Assembler& as, std::string_view name, Symbol& found, bool* latest);
+// Whether no value of the redefinable name is given after statement
+// `line` (always so outside GNU mode, whose values come in order).
+bool LastValue(Assembler& as, std::string_view name, int32_t line);
 // The symbol a name refers to at the current statement, or none. In GNU
 // mode the register and condition names are not among them: a program may
 // call its own symbols so.
