@@ -10,13 +10,6 @@ namespace vx::assembler::testing {
 namespace {
 namespace gnu_data {
 
-int Draw(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-
-template <size_t N>
-std::string Pick(std::mt19937& rng, const char* const (&items)[N]) {
-  return items[Draw(rng, static_cast<int>(N))];
-}
-
 std::string HexDigits(std::mt19937& rng, int count) {
   static constexpr char kDigits[] = "0123456789abcdefABCDEF";
   std::string out;

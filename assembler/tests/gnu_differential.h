@@ -24,6 +24,15 @@
 
 namespace vx::assembler::testing {
 
+// A generator's draws: a number below n, a chance in a hundred, one of a
+// list of texts.
+inline int Draw(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+inline bool Chance(std::mt19937& rng, int percent) { return Draw(rng, 100) < percent; }
+template <size_t N>
+std::string Pick(std::mt19937& rng, const char* const (&items)[N]) {
+  return items[Draw(rng, static_cast<int>(N))];
+}
+
 // One generator: each of `cases` texts comes from a source seeded by the
 // generator's name and the case's number, so that a row keeps its texts
 // whatever rows are added beside it.

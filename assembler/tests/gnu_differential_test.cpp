@@ -11,19 +11,11 @@ namespace vx::assembler::testing {
 namespace {
 namespace gnu_differential {
 
-int Pick(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-bool Chance(std::mt19937& rng, int percent) { return Pick(rng, 100) < percent; }
-
-template <size_t N>
-const char* PickOf(std::mt19937& rng, const char* const (&options)[N]) {
-  return options[Pick(rng, static_cast<int>(N))];
-}
-
 // A statement of code that leaves the location a multiple of 4, with a
 // number that tells the bytes apart.
 std::string CodeStatement(std::mt19937& rng) {
-  const std::string n = std::to_string(Pick(rng, 2000));
-  switch (Pick(rng, 10)) {
+  const std::string n = std::to_string(Draw(rng, 2000));
+  switch (Draw(rng, 10)) {
     case 0: return "nop";
     case 1: return "sync";
     case 2: return "isync";
@@ -32,7 +24,7 @@ std::string CodeStatement(std::mt19937& rng) {
     case 5: return "mr 5,6";
     case 6: return ".long " + n;
     case 7: return ".4byte " + n;
-    case 8: return ".byte 1,2,3," + std::to_string(Pick(rng, 256));
+    case 8: return ".byte 1,2,3," + std::to_string(Draw(rng, 256));
     default: return ".ascii \"a;b#\"";
   }
 }
@@ -42,13 +34,13 @@ std::string CodeStatement(std::mt19937& rng) {
 std::string CommentText(std::mt19937& rng) {
   const char* const kTexts[] = {" x; nop", " a ; .long 5", "; li 3,1", " b = 2; c = 3;", " it's # nested",
                                 " v.c:3:   a = 1; b = 2;", "", " /* not a block", " \"; nop\""};
-  return PickOf(rng, kTexts);
+  return Pick(rng, kTexts);
 }
 
 // The indentation of a statement: column 1 or after blanks.
 std::string Indent(std::mt19937& rng) {
   const char* const kIndents[] = {"", " ", "\t", "        "};
-  return PickOf(rng, kIndents);
+  return Pick(rng, kIndents);
 }
 
 // Lines of statements joined by ";" (with or without blanks around it),
@@ -56,14 +48,14 @@ std::string Indent(std::mt19937& rng) {
 // lines.
 std::string CommentsAndSeparators(std::mt19937& rng) {
   std::string out = " .text\n";
-  int lines = 4 + Pick(rng, 6);
+  int lines = 4 + Draw(rng, 6);
   for (int l = 0; l < lines; ++l) {
     std::string line = Indent(rng);
-    int statements = 1 + Pick(rng, 3);
+    int statements = 1 + Draw(rng, 3);
     for (int s = 0; s < statements; ++s) {
       if (s > 0) {
         const char* const kSeparators[] = {";", "; ", " ;", " ; ", ";\t"};
-        line += PickOf(rng, kSeparators);
+        line += Pick(rng, kSeparators);
       }
       if (Chance(rng, 15)) line += "/*" + CommentText(rng) + " */ ";
       line += CodeStatement(rng);
@@ -84,23 +76,23 @@ std::string ColumnOneAndLabels(std::mt19937& rng) {
   std::string out = ".text\n";
   int labels = 0;
   auto label = [&] { return "l" + std::to_string(labels++); };
-  int lines = 5 + Pick(rng, 8);
+  int lines = 5 + Draw(rng, 8);
   for (int l = 0; l < lines; ++l) {
-    switch (Pick(rng, 8)) {
+    switch (Draw(rng, 8)) {
       case 0: out += label() + ":\n"; break;
       case 1: out += label() + ":" + CodeStatement(rng) + "\n"; break;
       case 2: out += label() + ": " + CodeStatement(rng) + "\n"; break;
       case 3: out += label() + ": " + label() + ":\t" + CodeStatement(rng) + "\n"; break;
       case 4: {
         const char* const kColumnOne[] = {"nop", "blr", "sync;isync", "nop;nop", ".long 7", "li 3,1 # x; nop"};
-        out += std::string(PickOf(rng, kColumnOne)) + "\n";
+        out += std::string(Pick(rng, kColumnOne)) + "\n";
         break;
       }
       case 5:
         if (labels > 0) {
-          const std::string target = "l" + std::to_string(Pick(rng, labels));
+          const std::string target = "l" + std::to_string(Draw(rng, labels));
           const std::string alias = "a" + std::to_string(l);
-          switch (Pick(rng, 4)) {
+          switch (Draw(rng, 4)) {
             case 0: out += ".globl " + target + "\n"; break;
             case 1: out += ".set " + alias + ", " + target + "\n.long " + alias + "\n"; break;
             case 2: out += ".type " + target + ",@function\n"; break;
@@ -136,7 +128,7 @@ constexpr SectionWay kSectionWays[] = {
 
 // Which statement fits the section the generator believes current.
 std::string ItemFor(std::mt19937& rng, bool code) {
-  const std::string n = std::to_string(Pick(rng, 30000));
+  const std::string n = std::to_string(Draw(rng, 30000));
   return code ? " li 3," + n : " .long " + n;
 }
 
@@ -146,11 +138,11 @@ std::string ItemFor(std::mt19937& rng, bool code) {
 std::string SectionStacks(std::mt19937& rng) {
   std::string out = " .text\n";
   int depth = 0, labels = 0;
-  int steps = 6 + Pick(rng, 12);
+  int steps = 6 + Draw(rng, 12);
   for (int s = 0; s < steps; ++s) {
-    const SectionWay& way = kSectionWays[Pick(rng, static_cast<int>(std::size(kSectionWays)))];
+    const SectionWay& way = kSectionWays[Draw(rng, static_cast<int>(std::size(kSectionWays)))];
     const std::string name = std::string(way.enter).substr(0, std::string(way.enter).find(','));
-    switch (Pick(rng, 6)) {
+    switch (Draw(rng, 6)) {
       case 0:
       case 1:
         if (name == ".text" || name == ".data") out += " " + name + "\n";
@@ -181,7 +173,7 @@ std::string SectionStacks(std::mt19937& rng) {
 // of an exception table pushed and popped, then ".previous".
 std::string InlineAsmShape(std::mt19937& rng) {
   std::string out = " .section .init.text,\"ax\"\n";
-  int functions = 1 + Pick(rng, 3);
+  int functions = 1 + Draw(rng, 3);
   for (int f = 0; f < functions; ++f) {
     out += "f" + std::to_string(f) + ":\n 1: lwz 3,0(4)\n";
     out += " .pushsection __ex_table,\"a\"\n .long 1b," + std::to_string(f) + "\n .popsection\n";
@@ -198,10 +190,10 @@ std::string InlineAsmShape(std::mt19937& rng) {
 std::string Subsections(std::mt19937& rng) {
   std::string out = " .text\n";
   int labels = 0;
-  int steps = 6 + Pick(rng, 10);
+  int steps = 6 + Draw(rng, 10);
   for (int s = 0; s < steps; ++s) {
-    const std::string n = std::to_string(Pick(rng, 4));
-    switch (Pick(rng, 6)) {
+    const std::string n = std::to_string(Draw(rng, 4));
+    switch (Draw(rng, 6)) {
       case 0: out += " .text " + n + "\n"; break;
       case 1: out += " .data " + n + "\n"; break;
       case 2: out += " .subsection " + n + "\n"; break;
@@ -211,7 +203,7 @@ std::string Subsections(std::mt19937& rng) {
     }
     if (Chance(rng, 40)) out += "s" + std::to_string(labels++) + ":\n";
     out += " .long " + std::to_string(s) + "\n";
-    if (labels > 0 && Chance(rng, 20)) out += " .long s" + std::to_string(Pick(rng, labels)) + "\n";
+    if (labels > 0 && Chance(rng, 20)) out += " .long s" + std::to_string(Draw(rng, labels)) + "\n";
   }
   return out;
 }
@@ -221,13 +213,13 @@ std::string Subsections(std::mt19937& rng) {
 // them, the y bit by the sign of the displacement.
 std::string BranchesBetweenSubsections(std::mt19937& rng) {
   std::string out = " .text\n";
-  int parts = 2 + Pick(rng, 4);
+  int parts = 2 + Draw(rng, 4);
   for (int p = 0; p < parts; ++p) {
     out += "p" + std::to_string(p) + ":\n" + ItemFor(rng, true) + "\n";
     const char* const kBranches[] = {" bne", " bne-", " bne+", " beq"};
-    out += std::string(PickOf(rng, kBranches)) + " 0,q" + std::to_string(p) + "\n";
-    out += " .subsection " + std::to_string(1 + Pick(rng, 2)) + "\n";
-    out += "q" + std::to_string(p) + ":" + ItemFor(rng, true) + "\n" + PickOf(rng, kBranches) + " 0,p" +
+    out += std::string(Pick(rng, kBranches)) + " 0,q" + std::to_string(p) + "\n";
+    out += " .subsection " + std::to_string(1 + Draw(rng, 2)) + "\n";
+    out += "q" + std::to_string(p) + ":" + ItemFor(rng, true) + "\n" + Pick(rng, kBranches) + " 0,p" +
            std::to_string(p) + "\n b p" + std::to_string(p) + "\n";
     out += Chance(rng, 50) ? " .previous\n" : " .text 0\n";
     // The distance to a label of a later part.
@@ -306,9 +298,9 @@ constexpr NameStem kNameStems[] = {
 std::string SectionFlagsByName(std::mt19937& rng) {
   std::string out;
   std::set<std::string> used;
-  int sections = 4 + Pick(rng, 8);
+  int sections = 4 + Draw(rng, 8);
   for (int k = 0; k < sections; ++k) {
-    const NameStem& stem = kNameStems[Pick(rng, static_cast<int>(std::size(kNameStems)))];
+    const NameStem& stem = kNameStems[Draw(rng, static_cast<int>(std::size(kNameStems)))];
     std::string name = stem.name;
     if (stem.dotted && (stem.partsOnly || Chance(rng, 70))) name += "." + std::string(Chance(rng, 50) ? "f" : "x.y") + std::to_string(k);
     if (!used.insert(name).second) continue;
@@ -330,7 +322,7 @@ std::string SectionFlagsByName(std::mt19937& rng) {
       line += ",\"" + letters + "\"";
       if (!(alone && stem.standard) && Chance(rng, 50)) {
         const char* const kTypes[] = {"@progbits", "@nobits", "@note", "@init_array", "%progbits"};
-        line += std::string(",") + PickOf(rng, kTypes);
+        line += std::string(",") + Pick(rng, kTypes);
       }
     }
     out += line + "\n .byte 0\n";
@@ -354,16 +346,16 @@ std::string MacroParameters(std::mt19937& rng) {
   };
   std::string out = " .text\n";
   std::vector<Macro> macros;
-  int count = 1 + Pick(rng, 3);
+  int count = 1 + Draw(rng, 3);
   for (int k = 0; k < count; ++k) {
     Macro m;
     m.name = "m" + std::to_string(k);
     std::string line = " .macro " + m.name;
-    int params = 1 + Pick(rng, 4);
+    int params = 1 + Draw(rng, 4);
     for (int p = 0; p < params; ++p) {
       const std::string name = "p" + std::to_string(p);
       const char* const kSeparators[] = {",", " ", ", ", " , ", "\t"};
-      line += p == 0 ? (Chance(rng, 50) ? " " : ", ") : PickOf(rng, kSeparators);
+      line += p == 0 ? (Chance(rng, 50) ? " " : ", ") : Pick(rng, kSeparators);
       line += name;
       bool required = Chance(rng, 20);
       if (p == params - 1 && Chance(rng, 30)) {
@@ -374,7 +366,7 @@ std::string MacroParameters(std::mt19937& rng) {
         line += Chance(rng, 50) ? ":req" : " : req";
       } else if (Chance(rng, 50)) {
         const char* const kDefaults[] = {"=1", "=x", "=\"d e\"", "=(1 2)", " = 7"};
-        line += PickOf(rng, kDefaults);
+        line += Pick(rng, kDefaults);
       }
       m.params.push_back(name);
       m.required.push_back(required);
@@ -392,19 +384,19 @@ std::string MacroParameters(std::mt19937& rng) {
     out += " .endm\n";
     macros.push_back(std::move(m));
   }
-  int calls = 2 + Pick(rng, 6);
+  int calls = 2 + Draw(rng, 6);
   for (int c = 0; c < calls; ++c) {
-    const Macro& m = macros[Pick(rng, static_cast<int>(macros.size()))];
+    const Macro& m = macros[Draw(rng, static_cast<int>(macros.size()))];
     std::string line = " " + m.name;
     const size_t fixed = m.params.size() - (m.vararg ? 1 : 0);
     // Positional arguments for the first ones, named ones for some after.
-    size_t positional = static_cast<size_t>(Pick(rng, static_cast<int>(fixed) + 1));
+    size_t positional = static_cast<size_t>(Draw(rng, static_cast<int>(fixed) + 1));
     bool words = true;  // every argument so far a word or a number
     for (size_t p = 0; p < positional; ++p) {
       const char* const kArguments[] = {"1",     "stop", "abc",  "(1 2)", "\"q r\"", "\"\"",   "x[1 2]",
                                         "-3",    "a.b",  "1 -2", "4 + 5", "'a",     "'b'",    "',",
                                         "'\\n", "(3 + 4)"};
-      std::string a = PickOf(rng, kArguments);
+      std::string a = Pick(rng, kArguments);
       // A character constant and a comma: two arguments where two are left.
       if (p + 2 == positional && Chance(rng, 20)) {
         a = "',, 2";
@@ -420,11 +412,11 @@ std::string MacroParameters(std::mt19937& rng) {
     for (size_t p = positional; p < fixed; ++p)
       if (m.required[p] || Chance(rng, 40)) {
         const char* const kValues[] = {"5", "stop", "\"s t\"", "(4 5)", "'c"};
-        line += std::string(p == 0 && positional == 0 ? " " : ", ") + m.params[p] + "=" + PickOf(rng, kValues);
+        line += std::string(p == 0 && positional == 0 ? " " : ", ") + m.params[p] + "=" + Pick(rng, kValues);
       }
     if (m.vararg && positional == fixed && Chance(rng, 70)) {
       const char* const kRests[] = {"1", "1, 2", "3,4 , 5", "6 ,'a", "7 + 1"};
-      line += std::string(fixed == 0 ? " " : ", ") + PickOf(rng, kRests);
+      line += std::string(fixed == 0 ? " " : ", ") + Pick(rng, kRests);
     }
     out += line + "\n";
   }
@@ -439,11 +431,11 @@ std::string StringComparisons(std::mt19937& rng) {
   const char* const kPieces[] = {"a", "A", "b", "ab", " ", "  ", "\t", ",", "\"a b\"", "\"a  b\"", "1", "-", "x,y"};
   auto text = [&] {
     std::string t;
-    for (int n = Pick(rng, 4); n > 0; --n) t += PickOf(rng, kPieces);
+    for (int n = Draw(rng, 4); n > 0; --n) t += Pick(rng, kPieces);
     return t;
   };
   std::string out = " .data\n";
-  for (int i = 0, lines = 4 + Pick(rng, 8); i < lines; ++i) {
+  for (int i = 0, lines = 4 + Draw(rng, 8); i < lines; ++i) {
     std::string first = text();
     // Half the time the same text twice, so that equal ones are met.
     std::string rest = Chance(rng, 50) ? first : text();

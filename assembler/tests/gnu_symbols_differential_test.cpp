@@ -13,14 +13,6 @@ namespace vx::assembler::testing {
 namespace {
 namespace gnu_symbols {
 
-int Draw(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-bool Chance(std::mt19937& rng, int percent) { return Draw(rng, 100) < percent; }
-
-template <size_t N>
-std::string Pick(std::mt19937& rng, const char* const (&items)[N]) {
-  return items[Draw(rng, static_cast<int>(N))];
-}
-
 // `N:` over and over in code and data, reached backward and forward by
 // branches and by data, also from another section: each reference names
 // the nearest definition in the file, whatever its section.

@@ -8,8 +8,6 @@ namespace vx::assembler::testing {
 namespace {
 namespace gnu_values {
 
-int Draw(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-
 // GNU as's binary operators, each level of its precedence.
 constexpr const char* kOperators[] = {"*", "/", "%", "<<", ">>", "|", "&", "^", "!", "+", "-",
                                       "==", "!=", "<>", "<", ">", "<=", ">=", "&&", "||"};
