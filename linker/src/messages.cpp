@@ -488,7 +488,7 @@ std::string PositionIndependentCause(std::string_view what, std::string_view mem
 
 namespace {
 
-// The names a C++ compiler leaves for its C++ library to define, which a
+// The names a C or C++ compiler leaves for its library to define, which a
 // program without one lacks, and what to do instead: each row a name (or,
 // ending in '*', the start of names) and the cause shown under its error.
 struct LibraryName {
@@ -506,7 +506,12 @@ constexpr char kOwnAllocation[] =
 constexpr char kExceptions[] =
     "Throwing and catching exceptions needs the C++ library's exception support: compile with "
     "-fno-exceptions.";
+constexpr char kCMemory[] =
+    "GCC and clang call memcpy and memset to copy and clear structures and arrays, even with "
+    "-ffreestanding: a program without a C library defines them itself.";
 constexpr LibraryName kCxxLibraryNames[] = {
+    {"memcpy", kCMemory},
+    {"memset", kCMemory},
     {"__cxa_atexit", "A static object's destructor is registered with __cxa_atexit,"},
     {"__dso_handle", "A static object's destructor is registered with __dso_handle,"},
     {"_ZdlPv*", "A virtual destructor or a delete expression calls operator delete,"},
@@ -526,6 +531,7 @@ constexpr LibraryName kCxxLibraryNames[] = {
     {"__cxa_call_unexpected", kExceptions},
     {"__cxa_throw_bad_array_new_length", kExceptions},
     {"__gxx_personality_v0", kExceptions},
+    {"_ZSt9terminatev", kExceptions},  // std::terminate, for an exception that escapes
     {"_Unwind_*", kExceptions},
 };
 
