@@ -480,7 +480,9 @@ struct DownloadUnderWay {
   static constexpr uint64_t kSize = uint64_t{1} << 30;
 
   vx::testing::ScratchFolder files;
-  simkit::SimKit kit;
+  // A kit that takes its time over each piece: the download is given up
+  // while the plug-in waits for a piece's answer, as on a slow link.
+  simkit::SimKit kit{{.writeAnswerDelay = std::chrono::milliseconds(500)}};
   TeskInstall install;
   std::unique_ptr<TestClient> client;
   std::string data = files / "big.bin";
