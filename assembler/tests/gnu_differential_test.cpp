@@ -33,7 +33,8 @@ std::string CodeStatement(std::mt19937& rng) {
 // must not run.
 std::string CommentText(std::mt19937& rng) {
   const char* const kTexts[] = {" x; nop", " a ; .long 5", "; li 3,1", " b = 2; c = 3;", " it's # nested",
-                                " v.c:3:   a = 1; b = 2;", "", " /* not a block", " \"; nop\""};
+                                " v.c:3:   a = 1; b = 2;", "", " /* not a block", " \"; nop\"",
+                                " v.c:4:   f(a, \\"};
   return Pick(rng, kTexts);
 }
 
@@ -478,6 +479,27 @@ TEST_F(GnuDifferential, MacrosGnuAsRefusesAreRefusedInItsWords) {
     std::string ours;
     for (const Message& m : a.messages) ours += m.text + "\n";
     EXPECT_NE(ours.find(words), std::string::npos) << "GNU as: " << words << "\nGNU mode:\n" << ours;
+  }
+}
+
+// Hand-written sources GNU as takes, each assembled alike: a comment that
+// ends in a backslash, macros named like instructions, a macro's `&name`
+// and the character constants of its body, and `.irp` and `.irpc` lists
+// with no values, a last comma and blanks.
+TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
+  const char* const kSources[] = {
+      " .text\n nop # a C line continued \\\n li 3,1\n nop;li 4,2 # b \\\n li 5,3\n /* c */ # d \\\n li 6,4\n",
+      " .text\n .macro nop\n .long 5\n .endm\n nop\n .macro li r,v\n lis \\r,\\v@ha\n addi \\r,\\r,\\v@l\n"
+      " .endm\n li 3,0x12345678\n",
+      " .data\n .macro m s,t\n .ascii \"&s-\\s\"\n .byte &t&&7, &t\n .byte '\\s, '\\t\n .ascii \"&u\"\n .endm\n m q,3\n",
+      " .data\n .irp w,1,2\n .byte &w,'\\w\n .endr\n .irpc c,ab\n .byte '\\c\n .ascii \"\\c\"\n .endr\n",
+      " .data\n .irpc c,a b\n .ascii \"\\c\"\n .endr\n .irpc c,\"a b\"\n .ascii \"\\c\"\n .endr\n"
+      " .irp p,1,2,\n .ascii \"<\\p>\"\n .endr\n .irp p,1,,2\n .ascii \"<\\p>\"\n .endr\n"
+      " .irp x\n .ascii \"[\\x]\"\n .endr\n .irp x,\n .ascii \"/\\x/\"\n .endr\n .irpc c\n .ascii \"{\\c}\"\n .endr\n",
+  };
+  for (const char* source : kSources) {
+    SCOPED_TRACE(source);
+    EXPECT_TRUE(CompareOne(source, false)) << "GNU as refuses it";
   }
 }
 
