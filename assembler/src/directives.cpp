@@ -36,7 +36,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem,
+  kSubsection, kPurgem, kMessage, kNop,
 };
 
 enum Check : uint16_t {
@@ -189,6 +189,21 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"word", Handler::kData, 2, kDataRow, 0},
     {"equ", Handler::kSet, kRedefinable, kInOffset, 0},
     {"equiv", Handler::kEqu, kConstant, kInOffset, 0},
+    // GNU as's names of data of a width (`.dc.a` an address).
+    {"dc", Handler::kData, 2, kDataRow, 0},
+    {"dc.b", Handler::kData, 1, kDataRow, 0},
+    {"dc.w", Handler::kData, 2, kDataRow, 0},
+    {"dc.l", Handler::kData, 4, kDataRow, 0},
+    {"dc.a", Handler::kData, 4, kDataRow, 0},
+    // A function's bounds, which GNU as writes only into debugging
+    // information of its own (stabs).
+    {"func", Handler::kIgnored, 0, 0, 0},
+    {"endfunc", Handler::kIgnored, 0, kOptional, 0},
+    // A message of the source's own: an error, a warning or a note.
+    {"err", Handler::kMessage, 2, kOptional, 0},
+    {"warning", Handler::kMessage, 1, kOptional, 0},
+    {"print", Handler::kMessage, 0, 0, 0},
+    {"nop", Handler::kNop, 0, kOptional | kNeedsSection, 0},
 };
 static_assert(std::size(kDirectives) == 101);
 
@@ -751,9 +766,52 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
   return true;
 }
 
+// `.err`, `.warning "TEXT"` and `.print "TEXT"`, as GNU as words them.
+bool MessageDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  std::string text;
+  if (!st.operands.empty() && !ParseStringOperand(as, Trim(st.operands), &text)) return false;
+  switch (row.sub) {
+    case 2:
+      ReportError(as, "%s", {text.empty() ? std::string(".err encountered") : text});
+      return false;
+    case 1:
+      ReportWarning(as, "%s", {text.empty() ? std::string(".warning directive invoked in source file") : text});
+      return true;
+    default:
+      ReportNote(as, "%s", {text});
+      return true;
+  }
+}
+
+// `.nop [SIZE]`: no-op instructions up to SIZE bytes, at least one.
+bool NopDirective(Assembler& as, const Statement& st) {
+  int64_t size = 0;
+  if (!st.operands.empty()) {
+    ExprValue v;
+    if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
+    if (!DirectiveValueFits(as, "nop", st.operands, v)) return false;
+    size = std::clamp<int64_t>(v.value, 0, kMaxStatementFill);
+  }
+  if (as.location % 4 != 0) {
+    ReportError(as, "Instruction must be 4-byte aligned");
+    return false;
+  }
+  int64_t written = 0;
+  do {
+    uint8_t b[4];
+    StoreValue(as, 0x60000000, 4, b);
+    EmitBytes(as, b, 4);
+    written += 4;
+  } while (written < size);
+  return true;
+}
+
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
     std::string text(item);
+    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing.
+    if (as.GnuMode() && text.size() > 2 && text[0] == '0' && IsAlpha(text[1]) && text[1] != 'x' && text[1] != 'X')
+      text.erase(0, 2);
     char* end = nullptr;
     errno = 0;
     double d = std::strtod(text.c_str(), &end);
@@ -1067,9 +1125,9 @@ bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view 
     ReportError(as, "%s: identifier expected", {row.name});
     return false;
   }
+  // A name may hold UTF-8 (GCC's `café`), as every name may.
   for (char c : text)
-    if (!(IsAlnum(c) || c == '_' || c == '.' || c == '?' ||
-          c == '$' || c == '@')) {
+    if (!(IsIdentChar(c) || c == '@')) {
       ReportError(as, "%s: bad operand syntax in %s", {row.name, op});
       return false;
     }
@@ -1482,8 +1540,9 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     if (t == "stt_func") t = "function";
     else if (t == "stt_object") t = "object";
     else if (t == "stt_notype") t = "notype";
-    if (t == "notype") {
-      s->type = vx::target::kSttNoType;
+    else if (t == "stt_tls") t = "tls_object";
+    if (t == "notype" || t == "tls_object") {
+      s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;
     }
     t = "@" + t;
@@ -1495,6 +1554,10 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     // member, an inline function's static.
     s->type = vx::target::kSttObject;
     s->flags |= kGnuUnique;
+  } else if (as.GnuMode()) {
+    ReportError(as, ".type: Invalid type %s, specify '@function', '@object', '@tls_object', '@notype' or "
+                    "'@gnu_unique_object'", {ops[1]});
+    return false;
   } else {
     ReportError(as, ".type: Invalid type, specify either '@function' or '@object'");
     return false;
@@ -1673,6 +1736,8 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return false;
     case Handler::kOption: return OptionDirective(as, st);
     case Handler::kIgnored: return true;
+    case Handler::kMessage: return MessageDirective(as, row, st);
+    case Handler::kNop: return NopDirective(as, st);
     case Handler::kList:
       if (row.sub) ++as.listCounter;
       else --as.listCounter;

@@ -896,7 +896,8 @@ class Encoder {
       case K::kGpr: case K::kFpr: case K::kSegmentRegister: case K::kVr: {
         OpType want = slot.kind == K::kGpr ? OpType::kGpr : slot.kind == K::kFpr ? OpType::kFpr
                     : slot.kind == K::kVr ? OpType::kVr : OpType::kNumber;
-        bool numberOk = slot.kind != K::kVr;
+        // GNU as takes a vector register by its number too (`stvx 20,0,3`).
+        bool numberOk = slot.kind != K::kVr || as_.GnuMode();
         if (op.type != want && !(numberOk && op.type == OpType::kNumber)) return InvalidType(slot, op);
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);

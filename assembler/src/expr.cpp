@@ -664,7 +664,10 @@ class Parser {
     lex_.Take(word);
     int op = RelocationOperatorCode(word.text);
     if (op == 0) {
-      Error("Invalid relocation type%s", {PicHint(EqualsIgnoringCase(word.text, "plt"))});
+      // GNU mode names the operator: GNU as has more (`@local`, `@fixup`)
+      // than are taken here.
+      const std::string named = as_.GnuMode() ? " @" + std::string(word.text) : std::string();
+      Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
     }
     return ApplyOperator(op, out);

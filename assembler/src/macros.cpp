@@ -27,7 +27,7 @@ constexpr size_t kMaxParamName = 63;
 constexpr int32_t kMaxRepeat = 0x100'0000;
 
 enum class Cond : uint8_t {
-  kMexit, kIf, kIfEq, kIfLt, kIfLe, kIfGt, kIfGe, kIfC, kIfNc, kIfDef, kIfNdef, kElseIf,
+  kMexit, kIf, kIfEq, kIfLt, kIfLe, kIfGt, kIfGe, kIfC, kIfNc, kIfB, kIfNb, kIfEqs, kIfNes, kIfDef, kIfNdef, kElseIf,
   kElseIfN, kElse, kEndIf, kRept, kEndr, kIrp, kIrpc,
 };
 
@@ -52,6 +52,12 @@ constexpr ConditionalRow kConditionals[] = {
     {"irepeat", Cond::kIrp},   {"irpc", Cond::kIrpc},     {"exitm", Cond::kMexit},
 };
 static_assert(std::size(kConditionals) == 27);
+
+// GNU mode's besides: whether a text is blank, and whether two quoted
+// texts are the same.
+constexpr ConditionalRow kGnuConditionals[] = {
+    {"ifb", Cond::kIfB}, {"ifnb", Cond::kIfNb}, {"ifeqs", Cond::kIfEqs}, {"ifnes", Cond::kIfNes},
+};
 
 constexpr uint16_t kTaken = 2;
 constexpr uint16_t kElseTaken = 4;
@@ -594,6 +600,23 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
       *taken = kind == Cond::kIfC ? same : !same;
       return true;
     }
+    case Cond::kIfB:
+    case Cond::kIfNb:
+      *taken = Trim(ops).empty() == (kind == Cond::kIfB);
+      return true;
+    case Cond::kIfEqs:
+    case Cond::kIfNes: {
+      const StatementOperands t(st);
+      std::string a, b;
+      if (t.size() != 2 || Trim(t[0]).empty() || Trim(t[0])[0] != '"' || Trim(t[1]).empty() ||
+          Trim(t[1])[0] != '"') {
+        ReportError(as, "%s: two quoted texts expected, parted by a comma", {st.mnemonic});
+        return false;
+      }
+      if (!ParseStringOperand(as, Trim(t[0]), &a) || !ParseStringOperand(as, Trim(t[1]), &b)) return false;
+      *taken = (a == b) == (kind == Cond::kIfEqs);
+      return true;
+    }
     case Cond::kIfDef:
     case Cond::kIfNdef: {
       std::string_view name = Trim(ops);
@@ -803,7 +826,11 @@ bool RecordLine(Assembler& as, std::string_view line) {
 
 const ConditionalRow* FindConditional(const Assembler& as, std::string_view mnemonic) {
   if (mnemonic.empty()) return nullptr;
-  return Lookup(DirectiveName(as, mnemonic));
+  const std::string_view name = DirectiveName(as, mnemonic);
+  if (as.GnuMode())
+    for (const ConditionalRow& row : kGnuConditionals)
+      if (EqualsIgnoringCase(row.name, name)) return &row;
+  return Lookup(name);
 }
 
 bool Skipping(const Assembler& as) {

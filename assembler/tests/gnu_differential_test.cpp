@@ -484,8 +484,9 @@ TEST_F(GnuDifferential, MacrosGnuAsRefusesAreRefusedInItsWords) {
 
 // Hand-written sources GNU as takes, each assembled alike: a comment that
 // ends in a backslash, macros named like instructions, a macro's `&name`
-// and the character constants of its body, and `.irp` and `.irpc` lists
-// with no values, a last comma and blanks.
+// and the character constants of its body, `.irp` and `.irpc` lists with
+// no values, a last comma and blanks, GNU as's conditionals on texts,
+// names of data, messages, `.nop`, TLS symbols and UTF-8 names.
 TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
   const char* const kSources[] = {
       " .text\n nop # a C line continued \\\n li 3,1\n nop;li 4,2 # b \\\n li 5,3\n /* c */ # d \\\n li 6,4\n",
@@ -496,6 +497,14 @@ TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
       " .data\n .irpc c,a b\n .ascii \"\\c\"\n .endr\n .irpc c,\"a b\"\n .ascii \"\\c\"\n .endr\n"
       " .irp p,1,2,\n .ascii \"<\\p>\"\n .endr\n .irp p,1,,2\n .ascii \"<\\p>\"\n .endr\n"
       " .irp x\n .ascii \"[\\x]\"\n .endr\n .irp x,\n .ascii \"/\\x/\"\n .endr\n .irpc c\n .ascii \"{\\c}\"\n .endr\n",
+      " .data\n .ifb\n .byte 1\n .else\n .byte 2\n .endif\n .ifnb x\n .byte 3\n .endif\n .ifb x\n .byte 4\n .endif\n"
+      " .ifeqs \"a\",\"a\"\n .byte 5\n .endif\n .ifnes \"a\",\"b\"\n .byte 6\n .endif\n .ifeqs \"a\",\"b\"\n .byte 7\n .endif\n"
+      " .if 0\n .ifb x\n .byte 8\n .else\n .byte 9\n .endif\n .endif\n",
+      " .data\n .dc.b 1,2\n .dc.w 3\n .dc.l 4\n .dc.a x\n .dc 6\n .float 0f1.5, 0e2.5, 0r1\n .double 0d1.5\n"
+      " .warning \"w\"\n .print \"p\"\n",
+      " .text\n .func f\nf: .nop\n .nop 8\n .nop 3\n blr\n .endfunc\n",
+      " .section .tbss,\"awT\",@nobits\n .type t,%tls_object\n .globl t\nt: .space 4\n .type u,@tls_object\nu: .space 4\n",
+      " .text\n .globl café\n .type café,@function\ncafé:\n blr\n .size café,.-café\n .weak naïve\n .long naïve\n",
   };
   for (const char* source : kSources) {
     SCOPED_TRACE(source);

@@ -130,6 +130,14 @@ TEST_F(InstructionTest, OperandsAreCheckedAndEncoded) {
   }
 }
 
+// GNU mode takes a vector register by its number, as GNU as does.
+TEST_F(InstructionTest, GnuModeTakesVectorRegistersByNumber) {
+  StandardPanels gnu;
+  gnu.gnuMode = gnu.caseSensitive = gnu.space = true;
+  gnu.processorCode = 21;
+  EXPECT_EQ(Encode(" stvx 20,0,3\n vaddubm 1,2,3", gnu), "7E8019CE 10221800");
+}
+
 TEST_F(InstructionTest, BranchPredictionSetsTheYBitByDirection) {
   struct Case {
     const char* body;
