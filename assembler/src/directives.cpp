@@ -36,7 +36,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem, kMessage, kNop,
+  kSubsection, kPurgem, kMessage, kNop, kOcta,
 };
 
 enum Check : uint16_t {
@@ -204,6 +204,7 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"warning", Handler::kMessage, 1, kOptional, 0},
     {"print", Handler::kMessage, 0, 0, 0},
     {"nop", Handler::kNop, 0, kOptional | kNeedsSection, 0},
+    {"octa", Handler::kOcta, 16, kDataRow, 0},
 };
 static_assert(std::size(kDirectives) == 101);
 
@@ -806,6 +807,25 @@ bool NopDirective(Assembler& as, const Statement& st) {
   return true;
 }
 
+// `.octa`: each value in 16 bytes, its 64 bits sign-extended, as GNU as
+// writes a value that fits them; a value past them is refused naming it.
+bool OctaDirective(Assembler& as, const Statement& st) {
+  for (std::string_view item : StatementOperands(st)) {
+    ExprValue v;
+    if (EvaluateExpression(as, item, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
+    if (v.overflow) {
+      ReportError(as, "octa: the value %s does not fit 64 bits", {item});
+      return false;
+    }
+    const uint64_t low = static_cast<uint64_t>(v.exact), high = v.exact < 0 ? ~uint64_t{0} : 0;
+    uint8_t b[16];
+    StoreValue(as, as.bigEndian ? high : low, 8, b);
+    StoreValue(as, as.bigEndian ? low : high, 8, b + 8);
+    EmitBytes(as, b, 16);
+  }
+  return true;
+}
+
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
     std::string text(item);
@@ -848,7 +868,21 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
       ReportError(as, "Missing argument - expecting string here");
       return false;
     }
-    if (!ParseStringOperand(as, item, &bytes)) return false;
+    // GNU as joins texts written one after another into one (`.asciz "a"
+    // "b"` is "ab" and one zero).
+    while (as.GnuMode() && item.size() > 1 && item[0] == '"') {
+      size_t end = 1;
+      while (end < item.size() && item[end] != '"') end += item[end] == '\\' ? 2 : 1;
+      std::string_view rest = Trim(item.substr(std::min(end + 1, item.size())));
+      if (rest.empty() || rest[0] != '"') break;
+      std::string piece;
+      if (!ParseStringOperand(as, item.substr(0, end + 1), &piece)) return false;
+      bytes += piece;
+      item = rest;
+    }
+    std::string last;
+    if (!ParseStringOperand(as, item, &last)) return false;
+    bytes += last;
     all += bytes;
     if (row.sub) all += '\0';
   }
@@ -1738,6 +1772,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kIgnored: return true;
     case Handler::kMessage: return MessageDirective(as, row, st);
     case Handler::kNop: return NopDirective(as, st);
+    case Handler::kOcta: return st.operands.empty() || OctaDirective(as, st);
     case Handler::kList:
       if (row.sub) ++as.listCounter;
       else --as.listCounter;
