@@ -205,6 +205,8 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"print", Handler::kMessage, 0, 0, 0},
     {"nop", Handler::kNop, 0, kOptional | kNeedsSection, 0},
     {"octa", Handler::kOcta, 16, kDataRow, 0},
+    // A structure's offsets laid out as labels of no section, as `.offset`.
+    {"struct", Handler::kOffset, 0, kSectionRow, 0},
 };
 static_assert(std::size(kDirectives) == 101);
 

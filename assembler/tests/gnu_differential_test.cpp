@@ -503,6 +503,8 @@ TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
       " .data\n .dc.b 1,2\n .dc.w 3\n .dc.l 4\n .dc.a x\n .dc 6\n .float 0f1.5, 0e2.5, 0r1\n .double 0d1.5\n"
       " .warning \"w\"\n .print \"p\"\n",
       " .data\n .octa -1, 0x123456789abcdef0, 5\n .asciz \"a\" \"b\", \"c\"\n .ascii \"c\"  \"d\\\"\"\n .string \"e\" \"f\"\n",
+      " .struct 0\nfield_a: .space 4\nfield_b: .long 0\n .struct 2\nfield_c: .short 0\nsize:\n .data\n"
+      " .long field_b, field_c, size\n lwz 3,field_b(4)\n",
       " .text\n .func f\nf: .nop\n .nop 8\n .nop 3\n blr\n .endfunc\n",
       " .section .tbss,\"awT\",@nobits\n .type t,%tls_object\n .globl t\nt: .space 4\n .type u,@tls_object\nu: .space 4\n",
       " .text\n .globl café\n .type café,@function\ncafé:\n blr\n .size café,.-café\n .weak naïve\n .long naïve\n",
