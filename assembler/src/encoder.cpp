@@ -497,6 +497,10 @@ class Encoder {
         return false;
       }
     }
+    // GNU as's `sync 0` is sync itself (its L operand 1 would be lwsync).
+    if (as_.GnuMode() && row->name == "sync" && ops.size() == 1 && Read(OperandScope::kValue, &ops[0]) &&
+        ops[0].type == OpType::kNumber && ops[0].value == 0)
+      ops = OperandList();
     if ((row->mask & as_.processorMask) == 0) {
       MarkColumns(as_, st_.mnemonicColumn, static_cast<int>(st_.mnemonic.size()));
       ReportError(as_, "Instruction not legal for current target processor(s)");

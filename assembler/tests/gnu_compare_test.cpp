@@ -525,6 +525,7 @@ TEST_F(GnuOperandTest, HalvesOfConstantsAndTheGekkosRegistersAreGnuAsS) {
       "mtgqr 7,11", "mfgqr 3,8", "mtgqr -1,3", "mfwpar 12", "mtwpar 13", "mfdmal 14", "mtdmal 15",
       "mfdmau 16", "mtdmau 17", "mfhid0 18", "mthid0 19", "mfhid1 20", "mthid1 21", "mfhid2 22",
       "mthid2 23", "mfhid4 24", "mthid4 25", "mthid0 32", "mfibatu 0,0", "mtdbatl 7,31",
+      "sync 0", "sync 2",
   };
   std::vector<Line> lines;
   for (const char* l : kLines) lines.push_back({l, l});
