@@ -110,7 +110,8 @@ TEST(RunCommandTest, ExitCodesOfRealProcesses) {
 TEST(RunCommandTest, ExecuteScriptGetsTheOutputFileAsOneArgument) {
   ScratchFolder dir;
   std::string record = dir / "args.txt";
-  dir.Write("show.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" + record + "\"\n");
+  dir.Write("show.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > " +
+                           vx::testing::ShellQuoted(record) + "\n");
   std::filesystem::permissions(dir / "show.sh", std::filesystem::perms::owner_all);
   std::string hostile = dir / "out put;$(touch pwned)'\".elf";
   CapturedDriver cd;

@@ -351,8 +351,9 @@ class Checkout {
     std::ofstream(bin / "SrvrPrefs.txt") << "[Server_Settings]\nport=" << port << "\n";
     if (!fs::is_symlink(bin / "vxcomm")) return;  // left out
     fs::remove(bin / "vxcomm");
-    std::ofstream(bin / "vxcomm") << "#!/bin/sh\nexec '" << VX_BUILD_DIR << "/bin/vxcomm' --port " << port
-                                  << " \"$@\"\n";
+    std::ofstream(bin / "vxcomm") << "#!/bin/sh\nexec "
+                                  << vx::testing::ShellQuoted(VX_BUILD_DIR "/bin/vxcomm")
+                                  << " --port " << port << " \"$@\"\n";
     fs::permissions(bin / "vxcomm", fs::perms::owner_all, fs::perm_options::add);
   }
 
