@@ -624,6 +624,19 @@ TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
   for (const Check& c : checks) EXPECT_EQ(c.found, c.expected) << c.what << "\n" << r.output << compiler << linker;
 }
 
+// The tests' one way of putting a path into a script they write: whatever
+// the text holds, the shell reads it back as one word, unchanged.
+TEST(ShellQuoted, TheShellReadsAnyTextBackAsOneWord) {
+  vx::testing::ScratchFolder scratch;
+  for (const std::string text : {"plain", "", "it's a $dir `x`", "two  blanks\tand a tab", "'", "''\\'\"",
+                                 "$(touch pwned)", "a\nline break", "-n", "*"}) {
+    const vx::testing::ProgramResult r = vx::testing::RunProgram(
+        {"/bin/sh", "-c", "printf '[%s]' " + vx::testing::ShellQuoted(text)}, scratch.path());
+    EXPECT_EQ(r.out, "[" + text + "]") << text << "\n" << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists("pwned"));  // where the shell ran
+}
+
 // Copies the shell code of `s` from `at` to `code`, up to the end of the
 // line or, within a command substitution, to its closing parenthesis:
 // quoted text becomes "" or '' (the commands of a `$(...)` within double
