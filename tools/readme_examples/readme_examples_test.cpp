@@ -643,25 +643,29 @@ TEST(ShellQuoted, TheShellReadsAnyTextBackAsOneWord) {
 // quotes stay), an arithmetic `$((...))` becomes 0, an escaped character
 // becomes x and a comment goes.
 void CopyCode(const std::string& s, size_t& at, std::string& code, bool substitution = false) {
-  auto skipArithmetic = [&] {  // from "$((" to its "))"
-    int depth = 0;
-    for (at += 1; at < s.size(); ++at) {
-      if (s[at] == '(') ++depth;
-      if (s[at] == ')' && --depth == 0) break;
+  // An arithmetic `$((...))` or a command substitution at `at`, copied;
+  // false when there is none.
+  auto expansion = [&] {
+    if (s.compare(at, 3, "$((") == 0) {
+      for (int depth = 0; ++at < s.size();) {
+        if (s[at] == '(') ++depth;
+        if (s[at] == ')' && --depth == 0) break;
+      }
+      ++at;
+      code += '0';
+      return true;
     }
-    ++at;
-    code += '0';
+    if (s.compare(at, 2, "$(") != 0) return false;
+    code += "$(";
+    at += 2;
+    CopyCode(s, at, code, true);
+    return true;
   };
   int depth = 0;
   while (at < s.size()) {
+    if (expansion()) continue;
     const char c = s[at];
-    if (s.compare(at, 3, "$((") == 0) {
-      skipArithmetic();
-    } else if (s.compare(at, 2, "$(") == 0) {
-      code += "$(";
-      at += 2;
-      CopyCode(s, at, code, true);
-    } else if (c == '\\') {
+    if (c == '\\') {
       code += 'x';
       at += 2;
     } else if (c == '\'') {
@@ -670,17 +674,8 @@ void CopyCode(const std::string& s, size_t& at, std::string& code, bool substitu
       code += "''";
     } else if (c == '"') {
       code += '"';
-      for (++at; at < s.size() && s[at] != '"';) {
-        if (s.compare(at, 3, "$((") == 0) {
-          skipArithmetic();
-        } else if (s.compare(at, 2, "$(") == 0) {
-          code += "$(";
-          at += 2;
-          CopyCode(s, at, code, true);
-        } else {
-          at += s[at] == '\\' ? 2 : 1;
-        }
-      }
+      for (++at; at < s.size() && s[at] != '"';)
+        if (!expansion()) at += s[at] == '\\' ? 2 : 1;
       ++at;
       code += '"';
     } else if (c == '#' && (at == 0 || std::isspace(static_cast<unsigned char>(s[at - 1])))) {
