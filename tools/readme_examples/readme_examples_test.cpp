@@ -1049,7 +1049,7 @@ TEST(InstallDeps, TheCheckFailsForEveryProgramNoListedOrRequiredPackageProvides)
 // The programs the suite's tests and benchmarks call by their path (a
 // quoted path under /usr/bin, /bin, /usr/sbin or /sbin in their sources),
 // and those the shell examples of the README and docs/, the scripts of
-// tools/ and the CI script call by name, each come from a package
+// tools/, the CI script and the scripts the tests write call by name, each come from a package
 // tools/install-deps installs or from one every Debian system has: a
 // program this machine lacks, or has from another package, fails.
 TEST(InstallDeps, EveryProgramTheTestsAndExamplesCallComesFromAPackageItInstalls) {
@@ -1073,6 +1073,20 @@ TEST(InstallDeps, EveryProgramTheTestsAndExamplesCallComesFromAPackageItInstalls
         text.substr(0, text.find('\n')).ends_with("bash"))
       scripts.emplace_back(where, text);
     if (ext != ".cpp" && ext != ".h") continue;
+    // A script a test writes: a string literal that begins "#!/bin/sh",
+    // with the literals that follow it directly.
+    for (size_t at = text.find("\"#!/bin/sh\\n"); at != std::string::npos;
+         at = text.find("\"#!/bin/sh\\n", at + 1)) {
+      std::string script;
+      for (size_t i = at; i < text.size() && text[i] == '"';) {
+        for (++i; i < text.size() && text[i] != '"'; ++i) {
+          if (text[i] == '\\' && ++i < text.size()) script += text[i] == 'n' ? '\n' : text[i];
+          else script += text[i];
+        }
+        i = std::min(text.find_first_not_of(" \t\n", i + 1), text.size());
+      }
+      scripts.emplace_back(where, script);
+    }
     // A path in quotes of its own, not the tail of a joined string (as
     // VX_BUILD_DIR "/bin/vxcomm" is).
     for (size_t at = text.find("\"/"); at != std::string::npos; at = text.find("\"/", at + 1)) {
