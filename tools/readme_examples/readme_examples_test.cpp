@@ -1080,8 +1080,10 @@ TEST(InstallDeps, EveryProgramTheTestsAndExamplesCallComesFromAPackageItInstalls
       std::string script;
       for (size_t i = at; i < text.size() && text[i] == '"';) {
         for (++i; i < text.size() && text[i] != '"'; ++i) {
-          if (text[i] == '\\' && ++i < text.size()) script += text[i] == 'n' ? '\n' : text[i];
-          else script += text[i];
+          if (text[i] == '\\' && ++i < text.size())
+            script += text[i] == 'n' ? '\n' : text[i];
+          else
+            script += text[i];
         }
         i = std::min(text.find_first_not_of(" \t\n", i + 1), text.size());
       }
