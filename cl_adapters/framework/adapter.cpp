@@ -20,6 +20,7 @@
 #include "vx/make_deps.h"
 #include "vx/paths.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/linked_program.h"
 #include "vx/text.h"
 #include "vx/tool_step.h"
 
@@ -280,14 +281,20 @@ void BuildTool::MakeFileNames(std::string_view path) {
 }
 
 VXErr BuildTool::DeleteTempFiles() {
-  for (const std::string* path : {&errorFile, &commandFile, &execFile, &runLog})
-    if (!path->empty()) std::remove(path->c_str());
+  // A project's own file in a temporary file's place stays; the step that
+  // would write it stops there, and a run log there is not written.
+  for (const std::string* path : {&errorFile, &commandFile, &execFile})
+    if (!path->empty() && vx::target::ProjectInputAt(*path, ProjectFiles()) == nullptr)
+      std::remove(path->c_str());
+  if (!runLog.empty() && vx::target::ProjectInputAt(runLog, ProjectFiles()) != nullptr) runLog.clear();
+  if (!runLog.empty()) std::remove(runLog.c_str());
   return kResultOk;
 }
 
 VXErr BuildTool::WriteCommandFile() {
   // Made afresh, never through a link in its place; one that cannot be
   // written is named with the reason.
+  if (VXErr err = RefuseProjectFile(commandFile); err != kResultOk) return err;
   if (std::string why = tool_step::WriteFresh(commandFile, switches); !why.empty()) {
     ReportAdapterError(context, buildLog,
                        Format("Error opening command file : %s (%s)", commandFile.c_str(), why.c_str()));
@@ -306,6 +313,8 @@ VXErr BuildTool::WriteBatchLine(const std::string& line,
                               execFile.c_str()));
     return kResultFileError;
   }
+  if (VXErr err = RefuseProjectFile(execFile); err != kResultOk) return err;
+  if (VXErr err = RefuseProjectFile(errorFile); err != kResultOk) return err;
   if (std::string why = tool_step::WriteFresh(execFile, line); !why.empty()) {
     ReportAdapterError(context, buildLog,
                        Format("Error opening execute file : %s (%s)", execFile.c_str(), why.c_str()));
@@ -491,17 +500,54 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
   return kResultOk;
 }
 
+const std::vector<std::string>& BuildTool::ProjectFiles() {
+  if (projectFilesRead_) return projectFiles_;
+  // Read once a run: the project's files do not change while it runs.
+  projectFilesRead_ = true;
+  PathSpec spec{};
+  if (VXGetProjectFile(context, &spec) == kNoErr && !PathOf(spec).empty())
+    projectFiles_.push_back(PathOf(spec));
+  int32_t count = 0;
+  if (VXGetProjectFileCount(context, &count) != kNoErr) count = 0;
+  // A compile replaces the object stored for its own source.
+  int32_t own = -1;
+  if (replacesOwnObject && VXGetMainFileNumber(context, &own) != kNoErr) own = -1;
+  for (int32_t i = 0; i < count; ++i) {
+    FileInfo4 info{};
+    if (VXGetFileInfo(context, i, 0, &info) == kNoErr && !PathOf(info.file).empty())
+      projectFiles_.push_back(PathOf(info.file));
+    PathSpec stored{};
+    if (i != own && VXGetStoredObjectFileSpec(context, i, &stored) == kNoErr && !PathOf(stored).empty())
+      projectFiles_.push_back(PathOf(stored));
+  }
+  return projectFiles_;
+}
+
+VXErr BuildTool::RefuseProjectFile(const std::string& path) {
+  if (path.empty()) return kResultOk;
+  const std::string* input = vx::target::ProjectInputAt(path, ProjectFiles());
+  if (input == nullptr) return kResultOk;
+  ReportAdapterError(context, buildLog,
+                     Format("Unable to write %s : it is the project's file '%s'; nothing written",
+                            path.c_str(), input->c_str()));
+  return kResultFileError;
+}
+
 VXErr BuildTool::RemoveEarlierOutput(const std::string& path) {
   // Removed, not overwritten: what stands there after the run is then this
   // run's, or the run wrote nothing. A folder or a file that cannot be
   // removed would pass for this run's output, so it stops the step.
   if (path.empty()) return kResultOk;
+  if (VXErr err = RefuseProjectFile(path); err != kResultOk) return err;
   if (std::string why = tool_step::ClearPlace(path); !why.empty()) {
     ReportAdapterError(context, buildLog,
                        Format("Unable to remove the earlier output %s : %s", path.c_str(), why.c_str()));
     return kResultFileError;
   }
-  outputs.push_back(path);
+  outputs.Add(path);
+  // Every place is clear now, so the step's outputs are its own to remove
+  // when it fails.
+  outputs.Clear();
   return kResultOk;
 }
 
@@ -510,7 +556,8 @@ VXErr BuildTool::Finish(VXErr result) {
   // not stay where an earlier run's stored record names it, to be used
   // later as if it were good.
   if (result != kResultOk && spawned)
-    for (const std::string& path : outputs) tool_step::RemoveOutput(path);
+    outputs.Discard();
+  outputs.Keep();
   return result;
 }
 

@@ -34,7 +34,7 @@
 #include "vx/output_file.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/program_files.h"
-#include "vx/target/elf32.h"
+#include "vx/target/linked_program.h"
 
 namespace fs = std::filesystem;
 
@@ -125,25 +125,6 @@ std::string FileSystem::DiskPathLocked(const std::string& path) const {
   return it->second->out.isOpen() ? it->second->out.writing() : std::string();
 }
 
-namespace {
-
-// True when `path` is a linked program (an ELF executable): a project that
-// lists the program its link makes holds an earlier output there, which
-// the link leaves out of its inputs and replaces, not an input.
-bool IsLinkedProgram(const std::string& path) {
-  unsigned char head[18] = {};
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  const ssize_t n = ::read(fd, head, sizeof head);
-  ::close(fd);
-  namespace t = vx::target;
-  if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, t::kElfMagic, 4) != 0) return false;
-  const unsigned type = head[5] == t::kElfData2Lsb ? head[16] | head[17] << 8 : head[16] << 8 | head[17];
-  return type == t::kEtExec;
-}
-
-}  // namespace
-
 VXErr FileSystem::RefuseInputLocked(const std::string& path) {
   if (host_.currentRequest() == 0) return kNoErr;
   // The project's files, the object files stored for them and the project
@@ -156,8 +137,8 @@ VXErr FileSystem::RefuseInputLocked(const std::string& path) {
     inputs.push_back(f.path);
     if (f.stored && !f.stored->objectFile.empty()) inputs.push_back(f.stored->objectFile);
   }
-  const std::string* input = vx::files::InputNamedBy(path, inputs);
-  if (input == nullptr || IsLinkedProgram(path)) return kNoErr;
+  const std::string* input = vx::target::ProjectInputAt(path, inputs);
+  if (input == nullptr) return kNoErr;
   NoteFailureLocked(path, "it is the input '" + *input + "'; nothing written");
   return kWritePermission;
 }
