@@ -397,12 +397,16 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
     std::lock_guard lock(mutex_);
     auto held = held_.find(path);
     if (held == held_.end()) {
-      int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      // Opened without waiting: a FIFO no process reads would keep the
+      // request waiting for ever, and is refused by name.
+      int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
       if (fd < 0) {
         const int error = errno;
-        NoteFailureLocked(path, std::strerror(error));
+        NoteFailureLocked(path, error == ENXIO && S_ISFIFO(st.st_mode) ? "it is a FIFO that no process reads"
+                                                                       : std::strerror(error));
         return ErrnoToErr(error);
       }
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
       Held h;
       h.fd = fd;
       h.stream = ::lseek(fd, 0, SEEK_CUR) < 0 && errno == ESPIPE;
