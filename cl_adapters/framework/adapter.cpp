@@ -19,6 +19,7 @@
 #include "gcn_cl_data.h"
 #include "vx/make_deps.h"
 #include "vx/paths.h"
+#include "vx/read_input.h"
 #include "vx/plugin/zentrel.h"
 #include "vx/target/linked_program.h"
 #include "vx/text.h"
@@ -486,8 +487,14 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
   if (toolSignal != 0 || toolStatus != 0) {
     tool_step::ToolEnd end{.kind = toolSignal != 0 ? tool_step::ToolEnd::kSignalled : tool_step::ToolEnd::kExited,
                            .value = toolSignal != 0 ? toolSignal : toolStatus};
+    // A tool that does not write the parseable form left its words in the
+    // error file: they are shown, as far as a message holds them.
+    std::string text;
+    vx::files::ReadInput(errorFile, 700, &text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     ReportAdapterError(context, buildLog,
-                       name + " " + tool_step::DescribeEnd(end) + " and reported no error");
+                       name + " " + tool_step::DescribeEnd(end) + " and reported no error" +
+                           (text.empty() ? "" : "; it wrote:\n" + text));
     return kResultToolError;
   }
   for (std::string_view output : outputs) {
@@ -600,17 +607,23 @@ bool NamesTheSource(const std::string& name, const std::string& source) {
 }  // namespace
 
 VXErr ObjectBuildTool::PostProcess() {
-  std::ifstream in(depFile, std::ios::binary);
-  if (!in) return kResultOk;
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (::access(depFile.c_str(), F_OK) != 0) return kResultOk;
+  // A file that names nothing (empty, cut short, not in make's form) tells
+  // the IDE nothing about the headers: said, so that a header edit that is
+  // then missed is no surprise.
+  const make_deps::DependencyFile deps = make_deps::ReadDependencyFile(depFile);
+  if (!deps.problem.empty()) {
+    ReportAdapterError(context, buildLog,
+                       Format("Dependency file not used : %s (%s)", depFile.c_str(), deps.problem.c_str()));
+    return kResultOk;
+  }
   // Every file the rules name goes to the IDE, the headers on the target
   // line as much as those on the lines that continue it. A file the IDE
   // cannot find is named, all of them, and ends the compile before the
   // object is stored: the IDE would not know to compile the source again
   // when it changes.
   VXErr result = kNoErr;
-  for (const std::string& name : vx::make_deps::DependencyNames(text.str())) {
+  for (const std::string& name : deps.names) {
     if (NamesTheSource(name, sourceFile)) continue;
     FileLoadInfo4 dependency{};
     dependency.fullSearch = 1;

@@ -116,7 +116,10 @@ TEST(CheckDependenciesTest, ComparesTheTargetWithEveryListedFile) {
   dir.Write("bad.d", obj + ": " + (dir / "gone.h") + "\n");
   CapturedDriver cd2;
   EXPECT_TRUE(CheckDependencies(cd2.driver, obj, dir / "bad.d"));
-  EXPECT_NE(cd2.Text().find("_stat of " + (dir / "gone.h") + " failed\n"), std::string::npos);
+  EXPECT_NE(cd2.Text().find("Warning : " + (dir / "gone.h") + ", named in " + (dir / "bad.d") +
+                            ", cannot be found; " + obj + " is built again\n"),
+            std::string::npos)
+      << cd2.Text();
 }
 
 // A compile set up in a scratch folder with the recording stand-in as the
