@@ -63,6 +63,11 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
       // A compiler always names the source: an empty file was cut short.
       {"empty dependency file", "", {{"src.c", -50}}, true, false},
       {"no dependency file", nullptr, {{"src.c", -50}}, true, false},
+      // A file that names nothing is taken as missing.
+      {"garbage for a dependency file", "this is no rule\n", {{"src.c", -50}}, true, false},
+      {"names without a target", "@/src.c @/a.h\n", {{"src.c", -50}, {"a.h", -50}}, true, false},
+      {"a '=' in a header's path, the header newer", "@/obj.o: @/src.c @/sdk=1.h\n",
+       {{"src.c", -50}, {"sdk=1.h", 50}}, true},
       {"newer header on the target line", "@/obj.o: @/src.c @/a.h @/b.h\n",
        {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true},
       {"empty rules of -MP, all older", "@/obj.o: @/src.c \\\n  @/a.h\n\n@/a.h:\n", {{"src.c", -50}, {"a.h", -50}},
