@@ -344,6 +344,15 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
   }
   if (n > 1) {
     uint64_t padding = (n - location % n) % n;
+    // A subsection with contents starts, once the file is read, at its
+    // largest alignment, wherever the one before it ends: any padding up
+    // to n - 1 bytes may come before it then.
+    const bool subsection = as.section != nullptr && as.section->parent != nullptr;
+    if (pads && subsection && n - 1 > kMaxStatementFill) {
+      ReportError(as, "%s directive alignment %d in a subsection may need %d bytes of padding, more than the %d one statement may add",
+                  {name, static_cast<int64_t>(n), static_cast<int64_t>(n - 1), kMaxStatementFill});
+      return false;
+    }
     if (pads && padding > kMaxStatementFill) {
       ReportError(as, "%s directive alignment %d needs %d bytes of padding, more than the %d one statement may add",
                   {name, static_cast<int64_t>(n), static_cast<int64_t>(padding), kMaxStatementFill});
@@ -415,6 +424,18 @@ bool IsArrayType(uint32_t type) {
          type == vx::target::kShtPreinitArray;
 }
 
+// A section declared again with its flags keeps what it was declared
+// with: GNU as refuses other flags, another type (written, or the name's
+// own when none is) or another entry size.
+bool ChangesNoAttribute(Assembler& as, const Section& s, uint32_t type, bool typeWritten, uint32_t flags,
+                        uint32_t entrySize) {
+  const bool otherType = type != s.userType;
+  if (otherType && typeWritten) ReportError(as, "Changed section type for %s", {s.name});
+  if (otherType || flags != s.userFlags) ReportError(as, "Changed section attributes for %s", {s.name});
+  else if (entrySize != s.entrySize) ReportError(as, "Changed section entity size for %s", {s.name});
+  return !otherType && flags == s.userFlags && entrySize == s.entrySize;
+}
+
 // GNU mode reads GNU as's form, which compilers write:
 // `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
 // A section of a standard name stays that section, so that its kind (small
@@ -463,7 +484,8 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // own type (GCC has written `@progbits` for them); a name's type is the
   // one when none is written.
   uint32_t type = byName != nullptr ? byName->type : kShtProgbits;
-  if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
+  const bool typeWritten = ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%');
+  if (typeWritten) {
     std::string t = Lower(ops[next++].substr(1));
     uint32_t written = kShtProgbits;
     if (t == "nobits") written = kShtNobits;
@@ -518,17 +540,27 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
-  Section* s = FindSection(as, name);
+  // A name in a group and the same name outside it are two sections, as
+  // GNU as keeps them: a link may drop the group's copy, never the other.
+  const std::string key = name + '\x01' + (group != nullptr ? group->name : std::string());
+  Section* s = FindSection(as, key);
+  if (s == nullptr && group == nullptr) {
+    s = FindSection(as, name);
+    if (s != nullptr && s->group != nullptr) s = nullptr;
+  }
   if (s == nullptr) {
     // As the assembler of compilers does, the section is aligned to what
     // its alignment directives ask.
     s = &CreateSection(as, name, kUserSection, 1);
+    as.sectionsByName.emplace(key, s);
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;
     s->group = group;
   } else if (s->kind != kUserSection) {
     ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  } else if (ops.size() > 1 && !ChangesNoAttribute(as, *s, type, typeWritten, flags, entrySize)) {
     return false;
   }
   ChangeSection(as, *s);
@@ -554,9 +586,14 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   }
   if (as.GnuMode() && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
     return GnuSectionDirective(as, name, ops);
+  // GNU as names a section exactly as written: `.section "text"` is no
+  // `.text`, nor `.section .TEXT`.
   std::string bare = name[0] == '.' ? name.substr(1) : name;
+  auto standard = [&](const SectionRule& r) {
+    return as.GnuMode() ? name == r.name : Lower(bare) == Lower(r.name.substr(1));
+  };
   for (const SectionRule& r : kSectionRows)
-    if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
+    if (standard(r) && ops.size() == 1) {
       EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
@@ -631,23 +668,25 @@ bool SectionDirective(Assembler& as, const Statement& st) {
 // `.pushsection` takes the operands of `.section` and remembers the
 // section it leaves.
 bool PushSection(Assembler& as, const Statement& st) {
-  Assembler::PushedSection left = CurrentPlace(as);
-  // GNU as's `.pushsection NAME,N`: subsection N of the section, which
-  // is entered as `.section NAME` enters it.
-  const StatementOperands ops(st);
-  if (as.GnuMode() && ops.size() == 2 && !ops[1].empty() && ops[1][0] != '"') {
+  const Assembler::PushedSection left = CurrentPlace(as);
+  // GNU as's `.pushsection NAME,N[,FLAGS...]`: subsection N of the section
+  // that `.section NAME[,FLAGS...]` enters.
+  auto enter = [&as, &st] {
+    const StatementOperands ops(st);
+    if (!as.GnuMode() || ops.size() < 2 || ops[1].empty() || ops[1][0] == '"') return SectionDirective(as, st);
     int32_t number = 0;
     if (!SubsectionNumber(as, "pushsection", ops[1], &number)) return false;
     Statement named = st;
-    named.operandSpans.resize(1);
+    named.operandSpans.erase(named.operandSpans.begin() + 1);
     if (!SectionDirective(as, named)) return false;
     ChangeSection(as, Subsection(as, *as.section, number));
-    PushPlace(as, left);
     return true;
-  }
-  if (!SectionDirective(as, st)) return false;
+  };
+  const bool entered = enter();
+  // A refused `.pushsection` still counts as one, so that its
+  // `.popsection` goes back where the source expects rather than fail too.
   PushPlace(as, left);
-  return true;
+  return entered;
 }
 
 // Little or big-endian bytes of a value of `width` bytes.
@@ -874,6 +913,13 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   // GNU as reads a MAX of 0 as no limit.
   const bool limited = as.GnuMode() ? most > 0 : most >= 0;
   if (limited && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
+  // GNU as pads with whole units of a fill, or refuses.
+  const uint32_t padding = (n - as.location % n) % n;
+  if (as.GnuMode() && fillGiven && row.sub > 1 && padding % row.sub != 0) {
+    ReportError(as, "Alignment padding (%d bytes) not a multiple of %d",
+                {static_cast<int64_t>(padding), static_cast<int64_t>(row.sub)});
+    return false;
+  }
   if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);
   else Pad(as, n, row.sub, static_cast<uint32_t>(value));
   as.section->alignment = std::max(as.section->alignment, n);
@@ -993,6 +1039,11 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     as.unresolved = true;
     return true;
   }
+  // A common symbol has no place yet that a name could stand for.
+  if (as.GnuMode() && v.plus != nullptr && (v.plus->flags & kCommon)) {
+    ReportError(as, "%s cannot be equated to the common symbol %s", {name, v.plus->spelling});
+    return false;
+  }
   const bool alias = as.GnuMode() && v.Relocatable() && v.minus == nullptr && v.op == kOpNone &&
                      !(v.plus->flags & kDefined);
   if (v.Relocatable() && !alias && (v.minus != nullptr || v.op != kOpNone || !(v.plus->flags & kDefined))) {
@@ -1049,7 +1100,8 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     // An alias (GCC's `.set g,f` of a weak alias) is what it names: a
     // function or an object of its size, as GNU as copies them.
     if (v.plus->type != 0) s->type = v.plus->type;
-    if (v.plus->flags & kHasSize) {
+    // A size given the name before stays its own.
+    if ((v.plus->flags & kHasSize) && !(s->flags & kHasSize)) {
       s->size = v.plus->size;
       s->flags |= kHasSize;
     }
@@ -1080,6 +1132,15 @@ bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view 
   return true;
 }
 
+// A weak common symbol is none a link can place, and GNU mode refuses it
+// as GNU as does, whichever of the two comes first (`added` is the other).
+bool WeakAndCommon(Assembler& as, const Symbol& s, std::string_view name, uint32_t added) {
+  const uint32_t other = added == kWeak ? kCommon : kWeak;
+  if (!as.GnuMode() || !(s.flags & other)) return true;
+  ReportError(as, "Symbol %s cannot be both weak and common", {name});
+  return false;
+}
+
 // The symbol a declaration names, made when new; none when the name is
 // taken by something that is no symbol of the program.
 Symbol* DeclaredSymbol(Assembler& as, const DirectiveRow& row, std::string_view text) {
@@ -1098,11 +1159,20 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     ReportError(as, "%s: identifier expected", {row.name});
     return false;
   }
+  // GNU as takes `.extern` and does nothing: every name left undefined is
+  // external anyway, and one never used stays out of the object, so that
+  // a link does not pull in what nothing needs.
+  if (as.GnuMode() && row.sub == kExternal) return true;
   for (std::string_view op : ops) {
     const DeclaredName declared = DeclaredNameOf(op);
     std::string_view text = declared.name;
     std::string_view sectionName = declared.section;
     if (!DeclaredNameValid(as, row, op, text)) return false;
+    // A section's name is its section's symbol, which GNU as keeps local.
+    if (as.GnuMode() && FindSymbol(as, text) == nullptr && (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
+      ReportWarning(as, "Cannot make the section symbol %s global", {text});
+      continue;
+    }
     uint32_t cls = 0;
     if (!sectionName.empty()) {
       std::string n = Lower(sectionName[0] == '.' ? sectionName.substr(1) : sectionName);
@@ -1129,6 +1199,7 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     else if (decl == kGlobal) s->flags |= defined ? kGlobal : kGlobalOrExternal;
     else if (decl == kExternal && !defined) s->flags |= kExternal;
     else if (decl == kExternal) s->flags |= kGlobal;
+    else if (decl == kWeak && !WeakAndCommon(as, *s, text, kWeak)) return false;
     else if (decl == kWeak) s->flags |= kWeak;
   }
   return true;
@@ -1170,11 +1241,22 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   int32_t alignment = 0;
   bool wide = false;
   if (!EvaluateCount(as, name, ops[1], &size)) return false;
-  if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide)) return false;
+  int64_t exactAlignment = 0;
+  if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide, &exactAlignment)) return false;
   // GNU as for PowerPC aligns an `.lcomm` written without an alignment, or
   // with one of 0 or less, to 8 bytes (clang writes `.lcomm g,1` for a
   // static char); a local `.comm` keeps no default.
   if (lcomm && as.GnuMode() && !wide && alignment <= 0) alignment = 8;
+  // A negative alignment is none, which GNU as says; outside GNU mode it is
+  // refused rather than kept as an alignment of 4 GB less some.
+  if (!local && !wide && exactAlignment < 0) {
+    if (!as.GnuMode()) {
+      ReportError(as, "Alignment of %s is negative: %d", {ops[0], static_cast<int64_t>(alignment)});
+      return false;
+    }
+    ReportWarning(as, "Alignment negative; 0 assumed");
+    alignment = 0;
+  }
   if (!local && wide) {
     ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
     return false;
@@ -1208,6 +1290,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     ReportError(as, "Illegal redeclaration of %s", {ops[0]});
     return false;
   }
+  if (s != nullptr && !local && !WeakAndCommon(as, *s, ops[0], kCommon)) return false;
   if (s == nullptr) s = &CreateSymbol(as, ops[0], kLabel, 0);
   if (!local) {
     // Every common symbol enters the symbol table, so that references to
@@ -1220,7 +1303,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     // a request for none.
     // GNU as aligns a common symbol declared without its alignment to the
     // power of two its size rounds up to, at most 16.
-    const uint32_t natural = as.GnuMode() ? std::min<uint32_t>(std::bit_ceil(static_cast<uint32_t>(std::max<int64_t>(size, 1))), 16)
+    const uint32_t natural = as.GnuMode() ? std::bit_ceil(static_cast<uint32_t>(std::clamp<int64_t>(size, 1, 16)))
                                           : static_cast<uint32_t>(std::max<int64_t>(size, 1));
     s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
     s->definitionLine = as.statementCount;
@@ -1448,6 +1531,8 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   // Compilers give an object's type and size before its label; GNU mode
   // takes the name as a label still to be defined.
   if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  // GNU as writes a name typed or sized and defined nowhere as undefined.
+  if (s != nullptr && as.GnuMode() && !CompilerLocalName(ops[0])) s->flags |= kEmit;
   if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
     ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {ops[0]});
     return false;
@@ -1658,6 +1743,11 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     }
     case Handler::kEnd:
       as.endOfInput = true;
+      // `.abort` gives the assembly up: no object comes of it.
+      if (row.name == "abort") {
+        ReportError(as, ".abort detected: assembly abandoned");
+        return false;
+      }
       return true;
     case Handler::kEndian: {
       std::string k = Lower(st.operands);

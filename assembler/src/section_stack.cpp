@@ -189,8 +189,16 @@ void Join(Assembler& as, Section& section) {
 }  // namespace
 
 void JoinSubsections(Assembler& as) {
-  for (Section& s : as.sections)
+  for (Section& s : as.sections) {
     if (s.parent == nullptr && !s.subsections.empty()) Join(as, s);
+    // A merged section holds whole entries: GNU as pads the last one with
+    // zeros, so that a link merging it reads no bytes of the next section.
+    if (as.GnuMode() && s.parent == nullptr && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1 &&
+        s.size % s.entrySize != 0) {
+      s.size += s.entrySize - s.size % s.entrySize;
+      s.bytes.resize(s.size, 0);
+    }
+  }
 }
 
 namespace {

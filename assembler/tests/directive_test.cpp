@@ -46,7 +46,8 @@ TEST_F(DirectiveTest, EndStopsTheInputAndErrorReports) {
   scratch_.Write("stop.s", " .byte 2\n .end\n .byte 3\n");
   // `end` aligns to 4 like the data rows.
   EXPECT_EQ(Bytes(" .data\n .byte 1\n .include \"stop.s\"\n .byte 4\n", ".data"), "01020000");
-  EXPECT_EQ(Bytes(" .data\n .byte 1\n .abort\n .byte 2\n", ".data"), "01000000");
+  // `.abort` gives the assembly up, as GNU as does: no object, and an error.
+  EXPECT_EQ(FirstError(" .data\n .byte 1\n .abort\n .byte 2\n"), "3: .abort detected: assembly abandoned");
   EXPECT_EQ(FirstError(" .data\n .error \"no such target\"\n"), "2: \"no such target\"");
   // nolist and list count: two nolists need two lists.
   EXPECT_EQ(Bytes(" .data\n nolist\n nolist\n .byte 1\n list\n list\n .byte 2\n", ".data"), "0102");

@@ -83,7 +83,7 @@ inline std::string ObjectSummary(const ElfFile& f) {
     std::string line = "section " + s.name + " type " + hex(s.type) + " flags " + hex(s.flags) + " size " +
                        hex(s.size);
     if (s.type != kShtNobits) line += " bytes " + Hex(s.bytes);
-    lines["1 " + s.name] = line;
+    lines["1 " + s.name + " " + hex(s.flags)] = line;  // a name in a group and outside it: two sections
   }
   // A relocation reaches a named global or undefined symbol plus the
   // addend, or else a place in a section.
