@@ -709,7 +709,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
   };
   for (std::string_view text : items) {
     const bool quoteIsText = !DialectOf(as).quoteIsCharacter && text.size() > 3;
-    if (!text.empty() && (text[0] == '"' || (text[0] == '\'' && quoteIsText))) {
+    // GNU mode: in data wider than a byte a text in double quotes names a
+    // symbol (`.long "a-b"`), as GNU as reads it.
+    const bool quotedName = as.GnuMode() && width != 1;
+    if (!text.empty() && ((text[0] == '"' && !quotedName) || (text[0] == '\'' && quoteIsText))) {
       flushUnit();
       if (width != 1) {
         ReportError(as, "Illegal operand");
@@ -1004,7 +1007,8 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const EquateParts parts = EquateOperands(st);
-  std::string name(parts.name);
+  std::string unquoted;
+  std::string name(SymbolNameOf(as, parts.name, &unquoted));
   std::string_view expr = parts.value;
   std::string dir = row.name == "=" ? "=" : std::string(row.name);
   if (name.empty()) {
@@ -1164,10 +1168,16 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
   // a link does not pull in what nothing needs.
   if (as.GnuMode() && row.sub == kExternal) return true;
   for (std::string_view op : ops) {
-    const DeclaredName declared = DeclaredNameOf(op);
+    std::string unquoted;
+    const bool quoted = SymbolNameOf(as, op, &unquoted).data() == unquoted.data();
+    const DeclaredName declared = quoted ? DeclaredName{unquoted, {}} : DeclaredNameOf(op);
     std::string_view text = declared.name;
     std::string_view sectionName = declared.section;
-    if (!DeclaredNameValid(as, row, op, text)) return false;
+    if (!quoted && !DeclaredNameValid(as, row, op, text)) return false;
+    if (text.empty()) {
+      ReportError(as, "%s: identifier expected", {row.name});
+      return false;
+    }
     // A section's name is its section's symbol, which GNU as keeps local.
     if (as.GnuMode() && FindSymbol(as, text) == nullptr && (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
       ReportWarning(as, "Cannot make the section symbol %s global", {text});
@@ -1210,8 +1220,14 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
 // `.local` NAME, ...: each symbol is kept out of the link.
 bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const StatementOperands ops(st);
-  for (std::string_view op : ops) {
-    if (!DeclaredNameValid(as, row, op, op)) return false;
+  for (std::string_view written : ops) {
+    std::string unquoted;
+    const std::string_view op = SymbolNameOf(as, written, &unquoted);
+    if (op == written && !DeclaredNameValid(as, row, op, op)) return false;
+    if (op.empty()) {
+      ReportError(as, "%s: identifier expected", {row.name});
+      return false;
+    }
     Symbol* s = DeclaredSymbol(as, row, op);
     if (s == nullptr) return false;
     if (row.handler == Handler::kLocal) {
@@ -1237,6 +1253,12 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     return false;
   }
   const std::string_view name = local ? "lcomm" : "comm";
+  std::string unquoted;
+  const std::string_view symbol = SymbolNameOf(as, ops[0], &unquoted);
+  if (symbol.empty()) {
+    ReportError(as, "%s: identifier expected", {name});
+    return false;
+  }
   int64_t size = 0;
   int32_t alignment = 0;
   bool wide = false;
@@ -1251,7 +1273,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   // refused rather than kept as an alignment of 4 GB less some.
   if (!local && !wide && exactAlignment < 0) {
     if (!as.GnuMode()) {
-      ReportError(as, "Alignment of %s is negative: %d", {ops[0], static_cast<int64_t>(alignment)});
+      ReportError(as, "Alignment of %s is negative: %d", {symbol, static_cast<int64_t>(alignment)});
       return false;
     }
     ReportWarning(as, "Alignment negative; 0 assumed");
@@ -1280,18 +1302,18 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
                            false, at))
       return false;
   }
-  Symbol* s = FindSymbol(as, ops[0]);
+  Symbol* s = FindSymbol(as, symbol);
   // GNU mode also takes a name only typed or sized so far (compilers give
   // `.type NAME,@object` first).
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
                       !(s->flags & kCommon) &&
                       (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
   if (s != nullptr && !declaredOnly) {
-    ReportError(as, "Illegal redeclaration of %s", {ops[0]});
+    ReportError(as, "Illegal redeclaration of %s", {symbol});
     return false;
   }
-  if (s != nullptr && !local && !WeakAndCommon(as, *s, ops[0], kCommon)) return false;
-  if (s == nullptr) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (s != nullptr && !local && !WeakAndCommon(as, *s, symbol, kCommon)) return false;
+  if (s == nullptr) s = &CreateSymbol(as, symbol, kLabel, 0);
   if (!local) {
     // Every common symbol enters the symbol table, so that references to
     // it name it whether or not it is also declared global.
@@ -1522,19 +1544,25 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     else ReportError(as, "%s: bad operand syntax in %s", {"type", st.operands});
     return false;
   }
-  if (ops[0][0] == '@') {
-    ReportError(as, size ? ".size: Local label %s not valid in this context"
-                         : ".type: Local label %s not valid in this context", {ops[0]});
+  std::string unquoted;
+  const std::string_view symbol = SymbolNameOf(as, ops[0], &unquoted);
+  if (symbol.empty()) {
+    ReportError(as, "%s: identifier expected", {dir});
     return false;
   }
-  Symbol* s = FindSymbol(as, ops[0]);
+  if (symbol[0] == '@') {
+    ReportError(as, size ? ".size: Local label %s not valid in this context"
+                         : ".type: Local label %s not valid in this context", {symbol});
+    return false;
+  }
+  Symbol* s = FindSymbol(as, symbol);
   // Compilers give an object's type and size before its label; GNU mode
   // takes the name as a label still to be defined.
-  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, symbol, kLabel, 0);
   // GNU as writes a name typed or sized and defined nowhere as undefined.
-  if (s != nullptr && as.GnuMode() && !CompilerLocalName(ops[0])) s->flags |= kEmit;
+  if (s != nullptr && as.GnuMode() && !CompilerLocalName(symbol)) s->flags |= kEmit;
   if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
-    ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {ops[0]});
+    ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {symbol});
     return false;
   }
   if (ops.size() < 2) {

@@ -70,6 +70,17 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   EXPECT_EQ(text.find("test.s"), std::string::npos);
 }
 
+// Names in double quotes are the names inside, wherever a name stands.
+TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
+  Agree({
+      ".data\n.set \"foo\",5\n.long foo\n.equ \"b c\",6\n.long \"b c\"\n.equiv \"q\",7\n.long q\n",
+      ".data\n.globl \"a-b\"\n\"a-b\": .long 1\n.long \"a-b\"\n",
+      ".data\n\"x y\":\n.long \"x y\"+4\n.type \"x y\",@object\n.size \"x y\",4\n.hidden \"z\"\n.weak \"w-1\"\n"
+      ".comm \"c.c\",4,4\n.long \"c.c\", \"w-1\"\n",
+      ".data\n.equiv \"sy\\xa5\\xc2mbol\", .\n",
+  });
+}
+
 // Values: a condition in 64 bits, a common symbol's alignment, `.abort`.
 TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
   Agree({
