@@ -337,6 +337,7 @@ struct Assembler : StatementState {
   // Likewise for position-independent code (GCC's -fpic: @plt calls and
   // the distance to _GLOBAL_OFFSET_TABLE_).
   bool picHintGiven = false;
+  bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
 
   // Source files: every file opened stays here so messages can name it; the
   // include stack holds indices.

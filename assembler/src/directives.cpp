@@ -804,6 +804,13 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
       return false;
     }
     uint8_t b[8];
+    // GNU as writes a NaN with every bit of the fraction set.
+    if (as.GnuMode() && std::isnan(d)) {
+      const uint64_t sign = std::signbit(d) ? 1 : 0;
+      StoreValue(as, row.sub == 4 ? sign << 31 | 0x7FFF'FFFFu : sign << 63 | 0x7FFF'FFFF'FFFF'FFFFu, row.sub == 4 ? 4 : 8, b);
+      EmitBytes(as, b, row.sub == 4 ? 4 : 8);
+      continue;
+    }
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
         ReportError(as, "Floating-point number out of range for single precision");
@@ -874,10 +881,21 @@ bool InCode(const Assembler& as) {
 }
 
 // Pads up to a multiple of n with no-op instructions; padding that does not
-// start on a word boundary is zeros all the way, as GNU as writes it.
+// start on a word boundary is zeros all the way, as GNU as writes it. More
+// than four no-ops are branched over, as GNU as does, so that running
+// through the padding costs one instruction.
 void PadWithNops(Assembler& as, uint32_t n) {
-  if (as.location % 4 != 0) Pad(as, n, 1, 0);
-  else Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
+  if (as.location % 4 != 0) {
+    Pad(as, n, 1, 0);
+    return;
+  }
+  const uint32_t count = n < 2 ? 0 : (n - as.location % n) % n;
+  if (count > 16) {
+    uint8_t branch[4];
+    StoreValue(as, 0x4800'0000u | count, 4, branch);  // b .+count
+    EmitBytes(as, branch, 4);
+  }
+  Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
 }
 
 // `.align N[,FILL[,MAX]]` and its siblings. An empty FILL before a MAX
@@ -1790,7 +1808,15 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       ReportError(as, "%s", {st.operands});
       return false;
     case Handler::kOption: return OptionDirective(as, st);
-    case Handler::kIgnored: return true;
+    case Handler::kIgnored:
+      // GNU as writes stabs debugging records into `.stab`; GNU mode does
+      // not, and says so once an assembly.
+      if (as.GnuMode() && row.name.starts_with("stab") && !as.stabsWarningGiven) {
+        as.stabsWarningGiven = true;
+        ReportWarning(as, "%s: stabs debugging records are not written (compile with -gdwarf, or without -g)",
+                      {st.mnemonic});
+      }
+      return true;
     case Handler::kList:
       if (row.sub) ++as.listCounter;
       else --as.listCounter;

@@ -91,6 +91,23 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
   });
 }
 
+// Padding of code past four no-ops begins with a branch over the rest; a
+// NaN has every bit of its fraction set.
+TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
+  Agree({
+      ".text\nnop\n.p2align 5\nnop\n",
+      ".text\nnop\nnop\nnop\n.p2align 5\nnop\n",
+      ".text\nnop\nnop\nnop\nnop\n.p2align 5\nnop\n",
+      ".text\nnop\n.p2align 5,,24\nnop\n.p2align 6,,60\n",
+      ".data\n.double nan, -nan, inf, 1.5\n.float nan, -nan, -inf\n",
+  });
+  // GNU as writes `.stabs` records into `.stab`, which GNU mode does not
+  // write: it says so, once.
+  Assembly a = Assemble(".text\n.stabs \"x\",100,0,0,0\n.stabn 68,0,1,0\nnop\n", GnuModePanels());
+  EXPECT_EQ(a.Texts(1), std::vector<std::string>{
+                            ".stabs: stabs debugging records are not written (compile with -gdwarf, or without -g)"});
+}
+
 // What GNU as refuses: a weak common, an equate of a common, padding that
 // is no whole number of fill units, a local label past GNU as's int.
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
