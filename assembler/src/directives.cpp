@@ -679,7 +679,10 @@ bool PushSection(Assembler& as, const Statement& st) {
     Statement named = st;
     named.operandSpans.erase(named.operandSpans.begin() + 1);
     if (!SectionDirective(as, named)) return false;
+    // One change of section: the previous section stays the one left.
+    Section* const previous = as.previousSection;
     ChangeSection(as, Subsection(as, *as.section, number));
+    as.previousSection = previous;
     return true;
   };
   const bool entered = enter();

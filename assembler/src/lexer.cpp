@@ -91,7 +91,13 @@ size_t QuotedEnd(std::string_view text, size_t at) {
 
 std::string_view SymbolNameOf(const Assembler& as, std::string_view text, std::string* storage) {
   if (!as.GnuMode() || text.size() < 2 || text[0] != '"' || QuotedEnd(text, 0) != text.size()) return text;
-  *storage = DecodeEscapes(text.substr(1, text.size() - 2), true);
+  // A backslash keeps a quote or a backslash in the name; before anything
+  // else it stays, as GNU as keeps `\x41` in a label's name as written.
+  storage->clear();
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) ++i;
+    *storage += text[i];
+  }
   return *storage;
 }
 

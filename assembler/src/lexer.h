@@ -139,9 +139,10 @@ std::string DecodeEscapes(std::string_view body, bool gnuMode = false);
 // quote, a backslash escaping the character after it), or npos.
 size_t QuotedEnd(std::string_view text, size_t at);
 
-// GNU mode: a name in double quotes (`"a-b"`, `"sy\xa5mbol"`) is the text
-// inside, its escapes read as in a string, as GNU as reads a symbol's
-// name; any other text is the name as written.
+// GNU mode: a name in double quotes (`"a-b"`, `"a\"b"`) is the text
+// inside, a backslash keeping the quote or backslash after it and staying
+// before anything else, as GNU as reads a label's name; any other text is
+// the name as written.
 std::string_view SymbolNameOf(const Assembler& as, std::string_view text, std::string* storage);
 
 // Where a character constant that begins at `at` (its single quote) ends,

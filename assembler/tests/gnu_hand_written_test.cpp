@@ -77,7 +77,7 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
       ".data\n.globl \"a-b\"\n\"a-b\": .long 1\n.long \"a-b\"\n",
       ".data\n\"x y\":\n.long \"x y\"+4\n.type \"x y\",@object\n.size \"x y\",4\n.hidden \"z\"\n.weak \"w-1\"\n"
       ".comm \"c.c\",4,4\n.long \"c.c\", \"w-1\"\n",
-      ".data\n.equiv \"sy\\xa5\\xc2mbol\", .\n",
+      ".data\n\"a\\\"b\":\n\"c\\\\d\":\n.long \"a\\\"b\"\n",
   });
 }
 
