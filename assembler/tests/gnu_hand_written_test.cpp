@@ -44,6 +44,16 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
   });
 }
 
+// A refused `.pushsection` is the only error: its `.popsection`, and those
+// of the pushes around it, still pair with theirs.
+TEST_F(GnuHandWritten, ARefusedPushsectionStillPairsWithItsPopsection) {
+  Assembly a = Assemble(
+      ".data\n.pushsection .a\n.pushsection .foo,\"q\"\n.long 1\n.popsection\n.long 2\n.popsection\n.long 3\n"
+      ".pushsection .b\n.popsection\n",
+      GnuModePanels());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive found unknown section flag 'q'"});
+}
+
 // Symbols: `.extern` takes nothing into the object, a size given before
 // `.set` stays, a typed or sized name defined nowhere is undefined, a
 // section's name stays its section's, and a COMDAT group's name that
