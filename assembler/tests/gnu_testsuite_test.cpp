@@ -167,9 +167,9 @@ const std::vector<KnownDifference>& KnownDifferences() {
       {"To be mended: the Gekko's own registers, constants under @l, and GNU as's directives, section flags "
        "and types not yet read (.dc, .nop, .struct, .warning, flags R e o d ? and numbers, .type's other "
        "types, .text in a group)",
-       {"ppc/broadway.s", "ppc/misalign2.s", "ppc/test1elf32.s", "elf/group1.s", "elf/group3.s",
-       "elf/groupauto.s", "elf/ifunc-1.s", "elf/line.s", "elf/missing-build-notes.s", "elf/section10.s",
-       "elf/section12.s", "elf/section14.s", "elf/section16.s", "elf/section18.s", "elf/section20.s",
+       {"elf/group1.s",
+       "elf/groupauto.s", "elf/ifunc-1.s", "elf/section10.s",
+       "elf/section12.s", "elf/section16.s", "elf/section18.s", "elf/section20.s",
        "elf/section22.s", "elf/section23.s", "elf/section24.s", "elf/section27.s", "elf/section28.s",
        "elf/section29.s", "elf/section4.s", "elf/section7.s", "elf/section8.s", "elf/sh-link-zero.s",
        "elf/startof.s", "elf/struct.s", "elf/type-2.s", "elf/type-noifunc.s", "elf/type.s"}},
