@@ -398,6 +398,10 @@ struct GnuSectionDefault {
 constexpr uint32_t kGnuWriteAlloc = vx::target::kShfAlloc | vx::target::kShfWrite;
 constexpr uint32_t kGnuCode = vx::target::kShfAlloc | vx::target::kShfExec;
 constexpr uint32_t kGnuThread = kGnuWriteAlloc | vx::target::kShfTls;
+// A section a link leaves out of its output (`e`), and one a link's
+// garbage collection keeps though nothing refers to it (`R`).
+constexpr uint32_t kGnuShfExclude = 0x80000000;
+constexpr uint32_t kGnuShfRetain = 0x200000;
 constexpr GnuSectionDefault kGnuSectionDefaults[] = {
     // The processor's own names first, as GNU as looks them up.
     {".sbss", NameMatch::kOrDotted, vx::target::kShtNobits, kGnuWriteAlloc},
@@ -479,6 +483,8 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       case 'S': flags |= kShfStrings; break;
       case 'G': flags |= kShfGroup; break;
       case 'T': flags |= kShfTls; break;
+      case 'e': flags |= kGnuShfExclude; break;
+      case 'R': flags |= kGnuShfRetain; break;
       default:
         ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
         return false;
@@ -549,15 +555,22 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
-  for (const SectionRule& r : kSectionRows)
-    if (name == r.name) {
-      if (group != nullptr) {
-        ReportError(as, "SECTION directive: section %s cannot join a group", {name});
-        return false;
+  // A standard name in a group (`.section .text,"axG",...`, as compilers
+  // write for inline functions) is a section of its own beside the
+  // standard one, as GNU as keeps it.
+  if (group == nullptr)
+    for (const SectionRule& r : kSectionRows)
+      if (name == r.name) {
+        // A standard section keeps its own flags, so one it cannot carry
+        // is refused rather than dropped.
+        if (flags & (kGnuShfExclude | kGnuShfRetain)) {
+          ReportError(as, "SECTION directive: section %s cannot take flag '%c'",
+                      {name, std::string(1, (flags & kGnuShfRetain) ? 'R' : 'e')});
+          return false;
+        }
+        EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
+        return true;
       }
-      EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
-      return true;
-    }
   // A name in a group and the same name outside it are two sections, as
   // GNU as keeps them: a link may drop the group's copy, never the other.
   const std::string key = name + '\x01' + (group != nullptr ? group->name : std::string());
@@ -571,6 +584,9 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     // its alignment directives ask.
     s = &CreateSection(as, name, kUserSection, 1);
     as.sectionsByName.emplace(key, s);
+    // A group's section is found by its group only: the name alone is the
+    // one outside the group (a standard section's too).
+    if (group != nullptr && FindSection(as, name) == s) as.sectionsByName.erase(name);
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;

@@ -23,9 +23,10 @@ class GnuHandWritten : public GnuDifferential {
   }
 };
 
-// Sections: a name in a COMDAT group and outside it, `.pushsection` with a
-// subsection and flags, a quoted name, a merged section's last entry, and
-// a section declared again otherwise.
+// Sections: a name in a COMDAT group and outside it (a standard name too),
+// `.pushsection` with a subsection and flags, a quoted name, a merged
+// section's last entry, a section declared again otherwise, and the flags
+// that leave a section out of a link or keep it.
 TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
   Agree({
       ".section .foo,\"axG\",@progbits,sig,comdat\n.long 1\n.section .foo\n.long 2\n"
@@ -41,7 +42,17 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
       ".section .foo,\"a\",@nobits\n.section .foo,\"a\"\n.section .foo\n",
       ".section .r,\"aM\",@progbits,1\n.section .r,\"aM\",@progbits,2\n",
       ".section .data.b,\"a\"\n.section .data.b,\"aw\"\n.long 1\n",
+      ".text\nf: nop\n.section .text,\"axG\",@progbits,g,comdat\n.globl g\ng: bl f\n.text\nblr\n"
+      ".section .data,\"awG\",@progbits,g,comdat\n.long g\n.data\n.long 3\n",
+      ".section .foo,\"e\"\n.long 1\n.section .bar,\"awR\",@nobits\n.zero 4\n",
   });
+}
+
+// The flags a standard section cannot carry are refused, not dropped.
+TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
+  Assembly a = Assemble(".section .bss,\"awR\",@nobits\n.zero 2\n", GnuModePanels());
+  EXPECT_TRUE(a.object.empty());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive: section .bss cannot take flag 'R'"});
 }
 
 // A refused `.pushsection` is the only error: its `.popsection`, and those
