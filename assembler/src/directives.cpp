@@ -474,7 +474,17 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   }
   letters = letters.substr(1, letters.size() - 2);
   uint32_t flags = 0;
-  for (char c : letters) {
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const char c = letters[i];
+    // A number among the letters gives flags by their bits, as GNU as
+    // reads them (`"0x200003"`, `"a0x80"`).
+    if (c >= '0' && c <= '9') {
+      const std::string rest(letters.substr(i));
+      char* end = nullptr;
+      flags |= static_cast<uint32_t>(std::strtoul(rest.c_str(), &end, 0));
+      i += static_cast<size_t>(end - rest.c_str()) - 1;
+      continue;
+    }
     switch (c) {
       case 'a': flags |= kShfAlloc; break;
       case 'w': flags |= kShfWrite; break;
@@ -555,17 +565,18 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     ReportError(as, "Unexpected characters at end of line");
     return false;
   }
-  // A standard name in a group (`.section .text,"axG",...`, as compilers
-  // write for inline functions) is a section of its own beside the
-  // standard one, as GNU as keeps it.
-  if (group == nullptr)
+  // A section a link keeps whatever it collects is, as GNU as keeps it, a
+  // section of its own beside the one of its name without the flag, as a
+  // section of a group is beside the one outside it; a standard name too
+  // (`.section .text,"axG",...`, as compilers write for inline functions).
+  const bool retained = (flags & kGnuShfRetain) != 0;
+  if (group == nullptr && !retained)
     for (const SectionRule& r : kSectionRows)
       if (name == r.name) {
         // A standard section keeps its own flags, so one it cannot carry
         // is refused rather than dropped.
-        if (flags & (kGnuShfExclude | kGnuShfRetain)) {
-          ReportError(as, "SECTION directive: section %s cannot take flag '%c'",
-                      {name, std::string(1, (flags & kGnuShfRetain) ? 'R' : 'e')});
+        if (flags & kGnuShfExclude) {
+          ReportError(as, "SECTION directive: section %s cannot take flag 'e'", {name});
           return false;
         }
         EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
@@ -573,20 +584,22 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       }
   // A name in a group and the same name outside it are two sections, as
   // GNU as keeps them: a link may drop the group's copy, never the other.
-  const std::string key = name + '\x01' + (group != nullptr ? group->name : std::string());
+  const std::string key =
+      name + '\x01' + (group != nullptr ? group->name : std::string()) + (retained ? "\x01R" : "");
   Section* s = FindSection(as, key);
-  if (s == nullptr && group == nullptr) {
+  if (s == nullptr && group == nullptr && !retained) {
     s = FindSection(as, name);
-    if (s != nullptr && s->group != nullptr) s = nullptr;
+    if (s != nullptr && (s->group != nullptr || (s->userFlags & kGnuShfRetain))) s = nullptr;
   }
   if (s == nullptr) {
     // As the assembler of compilers does, the section is aligned to what
     // its alignment directives ask.
     s = &CreateSection(as, name, kUserSection, 1);
     as.sectionsByName.emplace(key, s);
-    // A group's section is found by its group only: the name alone is the
-    // one outside the group (a standard section's too).
-    if (group != nullptr && FindSection(as, name) == s) as.sectionsByName.erase(name);
+    // A group's or a kept section is found by its key only: the name alone
+    // is the one outside the group and without the flag (a standard
+    // section's too).
+    if ((group != nullptr || retained) && FindSection(as, name) == s) as.sectionsByName.erase(name);
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;

@@ -88,12 +88,14 @@ inline std::string ObjectSummary(const ElfFile& f) {
     if (s.type == kShtNull || s.type == kShtSymtab || s.type == kShtStrtab || s.type == kShtRela ||
         s.type == kShtGroup || s.size == 0)
       continue;
-    // A name in a group and outside it, or in two groups, is two sections.
+    // A name in a group and outside it, or in two groups, is two sections;
+    // so is a name with and without the flag that keeps it from a link's
+    // garbage collection.
     const std::string group = groupOf.count(index) ? " group " + groupOf[index] : "";
     std::string line = "section " + s.name + group + " type " + hex(s.type) + " flags " + hex(s.flags) +
                        " size " + hex(s.size);
     if (s.type != kShtNobits) line += " bytes " + Hex(s.bytes);
-    lines["1 " + s.name + group] = line;
+    lines["1 " + s.name + group + " " + hex(s.flags)] = line;
   }
   // A relocation reaches a named global or undefined symbol plus the
   // addend, or else a place in a section.

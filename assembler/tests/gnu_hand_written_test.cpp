@@ -26,7 +26,8 @@ class GnuHandWritten : public GnuDifferential {
 // Sections: a name in a COMDAT group and outside it (a standard name too),
 // `.pushsection` with a subsection and flags, a quoted name, a merged
 // section's last entry, a section declared again otherwise, and the flags
-// that leave a section out of a link or keep it.
+// that leave a section out of a link or keep it (a kept one is a section
+// of its own beside the one without the flag), as letters or a number.
 TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
   Agree({
       ".section .foo,\"axG\",@progbits,sig,comdat\n.long 1\n.section .foo\n.long 2\n"
@@ -45,14 +46,16 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
       ".text\nf: nop\n.section .text,\"axG\",@progbits,g,comdat\n.globl g\ng: bl f\n.text\nblr\n"
       ".section .data,\"awG\",@progbits,g,comdat\n.long g\n.data\n.long 3\n",
       ".section .foo,\"e\"\n.long 1\n.section .bar,\"awR\",@nobits\n.zero 4\n",
+      ".section .text,\"axR\"\nnop\n.text\nblr\n.section .foo,\"a\"\n.long 1\n.section .foo,\"aR\"\n.long 2\n"
+      ".section .foo\n.long 3\n.section .foo,\"0x200002\"\n.long 4\n",
   });
 }
 
-// The flags a standard section cannot carry are refused, not dropped.
+// A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
-  Assembly a = Assemble(".section .bss,\"awR\",@nobits\n.zero 2\n", GnuModePanels());
+  Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
   EXPECT_TRUE(a.object.empty());
-  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive: section .bss cannot take flag 'R'"});
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive: section .bss cannot take flag 'e'"});
 }
 
 // A refused `.pushsection` is the only error: its `.popsection`, and those
