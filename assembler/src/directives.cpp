@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -518,11 +519,27 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // own type (GCC has written `@progbits` for them); a name's type is the
   // one when none is written.
   uint32_t type = byName != nullptr ? byName->type : kShtProgbits;
-  const bool typeWritten = ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%');
+  const bool typeWritten = ops.size() > next && !ops[next].empty() &&
+                           (ops[next][0] == '@' || ops[next][0] == '%' || ops[next][0] == '"');
   if (typeWritten) {
+    // A type is named (`@nobits`, `"note"`) or numbered (`%0x60000011`).
     std::string t = Lower(ops[next++].substr(1));
+    if (ops[next - 1][0] == '"') {
+      if (t.empty() || t.back() != '"') {
+        ReportError(as, "Missing closing quote character");
+        return false;
+      }
+      t.pop_back();
+    }
     uint32_t written = kShtProgbits;
-    if (t == "nobits") written = kShtNobits;
+    char* end = nullptr;
+    if (!t.empty() && t[0] >= '0' && t[0] <= '9') {
+      written = static_cast<uint32_t>(std::strtoul(t.c_str(), &end, 0));
+      if (*end != '\0') {
+        ReportError(as, "SECTION directive found unknown section type %s", {ops[next - 1]});
+        return false;
+      }
+    } else if (t == "nobits") written = kShtNobits;
     else if (t == "note") written = kShtNote;
     else if (t == "init_array") written = kShtInitArray;
     else if (t == "fini_array") written = kShtFiniArray;
@@ -575,8 +592,12 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       if (name == r.name) {
         // A standard section keeps its own flags, so one it cannot carry
         // is refused rather than dropped.
-        if (flags & kGnuShfExclude) {
-          ReportError(as, "SECTION directive: section %s cannot take flag 'e'", {name});
+        const uint32_t foreign =
+            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls};
+        if (foreign != 0) {
+          char bits[16];
+          std::snprintf(bits, sizeof bits, "0x%x", foreign);
+          ReportError(as, "SECTION directive: section %s cannot take flags %s", {name, bits});
           return false;
         }
         EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));

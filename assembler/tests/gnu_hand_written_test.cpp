@@ -27,7 +27,8 @@ class GnuHandWritten : public GnuDifferential {
 // `.pushsection` with a subsection and flags, a quoted name, a merged
 // section's last entry, a section declared again otherwise, and the flags
 // that leave a section out of a link or keep it (a kept one is a section
-// of its own beside the one without the flag), as letters or a number.
+// of its own beside the one without the flag), as letters or a number,
+// and types named in quotes or numbered.
 TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
   Agree({
       ".section .foo,\"axG\",@progbits,sig,comdat\n.long 1\n.section .foo\n.long 2\n"
@@ -48,6 +49,8 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
       ".section .foo,\"e\"\n.long 1\n.section .bar,\"awR\",@nobits\n.zero 4\n",
       ".section .text,\"axR\"\nnop\n.text\nblr\n.section .foo,\"a\"\n.long 1\n.section .foo,\"aR\"\n.long 2\n"
       ".section .foo\n.long 3\n.section .foo,\"0x200002\"\n.long 4\n",
+      ".section .foo,\"a\",%0x60000011\n.long 1\n.section .bar,\"a\",\"note\"\n.long 2\n"
+      ".section .baz,\"aw\",\"0x80000009\"\n.long 3\n",
   });
 }
 
@@ -55,7 +58,7 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
   EXPECT_TRUE(a.object.empty());
-  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive: section .bss cannot take flag 'e'"});
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive: section .bss cannot take flags 0x80000000"});
 }
 
 // A refused `.pushsection` is the only error: its `.popsection`, and those
