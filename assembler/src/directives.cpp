@@ -403,6 +403,7 @@ constexpr uint32_t kGnuThread = kGnuWriteAlloc | vx::target::kShfTls;
 // garbage collection keeps though nothing refers to it (`R`).
 constexpr uint32_t kGnuShfExclude = 0x80000000;
 constexpr uint32_t kGnuShfRetain = 0x200000;
+constexpr uint8_t kSttGnuIfunc = 10;
 constexpr GnuSectionDefault kGnuSectionDefaults[] = {
     // The processor's own names first, as GNU as looks them up.
     {".sbss", NameMatch::kOrDotted, vx::target::kShtNobits, kGnuWriteAlloc},
@@ -1761,12 +1762,24 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     else if (t == "stt_object") t = "object";
     else if (t == "stt_notype") t = "notype";
     else if (t == "stt_tls") t = "tls_object";
+    else if (t == "stt_gnu_ifunc") t = "gnu_indirect_function";
     if (t == "notype" || t == "tls_object") {
       s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;
     }
+    // A function whose address the loader asks it for (GNU's indirect
+    // function, chosen at load time by what the processor has).
+    if (t == "gnu_indirect_function") {
+      s->type = kSttGnuIfunc;
+      return true;
+    }
     t = "@" + t;
   }
+  // GNU as keeps a symbol thread-local, or an indirect function, once it
+  // was typed so.
+  if (as.GnuMode() && (s->type == vx::target::kSttTls || s->type == kSttGnuIfunc) &&
+      (t == "@object" || t == "@function"))
+    return true;
   if (t == "@function") s->type = vx::target::kSttFunc;
   else if (t == "@object") s->type = vx::target::kSttObject;
   else if (t == "@gnu_unique_object") {

@@ -388,12 +388,15 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   eh.e_ident[4] = vx::target::kElfClass32;
   eh.e_ident[5] = as.bigEndian ? vx::target::kElfData2Msb : vx::target::kElfData2Lsb;
   eh.e_ident[6] = kEvCurrent;
-  // Readers take the GNU unique binding and the flag that keeps a section
-  // from a link's garbage collection only from an object that says it uses
-  // GNU's extensions.
+  // Readers take the GNU unique binding, the indirect function type and the
+  // flag that keeps a section from a link's garbage collection only from an
+  // object that says it uses GNU's extensions.
   constexpr uint32_t kShfGnuRetain = 0x200000;
+  constexpr uint8_t kSttGnuIfunc = 10;
   if (std::any_of(table.begin(), table.end(),
-                  [](const Symbol* s) { return (s->flags & kGnuUnique) && (s->flags & kDefined); }) ||
+                  [](const Symbol* s) {
+                    return ((s->flags & kGnuUnique) && (s->flags & kDefined)) || s->type == kSttGnuIfunc;
+                  }) ||
       std::any_of(order.begin(), order.end(),
                   [](const Section* s) { return s->kind == kUserSection && (s->userFlags & kShfGnuRetain); }))
     eh.e_ident[7] = vx::target::kElfOsabiGnu;

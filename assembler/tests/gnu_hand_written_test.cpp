@@ -136,6 +136,16 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
 }
 
 // What GNU as refuses: a weak common, an equate of a common, padding that
+// `.type`: GNU's indirect function, and a type that stays once given
+// (thread-local, indirect) whatever `.type` says after it.
+TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
+  Agree({
+      ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
+      ".type h,STT_GNU_IFUNC\nh: blr\n",
+      ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",
+  });
+}
+
 // is no whole number of fill units, a local label past GNU as's int.
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({

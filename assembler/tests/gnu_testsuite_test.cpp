@@ -165,10 +165,10 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "ppc/spe_ambiguous.s", "ppc/vle-mult-ld-st-insns.s", "ppc/vle-reloc.s", "ppc/vle-simple-1.s",
        "ppc/vle-simple-2.s", "ppc/vle-simple-4.s", "ppc/vle-simple-5.s", "ppc/vle-simple-6.s", "ppc/vle.s"}},
       {"To be mended: GNU as's section flags, types and operators not yet read (flags o d ?, other flags on a "
-       "standard section, .type's gnu_indirect_function and STT_ forms, .startof. and .sizeof., .struct)",
-       {"elf/groupauto.s", "elf/ifunc-1.s", "elf/section10.s", "elf/section12.s", "elf/section16.s",
-       "elf/section18.s", "elf/section20.s", "elf/sh-link-zero.s", "elf/startof.s", "elf/struct.s",
-       "elf/type-2.s", "elf/type-noifunc.s", "elf/type.s"}},
+       "standard section, .type's STT_COMMON, .startof. and .sizeof., .struct)",
+       {"elf/groupauto.s", "elf/section10.s", "elf/section12.s", "elf/section16.s", "elf/section18.s",
+       "elf/section20.s", "elf/sh-link-zero.s", "elf/startof.s", "elf/struct.s", "elf/type-noifunc.s",
+       "elf/type.s"}},
       {"Written for another processor (named by the flags of its .d file, or by .machine), with "
        "instructions, registers or operands the Gekko lacks",
        {"ppc/476.s", "ppc/a2.s", "ppc/altivec.s", "ppc/altivec2.s", "ppc/altivec3.s", "ppc/altivec_and_spe.s",
