@@ -240,6 +240,8 @@ int main(int argc, char** argv) {
     else
       fs::remove_all(dir);
   }
-  std::printf("time x and memory x: vxld's median and peak over the peer's\n");
+  std::printf(
+      "spread: the slowest run over the fastest; time x and memory x: vxld's median and peak over "
+      "the peer's\n");
   return allOk ? 0 : 1;
 }
