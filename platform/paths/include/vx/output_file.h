@@ -20,11 +20,10 @@
 // After a power cut a replaced file is the earlier one or the whole new
 // one. User data (what nobody can make again) is synced to the disk, the
 // file and then its folder, before the call that puts it in place returns.
-// A build output, which can be made again, takes the faster road: it is
-// renamed over the earlier file, which the file systems write out before
-// the rename itself reaches the disk (ext4's auto_da_alloc), so a cut
-// leaves the earlier output or the whole new one without waiting for the
-// disk.
+// A build output, which can be made again, waits only until its bytes are
+// written, and is then renamed over the earlier file. A report (a map, a
+// listing), which people read and the next build makes again, waits for
+// nothing: after a power cut it may be damaged, as GNU ld's maps may.
 #pragma once
 
 #include <sys/types.h>
@@ -46,8 +45,9 @@ std::string DerivedNameRefusal(std::string_view option, const std::string& from)
 
 // What a file is to its user, which says how it survives a power cut.
 enum class Durability {
-  kBuildOutput,  // made again by the next build: the file system's own write-out
+  kBuildOutput,  // made again by the next build: its bytes written before it takes the place
   kUserData,     // nobody can make it again: synced, file and folder, before it counts
+  kReport,       // a map, a listing, a report: made again by the next build, never waited for
 };
 
 class OutputFile {
