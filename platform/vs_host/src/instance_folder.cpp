@@ -206,10 +206,13 @@ class FolderProjectStore : public ProjectStore {
   }
 
   // Whether the instance file is the one read last, as it was: every
-  // writer replaces it whole (a new file) or adds to its end.
+  // writer replaces it whole, renaming a new file over it (which leaves
+  // the file held without a name), or adds to its end (which changes its
+  // size and time). The file held is asked, not its name: a build asks
+  // thousands of times.
   bool Fresh() const {
     struct stat st {};
-    return seen_.fd >= 0 && ::stat(instance_.c_str(), &st) == 0 && Same(st, seen_);
+    return seen_.fd >= 0 && ::fstat(seen_.fd, &st) == 0 && st.st_nlink > 0 && Same(st, seen_);
   }
 
   // Reads the instance under the folder's lock, with the file it read.
