@@ -18,12 +18,16 @@
 // given in the system's own words ("No space left on device").
 //
 // After a power cut a replaced file is the earlier one or the whole new
-// one. User data (what nobody can make again) is synced to the disk, the
-// file and then its folder, before the call that puts it in place returns.
-// A build output, which can be made again, waits only until its bytes are
-// written, and is then renamed over the earlier file. A report (a map, a
-// listing), which people read and the next build makes again, waits for
-// nothing: after a power cut it may be damaged, as GNU ld's maps may.
+// one. User data (what nobody can make again) is synced whole (fsync, a
+// journal commit), and after the rename its folder, before Commit returns.
+// A build output, which can be made again, has its bytes on the disk
+// before it is renamed over the earlier file: it only waits until they are
+// written (sync_file_range; fdatasync where the file system lacks it),
+// with no commit or cache flush of its own, and the rename reaches the disk
+// with the file system's next journal commit. A report (a map, a listing),
+// which people read and the next build makes again, waits for nothing and
+// is exchanged with the earlier file rather than renamed over it: after a
+// power cut it may be damaged, as GNU ld's maps may.
 #pragma once
 
 #include <sys/types.h>
@@ -45,7 +49,7 @@ std::string DerivedNameRefusal(std::string_view option, const std::string& from)
 
 // What a file is to its user, which says how it survives a power cut.
 enum class Durability {
-  kBuildOutput,  // made again by the next build: its bytes written before it takes the place
+  kBuildOutput,  // made again by the next build: its bytes written before the rename
   kUserData,     // nobody can make it again: synced, file and folder, before it counts
   kReport,       // a map, a listing, a report: made again by the next build, never waited for
 };
