@@ -1015,7 +1015,8 @@ TEST(VxclDecidesAsMakeWould, Rows) {
       g.ClearRecords();
       ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
       const std::string cc = g.Record("cc"), ld = g.Record("ld");
-      EXPECT_EQ(Runs(cc), row.compiled.size() + 1) << cc;  // and the version query
+      // The version query comes with the first compile; none without one.
+      EXPECT_EQ(Runs(cc), row.compiled.empty() ? 0 : row.compiled.size() + 1) << cc;
       for (const std::string& source : row.compiled)
         EXPECT_TRUE(Says(cc, "arg " + (g.projectDir / source).string() + "\n")) << cc;
       EXPECT_EQ(ld != "", row.links) << g.Log();
@@ -1027,7 +1028,7 @@ TEST(VxclDecidesAsMakeWould, Rows) {
       // The build after it finds everything up to date.
       g.ClearRecords();
       ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
-      EXPECT_EQ(Runs(g.Record("cc")), 1u) << g.Record("cc") << g.Log();  // the version query only
+      EXPECT_EQ(Runs(g.Record("cc")), 0u) << g.Record("cc") << g.Log();  // not even the version query
       EXPECT_EQ(g.Record("ld"), "") << g.Log();
     }
   }
