@@ -67,9 +67,14 @@ inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detai
 // The first statement of a line as the dialect reads it: its text without
 // the comments, into `statement`. True when a separator ends it, with the
 // rest of the line in `rest`. `inBlockComment` carries a "/* */" comment
-// from one line to the next.
+// from one line to the next; `lineComment`, when given, tells whether a
+// comment to the end of the line cut it.
 bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockComment, std::string* statement,
-                  std::string_view* rest);
+                  std::string_view* rest, bool* lineComment = nullptr);
+
+// Whether a comment that runs to the end of the line (GNU mode's "#")
+// stands in the line, outside quotes and "/* */" comments.
+bool HoldsLineComment(const Dialect& dialect, std::string_view line, bool inBlockComment);
 
 // Where a statement's text goes on after the label it begins with
 // ("name:" or "1:"), when a statement follows it; else 0.
@@ -134,6 +139,16 @@ bool IsOptionStatement(const Statement& st);
 // 9 among them, and an escape of any other letter (`\a`, `\e`) is the
 // letter itself.
 std::string DecodeEscapes(std::string_view body, bool gnuMode = false);
+
+// Where the double-quoted text that begins at `at` ends (past its closing
+// quote, a backslash escaping the character after it), or npos.
+size_t QuotedEnd(std::string_view text, size_t at);
+
+// GNU mode: a name in double quotes (`"a-b"`, `"a\"b"`) is the text
+// inside, a backslash keeping the quote or backslash after it and staying
+// before anything else, as GNU as reads a label's name; any other text is
+// the name as written.
+std::string_view SymbolNameOf(const Assembler& as, std::string_view text, std::string* storage);
 
 // Where a character constant that begins at `at` (its single quote) ends,
 // as GNU as reads it: after the quote, one character or a backslash and

@@ -124,8 +124,10 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
   for (const Message& m : a.messages)
     if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        "2: Undefined macro or opcode: .cfi_startproc (the compiler's unwind tables are not taken: "
-                        "compile with -fno-asynchronous-unwind-tables, and C++ also with -fno-exceptions)",
+                        "2: Undefined macro or opcode: .cfi_startproc (unwind tables are not taken: compile C "
+                        "with -fno-asynchronous-unwind-tables, C++ also with -fno-exceptions, and without -g, which "
+                        "writes them for the debugger (vxasm -g writes line records of its own); in a hand-written "
+                        "source leave the .cfi_ lines out, or define the macros that write them as empty)",
                         "4: Undefined macro or opcode: .cfi_endproc",
                         "5: Undefined macro or opcode: .loc (the compiler's -g line records are not taken: compile "
                         "without -g, or assemble with vxasm -g)",
@@ -142,9 +144,18 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
   for (const Message& m : a.messages)
     if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        "2: Invalid relocation type (position-independent code is not taken: compile with "
+                        "2: Invalid relocation type @plt (position-independent code is not taken: compile with "
                         "-fno-pic)",
-                        "3: Invalid relocation type"}));
+                        "3: Invalid relocation type @plt"}));
+  // GNU as's other operators are named: GNU mode does not take them.
+  EXPECT_EQ(FirstError(" .text\n bl f@local\n", gcc), "2: Invalid relocation type @local");
+  EXPECT_EQ(FirstError(" .text\n li 3,x@fixup\n", gcc), "2: Invalid relocation type @fixup");
+  EXPECT_EQ(FirstError(" .err\n", gcc), "1: .err encountered");
+  EXPECT_EQ(FirstError(" .data\n .ifeqs a,\"a\"\n .endif\n", gcc),
+            "2: .ifeqs: two quoted texts expected, parted by a comma");
+  EXPECT_EQ(FirstError(" .type t,@common\n", gcc),
+            "1: .type: Invalid type @common, specify '@function', '@object', '@tls_object', '@notype' or "
+            "'@gnu_unique_object'");
   EXPECT_EQ(FirstError(" .text\n.L8: addis 30,30,_GLOBAL_OFFSET_TABLE_-.L8@ha\n", gcc),
             "2: Too many identifiers to @ operator (position-independent code is not taken: compile with "
             "-fno-pic)");
