@@ -23,7 +23,7 @@ namespace {
 // key-reading tool, run by `driver` ("make" or "vxsteps") in a script at a
 // terminal where `key` is typed while the first waits. Answers what was
 // said, and in `made` which outputs stand afterwards.
-std::string BuildWithKey(const std::string& driver, const KeyCase& key, std::string* made) {
+std::string BuildWithKey(const std::string& driver, const KeyCase& key, std::string* made, std::string* all) {
   vx::testing::ScratchFolder scratch;
   const fs::path folder = scratch.path();
   const std::string ready = folder / "ready";
@@ -32,7 +32,7 @@ std::string BuildWithKey(const std::string& driver, const KeyCase& key, std::str
   vx::testing::WriteScript(tool, vx::testing::KeyToolScript(ready, folder / "once", key.toolTraps));
   const std::string build = driver == "make" ? vx::testing::MakeBuild(folder, tool, {"one", "two"})
                                              : std::string(VX_STEPS) + " '" + tool + "' one two";
-  std::string said = vx::testing::RunJobAtTerminal(folder, build, ready, key);
+  std::string said = vx::testing::RunJobAtTerminal(folder, build, ready, key, all);
   made->clear();
   for (const char* name : {"one", "two"})
     if (fs::exists(folder / name)) *made += std::string(name) + "=" + vx::testing::ReadText(folder / name);
@@ -44,30 +44,28 @@ std::string BuildWithKey(const std::string& driver, const KeyCase& key, std::str
 // A script that runs the driver, at a terminal, as a shell's job: the
 // terminal's Ctrl-C ends the whole job (no "after") and Ctrl-\ the build
 // (the script's shell ignores it), the output of the step in progress is
-// removed and no later step runs; Ctrl-Z stops
-// the whole job and `fg` goes on with it to the end; a tool that catches
-// Ctrl-C and exits 1 stops the build all the same. GNU make's script
-// ends the same way in every case.
+// removed and no later step runs; Ctrl-Z stops the whole job and `fg`
+// goes on with it to the end; a tool that catches Ctrl-C and exits 1
+// stops the build all the same. GNU make's script ends the same way.
 TEST(ToolStepAtATerminal, AScriptAroundTheDriverEndsAsWithMake) {
   for (const KeyCase& key : vx::testing::kKeyCases) {
     SCOPED_TRACE(key.what);
     std::string madeByMake;
     std::string madeBySteps;
-    const std::string make = BuildWithKey("make", key, &madeByMake);
-    const std::string steps = BuildWithKey("vxsteps", key, &madeBySteps);
-    EXPECT_EQ(steps, make);
+    std::string saidToMake;
+    std::string saidToSteps;
+    const std::string make = BuildWithKey("make", key, &madeByMake, &saidToMake);
+    const std::string steps = BuildWithKey("vxsteps", key, &madeBySteps, &saidToSteps);
     EXPECT_EQ(madeBySteps, madeByMake);
-    // What make does, for the record: the judge is judged too.
-    if (key.key == "\x1a") {
-      EXPECT_EQ(make, "job 148\nmade one\nmade two\nafter 0\nfg 0\n");
-      EXPECT_EQ(madeByMake, "one=half\nwhole\ntwo=half\nwhole\n");
-    } else if (key.key == "\x1c") {
-      // The script's shell ignores SIGQUIT: it goes on after the build.
-      EXPECT_EQ(make, "after a failed build\njob 0\nfg 1\n");
-    } else {
-      EXPECT_EQ(make, std::string(key.toolTraps ? "trapped\n" : "") + "job 130\nfg 1\n");
-      EXPECT_EQ(madeByMake, "");
-    }
+    EXPECT_EQ(madeByMake, key.key == "\x1a" ? "one=half\nwhole\ntwo=half\nwhole\n" : "");
+    EXPECT_EQ(vx::testing::JobEnd(steps), key.jobEnds) << saidToSteps;
+    // GNU make 4.3 itself races on Ctrl-C: when its wait for the tool that
+    // the key ended returns before its handler of the key runs, the handler
+    // finds no child left to wait for, says so and exits with status 2
+    // instead of ending by SIGINT; its script then goes on. Otherwise its
+    // script ends as the driver's must.
+    if (saidToMake.find("wait: No child processes") != std::string::npos) continue;
+    EXPECT_EQ(steps, make) << saidToMake;
   }
 }
 

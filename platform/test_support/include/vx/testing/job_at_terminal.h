@@ -19,18 +19,50 @@ namespace vx::testing {
 
 // A key typed while the build's first tool waits. `toolTraps`: the tool
 // catches SIGINT, says "trapped" and exits with status 1, as wrapper
-// scripts do.
+// scripts do. `jobEnds`: how GNU make's script ends (JobEnd of what
+// RunJobAtTerminal answers), which every driver's script must match.
 struct KeyCase {
   const char* what;
   std::string key;
   bool toolTraps;
+  const char* jobEnds;
 };
 inline const KeyCase kKeyCases[] = {
-    {"Ctrl-C", "\x03", false},
-    {"Ctrl-\\", "\x1c", false},
-    {"Ctrl-Z, then fg", "\x1a", false},
-    {"Ctrl-C with a tool that traps it and exits 1", "\x03", true},
+    // The key ends the whole job: the script says nothing after the build.
+    {"Ctrl-C", "\x03", false, "job 130\nfg 1\n"},
+    // The script's shell ignores SIGQUIT: it goes on after the build.
+    {"Ctrl-\\", "\x1c", false, "after a failed build\njob 0\nfg 1\n"},
+    // The whole job stops, and goes on to its end.
+    {"Ctrl-Z, then fg", "\x1a", false, "job 148\nafter 0\nfg 0\n"},
+    {"Ctrl-C with a tool that traps it and exits 1", "\x03", true, "trapped\njob 130\nfg 1\n"},
 };
+
+// What a job's marks say of how it ended: the steps' "made" lines left out.
+inline std::string JobEnd(const std::string& marks) {
+  std::string end;
+  for (size_t at = 0; at < marks.size();) {
+    size_t next = marks.find('\n', at);
+    next = next == std::string::npos ? marks.size() : next + 1;
+    if (marks.compare(at, 5, "made ") != 0) end += marks.substr(at, next - at);
+    at = next;
+  }
+  return end;
+}
+
+// A tool that waits for the key in front of another (a tool stand-in):
+// the first run of the build (the one that makes the folder `once`) says
+// "ready" on the FIFO `ready` and reads a line at the terminal, then every
+// run becomes `tool` with the same arguments.
+inline std::string KeyToolInFront(const std::string& ready, const std::string& once, bool traps,
+                                  const std::string& tool) {
+  return "#!/bin/sh\n"
+         "if mkdir '" + once + "' 2>/dev/null; then\n" +
+         (traps ? "  trap 'echo trapped >&2; exit 1' INT\n" : "") +
+         "  echo ready > '" + ready + "'\n"
+         "  read line\n"
+         "fi\n"
+         "exec '" + tool + "' \"$@\"\n";
+}
 
 // The shell's status of a job stopped by Ctrl-Z.
 inline constexpr const char* kStoppedJob = "job 148";
@@ -45,7 +77,7 @@ inline std::string KeyToolScript(const std::string& ready, const std::string& on
          "for output; do :; done\n"
          "echo half > \"$output\"\n"
          "if mkdir '" + once + "' 2>/dev/null; then\n" +
-         (traps ? "  trap 'echo trapped; exit 1' INT\n" : "") +
+         (traps ? "  trap 'echo trapped >&2; exit 1' INT\n" : "") +
          "  echo ready > '" + ready + "'\n"
          "  read line\n"
          "fi\n"
@@ -67,9 +99,11 @@ inline void WriteScript(const std::filesystem::path& path, const std::string& te
 // "job STATUS" as the shell saw the job end (or stop), "after STATUS" when
 // the script went on after the build, "fg STATUS" for the shell's `fg`,
 // "made NAME" for each step completed, "trapped" for a tool that caught
-// the key; or why the run could not be watched to its end.
+// the key; or why the run could not be watched to its end. `all` gets all
+// that was said at the terminal.
 inline std::string RunJobAtTerminal(const std::filesystem::path& folder, const std::string& build,
-                                    const std::string& ready, const KeyCase& key, int limitSeconds = 60) {
+                                    const std::string& ready, const KeyCase& key, std::string* all = nullptr,
+                                    int limitSeconds = 60) {
   WriteScript(folder / "job.sh", "#!/bin/bash\ncd '" + folder.string() + "' || exit 99\n" + build +
                                      "\necho \"after $?\"\n");
   // An interactive shell (reading its commands from a file) gives the job
@@ -90,6 +124,7 @@ inline std::string RunJobAtTerminal(const std::filesystem::path& folder, const s
   std::string marks;
   static const std::regex mark("(job|after|fg) [0-9]+|made [a-z.]+|trapped");
   const std::string said = session.Said();
+  if (all != nullptr) *all = said;
   for (std::sregex_iterator at(said.begin(), said.end(), mark), end; at != end; ++at) {
     // How a build that failed failed is the build's own affair (make exits
     // with status 2 on Ctrl-\, rather than dump a core file; a driver ends
