@@ -199,6 +199,7 @@ bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, con
       if (ready < 0 && errno == EINTR) continue;
       if (ready == 0) {
         partialTimedOut_ = true;
+        refused_ = true;
         SetReceiveError("message refused: its rest did not come within " +
                         std::to_string(partialLimit_.load()) + " ms of its first byte");
         return false;
@@ -240,6 +241,7 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
   }
   uint32_t result = 0;
   partialTimedOut_ = false;
+  refused_ = false;
   uint8_t header[kMessageHeaderSize];
   // Between messages the peer may be silent as long as it likes; once a
   // message has begun, its rest must come within the limit (when set).
@@ -253,6 +255,7 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
   if (started && ReceiveAll(fd, header + 1, sizeof header - 1, flags, limit)) {
     const uint32_t size = vx::target::Read32(header, vx::target::kLittleEndianOrder);
     if (const char* why = CheckMessageLength(size)) {
+      refused_ = true;
       SetReceiveError("message refused: its length field " + std::to_string(size) + " " + why);
     } else if (auto* message = new (std::nothrow) uint8_t[size + 1]()) {
       std::memcpy(message, header, sizeof header);
@@ -265,6 +268,7 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
         delete[] message;
       }
     } else {
+      refused_ = true;
       SetReceiveError("no memory for a message of " + std::to_string(size) + " bytes");
     }
   }

@@ -110,6 +110,11 @@ class CKVSocket final : public IKVSocket {
   void SetPartialMessageLimit(std::chrono::milliseconds limit) { partialLimit_ = limit.count(); }
   // True when the last ReceiveMessage returned 0 because that limit ran out.
   bool PartialMessageTimedOut() const { return partialTimedOut_.load(); }
+  // True when the last ReceiveMessage returned 0 because it refused what
+  // came (a length field that cannot be a message, a rest that did not come
+  // within the limit, a message there was no memory for): this side ends
+  // the connection, not the peer, and LastReceiveError says why.
+  bool MessageRefused() const { return refused_.load(); }
 
  private:
   // A thread using the handle keeps Close from releasing it under its feet:
@@ -129,6 +134,7 @@ class CKVSocket final : public IKVSocket {
   int users_ = 0;
   std::atomic<int64_t> partialLimit_{0};  // milliseconds
   std::atomic<bool> partialTimedOut_{false};
+  std::atomic<bool> refused_{false};
   mutable std::mutex errorMutex_;
   std::string receiveError_;
 };

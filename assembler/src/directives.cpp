@@ -36,7 +36,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem,
+  kSubsection, kPurgem, kMessage, kNop, kOcta,
 };
 
 enum Check : uint16_t {
@@ -189,6 +189,24 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"word", Handler::kData, 2, kDataRow, 0},
     {"equ", Handler::kSet, kRedefinable, kInOffset, 0},
     {"equiv", Handler::kEqu, kConstant, kInOffset, 0},
+    // GNU as's names of data of a width (`.dc.a` an address).
+    {"dc", Handler::kData, 2, kDataRow, 0},
+    {"dc.b", Handler::kData, 1, kDataRow, 0},
+    {"dc.w", Handler::kData, 2, kDataRow, 0},
+    {"dc.l", Handler::kData, 4, kDataRow, 0},
+    {"dc.a", Handler::kData, 4, kDataRow, 0},
+    // A function's bounds, which GNU as writes only into debugging
+    // information of its own (stabs).
+    {"func", Handler::kIgnored, 0, 0, 0},
+    {"endfunc", Handler::kIgnored, 0, kOptional, 0},
+    // A message of the source's own: an error, a warning or a note.
+    {"err", Handler::kMessage, 2, kOptional, 0},
+    {"warning", Handler::kMessage, 1, kOptional, 0},
+    {"print", Handler::kMessage, 0, 0, 0},
+    {"nop", Handler::kNop, 0, kOptional | kNeedsSection, 0},
+    {"octa", Handler::kOcta, 16, kDataRow, 0},
+    // A structure's offsets laid out as labels of no section, as `.offset`.
+    {"struct", Handler::kOffset, 0, kSectionRow, 0},
 };
 static_assert(std::size(kDirectives) == 101);
 
@@ -751,9 +769,71 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
   return true;
 }
 
+// `.err`, `.warning "TEXT"` and `.print "TEXT"`, as GNU as words them.
+bool MessageDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  std::string text;
+  if (!st.operands.empty() && !ParseStringOperand(as, Trim(st.operands), &text)) return false;
+  switch (row.sub) {
+    case 2:
+      ReportError(as, "%s", {text.empty() ? std::string(".err encountered") : text});
+      return false;
+    case 1:
+      ReportWarning(as, "%s", {text.empty() ? std::string(".warning directive invoked in source file") : text});
+      return true;
+    default:
+      ReportNote(as, "%s", {text});
+      return true;
+  }
+}
+
+// `.nop [SIZE]`: no-op instructions up to SIZE bytes, at least one.
+bool NopDirective(Assembler& as, const Statement& st) {
+  int64_t size = 0;
+  if (!st.operands.empty()) {
+    ExprValue v;
+    if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
+    if (!DirectiveValueFits(as, "nop", st.operands, v)) return false;
+    size = std::clamp<int64_t>(v.value, 0, kMaxStatementFill);
+  }
+  if (as.location % 4 != 0) {
+    ReportError(as, "Instruction must be 4-byte aligned");
+    return false;
+  }
+  int64_t written = 0;
+  do {
+    uint8_t b[4];
+    StoreValue(as, 0x60000000, 4, b);
+    EmitBytes(as, b, 4);
+    written += 4;
+  } while (written < size);
+  return true;
+}
+
+// `.octa`: each value in 16 bytes, its 64 bits sign-extended, as GNU as
+// writes a value that fits them; a value past them is refused naming it.
+bool OctaDirective(Assembler& as, const Statement& st) {
+  for (std::string_view item : StatementOperands(st)) {
+    ExprValue v;
+    if (EvaluateExpression(as, item, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
+    if (v.overflow) {
+      ReportError(as, "octa: the value %s does not fit 64 bits", {item});
+      return false;
+    }
+    const uint64_t low = static_cast<uint64_t>(v.exact), high = v.exact < 0 ? ~uint64_t{0} : 0;
+    uint8_t b[16];
+    StoreValue(as, as.bigEndian ? high : low, 8, b);
+    StoreValue(as, as.bigEndian ? low : high, 8, b + 8);
+    EmitBytes(as, b, 16);
+  }
+  return true;
+}
+
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
     std::string text(item);
+    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing.
+    if (as.GnuMode() && text.size() > 2 && text[0] == '0' && IsAlpha(text[1]) && text[1] != 'x' && text[1] != 'X')
+      text.erase(0, 2);
     char* end = nullptr;
     errno = 0;
     double d = std::strtod(text.c_str(), &end);
@@ -790,7 +870,21 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
       ReportError(as, "Missing argument - expecting string here");
       return false;
     }
-    if (!ParseStringOperand(as, item, &bytes)) return false;
+    // GNU as joins texts written one after another into one (`.asciz "a"
+    // "b"` is "ab" and one zero).
+    while (as.GnuMode() && item.size() > 1 && item[0] == '"') {
+      size_t end = 1;
+      while (end < item.size() && item[end] != '"') end += item[end] == '\\' ? 2 : 1;
+      std::string_view rest = Trim(item.substr(std::min(end + 1, item.size())));
+      if (rest.empty() || rest[0] != '"') break;
+      std::string piece;
+      if (!ParseStringOperand(as, item.substr(0, end + 1), &piece)) return false;
+      bytes += piece;
+      item = rest;
+    }
+    std::string last;
+    if (!ParseStringOperand(as, item, &last)) return false;
+    bytes += last;
     all += bytes;
     if (row.sub) all += '\0';
   }
@@ -1067,9 +1161,9 @@ bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view 
     ReportError(as, "%s: identifier expected", {row.name});
     return false;
   }
+  // A name may hold UTF-8 (GCC's `café`), as every name may.
   for (char c : text)
-    if (!(IsAlnum(c) || c == '_' || c == '.' || c == '?' ||
-          c == '$' || c == '@')) {
+    if (!(IsIdentChar(c) || c == '@')) {
       ReportError(as, "%s: bad operand syntax in %s", {row.name, op});
       return false;
     }
@@ -1482,8 +1576,9 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     if (t == "stt_func") t = "function";
     else if (t == "stt_object") t = "object";
     else if (t == "stt_notype") t = "notype";
-    if (t == "notype") {
-      s->type = vx::target::kSttNoType;
+    else if (t == "stt_tls") t = "tls_object";
+    if (t == "notype" || t == "tls_object") {
+      s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;
     }
     t = "@" + t;
@@ -1495,6 +1590,10 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     // member, an inline function's static.
     s->type = vx::target::kSttObject;
     s->flags |= kGnuUnique;
+  } else if (as.GnuMode()) {
+    ReportError(as, ".type: Invalid type %s, specify '@function', '@object', '@tls_object', '@notype' or "
+                    "'@gnu_unique_object'", {ops[1]});
+    return false;
   } else {
     ReportError(as, ".type: Invalid type, specify either '@function' or '@object'");
     return false;
@@ -1673,6 +1772,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return false;
     case Handler::kOption: return OptionDirective(as, st);
     case Handler::kIgnored: return true;
+    case Handler::kMessage: return MessageDirective(as, row, st);
+    case Handler::kNop: return NopDirective(as, st);
+    case Handler::kOcta: return st.operands.empty() || OctaDirective(as, st);
     case Handler::kList:
       if (row.sub) ++as.listCounter;
       else --as.listCounter;

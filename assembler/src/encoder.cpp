@@ -136,6 +136,11 @@ const NameTable<SimplifiedRow>& SimplifiedTable() {
   return table;
 }
 
+const NameTable<SimplifiedRow>& GekkoSimplifiedTable() {
+  static const NameTable<SimplifiedRow> table(kGekkoSimplifiedRows);
+  return table;
+}
+
 const OpcodeRow* FindOpcode(std::string_view name) { return OpcodeTable().Find(name); }
 const SimplifiedRow* FindSimplified(std::string_view name) { return SimplifiedTable().Find(name); }
 
@@ -147,7 +152,9 @@ const OpcodeRow* TargetOf(const SimplifiedRow& simp) {
     for (const SimplifiedRow& r : kSimplifiedRows) t.push_back(FindOpcode(r.target));
     return t;
   }();
-  return targets[static_cast<size_t>(&simp - kSimplifiedRows.data())];
+  const ptrdiff_t index = &simp - kSimplifiedRows.data();
+  if (index < 0 || static_cast<size_t>(index) >= targets.size()) return FindOpcode(simp.target);
+  return targets[static_cast<size_t>(index)];
 }
 
 // ---------------------------------------------------------------------------
@@ -490,6 +497,10 @@ class Encoder {
         return false;
       }
     }
+    // GNU as's `sync 0` is sync itself (its L operand 1 would be lwsync).
+    if (as_.GnuMode() && row->name == "sync" && ops.size() == 1 && Read(OperandScope::kValue, &ops[0]) &&
+        ops[0].type == OpType::kNumber && ops[0].value == 0)
+      ops = OperandList();
     if ((row->mask & as_.processorMask) == 0) {
       MarkColumns(as_, st_.mnemonicColumn, static_cast<int>(st_.mnemonic.size()));
       ReportError(as_, "Instruction not legal for current target processor(s)");
@@ -657,14 +668,18 @@ class Encoder {
         continue;
       }
       int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
+      // A half negated (`subi 3,3,0x8001@l`) is the signed one.
+      if (kind == T::kNegated && used[0]->expr.half) x = static_cast<int16_t>(x);
       // The processors have four SPRG registers and four of each kind of
       // BAT register: a fifth would name another register. GNU as takes
       // BAT registers 4 to 7 of the 750's kin, numbered from 560.
       const int64_t bats = as_.GnuMode() ? 7 : 3;
       const int64_t most = kind == T::kBatNumber ? bats : 3;
-      if ((kind == T::kSprgNumber || kind == T::kBatNumber) && (x < 0 || x > most)) {
+      if ((kind == T::kSprgNumber || kind == T::kBatNumber || kind == T::kGqrNumber) &&
+          (x < 0 || x > (kind == T::kGqrNumber ? 7 : most))) {
         if (!used[0]->text.empty()) MarkColumns(as_, used[0]->column, static_cast<int>(used[0]->text.size()));
-        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d", {x, 0, most});
+        ReportError(as_, "Argument is out of range - Got %d, expected between %d and %d",
+                    {x, 0, kind == T::kGqrNumber ? 7 : most});
         return false;
       }
       // The width of the rotation a rotate-and-mask form makes.
@@ -696,6 +711,7 @@ class Encoder {
         case T::kFrom63: r = 63 - x; break;
         case T::kFrom64: r = 64 - x; break;
         case T::kSprgNumber: r = x + 272; break;
+        case T::kGqrNumber: r = x + 912; break;
         case T::kDifference: r = x - y; break;
         case T::kSum: r = x + y; break;
         case T::kSumMinusOne: r = x + y - 1; break;
@@ -884,7 +900,8 @@ class Encoder {
       case K::kGpr: case K::kFpr: case K::kSegmentRegister: case K::kVr: {
         OpType want = slot.kind == K::kGpr ? OpType::kGpr : slot.kind == K::kFpr ? OpType::kFpr
                     : slot.kind == K::kVr ? OpType::kVr : OpType::kNumber;
-        bool numberOk = slot.kind != K::kVr;
+        // GNU as takes a vector register by its number too (`stvx 20,0,3`).
+        bool numberOk = slot.kind != K::kVr || as_.GnuMode();
         if (op.type != want && !(numberOk && op.type == OpType::kNumber)) return InvalidType(slot, op);
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);
@@ -902,6 +919,7 @@ class Encoder {
         }
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
         const K kind = slot.kind == K::kEitherSignImmediate && as_.GnuMode() ? GnuImmediateKind(*w) : slot.kind;
+        if (op.expr.half && width == 16 && kind != K::kUnsignedImmediate) v = static_cast<int16_t>(v);
         int64_t low = kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
         int64_t high = kind == K::kEitherSignImmediate || kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
                                                         : (int64_t{1} << (width - 1)) - 1;
@@ -1194,15 +1212,15 @@ void InitRegisters(Assembler& as) {
   }
 }
 
-InstructionRef FindInstruction(std::string_view mnemonic) {
+InstructionRef FindInstruction(const Assembler& as, std::string_view mnemonic) {
   InstructionRef ref;
   ref.opcode = FindOpcode(mnemonic);
   if (ref.opcode == nullptr) ref.simplified = FindSimplified(mnemonic);
+  // The Gekko's processor bit, which a generic processor holds too.
+  constexpr uint32_t kGekkoMask = 0x4000;
+  if (!ref && as.GnuMode() && (as.processorMask & kGekkoMask) != 0)
+    ref.simplified = GekkoSimplifiedTable().Find(mnemonic);
   return ref;
-}
-
-bool IsInstructionMnemonic(std::string_view mnemonic) {
-  return static_cast<bool>(FindInstruction(mnemonic));
 }
 
 bool EncodeInstruction(Assembler& as, const Statement& st, InstructionRef ref, uint32_t* word) {

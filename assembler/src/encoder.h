@@ -23,8 +23,9 @@ struct InstructionRef {
   const SimplifiedRow* simplified = nullptr;
   explicit operator bool() const { return opcode != nullptr || simplified != nullptr; }
 };
-InstructionRef FindInstruction(std::string_view mnemonic);
-bool IsInstructionMnemonic(std::string_view mnemonic);
+// The Gekko's own register moves (`mfgqr`...) are instructions in GNU mode
+// on the Gekko only.
+InstructionRef FindInstruction(const Assembler& as, std::string_view mnemonic);
 
 // Encodes the statement at the location counter of the current section,
 // adding its relocations; false after an error. A value not yet known

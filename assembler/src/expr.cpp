@@ -94,6 +94,7 @@ struct Val {
   int op = kOpNone;
   bool unknown = false;
   bool isString = false;
+  bool half = false;  // the last step took a half of a constant
 };
 
 
@@ -151,6 +152,7 @@ bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r, bool gnu) {
 
 // Sets the 64-bit result of a step from operands that had `passed`.
 void SetExact(Val* v, bool passed, bool overflow, int64_t exact) {
+  v->half = false;
   v->overflow = overflow;
   v->exact = overflow ? 0 : exact;
   v->passed = passed || overflow || !Fits32(exact);
@@ -662,7 +664,10 @@ class Parser {
     lex_.Take(word);
     int op = RelocationOperatorCode(word.text);
     if (op == 0) {
-      Error("Invalid relocation type%s", {PicHint(EqualsIgnoringCase(word.text, "plt"))});
+      // GNU mode names the operator: GNU as has more (`@local`, `@fixup`)
+      // than are taken here.
+      const std::string named = as_.GnuMode() ? " @" + std::string(word.text) : std::string();
+      Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
     }
     return ApplyOperator(op, out);
@@ -688,6 +693,7 @@ class Parser {
         default: Error("Invalid relocation type"); return false;
       }
       v->overflow = v->passed = overflow;
+      v->half = true;
       return true;
     }
     int cur = v->op;
@@ -863,6 +869,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   if (v.passed && !out->wideNumber) v.value = static_cast<uint32_t>(v.exact);
   out->value = static_cast<int32_t>(v.value);
   out->op = v.op;
+  out->half = v.half;
   for (const Term& t : v.terms) {
     if (t.sign > 0 && out->plus == nullptr) out->plus = t.symbol;
     else if (t.sign < 0 && out->minus == nullptr) out->minus = t.symbol;

@@ -29,6 +29,10 @@ struct ExprValue {
   bool wideNumber = false;   // the value (a number, a computation, an equate) passed 32 bits
   int64_t exact = 0;         // the value in 64 bits
   bool overflow = false;     // it passed 64 bits too
+  // The value is the @l, @h or @ha half of a constant (0 to 65535), which
+  // a signed 16-bit field holds sign-extended, as the relocation's half
+  // would be: `lwz 5,0xCC00C000@l(4)` reaches -16384 from r4.
+  bool half = false;
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 

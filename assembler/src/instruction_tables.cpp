@@ -1142,4 +1142,31 @@ const std::span<const SimplifiedRow> kSimplifiedRows = [] {
   return std::span<const SimplifiedRow>(rows);
 }();
 
+const std::span<const SimplifiedRow> kGekkoSimplifiedRows = [] {
+  using enum TemplateKind;
+  static constexpr SimplifiedRow rows[] = {
+    {"mfgqr", 0, 2, "mfspr", {{{kArgument, 0}, {kGqrNumber, 1}}}},
+    {"mtgqr", 0, 2, "mtspr", {{{kGqrNumber, 0}, {kArgument, 1}}}},
+    {"mfhid0", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1008}}}},
+    {"mthid0", 0, 1, "mtspr", {{{kLiteral, 1008}, {kArgument, 0}}}},
+    {"mfhid1", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1009}}}},
+    {"mthid1", 0, 1, "mtspr", {{{kLiteral, 1009}, {kArgument, 0}}}},
+    {"mfhid2", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 920}}}},
+    {"mthid2", 0, 1, "mtspr", {{{kLiteral, 920}, {kArgument, 0}}}},
+    {"mfhid4", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1011}}}},
+    {"mthid4", 0, 1, "mtspr", {{{kLiteral, 1011}, {kArgument, 0}}}},
+    {"mfwpar", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 921}}}},
+    {"mtwpar", 0, 1, "mtspr", {{{kLiteral, 921}, {kArgument, 0}}}},
+    {"mfdmau", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 922}}}},
+    {"mtdmau", 0, 1, "mtspr", {{{kLiteral, 922}, {kArgument, 0}}}},
+    {"mfdmal", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 923}}}},
+    {"mtdmal", 0, 1, "mtspr", {{{kLiteral, 923}, {kArgument, 0}}}},
+    {"mfiabr", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1010}}}},
+    {"mtiabr", 0, 1, "mtspr", {{{kLiteral, 1010}, {kArgument, 0}}}},
+    {"mfdabr", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1013}}}},
+    {"mtdabr", 0, 1, "mtspr", {{{kLiteral, 1013}, {kArgument, 0}}}},
+  };
+  return std::span<const SimplifiedRow>(rows);
+}();
+
 }  // namespace vx::assembler

@@ -38,6 +38,7 @@ enum class TemplateKind : uint8_t {
   kFrom64Sum = 15,     // 64 - (x + y)
   kBatNumber = 16,     // argument i times 2 plus `value`, the BAT registers' numbers
   kConditionBit = 17,  // condition field of argument 0 times 4 plus `value`
+  kGqrNumber = 18,     // x + 912, the GQR registers' numbers
 };
 
 struct TemplateSlot {
@@ -111,6 +112,9 @@ struct OperandSlot {
 
 extern const std::span<const OpcodeRow> kOpcodeRows;  // 675 rows
 extern const std::span<const SimplifiedRow> kSimplifiedRows;
+// The moves of the Gekko's own registers by name (`mfgqr 3,0`, `mthid2`,
+// `mfwpar`...), which GNU mode takes on the Gekko as GNU as -mgekko does.
+extern const std::span<const SimplifiedRow> kGekkoSimplifiedRows;
 
 // Operand formats: up to five slots each.
 namespace operand_formats {

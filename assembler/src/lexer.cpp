@@ -193,8 +193,9 @@ void ForEachOperand(std::string_view field, bool angleGroups, bool quoteIsCharac
 }  // namespace
 
 bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockComment, std::string* statement,
-                  std::string_view* rest) {
+                  std::string_view* rest, bool* lineComment) {
   statement->clear();
+  if (lineComment != nullptr) *lineComment = false;
   const size_t n = line.size();
   size_t i = 0;
   while (i < n) {
@@ -226,7 +227,10 @@ bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockCo
       i = end;
       continue;
     }
-    if (dialect.hashToLineEnd && c == '#') return false;
+    if (dialect.hashToLineEnd && c == '#') {
+      if (lineComment != nullptr) *lineComment = true;
+      return false;
+    }
     if (dialect.blockComments && c == '/' && i + 1 < n && line[i + 1] == '*') {
       *inBlockComment = true;
       i += 2;
@@ -240,6 +244,15 @@ bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockCo
     ++i;
   }
   return false;
+}
+
+bool HoldsLineComment(const Dialect& dialect, std::string_view line, bool inBlockComment) {
+  if (!dialect.hashToLineEnd) return false;
+  std::string statement;
+  bool comment = false;
+  while (CutStatement(dialect, line, &inBlockComment, &statement, &line, &comment)) {
+  }
+  return comment;
 }
 
 size_t StatementAfterLabel(std::string_view statement) {

@@ -67,9 +67,14 @@ inline bool IsIdentChar(char c) { return (lexer_detail::ClassOf(c) & lexer_detai
 // The first statement of a line as the dialect reads it: its text without
 // the comments, into `statement`. True when a separator ends it, with the
 // rest of the line in `rest`. `inBlockComment` carries a "/* */" comment
-// from one line to the next.
+// from one line to the next; `lineComment`, when given, tells whether a
+// comment to the end of the line cut it.
 bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockComment, std::string* statement,
-                  std::string_view* rest);
+                  std::string_view* rest, bool* lineComment = nullptr);
+
+// Whether a comment that runs to the end of the line (GNU mode's "#")
+// stands in the line, outside quotes and "/* */" comments.
+bool HoldsLineComment(const Dialect& dialect, std::string_view line, bool inBlockComment);
 
 // Where a statement's text goes on after the label it begins with
 // ("name:" or "1:"), when a statement follows it; else 0.

@@ -27,7 +27,7 @@ constexpr size_t kMaxParamName = 63;
 constexpr int32_t kMaxRepeat = 0x100'0000;
 
 enum class Cond : uint8_t {
-  kMexit, kIf, kIfEq, kIfLt, kIfLe, kIfGt, kIfGe, kIfC, kIfNc, kIfDef, kIfNdef, kElseIf,
+  kMexit, kIf, kIfEq, kIfLt, kIfLe, kIfGt, kIfGe, kIfC, kIfNc, kIfB, kIfNb, kIfEqs, kIfNes, kIfDef, kIfNdef, kElseIf,
   kElseIfN, kElse, kEndIf, kRept, kEndr, kIrp, kIrpc,
 };
 
@@ -52,6 +52,12 @@ constexpr ConditionalRow kConditionals[] = {
     {"irepeat", Cond::kIrp},   {"irpc", Cond::kIrpc},     {"exitm", Cond::kMexit},
 };
 static_assert(std::size(kConditionals) == 27);
+
+// GNU mode's besides: whether a text is blank, and whether two quoted
+// texts are the same.
+constexpr ConditionalRow kGnuConditionals[] = {
+    {"ifb", Cond::kIfB}, {"ifnb", Cond::kIfNb}, {"ifeqs", Cond::kIfEqs}, {"ifnes", Cond::kIfNes},
+};
 
 constexpr uint16_t kTaken = 2;
 constexpr uint16_t kElseTaken = 4;
@@ -366,9 +372,52 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     while (k < line.size() && IsBlank(line[k])) ++k;
     if (e > s && EqualsIgnoringCase(line.substr(k, 7), "textequ")) definedEnd = e;
   }
+  // The value of an irp or irpc symbol or of the macro's parameter a name
+  // is, if it is one.
+  auto parameter = [&](std::string_view name, std::string_view* value) {
+    if (name.empty()) return false;
+    if (const ExpansionFrame* r = RepeatSymbol(m, name)) {
+      *value = r->items[r->item];
+      return true;
+    }
+    if (def == nullptr || !def->operandForm) return false;
+    for (size_t p = 0; p < def->params.size(); ++p)
+      if (EqualsIgnoringCase(def->params[p].name, name)) {
+        *value = Argument(*frame, p + 1);
+        return true;
+      }
+    return false;
+  };
+  // A parameter's name after a backslash or GNU mode's "&" ends at a
+  // "." too.
+  auto nameEnd = [&line](size_t s) {
+    size_t e = s;
+    if (e < line.size() && IsIdentStart(line[e]))
+      while (e < line.size() && IsIdentChar(line[e]) && line[e] != '.') ++e;
+    return e;
+  };
+  const bool gnu = as.GnuMode();
   char quote = 0;
   for (size_t i = 0; i < line.size();) {
     char c = line[i];
+    // GNU as reads a character constant before it expands a macro: in
+    // `'\a` the backslash is the constant's escape, not a parameter.
+    if (gnu && quote == 0 && c == '\'' && i + 2 < line.size() && line[i + 1] == '\\') {
+      *out += line.substr(i, 3);
+      i += 3;
+      continue;
+    }
+    // GNU as's `&name`, in a text too, stands for the parameter, a "&"
+    // right after the name joining what follows (`&a&b`).
+    if (gnu && c == '&' && i + 1 < line.size() && IsIdentStart(line[i + 1])) {
+      const size_t e = nameEnd(i + 1);
+      std::string_view value;
+      if (parameter(line.substr(i + 1, e - i - 1), &value)) {
+        *out += value;
+        i = e < line.size() && line[e] == '&' ? e + 1 : e;
+        continue;
+      }
+    }
     if (c == '\\' && i + 1 < line.size()) {
       char n = line[i + 1];
       // GNU mode's `\()` joins what stands on either side of it.
@@ -385,16 +434,13 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
         continue;
       }
       if (IsIdentStart(n) || IsDigit(n)) {
-        size_t s = i + 1, e = s;
-        if (IsIdentStart(n))
-          while (e < line.size() && IsIdentChar(line[e]) && line[e] != '.') ++e;
-        std::string_view name = line.substr(s, e - s);
-        if (!name.empty()) {
-          if (const ExpansionFrame* r = RepeatSymbol(m, name)) {
-            *out += r->items[r->item];
-            i = e;
-            continue;
-          }
+        const size_t e = nameEnd(i + 1);
+        std::string_view name = line.substr(i + 1, e - i - 1);
+        std::string_view value;
+        if (!name.empty() && RepeatSymbol(m, name) != nullptr && parameter(name, &value)) {
+          *out += value;
+          i = e;
+          continue;
         }
         if (labelForm && IsAlnum(n)) {
           size_t index = IsDigit(n) ? static_cast<size_t>(n - '0')
@@ -403,18 +449,10 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
           i += 2;
           continue;
         }
-        if (def != nullptr && def->operandForm && !name.empty()) {
-          bool found = false;
-          for (size_t p = 0; p < def->params.size(); ++p)
-            if (EqualsIgnoringCase(def->params[p].name, name)) {
-              *out += Argument(*frame, p + 1);
-              found = true;
-              break;
-            }
-          if (found) {
-            i = e;
-            continue;
-          }
+        if (parameter(name, &value)) {
+          *out += value;
+          i = e;
+          continue;
         }
       }
       *out += c;
@@ -562,6 +600,23 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
       *taken = kind == Cond::kIfC ? same : !same;
       return true;
     }
+    case Cond::kIfB:
+    case Cond::kIfNb:
+      *taken = Trim(ops).empty() == (kind == Cond::kIfB);
+      return true;
+    case Cond::kIfEqs:
+    case Cond::kIfNes: {
+      const StatementOperands t(st);
+      std::string a, b;
+      if (t.size() != 2 || Trim(t[0]).empty() || Trim(t[0])[0] != '"' || Trim(t[1]).empty() ||
+          Trim(t[1])[0] != '"') {
+        ReportError(as, "%s: two quoted texts expected, parted by a comma", {st.mnemonic});
+        return false;
+      }
+      if (!ParseStringOperand(as, Trim(t[0]), &a) || !ParseStringOperand(as, Trim(t[1]), &b)) return false;
+      *taken = (a == b) == (kind == Cond::kIfEqs);
+      return true;
+    }
     case Cond::kIfDef:
     case Cond::kIfNdef: {
       std::string_view name = Trim(ops);
@@ -630,11 +685,19 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
       f.symbol = std::string(sym);
       if (kind == Cond::kIrp) {
         for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
+        // GNU as ends the list at its last comma (`.irp p,1,2,` is two
+        // passes).
+        if (as.GnuMode() && f.items.size() > 1 && Trim(f.items.back()).empty()) f.items.pop_back();
       } else if (ops.size() == 2) {
         std::string_view t = Trim(ops[1]);
-        if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0]) t = t.substr(1, t.size() - 2);
-        for (char c : t) f.items.emplace_back(1, c);
+        const bool quoted = t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0];
+        if (quoted) t = t.substr(1, t.size() - 2);
+        // GNU as passes over the blanks of a text not quoted.
+        for (char c : t)
+          if (quoted || !as.GnuMode() || !IsBlank(c)) f.items.emplace_back(1, c);
       }
+      // With no values GNU as runs the body once, the symbol empty.
+      if (as.GnuMode() && f.items.empty()) f.items.emplace_back();
       f.passes = static_cast<int64_t>(f.items.size());
     }
   }
@@ -763,7 +826,11 @@ bool RecordLine(Assembler& as, std::string_view line) {
 
 const ConditionalRow* FindConditional(const Assembler& as, std::string_view mnemonic) {
   if (mnemonic.empty()) return nullptr;
-  return Lookup(DirectiveName(as, mnemonic));
+  const std::string_view name = DirectiveName(as, mnemonic);
+  if (as.GnuMode())
+    for (const ConditionalRow& row : kGnuConditionals)
+      if (EqualsIgnoringCase(row.name, name)) return &row;
+  return Lookup(name);
 }
 
 bool Skipping(const Assembler& as) {

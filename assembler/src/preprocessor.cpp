@@ -641,7 +641,26 @@ bool HasPair(std::string_view s, char c) {
   return false;
 }
 
+// The directive a line holds ("#define", "# if"...), with where the text
+// after its word starts; null for any other line.
+const PpRow* LineDirective(std::string_view l, size_t* afterWord) {
+  size_t i = 0;
+  while (i < l.size() && IsBlank(l[i])) ++i;
+  if (i >= l.size() || l[i] != '#') return nullptr;
+  size_t k = i + 1;
+  while (k < l.size() && IsBlank(l[k])) ++k;
+  size_t s = k;
+  while (k < l.size() && CIdentChar(l[k])) ++k;
+  *afterWord = k;
+  return FindRow(l.substr(s, k - s));
+}
+
 }  // namespace
+
+bool IsDirectiveLine(std::string_view line) {
+  size_t afterWord = 0;
+  return LineDirective(line, &afterWord) != nullptr;
+}
 
 bool PreprocessLine(Assembler& as, std::string_view* line) {
   Preprocessor& pp = *as.pp;
@@ -651,33 +670,26 @@ bool PreprocessLine(Assembler& as, std::string_view* line) {
     *line = pp.buffer;
   }
   std::string_view l = *line;
-  size_t i = 0;
-  while (i < l.size() && IsBlank(l[i])) ++i;
-  if (i < l.size() && l[i] == '#') {
-    size_t k = i + 1;
-    while (k < l.size() && IsBlank(l[k])) ++k;
-    size_t s = k;
-    while (k < l.size() && CIdentChar(l[k])) ++k;
-    if (const PpRow* row = FindRow(l.substr(s, k - s))) {
-      if (!Active(pp) && !row->whileSkipping) return false;
-      // Messages of the directive quote its line; they are shown even
-      // while only preprocessing.
-      std::string text(l.substr(k));
-      as.statement.text.assign(l);
-      as.directiveLine = true;
-      bool reporting = as.reporting;
-      as.reporting = true;
-      try {
-        RunPreprocessorDirective(as, *row, text);
-      } catch (...) {
-        as.directiveLine = false;
-        as.reporting = reporting;
-        throw;
-      }
+  size_t k = 0;
+  if (const PpRow* row = LineDirective(l, &k)) {
+    if (!Active(pp) && !row->whileSkipping) return false;
+    // Messages of the directive quote its line; they are shown even
+    // while only preprocessing.
+    std::string text(l.substr(k));
+    as.statement.text.assign(l);
+    as.directiveLine = true;
+    bool reporting = as.reporting;
+    as.reporting = true;
+    try {
+      RunPreprocessorDirective(as, *row, text);
+    } catch (...) {
       as.directiveLine = false;
       as.reporting = reporting;
-      return false;
+      throw;
     }
+    as.directiveLine = false;
+    as.reporting = reporting;
+    return false;
   }
   if (!Active(pp)) return false;
   if (pp.userMacros == 0 && !HasPair(l, '_')) return true;

@@ -49,6 +49,8 @@ inline bool MayPreprocess(const Assembler& as) {
 // a directive or is skipped; else *line is the line to assemble (possibly
 // rewritten into the preprocessor's buffer).
 bool PreprocessLine(Assembler& as, std::string_view* line);
+// Whether the line is a #-directive ("#define", "# if"...).
+bool IsDirectiveLine(std::string_view line);
 // Reports the innermost #if left open at the end of pass 1.
 void CheckUnterminatedIf(Assembler& as);
 

@@ -31,11 +31,19 @@ namespace {
 
 // A source line: continued lines joined. The line is a view into the
 // file's text, or into `storage` when it had to be put together.
-bool ReadRawSourceLine(Assembler& as, std::string* storage, std::string_view* line) {
+// In GNU mode a "#" comment ends its line, backslash or not, as it ends
+// GNU as's (GCC's -fverbose-asm echoes a C line continued with a
+// backslash there); a #-directive goes on as the C preprocessor's does.
+// `inBlockComment` tells whether the line starts inside a "/* */" comment.
+bool ReadRawSourceLine(Assembler& as, std::string* storage, std::string_view* line, bool inBlockComment) {
   if (!ReadPhysicalLine(as, line)) return false;
-  if (!line->empty() && line->back() == '\\') {
+  auto continued = [&as, inBlockComment](std::string_view text) {
+    return !text.empty() && text.back() == '\\' &&
+           !(HoldsLineComment(DialectOf(as), text, inBlockComment) && !IsDirectiveLine(text));
+  };
+  if (continued(*line)) {
     storage->assign(*line);
-    while (!storage->empty() && storage->back() == '\\') {
+    while (continued(*storage)) {
       storage->pop_back();
       size_t depth = as.includeStack.size();
       std::string_view next;
@@ -90,7 +98,7 @@ bool ReadSourceLine(Assembler& as, LineReader& r, std::string_view* line) {
     text = left;
   } else {
     bool read = false;
-    while (ReadRawSourceLine(as, &r.storage, &text)) {
+    while (ReadRawSourceLine(as, &r.storage, &text, r.inBlockComment)) {
       if (!MayPreprocess(as) || PreprocessLine(as, &text)) {
         read = true;
         break;
@@ -204,6 +212,12 @@ std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
   return {};
 }
 
+// GNU mode, as GNU as, tries a macro before an instruction of the same
+// name (`.macro nop`, `.macro li r,v`); a directive's name has its dot.
+bool MacroComesFirst(const Assembler& as, const Statement& st) {
+  return as.GnuMode() && st.mnemonic.find('.') == std::string_view::npos && IsMacroName(as, st.mnemonic);
+}
+
 void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome = nullptr) {
   if (st.mnemonic.empty()) {
     if (!st.operands.empty()) {
@@ -214,7 +228,11 @@ void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome 
     if (!st.label.empty() && !as.replaying) DefineLabel(as, st.label);
     return;
   }
-  if (InstructionRef ref = FindInstruction(st.mnemonic)) {
+  if (!as.replaying && MacroComesFirst(as, st) && CallMacro(as, st)) {
+    if (outcome != nullptr) outcome->kind = ListKind::kPlain;
+    return;
+  }
+  if (InstructionRef ref = FindInstruction(as, st.mnemonic)) {
     if (outcome != nullptr) outcome->kind = ListKind::kBytes;
     RunInstruction(as, st, ref);
     return;
@@ -259,8 +277,8 @@ bool RunWhenPreprocessing(const Assembler& as, const Statement& st) {
   std::string_view m = st.mnemonic;
   if (!m.empty() && m[0] == '.') m.remove_prefix(1);
   if (m == "macro" || m == "endm" || m == "purgem" || m == "textequ" || m == "include") return true;
-  return !FindInstruction(st.mnemonic) && FindDirective(as, st.mnemonic) == nullptr &&
-         IsMacroName(as, st.mnemonic);
+  return MacroComesFirst(as, st) || (!FindInstruction(as, st.mnemonic) &&
+                                     FindDirective(as, st.mnemonic) == nullptr && IsMacroName(as, st.mnemonic));
 }
 
 void ListAfter(Assembler& as, const Statement& st, const StatementOutcome& o, uint32_t address) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "assembler_fixture.h"
@@ -335,7 +336,8 @@ std::string RandomArgument(const SimplifiedRow& row, const OperandSlot* slots, s
       continue;
     }
     if ((t.kind == TemplateKind::kBatNumber && j == a) ||
-        (t.kind == TemplateKind::kSprgNumber && static_cast<size_t>(t.value) == a))
+        ((t.kind == TemplateKind::kSprgNumber || t.kind == TemplateKind::kGqrNumber) &&
+         static_cast<size_t>(t.value) == a))
       return std::to_string(Draw(rng, -1, 8));
     if (t.kind == TemplateKind::kLiteral || t.kind == TemplateKind::kBatNumber ||
         static_cast<size_t>(t.value) != a)
@@ -496,11 +498,37 @@ TEST_F(GnuOperandTest, LoadsAndStoresRefuseTheRegistersGnuAsRefuses) {
 
 TEST_F(GnuOperandTest, EverySimplifiedMnemonicTakesAndRefusesRandomNumbersAsGnuAsDoes) {
   std::vector<Line> lines;
-  for (const SimplifiedRow& r : kSimplifiedRows)
-    for (int k = 0; k < kCases; ++k) {
-      std::mt19937 rng = CaseSource(r.name, k);
-      lines.push_back({std::string(r.name), RandomSimplifiedLine(r, rng)});
-    }
+  for (std::span<const SimplifiedRow> rows : {kSimplifiedRows, kGekkoSimplifiedRows})
+    for (const SimplifiedRow& r : rows)
+      for (int k = 0; k < kCases; ++k) {
+        std::mt19937 rng = CaseSource(r.name, k);
+        lines.push_back({std::string(r.name), RandomSimplifiedLine(r, rng)});
+      }
+  Compare(lines);
+}
+
+// Lines of hand-written start-up and hardware code: a hardware register's
+// address reached from its high half (`lis 4,0xCC00` then `lwz
+// 5,0xCC00C000@l(4)`), whose low half reads signed wherever the field is
+// signed, and the Gekko's own registers by name (every line of GNU as's
+// Gekko and Broadway test, with GQR numbers past the eight).
+TEST_F(GnuOperandTest, HalvesOfConstantsAndTheGekkosRegistersAreGnuAsS) {
+  const char* const kLines[] = {
+      "lwz 5,0xCC00C000@l(4)", "addi 3,3,0x8000F000@l", "li 3,0xFFFF0000@h", "addic 3,3,0x8000@l",
+      "mulli 3,3,0x8000@l", "subfic 3,3,0x8000@l", "twi 3,3,0x8000@l", "la 3,0x8000@l(3)",
+      "stw 3,0x8000@l(3)", "subi 3,3,0x8001@l", "subi 3,3,0x8000@l", "subic 3,3,0x8001@l",
+      "subis 3,3,0x8000@l", "ori 3,3,0x8000@l", "ori 3,3,-1@l", "andi. 3,3,0xffff@h", "lis 3,0x8000@l",
+      "lis 3,0xC000F000@ha", "cmplwi 3,0x8000@l", "cmpwi 3,0x8000@l", "cmpi 0,3,0x8000@l",
+      "addis 3,3,0x8000@h", "li 3,(0x8000)@l", "li 3,-1@l", "li 3,0x12345678@ha", "addic. 3,3,0xfff0@l",
+      "psq_l 1,0xff8@l(3),0,0", "li 3,0x8000", "lwz 5,0xC000(4)",
+      "mfiabr 0", "mtiabr 1", "mfdabr 2", "mtdabr 3", "mfgqr 4,0", "mfgqr 11,7", "mtgqr 0,4",
+      "mtgqr 7,11", "mfgqr 3,8", "mtgqr -1,3", "mfwpar 12", "mtwpar 13", "mfdmal 14", "mtdmal 15",
+      "mfdmau 16", "mtdmau 17", "mfhid0 18", "mthid0 19", "mfhid1 20", "mthid1 21", "mfhid2 22",
+      "mthid2 23", "mfhid4 24", "mthid4 25", "mthid0 32", "mfibatu 0,0", "mtdbatl 7,31",
+      "sync 0", "sync 2",
+  };
+  std::vector<Line> lines;
+  for (const char* l : kLines) lines.push_back({l, l});
   Compare(lines);
 }
 

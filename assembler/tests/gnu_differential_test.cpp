@@ -33,7 +33,8 @@ std::string CodeStatement(std::mt19937& rng) {
 // must not run.
 std::string CommentText(std::mt19937& rng) {
   const char* const kTexts[] = {" x; nop", " a ; .long 5", "; li 3,1", " b = 2; c = 3;", " it's # nested",
-                                " v.c:3:   a = 1; b = 2;", "", " /* not a block", " \"; nop\""};
+                                " v.c:3:   a = 1; b = 2;", "", " /* not a block", " \"; nop\"",
+                                " v.c:4:   f(a, \\"};
   return Pick(rng, kTexts);
 }
 
@@ -478,6 +479,39 @@ TEST_F(GnuDifferential, MacrosGnuAsRefusesAreRefusedInItsWords) {
     std::string ours;
     for (const Message& m : a.messages) ours += m.text + "\n";
     EXPECT_NE(ours.find(words), std::string::npos) << "GNU as: " << words << "\nGNU mode:\n" << ours;
+  }
+}
+
+// Hand-written sources GNU as takes, each assembled alike: a comment that
+// ends in a backslash, macros named like instructions, a macro's `&name`
+// and the character constants of its body, `.irp` and `.irpc` lists with
+// no values, a last comma and blanks, GNU as's conditionals on texts,
+// names of data, messages, `.nop`, TLS symbols and UTF-8 names.
+TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
+  const char* const kSources[] = {
+      " .text\n nop # a C line continued \\\n li 3,1\n nop;li 4,2 # b \\\n li 5,3\n /* c */ # d \\\n li 6,4\n",
+      " .text\n .macro nop\n .long 5\n .endm\n nop\n .macro li r,v\n lis \\r,\\v@ha\n addi \\r,\\r,\\v@l\n"
+      " .endm\n li 3,0x12345678\n",
+      " .data\n .macro m s,t\n .ascii \"&s-\\s\"\n .byte &t&&7, &t\n .byte '\\s, '\\t\n .ascii \"&u\"\n .endm\n m q,3\n",
+      " .data\n .irp w,1,2\n .byte &w,'\\w\n .endr\n .irpc c,ab\n .byte '\\c\n .ascii \"\\c\"\n .endr\n",
+      " .data\n .irpc c,a b\n .ascii \"\\c\"\n .endr\n .irpc c,\"a b\"\n .ascii \"\\c\"\n .endr\n"
+      " .irp p,1,2,\n .ascii \"<\\p>\"\n .endr\n .irp p,1,,2\n .ascii \"<\\p>\"\n .endr\n"
+      " .irp x\n .ascii \"[\\x]\"\n .endr\n .irp x,\n .ascii \"/\\x/\"\n .endr\n .irpc c\n .ascii \"{\\c}\"\n .endr\n",
+      " .data\n .ifb\n .byte 1\n .else\n .byte 2\n .endif\n .ifnb x\n .byte 3\n .endif\n .ifb x\n .byte 4\n .endif\n"
+      " .ifeqs \"a\",\"a\"\n .byte 5\n .endif\n .ifnes \"a\",\"b\"\n .byte 6\n .endif\n .ifeqs \"a\",\"b\"\n .byte 7\n .endif\n"
+      " .if 0\n .ifb x\n .byte 8\n .else\n .byte 9\n .endif\n .endif\n",
+      " .data\n .dc.b 1,2\n .dc.w 3\n .dc.l 4\n .dc.a x\n .dc 6\n .float 0f1.5, 0e2.5, 0r1\n .double 0d1.5\n"
+      " .warning \"w\"\n .print \"p\"\n",
+      " .data\n .octa -1, 0x123456789abcdef0, 5\n .asciz \"a\" \"b\", \"c\"\n .ascii \"c\"  \"d\\\"\"\n .string \"e\" \"f\"\n",
+      " .struct 0\nfield_a: .space 4\nfield_b: .long 0\n .struct 2\nfield_c: .short 0\nsize:\n .data\n"
+      " .long field_b, field_c, size\n lwz 3,field_b(4)\n",
+      " .text\n .func f\nf: .nop\n .nop 8\n .nop 3\n blr\n .endfunc\n",
+      " .section .tbss,\"awT\",@nobits\n .type t,%tls_object\n .globl t\nt: .space 4\n .type u,@tls_object\nu: .space 4\n",
+      " .text\n .globl café\n .type café,@function\ncafé:\n blr\n .size café,.-café\n .weak naïve\n .long naïve\n",
+  };
+  for (const char* source : kSources) {
+    SCOPED_TRACE(source);
+    EXPECT_TRUE(CompareOne(source, false)) << "GNU as refuses it";
   }
 }
 

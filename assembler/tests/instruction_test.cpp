@@ -105,6 +105,15 @@ TEST_F(InstructionTest, OperandsAreCheckedAndEncoded) {
       {"cmpwi r3,0xFFFF", "2C03FFFF 60000000"},
       {"bclr 4,20,0", "Too many arguments for bclr"},
       {"srwi r3,r3,0", "Argument is out of range - Got 32, expected between 0 and 31"},
+      // A half of a constant fills a signed field as the half it is: a
+      // hardware register's address reached from its high half.
+      {"lwz r5,0xCC00C000@l(r4)", "80A4C000 60000000"},
+      {"stw r3,0x8000@l(r3)", "90638000 60000000"},
+      {"li r3,0xFFFF0000@h", "3860FFFF 60000000"},
+      {"subi r3,r3,0x8001@l", "38637FFF 60000000"},
+      {"lwz r5,0x18000(r4)", "Argument is out of range - Got 98304, expected between -32768 and 32767"},
+      // The Gekko's register moves by name are GNU mode's.
+      {"mfgqr r3,0", "Undefined macro or opcode: mfgqr"},
   };
   for (const Case& c : cases) {
     std::string body = std::string(" ") + c.line;
@@ -119,6 +128,14 @@ TEST_F(InstructionTest, OperandsAreCheckedAndEncoded) {
     generic.processorCode = 20;
     EXPECT_EQ(Encode(body, generic), c.result) << c.line;
   }
+}
+
+// GNU mode takes a vector register by its number, as GNU as does.
+TEST_F(InstructionTest, GnuModeTakesVectorRegistersByNumber) {
+  StandardPanels gnu;
+  gnu.gnuMode = gnu.caseSensitive = gnu.space = true;
+  gnu.processorCode = 21;
+  EXPECT_EQ(Encode(" stvx 20,0,3\n vaddubm 1,2,3", gnu), "7E8019CE 10221800");
 }
 
 TEST_F(InstructionTest, BranchPredictionSetsTheYBitByDirection) {

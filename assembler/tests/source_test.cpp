@@ -349,6 +349,11 @@ TEST_F(SourceTest, EachDialectReadsALineByItsOwnRules) {
       {" .text\nnop\n blr\n", "4E800020", "600000004E800020"},
       {" .text\n li 3,1 # x; nop\n", "38600001", "38600001"},
       {" .text\n li 3,1 /* x; nop */\n", "38600001", "38600001"},
+      // A line ending in a backslash goes on, as the C preprocessor joins
+      // it; GNU mode's "#" comment ends its line all the same, but a
+      // #-directive goes on.
+      {" .text\n li 3,1 # x \\\n li 4,2\n", "38600001", "3860000138800002"},
+      {"#define TWO(a) li a,2; \\\n li a,3\n .text\n TWO(3)\n", "38600002", "3860000238600003"},
       {" .text\n nop\n .text 1\n li 3,1\n .text 0\n blr\n", "6000000038600001" "4E800020",
        "600000004E80002038600001"},
       {" .text\n .subsection 1\n nop\n", "Undefined macro or opcode: .subsection", "60000000"},

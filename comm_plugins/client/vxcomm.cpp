@@ -64,13 +64,27 @@ void Collect(const uint8_t* message, uint32_t length) {
   inbox.arrived.notify_all();
 }
 
-// How long one answer of the server may take: a download through a load
-// script, or a console program's request that nobody answers, can be slow.
-constexpr std::chrono::milliseconds kAnswerWait = std::chrono::seconds(90);
+// How long the server may stay silent while it owes an answer. The wait
+// runs from its last message, not from the command: a server at work sends
+// texts and progress (one note for each piece of a data file it writes), so
+// a slow download over a slow link goes on as long as it makes progress,
+// and only a server that has gone quiet is given up. VXCOMM_ANSWER_WAIT_MS
+// sets another wait (a test's kit that is slower than a short wait).
+std::chrono::milliseconds AnswerWait() {
+  static const std::chrono::milliseconds wait = [] {
+    const char* text = std::getenv("VXCOMM_ANSWER_WAIT_MS");
+    char* end = nullptr;
+    unsigned long ms = text != nullptr ? std::strtoul(text, &end, 10) : 0;
+    if (text == nullptr || end == text || *end != '\0' || ms == 0 || ms > 3'600'000)
+      return std::chrono::milliseconds(std::chrono::seconds(90));
+    return std::chrono::milliseconds(ms);
+  }();
+  return wait;
+}
 // The answer to a connect comes only when the server's handshake with the
 // kit is done: a kit that does not answer is named only once every try of
 // the handshake has gone unanswered.
-constexpr std::chrono::milliseconds kConnectAnswerWait = vx::comm::kCcHandshakeTime + kAnswerWait;
+std::chrono::milliseconds ConnectAnswerWait() { return vx::comm::kCcHandshakeTime + AnswerWait(); }
 
 std::optional<Bytes> NextMessage(std::chrono::milliseconds wait) {
   std::unique_lock hold(inbox.lock);
@@ -102,13 +116,17 @@ class Session {
 
   // Takes messages until one that `wanted` accepts; texts are printed and
   // the console program's host-file requests refused on the way. False
-  // when the server sends nothing for `wait` or the connection is lost.
+  // when the server sends nothing for `wait` or the connection is lost;
+  // once it is lost every later wait is false at once, as nothing more
+  // can come.
   template <typename Wanted>
-  bool Await(Wanted wanted, std::chrono::milliseconds wait = kAnswerWait) {
+  bool Await(Wanted wanted, std::chrono::milliseconds wait = AnswerWait()) {
+    if (lost_) return false;
     for (;;) {
       std::optional<Bytes> m = NextMessage(wait);
       if (!m) {
-        std::fprintf(stderr, "vxcomm: no answer from the server\n");
+        std::fprintf(stderr, "vxcomm: no answer from the server: it sent nothing for %lld ms\n",
+                     static_cast<long long>(wait.count()));
         return false;
       }
       // The plug-in's own notice of a lost connection: command 12, a code,
@@ -116,6 +134,7 @@ class Session {
       if (m->size() > 12 && (*m)[4] == vx::comm::client::kLocalTextCommand) {
         std::string text(reinterpret_cast<const char*>(m->data() + 12), m->size() - 12);
         std::fprintf(stderr, "vxcomm: %s\n", WithoutLineEnds(text.c_str()).c_str());
+        lost_ = true;
         return false;
       }
       vx::tesk::ServerMessage decoded = vx::tesk::DecodeServerMessage(*m);
@@ -124,6 +143,9 @@ class Session {
         std::fflush(stdout);
         continue;
       }
+      // Progress is a sign of life, nothing to print: the wait starts
+      // again.
+      if (std::holds_alternative<vx::tesk::ProgressNotice>(decoded)) continue;
       if (const auto* request = std::get_if<vx::tesk::ForwardedRequest>(&decoded)) {
         if (request->type == vx::comm::devkit::kHostOpen)
           std::printf("vxcomm: refused the console program's open of %s\n", OpenedPath(*request).c_str());
@@ -135,11 +157,22 @@ class Session {
         continue;
       }
       if (wanted(decoded)) return true;
+      // A download script's steps after its run line are answered after
+      // the run: a failure among them fails the session.
+      if (const auto* late = std::get_if<vx::tesk::DownloadResult>(&decoded); late && !late->success) {
+        std::printf("download: failed %s\n", late->path.c_str());
+        lateFailure_ = true;
+      }
     }
   }
 
+  // A download result that failed after the download was answered.
+  bool LateFailure() const { return lateFailure_; }
+
  private:
   ICommClientMgr& client_;
+  bool lost_ = false;
+  bool lateFailure_ = false;
 };
 
 std::string DefaultClientLibrary(const char* argv0) {
@@ -323,7 +356,7 @@ int main(int argc, char** argv) {
               }
               return false;
             },
-            kConnectAnswerWait)) ||
+            ConnectAnswerWait())) ||
         !step(connected))
       return;
     bool downloaded = false;
@@ -355,7 +388,9 @@ int main(int argc, char** argv) {
     if (step(downloaded)) {
       for (const Read& read : reads) {
         client->RequestReadMemory(0, read.count, read.address);
-        session.Await([&](const vx::tesk::ServerMessage& m) {
+        // A read that gets no answer ends the reads: the server has gone
+        // or gone quiet, and every further read would wait for it again.
+        const bool answered = session.Await([&](const vx::tesk::ServerMessage& m) {
           const auto* r = std::get_if<vx::tesk::ReadMemoryResult>(&m);
           if (r == nullptr) return false;
           std::printf("read 0x%08x:", read.address);
@@ -367,6 +402,7 @@ int main(int argc, char** argv) {
           }
           return true;
         });
+        if (!step(answered)) break;
       }
     }
     client->RequestDisconnect();
@@ -377,6 +413,7 @@ int main(int argc, char** argv) {
       return step(r->success) || true;
     }));
   }();
+  if (session.LateFailure()) status = 1;
   client->DisconnectServer();
   // What it printed is its answer: standard output that cannot be written
   // fails the run.

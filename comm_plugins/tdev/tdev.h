@@ -231,11 +231,13 @@ class KVCPTDev : public devkit::DevKitCommon {
   void DropLink();
   void Problem(std::string text);
   bool ReadRegisterBlock(void* buffer, uint8_t set, uint32_t first, uint32_t last);
-  // One memory or register write: the message and its acknowledgement. A
-  // message that could not be built (its data does not fit one) and a
-  // write the kit does not acknowledge are reported as kErrorReset, as the
-  // memory and register commands report every failure.
-  bool SendWrite(const std::optional<QdxMessage>& message);
+  // One memory or register write (`what`: "memory" or "registers"): the
+  // message and its acknowledgement. A kit that stopped answering and a
+  // write given up are reported as such; a message that could not be built
+  // (its data does not fit one) and a link another command held too long
+  // keep the number kErrorReset, which the memory and register commands
+  // report, with a text that names the write and its cause.
+  bool SendWrite(const std::optional<QdxMessage>& message, const char* what);
   bool WriteRegisterBlock(const void* data, std::size_t size, uint8_t set, uint32_t first,
                           uint32_t last);
   bool WriteOneSet2(const uint32_t set2[97], uint32_t reg);

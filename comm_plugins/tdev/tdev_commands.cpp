@@ -295,23 +295,29 @@ bool KVCPTDev::Stop(Context ctx, uint32_t) { return SimpleCommand(ctx, MakeStop(
 
 // ---- Memory ---------------------------------------------------------------------------
 
-bool KVCPTDev::SendWrite(const std::optional<QdxMessage>& message) {
+bool KVCPTDev::SendWrite(const std::optional<QdxMessage>& message, const char* what) {
+  const std::string failed = std::string("[003] Error in writing to the target's ") + what + ": ";
   if (!message) {
-    ReportError(kErrorReset, GetEventCallback());
+    ReportErrorText(kErrorReset, failed + "the data does not fit one message", GetEventCallback());
     return false;
   }
-  if (uint32_t r = Transact(*message, nullptr, true, timings_.commandWait); r != kTransactOk) {
+  uint32_t r = Transact(*message, nullptr, true, timings_.commandWait);
+  if (r == kTransactOk) return true;
+  if (r == kTransactGivenUp || r == kTransactLost || r == kTransactSend)
     ReportCommandFailure(r, kErrorReset);
-    return false;
-  }
-  return true;
+  else if (r == kTransactLockTimedOut)
+    ReportErrorText(kErrorReset, failed + "another command held the link to the kit", GetEventCallback());
+  else
+    ReportErrorText(kErrorReset, failed + "the link failed (" + std::to_string(r) + ")", GetEventCallback());
+  return false;
 }
 
 bool KVCPTDev::WriteMemory(Context ctx, uint32_t, uint32_t address, const void* data, int32_t length) {
   SetCallbackContext(ctx);
   ClearError();
   if (length < 0 || (data == nullptr && length > 0)) {
-    ReportError(kErrorReset, GetEventCallback());
+    ReportErrorText(kErrorReset, "[003] Error in writing to the target's memory: no data to write",
+                    GetEventCallback());
     return false;
   }
   const auto* bytes = static_cast<const uint8_t*>(data);
@@ -319,7 +325,7 @@ bool KVCPTDev::WriteMemory(Context ctx, uint32_t, uint32_t address, const void* 
   std::size_t at = 0;
   while (remaining > 0) {
     std::size_t chunk = std::min(remaining, kWriteChunk);
-    if (!SendWrite(MakeWriteMemory(address, std::span<const uint8_t>(bytes + at, chunk)))) return false;
+    if (!SendWrite(MakeWriteMemory(address, std::span<const uint8_t>(bytes + at, chunk)), "memory")) return false;
     address += static_cast<uint32_t>(chunk);
     at += chunk;
     remaining -= chunk;
@@ -413,7 +419,8 @@ bool KVCPTDev::WriteRegisterBlock(const void* data, std::size_t size, uint8_t se
       Write32(body.data() + at, v, kBigEndianOrder);
     }
   }
-  return SendWrite(MakeWriteRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last), body));
+  return SendWrite(MakeWriteRegisters(set, static_cast<uint16_t>(first), static_cast<uint16_t>(last), body),
+                   "registers");
 }
 
 bool KVCPTDev::WriteOneSet2(const uint32_t set2[97], uint32_t reg) {

@@ -60,6 +60,7 @@ class TeskApplication final : public ISessionOwner {
     connections_.Disconnect(session, false);
   }
   void SessionEnded(CClientSession& session) override { connections_.SessionEnded(session); }
+  void ClientLeft(CClientSession& session) override { connections_.ClientLeft(session); }
 
   // What a client's commands waiting in its lane may take before the client
   // is dropped (its connection shut down, with a note): far more than a

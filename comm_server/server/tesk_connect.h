@@ -26,6 +26,7 @@ class KitConnections {
   void Disconnect(CClientSession& session, bool clientAsked);
   // The session has ended: its claims go.
   void SessionEnded(CClientSession& session) { claims_.UnclaimDevKit(session); }
+  void ClientLeft(CClientSession& session) { claims_.ClientLeft(session); }
 
  private:
   // Binds and connects the kit; true when the program download follows.

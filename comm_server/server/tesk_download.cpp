@@ -64,7 +64,7 @@ void Downloads::DownloadProgram(CClientSession& session, const ConnectRequest& r
 }
 
 bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bool run,
-                            bool ioProcessor) {
+                            bool ioProcessor, int earlierFailures) {
   // The list is visited before this session's device lock is taken: no
   // wait for a device lock ever runs under the list lock.
   if (session.targetKind == kTargetGameCube) {
@@ -125,7 +125,13 @@ bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bo
     server_.Note("Tesk: the download of " + path + " failed" + (load.reason.empty() ? "" : ": " + load.reason));
     TellKitFailure(session, load.reason);
   }
-  session.Send(EncodeDownloadResult(result, path));
+  // A download script's run line answers for the whole script so far: the
+  // program is run as the script says, but the client must not hear that
+  // the download succeeded when a step before it failed.
+  if (result && earlierFailures > 0)
+    session.SendText("The download before " + path + " failed: " + std::to_string(earlierFailures) +
+                     (earlierFailures == 1 ? " line" : " lines") + " of its script failed\r\n");
+  session.Send(EncodeDownloadResult(result && earlierFailures == 0, path));
   // The progress callback stays with the kit after the download: it is the
   // plug-in's only way to ask whether a command that waits for the kit (a
   // read, a run, the disconnect) is still wanted.
@@ -155,14 +161,17 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
   } else {
     ok = true;
     char piece[1024];
+    auto gaveUp = [&] {
+      server_.Note("Tesk: gave up the download of " + path + " at " + std::to_string(address - start) +
+                   " bytes: " + server_.GaveUpBecause());
+      ok = false;
+    };
     for (;;) {
       // Nobody waits for the rest once the client has gone (or the server
       // is stopping): the download ends at this piece, failed, and the
       // session goes on to its end.
       if (session.ClientGone()) {
-        server_.Note("Tesk: gave up the download of " + path + " at " + std::to_string(address - start) +
-               " bytes: " + server_.GaveUpBecause());
-        ok = false;
+        gaveUp();
         break;
       }
       file.read(piece, sizeof piece);
@@ -173,12 +182,23 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
         KitOutcome write = Outcome(session, kit->WriteMemory(session.kitContext, session.processor,
                                                              address, piece, static_cast<int32_t>(got)));
         if (!write.ok) {
-          TellKitFailure(session, write.reason);
-          ok = false;
+          // The plug-in ends a piece's write itself once nobody wants it
+          // (the client gone, the server stopping): that is the download
+          // given up, not a kit that failed.
+          if (session.ClientGone()) {
+            gaveUp();
+          } else {
+            TellKitFailure(session, write.reason);
+            ok = false;
+          }
           break;
         }
       }
       address += static_cast<uint32_t>(got);
+      // Each piece is a sign of life to a client that waits for the
+      // download's end: a slow kit or link makes the whole file take long,
+      // never one piece.
+      if (got > 0) session.Send(EncodeProgress("Downloading " + path, address - start));
       if (!file) {
         // Only the end of the file ends the download well; a read error
         // would leave part of it unwritten.
@@ -253,6 +273,16 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
       entries.push_back(std::move(*entry));
     }
   }
+  // Every line is carried out, whatever became of the lines before it; but
+  // a step that failed fails the download: the client hears it in the
+  // result of the next run line, and in the script's own result at its end
+  // when no run line came after the failure (or none at all).
+  int failures = 0;
+  bool answered = false;  // the client has heard a result covering every step so far
+  auto failed = [&] {
+    ++failures;
+    answered = false;
+  };
   for (LoadScriptEntry& entry : entries) {
     // The rest of the script is for a client that has gone: given up.
     if (session.ClientGone()) return;
@@ -264,12 +294,14 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
       if (!path.empty() && path[0] == '\\') path = std::string(1, drive) + ":" + path;
     } else if (!path.empty() && path[0] == '\\') {
       session.SendText(path + " was not found\r\nPlease specify drive letter in the preference settings\r\n");
+      failed();
       continue;
     }
     if (entry.kind < 0) continue;
     FileCheck check = CheckFile(path);
     if (check != FileCheck::kRegular) {
       session.SendText(check == FileCheck::kMissing ? path + " was not found\r\n" : NotRegularText(path));
+      failed();
       continue;
     }
     if (entry.kind == 0 || entry.kind == 1) {
@@ -277,12 +309,23 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
       // client's own data-file command does.
       bool ok = DownloadDataFile(session, path, entry.address);
       session.SendText(path + (ok ? " has been downloaded\r\n" : " has failed to be downloaded\r\n"));
+      if (!ok) failed();
     } else {
-      bool ok = DownloadElf(session, path, true, false);
+      bool ok = DownloadElf(session, path, true, false, failures);
       session.SendText(path + (ok ? " has been downloaded and run\r\n"
                                   : " has failed to be downloaded and run\r\n"));
+      if (!ok) ++failures;
+      answered = true;
     }
   }
+  if (session.ClientGone() || answered) return;
+  if (failures > 0)
+    session.SendText("The download script " + script + " failed: " + std::to_string(failures) + " of its " +
+                     std::to_string(entries.size()) + " lines failed\r\n");
+  // A script that loaded everything is a successful download: its data can
+  // be read back, as a program's can.
+  if (failures == 0) session.loaded = true;
+  session.Send(EncodeDownloadResult(failures == 0, script));
 }
 
 }  // namespace vx::tesk

@@ -40,7 +40,11 @@ class Downloads {
   void DownloadDataFile(CClientSession& session, const DataFileRequest& request);
 
  private:
-  bool DownloadElf(CClientSession& session, const std::string& path, bool run, bool ioProcessor);
+  // `earlierFailures` counts the failed lines of a download script before
+  // this run line: any fails the download result, though the program is
+  // loaded (and run) as the script says.
+  bool DownloadElf(CClientSession& session, const std::string& path, bool run, bool ioProcessor,
+                   int earlierFailures = 0);
   void RunLoadScript(CClientSession& session, const std::string& script);
   bool DownloadDataFile(CClientSession& session, const std::string& path, uint32_t address);
 

@@ -187,9 +187,25 @@ void KitClaims::ClaimConnected(CClientSession& session, const std::string& alter
 void KitClaims::ClaimRunning(CClientSession& session) {
   std::lock_guard lock(claimsLock_);
   for (auto& [kit, claim] : claims_) {
-    if (std::ranges::find(claim.sessions, &session) == claim.sessions.end() || claim.owner == &session)
+    if (std::ranges::find(claim.sessions, &session) == claim.sessions.end() || claim.owner == &session ||
+        session.ClientGone())
       continue;
     claim.owner = &session;
+    Reroute(kit, claim);
+  }
+}
+
+void KitClaims::ClientLeft(CClientSession& session) {
+  std::lock_guard lock(claimsLock_);
+  for (auto& [kit, claim] : claims_) {
+    if (claim.owner != &session) continue;
+    CClientSession* next = nullptr;
+    for (CClientSession* other : claim.sessions) {
+      if (other == &session || other->ClientGone()) continue;
+      if (next == nullptr || (other->running && !next->running)) next = other;
+    }
+    if (next == nullptr) continue;
+    claim.owner = next;
     Reroute(kit, claim);
   }
 }

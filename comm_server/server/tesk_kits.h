@@ -97,6 +97,11 @@ class KitClaims {
   // asks of its host goes to this session's client from now on.
   void ClaimRunning(CClientSession& session);
   void UnclaimDevKit(CClientSession& session);
+  // The session's client has gone, though its session has still to end:
+  // what the kit sends from now on goes to another session of the kit
+  // whose client is there (one whose program runs, else the first), not to
+  // a connection nobody reads.
+  void ClientLeft(CClientSession& session);
   // Another session still connected through the session's plug-in, or
   // about to join its connection (under the kit's connection lock).
   bool SharesDevKit(CClientSession& session);

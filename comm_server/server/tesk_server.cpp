@@ -218,12 +218,19 @@ void CClientSession::ClientReceiveLoop() {
     owner_.Post(this, std::move(command));
   }
   clientGone_ = true;
-  if (socket_->PartialMessageTimedOut()) {
+  if (socket_->MessageRefused()) {
+    // The server ends this connection, not the client: both hear why (the
+    // client before anything its session's end sends).
+    const std::string why = socket_->LastReceiveError();
     char peer[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, &socket_->Address().sin_addr, peer, sizeof peer);
     server_.Note(std::string("Tesk: closed the connection of ") + peer + " port " +
-                 std::to_string(ntohs(socket_->Address().sin_port)) + ": " + socket_->LastReceiveError());
+                 std::to_string(ntohs(socket_->Address().sin_port)) + ": " + why);
+    SendText("Tesk closed this connection: " + why + "\r\n");
   }
+  // What the kit sends while this session ends goes to a client that is
+  // still there.
+  owner_.ClientLeft(*this);
   EndForwardedRequests();
   owner_.Forget(this);
   // A command still holding the device lock finishes before the session

@@ -119,6 +119,9 @@ class ISessionOwner {
   virtual void DisconnectDevKit(CClientSession& session) = 0;
   // The last word of a session's destruction, after its disconnect.
   virtual void SessionEnded(CClientSession&) {}
+  // The session's client has gone (its connection ended or was refused);
+  // the session ends after its running command.
+  virtual void ClientLeft(CClientSession&) {}
 
  protected:
   ~ISessionOwner() = default;

@@ -241,11 +241,32 @@ TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {
   EXPECT_EQ(client->NextText(), f.files / "gone.bin" + " was not found\r\n");
   EXPECT_EQ(client->NextText(),
             "\\rooted\\b.bin was not found\r\nPlease specify drive letter in the preference settings\r\n");
-  EXPECT_TRUE(client->Next().As<DownloadResult>().success);
+  // The run line's program is loaded and run as the script says, but two
+  // lines before it failed: the download's result says so.
+  EXPECT_EQ(client->NextText(), "The download before " + f.program + " failed: 2 lines of its script failed\r\n");
+  DownloadResult download = client->Next().As<DownloadResult>();
+  EXPECT_FALSE(download.success);
+  EXPECT_EQ(download.path, f.program);
   EXPECT_TRUE(client->Next().As<CommandResult>().success);  // the run
   EXPECT_EQ(client->NextText(), f.program + " has been downloaded and run\r\n");
   EXPECT_EQ(Fixture::Read(*client, 0x81000010, 4), (std::vector<uint8_t>{'A', 'B', 'C', 'D'}));
   EXPECT_EQ(Fixture::Read(*client, kTextAddress, 12), kProgramWords);
+
+  // Every line carried out (on a kit where no other client's program
+  // runs): the run line's result is the download's, and the script sends
+  // none of its own after it.
+  Fixture g;
+  g.files.Write("a.bin", "ABCD");
+  g.files.Write("load.bat", "bload ee \"" + g.files / "a.bin" + "\" 0x81000020\nrun ee \"" + g.program + "\"\n");
+  auto clean = g.Connected(g.files / "load.bat", false);
+  EXPECT_EQ(clean->NextText(), "Downloading " + g.files / "a.bin" + " \r\n");
+  EXPECT_TRUE(clean->Next().As<CommandResult>().success);
+  EXPECT_EQ(clean->NextText(), "Download was successful\r\n");
+  EXPECT_EQ(clean->NextText(), g.files / "a.bin" + " has been downloaded\r\n");
+  EXPECT_TRUE(clean->Next().As<DownloadResult>().success);
+  EXPECT_TRUE(clean->Next().As<CommandResult>().success);  // the run
+  EXPECT_EQ(clean->NextText(), g.program + " has been downloaded and run\r\n");
+  EXPECT_EQ(Fixture::Read(*clean, 0x81000020, 4), (std::vector<uint8_t>{'A', 'B', 'C', 'D'}));
 }
 
 }  // namespace

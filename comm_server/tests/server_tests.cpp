@@ -100,17 +100,37 @@ TEST(TeskSessions, UnknownAndShortCommandsAreIgnoredAndTheSessionStays) {
   EXPECT_EQ(server.app->Server().SessionCount(), 1u);
 }
 
-TEST(TeskSessions, ALengthThatCannotBeAMessageEndsOnlyThatSession) {
+TEST(TeskSessions, ALengthThatCannotBeAMessageEndsOnlyThatSessionNamingWhy) {
+  std::mutex notesLock;
+  std::string notes;
   RunningServer server;
-  server.Start();
-  auto bad = server.Client();
+  server.app = std::make_unique<TeskApplication>(server.folder.Path(), [&](const std::string& note) {
+    std::lock_guard hold(notesLock);
+    notes += note + "\n";
+  });
+  ASSERT_TRUE(server.app->StartServerOnAnyPort());
   auto good = server.Client();
-  const uint32_t header[2] = {0x7fffffff, kCmdSetTarget};
-  comm::testing::RawSend(bad->Socket().Handle(), header, sizeof header);
-  // The session ends as a closed connection: its destruction's disconnect
-  // has no kit to disconnect, and the server closes the connection.
-  EXPECT_EQ(bad->NextText(), "DevKit is currently not connected\r\n");
-  EXPECT_TRUE(bad->Next().bytes.empty());
+  // Shorter than a header, longer than any message, and lengths that would
+  // wrap or exhaust memory if taken.
+  for (uint32_t length : {3u, 5000u, 0xFFFFFFF0u, 0x7FFFFFFFu}) {
+    SCOPED_TRACE(length);
+    auto bad = server.Client();
+    const uint32_t header[2] = {length, kCmdSetTarget};
+    comm::testing::RawSend(bad->Socket().Handle(), header, sizeof header);
+    // The client hears why first; then the session ends as a closed
+    // connection: its destruction's disconnect has no kit to disconnect.
+    const std::string why = "message refused: its length field " + std::to_string(length) + " ";
+    const std::string told = bad->NextText();
+    EXPECT_TRUE(told.starts_with("Tesk closed this connection: " + why)) << told;
+    EXPECT_EQ(bad->NextText(), "DevKit is currently not connected\r\n");
+    EXPECT_TRUE(bad->Next().bytes.empty());
+    const std::string noted = "Tesk: closed the connection of 127.0.0.1 port " +
+                              std::to_string(bad->Socket().LocalPort()) + ": " + why;
+    EXPECT_TRUE(WaitUntil([&] {
+      std::lock_guard hold(notesLock);
+      return notes.find(noted) != std::string::npos;
+    })) << notes;
+  }
   EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
   good->Send(EncodeBareCommand(kCmdDisconnect));
   EXPECT_EQ(good->NextRefusal(), "DevKit is currently not connected\r\n");

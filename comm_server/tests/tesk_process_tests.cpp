@@ -480,7 +480,9 @@ struct DownloadUnderWay {
   static constexpr uint64_t kSize = uint64_t{1} << 30;
 
   vx::testing::ScratchFolder files;
-  simkit::SimKit kit;
+  // A kit that takes its time over each piece: the download is given up
+  // while the plug-in waits for a piece's answer, as on a slow link.
+  simkit::SimKit kit{{.writeAnswerDelay = std::chrono::milliseconds(500)}};
   TeskInstall install;
   std::unique_ptr<TestClient> client;
   std::string data = files / "big.bin";
@@ -1995,6 +1997,196 @@ TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
     EXPECT_EQ(Occurrences(out, "Tesk: the download of " + refused[k] + " failed: " + reasonFor(k) + "\n"),
               size_t(kRounds / 2))
         << out;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+// ---- vxcomm sessions ---------------------------------------------------------------------
+
+// vxcomm against a server that answers its greeting, connect, download and
+// first read as Tesk does, and then goes away: every read left, and the
+// disconnect, must end at once with the lost connection as the cause, not
+// wait for an answer that can no longer come.
+TEST(VxcommSession, AServerThatGoesAwayDuringTheReadsEndsTheSessionAtOnce) {
+  vx::testing::ScratchFolder files;
+  files.Write("prog.elf", "any program: the server here never reads it");
+  comm::CKVSocket listener;
+  const uint16_t port = comm::testing::ListenOnFreePort(listener);
+  ASSERT_NE(port, 0);
+  std::vector<uint32_t> commands;
+  std::thread server([&] {
+    comm::CKVSocket client;
+    if (!listener.Accept(&client)) return;
+    comm::testing::BoundReceives(client.Handle());
+    SendMessage(client, EncodeHello());
+    for (;;) {
+      uint8_t* buffer = nullptr;
+      uint32_t length = 0;
+      if (client.ReceiveMessage(&buffer, &length, 0) == 0) break;
+      std::unique_ptr<uint8_t[]> owned(buffer);
+      const uint32_t command = buffer[4];
+      commands.push_back(command);
+      if (command == kCmdConnect) {
+        SendMessage(client, EncodeConnectResult(true, false, "127.0.0.1"));
+        SendMessage(client, EncodeDownloadResult(true, files / "prog.elf"));
+      } else if (command == kCmdReadMemory) {
+        // The first read is answered; the server goes with the second.
+        if (std::ranges::count(commands, uint32_t{kCmdReadMemory}) == 2) break;
+        const uint8_t bytes[4] = {1, 2, 3, 4};
+        SendMessage(client, EncodeReadMemoryResult(true, bytes));
+      }
+    }
+    client.Close();
+  });
+  auto session = vx::testing::RunProgram({VXCOMM_PROGRAM, "--port", std::to_string(port), "--client",
+                                          KVCPCLIENT_PATH, files / "prog.elf", "0x100", "4", "0x200", "4",
+                                          "0x300", "4", "0x400", "4"},
+                                         files.path());
+  server.join();
+  EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
+  EXPECT_EQ(session.out,
+            "server: hello, protocol version 100\n"
+            "connect: ok\n"
+            "download: ok " + files / "prog.elf" + "\n"
+            "read 0x00000100: 01 02 03 04\n");
+  // The lost connection is the one cause named, once.
+  EXPECT_EQ(session.err, "vxcomm: Connection to host server has been lost!\n");
+  // The reads stopped at the one the server went away with.
+  EXPECT_EQ(std::ranges::count(commands, uint32_t{kCmdReadMemory}), 2) << session.out;
+}
+
+// A Tesk whose preference manager chooses the TDEV plug-in, a simulated kit
+// in this process, and vxcomm sessions with them.
+struct VxcommOverTdev {
+  vx::testing::ScratchFolder files;
+  simkit::SimKit kit;
+  TeskInstall install;
+
+  explicit VxcommOverTdev(simkit::SimKitOptions options = {}) : kit(options) {}
+  void Start() {
+    install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
+    install.Start("", false);
+  }
+  // A data file of `size` bytes that differ from their neighbours.
+  std::string DataFile(const std::string& name, size_t size, uint8_t seed) {
+    std::string data(size, '\0');
+    for (size_t i = 0; i < size; ++i) data[i] = static_cast<char>(seed + i * 13 + (i >> 8));
+    files.Write(name, data);
+    return files / name;
+  }
+  std::string Contents(const std::string& name) const { return vx::testing::ReadText(files / name); }
+  vx::testing::ProgramResult Vxcomm(const std::vector<std::string>& words) {
+    std::vector<std::string> args = {VXCOMM_PROGRAM, "--port", std::to_string(install.port), "--client",
+                                     KVCPCLIENT_PATH, "--kit-address", "127.0.0.1", "--kit-port",
+                                     std::to_string(kit.port())};
+    args.insert(args.end(), words.begin(), words.end());
+    return vx::testing::RunProgram(args, files.path());
+  }
+  // vxcomm's line for a read of `bytes`' size at `address`.
+  static std::string ReadLine(uint32_t address, std::string_view bytes) {
+    char line[32];
+    std::snprintf(line, sizeof line, "read 0x%08x:", address);
+    std::string text = line;
+    for (char c : bytes) {
+      std::snprintf(line, sizeof line, " %02x", static_cast<uint8_t>(c));
+      text += line;
+    }
+    return text + "\n";
+  }
+};
+
+TEST(VxcommSession, ADownloadScriptSucceedsOnlyWhenEveryLineDid) {
+  // Scripts of bload lines only: their own result ends the download. A
+  // line that fails fails the download and the session; the lines after it
+  // are still carried out.
+  struct Case {
+    const char* name;
+    bool missingFirst;  // the first data file is not there
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"every data file there", false, 0},
+      {"the first data file missing", true, 1},
+  };
+  VxcommOverTdev s;
+  ASSERT_NO_FATAL_FAILURE(s.Start());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string first = c.missingFirst ? s.files / "absent.bin" : s.DataFile("a.bin", 1500, 1);
+    const std::string second = s.DataFile("b.bin", 100, 2);
+    const std::string script = s.files / "load.bat";
+    s.files.Write("load.bat", "bload ee \"" + first + "\" 0x81000000\r\nbload ee \"" + second + "\" 0x81001000\r\n");
+    auto session = s.Vxcomm({script, "0x81000000", "4", "0x81001000", "4"});
+    EXPECT_EQ(session.exitCode, c.exitCode) << session.out << session.err;
+    EXPECT_NE(session.out.find(c.exitCode == 0 ? "download: ok " + script + "\n"
+                                               : "download: failed " + script + "\n"),
+              std::string::npos)
+        << session.out;
+    EXPECT_NE(session.out.find("tesk: " + second + " has been downloaded\n"), std::string::npos) << session.out;
+    const std::vector<uint8_t> written = s.kit.ReadMemory(0x81001000, 100);
+    EXPECT_EQ(std::string(written.begin(), written.end()), s.Contents("b.bin"));
+    if (c.missingFirst) {
+      EXPECT_NE(session.out.find("tesk: " + first + " was not found\n"), std::string::npos) << session.out;
+      EXPECT_NE(session.out.find("tesk: The download script " + script + " failed: 1 of its 2 lines failed\n"),
+                std::string::npos)
+          << session.out;
+      // A download that failed reads nothing.
+      EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
+    } else {
+      EXPECT_NE(session.out.find(VxcommOverTdev::ReadLine(0x81000000, s.Contents("a.bin").substr(0, 4)) +
+                                 VxcommOverTdev::ReadLine(0x81001000, s.Contents("b.bin").substr(0, 4))),
+                std::string::npos)
+          << session.out;
+    }
+    EXPECT_NE(session.out.find("disconnect: ok\n"), std::string::npos) << session.out;
+  }
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+TEST(VxcommSession, ASlowKitsDownloadGoesOnAsLongAsEachPieceComes) {
+  // Each piece of the data file takes the kit longer than a quarter of
+  // vxcomm's answer wait, and the whole file far longer than the wait: the
+  // server's note for each piece keeps the session waiting for the end.
+  constexpr int kWaitMs = 2000;
+  VxcommOverTdev s({.writeAnswerDelay = std::chrono::milliseconds(kWaitMs / 4 + 100)});
+  ASSERT_NO_FATAL_FAILURE(s.Start());
+  const std::string data = s.DataFile("slow.bin", 6 * 1024, 3);
+  const std::string script = s.files / "load.bat";
+  s.files.Write("load.bat", "bload ee \"" + data + "\" 0x81000000\n");
+  ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
+  auto session = s.Vxcomm({script, "0x81001400", "8"});
+  ::unsetenv("VXCOMM_ANSWER_WAIT_MS");
+  EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
+  EXPECT_NE(session.out.find("download: ok " + script + "\n" +
+                             VxcommOverTdev::ReadLine(0x81001400, s.Contents("slow.bin").substr(0x1400, 8))),
+            std::string::npos)
+      << session.out;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+TEST(VxcommSession, ADataFileWhoseKitGoesAwayFailsTheDownloadWithTheKitsCause) {
+  // The kit falls silent while it takes the first piece: the piece is
+  // never acknowledged, and the download fails naming the silent kit.
+  VxcommOverTdev s({.writeAnswerDelay = std::chrono::milliseconds(500)});
+  ASSERT_NO_FATAL_FAILURE(s.Start());
+  const std::string data = s.DataFile("gone.bin", 4 * 1024, 4);
+  const std::string script = s.files / "load.bat";
+  s.files.Write("load.bat", "bload ee \"" + data + "\" 0x81000000\n");
+  std::thread silence([&] {
+    // The first piece is in the kit's memory before its acknowledgement
+    // is due; from then on the kit answers nothing.
+    if (WaitUntil([&] { return s.kit.ReadMemory(0x81000000, 1)[0] != 0; })) s.kit.SetSilent(true);
+  });
+  auto session = s.Vxcomm({script, "0x81000000", "4"});
+  silence.join();
+  EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
+  EXPECT_NE(session.out.find("download: failed " + script + "\n"), std::string::npos) << session.out;
+  EXPECT_NE(session.out.find("tesk: " + data + " has failed to be downloaded\n"), std::string::npos)
+      << session.out;
+  EXPECT_NE(session.out.find("Lost connection to target: the development kit stopped answering"),
+            std::string::npos)
+      << session.out;
+  EXPECT_EQ(session.out.find("Reset has failed"), std::string::npos) << session.out;
+  EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 

@@ -96,15 +96,24 @@ class TestClient {
 
   void Send(const Bytes& message) { SendMessage(socket_, message); }
   // The next message; an empty one when none came (the connection ended or
-  // the bounded wait ran out).
+  // the bounded wait ran out). Progress notes (one for each piece of a data
+  // file) are counted and passed over: they say only that the server is at
+  // work.
   Received Next() {
-    uint8_t* buffer = nullptr;
-    uint32_t length = 0;
-    Received got;
-    if (socket_.ReceiveMessage(&buffer, &length, 0) != 0) got.bytes.assign(buffer, buffer + length);
-    delete[] buffer;
-    return got;
+    for (;;) {
+      uint8_t* buffer = nullptr;
+      uint32_t length = 0;
+      Received got;
+      if (socket_.ReceiveMessage(&buffer, &length, 0) != 0) got.bytes.assign(buffer, buffer + length);
+      delete[] buffer;
+      if (!std::holds_alternative<ProgressNotice>(got.Decode())) return got;
+      lastProgress_ = got.As<ProgressNotice>();
+      ++progressNotes_;
+    }
   }
+  // The progress notes passed over so far, and the last one.
+  int ProgressNotes() const { return progressNotes_; }
+  const ProgressNotice& LastProgress() const { return lastProgress_; }
   std::string NextText() { return Next().As<TextNotice>().text; }
   // The text of a command refused for want of what it needs (no kit, no
   // program), and the failed result that answers the command after it.
@@ -144,6 +153,8 @@ class TestClient {
  private:
   comm::CKVSocket socket_;
   bool connected_ = false;
+  int progressNotes_ = 0;
+  ProgressNotice lastProgress_{};
 };
 
 // The code of BuildProgram's program at 0x80003100.

@@ -202,14 +202,18 @@ const char* LcfParser::ReadName(const char* p, NameMode mode, const char** name)
   const char* start = p;
   while (!AtEnd(p)) {
     char c = *p;
-    if (c == 0 || IsBlank(c) || IsLineEnd(c) || c == '}') break;
+    // A comma ends a name in every list, so that `a,b` is two names.
+    if (c == 0 || IsBlank(c) || IsLineEnd(c) || c == '}' || c == ',') break;
     if (mode == NameMode::kPlain && (IsOperatorChar(c) || c == ';' || c == ':')) break;
     ++p;
   }
-  size_t n = static_cast<size_t>(p - start);
-  if (mode == NameMode::kList && n > 0 && start[n - 1] == ',') --n;
-  *name = Copy(start, n);
+  *name = Copy(start, static_cast<size_t>(p - start));
   return p;
+}
+
+const char* LcfParser::SkipListSeparator(const char* p) {
+  p = SkipBlanks(p);
+  return !AtEnd(p) && *p == ',' ? p + 1 : p;
 }
 
 bool LcfParser::MatchOperator(const char* p, LcfOperator* token, int* length) const {
@@ -400,9 +404,9 @@ const char* LcfParser::ParseFileList(const char* p, LcfFileEntry** list, bool si
       e->memberName = member;
       p = SkipBlanks(p);
       if (AtEnd(p) || *p != ')') return Fail(kMsgLcfExpected, ")"), p;
-      p = SkipBlanks(p + 1);
+      p = p + 1;
     }
-    if (!AtEnd(p) && *p == ',') ++p;
+    p = SkipListSeparator(p);
   }
 }
 
@@ -417,8 +421,7 @@ const char* LcfParser::ParseForceActive(const char* p) {
     *tail = e;
     p = ReadName(p, NameMode::kList, &e->symbolName);
     if (*e->symbolName == '\0') return Fail(kMsgLcfExpectedIdentifier), p;
-    p = SkipBlanks(p);
-    if (!AtEnd(p) && *p == ',') ++p;
+    p = SkipListSeparator(p);
   }
 }
 
@@ -435,6 +438,7 @@ const char* LcfParser::ParseExclude(const char* p) {
         x->suppressed = 1;
         break;
       }
+    p = SkipListSeparator(p);
   }
 }
 

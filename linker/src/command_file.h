@@ -50,7 +50,12 @@ class LcfParser {
   const char* SkipWord(const char* p) const;
   std::string_view CopyWord(const char* p) const;
   enum class NameMode { kPlain, kList };
+  // A name: in double quotes, or up to a blank, a line end, "}" or ","
+  // (and in kPlain mode an operator character, ";" or ":" too; kList keeps
+  // those in the name, as FORCEACTIVE's symbol names may hold them).
   const char* ReadName(const char* p, NameMode mode, const char** name);
+  // The blanks and the one comma that may stand between a list's entries.
+  const char* SkipListSeparator(const char* p);
   bool MatchOperator(const char* p, LcfOperator* token, int* length) const;
   // A number in the bases of the language (0x hexadecimal, a leading 0
   // octal, else decimal). `fault` is 0, 79 for a malformed number, or 87

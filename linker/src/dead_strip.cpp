@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -271,6 +272,46 @@ const char* MemberNameOf(const ObjectFileEntry& o) {
 }
 const char* FileNameOf(const ObjectFileEntry& o) {
   return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
+}
+
+// What needs the type information `typeInfo` of object `scope` (bits of
+// kTypeInfoForVirtuals and kTypeInfoForExceptions), read from the
+// object's relocations: a virtual table that refers to it, or code or an
+// exception table (a throw, a catch); the type information of a derived
+// class that refers to it passes on what needs its own. A reference to a
+// local symbol names its section's symbol and the symbol's offset.
+uint8_t TypeInfoNeeds(Linker& lk, int32_t scope, const Elf32Sym& typeInfo, int depth = 0) {
+  ObjectFileEntry& o = ObjectAt(lk, scope);
+  const Elf32Sym* table = SymbolTableOf(o);
+  if (table == nullptr || depth > 8) return 0;
+  const uint32_t symbols = o.symbolTable->header->sh_size / sizeof(Elf32Sym);
+  const uint32_t home = SectionIndexOf(lk, o, typeInfo);
+  uint8_t needs = 0;
+  for (uint32_t k = 1; k < o.sectionCount; ++k) {
+    const InputSection* relocations = o.sections[k].relocations;
+    if (relocations == nullptr || relocations->header == nullptr || relocations->contents == nullptr) continue;
+    const auto* rel = reinterpret_cast<const Elf32Rela*>(relocations->contents);
+    for (uint32_t i = 0; i < relocations->header->sh_size / sizeof(Elf32Rela); ++i) {
+      const Elf32Sym& target = TargetOf(lk, scope, rel[i]);
+      const bool viaSection = SymType(target) == kSttSection && SectionIndexOf(lk, o, target) == home &&
+                              static_cast<uint32_t>(rel[i].r_addend) == typeInfo.st_value;
+      if (&target != &typeInfo && !viaSection) continue;
+      const Elf32Sym* holder = nullptr;  // the symbol whose bytes hold the reference
+      for (uint32_t j = 1; j < symbols && holder == nullptr; ++j) {
+        const Elf32Sym& s = table[j];
+        if (SymType(s) == kSttSection || SymType(s) == kSttFile || SectionIndexOf(lk, o, s) != k) continue;
+        if (rel[i].r_offset >= s.st_value && rel[i].r_offset - s.st_value < s.st_size) holder = &s;
+      }
+      const char* name = holder != nullptr ? SymbolName(lk, scope, *holder) : "";
+      if (std::strncmp(name, "_ZTV", 4) == 0)
+        needs |= kTypeInfoForVirtuals;
+      else if (std::strncmp(name, "_ZTI", 4) == 0)
+        needs |= TypeInfoNeeds(lk, scope, *holder, depth + 1);
+      else
+        needs |= kTypeInfoForExceptions;
+    }
+  }
+  return needs;
 }
 
 enum class Stage : uint8_t {
@@ -571,17 +612,25 @@ class Walker {
     // gives it that); a partial link keeps it open as any other.
     if (lk_.settings.requireResolved && SymBind(target) == kStbWeak) return;
     if (lk_.settings.requireResolved) {
-      // Said once for each referrer, however many of its relocations name
-      // the symbol (the @ha and @l halves of an address).
-      if (!undefinedSaid_.insert({name, &referrer}).second) return;
+      // Said once for each referrer as the message names it, however many
+      // of its relocations name the symbol (the @ha and @l halves of an
+      // address) and however many of its names it has (a C++ destructor's
+      // deleting and complete forms are two functions of one name).
+      if (!undefinedSaid_.insert({name, ShownSymbolName(referrer.name), scope}).second) return;
       ++lk_.run.undefinedCount;
+      uint8_t typeInfoNeeds = 0;
+      if (std::strncmp(name, "_ZTVN10__cxxabiv1", 17) == 0 && referrer.name != nullptr &&
+          std::strncmp(referrer.name, "_ZTI", 4) == 0 &&
+          referrer.scope >= 0 && referrer.elfSymbol != nullptr)
+        typeInfoNeeds = TypeInfoNeeds(lk_, referrer.scope, *referrer.elfSymbol);
       const ObjectFileEntry& from = ObjectAt(lk_, scope);
       if (from.archiveMember != nullptr && from.memberName != nullptr) {
         const std::string where =
             std::string(from.memberName) + " of archive '" + FileNameOf(from) + "'";
-        ReportUndefined(lk_, name, referrer.name, where.c_str(), from.memberName, FileNameOf(from));
+        ReportUndefined(lk_, name, referrer.name, where.c_str(), from.memberName, FileNameOf(from),
+                        typeInfoNeeds);
       } else {
-        ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope));
+        ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope), "", "", typeInfoNeeds);
       }
       return;
     }
@@ -652,7 +701,7 @@ class Walker {
     int32_t depth;
   };
   std::vector<WaitingWeak> waiting_;
-  std::set<std::pair<std::string, const LinkSymbol*>> undefinedSaid_;
+  std::set<std::tuple<std::string, std::string, int32_t>> undefinedSaid_;
 };
 
 // ---------------------------------------------------------------------------
@@ -1028,8 +1077,13 @@ bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
 void DeadStrip(Linker& lk, LinkSymbol* entry) {
   const LinkSettings& set = lk.settings;
   if (entry == nullptr && set.deadStrip) {
-    ReportCountedError(lk, kMsgUndefined, {set.entryName});
-    FatalAbort(lk);
+    ReportCountedError(lk, kMsgUndefined, {set.entryName},
+                       "The entry point, where the program starts, is defined by no input: define it, "
+                       "or name the program's own (vxld --entry NAME, the Linker panel's entry point).");
+    // The link fails; every object is walked whole, as without
+    // dead-stripping, so that what the rest of the program lacks is named
+    // too before the link says it failed.
+    lk.settings.deadStrip = false;
   }
   ShowStatus(lk, kMsgOptimizing, {set.outputSpec.name});
   StripState& st = lk.run.strip;

@@ -334,21 +334,9 @@ void FormatText(char* out, size_t size, std::string_view tmpl, ArgSpan args) {
         if (const uint8_t* counted = arg.Counted())
           o.Put(reinterpret_cast<const char*>(counted + 1), counted[0]);
         break;
-      case 's': {
-        const char* name = arg.Text();
-        // GCC's and clang's C++ names are shown as their source spells
-        // them, as GNU ld shows them; the tool chain's own scheme goes
-        // through the linker's demangler.
-        if (const std::string source = DemangleItanium(name); !source.empty()) {
-          o.Put(source.c_str());
-          break;
-        }
-        char demangled[256];
-        Demangle(name != nullptr ? name : "", demangled, sizeof demangled);
-        demangled[sizeof demangled - 1] = 0;
-        o.Put(demangled);
+      case 's':
+        o.Put(ShownSymbolName(arg.Text()).c_str());
         break;
-      }
       case 'n': {
         // Written only when its widest form ("-2147483648") fits whole.
         int32_t value = static_cast<int32_t>(arg.Number());
@@ -442,6 +430,17 @@ void FailOutputWrite(Linker& lk, int n, const uint8_t* name, VXErr e) {
   ReportError(lk, kMsgLinkFailed, e);
 }
 
+std::string ShownSymbolName(const char* name) {
+  // GCC's and clang's C++ names are shown as their source spells them, as
+  // GNU ld shows them; the tool chain's own scheme goes through the
+  // linker's demangler.
+  if (std::string source = DemangleItanium(name); !source.empty()) return source;
+  char demangled[256];
+  Demangle(name != nullptr ? name : "", demangled, sizeof demangled);
+  demangled[sizeof demangled - 1] = 0;
+  return demangled;
+}
+
 void ReportCountedError(Linker& lk, int n, MessageArgs args, const std::string& cause) {
   if (!Defer(Kind::kCounted, n, args, 0, {}, cause.c_str()))
     CountedError(lk, n, Span(args), cause.c_str());
@@ -489,35 +488,77 @@ std::string PositionIndependentCause(std::string_view what, std::string_view mem
 
 namespace {
 
-// The names a C++ compiler leaves for its C++ library to define, which a
+// The names a C or C++ compiler leaves for its library to define, which a
 // program without one lacks, and what to do instead: each row a name (or,
 // ending in '*', the start of names) and the cause shown under its error.
 struct LibraryName {
   std::string_view name;
   const char* cause;
 };
+// A cause ending in ',' goes on with kCxxSupport, one ending in ';' with
+// kOwnAllocation: examples/own/cxxsupport.cpp defines the first kind, not
+// the second.
 constexpr char kCxxSupport[] =
     " which a program without a C++ library defines itself (examples/own/cxxsupport.cpp does).";
+constexpr char kOwnAllocation[] =
+    " a program without a C++ library defines it itself, over memory of its own, or makes its "
+    "objects without new (examples/own/cxxsupport.cpp defines none).";
+constexpr char kExceptions[] =
+    "Throwing and catching exceptions needs the C++ library's exception support: compile with "
+    "-fno-exceptions.";
+constexpr char kCMemory[] =
+    "GCC and clang call memcpy and memset to copy and clear structures and arrays, even with "
+    "-ffreestanding: a program without a C library defines them itself.";
 constexpr LibraryName kCxxLibraryNames[] = {
-    {"_ZTVN10__cxxabiv1*",
-     "The type information of a class with virtual functions comes from the C++ library: "
-     "compile with -fno-rtti."},
+    {"memcpy", kCMemory},
+    {"memset", kCMemory},
     {"__cxa_atexit", "A static object's destructor is registered with __cxa_atexit,"},
     {"__dso_handle", "A static object's destructor is registered with __dso_handle,"},
-    {"_ZdlPv*", "A virtual destructor calls operator delete,"},
+    {"_ZdlPv*", "A virtual destructor or a delete expression calls operator delete,"},
+    {"_Znw*", "A new expression calls operator new, which the C++ library defines;"},
+    {"_Zna*", "A new[] expression calls operator new[], which the C++ library defines;"},
+    {"_ZdaPv*", "A delete[] expression calls operator delete[], which the C++ library defines;"},
     {"__cxa_pure_virtual", "A class with a pure virtual function names __cxa_pure_virtual,"},
     {"__cxa_guard_*",
      "A static object inside a function is guarded for threads by the C++ library: compile with "
      "-fno-threadsafe-statics."},
+    {"__cxa_throw", kExceptions},
+    {"__cxa_rethrow", kExceptions},
+    {"__cxa_allocate_exception", kExceptions},
+    {"__cxa_free_exception", kExceptions},
+    {"__cxa_begin_catch", kExceptions},
+    {"__cxa_end_catch", kExceptions},
+    {"__cxa_call_unexpected", kExceptions},
+    {"__cxa_throw_bad_array_new_length", kExceptions},
+    {"__gxx_personality_v0", kExceptions},
+    {"_ZSt9terminatev", kExceptions},  // std::terminate, for an exception that escapes
+    {"_Unwind_*", kExceptions},
 };
 
-std::string CxxLibraryCause(std::string_view symbol) {
+// The type information of a class refers to one of the C++ library's
+// virtual tables (_ZTVN10__cxxabiv117__class_type_infoE...). What to do
+// depends on what needs it: -fno-rtti leaves out what a class's virtual
+// table asks for, but a class thrown or caught keeps its type information.
+std::string TypeInfoCause(uint8_t needs) {
+  if (needs == kTypeInfoForExceptions)
+    return "The type information of a class the program throws or catches comes from the C++ "
+           "library's exception support: compile with -fno-exceptions.";
+  if (needs == (kTypeInfoForVirtuals | kTypeInfoForExceptions))
+    return "The type information of a class with virtual functions that the program also throws "
+           "or catches comes from the C++ library: compile with -fno-rtti and -fno-exceptions.";
+  return "The type information of a class with virtual functions comes from the C++ library: "
+         "compile with -fno-rtti.";
+}
+
+std::string CxxLibraryCause(std::string_view symbol, uint8_t typeInfoNeeds) {
+  if (symbol.starts_with("_ZTVN10__cxxabiv1")) return TypeInfoCause(typeInfoNeeds);
   for (const LibraryName& n : kCxxLibraryNames) {
     const bool prefix = n.name.ends_with('*');
     const std::string_view name = prefix ? n.name.substr(0, n.name.size() - 1) : n.name;
     if (prefix ? !symbol.starts_with(name) : symbol != name) continue;
     std::string cause = n.cause;
     if (cause.ends_with(',')) cause += kCxxSupport;
+    if (cause.ends_with(';')) cause += kOwnAllocation;
     return cause;
   }
   return {};
@@ -526,7 +567,8 @@ std::string CxxLibraryCause(std::string_view symbol) {
 }  // namespace
 
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
-                     const char* file, const char* member, const char* archive) {
+                     const char* file, const char* member, const char* archive,
+                     uint8_t typeInfoNeeds) {
   // Only position-independent code names the table of addresses it reaches
   // its data through; a link for the console never makes one.
   constexpr char kOffsetTable[] = "_GLOBAL_OFFSET_TABLE_";
@@ -542,7 +584,7 @@ void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName
             " is one of the register save and restore routines that GCC's size-optimised "
             "(-Os) code calls: add libgcc.a to the link.";
   } else {
-    cause = CxxLibraryCause(name);
+    cause = CxxLibraryCause(name, typeInfoNeeds);
   }
   ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file}, cause);
 }

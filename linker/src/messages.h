@@ -70,10 +70,18 @@ void ShowStatus(Linker& lk, int n, MessageArgs args = {});
 // Two-line counted errors: entries 17 and 20, entries 15 and 16.
 void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
                            const char* earlierFile, const std::string& cause = {});
+// What needs a C++ class's type information (a set of these bits): its
+// class's virtual table, which -fno-rtti leaves out, or a throw or catch,
+// which only -fno-exceptions does.
+enum : uint8_t { kTypeInfoForVirtuals = 1, kTypeInfoForExceptions = 2 };
 // `file` as messages show it ("m.o of archive 'lib.a'"); `member` and
-// `archive` apart when the referrer is an archive member.
+// `archive` apart when the referrer is an archive member. `typeInfoNeeds`
+// says, for a referrer that is type information, what needs it.
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
-                     const char* file, const char* member = "", const char* archive = "");
+                     const char* file, const char* member = "", const char* archive = "",
+                     uint8_t typeInfoNeeds = 0);
+// A symbol's name as messages show it: C++ names as their source spells them.
+std::string ShownSymbolName(const char* name);
 // Why `what` (a relocation or symbol name) has no place in a link: the one
 // text that names the compiler option to use instead.
 // For code of an archive member, names the member and its archive, and

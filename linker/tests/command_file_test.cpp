@@ -172,11 +172,15 @@ TEST(CommandFileRecords, WhatEachSnippetBuilds) {
       {"_a = 1;\nSECTIONS { .t : { . = . + 4; _in = .; } _mid = 2; . = NEXT(16); }\n_after = 3;",
        "mem *:0/ffffffff D:_a[r=*,fixed] _[r=*,fixed] S:.t[r=*,fixed]{.= _in=} _[r=*,fixed] "
        "D:_mid[r=*,fixed] _[r=*,fixed] D:.[r=*,fixed] D:_after[r=*,fixed]"},
-      // The lists; FORCEACTIVE names separated by blanks, commas or both.
-      {"SECTIONS { .t : {} }\nFORCEACTIVE { a b, c ,d \"e f\" }\n"
-       "FORCEFILES { x.o lib.a( m.o ), y.o }\nEXCLUDEFILES { e.elf }\nINCLUDEDWARF { d.elf }",
+      // The lists; names separated by blanks, commas or both, a comma with
+      // no blank after it too; FORCEACTIVE's names keep other operator
+      // characters.
+      {"SECTIONS { .t : {} }\nFORCEACTIVE { a b, c ,d \"e f\" v3,v4,x+y }\n"
+       "FORCEFILES { x.o lib.a( m.o ), y.o,z.o lib.a(n.o),w.o }\nEXCLUDEFILES { e.elf,f.elf }\n"
+       "INCLUDEDWARF { d.elf }",
        "mem *:0/ffffffff _[r=*,fixed] S:.t[r=*,fixed]{*(.t)} active:a active:b active:c "
-       "active:d active:e f force:x.o force:lib.a(m.o) force:y.o excludefiles:e.elf dwarf:d.elf"},
+       "active:d active:e f active:v3 active:v4 active:x+y force:x.o force:lib.a(m.o) force:y.o "
+       "force:z.o force:lib.a(n.o) force:w.o excludefiles:e.elf excludefiles:f.elf dwarf:d.elf"},
       {"FORCEACTIVE { }\nFORCEACTIVE { main }\nSECTIONS { .t : {} }",
        "mem *:0/ffffffff _[r=*,fixed] S:.t[r=*,fixed]{*(.t)} active:main"},
       // Comments: a "//" inside a block comment hides the rest of the line
@@ -185,9 +189,9 @@ TEST(CommandFileRecords, WhatEachSnippetBuilds) {
        "SECTIONS { .t : {} }",
        "mem *:0/ffffffff D:_seen[r=*,fixed] D:_also[r=*,fixed] _[r=*,fixed] S:.t[r=*,fixed]{*(.t)}"},
       // EXCLUDE marks the named sections and ignores unknown names.
-      {"SECTIONS { .a : {} .b : {} }\nEXCLUDE { .b .nothing }",
+      {"SECTIONS { .a : {} .b : {} .c : {} }\nEXCLUDE { .b .nothing,.c }",
        "mem *:0/ffffffff _[r=*,fixed] S:.a[r=*,fixed]{*(.a)} _[r=*,fixed] "
-       "S:.b[r=*,fixed,excluded]{*(.b)}"},
+       "S:.b[r=*,fixed,excluded]{*(.b)} _[r=*,fixed] S:.c[r=*,fixed,excluded]{*(.c)}"},
       // An address section gets its own region; eight digits in either case.
       {"SECTIONS { .abs.DeadBeef : {} }",
        "mem *:0/ffffffff _[r=*,fixed] S:.abs.DeadBeef[r=abs:deadbeef]{*(.abs.DeadBeef)}"},

@@ -278,6 +278,16 @@ TEST_F(GnuDefinitions, TheCxxLibrarysNamesAreUndefinedWithWhatToDo) {
       {"_ZdlPvj", "operator delete(void*, unsigned int)", "examples/own/cxxsupport.cpp"},
       {"__cxa_pure_virtual", "__cxa_pure_virtual", "examples/own/cxxsupport.cpp"},
       {"__cxa_guard_acquire", "__cxa_guard_acquire", "compile with -fno-threadsafe-statics"},
+      {"_Znwj", "operator new(unsigned int)", "defines it itself, over memory of its own"},
+      {"_Znam", "operator new[](unsigned long)", "defines it itself, over memory of its own"},
+      {"_ZdaPv", "operator delete[](void*)", "defines it itself, over memory of its own"},
+      {"__cxa_throw", "__cxa_throw", "compile with -fno-exceptions"},
+      {"__cxa_allocate_exception", "__cxa_allocate_exception", "compile with -fno-exceptions"},
+      {"__gxx_personality_v0", "__gxx_personality_v0", "compile with -fno-exceptions"},
+      {"_Unwind_Resume", "_Unwind_Resume", "compile with -fno-exceptions"},
+      {"_ZSt9terminatev", "std::terminate()", "compile with -fno-exceptions"},
+      {"memcpy", "memcpy", "even with -ffreestanding"},
+      {"memset", "memset", "even with -ffreestanding"},
   };
   std::string source = " .text\n .globl __start\n__start:\n";
   for (const auto& r : rows) source += std::string(" bl ") + r.symbol + "\n";
@@ -291,6 +301,91 @@ TEST_F(GnuDefinitions, TheCxxLibrarysNamesAreUndefinedWithWhatToDo) {
     ASSERT_NE(line, lines.end()) << r.symbol << ::testing::PrintToString(lines);
     EXPECT_NE(line->find(r.cure), std::string::npos) << *line;
   }
+}
+
+// The type information of a class names one of the C++ library's virtual
+// tables. What it says to do depends on what needs that information, as
+// g++ and clang++ lay it out: a class's virtual table refers to it (gone
+// with -fno-rtti), code or an exception table refers to it for a throw or
+// a catch (kept by -fno-rtti), or both; a derived class's information
+// passes on what needs its own, and a local class's is reached through its
+// section's symbol.
+TEST_F(GnuDefinitions, TypeInformationNamesWhatNeedsIt) {
+  AddStub(Asm("classes",
+              " .text\n .globl __start\n__start: lis 3,_ZTV4Note@ha\n addi 3,3,_ZTV4Note@l\n"
+              " lis 3,_ZTI4Oops@ha\n addi 3,3,_ZTI4Oops@l\n"       // thrown
+              " lis 3,_ZTI4Both@ha\n addi 3,3,_ZTI4Both@l\n"       // thrown, and virtual
+              " lis 3,_ZTI7Derived@ha\n addi 3,3,_ZTI7Derived@l\n"  // thrown; Base is its base
+              " lis 3,_ZTIN12_GLOBAL__N_15LocalE@ha\n addi 3,3,_ZTIN12_GLOBAL__N_15LocalE@l\n"
+              " lis 3,_ZTV4Both@ha\n addi 3,3,_ZTV4Both@l\n blr\n"
+              " .section .data.rel.ro,\"aw\"\n .p2align 2\n"
+              " .globl _ZTV4Note\n .type _ZTV4Note,@object\n_ZTV4Note: .long 0, _ZTI4Note, __start\n"
+              " .size _ZTV4Note,12\n"
+              " .globl _ZTV4Both\n .type _ZTV4Both,@object\n_ZTV4Both: .long 0, _ZTI4Both, __start\n"
+              " .size _ZTV4Both,12\n"
+              " .globl _ZTI4Note\n .type _ZTI4Note,@object\n"
+              "_ZTI4Note: .long _ZTVN10__cxxabiv117__class_type_infoE+8, 0\n .size _ZTI4Note,8\n"
+              " .globl _ZTI4Oops\n .type _ZTI4Oops,@object\n"
+              "_ZTI4Oops: .long _ZTVN10__cxxabiv117__class_type_infoE+8, 0\n .size _ZTI4Oops,8\n"
+              " .globl _ZTI4Both\n .type _ZTI4Both,@object\n"
+              "_ZTI4Both: .long _ZTVN10__cxxabiv117__class_type_infoE+8, 0\n .size _ZTI4Both,8\n"
+              " .globl _ZTI4Base\n .type _ZTI4Base,@object\n"
+              "_ZTI4Base: .long _ZTVN10__cxxabiv117__class_type_infoE+8, 0\n .size _ZTI4Base,8\n"
+              " .globl _ZTI7Derived\n .type _ZTI7Derived,@object\n"
+              "_ZTI7Derived: .long _ZTVN10__cxxabiv120__si_class_type_infoE+8, 0, _ZTI4Base\n"
+              " .size _ZTI7Derived,12\n"
+              " .type _ZTIN12_GLOBAL__N_15LocalE,@object\n"
+              "_ZTIN12_GLOBAL__N_15LocalE: .long _ZTVN10__cxxabiv117__class_type_infoE+8, 0\n"
+              " .size _ZTIN12_GLOBAL__N_15LocalE,8\n"));
+  EXPECT_NE(LinkAll(), 0);
+  const std::vector<std::string> lines = Lines();
+  const struct {
+    const char* referrer;
+    const char* cure;
+  } rows[] = {
+      {"typeinfo for Note", "virtual functions comes from the C++ library: compile with -fno-rtti."},
+      {"typeinfo for Oops", "throws or catches comes from the C++ library's exception support: compile with "
+                            "-fno-exceptions."},
+      {"typeinfo for Both", "compile with -fno-rtti and -fno-exceptions."},
+      {"typeinfo for Derived", "compile with -fno-exceptions."},
+      {"typeinfo for Base", "compile with -fno-exceptions."},
+      {"typeinfo for (anonymous namespace)::Local", "compile with -fno-exceptions."},
+  };
+  for (const auto& r : rows) {
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(std::string("Referenced from '") + r.referrer + "'") != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end()) << r.referrer << ::testing::PrintToString(lines);
+    EXPECT_TRUE(line->ends_with(r.cure)) << *line;
+  }
+}
+
+// A program without the entry point names it, and every name the rest of
+// its code lacks, and says the link failed. A name one function lacks is
+// named once for each name the function is shown by, though g++ and
+// clang++ write a virtual destructor twice (its deleting and complete
+// forms, both shown as the destructor).
+TEST_F(GnuDefinitions, NoEntryPointNamesEveryMissingNameOnceAndFails) {
+  AddStub(Asm("noentry",
+              " .text\n .globl _ZN4NoteD1Ev\n .type _ZN4NoteD1Ev,@function\n"
+              "_ZN4NoteD1Ev: bl write\n blr\n .size _ZN4NoteD1Ev,.-_ZN4NoteD1Ev\n"
+              " .globl _ZN4NoteD0Ev\n .type _ZN4NoteD0Ev,@function\n"
+              "_ZN4NoteD0Ev: bl write\n bl _ZdlPv\n blr\n .size _ZN4NoteD0Ev,.-_ZN4NoteD0Ev\n"
+              " .globl main\n .type main,@function\nmain: bl write\n blr\n .size main,.-main\n"));
+  EXPECT_NE(LinkAll(), 0);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.front().starts_with("undefined: '__start' | The entry point")) << lines.front();
+  auto count = [&](const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(count("undefined: 'write' | Referenced from 'Note::~Note()' in "), 1)
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(count("undefined: 'write' | Referenced from 'main' in "), 1) << ::testing::PrintToString(lines);
+  EXPECT_EQ(count("undefined: 'operator delete(void*)' | Referenced from 'Note::~Note()'"), 1)
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(Alerts().empty() ? "" : Alerts().back(), "Link failed.");
 }
 
 }  // namespace

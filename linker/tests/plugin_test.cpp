@@ -59,8 +59,11 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
             "request 3: L 0 (main file 0)\n"
             "  status: Linking: \"game.elf\"\n"
             "  error 0: undefined: '__start'\n"
-            "    | \n"
-            "  answer 1, done 1\n"
+            "    | The entry point, where the program starts, is defined by no input: define it, or "
+            "name the program's own (vxld --entry NAME, the Linker panel's entry point).\n"
+            "  status: Optimizing: \"game.elf\"\n"
+            "  alert: Link failed.\n"
+            "  answer 2, done 2\n"
             "request 4: L 1 (main file 0)\n"
             "  error 0: 'fake.elf' is not a valid ELF file or library.\n"
             "    | \n"
@@ -72,7 +75,7 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
             "files written\n"
             "  out/game.MAP: 21 bytes, creator 'VXIE', type 'TEXT'\n"
             "  out/game.elf: deleted\n"
-            "counts: allocations 3, resizes 0, file writes 1, user-break polls 2\n");
+            "counts: allocations 3, resizes 0, file writes 1, user-break polls 3\n");
   EXPECT_EQ(ReadText(scratch / "out/game.MAP"), "Link map of __start\r\n");
 }
 

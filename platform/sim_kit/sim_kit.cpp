@@ -395,6 +395,7 @@ void SimKit::Handle(const QdxMessage& m) {
       } else {
         WriteMemory(m.U32(qdx::kMemoryAddress), m.body());
       }
+      if (options_.writeAnswerDelay.count() > 0) std::this_thread::sleep_for(options_.writeAnswerDelay);
       Send(MakeAck());
       return;
     }

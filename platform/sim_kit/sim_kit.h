@@ -48,6 +48,9 @@ struct SimKitOptions {
   // How long a program step waits for the host's answer before the program
   // is abandoned.
   std::chrono::milliseconds answerWait{10000};
+  // How long the kit takes over each memory write before it acknowledges
+  // it (the bytes are in memory at once): a slow kit, or a slow link.
+  std::chrono::milliseconds writeAnswerDelay{0};
   // The link's resend interval (the kit's side).
   std::chrono::milliseconds resendInterval{10};
   // The kit's memory in bytes: the most that the loadable segments of one

@@ -193,6 +193,8 @@ TEST_F(TDevLink, MemoryInChunks) {
   EXPECT_EQ(kit.Commands().size(), before);
   EXPECT_FALSE(plugin_->WriteMemory(ctx_, 0, 0, data.data(), -1));
   EXPECT_EQ(devkit::LastErrorNumber(), 3u);
+  // The number memory commands use, with a text that names the write.
+  EXPECT_EQ(devkit::LastErrorText(), "[003] Error in writing to the target's memory: no data to write");
   EXPECT_FALSE(plugin_->ReadMemory(ctx_, 0, 0, nullptr, 4));
 }
 
@@ -585,6 +587,9 @@ TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
   EXPECT_EQ(devkit::LastErrorNumber(), 2u);
   uint32_t words[37];
   EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 1));
+  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  const uint8_t piece[4] = {1, 2, 3, 4};
+  EXPECT_FALSE(plugin_->WriteMemory(ctx_, 0, 0x80003000, piece, 4));
   EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
   EXPECT_EQ(kit.Commands().size(), before);
   EXPECT_TRUE(plugin_->Disconnect(ctx_));

@@ -18,13 +18,13 @@
 // given in the system's own words ("No space left on device").
 //
 // After a power cut a replaced file is the earlier one or the whole new
-// one. User data (what nobody can make again) is synced to the disk, the
-// file and then its folder, before the call that puts it in place returns.
-// A build output, which can be made again, takes the faster road: it is
-// renamed over the earlier file, which the file systems write out before
-// the rename itself reaches the disk (ext4's auto_da_alloc), so a cut
-// leaves the earlier output or the whole new one without waiting for the
-// disk.
+// one: a new file's bytes are on the disk before it is renamed over the
+// earlier file. User data (what nobody can make again) is synced whole
+// (fsync, a journal commit), and after the rename its folder, before
+// Commit returns. A build output, which can be made again, only waits
+// until its bytes are written (sync_file_range; fdatasync where the file
+// system lacks it), with no commit or cache flush of its own: the rename
+// reaches the disk with the file system's next journal commit.
 #pragma once
 
 #include <sys/types.h>
@@ -46,7 +46,7 @@ std::string DerivedNameRefusal(std::string_view option, const std::string& from)
 
 // What a file is to its user, which says how it survives a power cut.
 enum class Durability {
-  kBuildOutput,  // made again by the next build: the file system's own write-out
+  kBuildOutput,  // made again by the next build: its bytes written before the rename
   kUserData,     // nobody can make it again: synced, file and folder, before it counts
 };
 

@@ -181,7 +181,7 @@ enum : uint16_t {
 // one copy however many files define it: a template's static data member,
 // an inline function's static.
 enum : uint8_t { kStbLocal = 0, kStbGlobal = 1, kStbWeak = 2, kStbGnuUnique = 10 };
-enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4 };
+enum : uint8_t { kSttNoType = 0, kSttObject = 1, kSttFunc = 2, kSttSection = 3, kSttFile = 4, kSttTls = 6 };
 constexpr uint8_t SymbolInfo(uint8_t binding, uint8_t type) {
   return static_cast<uint8_t>(binding << 4 | (type & 0xF));
 }
