@@ -5,13 +5,25 @@
 // a failed step does not stop the next. Exits 1 when a step failed; a stop
 // signal undoes the step in progress and ends it by that signal.
 #include <cstdio>
+#include <iostream>
 
+#include "vx/output_file.h"
+#include "vx/program_files.h"
 #include "vx/tool_step.h"
+
+namespace {
+constexpr const char* kUsage = "usage: vxsteps TOOL OUTPUT...\n";
+}  // namespace
 
 int main(int argc, char** argv) {
   namespace step = vx::tool_step;
+  vx::files::CloseStandardOutputAtExit("vxsteps");
+  if (argc == 2 && vx::files::AsksForHelp(argv[1])) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (argc < 3) {
-    std::fputs("usage: vxsteps TOOL OUTPUT...\n", stderr);
+    std::cerr << kUsage;
     return 2;
   }
   return step::RunCatchingStops([&] {
