@@ -30,9 +30,9 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.( *#.*)?$")
     set(suite "${CMAKE_MATCH_1}")
     string(APPEND script
-      "add_test([==[${PREFIX}${suite}]==] \"${PROGRAM}\" [==[--gtest_filter=${suite}.*]==])\n"
+      "add_test([==[${PREFIX}${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES"
-      " WORKING_DIRECTORY \"${WORKDIR}\" TIMEOUT ${TIMEOUT}${serial})\n")
+      " WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT}${serial})\n")
     math(EXPR count "${count} + 1")
   endif()
 endforeach()

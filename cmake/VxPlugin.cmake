@@ -28,9 +28,6 @@ endfunction()
 # allowed) exported through a version script.
 function(vx_add_module name)
   cmake_parse_arguments(P "" "OUTPUT_DIR" "SOURCES;LIBS;EXPORTS" ${ARGN})
-  list(JOIN P_EXPORTS "; " exported)
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
-  file(WRITE ${script} "{\n  global: ${exported};\n  local: *;\n};\n")
   add_library(${name} MODULE ${P_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -38,8 +35,23 @@ function(vx_add_module name)
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${script})
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${script})
+  vx_export_only(${name} ${P_EXPORTS})
+endfunction()
+
+# vx_export_only(<target> <names...>)
+#
+# Exports only <names> (patterns allowed) from the shared library or module
+# <target>, and makes every symbol of it resolve at link time. The version
+# script reaches the linker as an input file (a linker script holding a
+# VERSION command), not inside an option: CMake escapes a `$` in a link
+# option twice, which would break a build folder whose name holds one.
+function(vx_export_only target)
+  list(JOIN ARGN "; " exported)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
+  file(WRITE ${script} "VERSION {\n{\n  global: ${exported};\n  local: *;\n};\n}\n")
+  target_link_libraries(${target} PRIVATE ${script})
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
 # vx_add_plugin_library(<name> SOURCES <files...> [LIBS <targets...>])

@@ -42,9 +42,11 @@ function(vx_add_gtests target)
     BYPRODUCTS ${tests_file}
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  # The paths go in as bracket arguments, which CMake takes as they are:
+  # a checkout may lie in a folder whose name holds quotes, `$` or `\`.
   file(WRITE ${include_file}
-    "if(EXISTS \"${tests_file}\")\n"
-    "  include(\"${tests_file}\")\n"
+    "if(EXISTS [==[${tests_file}]==])\n"
+    "  include([==[${tests_file}]==])\n"
     "else()\n"
     "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
     "endif()\n")

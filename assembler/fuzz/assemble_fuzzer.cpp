@@ -43,11 +43,13 @@ void AssembleOnce(const uint8_t* data, size_t size) {
     panels.processorCode = static_cast<int16_t>((data[0] >> 1) % 24);
   }
   // The second byte asks for debug information, a listing or only the
-  // preprocessed text.
+  // preprocessed text, and its high bit for GNU mode as `vxasm --gnu` sets
+  // it (with blanks in operands and names whose case counts).
   if (size > 1) {
     host.project().generatingDebugInfo = (data[1] & 1) != 0;
     panels.listing = (data[1] & 2) != 0;
     host.project().preprocessing = (data[1] & 0x1C) == 0x1C;
+    panels.gnuMode = panels.space = panels.caseSensitive = (data[1] & 0x80) != 0;
   }
   for (const auto& [name, bytes] : panels.Records()) host.SetPanel(name, bytes);
   // A source may legitimately run long (rept 100000000): the user break

@@ -236,6 +236,37 @@ struct IncludeFile {
   bool preprocessorText = true;
 };
 
+// Bits of the `.option` word.
+enum OptionBits : uint32_t {
+  kOptAlignment = 0x1,
+  kOptColon = 0x2,
+  kOptSpace = 0x4,
+  kOptPeriod = 0x8,
+  kOptCase = 0x180,
+};
+
+// Where a statement stands in the source: its line, its count among the
+// statements read and its file.
+struct SourcePlace {
+  int32_t lineNumber = 0;
+  int32_t statementCount = 0;
+  size_t fileIndex = 0;  // into Assembler::files
+};
+
+// Everything a statement is assembled under besides its text: its place,
+// where its bytes go, the options and the mode in force. A statement kept
+// until a value is known keeps a copy of the whole, so that it means, when
+// it runs again at the end of the file, what it meant where it stood.
+struct StatementState : SourcePlace {
+  Section* section = nullptr;
+  uint32_t location = 0;
+  int scope = 0;  // the label scope its "@" names belong to
+  uint32_t options = kOptAlignment;
+  uint32_t processorMask = kGenericMask;
+  bool bigEndian = true;
+  bool gnuMode = false;  // GNU as's language (from the panel or `#pragma gnu_mode`)
+};
+
 // A statement whose value was not known when it was first met, kept to be
 // assembled again once every label of the source is defined.
 struct PendingStatement {
@@ -243,16 +274,8 @@ struct PendingStatement {
   size_t textLength;      // cut again when it runs
   uint32_t splitOptions;  // the options it was cut under
   bool definesSymbol;     // an equate or set
-  Section* section;
-  uint32_t offset;
+  StatementState state;   // where it starts (its location) and under what
   uint32_t size;
-  int32_t lineNumber;
-  int32_t statementCount;
-  size_t fileIndex;       // into Assembler::files
-  int scope;              // the label scope its "@" names belong to
-  uint32_t options;
-  uint32_t processorMask;
-  bool bigEndian;
   bool instruction;       // else a data directive
   size_t listingAt;       // where its bytes stand in the listing, or npos
 };
@@ -263,15 +286,6 @@ struct Totals {
   int32_t initialized = 0;
   int32_t uninitialized = 0;
   int32_t lines = 0;
-};
-
-// Bits of the `.option` word.
-enum OptionBits : uint32_t {
-  kOptAlignment = 0x1,
-  kOptColon = 0x2,
-  kOptSpace = 0x4,
-  kOptPeriod = 0x8,
-  kOptCase = 0x180,
 };
 
 struct MacroState;
@@ -286,7 +300,7 @@ struct NumericLabel {
   Symbol* symbol;
 };
 
-struct Assembler {
+struct Assembler : StatementState {
   explicit Assembler(VXPluginPrivateContext* context);
   ~Assembler();
 
@@ -301,24 +315,17 @@ struct Assembler {
   // Counts and the reporting switch.
   int32_t errors = 0, warnings = 0, notes = 0;
   int32_t silentErrors = 0;   // errors met while reporting was off
+  int64_t messagesSent = 0, messagesNotSent = 0;  // past the most sent, counted only
   bool reporting = true;
   int phase = 1;
 
-  // Line state.
-  Section* section = nullptr;
-  uint32_t location = 0;
+  // Line state (with StatementState's).
   int32_t lines = 0;
-  int32_t statementCount = 0;
-  int32_t lineNumber = 0;
   int32_t lineOffset = 0;
-  size_t fileIndex = 0;       // file of the current line
   int16_t tokenColumn = 0, tokenLength = 0;
   Statement statement;
   const Statement* replayed = nullptr;  // a kept statement being assembled again
   uint32_t statementOptions = 0;        // the options the statement was cut under
-  uint32_t options = kOptAlignment;
-  uint32_t processorMask = kGenericMask;
-  bool bigEndian = true;
   bool endOfInput = false;
   bool misplacedInstructionReported = false;
   bool unresolved = false;    // the statement used a value not yet known
@@ -330,7 +337,7 @@ struct Assembler {
   // Likewise for position-independent code (GCC's -fpic: @plt calls and
   // the distance to _GLOBAL_OFFSET_TABLE_).
   bool picHintGiven = false;
-  int scope = 0;
+  bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
 
   // Source files: every file opened stays here so messages can name it; the
   // include stack holds indices.
@@ -394,7 +401,7 @@ struct Assembler {
 
   uint8_t Byte(size_t offset) const { return settings[offset]; }
   bool CaseSensitive() const { return (options & kOptCase) != 0; }
-  bool GnuMode() const { return settings[settings::kGnuMode] != 0; }
+  bool GnuMode() const { return gnuMode; }
   bool PreprocessOnly() const { return settings[settings::kPreprocessOnly] != 0; }
   bool DebugInfo() const { return settings[settings::kDebugInfo] != 0; }
   uint32_t CodeGenMask() const;

@@ -362,6 +362,15 @@ bool AlignmentAccepted(Assembler& as, std::string_view directive, uint64_t n, bo
   }
   if (n > 1) {
     uint64_t padding = (n - location % n) % n;
+    // A subsection with contents starts, once the file is read, at its
+    // largest alignment, wherever the one before it ends: any padding up
+    // to n - 1 bytes may come before it then.
+    const bool subsection = as.section != nullptr && as.section->parent != nullptr;
+    if (pads && subsection && n - 1 > kMaxStatementFill) {
+      ReportError(as, "%s directive alignment %d in a subsection may need %d bytes of padding, more than the %d one statement may add",
+                  {name, static_cast<int64_t>(n), static_cast<int64_t>(n - 1), kMaxStatementFill});
+      return false;
+    }
     if (pads && padding > kMaxStatementFill) {
       ReportError(as, "%s directive alignment %d needs %d bytes of padding, more than the %d one statement may add",
                   {name, static_cast<int64_t>(n), static_cast<int64_t>(padding), kMaxStatementFill});
@@ -433,6 +442,18 @@ bool IsArrayType(uint32_t type) {
          type == vx::target::kShtPreinitArray;
 }
 
+// A section declared again with its flags keeps what it was declared
+// with: GNU as refuses other flags, another type (written, or the name's
+// own when none is) or another entry size.
+bool ChangesNoAttribute(Assembler& as, const Section& s, uint32_t type, bool typeWritten, uint32_t flags,
+                        uint32_t entrySize) {
+  const bool otherType = type != s.userType;
+  if (otherType && typeWritten) ReportError(as, "Changed section type for %s", {s.name});
+  if (otherType || flags != s.userFlags) ReportError(as, "Changed section attributes for %s", {s.name});
+  else if (entrySize != s.entrySize) ReportError(as, "Changed section entity size for %s", {s.name});
+  return !otherType && flags == s.userFlags && entrySize == s.entrySize;
+}
+
 // GNU mode reads GNU as's form, which compilers write:
 // `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
 // A section of a standard name stays that section, so that its kind (small
@@ -481,7 +502,8 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // own type (GCC has written `@progbits` for them); a name's type is the
   // one when none is written.
   uint32_t type = byName != nullptr ? byName->type : kShtProgbits;
-  if (ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%')) {
+  const bool typeWritten = ops.size() > next && !ops[next].empty() && (ops[next][0] == '@' || ops[next][0] == '%');
+  if (typeWritten) {
     std::string t = Lower(ops[next++].substr(1));
     uint32_t written = kShtProgbits;
     if (t == "nobits") written = kShtNobits;
@@ -536,17 +558,27 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
-  Section* s = FindSection(as, name);
+  // A name in a group and the same name outside it are two sections, as
+  // GNU as keeps them: a link may drop the group's copy, never the other.
+  const std::string key = name + '\x01' + (group != nullptr ? group->name : std::string());
+  Section* s = FindSection(as, key);
+  if (s == nullptr && group == nullptr) {
+    s = FindSection(as, name);
+    if (s != nullptr && s->group != nullptr) s = nullptr;
+  }
   if (s == nullptr) {
     // As the assembler of compilers does, the section is aligned to what
     // its alignment directives ask.
     s = &CreateSection(as, name, kUserSection, 1);
+    as.sectionsByName.emplace(key, s);
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;
     s->group = group;
   } else if (s->kind != kUserSection) {
     ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  } else if (ops.size() > 1 && !ChangesNoAttribute(as, *s, type, typeWritten, flags, entrySize)) {
     return false;
   }
   ChangeSection(as, *s);
@@ -572,9 +604,14 @@ bool SectionDirective(Assembler& as, const Statement& st) {
   }
   if (as.GnuMode() && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
     return GnuSectionDirective(as, name, ops);
+  // GNU as names a section exactly as written: `.section "text"` is no
+  // `.text`, nor `.section .TEXT`.
   std::string bare = name[0] == '.' ? name.substr(1) : name;
+  auto standard = [&](const SectionRule& r) {
+    return as.GnuMode() ? name == r.name : Lower(bare) == Lower(r.name.substr(1));
+  };
   for (const SectionRule& r : kSectionRows)
-    if (Lower(bare) == Lower(r.name.substr(1)) && ops.size() == 1) {
+    if (standard(r) && ops.size() == 1) {
       EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
       return true;
     }
@@ -649,23 +686,28 @@ bool SectionDirective(Assembler& as, const Statement& st) {
 // `.pushsection` takes the operands of `.section` and remembers the
 // section it leaves.
 bool PushSection(Assembler& as, const Statement& st) {
-  Assembler::PushedSection left = CurrentPlace(as);
-  // GNU as's `.pushsection NAME,N`: subsection N of the section, which
-  // is entered as `.section NAME` enters it.
-  const StatementOperands ops(st);
-  if (as.GnuMode() && ops.size() == 2 && !ops[1].empty() && ops[1][0] != '"') {
+  const Assembler::PushedSection left = CurrentPlace(as);
+  // GNU as's `.pushsection NAME,N[,FLAGS...]`: subsection N of the section
+  // that `.section NAME[,FLAGS...]` enters.
+  auto enter = [&as, &st] {
+    const StatementOperands ops(st);
+    if (!as.GnuMode() || ops.size() < 2 || ops[1].empty() || ops[1][0] == '"') return SectionDirective(as, st);
     int32_t number = 0;
     if (!SubsectionNumber(as, "pushsection", ops[1], &number)) return false;
     Statement named = st;
-    named.operandSpans.resize(1);
+    named.operandSpans.erase(named.operandSpans.begin() + 1);
     if (!SectionDirective(as, named)) return false;
+    // One change of section: the previous section stays the one left.
+    Section* const previous = as.previousSection;
     ChangeSection(as, Subsection(as, *as.section, number));
-    PushPlace(as, left);
+    as.previousSection = previous;
     return true;
-  }
-  if (!SectionDirective(as, st)) return false;
+  };
+  const bool entered = enter();
+  // A refused `.pushsection` still counts as one, so that its
+  // `.popsection` goes back where the source expects rather than fail too.
   PushPlace(as, left);
-  return true;
+  return entered;
 }
 
 // Little or big-endian bytes of a value of `width` bytes.
@@ -688,7 +730,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
   };
   for (std::string_view text : items) {
     const bool quoteIsText = !DialectOf(as).quoteIsCharacter && text.size() > 3;
-    if (!text.empty() && (text[0] == '"' || (text[0] == '\'' && quoteIsText))) {
+    // GNU mode: in data wider than a byte a text in double quotes names a
+    // symbol (`.long "a-b"`), as GNU as reads it.
+    const bool quotedName = as.GnuMode() && width != 1;
+    if (!text.empty() && ((text[0] == '"' && !quotedName) || (text[0] == '\'' && quoteIsText))) {
       flushUnit();
       if (width != 1) {
         ReportError(as, "Illegal operand");
@@ -842,6 +887,13 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
       return false;
     }
     uint8_t b[8];
+    // GNU as writes a NaN with every bit of the fraction set.
+    if (as.GnuMode() && std::isnan(d)) {
+      const uint64_t sign = std::signbit(d) ? 1 : 0;
+      StoreValue(as, row.sub == 4 ? sign << 31 | 0x7FFF'FFFFu : sign << 63 | 0x7FFF'FFFF'FFFF'FFFFu, row.sub == 4 ? 4 : 8, b);
+      EmitBytes(as, b, row.sub == 4 ? 4 : 8);
+      continue;
+    }
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
         ReportError(as, "Floating-point number out of range for single precision");
@@ -926,10 +978,21 @@ bool InCode(const Assembler& as) {
 }
 
 // Pads up to a multiple of n with no-op instructions; padding that does not
-// start on a word boundary is zeros all the way, as GNU as writes it.
+// start on a word boundary is zeros all the way, as GNU as writes it. More
+// than four no-ops are branched over, as GNU as does, so that running
+// through the padding costs one instruction.
 void PadWithNops(Assembler& as, uint32_t n) {
-  if (as.location % 4 != 0) Pad(as, n, 1, 0);
-  else Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
+  if (as.location % 4 != 0) {
+    Pad(as, n, 1, 0);
+    return;
+  }
+  const uint32_t count = n < 2 ? 0 : (n - as.location % n) % n;
+  if (count > 16) {
+    uint8_t branch[4];
+    StoreValue(as, 0x4800'0000u | count, 4, branch);  // b .+count
+    EmitBytes(as, branch, 4);
+  }
+  Pad(as, n, 4, 0x6000'0000);  // ori 0,0,0
 }
 
 // `.align N[,FILL[,MAX]]` and its siblings. An empty FILL before a MAX
@@ -968,6 +1031,13 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   // GNU as reads a MAX of 0 as no limit.
   const bool limited = as.GnuMode() ? most > 0 : most >= 0;
   if (limited && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
+  // GNU as pads with whole units of a fill, or refuses.
+  const uint32_t padding = (n - as.location % n) % n;
+  if (as.GnuMode() && fillGiven && row.sub > 1 && padding % row.sub != 0) {
+    ReportError(as, "Alignment padding (%d bytes) not a multiple of %d",
+                {static_cast<int64_t>(padding), static_cast<int64_t>(row.sub)});
+    return false;
+  }
   if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);
   else Pad(as, n, row.sub, static_cast<uint32_t>(value));
   as.section->alignment = std::max(as.section->alignment, n);
@@ -1052,7 +1122,8 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const EquateParts parts = EquateOperands(st);
-  std::string name(parts.name);
+  std::string unquoted;
+  std::string name(SymbolNameOf(as, parts.name, &unquoted));
   std::string_view expr = parts.value;
   std::string dir = row.name == "=" ? "=" : std::string(row.name);
   if (name.empty()) {
@@ -1086,6 +1157,11 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     }
     as.unresolved = true;
     return true;
+  }
+  // A common symbol has no place yet that a name could stand for.
+  if (as.GnuMode() && v.plus != nullptr && (v.plus->flags & kCommon)) {
+    ReportError(as, "%s cannot be equated to the common symbol %s", {name, v.plus->spelling});
+    return false;
   }
   const bool alias = as.GnuMode() && v.Relocatable() && v.minus == nullptr && v.op == kOpNone &&
                      !(v.plus->flags & kDefined);
@@ -1143,7 +1219,8 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     // An alias (GCC's `.set g,f` of a weak alias) is what it names: a
     // function or an object of its size, as GNU as copies them.
     if (v.plus->type != 0) s->type = v.plus->type;
-    if (v.plus->flags & kHasSize) {
+    // A size given the name before stays its own.
+    if ((v.plus->flags & kHasSize) && !(s->flags & kHasSize)) {
       s->size = v.plus->size;
       s->flags |= kHasSize;
     }
@@ -1174,6 +1251,15 @@ bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view 
   return true;
 }
 
+// A weak common symbol is none a link can place, and GNU mode refuses it
+// as GNU as does, whichever of the two comes first (`added` is the other).
+bool WeakAndCommon(Assembler& as, const Symbol& s, std::string_view name, uint32_t added) {
+  const uint32_t other = added == kWeak ? kCommon : kWeak;
+  if (!as.GnuMode() || !(s.flags & other)) return true;
+  ReportError(as, "Symbol %s cannot be both weak and common", {name});
+  return false;
+}
+
 // The symbol a declaration names, made when new; none when the name is
 // taken by something that is no symbol of the program.
 Symbol* DeclaredSymbol(Assembler& as, const DirectiveRow& row, std::string_view text) {
@@ -1192,11 +1278,26 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     ReportError(as, "%s: identifier expected", {row.name});
     return false;
   }
+  // GNU as takes `.extern` and does nothing: every name left undefined is
+  // external anyway, and one never used stays out of the object, so that
+  // a link does not pull in what nothing needs.
+  if (as.GnuMode() && row.sub == kExternal) return true;
   for (std::string_view op : ops) {
-    const DeclaredName declared = DeclaredNameOf(op);
+    std::string unquoted;
+    const bool quoted = SymbolNameOf(as, op, &unquoted).data() == unquoted.data();
+    const DeclaredName declared = quoted ? DeclaredName{unquoted, {}} : DeclaredNameOf(op);
     std::string_view text = declared.name;
     std::string_view sectionName = declared.section;
-    if (!DeclaredNameValid(as, row, op, text)) return false;
+    if (!quoted && !DeclaredNameValid(as, row, op, text)) return false;
+    if (text.empty()) {
+      ReportError(as, "%s: identifier expected", {row.name});
+      return false;
+    }
+    // A section's name is its section's symbol, which GNU as keeps local.
+    if (as.GnuMode() && FindSymbol(as, text) == nullptr && (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
+      ReportWarning(as, "Cannot make the section symbol %s global", {text});
+      continue;
+    }
     uint32_t cls = 0;
     if (!sectionName.empty()) {
       std::string n = Lower(sectionName[0] == '.' ? sectionName.substr(1) : sectionName);
@@ -1223,6 +1324,7 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
     else if (decl == kGlobal) s->flags |= defined ? kGlobal : kGlobalOrExternal;
     else if (decl == kExternal && !defined) s->flags |= kExternal;
     else if (decl == kExternal) s->flags |= kGlobal;
+    else if (decl == kWeak && !WeakAndCommon(as, *s, text, kWeak)) return false;
     else if (decl == kWeak) s->flags |= kWeak;
   }
   return true;
@@ -1233,8 +1335,14 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
 // `.local` NAME, ...: each symbol is kept out of the link.
 bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const StatementOperands ops(st);
-  for (std::string_view op : ops) {
-    if (!DeclaredNameValid(as, row, op, op)) return false;
+  for (std::string_view written : ops) {
+    std::string unquoted;
+    const std::string_view op = SymbolNameOf(as, written, &unquoted);
+    if (op == written && !DeclaredNameValid(as, row, op, op)) return false;
+    if (op.empty()) {
+      ReportError(as, "%s: identifier expected", {row.name});
+      return false;
+    }
     Symbol* s = DeclaredSymbol(as, row, op);
     if (s == nullptr) return false;
     if (row.handler == Handler::kLocal) {
@@ -1260,15 +1368,32 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     return false;
   }
   const std::string_view name = local ? "lcomm" : "comm";
+  std::string unquoted;
+  const std::string_view symbol = SymbolNameOf(as, ops[0], &unquoted);
+  if (symbol.empty()) {
+    ReportError(as, "%s: identifier expected", {name});
+    return false;
+  }
   int64_t size = 0;
   int32_t alignment = 0;
   bool wide = false;
   if (!EvaluateCount(as, name, ops[1], &size)) return false;
-  if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide)) return false;
+  int64_t exactAlignment = 0;
+  if (ops.size() > 2 && !Evaluate(as, name, ops[2], &alignment, &wide, &exactAlignment)) return false;
   // GNU as for PowerPC aligns an `.lcomm` written without an alignment, or
   // with one of 0 or less, to 8 bytes (clang writes `.lcomm g,1` for a
   // static char); a local `.comm` keeps no default.
   if (lcomm && as.GnuMode() && !wide && alignment <= 0) alignment = 8;
+  // A negative alignment is none, which GNU as says; outside GNU mode it is
+  // refused rather than kept as an alignment of 4 GB less some.
+  if (!local && !wide && exactAlignment < 0) {
+    if (!as.GnuMode()) {
+      ReportError(as, "Alignment of %s is negative: %d", {symbol, static_cast<int64_t>(alignment)});
+      return false;
+    }
+    ReportWarning(as, "Alignment negative; 0 assumed");
+    alignment = 0;
+  }
   if (!local && wide) {
     ReportError(as, "%s directive alignment %s does not fit in 32 bits", {"COMM", ops[2]});
     return false;
@@ -1292,17 +1417,18 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
                            false, at))
       return false;
   }
-  Symbol* s = FindSymbol(as, ops[0]);
+  Symbol* s = FindSymbol(as, symbol);
   // GNU mode also takes a name only typed or sized so far (compilers give
   // `.type NAME,@object` first).
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
                       !(s->flags & kCommon) &&
                       (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
   if (s != nullptr && !declaredOnly) {
-    ReportError(as, "Illegal redeclaration of %s", {ops[0]});
+    ReportError(as, "Illegal redeclaration of %s", {symbol});
     return false;
   }
-  if (s == nullptr) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (s != nullptr && !local && !WeakAndCommon(as, *s, symbol, kCommon)) return false;
+  if (s == nullptr) s = &CreateSymbol(as, symbol, kLabel, 0);
   if (!local) {
     // Every common symbol enters the symbol table, so that references to
     // it name it whether or not it is also declared global.
@@ -1314,7 +1440,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     // a request for none.
     // GNU as aligns a common symbol declared without its alignment to the
     // power of two its size rounds up to, at most 16.
-    const uint32_t natural = as.GnuMode() ? std::min<uint32_t>(std::bit_ceil(static_cast<uint32_t>(std::max<int64_t>(size, 1))), 16)
+    const uint32_t natural = as.GnuMode() ? std::bit_ceil(static_cast<uint32_t>(std::clamp<int64_t>(size, 1, 16)))
                                           : static_cast<uint32_t>(std::max<int64_t>(size, 1));
     s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
     s->definitionLine = as.statementCount;
@@ -1533,17 +1659,25 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     else ReportError(as, "%s: bad operand syntax in %s", {"type", st.operands});
     return false;
   }
-  if (ops[0][0] == '@') {
-    ReportError(as, size ? ".size: Local label %s not valid in this context"
-                         : ".type: Local label %s not valid in this context", {ops[0]});
+  std::string unquoted;
+  const std::string_view symbol = SymbolNameOf(as, ops[0], &unquoted);
+  if (symbol.empty()) {
+    ReportError(as, "%s: identifier expected", {dir});
     return false;
   }
-  Symbol* s = FindSymbol(as, ops[0]);
+  if (symbol[0] == '@') {
+    ReportError(as, size ? ".size: Local label %s not valid in this context"
+                         : ".type: Local label %s not valid in this context", {symbol});
+    return false;
+  }
+  Symbol* s = FindSymbol(as, symbol);
   // Compilers give an object's type and size before its label; GNU mode
   // takes the name as a label still to be defined.
-  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, ops[0], kLabel, 0);
+  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, symbol, kLabel, 0);
+  // GNU as writes a name typed or sized and defined nowhere as undefined.
+  if (s != nullptr && as.GnuMode() && !CompilerLocalName(symbol)) s->flags |= kEmit;
   if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
-    ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {ops[0]});
+    ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {symbol});
     return false;
   }
   if (ops.size() < 2) {
@@ -1757,6 +1891,11 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     }
     case Handler::kEnd:
       as.endOfInput = true;
+      // `.abort` gives the assembly up: no object comes of it.
+      if (row.name == "abort") {
+        ReportError(as, ".abort detected: assembly abandoned");
+        return false;
+      }
       return true;
     case Handler::kEndian: {
       std::string k = Lower(st.operands);
@@ -1771,7 +1910,15 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       ReportError(as, "%s", {st.operands});
       return false;
     case Handler::kOption: return OptionDirective(as, st);
-    case Handler::kIgnored: return true;
+    case Handler::kIgnored:
+      // GNU as writes stabs debugging records into `.stab`; GNU mode does
+      // not, and says so once an assembly.
+      if (as.GnuMode() && row.name.starts_with("stab") && !as.stabsWarningGiven) {
+        as.stabsWarningGiven = true;
+        ReportWarning(as, "%s: stabs debugging records are not written (compile with -gdwarf, or without -g)",
+                      {st.mnemonic});
+      }
+      return true;
     case Handler::kMessage: return MessageDirective(as, row, st);
     case Handler::kNop: return NopDirective(as, st);
     case Handler::kOcta: return st.operands.empty() || OctaDirective(as, st);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "dwarf.h"
 #include "messages.h"
 #include "vx/target/byte_order.h"
 #include "vx/target/elf32.h"
@@ -201,7 +202,10 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   uint32_t strOffset = static_cast<uint32_t>(w.out.size());
   std::string str(1, '\0');
   uint32_t fileName = static_cast<uint32_t>(str.size());
-  str += as.SourceName();
+  // GNU mode names the file as `.file "x.c"` does, as GNU as does (a
+  // compiler's output through a temporary file keeps its C file's name).
+  const std::string& named = as.dwarf->unitName;
+  str += as.GnuMode() && !named.empty() ? named : as.SourceName();
   str += '\0';
   for (Symbol* s : table) {
     if (s->kind == kSectionSym) {
@@ -250,6 +254,11 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
       }
     } else if (s->flags & kDefined) {
       shndx = kShnAbs;
+    } else if ((s->flags & kGroupSignature) && binding == kStbLocal &&
+               std::find(groups.begin(), groups.end(), s) != groups.end()) {
+      // A group's name that names nothing else stands for its group, as
+      // GNU as defines it: in the group's section, at 0.
+      shndx = tableHeaders + static_cast<uint32_t>(std::find(groups.begin(), groups.end(), s) - groups.begin());
     } else {
       shndx = kShnUndef;
     }

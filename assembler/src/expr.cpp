@@ -406,6 +406,14 @@ class Parser {
         return true;
       }
       case TokenKind::kText:
+        // GNU mode: a name in double quotes, as GNU as reads it.
+        if (as_.GnuMode() && t.text[0] == '"') {
+          lex_.Take(t);
+          if (!Node(kNameText)) return false;
+          std::string unquoted;
+          return Identifier(SymbolNameOf(as_, t.text, &unquoted), out);
+        }
+        return CharConstant(t, out);
       case TokenKind::kUnclosedText:
       case TokenKind::kCharacter:
         return CharConstant(t, out);

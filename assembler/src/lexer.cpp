@@ -81,6 +81,26 @@ std::string DecodeEscapes(std::string_view body, bool gnuMode) {
   return out;
 }
 
+size_t QuotedEnd(std::string_view text, size_t at) {
+  for (size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') ++i;
+    else if (text[i] == '"') return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view SymbolNameOf(const Assembler& as, std::string_view text, std::string* storage) {
+  if (!as.GnuMode() || text.size() < 2 || text[0] != '"' || QuotedEnd(text, 0) != text.size()) return text;
+  // A backslash keeps a quote or a backslash in the name; before anything
+  // else it stays, as GNU as keeps `\x41` in a label's name as written.
+  storage->clear();
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) ++i;
+    *storage += text[i];
+  }
+  return *storage;
+}
+
 size_t CharacterConstantEnd(std::string_view text, size_t at) {
   size_t end = std::min(at + (at + 1 < text.size() && text[at + 1] == '\\' ? 3 : 2), text.size());
   if (end < text.size() && text[end] == '\'') ++end;
@@ -261,6 +281,8 @@ size_t StatementAfterLabel(std::string_view statement) {
   size_t start = i;
   if (i < statement.size() && IsDigit(statement[i])) {
     while (i < statement.size() && IsDigit(statement[i])) ++i;
+  } else if (i < statement.size() && statement[i] == '"') {
+    i = std::min(QuotedEnd(statement, i), statement.size());
   } else if (i < statement.size() && IsIdentStart(statement[i])) {
     while (i < statement.size() && IsIdentChar(statement[i])) ++i;
   }
@@ -310,10 +332,18 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   };
   size_t digits = i;
   while (as.GnuMode() && digits < line.size() && IsDigit(line[digits])) ++digits;
+  // GNU mode: a name in quotes may hold any character (`"a-b":`).
+  const size_t quoted = as.GnuMode() && line[i] == '"' ? QuotedEnd(line, i) : std::string_view::npos;
   if (digits > i && digits < line.size() && line[digits] == ':') {
     st.label.assign(line.substr(i, digits - i));
     st.labelColumn = static_cast<int>(i);
     i = digits + 1;
+    skipBlanks();
+  } else if (quoted < line.size() && line[quoted] == ':') {
+    std::string name;
+    st.label.assign(SymbolNameOf(as, line.substr(i, quoted - i), &name));
+    st.labelColumn = static_cast<int>(i);
+    i = quoted + 1;
     skipBlanks();
   } else if (IsIdentStart(line[i])) {
     size_t start = i++;
@@ -493,7 +523,9 @@ std::string_view IncludeName(const Statement& st) {
 EquateParts EquateOperands(const Statement& st) {
   std::string_view operands = st.operands;
   if (!st.label.empty()) return {st.label, operands};
-  size_t end = operands.find_first_of(", \t");
+  // A name in quotes may hold a blank or a comma.
+  const size_t quoted = !operands.empty() && operands[0] == '"' ? QuotedEnd(operands, 0) : 0;
+  size_t end = operands.find_first_of(", \t", quoted == std::string_view::npos ? 0 : quoted);
   EquateParts parts{Trim(operands.substr(0, end)),
                     end == std::string_view::npos ? std::string_view{} : Trim(operands.substr(end + 1))};
   if (!parts.value.empty() && parts.value[0] == ',') parts.value = Trim(parts.value.substr(1));

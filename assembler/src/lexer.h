@@ -140,6 +140,16 @@ bool IsOptionStatement(const Statement& st);
 // letter itself.
 std::string DecodeEscapes(std::string_view body, bool gnuMode = false);
 
+// Where the double-quoted text that begins at `at` ends (past its closing
+// quote, a backslash escaping the character after it), or npos.
+size_t QuotedEnd(std::string_view text, size_t at);
+
+// GNU mode: a name in double quotes (`"a-b"`, `"a\"b"`) is the text
+// inside, a backslash keeping the quote or backslash after it and staying
+// before anything else, as GNU as reads a label's name; any other text is
+// the name as written.
+std::string_view SymbolNameOf(const Assembler& as, std::string_view text, std::string* storage);
+
 // Where a character constant that begins at `at` (its single quote) ends,
 // as GNU as reads it: after the quote, one character or a backslash and
 // the character after it, and a closing quote if one follows.

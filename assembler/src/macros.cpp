@@ -555,11 +555,12 @@ void PushLevel(Assembler& as, uint16_t state) {
 }
 
 // An absolute condition value; unknown names count as 0.
-bool ConditionValue(Assembler& as, std::string_view directive, std::string_view text, int32_t* value) {
+// GNU mode tests all 64 bits, as GNU as does (`.if -0x100000000` holds).
+bool ConditionValue(Assembler& as, std::string_view directive, std::string_view text, int64_t* value) {
   ExprValue v;
   EvalStatus s = EvaluateExpression(as, text, &v, UnknownMode::kZero, true);
-  *value = v.value;
-  return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v);
+  *value = as.GnuMode() ? v.exact : v.value;
+  return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v, as.GnuMode() ? 8 : 4);
 }
 
 bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
@@ -635,7 +636,7 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
     ReportError(as, "The %s directive requires an argument", {st.mnemonic});
     return false;
   }
-  int32_t v = 0;
+  int64_t v = 0;
   if (!ConditionValue(as, st.mnemonic, ops, &v)) return false;
   switch (kind) {
     case Cond::kIf: case Cond::kElseIf: *taken = v != 0; break;

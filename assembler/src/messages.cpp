@@ -46,8 +46,18 @@ std::string FormatMessage(std::string_view format, MessageArgs args) {
 
 namespace {
 
-void Send(Assembler& as, const std::string& text, int16_t level) {
+// Messages past this many are counted rather than sent, so that a source
+// wrong on every line costs the host no memory for each: the count is
+// told once the assembly ends. One that stops the assembly is always sent.
+constexpr int64_t kMostMessagesSent = 10000;
+
+void Send(Assembler& as, const std::string& text, int16_t level, bool stops = false) {
   PollUserBreak(as);
+  if (!stops && as.messagesSent >= kMostMessagesSent) {
+    ++as.messagesNotSent;
+    return;
+  }
+  ++as.messagesSent;
   MessageRef3 ref{};
   std::string line;
   if (!as.files.empty() && as.lineNumber > 0) {
@@ -96,20 +106,26 @@ void ReportInternalFailure(Assembler& as, std::string_view format, MessageArgs a
 }
 
 void ReportFatal(Assembler& as, std::string_view format, MessageArgs args) {
-  Send(as, FormatMessage(format, args), kLevelError);
+  Send(as, FormatMessage(format, args), kLevelError, true);
   throw AbortAssembly{3};
 }
 
 void ReportFatalIO(Assembler& as, std::string_view format, MessageArgs args) {
   Send(as, "# Fatal I/O error: " + FormatMessage(format, args) + "\n# Assembly aborted",
-       kLevelError);
+       kLevelError, true);
   throw AbortAssembly{3};
 }
 
 void ReportOutOfMemory(Assembler& as, std::string_view format, MessageArgs args) {
   Send(as, "# Out of Memory: " + FormatMessage(format, args) + "\n# Assembly aborted",
-       kLevelError);
+       kLevelError, true);
   throw AbortAssembly{3};
+}
+
+void ReportMessagesNotSent(Assembler& as) {
+  if (as.messagesNotSent == 0) return;
+  ReportPlain(as, FormatMessage("%d more messages were not shown", {as.messagesNotSent}), kLevelError);
+  as.messagesNotSent = 0;
 }
 
 void ReportPlain(Assembler& as, std::string_view text, int16_t level) {

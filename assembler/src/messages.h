@@ -41,6 +41,10 @@ void ReportInternalFailure(Assembler& as, std::string_view format, MessageArgs a
 // A message that concerns no line (zeroed reference, empty second text).
 void ReportPlain(Assembler& as, std::string_view text, int16_t level);
 
+// How many messages were counted but not sent, past the most one
+// assembly sends; nothing when all were sent.
+void ReportMessagesNotSent(Assembler& as);
+
 // Asks the host whether the user wants to stop; stops the assembly if so.
 void PollUserBreak(Assembler& as);
 

@@ -108,6 +108,7 @@ int16_t ReadPreferencePanels(Assembler& as) {
   // GNU mode stays as the panel gives it: off from the IDE, on when a
   // command line asks for GCC's dialect from the first line.
   s[settings::kGnuMode] = s[settings::kGnuMode] != 0 ? 1 : 0;
+  as.gnuMode = s[settings::kGnuMode] != 0;
   if (VXErr err = z3::VXGetMainFileSpec(as.ctx, &as.mainSpec); err != kNoErr) return err;
   size_t nameLength = std::min<size_t>(as.mainSpec.name[0], 127);
   std::memcpy(&s[settings::kSourceName], as.mainSpec.name + 1, nameLength);
@@ -262,10 +263,12 @@ int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
   std::vector<uint8_t> object;
   try {
     int32_t errors = AssembleFile(*as, &object);
+    ReportMessagesNotSent(*as);
     if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
     return HandOver(*as, ctx, object);
   } catch (const AbortAssembly& abort) {
     AbandonListing(*as);
+    ReportMessagesNotSent(*as);
     return static_cast<int16_t>(abort.code);
   } catch (const std::bad_alloc&) {
     // A refused memory request ends the assembly like the host's refusal.

@@ -189,8 +189,22 @@ void Join(Assembler& as, Section& section) {
 }  // namespace
 
 void JoinSubsections(Assembler& as) {
-  for (Section& s : as.sections)
-    if (s.parent == nullptr && !s.subsections.empty()) Join(as, s);
+  for (Section& s : as.sections) {
+    if (s.parent != nullptr) continue;
+    // A merged section holds whole entries: GNU as pads each of its parts
+    // with zeros to the entry size, so that a link merging it reads no
+    // bytes of the next.
+    if (as.GnuMode() && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1) {
+      auto pad = [&s](Section& part) {
+        if (part.size % s.entrySize == 0) return;
+        part.size += s.entrySize - part.size % s.entrySize;
+        part.bytes.resize(part.size, 0);
+      };
+      pad(s);
+      for (Section* part : s.subsections) pad(*part);
+    }
+    if (!s.subsections.empty()) Join(as, s);
+  }
 }
 
 namespace {

@@ -22,7 +22,8 @@ bool PopPlace(Assembler& as);
 Section& Subsection(Assembler& as, Section& of, int32_t number);
 // Every subsection joins its section, after the parts of lower numbers:
 // its bytes, relocations and labels move along, and a branch between two
-// parts is resolved as one within a section is.
+// parts is resolved as one within a section is. In GNU mode a merged
+// section is then padded to a whole number of entries.
 void JoinSubsections(Assembler& as);
 // GNU mode, once the file is read: a reference to a label goes to the
 // label when it ended up global or weak, else to its section (a local

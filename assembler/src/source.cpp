@@ -136,9 +136,10 @@ bool DefinesSymbol(const Statement& st);
 void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instruction) {
   size_t offset = as.pendingText.size();
   as.pendingText += st.text;
-  as.pending.push_back({offset, st.text.size(), as.statementOptions, DefinesSymbol(st), as.section, start,
-                        as.location - start, as.lineNumber, as.statementCount, as.fileIndex,
-                        as.scope, as.options, as.processorMask, as.bigEndian, instruction, std::string::npos});
+  StatementState state = as;
+  state.location = start;
+  as.pending.push_back({offset, st.text.size(), as.statementOptions, DefinesSymbol(st), state,
+                        as.location - start, instruction, std::string::npos});
 }
 
 void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
@@ -202,8 +203,10 @@ std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
   const std::string name = lower(mnemonic);
   if (name.starts_with(".cfi_") && !as.unwindHintGiven) {
     as.unwindHintGiven = true;
-    return " (the compiler's unwind tables are not taken: compile with -fno-asynchronous-unwind-tables, "
-           "and C++ also with -fno-exceptions)";
+    return " (unwind tables are not taken: compile C with -fno-asynchronous-unwind-tables, C++ also with "
+           "-fno-exceptions, and without -g, which writes them for the debugger (vxasm -g writes line records "
+           "of its own); in a hand-written source leave the .cfi_ lines out, or define the macros that write "
+           "them as empty)";
   }
   if ((name == ".loc" || name == ".loc_mark_labels") && !as.debugLineHintGiven) {
     as.debugLineHintGiven = true;
@@ -420,30 +423,18 @@ void ResolvePending(Assembler& as) {
     return;
   }
   std::vector<bool> done(as.pending.size(), false);
-  Section* current = as.section;
-  uint32_t location = as.location;
-  int scope = as.scope;
+  const StatementState atEnd = as;
   size_t last = as.pending.size();
   Statement st;
   auto cut = [&](const PendingStatement& p, Statement* out) {
     as.options = p.splitOptions;
     std::string_view text(as.pendingText);
     SplitStatementInto(as, text.substr(p.textOffset, p.textLength), out);
-    as.options = p.options;
+    as.options = p.state.options;
   };
   auto replay = [&](size_t i) {
     const PendingStatement& p = as.pending[i];
-    as.section = p.section;
-    as.location = p.offset;
-    as.lineNumber = p.lineNumber;
-    as.statementCount = p.statementCount;
-    as.fileIndex = p.fileIndex;
-    // An "@" name means the label of the statement's own scope, not of the
-    // last one the source opened.
-    as.scope = p.scope;
-    as.options = p.options;
-    as.processorMask = p.processorMask;
-    as.bigEndian = p.bigEndian;
+    static_cast<StatementState&>(as) = p.state;
     as.tokenColumn = as.tokenLength = 0;
     cut(p, &st);
     // Messages quote the kept statement while it runs.
@@ -465,19 +456,19 @@ void ResolvePending(Assembler& as) {
     if (!as.reporting) return ok;
     // The statement keeps the size it reserved, so that nothing after it
     // moves; what failed stays zero.
-    uint32_t made = as.location - p.offset;
+    uint32_t made = as.location - p.state.location;
     if (ok && made != p.size) {
       ReportError(as, "Object code size turned out to be %d bytes, but %d expected",
                   {static_cast<int64_t>(made), static_cast<int64_t>(p.size)});
       ok = false;
     }
-    if (!ok && p.section != nullptr) {
+    if (!ok && p.state.section != nullptr) {
       std::vector<uint8_t> zeros(p.size, 0);
-      PatchBytes(*p.section, p.offset, zeros.data(), zeros.size());
+      PatchBytes(*p.state.section, p.state.location, zeros.data(), zeros.size());
     }
-    if (p.section != nullptr && p.section->HasContents() && p.listingAt != std::string::npos &&
-        p.section->bytes.size() >= p.offset + p.size)
-      FixupListingBytes(as, p.listingAt, p.section->bytes.data() + p.offset, p.size);
+    if (p.state.section != nullptr && p.state.section->HasContents() && p.listingAt != std::string::npos &&
+        p.state.section->bytes.size() >= p.state.location + p.size)
+      FixupListingBytes(as, p.listingAt, p.state.section->bytes.data() + p.state.location, p.size);
     return ok;
   };
   // Equates may depend on one another in any order: they are assembled
@@ -505,9 +496,11 @@ void ResolvePending(Assembler& as) {
   }
   as.unknownBecomesExternal = false;
   if (last < as.pending.size()) cut(as.pending[last], &as.statement);
-  as.section = current;
-  as.location = location;
-  as.scope = scope;
+  // Back to the end of the file, but for the place: a message from here on
+  // names the statement that ran last.
+  const SourcePlace place = as;
+  static_cast<StatementState&>(as) = atEnd;
+  static_cast<SourcePlace&>(as) = place;
 }
 
 }  // namespace vx::assembler

@@ -235,6 +235,12 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   if (name[0] != '@') ++as.scope;
   Symbol* s;
   if (as.GnuMode() && AllDigits(name)) {
+    // GNU as numbers its local labels with an int: a larger one is refused.
+    const std::string_view digits = name.substr(std::min(name.find_first_not_of('0'), name.size()));
+    if (digits.size() > 10 || (digits.size() == 10 && digits > "2147483647")) {
+      ReportError(as, "Local label too large: %s", {name});
+      return false;
+    }
     // Each definition of a numeric label is a symbol of its own, found
     // through its number's list rather than by name.
     auto& list = as.numericLabels[std::string(name)];

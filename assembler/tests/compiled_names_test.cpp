@@ -20,7 +20,7 @@ namespace {
 // mnemonic stands).
 std::vector<std::string> PredefinedNames() {
   Assembler as(nullptr);
-  as.settings[settings::kGnuMode] = 1;
+  as.gnuMode = true;
   as.options |= kOptCase;
   InitSymbols(as);
   InitRegisters(as);

@@ -46,7 +46,8 @@ TEST_F(DirectiveTest, EndStopsTheInputAndErrorReports) {
   scratch_.Write("stop.s", " .byte 2\n .end\n .byte 3\n");
   // `end` aligns to 4 like the data rows.
   EXPECT_EQ(Bytes(" .data\n .byte 1\n .include \"stop.s\"\n .byte 4\n", ".data"), "01020000");
-  EXPECT_EQ(Bytes(" .data\n .byte 1\n .abort\n .byte 2\n", ".data"), "01000000");
+  // `.abort` gives the assembly up, as GNU as does: no object, and an error.
+  EXPECT_EQ(FirstError(" .data\n .byte 1\n .abort\n .byte 2\n"), "3: .abort detected: assembly abandoned");
   EXPECT_EQ(FirstError(" .data\n .error \"no such target\"\n"), "2: \"no such target\"");
   // nolist and list count: two nolists need two lists.
   EXPECT_EQ(Bytes(" .data\n nolist\n nolist\n .byte 1\n list\n list\n .byte 2\n", ".data"), "0102");
@@ -95,6 +96,11 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
       {" .lcomm a,0x7FFFFFFF\n .lcomm b,0x7FFFFFFF\n .lcomm c,0x7FFFFFFF\n",
        "3: LCOMM directive alignment 8 needs 1 bytes of padding, past 4 GB"},
       {" .bss\n .zero -1\n", "2: Argument is out of range - Got -1, expected between 0 and 4294967295"},
+      // A subsection starts at its largest alignment once the file is read:
+      // its padding is bounded as one statement's, not written up to 2 GB.
+      {" .text\n nop\n .subsection 1\n .align 31\n nop\n",
+       "4: ALIGN directive alignment 2147483648 in a subsection may need 2147483647 bytes of padding, more than "
+       "the 16777216 one statement may add"},
       {" li 3,0x8000\n", "1: Argument is out of range - Got 32768, expected between -32768 and 32767"},
       {" addi 3,3,40000\n", "1: Argument is out of range - Got 40000, expected between -32768 and 32767"},
       {" cmpwi 3,0x8000\n", "1: Argument is out of range - Got 32768, expected between -32768 and 32767"},

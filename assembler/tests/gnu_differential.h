@@ -73,17 +73,27 @@ inline std::string ObjectSummary(const ElfFile& f) {
                          f.U32(at + 4), f.U32(at + 8), f.U16(at + 14), f.raw[at + 12], f.raw[at + 13]});
     }
   }
+  // Each member of a COMDAT group, by its header's index: the group's name.
+  std::map<uint32_t, std::string> groupOf;
+  for (const ElfSection& s : f.sections) {
+    if (s.type != kShtGroup) continue;
+    const std::string signature = s.info >= 1 && s.info - 1 < symbols.size() ? symbols[s.info - 1].name : "?";
+    for (size_t at = s.offset + 4; at + 4 <= s.offset + s.size; at += 4) groupOf[f.U32(at)] = signature;
+  }
   std::map<std::string, std::string> lines;  // sorted by what they say
   // Sections of contents or room, but the tables that only describe the
   // rest; alignment is left out (it is listed as a difference).
-  for (const ElfSection& s : f.sections) {
+  for (uint32_t index = 0; index < f.sections.size(); ++index) {
+    const ElfSection& s = f.sections[index];
     if (s.type == kShtNull || s.type == kShtSymtab || s.type == kShtStrtab || s.type == kShtRela ||
         s.type == kShtGroup || s.size == 0)
       continue;
-    std::string line = "section " + s.name + " type " + hex(s.type) + " flags " + hex(s.flags) + " size " +
-                       hex(s.size);
+    // A name in a group and outside it, or in two groups, is two sections.
+    const std::string group = groupOf.count(index) ? " group " + groupOf[index] : "";
+    std::string line = "section " + s.name + group + " type " + hex(s.type) + " flags " + hex(s.flags) +
+                       " size " + hex(s.size);
     if (s.type != kShtNobits) line += " bytes " + Hex(s.bytes);
-    lines["1 " + s.name] = line;
+    lines["1 " + s.name + group] = line;
   }
   // A relocation reaches a named global or undefined symbol plus the
   // addend, or else a place in a section.

@@ -229,7 +229,83 @@ std::string BranchesBetweenSubsections(std::mt19937& rng) {
   return out;
 }
 
+// Names in double quotes, with characters no bare name holds, defined by
+// labels and equates, declared, typed and sized, and reached from data.
+std::string QuotedNames(std::mt19937& rng) {
+  const char* const kNames[] = {"a-b", "x y", "c.d", "q+1", "q\\\"t", "f:g", "_k"};
+  const int count = 2 + Draw(rng, 4);
+  std::string out = " .data\n";
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "\"" + std::string(Pick(rng, kNames)) + std::to_string(i) + "\"";
+    names.push_back(name);
+    if (Chance(rng, 30)) out += Pick(rng, (const char* const[]){" .globl ", " .weak ", " .hidden "}) + name + "\n";
+    switch (Draw(rng, 4)) {
+      case 0: out += name + ":\n .long " + std::to_string(i) + "\n"; break;
+      case 1: out += " .set " + name + "," + std::to_string(Draw(rng, 1000)) + "\n"; break;
+      case 2: out += " .equ " + name + ",. + " + std::to_string(Draw(rng, 8)) + "\n"; break;
+      default: out += " .equiv " + name + "," + std::to_string(Draw(rng, 1000)) + "\n"; break;
+    }
+    if (Chance(rng, 30)) out += " .type " + name + ",@object\n .size " + name + "," + std::to_string(i + 1) + "\n";
+  }
+  for (int i = 0; i < 3; ++i) {
+    out += " .long " + names[static_cast<size_t>(Draw(rng, count))];
+    if (Chance(rng, 40)) out += "+" + std::to_string(Draw(rng, 16));
+    out += "\n";
+  }
+  return out;
+}
+
+// COMDAT groups and section stacks together: one name in a group and
+// outside it, `.pushsection NAME,N,FLAGS` into a subsection, sections
+// declared again with their flags, a group's name that a label defines or
+// that names nothing else.
+std::string GroupsAndStacks(std::mt19937& rng) {
+  const char* const kSections[] = {
+      ".foo,\"ax\",@progbits",
+      ".foo,\"axG\",@progbits,g1,comdat",
+      ".foo,\"axG\",@progbits,g2,comdat",
+      ".bar,\"aG\",@progbits,g1,comdat",
+      ".bar,\"a\"",
+      ".rodata.str1.4,\"aMS\",@progbits,1",
+      ".rodata.cst8,\"aM\",@progbits,8",
+  };
+  std::string out = " .text\n";
+  int depth = 0;
+  const int steps = 6 + Draw(rng, 10);
+  for (int s = 0; s < steps; ++s) {
+    const std::string section = Pick(rng, kSections);
+    switch (Draw(rng, 6)) {
+      case 0:
+      case 1: out += " .section " + section + "\n"; break;
+      case 2: {
+        // `.pushsection NAME,N,FLAGS...`: the subsection between the name
+        // and its flags.
+        const size_t comma = section.find(',');
+        out += " .pushsection " + section.substr(0, comma) + "," + std::to_string(Draw(rng, 3)) +
+               section.substr(comma) + "\n";
+        ++depth;
+        break;
+      }
+      case 3:
+        if (depth == 0) continue;
+        out += " .popsection\n";
+        --depth;
+        break;
+      case 4: out += " .previous\n"; break;
+      default: out += " .subsection " + std::to_string(Draw(rng, 3)) + "\n"; break;
+    }
+    out += " .byte " + std::to_string(s) + "\n";
+    if (Chance(rng, 20)) out += " .long " + std::to_string(s) + "\n";
+  }
+  // A group's name is a label of its own, or names nothing else.
+  if (Chance(rng, 50)) out += " .section .foo,\"axG\",@progbits,g1,comdat\n .globl g1\ng1:\n blr\n";
+  return out;
+}
+
 constexpr GeneratorRow kReadingRows[] = {
+    {"names in quotes", QuotedNames},
+    {"groups and section stacks", GroupsAndStacks},
     {"comments and separators", CommentsAndSeparators},
     {"column one and labels", ColumnOneAndLabels},
     {"section stacks", SectionStacks},

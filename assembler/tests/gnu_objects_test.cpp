@@ -197,7 +197,6 @@ TEST_F(WideValues, AreRefusedWhereverTheyAreUsed) {
       {" .lcomm b, 0x10000*0x10000+4\n", "LCOMM directive value 0x10000*0x10000+4 does not fit in 32 bits"},
       {" .rept 0x10000*0x10000+1\n nop\n .endr\n", "REPT directive value 0x10000*0x10000+1 does not fit in 32 bits"},
       {" .fill 2, 4, 0xFFFFFFFF+1\n", "FILL directive value 0xFFFFFFFF+1 does not fit in 32 bits"},
-      {" .if 1<<32\n .long 5\n .endif\n", "IF directive value 1<<32 does not fit in 32 bits"},
       {" .org 0x10000*0x10000+4\n", "ORG directive value 0x10000*0x10000+4 does not fit in 32 bits"},
       {"f: nop\n .size f, 4<<31\n", "SIZE directive value 4<<31 does not fit in 32 bits"},
       {" li r3,1<<32\n", "Argument 1<<32 does not fit in 32 bits"},
@@ -210,6 +209,10 @@ TEST_F(WideValues, AreRefusedWhereverTheyAreUsed) {
       EXPECT_TRUE(a.object.empty());
       EXPECT_TRUE(a.Has(c.message)) << ::testing::PrintToString(a.Texts());
     }
+    // A condition is tested in all 64 bits in GNU mode, as GNU as tests it.
+    Assembly condition = Assemble(std::string(mode) + " .data\n .if 1<<32\n .long 5\n .endif\n");
+    if (*mode == '\0') EXPECT_TRUE(condition.Has("IF directive value 1<<32 does not fit in 32 bits"));
+    else EXPECT_FALSE(condition.object.empty());
     // Values that fit, signed or not, are stored as before; one that
     // passed 32 bits on the way and came back is GNU as's 64-bit value.
     SCOPED_TRACE(mode);

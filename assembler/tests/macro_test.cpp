@@ -124,8 +124,10 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
   for (const Message& m : a.messages)
     if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        "2: Undefined macro or opcode: .cfi_startproc (the compiler's unwind tables are not taken: "
-                        "compile with -fno-asynchronous-unwind-tables, and C++ also with -fno-exceptions)",
+                        "2: Undefined macro or opcode: .cfi_startproc (unwind tables are not taken: compile C "
+                        "with -fno-asynchronous-unwind-tables, C++ also with -fno-exceptions, and without -g, which "
+                        "writes them for the debugger (vxasm -g writes line records of its own); in a hand-written "
+                        "source leave the .cfi_ lines out, or define the macros that write them as empty)",
                         "4: Undefined macro or opcode: .cfi_endproc",
                         "5: Undefined macro or opcode: .loc (the compiler's -g line records are not taken: compile "
                         "without -g, or assemble with vxasm -g)",

@@ -38,6 +38,9 @@ TEST_F(PreprocessorTest, DirectivesAndSubstitution) {
       {"#define A A+1\n .data\n .long A\n", "error: Unknown identifier, A"},
       {"#define A B\n#define B A\n .data\n .long A\n", "error: Unknown identifier, A"},
       {"#pragma gnu_mode on\n .data\n .long 1; .long 2\n", "0000000100000002"},
+      // A statement waiting for a later value keeps the mode it stood in:
+      // native operators bind left to right, and `.word` is four bytes.
+      {" .data\n .long x+2<<1\n .word x\nx equ 3\n#pragma gnu_mode on\n", "0000000a00000003"},
       {"#pragma other things\n .data\n .long 1\n", "00000001"},
       {" .data\n#pragma force_active on\n .long 1\n", "00000001"},
   };

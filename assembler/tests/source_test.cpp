@@ -285,6 +285,18 @@ TEST_F(SourceTest, MessagesCarryTheLineAndLevel) {
   EXPECT_EQ(a.messages[1].level, 1);
 }
 
+// A source wrong on every line costs the host a bounded number of
+// messages: past 10,000 they are counted, and the count told at the end.
+TEST_F(SourceTest, MessagesPastTheMostSentAreCounted) {
+  std::string source = " .data\n";
+  for (int i = 0; i < 10'005; ++i) source += " .byte 300\n";
+  Assembly a = Assemble(source);
+  ASSERT_EQ(a.messages.size(), 10'001u);
+  EXPECT_EQ(a.messages[9'999].line, 10'001);
+  EXPECT_EQ(a.messages.back().text, "5 more messages were not shown");
+  EXPECT_NE(a.done, 0);
+}
+
 TEST_F(SourceTest, IncludeFilesThatCannotBeFoundStopTheAssembly) {
   Assembly a = Assemble(" .include \"missing.s\"\n");
   EXPECT_EQ(a.Texts(), (std::vector<std::string>{"Cannot open file missing.s",

@@ -19,7 +19,9 @@
 #include "gcn_cl_data.h"
 #include "vx/make_deps.h"
 #include "vx/paths.h"
+#include "vx/read_input.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/linked_program.h"
 #include "vx/text.h"
 #include "vx/tool_step.h"
 
@@ -280,14 +282,20 @@ void BuildTool::MakeFileNames(std::string_view path) {
 }
 
 VXErr BuildTool::DeleteTempFiles() {
-  for (const std::string* path : {&errorFile, &commandFile, &execFile, &runLog})
-    if (!path->empty()) std::remove(path->c_str());
+  // A project's own file in a temporary file's place stays; the step that
+  // would write it stops there, and a run log there is not written.
+  for (const std::string* path : {&errorFile, &commandFile, &execFile})
+    if (!path->empty() && vx::target::ProjectInputAt(*path, ProjectFiles()) == nullptr)
+      std::remove(path->c_str());
+  if (!runLog.empty() && vx::target::ProjectInputAt(runLog, ProjectFiles()) != nullptr) runLog.clear();
+  if (!runLog.empty()) std::remove(runLog.c_str());
   return kResultOk;
 }
 
 VXErr BuildTool::WriteCommandFile() {
   // Made afresh, never through a link in its place; one that cannot be
   // written is named with the reason.
+  if (VXErr err = RefuseProjectFile(commandFile); err != kResultOk) return err;
   if (std::string why = tool_step::WriteFresh(commandFile, switches); !why.empty()) {
     ReportAdapterError(context, buildLog,
                        Format("Error opening command file : %s (%s)", commandFile.c_str(), why.c_str()));
@@ -306,6 +314,8 @@ VXErr BuildTool::WriteBatchLine(const std::string& line,
                               execFile.c_str()));
     return kResultFileError;
   }
+  if (VXErr err = RefuseProjectFile(execFile); err != kResultOk) return err;
+  if (VXErr err = RefuseProjectFile(errorFile); err != kResultOk) return err;
   if (std::string why = tool_step::WriteFresh(execFile, line); !why.empty()) {
     ReportAdapterError(context, buildLog,
                        Format("Error opening execute file : %s (%s)", execFile.c_str(), why.c_str()));
@@ -477,8 +487,14 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
   if (toolSignal != 0 || toolStatus != 0) {
     tool_step::ToolEnd end{.kind = toolSignal != 0 ? tool_step::ToolEnd::kSignalled : tool_step::ToolEnd::kExited,
                            .value = toolSignal != 0 ? toolSignal : toolStatus};
+    // A tool that does not write the parseable form left its words in the
+    // error file: they are shown, as far as a message holds them.
+    std::string text;
+    vx::files::ReadInput(errorFile, 700, &text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     ReportAdapterError(context, buildLog,
-                       name + " " + tool_step::DescribeEnd(end) + " and reported no error");
+                       name + " " + tool_step::DescribeEnd(end) + " and reported no error" +
+                           (text.empty() ? "" : "; it wrote:\n" + text));
     return kResultToolError;
   }
   for (std::string_view output : outputs) {
@@ -491,17 +507,54 @@ VXErr BuildTool::CheckToolOutcome(std::string_view tool, std::initializer_list<s
   return kResultOk;
 }
 
+const std::vector<std::string>& BuildTool::ProjectFiles() {
+  if (projectFilesRead_) return projectFiles_;
+  // Read once a run: the project's files do not change while it runs.
+  projectFilesRead_ = true;
+  PathSpec spec{};
+  if (VXGetProjectFile(context, &spec) == kNoErr && !PathOf(spec).empty())
+    projectFiles_.push_back(PathOf(spec));
+  int32_t count = 0;
+  if (VXGetProjectFileCount(context, &count) != kNoErr) count = 0;
+  // A compile replaces the object stored for its own source.
+  int32_t own = -1;
+  if (replacesOwnObject && VXGetMainFileNumber(context, &own) != kNoErr) own = -1;
+  for (int32_t i = 0; i < count; ++i) {
+    FileInfo4 info{};
+    if (VXGetFileInfo(context, i, 0, &info) == kNoErr && !PathOf(info.file).empty())
+      projectFiles_.push_back(PathOf(info.file));
+    PathSpec stored{};
+    if (i != own && VXGetStoredObjectFileSpec(context, i, &stored) == kNoErr && !PathOf(stored).empty())
+      projectFiles_.push_back(PathOf(stored));
+  }
+  return projectFiles_;
+}
+
+VXErr BuildTool::RefuseProjectFile(const std::string& path) {
+  if (path.empty()) return kResultOk;
+  const std::string* input = vx::target::ProjectInputAt(path, ProjectFiles());
+  if (input == nullptr) return kResultOk;
+  ReportAdapterError(context, buildLog,
+                     Format("Unable to write %s : it is the project's file '%s'; nothing written",
+                            path.c_str(), input->c_str()));
+  return kResultFileError;
+}
+
 VXErr BuildTool::RemoveEarlierOutput(const std::string& path) {
   // Removed, not overwritten: what stands there after the run is then this
   // run's, or the run wrote nothing. A folder or a file that cannot be
   // removed would pass for this run's output, so it stops the step.
   if (path.empty()) return kResultOk;
+  if (VXErr err = RefuseProjectFile(path); err != kResultOk) return err;
   if (std::string why = tool_step::ClearPlace(path); !why.empty()) {
     ReportAdapterError(context, buildLog,
                        Format("Unable to remove the earlier output %s : %s", path.c_str(), why.c_str()));
     return kResultFileError;
   }
-  outputs.push_back(path);
+  outputs.Add(path);
+  // Every place is clear now, so the step's outputs are its own to remove
+  // when it fails.
+  outputs.Clear();
   return kResultOk;
 }
 
@@ -510,7 +563,8 @@ VXErr BuildTool::Finish(VXErr result) {
   // not stay where an earlier run's stored record names it, to be used
   // later as if it were good.
   if (result != kResultOk && spawned)
-    for (const std::string& path : outputs) tool_step::RemoveOutput(path);
+    outputs.Discard();
+  outputs.Keep();
   return result;
 }
 
@@ -553,17 +607,23 @@ bool NamesTheSource(const std::string& name, const std::string& source) {
 }  // namespace
 
 VXErr ObjectBuildTool::PostProcess() {
-  std::ifstream in(depFile, std::ios::binary);
-  if (!in) return kResultOk;
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (::access(depFile.c_str(), F_OK) != 0) return kResultOk;
+  // A file that names nothing (empty, cut short, not in make's form) tells
+  // the IDE nothing about the headers: said, so that a header edit that is
+  // then missed is no surprise.
+  const make_deps::DependencyFile deps = make_deps::ReadDependencyFile(depFile);
+  if (!deps.problem.empty()) {
+    ReportAdapterError(context, buildLog,
+                       Format("Dependency file not used : %s (%s)", depFile.c_str(), deps.problem.c_str()));
+    return kResultOk;
+  }
   // Every file the rules name goes to the IDE, the headers on the target
   // line as much as those on the lines that continue it. A file the IDE
   // cannot find is named, all of them, and ends the compile before the
   // object is stored: the IDE would not know to compile the source again
   // when it changes.
   VXErr result = kNoErr;
-  for (const std::string& name : vx::make_deps::DependencyNames(text.str())) {
+  for (const std::string& name : deps.names) {
     if (NamesTheSource(name, sourceFile)) continue;
     FileLoadInfo4 dependency{};
     dependency.fullSearch = 1;

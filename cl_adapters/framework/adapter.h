@@ -17,6 +17,7 @@
 #include "vx/plugin/records.h"
 #include "vx/target/panels.h"
 #include "vx/text.h"
+#include "vx/tool_step.h"
 
 namespace vx::cl {
 
@@ -226,11 +227,21 @@ class BuildTool {
   // removed itself, never what it points at), so that one found there after
   // the run is this run's; one that cannot be removed is reported and
   // answers kResultFileError. The file is then one of the run's outputs,
-  // which Finish removes when the run fails.
+  // which Finish removes when the run fails. A file of the project (see
+  // RefuseProjectFile) is never removed: the step stops before the tool
+  // runs.
   VXErr RemoveEarlierOutput(const std::string& path);
   // Answers result; a failed run that got as far as starting the tool
   // leaves none of its outputs behind.
   VXErr Finish(VXErr result);
+  // Every file this run removes, makes or has its tool write goes through
+  // here first: one that is a file of the project (a source, an object
+  // stored for one, a linker command file, the project file), under any
+  // spelling or link, is the host's to keep, as the host keeps it from
+  // every plug-in that writes through it. Such a path is reported ("Unable
+  // to write PATH : it is the project's file 'INPUT'; nothing written") and
+  // answers kResultFileError; any other answers kResultOk.
+  VXErr RefuseProjectFile(const std::string& path);
 
   const std::string& DataDir() const { return dataDir; }
   const std::string& CommandFile() const { return commandFile; }
@@ -260,15 +271,27 @@ class BuildTool {
   int toolSignal = 0;
   // The tool process was started: the run may have written its outputs.
   bool spawned = false;
-  // The files this run's tool writes (see RemoveEarlierOutput).
-  std::vector<std::string> outputs;
+  // The run makes the object of its main file anew: the object stored for
+  // that file is its own earlier output, not a file of the project's.
+  bool replacesOwnObject = false;
+  // The files this run's tool writes (see RemoveEarlierOutput), under the
+  // build drivers' one step rule.
+  tool_step::StepOutputs outputs;
+
+ private:
+  const std::vector<std::string>& ProjectFiles();
+  // The project's files, read from the host once a run needs them.
+  std::vector<std::string> projectFiles_;
+  bool projectFilesRead_ = false;
 };
 
 // A tool run that writes an object file and a make-style dependency file
 // beside it in the target data folder: the compiler's and the assembler's.
 class ObjectBuildTool : public BuildTool {
  public:
-  ObjectBuildTool(VXPluginPrivateContext* ctx, BuildLog& log) : BuildTool(ctx, log) {}
+  ObjectBuildTool(VXPluginPrivateContext* ctx, BuildLog& log) : BuildTool(ctx, log) {
+    replacesOwnObject = true;
+  }
 
   // Hands every file the dependency file names (read as make reads it,
   // vx/make_deps.h), but the source itself, to the IDE as a dependency of

@@ -270,7 +270,8 @@ VXErr GCN_Module_Parser::LinkAll() {
         return err;
   }
   std::string importText;
-  if (modules.size() > 1) RunMakerelImport(importText);
+  if (modules.size() > 1)
+    if (VXErr err = RunMakerelImport(importText); err != kResultOk) return err;
   GCN_Linker_Pref_Settings options(context, buildLog);
   std::string mainSwitches;
   options.BuildSwitches(mainSwitches);

@@ -74,8 +74,12 @@ class MakerelBuildTool : public BuildTool {
   // Appends the import list's lines, line feeds kept, to text.
   VXErr ReadImportList(std::string& text);
   const std::string& Argument() const { return argument; }
+  // The run stopped because a file of the project stands where the tool
+  // writes: the file is the user's, never read as the tool's.
+  bool ProjectFileInTheWay() const { return projectFileInTheWay; }
 
  private:
+  bool projectFileInTheWay = false;
   std::string argument;
   std::string savedDirectory;
 };
@@ -143,6 +147,9 @@ class GCN_Module_Parser {
  private:
   VXErr AddOverlayFiles(int32_t group, int32_t overlay, GCN_Module& module);
   VXErr AddProjectFile(int32_t fileNumber, GCN_Module& module);
+  // Fills importText with the module tool's import list; a missing list is
+  // reported and leaves it empty. Answers an error only when the link must
+  // stop: a file of the project stands where the list goes.
   VXErr RunMakerelImport(std::string& importText);
   VXErr RunMakerelBuildRels();
 

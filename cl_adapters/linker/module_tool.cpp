@@ -75,9 +75,12 @@ VXErr MakerelBuildTool::Prepare() {
 
 VXErr MakerelBuildTool::Run() {
   if (VXErr r = Prepare()) return r;
-  // An earlier build's import list must not stand in for this one's.
-  std::remove(argument.c_str());
-  VXErr result = WriteExecFile(kModuleTool);
+  // An earlier build's import list must not stand in for this one's; a
+  // project's own file of that name is kept, and the tool does not run.
+  VXErr result = RefuseProjectFile(argument);
+  projectFileInTheWay = result != kResultOk;
+  if (result == kResultOk) std::remove(argument.c_str());
+  if (result == kResultOk) result = WriteExecFile(kModuleTool);
   if (result == kResultOk) result = SpawnTool();
   if (result == kResultOk) result = ParseErrorOutput(kModuleTool);
   if (result == kResultOk) result = CheckToolOutcome(kModuleTool, {});
@@ -141,9 +144,12 @@ VXErr GCN_Module_Parser::RunMakerelImport(std::string& importText) {
   AppendWord(switches, moduleOutputList);
   tool.SetSwitches(switches);
   // Without the list the main link goes on, keeping no symbols for the
-  // modules; the failure has been reported.
-  tool.Run();
-  return tool.ReadImportList(importText);
+  // modules; the failure has been reported. A project's file in the list's
+  // place stops the link: it is no list of this run's.
+  VXErr result = tool.Run();
+  if (tool.ProjectFileInTheWay()) return result;
+  tool.ReadImportList(importText);
+  return kResultOk;
 }
 
 VXErr GCN_Module_Parser::RunMakerelBuildRels() {

@@ -433,6 +433,22 @@ TEST_F(CompilerTest, EveryFormOfDependencyFileHandsOverEveryHeader) {
   }
 }
 
+// A dependency file that names nothing (empty, cut short, not in make's
+// form) tells the IDE nothing: the compile stands, and the file is named.
+TEST_F(CompilerTest, ADependencyFileThatNamesNothingIsNamed) {
+  Install(Panels{});
+  int32_t file = AddSource("e.c");
+  for (const auto& [text, why] : std::vector<std::pair<std::string, std::string>>{
+           {"", "it is empty"}, {"no rule here\n", "it names no file (it is not in make's form)"}}) {
+    SCOPED_TRACE(why);
+    Script("write " + DataDir() + "/e.o\nELF\n.\nwrite " + DataDir() + "/e.d\n" + text + ".\n");
+    EXPECT_EQ(Compile(file), 0);
+    EXPECT_EQ(AdapterTexts(),
+              std::vector<std::string>{"Dependency file not used : " + DataDir() + "/e.d (" + why + ")"});
+    EXPECT_TRUE(host_.project().File(file)->stored.has_value());
+  }
+}
+
 TEST_F(CompilerTest, APrecompiledHeaderCompilesButStoresNothing) {
   Install(Panels{});
   host_.project().precompiling = true;
@@ -520,6 +536,8 @@ TEST_F(CompilerTest, ASilentFailureOfTheToolStoresNoObject) {
        {Tool("kvcceppc.exe") + " ended by signal 9 (SIGKILL) and reported no error"}},
       {"non-zero status, no message", object + "exit 1\n", false, 0x203,
        {Tool("kvcceppc.exe") + " ended with status 1 and reported no error"}},
+      {"non-zero status, words not in the parseable form", "out kvcceppc: cannot open s.c\nexit 1\n", false, 0x203,
+       {Tool("kvcceppc.exe") + " ended with status 1 and reported no error; it wrote:\nkvcceppc: cannot open s.c"}},
       {"no object written", "", false, 0x203,
        {Tool("kvcceppc.exe") + " reported no error but did not write " + DataDir() + "/s.o"}},
       {"a reported error keeps its own answer", "out kvcceppc.exe|Compiler|Error\nout (" + Src("s.c") +

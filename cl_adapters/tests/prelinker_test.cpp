@@ -38,9 +38,9 @@ class PreLinkerTest : public ::testing::Test {
 
   // A script that records its folder and its arguments.
   std::string WriteScript(const std::string& relative, int exitCode = 0) {
-    scratch_.Write(relative, "pwd > \"" + (scratch_ / "ran.txt") + "\"\n"
-                             "echo \"$#:$1\" >> \"" + (scratch_ / "ran.txt") + "\"\n"
-                             "exit " + std::to_string(exitCode) + "\n");
+    const std::string record = vx::testing::ShellQuoted(scratch_ / "ran.txt");
+    scratch_.Write(relative, "pwd > " + record + "\necho \"$#:$1\" >> " + record + "\nexit " +
+                                 std::to_string(exitCode) + "\n");
     return scratch_ / relative;
   }
 
@@ -85,7 +85,8 @@ TEST_F(PreLinkerTest, TheChosenScriptRunsInItsOwnFolder) {
 TEST_F(PreLinkerTest, WhatIsReportedAndAnswered) {
   WriteScript("proj/fails.bat", 3);
   WriteScript("proj/prelink.bat.txt");
-  scratch_.Write("proj/killed.cmd", "echo ran > \"" + (scratch_ / "ran.txt") + "\"\nkill -KILL $$\n");
+  scratch_.Write("proj/killed.cmd", "echo ran > " + vx::testing::ShellQuoted(scratch_ / "ran.txt") +
+                                        "\nkill -KILL $$\n");
   struct Case {
     const char* what;
     std::string path;

@@ -39,6 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Received;
+using vx::testing::ShellQuoted;
 
 using testing::GameCubeBlock;
 using testing::ProgramFolder;
@@ -282,11 +283,12 @@ TEST(TeskProgram, ASessionFromAShellDownloadsAndReadsThroughTheClientPlugin) {
   std::string loadFile = files / "kit.load";
   simkit::SimKit kit({.loadFile = loadFile});
   fs::create_directory(files.path() / "bin");
-  files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
+  files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" " + ShellQuoted(loadFile) + "\n");
   fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
   // The stop script, "odstop.bat $F $P", which a disconnect runs while the
   // program runs.
-  files.Write("bin/odstop.bat", "#!/bin/sh\necho \"odstop.bat $*\" >> '" + files / "stop.log" + "'\n");
+  files.Write("bin/odstop.bat",
+              "#!/bin/sh\necho \"odstop.bat $*\" >> " + ShellQuoted(files / "stop.log") + "\n");
   fs::permissions(files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
   setenv("PATH", (files / "bin" + ":" + std::getenv("PATH")).c_str(), 1);
   setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
@@ -325,7 +327,7 @@ TEST(TeskProgram, AFileTheConsoleProgramSavesLandsInTheBaseFolderOverTheTdevRout
   std::string loadFile = files / "kit.load";
   simkit::SimKit kit({.loadFile = loadFile});
   files.Write("prog.txt", "save out.txt hello\nend\n");
-  files.Write("l.sh", "cp '" + files / "prog.txt" + "' '" + loadFile + "'\n");
+  files.Write("l.sh", "cp " + ShellQuoted(files / "prog.txt") + " " + ShellQuoted(loadFile) + "\n");
   std::string program = testing::BuildProgram(files);
   fs::create_directory(files.path() / "hostio");
   const std::string base = files / "hostio";
@@ -861,7 +863,7 @@ struct RouteSession {
 
   explicit RouteSession(Route r) : route(r) {
     fs::create_directory(files.path() / "bin");
-    files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" '" + loadFile + "'\n");
+    files.Write("bin/odrun.bat", "#!/bin/sh\ncp \"$1\" " + ShellQuoted(loadFile) + "\n");
     fs::permissions(files.path() / "bin" / "odrun.bat", fs::perms::owner_all, fs::perm_options::add);
     setenv("PATH", (files / "bin" + ":" + savedPath).c_str(), 1);
     setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
@@ -1281,7 +1283,8 @@ TEST(TeskKitRoutes, WhateverTheKitDoesSigtermEndsTeskAndALeavingClientFreesThePl
           std::string lines;
           for (int k = 0; k < 1000; ++k) lines += "print line " + std::to_string(k) + "\n";
           s.files.Write("talk.txt", lines + "end\n");
-          s.files.Write("bin/odrun.bat", "#!/bin/sh\ncp '" + s.files / "talk.txt" + "' '" + s.loadFile + "'\n");
+          s.files.Write("bin/odrun.bat", "#!/bin/sh\ncp " + ShellQuoted(s.files / "talk.txt") +
+                                             " " + ShellQuoted(s.loadFile) + "\n");
           real =
               std::make_unique<simkit::testing::KitProcess>(VXSIMKIT_PROGRAM, s.files, s.loadFile);
           ASSERT_NE(real->port(), 0);
@@ -1546,7 +1549,8 @@ TEST(TeskKitRoutes, DisconnectingARunningGdevProgramRunsTheStopScriptOrNamesIt) 
       << texts;
   EXPECT_EQ(texts.find("Load script"), std::string::npos) << texts;
   // With one on PATH it runs, given its command line as it stands.
-  s.files.Write("bin/odstop.bat", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + s.files / "stop-args.txt" + "'\n");
+  s.files.Write("bin/odstop.bat", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
+                                      ShellQuoted(s.files / "stop-args.txt") + "\n");
   fs::permissions(s.files.path() / "bin" / "odstop.bat", fs::perms::owner_all, fs::perm_options::add);
   texts.clear();
   EXPECT_TRUE(s.Disconnect(&texts).success) << texts;
@@ -1559,6 +1563,8 @@ TEST(TeskKitRoutes, DisconnectingARunningGdevProgramRunsTheStopScriptOrNamesIt) 
 
 namespace vx::tesk {
 namespace {
+
+using vx::testing::ShellQuoted;
 
 // ---- What fails is said, to whom it concerns ---------------------------------------
 
@@ -1939,9 +1945,12 @@ TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
   // The copy is put in place with rename(2) itself (perl is in every
   // Debian system): coreutils' mv, racing the other clients' renames and
   // the kit's removal of the file, can fail on its own.
-  s.files.Write("bin/odrun.bat", "#!/bin/sh\ncase \"$1\" in *refused*) echo \"the kit refuses $1\" >&2; exit 3;; esac\n"
-                                 "cp \"$1\" '" + s.loadFile + "'.$$ && perl -e 'rename $ARGV[0], $ARGV[1] or die \"$!\\n\"' '" +
-                                 s.loadFile + "'.$$ '" + s.loadFile + "'\n");
+  s.files.Write(
+      "bin/odrun.bat",
+      "#!/bin/sh\ncase \"$1\" in *refused*) echo \"the kit refuses $1\" >&2; exit 3;; esac\n"
+      "cp \"$1\" " +
+          ShellQuoted(s.loadFile) + ".$$ && perl -e 'rename $ARGV[0], $ARGV[1] or die \"$!\\n\"' " +
+          ShellQuoted(s.loadFile) + ".$$ " + ShellQuoted(s.loadFile) + "\n");
   simkit::SimKit kit({.loadFile = s.loadFile});
   ASSERT_NO_FATAL_FAILURE(s.Start(kit.port()));
   constexpr int kClients = 8;

@@ -6,8 +6,11 @@
 // failed link made.
 #include "link_driver.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "cats_sections.h"
 #include "dead_strip.h"
@@ -25,6 +28,7 @@
 #include "srecord.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
+#include "vx/read_input.h"
 
 namespace vx::linker {
 
@@ -59,6 +63,42 @@ void CreateAndOpen(Linker& lk, const FileSpec& spec, uint32_t creator, uint32_t 
   *created = true;
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, ref); e != kNoErr)
     FailOutputWrite(lk, kMsgCantWriteApplication, spec.name, e);
+}
+
+// Refuses, before any file is touched, what would leave the earlier
+// program, map and S-records half replaced: S-record settings no line can
+// be written with, a folder in an output's place, and a map or S-record
+// file named after a program that is a device or a FIFO (it would be made
+// beside the device).
+void RefuseOutputPlaces(Linker& lk) {
+  const LinkSettings& s = lk.settings;
+  if (s.generateSRecords) CheckSRecordSettings(lk);
+  struct Place {
+    bool wanted;
+    const FileSpec* spec;
+    int message;
+  };
+  const Place places[] = {{true, &s.outputSpec, kMsgCantWriteApplication},
+                          {s.generateLinkMap, &s.mapSpec, kMsgCantWriteLinkMap},
+                          {s.generateSRecords, &s.srecSpec, kMsgCantWriteApplication}};
+  for (const Place& p : places) {
+    if (!p.wanted) continue;
+    char path[256];
+    FullPathName(path, *p.spec);
+    struct stat st {};
+    if (::stat(path, &st) != 0) continue;
+    std::string cause;
+    if (S_ISDIR(st.st_mode)) {
+      cause = "it is a folder, not a file";
+    } else if (p.spec == &s.outputSpec && !S_ISREG(st.st_mode) && (s.generateLinkMap || s.generateSRecords)) {
+      cause = "it is " + std::string(vx::files::NotAFileKind(st)) + ", and the " +
+              (s.generateLinkMap ? "link map" : "S-record file") +
+              " would be named after it beside it; name a file as the output";
+    }
+    if (cause.empty()) continue;
+    ReportCountedError(lk, p.message, {p.spec->name}, cause);
+    ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  }
 }
 
 }  // namespace
@@ -114,6 +154,7 @@ void OpenLink(Linker& lk) {
   CheckPanelVersions(lk);
   CheckLinkPanelValues(lk);
   RefuseBadOutputName(lk);
+  RefuseOutputPlaces(lk);
   if (s.entryName[0] == 0 && s.deadStrip) {
     ReportCountedError(lk, kMsgNoMainEntry);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);

@@ -33,7 +33,9 @@ constexpr int kMaxLineLength = 256;
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
-void CheckSettings(Linker& lk) {
+}  // namespace
+
+void CheckSRecordSettings(Linker& lk) {
   const LinkSettings& s = lk.settings;
   // Shown as the panel holds them (the settings keep length - 2 and end + 1).
   int length = static_cast<uint16_t>(s.srecMaxDataBytes + 2);
@@ -51,10 +53,12 @@ void CheckSettings(Linker& lk) {
   }
 }
 
+namespace {
+
 // srecLineEnd is the panel's setting plus one: 1 CR, 2 CR LF, 3 LF.
 void ChooseLineEnd(Linker& lk) {
   static const char* const kEnds[] = {"\r", "\r\n", "\n"};
-  CheckSettings(lk);
+  CheckSRecordSettings(lk);
   std::strcpy(lk.run.srec.lineEnd, kEnds[lk.settings.srecLineEnd - 1]);
 }
 
@@ -103,7 +107,7 @@ void PutByte(Linker& lk, uint8_t b) {
 }  // namespace
 
 void OpenSRecordFile(Linker& lk) {
-  CheckSettings(lk);
+  CheckSRecordSettings(lk);
   lk.run.srec = SRecordLine{};
   ChooseLineEnd(lk);
   const FileSpec& spec = lk.settings.srecSpec;

@@ -14,6 +14,10 @@ namespace vx::linker {
 // (counted error 1 with a second line saying what is wrong, then the link
 // fails), then creates and opens the file. Nothing is written yet.
 void OpenSRecordFile(Linker& lk);
+// Refuses S-record settings no line can be written with (a line length
+// outside 7 to 256, an unknown line end), naming the setting; the link
+// checks them before it touches any file.
+void CheckSRecordSettings(Linker& lk);
 // The header record (type 0, address 0, no data) with the chosen line end.
 void WriteSRecordHeader(Linker& lk);
 // Opens a line of `type` at `address`; an open line is ended first.

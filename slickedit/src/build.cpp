@@ -116,11 +116,10 @@ namespace {
 // any file newer than the program), or the dependency check of the output
 // against them says so.
 bool LinkIsDue(Driver& d, const LinkJob& job) {
-  std::ifstream in(paths::Native(job.inputListFile), std::ios::binary);
-  if (in) {
-    std::ostringstream listed;
-    listed << in.rdbuf();
-    std::string change = make_deps::InputsChange(make_deps::ReadInputList(listed.str()), LinkInputs(job));
+  // A list that cannot be used is dealt with by the dependency check.
+  if (const make_deps::DependencyFile listed = make_deps::ReadDependencyFile(paths::Native(job.inputListFile), true);
+      listed.problem.empty()) {
+    std::string change = make_deps::InputsChange(listed.names, LinkInputs(job));
     if (!change.empty()) {
       d.console.LogMessage(2, "Link inputs changed since the last link of %s : %s\n", job.outputFile.c_str(),
                            change.c_str());

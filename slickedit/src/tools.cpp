@@ -135,7 +135,8 @@ std::string CompileResponseText(const CompilerTool& tool, const CompileJob& job)
 
 int CompilerTool::Build(Driver& d, const CompileJob& job) {
   Console& con = d.console;
-  if (job.checkDependencies && !CheckDependencies(d, job.objectFile, job.dependencyFile)) {
+  if (job.checkDependencies &&
+      !CheckDependencies(d, job.objectFile, job.dependencyFile, DependencyList::kMakeRules, job.sourceFile)) {
     con.LogMessage(2, "File unchanged. Skip rebuild of %s \n\n", job.sourceFile.c_str());
     return 0;
   }
@@ -249,17 +250,8 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
   return 0;
 }
 
-namespace {
-
-// The names a dependency list gives: a compiler's list in make's form, or
-// the link step's own list of its inputs, one name a line.
-std::vector<std::string> ListedNames(const std::string& text, DependencyList form) {
-  return form == DependencyList::kMakeRules ? make_deps::DependencyNames(text) : make_deps::ReadInputList(text);
-}
-
-}  // namespace
-
-bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile, DependencyList form) {
+bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile, DependencyList form,
+                       const std::string& source) {
   Console& con = d.console;
   con.LogMessage(1, "Checking dependencies on %s\n", target.c_str());
   for (const std::string* f : {&target, &listFile}) {
@@ -273,16 +265,32 @@ bool CheckDependencies(Driver& d, const std::string& target, const std::string& 
     con.LogMessage(2, "Stat failure on object file %s\n", target.c_str());
     return true;
   }
-  std::ifstream in(paths::Native(listFile), std::ios::binary);
-  if (!in) return true;
-  std::ostringstream text;
-  text << in.rdbuf();
-  for (const std::string& name : ListedNames(text.str(), form)) {
+  auto warnOfFuture = [&](const std::string& path, const timespec& when) {
+    if (std::string warning = make_deps::FutureTimeWarning(path, when); !warning.empty())
+      con.LogMessage(3, "Warning : %s; Clock skew detected. Your build may be incomplete.\n", warning.c_str());
+  };
+  warnOfFuture(target, targetTime);
+  // A list that cannot tell what the target was made from (cut short by a
+  // power cut, empty, not in make's form) is as good as missing.
+  make_deps::DependencyFile list =
+      make_deps::ReadDependencyFile(paths::Native(listFile), form == DependencyList::kOneNameALine);
+  if (!list.problem.empty()) {
+    con.LogMessage(2, "\t Rebuild : %s cannot be used: %s\n", listFile.c_str(), list.problem.c_str());
+    return true;
+  }
+  // The source is always one of the object's prerequisites, as in make's
+  // own rule, whatever the list says.
+  if (!source.empty()) list.names.insert(list.names.begin(), source);
+  for (const std::string& name : list.names) {
     timespec depTime{};
     if (!ModificationTime(name, depTime)) {
-      con.LogMessage(3, "_stat of %s failed\n", name.c_str());
+      // make stops on a prerequisite it cannot find; the target is built
+      // again, but never without a word.
+      con.LogMessage(3, "Warning : %s, named in %s, cannot be found; %s is built again\n", name.c_str(),
+                     listFile.c_str(), target.c_str());
       return true;
     }
+    warnOfFuture(name, depTime);
     std::string depText = DateText(depTime.tv_sec);
     std::string targetText = DateText(targetTime.tv_sec);
     con.LogMessage(2, "Dependency %s \n", name.c_str());

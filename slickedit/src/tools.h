@@ -117,8 +117,12 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
 // How a dependency list is written: a compiler's list in make's form, or the
 // link step's list of its inputs, one name a line.
 enum class DependencyList { kMakeRules, kOneNameALine };
+// Whether `target` must be built again: it or its list is missing, the list
+// cannot be used (ReadDependencyFile), a listed file (or `source`, always
+// one of them when given) is newer or cannot be found. A file that cannot
+// be found or is dated in the future is warned of.
 bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile,
-                       DependencyList form = DependencyList::kMakeRules);
+                       DependencyList form = DependencyList::kMakeRules, const std::string& source = {});
 int RelayToolErrors(Driver& d, const std::string& errorsFile);
 
 // Names compare without regard to case.

@@ -110,14 +110,17 @@ TEST(RunCommandTest, ExitCodesOfRealProcesses) {
 TEST(RunCommandTest, ExecuteScriptGetsTheOutputFileAsOneArgument) {
   ScratchFolder dir;
   std::string record = dir / "args.txt";
-  dir.Write("show.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" + record + "\"\n");
+  dir.Write("show.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > " +
+                           vx::testing::ShellQuoted(record) + "\n");
   std::filesystem::permissions(dir / "show.sh", std::filesystem::perms::owner_all);
   std::string hostile = dir / "out put;$(touch pwned)'\".elf";
+  // The script setting is shell text: the script's path goes in quoted.
+  const std::string script = vx::testing::ShellQuoted(dir / "show.sh");
   CapturedDriver cd;
-  EXPECT_EQ(ExecuteScript(cd.console, dir / "show.sh", hostile), 0);
+  EXPECT_EQ(ExecuteScript(cd.console, script, hostile), 0);
   EXPECT_EQ(ReadText(record), "[" + hostile + "]\n");
   EXPECT_FALSE(std::filesystem::exists("pwned"));
-  EXPECT_NE(cd.Text().find("Command Line: " + (dir / "show.sh") + " " + hostile + " \n"), std::string::npos);
+  EXPECT_NE(cd.Text().find("Command Line: " + script + " " + hostile + " \n"), std::string::npos);
 
   EXPECT_EQ(ExecuteScript(cd.console, "exit 4;", "x"), 1);
   EXPECT_NE(cd.Text().find("Error executing: exit 4; x\n"), std::string::npos);

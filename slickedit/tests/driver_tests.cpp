@@ -22,6 +22,7 @@ namespace {
 using vx::testing::ReadText;
 using vx::testing::RunProgram;
 using vx::testing::ScratchFolder;
+using vx::testing::ShellQuoted;
 namespace fs = std::filesystem;
 
 struct ParseCase {
@@ -989,17 +990,19 @@ TEST_F(DriverRunTest, DecidesAsMakeWould) {
 // tools, behind two small wrappers that take the driver's argument and
 // response-file forms: the built program is then judged by GNU readelf.
 TEST_F(DriverRunTest, BuildsAndDisassemblesARealProgramWithTheRepositoryTools) {
-  std::string tools = fs::path(VX_SLICK_DRIVER).parent_path().string();
-  dir.Write("bin/asm.sh", "#!/bin/sh\nsrc=\"$2\"; b=\"${src##*/}\"\nexec \"" + tools +
-                              "/vxasm\" \"$src\" -o \"$4/${b%.*}.o\"\n");
+  const std::string tools = fs::path(VX_SLICK_DRIVER).parent_path().string();
+  const std::string vxasm = ShellQuoted(tools + "/vxasm"), vxdump = ShellQuoted(tools + "/vxdump"),
+                    vxld = ShellQuoted(tools + "/vxld");
+  dir.Write("bin/asm.sh", "#!/bin/sh\nsrc=\"$2\"; b=\"${src##*/}\"\nexec " + vxasm +
+                              " \"$src\" -o \"$4/${b%.*}.o\"\n");
   dir.Write("bin/ld.sh", "#!/bin/sh\nresp=\"${1#@}\"; out=; dis=; set --\n"
                          "while read -r first rest; do\n  case \"$first\" in\n"
                          "    -o) out=\"$rest\" ;;\n    -lcf) set -- \"$@\" --lcf \"$rest\" ;;\n"
                          "    -S) dis=1 ;;\n    -*|'') ;;\n    *) set -- \"$@\" \"$first\" ;;\n  esac\n"
                          "done < \"$resp\"\n"
-                         "if [ -n \"$dis\" ]; then f=\"$1\"; b=\"${f##*/}\"; exec \"" + tools +
-                         "/vxdump\" --only code \"$f\" > \"$out/${b%.*}.s\"; fi\n"
-                         "exec \"" + tools + "/vxld\" -o \"$out\" \"$@\"\n");
+                         "if [ -n \"$dis\" ]; then f=\"$1\"; b=\"${f##*/}\"; exec " + vxdump +
+                         " --only code \"$f\" > \"$out/${b%.*}.s\"; fi\n"
+                         "exec " + vxld + " -o \"$out\" \"$@\"\n");
   for (const char* script : {"bin/asm.sh", "bin/ld.sh"}) fs::permissions(dir / script, fs::perms::owner_all);
   dir.Write("sys.cfg", "<TARGET Name=\"GAMECUBE\">\n\n<TREES>\nTOOLS=" + bin +
                            "\n</TREES>\n<TOOL>\nName=Assembler\nPath={TOOLS}/asm.sh\nType=assembler\n"

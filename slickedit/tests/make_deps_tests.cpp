@@ -44,12 +44,16 @@ int MakeQuestion(const ScratchFolder& dir, const std::string& target) {
 
 // The driver's dependency check of main.o against deps.d, run in the
 // folder the names are relative to, as the driver runs in the project's.
-bool DriverRebuilds(const ScratchFolder& dir) {
+// `source`, when given, is the source the object is compiled from; `said`
+// gets what the driver printed.
+bool DriverRebuilds(const ScratchFolder& dir, const std::string& source = {}, std::string* said = nullptr) {
   std::string previous = std::filesystem::current_path().string();
   std::filesystem::current_path(dir.path());
   vx::slick::testing::CapturedDriver cd;
-  bool rebuild = vx::slick::CheckDependencies(cd.driver, "main.o", "deps.d");
+  bool rebuild = vx::slick::CheckDependencies(cd.driver, "main.o", "deps.d", vx::slick::DependencyList::kMakeRules,
+                                              source);
   std::filesystem::current_path(previous);
+  if (said != nullptr) *said = cd.out.str();
   return rebuild;
 }
 
@@ -78,6 +82,15 @@ const ReadCase kReadCases[] = {
     {"two targets, recipe after a semicolon", "main.o main.x: main.c ; echo hi\n",
      {{{"main.o", "main.x"}, {"main.c"}}}},
     {"carriage returns before line ends", "main.o: main.c \\\r\n inc/a.h\r\n", {{{"main.o"}, {"main.c", "inc/a.h"}}}},
+    {"a '=' in a header's path", "main.o: main.c sdk=1/include/os.h\n",
+     {{{"main.o"}, {"main.c", "sdk=1/include/os.h"}}}},
+    {"target-specific assignments", "main.o: CFLAGS = -O2\nmain.o: export X := 1\nmain.o: main.c\n",
+     {{{"main.o"}, {}}, {{"main.o"}, {}}, {{"main.o"}, {"main.c"}}}},
+    {"two backslashes before a hash", "main.o: main.c a\\\\#b.h\n", {{{"main.o"}, {"main.c", "a\\"}}}},
+    {"three backslashes before a hash", "main.o: main.c a\\\\\\#b.h\n", {{{"main.o"}, {"main.c", "a\\#b.h"}}}},
+    {"a backslash before a semicolon", "main.o: main.c a\\;b.h\n", {{{"main.o"}, {"main.c", "a"}}}},
+    {"two backslashes before a semicolon", "main.o: main.c a\\\\;b.h\n", {{{"main.o"}, {"main.c", "a\\"}}}},
+    {"a dollar that ends the line", "main.o: main.c cost$\n", {{{"main.o"}, {"main.c", "cost$"}}}},
 };
 
 TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
@@ -155,6 +168,66 @@ TEST(ParseMakeRulesTest, OddInputGivesNoRuleAndNoFault) {
   }
   EXPECT_TRUE(ParseMakeRules("a: X = y\n").at(0).prerequisites.empty());
   EXPECT_EQ(ParseMakeRules("a\\:b: c\n").at(0).targets, std::vector<std::string>{"a:b"});
+  // make halves a run of backslashes before the rule's colon.
+  EXPECT_EQ(ParseMakeRules("a\\\\\\\\: c\n").at(0).targets, std::vector<std::string>{"a\\\\"});
+}
+
+// A dependency file that names no file (empty, cut short, garbage, names
+// without a target) tells nothing of what the object was made from: the
+// driver takes it as missing and builds again, where make refuses the
+// garbage ("missing separator") and would still compare the object with
+// its source. A name that cannot be found is warned of, as make stops on
+// it, and so is an object dated in the future, as make warns of it.
+TEST(DependencyFileTest, AFileThatNamesNothingIsTakenAsMissing) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool makeRefuses;
+  } cases[] = {
+      {"empty", "", false},
+      {"NUL bytes of a power cut", std::string(100, '\0'), false},
+      {"garbage", "this is no rule\n", true},
+      {"names without a target", "main.c inc/a.h\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    dir.Write("deps.d", c.text);
+    dir.Write("judge.mk", "include deps.d\nmain.o: main.c ; @:\n");
+    SetAge(dir / "main.c", -100);
+    SetAge(dir / "main.o", -50);
+    if (c.makeRefuses) {
+      EXPECT_EQ(MakeQuestion(dir, "main.o"), 2);
+    }
+    EXPECT_FALSE(ReadDependencyFile((dir / "deps.d")).problem.empty());
+    EXPECT_TRUE(DriverRebuilds(dir));
+  }
+  // The source is one of the object's prerequisites whatever the list says.
+  ScratchFolder dir;
+  dir.Write("deps.d", "main.o: inc/a.h\n");
+  dir.Write("judge.mk", "include deps.d\nmain.o: main.c ; @:\n");
+  SetAge(dir / "inc/a.h", -100);
+  SetAge(dir / "main.o", -50);
+  SetAge(dir / "main.c", -10);
+  EXPECT_EQ(MakeQuestion(dir, "main.o"), 1);
+  EXPECT_TRUE(DriverRebuilds(dir, "main.c"));
+  SetAge(dir / "main.c", -100);
+  EXPECT_FALSE(DriverRebuilds(dir, "main.c"));
+  // A name that cannot be found: make stops naming it; the driver builds
+  // again and says why.
+  dir.Write("deps.d", "main.o: main.c inc/a;b.h\n");
+  EXPECT_EQ(MakeQuestion(dir, "main.o"), 2);
+  std::string said;
+  EXPECT_TRUE(DriverRebuilds(dir, "main.c", &said));
+  EXPECT_NE(said.find("Warning : inc/a, named in deps.d, cannot be found"), std::string::npos) << said;
+  // An object dated in the future.
+  dir.Write("deps.d", "main.o: main.c\n");
+  SetAge(dir / "main.o", 3600);
+  vx::testing::ProgramResult make = RunProgram({kMake, "-C", dir.path().string(), "-f", "judge.mk", "main.o"}, dir.path());
+  EXPECT_NE(make.err.find("has modification time"), std::string::npos) << make.err;
+  EXPECT_FALSE(DriverRebuilds(dir, "main.c", &said));
+  EXPECT_NE(said.find("Warning : File 'main.o' has modification time "), std::string::npos) << said;
+  EXPECT_NE(said.find("s in the future; Clock skew detected."), std::string::npos) << said;
 }
 
 // A compiler's dependency file is read as make reads it, and also in the

@@ -113,10 +113,22 @@ TEST(CheckDependenciesTest, ComparesTheTargetWithEveryListedFile) {
   CapturedDriver cd;
   EXPECT_TRUE(CheckDependencies(cd.driver, obj, dir / "missing.d"));
   EXPECT_NE(cd.Text().find("\t Rebuild : " + (dir / "missing.d") + " missing\n"), std::string::npos);
+  // A list a power cut left empty is as good as missing, in either form.
+  dir.Write("empty.d", "");
+  for (DependencyList form : {DependencyList::kMakeRules, DependencyList::kOneNameALine}) {
+    CapturedDriver empty;
+    EXPECT_TRUE(CheckDependencies(empty.driver, obj, dir / "empty.d", form));
+    EXPECT_NE(empty.Text().find("\t Rebuild : " + (dir / "empty.d") + " cannot be used: it is empty\n"),
+              std::string::npos)
+        << empty.Text();
+  }
   dir.Write("bad.d", obj + ": " + (dir / "gone.h") + "\n");
   CapturedDriver cd2;
   EXPECT_TRUE(CheckDependencies(cd2.driver, obj, dir / "bad.d"));
-  EXPECT_NE(cd2.Text().find("_stat of " + (dir / "gone.h") + " failed\n"), std::string::npos);
+  EXPECT_NE(cd2.Text().find("Warning : " + (dir / "gone.h") + ", named in " + (dir / "bad.d") +
+                            ", cannot be found; " + obj + " is built again\n"),
+            std::string::npos)
+      << cd2.Text();
 }
 
 // A compile set up in a scratch folder with the recording stand-in as the

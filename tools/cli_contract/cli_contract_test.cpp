@@ -56,7 +56,8 @@ struct Row {
   const char* stream = nullptr;        // "out": the words must be on standard output
   bool once = false;                   // each of the words is said once, on either stream
   // Made in the work folder before the run: "fifo:NAME" (a FIFO whose
-  // reader keeps what is written to it), "full:NAME" and "null:NAME"
+  // reader keeps what is written to it), "lonefifo:NAME" (a FIFO no
+  // process reads), "full:NAME" and "null:NAME"
   // (character devices of the kinds of /dev/full and /dev/null, private to
   // the row), "earlier:NAME" (a file an earlier run left), "small:NAME" (a
   // folder on a file system of its own with 12 KB of room, which a big
@@ -233,6 +234,12 @@ class Template {
     folder_.Write("out-in-a-missing-folder.vxp", LinkRequest("sub/d.elf"));
     folder_.Write("out-climbs-out.vxp", LinkRequest("../vx.elf"));
     folder_.Write("out-empty.vxp", LinkRequest(""));
+    folder_.Write("out-is-a-folder.vxp", LinkRequest("dir"));
+    std::string noLineLength = LinkRequest("prog.elf");
+    noLineLength.replace(noLineLength.find("u16 0x2c 38"), 11, "u16 0x2c 0");
+    folder_.Write("s-record-line-length-0.vxp", noLineLength);
+    folder_.Write("out-is-a-device.vxp", LinkRequest("dev.elf"));
+    folder_.Write("out-is-a-lone-fifo.vxp", LinkRequest("lone.elf"));
     folder_.Write("object-missing.vxp", "file h.o kind=object object=nosuch.o\n" + kFailingRequest);
 
     folder_.Write("p.vpj", "[FILES]\n");
@@ -710,6 +717,34 @@ const std::vector<Row> kOutputRows = {
      .command = {"vxhost", "out-empty.vxp"},
      .exit = 1,
      .says = {"the Project panel's output name is empty"}},
+    // A link that cannot write its outputs is refused before any work:
+    // the earlier program, map and S-records all stay, and the cause is
+    // named.
+    {.name = "vxhost_link_program_named_as_a_folder_keeps_the_earlier_map_and_s_records",
+     .command = {"vxhost", "out-is-a-folder.vxp"},
+     .exit = 1,
+     .says = {"Can't write application 'dir'", "it is a folder, not a file"},
+     .special = {"earlier:dir.MAP", "earlier:dir.sxr"}},
+    {.name = "vxhost_s_record_line_length_0_keeps_every_earlier_output",
+     .command = {"vxhost", "s-record-line-length-0.vxp"},
+     .exit = 1,
+     .says = {"The S-record line length is 0; it must be from 7 to 256."},
+     .special = {"earlier:prog.elf", "earlier:prog.MAP", "earlier:prog.sxr"}},
+    {.name = "vxhost_link_program_named_as_a_device_makes_no_map_beside_it",
+     .command = {"vxhost", "out-is-a-device.vxp"},
+     .exit = 1,
+     .says = {"Can't write application 'dev.elf'", "it is a device, and the link map would be named after it"},
+     .special = {"null:dev.elf"}},
+    {.name = "vxhost_link_program_named_as_a_fifo_nobody_reads",
+     .command = {"vxhost", "out-is-a-lone-fifo.vxp"},
+     .exit = 1,
+     .says = {"Can't write application 'lone.elf'", "it is a FIFO"},
+     .special = {"lonefifo:lone.elf"}},
+    {.name = "vxld_program_named_as_a_fifo_nobody_reads",
+     .command = {"vxld", "-o", "lone.elf", "h.o", "hello.lcf"},
+     .exit = 2,
+     .says = {"cannot write 'lone.elf': it is a FIFO that no process reads"},
+     .special = {"lonefifo:lone.elf"}},
     {"vxhost_missing_object_attribute_file",
      {"vxhost", "object-missing.vxp"},
      2,
@@ -1332,7 +1367,9 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
   for (const std::string& s : row.special) {
     const std::string kind = s.substr(0, s.find(':'));
     const fs::path file = work.path() / s.substr(s.find(':') + 1);
-    if (kind == "fifo") {
+    if (kind == "lonefifo") {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
+    } else if (kind == "fifo") {
       ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
       reader = std::make_unique<FifoReader>(file, row.terminate, &pid);
       ASSERT_TRUE(reader->ok());

@@ -351,8 +351,9 @@ class Checkout {
     std::ofstream(bin / "SrvrPrefs.txt") << "[Server_Settings]\nport=" << port << "\n";
     if (!fs::is_symlink(bin / "vxcomm")) return;  // left out
     fs::remove(bin / "vxcomm");
-    std::ofstream(bin / "vxcomm") << "#!/bin/sh\nexec '" << VX_BUILD_DIR << "/bin/vxcomm' --port " << port
-                                  << " \"$@\"\n";
+    std::ofstream(bin / "vxcomm") << "#!/bin/sh\nexec "
+                                  << vx::testing::ShellQuoted(VX_BUILD_DIR "/bin/vxcomm")
+                                  << " --port " << port << " \"$@\"\n";
     fs::permissions(bin / "vxcomm", fs::perms::owner_all, fs::perm_options::add);
   }
 
@@ -623,12 +624,81 @@ TEST(ReadmeExamples, VisualStudioBuildThenRunCompilesAndLinksOnce) {
   for (const Check& c : checks) EXPECT_EQ(c.found, c.expected) << c.what << "\n" << r.output << compiler << linker;
 }
 
+// The tests' one way of putting a path into a script they write: whatever
+// the text holds, the shell reads it back as one word, unchanged.
+TEST(ShellQuoted, TheShellReadsAnyTextBackAsOneWord) {
+  vx::testing::ScratchFolder scratch;
+  for (const std::string text : {"plain", "", "it's a $dir `x`", "two  blanks\tand a tab", "'", "''\\'\"",
+                                 "$(touch pwned)", "a\nline break", "-n", "*"}) {
+    const vx::testing::ProgramResult r = vx::testing::RunProgram(
+        {"/bin/sh", "-c", "printf '[%s]' " + vx::testing::ShellQuoted(text)}, scratch.path());
+    EXPECT_EQ(r.out, "[" + text + "]") << text << "\n" << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists("pwned"));  // where the shell ran
+}
+
+// Copies the shell code of `s` from `at` to `code`, up to the end of the
+// line or, within a command substitution, to its closing parenthesis:
+// quoted text becomes "" or '' (the commands of a `$(...)` within double
+// quotes stay), an arithmetic `$((...))` becomes 0, an escaped character
+// becomes x and a comment goes.
+void CopyCode(const std::string& s, size_t& at, std::string& code, bool substitution = false) {
+  // An arithmetic `$((...))` or a command substitution at `at`, copied;
+  // false when there is none.
+  auto expansion = [&] {
+    if (s.compare(at, 3, "$((") == 0) {
+      for (int depth = 0; ++at < s.size();) {
+        if (s[at] == '(') ++depth;
+        if (s[at] == ')' && --depth == 0) break;
+      }
+      ++at;
+      code += '0';
+      return true;
+    }
+    if (s.compare(at, 2, "$(") != 0) return false;
+    code += "$(";
+    at += 2;
+    CopyCode(s, at, code, true);
+    return true;
+  };
+  int depth = 0;
+  while (at < s.size()) {
+    if (expansion()) continue;
+    const char c = s[at];
+    if (c == '\\') {
+      code += 'x';
+      at += 2;
+    } else if (c == '\'') {
+      const size_t close = s.find('\'', at + 1);
+      at = close == std::string::npos ? s.size() : close + 1;
+      code += "''";
+    } else if (c == '"') {
+      code += '"';
+      for (++at; at < s.size() && s[at] != '"';)
+        if (!expansion()) at += s[at] == '\\' ? 2 : 1;
+      ++at;
+      code += '"';
+    } else if (c == '#' && (at == 0 || std::isspace(static_cast<unsigned char>(s[at - 1])))) {
+      at = s.size();
+    } else {
+      ++at;
+      if (substitution && c == '(') ++depth;
+      if (substitution && c == ')' && depth-- == 0) {
+        code += ')';
+        return;
+      }
+      code += c;
+    }
+  }
+}
+
 // The programs a shell text calls: the first word of each command (after
 // `;`, `&&`, `|`, `(`, `$(`, `then`, `do`...), less what the text itself
-// defines (functions, variables), paths, quoted text and here-documents.
+// defines (functions, variables, arrays), paths, quoted text, arithmetic
+// and here-documents.
 std::set<std::string> CommandWords(const std::string& script) {
   std::set<std::string> words, functions;
-  static const std::regex quoted(R"('[^'\n]*'|"[^"$\n]*")");
+  static const std::regex array(R"(\b[A-Za-z_][A-Za-z0-9_]*\+?=\([^)]*\))");
   static const std::regex separator(R"((^|[;&|(){}!`]|\$\(|\b(then|do|else|elif|if|while|until|time)\b)\s*)");
   static const std::regex function(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*\(\)\s*\{)");
   static const std::regex word(R"(^[A-Za-z][A-Za-z0-9_.+-]*(\s|$))");
@@ -642,10 +712,11 @@ std::set<std::string> CommandWords(const std::string& script) {
     std::smatch m;
     if (std::regex_search(line, m, std::regex(R"(<<-?\s*'?"?([A-Za-z_]+))"))) hereEnd = m[1].str();
     if (std::regex_search(line, m, function)) functions.insert(m[1].str());
-    std::string text = std::regex_replace(line, quoted, "Q");
-    if (size_t hash = text.find(" #"); hash != std::string::npos) text.resize(hash);
-    if (text.starts_with("#")) continue;
-    for (std::sregex_token_iterator it(text.begin(), text.end(), separator, -1), end; it != end; ++it) {
+    std::string code;
+    for (size_t at = 0; at < line.size();) CopyCode(line, at, code);
+    code = std::regex_replace(code, array, "''");
+    for (std::sregex_token_iterator it(code.begin(), code.end(), separator, -1), end; it != end;
+         ++it) {
       std::string segment = Trimmed(it->str());
       if (std::smatch w; std::regex_search(segment, w, word)) words.insert(Trimmed(w[0].str()));
     }
@@ -654,56 +725,398 @@ std::set<std::string> CommandWords(const std::string& script) {
   return words;
 }
 
-// Every program the suite's tests and benchmarks call by their path (a
-// quoted path under /usr/bin in their sources), and that the shell examples of the
-// README and docs/ and the two commands of the README call by name, comes
-// from a package tools/install-deps installs, or from one every Debian
-// system has (priority required or important). Each program is traced to
-// its package by dpkg, so a package missing from the list is seen on a
-// machine that has it.
+TEST(InstallDeps, CommandWordsAreTheProgramsAShellTextCalls) {
+  const struct {
+    const char* text;
+    std::set<std::string> words;
+  } cases[] = {
+      {"git status | grep -q x && echo \"$(date +%s)\"; (cd a && make)\n",
+       {"cd", "date", "echo", "git", "grep", "make"}},
+      {"echo 'a; b (c) d' \"e; f (g) $((1 + h)) $(dirname \"$0\") \\\" i; j\"  # k; l\n",
+       {"dirname", "echo"}},
+      {"local end=$((SECONDS + 20)); items=(one two); items+=(\"$x\")\n", {"local"}},
+      {"f() { cat x; }\nf\ncat <<'EOF'\nnot; a command\nEOF\nif true; then tr a b; fi\n",
+       {"cat", "fi", "tr", "true"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandWords(c.text), c.words) << c.text;
+}
+
+// What the install check asks of a machine: its files and its package
+// database. The machine the tests run on answers from its file system,
+// dpkg and update-alternatives; the check's own test answers from a table.
+class Machine {
+ public:
+  virtual ~Machine() = default;
+  // Whether `path` is an executable file (its links followed).
+  virtual bool IsProgram(const std::string& path) const = 0;
+  // What the symbolic link `path` holds; "" when it is no link.
+  virtual std::string LinkTarget(const std::string& path) const = 0;
+  // The package that owns each of `paths` that one owns, asked at once.
+  virtual std::map<std::string, std::string> Owners(
+      const std::vector<std::string>& paths) const = 0;
+  // The programs the alternatives group `group` may lead to here.
+  virtual std::vector<std::string> Alternatives(const std::string& group) const = 0;
+  // The packages of priority required: every Debian system has them.
+  virtual std::set<std::string> Required() const = 0;
+};
+
+// The folders a program called by name is looked for in, whatever PATH
+// holds: those the packages install programs to.
+constexpr const char* kSystemFolders[] = {"/usr/bin", "/bin", "/usr/sbin", "/sbin"};
+
+// `path` and the same path on the other side of the merged /usr (dpkg
+// may list /bin/sh where PATH finds /usr/bin/sh).
+std::vector<std::string> UsrForms(const std::string& path) {
+  for (const char* top : {"/bin/", "/sbin/"})
+    if (path.starts_with(top)) return {path, "/usr" + path};
+  for (const char* top : {"/usr/bin/", "/usr/sbin/"})
+    if (path.starts_with(top)) return {path, path.substr(4)};
+  return {path};
+}
+
+// What is wrong with the packages of the programs `callers` names (a name
+// or a full path, mapped to where it is called): one line for each
+// program that is not on `machine`, or whose package is neither in
+// `listed` (what tools/install-deps installs) nor of priority required. A
+// program reached through an alternatives link passes when some program
+// of its group comes from such a package (awk is mawk on every Debian
+// system, whichever awk provides it here).
+std::vector<std::string> InstallProblems(const std::map<std::string, std::string>& callers,
+                                         const std::set<std::string>& listed,
+                                         const Machine& machine) {
+  namespace fs = std::filesystem;
+  struct Traced {
+    std::string program, where;
+    std::vector<std::string> chain;         // the path found, then where each link leads
+    std::string group;                      // the alternatives group on the way, if any
+    std::vector<std::string> alternatives;  // that group's programs
+  };
+  std::vector<std::string> problems;
+  std::vector<Traced> traced;
+  std::vector<std::string> ask;
+  for (const auto& [program, where] : callers) {
+    std::string found;
+    if (program.starts_with("/")) {
+      if (machine.IsProgram(program)) found = program;
+    } else {
+      for (const char* folder : kSystemFolders)
+        if (found.empty() && machine.IsProgram(std::string(folder) + "/" + program))
+          found = std::string(folder) + "/" + program;
+    }
+    if (found.empty()) {
+      problems.push_back(
+          program + " (called in " + where +
+          ") is not on this machine: no package tools/install-deps installs provides it");
+      continue;
+    }
+    Traced t{program, where, {found}, "", {}};
+    for (int hops = 0; hops < 16; ++hops) {
+      const std::string link = machine.LinkTarget(t.chain.back());
+      if (link.empty()) break;
+      if (t.group.empty() && t.chain.back().starts_with("/etc/alternatives/"))
+        t.group = fs::path(t.chain.back()).filename().string();
+      t.chain.push_back(
+          (fs::path(t.chain.back()).parent_path() / link).lexically_normal().string());
+    }
+    if (!t.group.empty()) t.alternatives = machine.Alternatives(t.group);
+    for (const std::vector<std::string>* paths : {&t.chain, &t.alternatives})
+      for (const std::string& p : *paths)
+        for (const std::string& form : UsrForms(p)) ask.push_back(form);
+    traced.push_back(std::move(t));
+  }
+  const std::map<std::string, std::string> owner =
+      ask.empty() ? std::map<std::string, std::string>{} : machine.Owners(ask);
+  const std::set<std::string> required = machine.Required();
+  auto ownerOf = [&](const std::string& path) {
+    for (const std::string& form : UsrForms(path))
+      if (auto it = owner.find(form); it != owner.end()) return it->second;
+    return std::string();
+  };
+  auto acceptable = [&](const std::string& package) {
+    return listed.contains(package) || required.contains(package);
+  };
+  for (const Traced& t : traced) {
+    const std::string called = t.program + " (called in " + t.where + ")";
+    if (!t.alternatives.empty()) {
+      std::set<std::string> providers;
+      for (const std::string& a : t.alternatives) providers.insert(ownerOf(a));
+      providers.erase("");
+      if (std::none_of(providers.begin(), providers.end(), acceptable)) {
+        std::string names;
+        for (const std::string& p : providers) names += (names.empty() ? "" : ", ") + p;
+        problems.push_back(
+            called + " is the alternative " + t.group + ", which here only " +
+            (names.empty() ? std::string("no package") : names) +
+            " provides: none is installed by tools/install-deps or of priority required");
+      }
+      continue;
+    }
+    std::string package;
+    for (const std::string& p : t.chain)
+      if (package.empty()) package = ownerOf(p);
+    if (package.empty())
+      problems.push_back(called + " is " + t.chain.front() +
+                         ", which belongs to no installed package");
+    else if (!acceptable(package))
+      problems.push_back(
+          called + " comes from the package " + package +
+          ", which tools/install-deps does not install and not every Debian system has");
+  }
+  return problems;
+}
+
+// This machine, as dpkg and update-alternatives describe it. They run
+// with the system's PATH, whatever the tests' is (dpkg runs dpkg-query by
+// name).
+class ThisMachine : public Machine {
+ public:
+  bool IsProgram(const std::string& path) const override {
+    return ::access(path.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(path);
+  }
+  std::string LinkTarget(const std::string& path) const override {
+    std::error_code ec;
+    return std::filesystem::is_symlink(path, ec) ? std::filesystem::read_symlink(path, ec).string()
+                                                 : "";
+  }
+  std::map<std::string, std::string> Owners(const std::vector<std::string>& paths) const override {
+    std::vector<std::string> ask = {"/usr/bin/dpkg", "-S"};
+    ask.insert(ask.end(), paths.begin(), paths.end());
+    std::map<std::string, std::string> owner;
+    std::istringstream answers(Run(ask));
+    for (std::string line; std::getline(answers, line);) {
+      // "PACKAGE[:ARCH][, PACKAGE...]: PATH"; a diversion's lines name no owner.
+      size_t colon = line.find(": ");
+      if (colon != std::string::npos && !line.starts_with("diversion by "))
+        owner[line.substr(colon + 2)] = line.substr(0, line.find_first_of(":,"));
+    }
+    return owner;
+  }
+  std::vector<std::string> Alternatives(const std::string& group) const override {
+    std::vector<std::string> programs;
+    std::istringstream query(Run({"/usr/bin/update-alternatives", "--query", group}));
+    for (std::string line; std::getline(query, line);)
+      if (line.starts_with("Alternative: ")) programs.push_back(line.substr(13));
+    return programs;
+  }
+  std::set<std::string> Required() const override {
+    std::set<std::string> required;
+    std::istringstream priorities(
+        Run({"/usr/bin/dpkg-query", "-W", "-f=${Package} ${Priority}\n"}));
+    for (std::string package, priority; priorities >> package >> priority;)
+      if (priority == "required") required.insert(package);
+    return required;
+  }
+
+ private:
+  std::string Run(std::vector<std::string> command) const {
+    command.insert(command.begin(), {"/usr/bin/env", "PATH=/usr/sbin:/usr/bin:/sbin:/bin"});
+    return vx::testing::RunProgram(command, scratch_.path()).out;
+  }
+  vx::testing::ScratchFolder scratch_;
+};
+
+// A machine described by a table: its programs, links, owners,
+// alternatives groups and required packages. A path in the table is
+// written without its leading slash, so that the tests' sources hold no
+// made-up program in the form of the paths they call programs by.
+struct MachineTable {
+  std::set<std::string> programs;
+  std::map<std::string, std::string> links, owners;
+  std::map<std::string, std::vector<std::string>> groups;
+  std::set<std::string> required;
+};
+
+class TableMachine : public Machine {
+ public:
+  explicit TableMachine(const MachineTable& table) : required_(table.required) {
+    auto rooted = [](const std::string& path) {
+      return path.find('/') != std::string::npos ? "/" + path : path;
+    };
+    for (const std::string& p : table.programs) programs_.insert(rooted(p));
+    for (const auto& [from, to] : table.links) links_[rooted(from)] = rooted(to);
+    for (const auto& [path, package] : table.owners) owners_[rooted(path)] = package;
+    for (const auto& [group, paths] : table.groups)
+      for (const std::string& p : paths) groups_[group].push_back(rooted(p));
+  }
+  bool IsProgram(const std::string& path) const override {
+    std::string at = path;
+    for (int hops = 0; hops < 16 && links_.contains(at); ++hops)
+      at = (std::filesystem::path(at).parent_path() / links_.at(at)).lexically_normal().string();
+    return programs_.contains(at);
+  }
+  std::string LinkTarget(const std::string& path) const override {
+    return links_.contains(path) ? links_.at(path) : "";
+  }
+  std::map<std::string, std::string> Owners(const std::vector<std::string>& paths) const override {
+    std::map<std::string, std::string> found;
+    for (const std::string& p : paths)
+      if (owners_.contains(p)) found[p] = owners_.at(p);
+    return found;
+  }
+  std::vector<std::string> Alternatives(const std::string& group) const override {
+    return groups_.contains(group) ? groups_.at(group) : std::vector<std::string>{};
+  }
+  std::set<std::string> Required() const override { return required_; }
+
+ private:
+  std::set<std::string> programs_, required_;
+  std::map<std::string, std::string> links_, owners_;
+  std::map<std::string, std::vector<std::string>> groups_;
+};
+
+// The check on machines described by a table: what passes and what fails,
+// with the words each failure must hold.
+TEST(InstallDeps, TheCheckFailsForEveryProgramNoListedOrRequiredPackageProvides) {
+  const struct {
+    const char* what;
+    std::string program;  // a name or a full path
+    std::set<std::string> listed;
+    MachineTable machine;
+    std::string problem;  // words of the one problem expected; "" for none
+  } cases[] = {
+      {"a program of a listed package, reached through its versioned link",
+       "g++",
+       {"g++"},
+       {.programs = {"usr/bin/g++-12"},
+        .links = {{"usr/bin/g++", "g++-12"}},
+        .owners = {{"usr/bin/g++", "g++"}, {"usr/bin/g++-12", "g++-12"}}},
+       ""},
+      {"a program of a required package, which dpkg lists under /bin",
+       "sh",
+       {},
+       {.programs = {"usr/bin/dash"},
+        .links = {{"usr/bin/sh", "dash"}},
+        .owners = {{"bin/sh", "dash"}, {"bin/dash", "dash"}},
+        .required = {"dash"}},
+       ""},
+      {"a program hidden from PATH whose package is installed but not listed",
+       "powerpc-linux-gnu-g++",
+       {"g++"},
+       {.programs = {"usr/bin/powerpc-linux-gnu-g++-12"},
+        .links = {{"usr/bin/powerpc-linux-gnu-g++", "powerpc-linux-gnu-g++-12"}},
+        .owners = {{"usr/bin/powerpc-linux-gnu-g++", "g++-powerpc-linux-gnu"},
+                   {"usr/bin/powerpc-linux-gnu-g++-12", "g++-12-powerpc-linux-gnu"}}},
+       "powerpc-linux-gnu-g++ (called in here) comes from the package g++-powerpc-linux-gnu"},
+      {"a program that is not on the machine at all",
+       "powerpc-linux-gnu-g++",
+       {"g++"},
+       {},
+       "powerpc-linux-gnu-g++ (called in here) is not on this machine"},
+      {"a package missing from the list",
+       "qemu-ppc",
+       {"qemu-user-static"},
+       {.programs = {"usr/bin/qemu-ppc"}, .owners = {{"usr/bin/qemu-ppc", "qemu-user"}}},
+       "qemu-ppc (called in here) comes from the package qemu-user"},
+      {"a program called by its full path that no package owns",
+       "usr/bin/made-here",
+       {},
+       {.programs = {"usr/bin/made-here"}},
+       "usr/bin/made-here (called in here) is /usr/bin/made-here, which belongs to no installed "
+       "package"},
+      {"an alternative another package provides here, its group served by a required one",
+       "awk",
+       {},
+       {.programs = {"usr/bin/gawk", "usr/bin/mawk"},
+        .links = {{"usr/bin/awk", "etc/alternatives/awk"},
+                  {"etc/alternatives/awk", "usr/bin/gawk"}},
+        .owners = {{"usr/bin/gawk", "gawk"}, {"usr/bin/mawk", "mawk"}},
+        .groups = {{"awk", {"usr/bin/gawk", "usr/bin/mawk"}}},
+        .required = {"mawk"}},
+       ""},
+      {"an alternative whose group only an unlisted package provides",
+       "cc",
+       {"gcc"},
+       {.programs = {"usr/bin/tcc"},
+        .links = {{"usr/bin/cc", "etc/alternatives/cc"}, {"etc/alternatives/cc", "usr/bin/tcc"}},
+        .owners = {{"usr/bin/tcc", "tcc"}},
+        .groups = {{"cc", {"usr/bin/tcc"}}}},
+       "cc (called in here) is the alternative cc, which here only tcc provides"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> problems = InstallProblems(
+        {{c.program.find('/') != std::string::npos ? "/" + c.program : c.program, "here"}},
+        c.listed, TableMachine(c.machine));
+    if (c.problem.empty()) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    }
+  }
+}
+
+// The programs the suite's tests and benchmarks call by their path (a
+// quoted path under /usr/bin, /bin, /usr/sbin or /sbin in their sources),
+// and those the shell examples of the README and docs/, the scripts of
+// tools/, the CI script and the scripts the tests write call by name, each come from a package
+// tools/install-deps installs or from one every Debian system has: a
+// program this machine lacks, or has from another package, fails.
 TEST(InstallDeps, EveryProgramTheTestsAndExamplesCallComesFromAPackageItInstalls) {
   namespace fs = std::filesystem;
-  std::map<std::string, std::string> callers;  // program path -> where it is called
+  std::map<std::string, std::string> callers;  // program -> where it is called
   auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_.+-", c); };
+  std::vector<std::pair<std::string, std::string>> scripts;  // where, text
   for (auto it = fs::recursive_directory_iterator(VX_SOURCE_DIR); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path& path = it->path();
     const std::string name = path.filename().string();
-    if (it->is_directory() && (name.starts_with("build") || name.starts_with("."))) {
+    if (it->is_directory() &&
+        (name.starts_with("build") || (name.starts_with(".") && name != ".ci"))) {
       it.disable_recursion_pending();
       continue;
     }
-    const std::string ext = path.extension().string();
-    if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    if (!it->is_regular_file()) continue;
+    const std::string where = fs::relative(path, VX_SOURCE_DIR).string();
     const std::string text = vx::testing::ReadText(path);
-    constexpr std::string_view kQuoted = "\"/usr/bin/";
-    for (size_t at = text.find(kQuoted); at != std::string::npos; at = text.find(kQuoted, at + 1)) {
-      size_t end = at + kQuoted.size();
-      while (end < text.size() && isNameChar(text[end])) ++end;
-      if (end < text.size() && text[end] == '"' && end > at + kQuoted.size())
-        callers.emplace(text.substr(at + 1, end - at - 1), fs::relative(path, VX_SOURCE_DIR).string());
-    }
-  }
-  std::vector<std::pair<std::string, std::string>> scripts;  // where, text
-  for (const Example& e : AllExamples()) scripts.emplace_back(e.where, e.own);
-  for (const char* command : {"tools/run-example", "tools/run-tests", "tools/install-deps"})
-    scripts.emplace_back(command, vx::testing::ReadText(fs::path(VX_SOURCE_DIR) / command));
-  const std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
-  std::set<std::string> called;  // by the shell texts
-  for (const auto& [where, text] : scripts)
-    for (const std::string& w : CommandWords(text)) {
-      called.insert(w);
-      std::istringstream dirs(searchPath);
-      for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir) / w;
-        // Only the system's programs: the build's own are made, not installed.
-        if (!dir.starts_with("/usr/") && !dir.starts_with("/bin") && !dir.starts_with("/sbin")) continue;
-        if (::access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate)) {
-          callers.emplace(candidate.string(), where);
-          break;
+    const std::string ext = path.extension().string();
+    if ((where.starts_with("tools/") || where.starts_with(".ci/")) && text.starts_with("#!") &&
+        text.substr(0, text.find('\n')).ends_with("bash"))
+      scripts.emplace_back(where, text);
+    if (ext != ".cpp" && ext != ".h") continue;
+    // A script a test writes: a string literal that begins "#!/bin/sh",
+    // with the literals that follow it directly.
+    for (size_t at = text.find("\"#!/bin/sh\\n"); at != std::string::npos;
+         at = text.find("\"#!/bin/sh\\n", at + 1)) {
+      std::string script;
+      for (size_t i = at; i < text.size() && text[i] == '"';) {
+        for (++i; i < text.size() && text[i] != '"'; ++i) {
+          if (text[i] == '\\' && ++i < text.size())
+            script += text[i] == 'n' ? '\n' : text[i];
+          else
+            script += text[i];
         }
+        i = std::min(text.find_first_not_of(" \t\n", i + 1), text.size());
+      }
+      scripts.emplace_back(where, script);
+    }
+    // A path in quotes of its own, not the tail of a joined string (as
+    // VX_BUILD_DIR "/bin/vxcomm" is).
+    for (size_t at = text.find("\"/"); at != std::string::npos; at = text.find("\"/", at + 1)) {
+      size_t before = text.find_last_not_of(" \t\n", at == 0 ? 0 : at - 1);
+      if (at > 0 && before != std::string::npos &&
+          (text[before] == '+' || isNameChar(text[before]) || text[before] == '"'))
+        continue;
+      for (const std::string folder : kSystemFolders) {
+        if (text.compare(at + 1, folder.size() + 1, folder + "/") != 0) continue;
+        size_t end = at + folder.size() + 2;
+        while (end < text.size() && isNameChar(text[end])) ++end;
+        if (end < text.size() && text[end] == '"' && end > at + folder.size() + 2)
+          callers.emplace(text.substr(at + 1, end - at - 1), where);
       }
     }
-  ASSERT_TRUE(called.contains("powerpc-linux-gnu-g++") && called.contains("qemu-ppc"))
+  }
+  for (const Example& e : AllExamples()) scripts.emplace_back(e.where, e.own);
+  // Bash's own commands and words are no programs.
+  vx::testing::ScratchFolder scratch;
+  std::set<std::string> shellWords;
+  std::istringstream builtins(
+      vx::testing::RunProgram({"/bin/bash", "-c", "compgen -b; compgen -k"}, scratch.path()).out);
+  for (std::string w; builtins >> w;) shellWords.insert(w);
+  ASSERT_TRUE(shellWords.contains("cd") && shellWords.contains("then")) << "bash lists no builtins";
+  for (const auto& [where, text] : scripts)
+    for (const std::string& w : CommandWords(text))
+      if (!shellWords.contains(w)) callers.emplace(w, where);
+  ASSERT_TRUE(callers.contains("powerpc-linux-gnu-g++") && callers.contains("qemu-ppc"))
       << "the README's C++ examples call both";
 
   // The packages tools/install-deps installs: its `packages=(...)` line.
@@ -714,42 +1127,32 @@ TEST(InstallDeps, EveryProgramTheTestsAndExamplesCallComesFromAPackageItInstalls
   std::istringstream names(m[1].str());
   for (std::string n; names >> n;) listed.insert(n);
 
-  // Each program's package, by one question to dpkg for all of them: a
-  // program is asked for by its path, the file an alternative's link leads
-  // to, and /bin/NAME, as dpkg may list it.
+  for (const std::string& problem : InstallProblems(callers, listed, ThisMachine()))
+    ADD_FAILURE() << problem;
+}
+
+// tools/install-deps run by a user other than root on a machine without
+// sudo installs nothing and says what to run as root.
+TEST(InstallDeps, WithoutSudoANonRootUserIsToldWhatToRunAsRoot) {
+  namespace fs = std::filesystem;
   vx::testing::ScratchFolder scratch;
-  std::map<std::string, std::vector<std::string>> forms;  // program -> its paths
-  std::vector<std::string> ask = {"/usr/bin/dpkg", "-S"};
-  for (const auto& [program, where] : callers) {
-    std::vector<std::string>& f = forms[program];
-    f = {program, fs::weakly_canonical(program).string()};
-    for (const std::string& p : std::vector<std::string>(f))
-      if (p.starts_with("/usr/bin/")) f.push_back(p.substr(4));
-    ask.insert(ask.end(), f.begin(), f.end());
-  }
-  std::map<std::string, std::string> owner;  // path -> package
-  std::istringstream answers(vx::testing::RunProgram(ask, scratch.path()).out);
-  for (std::string line; std::getline(answers, line);) {
-    size_t colon = line.find(": ");
-    if (colon != std::string::npos) owner[line.substr(colon + 2)] = line.substr(0, line.find_first_of(":,"));
-  }
-  std::set<std::string> everywhere;  // the packages of priority required or important
-  std::istringstream priorities(
-      vx::testing::RunProgram({"/usr/bin/dpkg-query", "-W", "-f=${Package} ${Priority}\n"}, scratch.path()).out);
-  for (std::string package, priority; priorities >> package >> priority;)
-    if (priority == "required" || priority == "important") everywhere.insert(package);
-  for (const auto& [program, where] : callers) {
-    std::string package;
-    for (const std::string& p : forms[program])
-      if (package.empty() && owner.contains(p)) package = owner[p];
-    if (package.empty()) {
-      ADD_FAILURE() << program << " (called in " << where << ") belongs to no installed package";
-      continue;
-    }
-    if (!listed.contains(package) && !everywhere.contains(package))
-      ADD_FAILURE() << program << " (called in " << where << ") comes from the package " << package
-                    << ", which tools/install-deps does not install";
-  }
+  // A machine where nothing is installed, the user is not root and only
+  // grep is there besides: no sudo, no apt-get.
+  scratch.Write("bin/dpkg-query", "#!/bin/sh\nexit 1\n");
+  scratch.Write("bin/id", "#!/bin/sh\necho 1000\n");
+  for (const char* tool : {"bin/dpkg-query", "bin/id"})
+    fs::permissions(scratch.path() / tool, fs::perms::owner_all);
+  fs::create_symlink("/bin/grep", scratch.path() / "bin/grep");
+  const std::string path = "PATH=" + (scratch / "bin");
+  vx::testing::ProgramResult r = vx::testing::RunProgram(
+      {"/usr/bin/env", "-i", path, "/bin/bash", VX_SOURCE_DIR "/tools/install-deps"},
+      scratch.path());
+  EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.err.find("sudo is not installed"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("as root"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("apt-get install -y --no-install-recommends g++ gcc make"),
+            std::string::npos)
+      << r.err;
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "vx/make_deps.h"
 #include "vx/paths.h"
+#include "vx/read_input.h"
 #include "vx/text.h"
 #include "vx/tool_step.h"
 
@@ -43,6 +42,13 @@ std::string NameWithoutExtension(const std::string& source) {
   return std::string(paths::Stem(source));
 }
 
+// make's warning for a file dated in the future, which makes every
+// comparison of times with it wrong.
+void WarnOfFutureTime(Driver& d, const std::string& path, const timespec& when) {
+  if (std::string warning = make_deps::FutureTimeWarning(path, when); !warning.empty())
+    d.output.ReportProblem("Warning: " + warning + "; Clock skew detected. Your build may be incomplete.\n");
+}
+
 }  // namespace
 
 DependencyRecord DeriveObjectNames(const Driver& driver, const std::string& source) {
@@ -59,10 +65,10 @@ DependencyRecord FindPrecompileTarget(const Driver& driver, const std::string& p
   DependencyRecord r{pchFile, std::string(paths::FolderPart(pchFile)) + name + ".mch",
                      paths::Join(driver.state.GetOutputFolder(), name + ".d")};
   if (!Readable(r.object) && Readable(r.dependencyFile)) {
-    std::ifstream in(paths::Native(r.dependencyFile));
+    // Only the first line is wanted: no more than its buffer is read.
     std::string line;
-    std::getline(in, line);
-    if (line.size() > kFirstLineSize - 1) line.resize(kFirstLineSize - 1);
+    vx::files::ReadInput(paths::Native(r.dependencyFile), kFirstLineSize - 1, &line);
+    line = line.substr(0, line.find('\n'));
     std::istringstream pieces(line);
     for (std::string piece; std::getline(pieces, piece, ':');)
       if (!piece.empty()) {
@@ -87,6 +93,7 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
     return true;
   }
   ShowTime(d, "Object file", r.object, objectTime);
+  WarnOfFutureTime(d, r.object, objectTime);
   if (!ModifiedTime(r.source, sourceTime)) {
     out.VerbosePrintf("Rebuild: Stat failure on source file %s\n", r.source.c_str());
     return true;
@@ -106,26 +113,26 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
     out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str());
     return false;
   }
-  std::ifstream in(paths::Native(r.dependencyFile), std::ios::binary);
-  if (!in) {
-    out.VerbosePrintf("Rebuild: Failed to open the dependency file %s\n", r.dependencyFile.c_str());
+  // A dependency file that cannot tell what the object was made from (cut
+  // short, empty, not in make's form) is as good as missing.
+  const make_deps::DependencyFile deps = make_deps::ReadDependencyFile(paths::Native(r.dependencyFile));
+  if (!deps.problem.empty()) {
+    out.VerbosePrintf("Rebuild: the dependency file %s cannot be used: %s\n", r.dependencyFile.c_str(),
+                      deps.problem.c_str());
     return true;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string bytes = text.str();
-  if (bytes.empty()) {
-    out.VerbosePrintf("Rebuild: Failed to reading the dependency file %s\n", r.dependencyFile.c_str());
-    return true;
-  }
-  for (const std::string& name : make_deps::DependencyNames(bytes)) {
+  for (const std::string& name : deps.names) {
     std::string path = InOutputFolder(d, name);
     if (!ModifiedTime(path, dependencyTime)) {
-      out.VerbosePrintfIf(on, "Dependency file: %s\n", path.c_str());
-      out.VerbosePrintf("Rebuild: Stat failure on dependency file %s\n", path.c_str());
+      // make stops on a prerequisite it cannot find; the object is built
+      // again, but never without a word (a ';' or '|' in a header's path
+      // reads as a name that does not exist).
+      out.ReportProblem("Warning: " + path + ", named in the dependency file " + r.dependencyFile +
+                        ", cannot be found; " + r.source + " is compiled again\n");
       return true;
     }
     ShowTime(d, "Dependency file", path, dependencyTime);
+    WarnOfFutureTime(d, path, dependencyTime);
     if (make_deps::Later(dependencyTime, objectTime)) {
       out.VerbosePrintf("Rebuild: Dependency on file %s\n", path.c_str());
       return true;
@@ -175,17 +182,19 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
     return true;
   }
   ShowTime(d, "Linked file", outputFile, outputTime);
+  WarnOfFutureTime(d, outputFile, outputTime);
   // A source added to the project, removed from it or renamed changes what
   // is linked without making any input newer than the program.
   const std::string record = LinkInputsRecord(d);
-  std::ifstream in(paths::Native(record), std::ios::binary);
-  if (!in) {
-    out.VerbosePrintf("Link: no record of the inputs of the last link %s\n", record.c_str());
+  // A record cut short (empty after a power cut) is no record: the program
+  // is linked again.
+  const make_deps::DependencyFile recorded = make_deps::ReadDependencyFile(paths::Native(record), true);
+  if (!recorded.problem.empty()) {
+    out.VerbosePrintf("Link: no record of the inputs of the last link %s (%s)\n", record.c_str(),
+                      recorded.problem.c_str());
     return true;
   }
-  std::ostringstream recorded;
-  recorded << in.rdbuf();
-  if (std::string change = make_deps::InputsChange(make_deps::ReadInputList(recorded.str()), LinkInputs(d));
+  if (std::string change = make_deps::InputsChange(recorded.names, LinkInputs(d));
       !change.empty()) {
     out.VerbosePrintf("Link: the inputs changed since the last link: %s\n", change.c_str());
     return true;

@@ -63,6 +63,11 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
       // A compiler always names the source: an empty file was cut short.
       {"empty dependency file", "", {{"src.c", -50}}, true, false},
       {"no dependency file", nullptr, {{"src.c", -50}}, true, false},
+      // A file that names nothing is taken as missing.
+      {"garbage for a dependency file", "this is no rule\n", {{"src.c", -50}}, true, false},
+      {"names without a target", "@/src.c @/a.h\n", {{"src.c", -50}, {"a.h", -50}}, true, false},
+      {"a '=' in a header's path, the header newer", "@/obj.o: @/src.c @/sdk=1.h\n",
+       {{"src.c", -50}, {"sdk=1.h", 50}}, true},
       {"newer header on the target line", "@/obj.o: @/src.c @/a.h @/b.h\n",
        {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true},
       {"empty rules of -MP, all older", "@/obj.o: @/src.c \\\n  @/a.h\n\n@/a.h:\n", {{"src.c", -50}, {"a.h", -50}},
@@ -176,6 +181,9 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
       {"an object added since", -5, -5, -5, "@/game.lcf\n@/lib.a\n", true},
       {"an object renamed since", -5, -5, -5, "@/game.lcf\nb.o\n@/lib.a\n", true},
       {"no record of the last link", -5, -5, -5, nullptr, true},
+      // A record a power cut left empty (or as NUL bytes) is no record.
+      {"an empty record", -5, -5, -5, "", true},
+      {"a record of NUL bytes", -5, -5, -5, "\0\0\0\0", true},
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -189,7 +197,11 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
     d.state.AddObject("a.o");
     d.state.AddLibrary(lib);
     fs::remove(LinkInputsRecord(d));
-    if (c.record) std::ofstream(LinkInputsRecord(d), std::ios::binary) << Replace(c.record, "@", scratch.path().string());
+    if (c.record) {
+      std::string text = Replace(c.record, "@", scratch.path().string());
+      if (std::string_view(c.what) == "a record of NUL bytes") text.assign(4, '\0');
+      std::ofstream(LinkInputsRecord(d), std::ios::binary) << text;
+    }
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(CheckLinkDependencies(d, (scratch.path() / "game.elf").string()), c.link);
     ::testing::internal::GetCapturedStdout();

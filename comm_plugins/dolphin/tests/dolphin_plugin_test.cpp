@@ -67,8 +67,9 @@ class DolphinPlugin : public ::testing::Test {
   // A script that records its arguments, one a line, in `record`, then
   // copies its first argument to `copyTo` when one is given.
   std::string Recorder(const std::string& name, const std::string& record, const std::string& copyTo = "") {
-    std::string text = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + (scratch_ / record) + "'\n";
-    if (!copyTo.empty()) text += "cp \"$1\" '" + copyTo + "'\n";
+    std::string text = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
+                       vx::testing::ShellQuoted(scratch_ / record) + "\n";
+    if (!copyTo.empty()) text += "cp \"$1\" " + vx::testing::ShellQuoted(copyTo) + "\n";
     scratch_.Write(name, text);
     std::string path = scratch_ / name;
     chmod(path.c_str(), 0755);
@@ -102,7 +103,7 @@ TEST_F(DolphinPlugin, LoadsRunsStopsAndReconnects) {
   scratch_.Write("a program.txt", "memory 0x80000100 DEADBEEF\nprint started\nend\n");
   std::string load = Recorder("load.sh", "load-args.txt", scratch_ / "kit-program.txt");
   std::string stop = Recorder("odstop.bat", "stop-args.txt");
-  Prepare(true, "'" + load + "' $F x$Iy $P", stop + " $F $P");
+  Prepare(true, vx::testing::ShellQuoted(load) + " $F x$Iy $P", stop + " $F $P");
 
   ASSERT_TRUE(Load(scratch_ / "a program.txt")) << LastError();
   // $I names nothing on this link: it goes without a trace.
@@ -142,7 +143,7 @@ TEST_F(DolphinPlugin, LoadsRunsStopsAndReconnects) {
   // The vendor library went with the disconnect; the server's next connect
   // starts the transport again. Without the script nothing is started.
   std::remove((scratch_ / "load-args.txt").c_str());
-  Prepare(false, "'" + load + "' $F", stop);
+  Prepare(false, vx::testing::ShellQuoted(load) + " $F", stop);
   ASSERT_TRUE(Load(scratch_ / "a program.txt")) << LastError();
   EXPECT_FALSE(std::filesystem::exists(scratch_ / "load-args.txt"));
   EXPECT_TRUE(plugin_->GetState(ctx_, 0));

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "vx/testing/test_support.h"
+
 namespace {
 
 using namespace vx::comm::dolphin;
@@ -38,8 +40,8 @@ class StopScript : public ::testing::Test {
   // A script that writes each of its arguments on a line of its own.
   fs::path ArgumentRecorder() {
     fs::path script = dir_ / "odstop.bat";
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
-                          << (dir_ / "args").string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
+                          << vx::testing::ShellQuoted((dir_ / "args").string()) << "\n";
     fs::permissions(script, fs::perms::owner_all);
     return script;
   }

@@ -69,9 +69,11 @@ class TDevPlugin : public ::testing::Test {
   // program where the kit reads it at reset.
   std::string WriteScript(const std::string& loadFile, int exitCode = 0) {
     std::string path = scratch_ / "load script.sh";
-    scratch_.Write("load script.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                                         (scratch_ / "args.txt") + "'\ncp \"$1\" '" + loadFile + "'\nexit " +
-                                         std::to_string(exitCode) + "\n");
+    scratch_.Write("load script.sh",
+                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
+                       vx::testing::ShellQuoted(scratch_ / "args.txt") + "\ncp \"$1\" " +
+                       vx::testing::ShellQuoted(loadFile) + "\nexit " + std::to_string(exitCode) +
+                       "\n");
     chmod(path.c_str(), 0755);
     return path;
   }
@@ -94,7 +96,7 @@ TEST_F(TDevPlugin, LoadsThroughTheScriptRunsAndServesTheProgram) {
   ASSERT_NE(kitProcess.port(), 0);
   scratch_.Write("a program.txt", "memory 0x80000100 DEADBEEF\nprint started\nsave result.txt 42\nend\n");
   std::string script = WriteScript(loadFile);
-  Prepare(kitProcess.port(), "'" + script + "' $F $I $P");
+  Prepare(kitProcess.port(), vx::testing::ShellQuoted(script) + " $F $I $P");
 
   uint32_t unused[4] = {};
   ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "a program.txt").c_str(), &unused[0], &unused[1],

@@ -34,7 +34,7 @@
 #include "vx/output_file.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/program_files.h"
-#include "vx/target/elf32.h"
+#include "vx/target/linked_program.h"
 
 namespace fs = std::filesystem;
 
@@ -125,25 +125,6 @@ std::string FileSystem::DiskPathLocked(const std::string& path) const {
   return it->second->out.isOpen() ? it->second->out.writing() : std::string();
 }
 
-namespace {
-
-// True when `path` is a linked program (an ELF executable): a project that
-// lists the program its link makes holds an earlier output there, which
-// the link leaves out of its inputs and replaces, not an input.
-bool IsLinkedProgram(const std::string& path) {
-  unsigned char head[18] = {};
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  const ssize_t n = ::read(fd, head, sizeof head);
-  ::close(fd);
-  namespace t = vx::target;
-  if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, t::kElfMagic, 4) != 0) return false;
-  const unsigned type = head[5] == t::kElfData2Lsb ? head[16] | head[17] << 8 : head[16] << 8 | head[17];
-  return type == t::kEtExec;
-}
-
-}  // namespace
-
 VXErr FileSystem::RefuseInputLocked(const std::string& path) {
   if (host_.currentRequest() == 0) return kNoErr;
   // The project's files, the object files stored for them and the project
@@ -156,8 +137,8 @@ VXErr FileSystem::RefuseInputLocked(const std::string& path) {
     inputs.push_back(f.path);
     if (f.stored && !f.stored->objectFile.empty()) inputs.push_back(f.stored->objectFile);
   }
-  const std::string* input = vx::files::InputNamedBy(path, inputs);
-  if (input == nullptr || IsLinkedProgram(path)) return kNoErr;
+  const std::string* input = vx::target::ProjectInputAt(path, inputs);
+  if (input == nullptr) return kNoErr;
   NoteFailureLocked(path, "it is the input '" + *input + "'; nothing written");
   return kWritePermission;
 }
@@ -416,12 +397,16 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
     std::lock_guard lock(mutex_);
     auto held = held_.find(path);
     if (held == held_.end()) {
-      int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      // Opened without waiting: a FIFO no process reads would keep the
+      // request waiting for ever, and is refused by name.
+      int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
       if (fd < 0) {
         const int error = errno;
-        NoteFailureLocked(path, std::strerror(error));
+        NoteFailureLocked(path, error == ENXIO && S_ISFIFO(st.st_mode) ? "it is a FIFO that no process reads"
+                                                                       : std::strerror(error));
         return ErrnoToErr(error);
       }
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
       Held h;
       h.fd = fd;
       h.stream = ::lseek(fd, 0, SEEK_CUR) < 0 && errno == ESPIPE;

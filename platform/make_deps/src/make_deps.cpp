@@ -5,7 +5,11 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cstdio>
+#include <ctime>
 #include <set>
+
+#include "vx/read_input.h"
 
 namespace vx::make_deps {
 
@@ -85,7 +89,11 @@ std::string ExpandReferences(std::string_view s) {
       out.push_back(s[i]);
       continue;
     }
-    if (i + 1 >= s.size()) break;
+    if (i + 1 >= s.size()) {
+      // A '$' that ends the text references nothing and stays, as in make.
+      out.push_back('$');
+      break;
+    }
     char next = s[i + 1];
     if (next == '$') {
       out.push_back('$');
@@ -107,7 +115,10 @@ std::string ExpandReferences(std::string_view s) {
 }
 
 // Splits a run of names at unescaped blanks, removing the escapes.
-std::vector<std::string> SplitNames(std::string_view s) {
+// `stopFollows`: the text was cut before a ':', '#' or ';' that ends it, so
+// a run of backslashes at its end stands before that character and is
+// halved as any other such run.
+std::vector<std::string> SplitNames(std::string_view s, bool stopFollows = false) {
   std::vector<std::string> names;
   std::string name;
   bool inName = false;
@@ -115,7 +126,7 @@ std::vector<std::string> SplitNames(std::string_view s) {
     if (s[i] == '\\') {
       size_t run = 0;
       while (i + run < s.size() && s[i + run] == '\\') ++run;
-      bool beforeStop = i + run < s.size() && IsStop(s[i + run]);
+      bool beforeStop = i + run < s.size() ? IsStop(s[i + run]) : stopFollows;
       if (!beforeStop) {
         name.append(run, '\\');
         inName = true;
@@ -125,7 +136,7 @@ std::vector<std::string> SplitNames(std::string_view s) {
       name.append(run / 2, '\\');
       inName = inName || run / 2 > 0;
       i += run;
-      if (run % 2 == 1) {
+      if (run % 2 == 1 && i < s.size()) {
         name.push_back(s[i]);
         inName = true;
         ++i;
@@ -162,6 +173,39 @@ size_t FindRuleColon(std::string_view line) {
   return std::string_view::npos;
 }
 
+// Whether the text after a rule's colon is a target-specific variable
+// assignment, as make tells one: after any of the words "export",
+// "override", "private" and "unexport", one word (a variable's name holds
+// no blank) and then an assignment operator. "main.o: main.c sdk=1/os.h"
+// is no assignment: its first word is followed by another name.
+bool IsTargetAssignment(std::string_view rest) {
+  auto skipBlanks = [&](size_t i) {
+    while (i < rest.size() && IsBlank(rest[i])) ++i;
+    return i;
+  };
+  size_t i = skipBlanks(0);
+  for (;;) {
+    size_t end = i;
+    while (end < rest.size() && !IsBlank(rest[end])) ++end;
+    const std::string_view word = rest.substr(i, end - i);
+    if ((word == "export" || word == "override" || word == "private" || word == "unexport") && end < rest.size() &&
+        skipBlanks(end) < rest.size())
+      i = skipBlanks(end);
+    else
+      break;
+  }
+  size_t end = i;
+  while (end < rest.size() && !IsBlank(rest[end]) && rest[end] != '=' &&
+         !((rest[end] == ':' || rest[end] == '+' || rest[end] == '?' || rest[end] == '!') &&
+           end + 1 < rest.size() && (rest[end + 1] == '=' || rest[end + 1] == ':')))
+    ++end;
+  if (end == i) return false;
+  const std::string_view op = rest.substr(skipBlanks(end));
+  for (std::string_view assign : {"=", ":=", "::=", ":::=", "+=", "?=", "!="})
+    if (op.starts_with(assign)) return true;
+  return false;
+}
+
 // `dependencyFile`: indented lines after a rule that are no rule of their
 // own name more of its prerequisites, where a makefile holds its recipe.
 std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
@@ -170,10 +214,12 @@ std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
   for (const LogicalLine& logical : LogicalLines(text)) {
     std::string_view line = logical.text;
     size_t hash = FindUnescaped(line, '#');
-    if (hash != std::string_view::npos) line = line.substr(0, hash);
+    const bool cutAtComment = hash != std::string_view::npos;
+    if (cutAtComment) line = line.substr(0, hash);
     size_t colon = FindRuleColon(line);
     if (dependencyFile && inRule && logical.indented && colon == std::string_view::npos) {
-      for (std::string& name : SplitNames(ExpandReferences(line))) rules.back().prerequisites.push_back(std::move(name));
+      for (std::string& name : SplitNames(ExpandReferences(line), cutAtComment))
+        rules.back().prerequisites.push_back(std::move(name));
       continue;
     }
     if (!dependencyFile && logical.startsWithTab && inRule) continue;  // a recipe line
@@ -198,15 +244,18 @@ std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
       continue;
     }
     MakeRule rule;
-    rule.targets = SplitNames(ExpandReferences(line.substr(0, colon)));
+    rule.targets = SplitNames(ExpandReferences(line.substr(0, colon)), true);
     if (rule.targets.empty()) {  // make refuses a rule without a target
       inRule = false;
       continue;
     }
     std::string_view rest = line.substr(after);
-    size_t semicolon = FindUnescaped(rest, ';');
+    // A backslash does not keep a ';' from opening the recipe: the run of
+    // backslashes before it is halved like any other before a stop.
+    size_t semicolon = rest.find(';');
     if (semicolon != std::string_view::npos) rest = rest.substr(0, semicolon);
-    if (FindUnescaped(rest, '=') == std::string_view::npos) rule.prerequisites = SplitNames(ExpandReferences(rest));
+    const bool stopFollows = semicolon != std::string_view::npos || cutAtComment;
+    if (!IsTargetAssignment(rest)) rule.prerequisites = SplitNames(ExpandReferences(rest), stopFollows);
     rules.push_back(std::move(rule));
     inRule = true;
   }
@@ -226,6 +275,34 @@ std::vector<std::string> DependencyNames(std::string_view text) {
     for (std::string& name : rule.prerequisites)
       if (seen.insert(name).second) names.push_back(std::move(name));
   return names;
+}
+
+DependencyFile ReadDependencyFile(const std::string& path, bool oneNameALine) {
+  DependencyFile file;
+  std::string bytes;
+  bool more = false;
+  if (std::string why = vx::files::ReadInput(path, kMaxDependencyFile, &bytes, &more); !why.empty()) {
+    file.problem = "cannot read it: " + why;
+    return file;
+  }
+  if (more) {
+    file.problem = vx::files::TooLongReason(kMaxDependencyFile, "dependency file");
+    return file;
+  }
+  file.names = oneNameALine ? ReadInputList(bytes) : DependencyNames(bytes);
+  if (file.names.empty())
+    file.problem = bytes.empty() ? "it is empty" : "it names no file (it is not in make's form)";
+  return file;
+}
+
+std::string FutureTimeWarning(const std::string& path, const timespec& when) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (!Later(when, now)) return {};
+  const double ahead = static_cast<double>(when.tv_sec - now.tv_sec) + (when.tv_nsec - now.tv_nsec) / 1e9;
+  char seconds[64];
+  std::snprintf(seconds, sizeof seconds, "%.6g", ahead);
+  return "File '" + path + "' has modification time " + seconds + " s in the future";
 }
 
 std::vector<std::string> ReadInputList(std::string_view text) {

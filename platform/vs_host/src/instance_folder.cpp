@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -121,6 +122,14 @@ void AppendFile(const std::filesystem::path& file, const std::string& lines) {
       throw InstanceError(file.string() + ": cannot add to the instance file");
     }
     done += static_cast<size_t>(n);
+  }
+  // The lines are the user's Build pane and Task List: on the disk before
+  // the append counts, or a power cut leaves NUL bytes in their place.
+  if (::fdatasync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw InstanceError(file.string() + ": the lines added to the instance file did not reach the disk: " +
+                        std::strerror(error));
   }
   ::close(fd);
 }
@@ -293,8 +302,18 @@ std::string NotAnInstanceFile(const std::filesystem::path& instance) {
 SolutionData ParseInstance(const std::string& text, const std::string& fileName) {
   SolutionData s;
   // A last line without its line end was never finished (its writer was
-  // killed while adding it): it is not part of the instance.
-  std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
+  // killed while adding it, or a power cut left NUL bytes where lines were
+  // being added): it is not part of the instance, and the reader is told.
+  const size_t whole = text.rfind('\n') + 1;
+  if (whole < text.size()) {
+    const std::string_view tail = std::string_view(text).substr(whole);
+    s.damage = fileName + ": the last " + std::to_string(tail.size()) + " bytes are no whole line (" +
+               (tail.find('\0') != std::string_view::npos
+                    ? "NUL bytes: lines added before a power cut did not reach the disk"
+                    : "a line its writer did not finish") +
+               "); they are not read";
+  }
+  std::istringstream lines(text.substr(0, whole));
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& what) {

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "vx/testing/power_cut.h"
 #include "vx/testing/test_support.h"
 #include "vx/vs/instance_folder.h"
 
@@ -63,7 +64,40 @@ TEST(VsInstance, AppendedLinesAddToTheInstance) {
     SolutionData s = ParseInstance(c.text, "f");
     EXPECT_EQ(s.panes[L"Build"], c.pane) << c.text;
     EXPECT_EQ(s.tasks.size(), c.tasks) << c.text;
+    EXPECT_EQ(s.damage.empty(), c.text.back() == '\n') << c.text;
   }
+  // Lines a power cut lost come back as NUL bytes: the reader says so.
+  const SolutionData cut =
+      ParseInstance("vs-instance 1\npane\tBuild\ta\nend\n" + std::string(100, '\0'), "f");
+  EXPECT_EQ(cut.panes.at(L"Build"), L"a");
+  EXPECT_EQ(cut.damage, "f: the last 100 bytes are no whole line (NUL bytes: lines added before a power cut did "
+                        "not reach the disk); they are not read");
+}
+
+// The Build pane lines and Task List items a build adds are the user's:
+// on the disk as soon as they are added, whole after a power cut.
+TEST(VsInstance, AddedLinesSurviveAPowerCut) {
+  vx::testing::ScratchFolder scratch;
+  // Sizes may reach the disk before the data, as on many file systems.
+  vx::testing::PowerCutDisk disk(scratch.path() / "disk", "data=writeback");
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  InstanceFolder folder(scratch.path() / "disk");
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  const std::filesystem::path file = folder.Register(s);
+  std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  ::sync();
+  std::wstring said;
+  for (int i = 0; i < 5; ++i) {
+    const std::wstring line = L"Compiling file " + std::to_wstring(i) + L"\n";
+    ASSERT_TRUE(pane->OutputString(line));
+    said += line;
+  }
+  ASSERT_TRUE(disk.Cut()) << disk.why();
+  const SolutionData after = folder.Read(file);
+  EXPECT_EQ(after.panes.at(L"Build"), said);
+  EXPECT_EQ(after.damage, "");
 }
 
 TEST(VsInstance, MalformedFilesNameFileAndLine) {

@@ -199,13 +199,16 @@ int Run(int argc, char** argv) {
   if (command == "global-get" && argc == 5) return GlobalGet(folder, instance, argv[3], argv[4]);
   if (command == "pane" && argc == 4) {
     SolutionData s = folder.Read(instance);
+    if (!s.damage.empty()) std::cerr << "vsinstance: warning: " << s.damage << "\n";
     auto pane = s.panes.find(Widen(argv[3]));
     if (pane == s.panes.end()) return Fail("the instance has no Output pane \"" + std::string(argv[3]) + "\"");
     std::cout << Narrow(pane->second);
     return 0;
   }
   if (command == "tasks" && argc == 3) {
-    for (const TaskItem& t : folder.Read(instance).tasks)
+    const SolutionData s = folder.Read(instance);
+    if (!s.damage.empty()) std::cerr << "vsinstance: warning: " << s.damage << "\n";
+    for (const TaskItem& t : s.tasks)
       std::cout << Narrow(t.subcategory) << "\t" << t.priority << "\t" << Narrow(t.file) << "\t" << t.line << "\t"
                 << Narrow(t.description);
     return 0;

@@ -17,15 +17,20 @@
 //   4. Targets are the names before the first unescaped ':' ("::" is the same
 //      rule kind for our purpose; a drive's "C:\" or "C:/" is no separator,
 //      as in make on the hosts that have drives); prerequisites the names
-//      after it, up to an unescaped ';' (the recipe). A target-specific
-//      assignment ("t: X = y") adds no prerequisites. An unescaped "|"
-//      (before order-only names) separates names like a blank.
+//      after it, up to the first ';' (the recipe; a backslash does not
+//      keep a ';' from opening it). A target-specific assignment ("t: X =
+//      y", "t: export X := y": one word and an assignment operator) adds
+//      no prerequisites; a '=' inside a name ("main.o: main.c
+//      sdk=1/os.h") is part of the name. An unescaped "|" (before
+//      order-only names) separates names like a blank.
 //   5. Names are separated by blanks or tabs; a backslash escapes the blank,
-//      ':', '#', ';' or '|' after it, and of a run of backslashes before such
-//      a character half are dropped (an odd run escapes it). Other
-//      backslashes are part of the name ("dir\file.h" stays as written).
+//      ':', '#' or '|' after it, and of a run of backslashes before such
+//      a character (or before a ';') half are dropped (an odd run escapes
+//      it). Other backslashes are part of the name ("dir\file.h" stays as
+//      written).
 //   6. "$$" is a literal '$'; any other variable reference ("$(X)", "${X}",
-//      "$X") names nothing a dependency file defines and reads as empty.
+//      "$X") names nothing a dependency file defines and reads as empty; a
+//      '$' that ends the line stays.
 // The reader never throws on odd input: what make would refuse is skipped.
 //
 // A compiler's dependency file is read the same way with one addition: it
@@ -73,6 +78,26 @@ std::vector<MakeRule> ReadDependencyRules(std::string_view text);
 // prerequisites of every rule, in the order written, each once. The empty
 // rules of -MP ("a.h:") add none.
 std::vector<std::string> DependencyNames(std::string_view text);
+
+// The names a dependency file lists, read the one bounded way, with why the
+// file cannot tell what its target was made from ("" when it can): it
+// cannot be read, it holds more than kMaxDependencyFile bytes, or it names
+// no file at all (empty, cut short by a power cut, or not in make's form;
+// every compiler names at least the source). A file with a problem is
+// taken as missing: the target is built again. `oneNameALine`: the file is
+// a record of a link's inputs (ReadInputList) instead.
+inline constexpr size_t kMaxDependencyFile = size_t{64} << 20;
+struct DependencyFile {
+  std::vector<std::string> names;
+  std::string problem;
+};
+DependencyFile ReadDependencyFile(const std::string& path, bool oneNameALine = false);
+
+// A file dated after the present moment, in make's words ("File 'main.o'
+// has modification time 99 s in the future"); "" when it is not. Such a
+// time makes every comparison with it wrong, so the drivers warn of it as
+// make does.
+std::string FutureTimeWarning(const std::string& path, const timespec& when);
 
 // The record of a link's inputs (the linker command file, the objects and
 // libraries, in the order the link took them): one name a line. Reading

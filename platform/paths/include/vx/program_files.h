@@ -62,6 +62,18 @@ inline std::string StickyFolderProblem(const std::string& path) {
   return "its folder '" + f + "' is sticky and the file is another user's: " + std::strerror(EPERM);
 }
 
+// The refusal of a FIFO that no process holds open for reading: a write
+// into it would wait for a reader that may never come. Empty when a
+// reader is there.
+inline std::string FifoWithoutReader(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0) {
+    ::close(fd);
+    return {};
+  }
+  return errno == ENXIO ? "it is a FIFO that no process reads" : std::strerror(errno);
+}
+
 // Why `path` cannot be written as an output file, or empty when it can: its
 // folder is missing or not a folder, the name is a folder, or the file or
 // its folder refuses writing. A file is replaced by a new one made in its
@@ -73,6 +85,7 @@ inline std::string OutputProblem(const std::string& path) {
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    if (S_ISFIFO(st.st_mode)) return FifoWithoutReader(path);
     if (!S_ISREG(st.st_mode)) return {};
   } else if (errno != ENOENT) {
     return std::strerror(errno);

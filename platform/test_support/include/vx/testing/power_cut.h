@@ -21,7 +21,11 @@ class PowerCutDisk {
  public:
   // Mounts a new file system at `folder` (made if missing); why() says
   // what kept it from being mounted (no root, no loop device).
-  explicit PowerCutDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
+  // `options`, when given, are mount options ("data=writeback": the file
+  // sizes a journal holds may reach the disk before the data, as on file
+  // systems that keep no order between them).
+  explicit PowerCutDisk(std::filesystem::path folder, std::string options = {})
+      : folder_(std::move(folder)), options_(std::move(options)) {
     if (::geteuid() != 0) {
       why_ = "mounting a file system needs root";
       return;
@@ -67,8 +71,9 @@ class PowerCutDisk {
 
  private:
   bool Mount() {
-    ProgramResult on =
-        RunProgram({"/bin/mount", "-o", "loop", image_.string(), folder_.string()}, scratch_.path());
+    ProgramResult on = RunProgram(
+        {"/bin/mount", "-o", options_.empty() ? "loop" : "loop," + options_, image_.string(), folder_.string()},
+        scratch_.path());
     if (on.exitCode != 0) {
       why_ = "mounting through a loop device failed: " + on.err;
       return false;
@@ -81,6 +86,7 @@ class PowerCutDisk {
   }
 
   std::filesystem::path folder_, image_;
+  std::string options_;
   ScratchFolder scratch_;
   bool mounted_ = false;
   std::string why_;

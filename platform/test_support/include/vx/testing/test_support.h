@@ -53,6 +53,17 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// `text` as one word of a shell line, whatever it holds (blanks, quotes,
+// `$`, a backquote, a backslash): in single quotes, each single quote
+// within written as '\''. Every path or value a test puts into a script it
+// writes goes through this, for a checkout or a scratch folder may be
+// anywhere.
+inline std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 inline std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;

@@ -95,6 +95,9 @@ struct SolutionData {
   // so a test can tell that pane lines and Task List items are added to it
   // without rewriting it.
   int32_t rewrites = 0;
+  // What a reader found damaged and did not read (never written): the end
+  // of the file that is no whole line. Empty when the file is whole.
+  std::string damage;
   ProjectData* Find(std::wstring_view projectFullName);
   bool operator==(const SolutionData&) const = default;
 };

@@ -1,0 +1,139 @@
+// What people write by hand for GNU as, held to GNU as line by line: each
+// source is assembled by powerpc-linux-gnu-as -mgekko and by GNU mode; a
+// source GNU as takes must give the same object (the differential's
+// summary), and one it refuses must be refused.
+#include "assembler_fixture.h"
+#include "gnu_differential.h"
+
+namespace vx::assembler::testing {
+namespace {
+namespace hand_written {
+
+class GnuHandWritten : public GnuDifferential {
+ protected:
+  // The same object as GNU as's, or a refusal of what GNU as refuses.
+  void Agree(const std::vector<std::string>& sources) {
+    for (const std::string& source : sources) {
+      SCOPED_TRACE(source);
+      if (CompareOne(source, false)) continue;
+      Assembly a = Assemble(source, GnuModePanels());
+      EXPECT_TRUE(a.object.empty()) << "GNU as refuses it, GNU mode takes it";
+      EXPECT_FALSE(a.messages.empty()) << "refused without a message";
+    }
+  }
+};
+
+// Sections: a name in a COMDAT group and outside it, `.pushsection` with a
+// subsection and flags, a quoted name, a merged section's last entry, and
+// a section declared again otherwise.
+TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
+  Agree({
+      ".section .foo,\"axG\",@progbits,sig,comdat\n.long 1\n.section .foo\n.long 2\n"
+      ".section .foo,\"axG\",@progbits,sig,comdat\n.long 4\n",
+      ".section .foo,\"ax\",@progbits\n.long 2\n.section .foo,\"axG\",@progbits,sig,comdat\n.long 4\n"
+      ".section .foo\n.long 5\n",
+      ".data\n.pushsection .foo,3,\"a\"\n.long 1\n.subsection 0\n.long 7\n.popsection\n.long 2\n",
+      ".section \"text\"\n.long 1\n",
+      ".section .rodata.cst8,\"aM\",@progbits,8\n.long 1\n.section .rodata.str2,\"aMS\",@progbits,2\n.byte 1\n",
+      ".section .foo,\"a\"\n.section .foo,\"aw\"\n",
+      ".section .foo\n.section .foo,\"a\"\n",
+      ".section .foo,\"a\"\n.section .foo,\"a\",@nobits\n",
+      ".section .foo,\"a\",@nobits\n.section .foo,\"a\"\n.section .foo\n",
+      ".section .r,\"aM\",@progbits,1\n.section .r,\"aM\",@progbits,2\n",
+      ".section .data.b,\"a\"\n.section .data.b,\"aw\"\n.long 1\n",
+  });
+}
+
+// A refused `.pushsection` is the only error: its `.popsection`, and those
+// of the pushes around it, still pair with theirs.
+TEST_F(GnuHandWritten, ARefusedPushsectionStillPairsWithItsPopsection) {
+  Assembly a = Assemble(
+      ".data\n.pushsection .a\n.pushsection .foo,\"q\"\n.long 1\n.popsection\n.long 2\n.popsection\n.long 3\n"
+      ".pushsection .b\n.popsection\n",
+      GnuModePanels());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"SECTION directive found unknown section flag 'q'"});
+}
+
+// Symbols: `.extern` takes nothing into the object, a size given before
+// `.set` stays, a typed or sized name defined nowhere is undefined, a
+// section's name stays its section's, and a COMDAT group's name that
+// names nothing else is defined in its group.
+TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
+  Agree({
+      ".extern foo\nnop\n",
+      ".extern c@plt\n.globl .data\n.global .text\nnop\n",
+      ".section AAA\n.global AAA\n.byte 49\n",
+      "f: nop\n.size f,8\n.size g,4\n.set g,f\n",
+      "f: nop\n.size f,8\n.set g,f\n.size g,4\n",
+      ".type t,@function\n.size s,4\n",
+      ".section .foo,\"axG\",%progbits,.foo_group,comdat\n.byte 1\n"
+      ".section .bar,\"aG\",%progbits,.foo_group,comdat\n.byte 1\n",
+      ".section .text._ZN1AD2Ev,\"axG\",@progbits,_ZN1AD5Ev,comdat\n.globl _ZN1AD2Ev\n_ZN1AD2Ev: blr\n",
+  });
+  // The file symbol is named by `.file`, as a compiler's output names its C
+  // file through a temporary one.
+  ElfFile f = Object(".file \"x.c\"\n nop\n", GnuModePanels());
+  const ElfSection* names = f.Section(".strtab");
+  ASSERT_NE(names, nullptr);
+  const std::string text(names->bytes.begin(), names->bytes.end());
+  EXPECT_NE(text.find(std::string("\0x.c\0", 5)), std::string::npos);
+  EXPECT_EQ(text.find("test.s"), std::string::npos);
+}
+
+// Names in double quotes are the names inside, wherever a name stands.
+TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
+  Agree({
+      ".data\n.set \"foo\",5\n.long foo\n.equ \"b c\",6\n.long \"b c\"\n.equiv \"q\",7\n.long q\n",
+      ".data\n.globl \"a-b\"\n\"a-b\": .long 1\n.long \"a-b\"\n",
+      ".data\n\"x y\":\n.long \"x y\"+4\n.type \"x y\",@object\n.size \"x y\",4\n.hidden \"z\"\n.weak \"w-1\"\n"
+      ".comm \"c.c\",4,4\n.long \"c.c\", \"w-1\"\n",
+      ".data\n\"a\\\"b\":\n\"c\\\\d\":\n.long \"a\\\"b\"\n",
+  });
+}
+
+// Values: a condition in 64 bits, a common symbol's alignment, `.abort`.
+TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
+  Agree({
+      ".data\n.if -0x100000000\n.long 1\n.endif\n.if 0x100000000\n.long 2\n.endif\n",
+      ".comm x,64,-1\n.comm w,4,-8\n",
+      ".comm y,0x80000001\n.comm z,3\n",
+      ".data\n.long 1\n.abort\n.long 2\n",
+  });
+}
+
+// Padding of code past four no-ops begins with a branch over the rest; a
+// NaN has every bit of its fraction set.
+TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
+  Agree({
+      ".text\nnop\n.p2align 5\nnop\n",
+      ".text\nnop\nnop\nnop\n.p2align 5\nnop\n",
+      ".text\nnop\nnop\nnop\nnop\n.p2align 5\nnop\n",
+      ".text\nnop\n.p2align 5,,24\nnop\n.p2align 6,,60\n",
+      ".data\n.double nan, -nan, inf, 1.5\n.float nan, -nan, -inf\n",
+  });
+  // GNU as writes `.stabs` records into `.stab`, which GNU mode does not
+  // write: it says so, once.
+  Assembly a = Assemble(".text\n.stabs \"x\",100,0,0,0\n.stabn 68,0,1,0\nnop\n", GnuModePanels());
+  EXPECT_EQ(a.Texts(1), std::vector<std::string>{
+                            ".stabs: stabs debugging records are not written (compile with -gdwarf, or without -g)"});
+}
+
+// What GNU as refuses: a weak common, an equate of a common, padding that
+// is no whole number of fill units, a local label past GNU as's int.
+TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
+  Agree({
+      ".comm c,4\n.weak c\n",
+      ".weak c\n.comm c,4\n",
+      ".comm c,4\n.set d,c\n",
+      ".byte 1\n.p2alignw 3,0x1234\n",
+      ".data\n.byte 1,2\n.balignl 8,1\n",
+      ".data\n.byte 1,2\n.balignw 8,1\n",
+      "2147483647:\n b 2147483647b\n",
+      "2147483648:\n b 2147483648b\n",
+      "1234567890123456789012345678:\n nop\n",
+  });
+}
+
+}  // namespace hand_written
+}  // namespace
+}  // namespace vx::assembler::testing
