@@ -12,6 +12,7 @@
 
 #include "eabi_sections.h"
 #include "generated_symbols.h"
+#include "link_driver.h"
 #include "messages.h"
 #include "symbols.h"
 
@@ -225,7 +226,7 @@ uint32_t GeneratedSymbolValue(Linker& lk, int32_t id) {
   GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, id);
   if (d == nullptr) {
     ReportCountedError(lk, kMsgUndefined, {"?"});
-    FatalAbort(lk);
+    FailAfterMap(lk);
   }
   bool has = false;
   uint32_t v = ExpressionValue(lk, *d, &has);

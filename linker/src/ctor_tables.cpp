@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "generated_symbols.h"
-#include "link_map.h"
+#include "link_driver.h"
 #include "messages.h"
 
 namespace vx::linker {
@@ -60,9 +60,9 @@ void Close(Linker& lk, TableWalk& w, int t, bool empty) {
   }
   if (w.sizing && Count(lk, t) != 0) {
     ReportCountedError(lk, t == 1 ? kMsgCtorsBeforeMain : kMsgDtorsInExit);
-    // What the link found so far stays readable in the map.
-    if (lk.settings.generateLinkMap) FlushLinkMap(lk);
-    FatalAbort(lk);
+    // The link fails as any other, with "Link failed."; what it found so
+    // far stays readable in the map.
+    FailAfterMap(lk);
   }
 }
 

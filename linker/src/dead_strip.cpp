@@ -461,14 +461,18 @@ class Walker {
     f.record = rec;
     f.symbol->st_other |= kSymLive;
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
-    WriteIndent(lk_, f.depth);
-    MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
-                    SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
-                    " ", MapName(MemberNameOf(o)), "\r\n"});
-    // The indent of a deep walk is long: it is made only for a symbol whose
-    // name other records carry, not for each symbol the map lists.
-    if (SymType(*f.symbol) != kSttSection && lk_.settings.generateLinkMap && SharesItsName(*rec))
-      ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
+    // The symbol's line is made only for a map: a link without one walks
+    // every live symbol without measuring a name.
+    if (lk_.settings.generateLinkMap) {
+      WriteIndent(lk_, f.depth);
+      MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
+                      SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
+                      " ", MapName(MemberNameOf(o)), "\r\n"});
+      // The indent of a deep walk is long: it is made only for a symbol
+      // whose name other records carry, not for each symbol the map lists.
+      if (SymType(*f.symbol) != kSttSection && SharesItsName(*rec))
+        ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
+    }
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
     if (SectionIndexOf(lk_, o, *f.symbol) == kNoInputSection) {

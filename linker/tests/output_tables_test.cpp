@@ -1,13 +1,18 @@
 // Tables the linker makes beside the section contents: the static
 // initializer lists turned into plain addresses, the relocations that
-// cover "_eti_init_info" in an optimized partial link, and the segment
-// symbols of a program with compressed code.
+// cover "_eti_init_info" in an optimized partial link, the segment
+// symbols of a program with compressed code, and the errors that end a
+// link at once.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "command_file_evaluation.h"
 #include "link_inputs_fixture.h"
 
 namespace vx::linker {
@@ -159,6 +164,67 @@ TEST_F(OutputTables, CompressedCodeNamesItsSectionsAndSegments) {
       global = true;
     else
       EXPECT_FALSE(global) << all;
+  }
+}
+
+
+// Errors that end the link at once end it as every other failure does:
+// the error, then "Link failed." with the answer of a failure already
+// described, never a quiet stop that looks like a user's break. A table
+// nothing runs (no reference to "_ctors" or "_dtors") is one; GCC's own
+// start-up files, whose ".ctors" and ".dtors" open tables of their own,
+// meet it; so does a generated symbol asked for by a number nothing
+// defines.
+TEST_F(OutputTables, AnErrorThatEndsTheLinkSaysTheLinkFailed) {
+  constexpr char kStart[] =
+      " .text\n .globl __start\n .type __start,@function\n__start: bl init\n blr\n"
+      " .size __start,.-__start\n .globl init\n .type init,@function\ninit: blr\n"
+      " .size init,.-init\n";
+  struct Row {
+    std::string what;
+    std::function<int32_t()> link;
+    std::string message;
+  };
+  std::vector<Row> rows = {
+      {"constructors nothing calls",
+       [&] { return LinkAll({Asm("ctors", std::string(kStart) + " .section .ctors,\"aw\"\n .long init\n")}); },
+       "Static initializers must be called before 'main'.\rPlease see '_ctors' in __ppc_eabi_init "
+       "for example."},
+      {"destructors nothing calls",
+       [&] { return LinkAll({Asm("dtors", std::string(kStart) + " .section .dtors,\"aw\"\n .long init\n")}); },
+       "Destructors must be called in 'exit'.\rPlease see '_dtors' in __ppc_eabi_init for example."},
+      {"a generated symbol nothing defines",
+       [&] { return RunLink([](Linker& lk) { GeneratedSymbolValue(lk, -1000); }).doneResult; },
+       "undefined: '?'"},
+  };
+  // The start-up files Debian's cross GCC links around every program,
+  // without the empty ".sbss2" that the linker refuses before it comes to
+  // the tables.
+  const std::string gcc = "/usr/lib/gcc-cross/powerpc-linux-gnu/12/";
+  if (std::filesystem::exists(gcc + "ecrti.o") && std::filesystem::exists(gcc + "ecrtn.o"))
+    rows.push_back({"GCC's ecrti.o and ecrtn.o",
+                    [&] {
+                      std::vector<std::string> objects;
+                      for (const char* name : {"ecrti.o", "ecrtn.o"}) {
+                        objects.push_back(scratch_ / name);
+                        RunTool(scratch_, {testing::kGnuObjcopy, "-R", ".sbss2", gcc + name, objects.back()});
+                      }
+                      // A GCC program's start-up code runs ecrti.o's "__init".
+                      std::string start = std::regex_replace(kStart, std::regex("bl init"), "bl __init");
+                      return LinkAll({objects[0], Asm("start", start), objects[1]});
+                    },
+                    "Static initializers must be called before 'main'.\rPlease see '_ctors' in "
+                    "__ppc_eabi_init for example."});
+  for (const Row& r : rows) {
+    host_.project().files.clear();
+    const size_t alerts = Alerts().size();
+    firstEvent_ = host_.events().size();
+    EXPECT_EQ(r.link(), kAbortDescribed) << r.what;
+    const std::vector<std::string> lines = Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), r.message), lines.end())
+        << r.what << ": " << ::testing::PrintToString(lines);
+    EXPECT_EQ(Alerts().size(), alerts + 1) << r.what;
+    EXPECT_EQ(Alerts().empty() ? "" : Alerts().back(), "Link failed.") << r.what;
   }
 }
 

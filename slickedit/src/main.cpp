@@ -27,13 +27,5 @@ int main(int argc, char** argv) {
   std::string folder = ec ? std::string() : self.parent_path().string();
   // Ctrl-C, SIGTERM and SIGHUP end the running tool, undo its step and end
   // the driver by the same signal.
-  namespace step = vx::tool_step;
-  step::CatchStopSignals();
-  try {
-    int result = vx::slick::RunDriver(args, folder, std::cout);
-    if (step::stopSignal != 0) step::EndBySignal(step::stopSignal);
-    return result;
-  } catch (const step::StopRequested& stop) {
-    step::EndBySignal(stop.signal);
-  }
+  return vx::tool_step::RunCatchingStops([&] { return vx::slick::RunDriver(args, folder, std::cout); });
 }

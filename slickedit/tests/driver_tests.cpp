@@ -13,6 +13,7 @@
 
 #include "cmdline.h"
 #include "test_helpers.h"
+#include "vx/testing/job_at_terminal.h"
 #include "vx/testing/dependency_forms.h"
 
 namespace vx::slick {
@@ -353,6 +354,31 @@ TEST_F(DriverRunTest, StopSignalsAndToolsAtATerminal) {
           << driver.Said();
     }
     EXPECT_EQ(driver.Echoes(), row.echoAfter);
+  }
+}
+
+// A script that runs the driver at a terminal, as a shell's job, while the
+// compiler of the first source waits at the terminal: Ctrl-C, Ctrl-\,
+// Ctrl-Z then `fg`, and Ctrl-C caught by the compiler that then exits 1,
+// end the script as they end the same script running GNU make.
+TEST_F(DriverRunTest, AScriptAroundTheDriverEndsAsWithMake) {
+  const fs::path standIn = fs::path(bin) / "standin" / "cc";
+  fs::create_directories(standIn.parent_path());
+  fs::rename(bin + "/cc", standIn);
+  for (const vx::testing::KeyCase& key : vx::testing::kKeyCases) {
+    SCOPED_TRACE(key.what);
+    fs::remove_all(proj + "/Debug");
+    fs::remove_all(proj + "/bin");
+    ScratchFolder job;
+    const std::string ready = job / "ready";
+    ASSERT_EQ(::mkfifo(ready.c_str(), 0600), 0);
+    // The compiler waits in front of the stand-in, which it becomes.
+    vx::testing::WriteScript(bin + "/cc", vx::testing::KeyToolInFront(ready, job / "once", key.toolTraps, standIn));
+    const std::string build = "'" + std::string(VX_SLICK_DRIVER) + "' '" + SysconfigOption() +
+                              "' /slickconfig:Debug '" + proj + "/game.vpj' /b";
+    const std::string said = vx::testing::RunJobAtTerminal(dir.path(), build, ready, key);
+    EXPECT_EQ(vx::testing::JobEnd(said), key.jobEnds);
+    EXPECT_EQ(fs::exists(proj + "/bin/game.elf"), key.key == "\x1a");
   }
 }
 

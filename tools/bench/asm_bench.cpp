@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
     PrintSeries(series);
     for (const Series& s : series) allOk = allOk && s.Ok();
   }
-  std::printf("time x and memory x: vxasm's median and peak over the peer's\n");
+  std::printf(
+      "spread: the slowest run over the fastest; time x and memory x: vxasm's median and peak "
+      "over the peer's\n");
   fs::remove_all(dir);
   return allOk ? 0 : 1;
 }

@@ -108,6 +108,16 @@ struct Series {
     if (t.empty()) return 0;
     return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
   }
+  // The slowest run over the fastest: how much the time swings from run to
+  // run on the same input.
+  double Spread() const {
+    double fastest = 0, slowest = 0;
+    for (const Measure& m : runs) {
+      fastest = fastest == 0 ? m.seconds : std::min(fastest, m.seconds);
+      slowest = std::max(slowest, m.seconds);
+    }
+    return fastest > 0 ? slowest / fastest : 0;
+  }
   long PeakKB() const {
     long p = 0;
     for (const Measure& m : runs) p = std::max(p, m.peakKB);
@@ -126,12 +136,12 @@ inline void TakeTurns(std::vector<Series>& series, int runs) {
     for (Series& s : series) s.runs.push_back(Run(s.args));
 }
 
-// One line per series: median, peak memory and, after the first (ours),
-// the ratios of ours over it.
+// One line per series: median, slowest over fastest run, peak memory and,
+// after the first (ours), the ratios of ours over it.
 inline void PrintSeries(const std::vector<Series>& series) {
   const Series& ours = series.front();
   for (const Series& s : series) {
-    std::printf("%-24s %9.3f %10ld", s.name.c_str(), s.Median(), s.PeakKB());
+    std::printf("%-24s %9.3f %6.2f %10ld", s.name.c_str(), s.Median(), s.Spread(), s.PeakKB());
     if (&s != &ours && s.Median() > 0 && s.PeakKB() > 0)
       std::printf(" %8.2f %8.2f", ours.Median() / s.Median(),
                   static_cast<double>(ours.PeakKB()) / static_cast<double>(s.PeakKB()));
@@ -141,7 +151,8 @@ inline void PrintSeries(const std::vector<Series>& series) {
 }
 
 inline void PrintHeading() {
-  std::printf("%-24s %9s %10s %8s %8s\n", "program", "median s", "peak KB", "time x", "memory x");
+  std::printf("%-24s %9s %6s %10s %8s %8s\n", "program", "median s", "spread", "peak KB", "time x",
+              "memory x");
 }
 
 }  // namespace vx::bench

@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
     else
       fs::remove_all(dir);
   }
-  std::printf("time x and memory x: vxdump's median and peak over objdump's\n");
+  std::printf(
+      "spread: the slowest run over the fastest; time x and memory x: vxdump's median and peak "
+      "over objdump's\n");
   return allOk ? 0 : 1;
 }

@@ -3,11 +3,13 @@
 // and the ratios. Run by hand (speed is never measured in tests):
 //
 //   vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] [--calls N]
-//              [--layers N] [--runs N] [--vxld PATH]
+//              [--data-refs N] [--layers N] [--runs N] [--vxld PATH]
 //
 // --sizes lists the object counts (default 2000,4000, so that growth
 // shows); each object defines --symbols functions (default 50) that make
-// --calls calls each (default 4) to functions picked at random. The sizes
+// --calls calls each (default 4) to functions picked at random, and
+// --data-refs loads of the address of a data word of its own object
+// (default 0; each object then defines a word for each function). The sizes
 // also in --map-sizes (default 2000) are linked a second time with a map:
 // vxld's map lists the dead-stripping walk with each line indented by its
 // depth, so on this random call graph it grows with the square of the
@@ -65,7 +67,7 @@ int FirstOfLayer(int layer, int objects, int layers) {
 // call graph as shallow as a program's usually is. Returns the object paths
 // in link order, or none when GNU as failed; `relocations` gets their count.
 std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbols, int calls,
-                                     int layers, long* relocations) {
+                                     int dataRefs, int layers, long* relocations) {
   std::mt19937 random(12345);
   std::vector<std::string> files;
   std::vector<pid_t> running;
@@ -102,7 +104,18 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
             << "_" << random() % symbols << "\n";
         ++*relocations;
       }
+      for (int r = 0; r < dataRefs; ++r) {
+        const std::string word = "d" + std::to_string(o) + "_" + std::to_string(random() % symbols);
+        out << " lis 3," << word << "@ha\n addi 3,3," << word << "@l\n";
+        *relocations += 2;
+      }
       out << " blr\n .size f" << o << "_" << k << ",.-f" << o << "_" << k << "\n";
+    }
+    if (dataRefs > 0) {
+      out << " .data\n";
+      for (int k = 0; k < symbols; ++k)
+        out << " .globl d" << o << "_" << k << "\n .type d" << o << "_" << k << ",@object\nd" << o << "_"
+            << k << ":\n .long " << k << "\n .size d" << o << "_" << k << ",4\n";
     }
     out.close();
     std::string obj = (dir / ("m" + std::to_string(o) + ".o")).string();
@@ -145,7 +158,7 @@ double WriteTime(const std::string& bytes, const std::string& path, int runs) {
 int Usage(std::FILE* to = stderr) {
   std::fprintf(to,
                "usage: vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] "
-               "[--calls N] [--layers N] [--runs N] "
+               "[--calls N] [--data-refs N] [--layers N] [--runs N] "
                "[--vxld PATH]\n");
   return to == stdout ? 0 : 2;
 }
@@ -156,7 +169,7 @@ int main(int argc, char** argv) {
   vx::files::CloseStandardOutputAtExit("vxld_bench");
   std::vector<int> sizes{2000, 4000};
   std::vector<int> mapSizes{2000};
-  int symbols = 50, calls = 4, runs = 3, layers = 0;
+  int symbols = 50, calls = 4, dataRefs = 0, runs = 3, layers = 0;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
   std::string vxld = (self / "vxld").string();
   if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
@@ -168,13 +181,14 @@ int main(int argc, char** argv) {
     else if (a == "--map-sizes") mapSizes = ParseSizes(a, v);
     else if (a == "--symbols") symbols = vx::bench::Count(a, v);
     else if (a == "--calls") calls = vx::bench::Count(a, v);
+    else if (a == "--data-refs") dataRefs = vx::bench::Count(a, v);
     else if (a == "--layers") layers = vx::bench::Count(a, v);
     else if (a == "--runs") runs = vx::bench::Count(a, v);
     else if (a == "--vxld") vxld = fs::absolute(v).string();
     else return Usage();
   }
   if (sizes.empty() || std::any_of(sizes.begin(), sizes.end(), [](int n) { return n < 1; }) ||
-      symbols < 1 || calls < 0 || runs < 1 || layers < 0)
+      symbols < 1 || calls < 0 || dataRefs < 0 || runs < 1 || layers < 0)
     return Usage();
 
   const bool keep = std::getenv("VXLD_BENCH_KEEP") != nullptr;
@@ -185,7 +199,7 @@ int main(int argc, char** argv) {
                    ("vxld-bench-" + std::to_string(::getpid()) + "-" + std::to_string(objects));
     fs::create_directories(dir);
     long relocations = 0;
-    std::vector<std::string> files = MakeProject(dir, objects, symbols, calls, layers, &relocations);
+    std::vector<std::string> files = MakeProject(dir, objects, symbols, calls, dataRefs, layers, &relocations);
     if (files.empty()) {
       std::fprintf(stderr, "GNU as failed on the project of %d objects\n", objects);
       fs::remove_all(dir);
@@ -240,6 +254,8 @@ int main(int argc, char** argv) {
     else
       fs::remove_all(dir);
   }
-  std::printf("time x and memory x: vxld's median and peak over the peer's\n");
+  std::printf(
+      "spread: the slowest run over the fastest; time x and memory x: vxld's median and peak over "
+      "the peer's\n");
   return allOk ? 0 : 1;
 }

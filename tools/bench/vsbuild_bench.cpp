@@ -19,8 +19,7 @@
 #include <string>
 
 #include "bench_process.h"
-#include "vx/vs/instance_folder.h"
-#include "vx/vs/text.h"
+#include "vs_bench_project.h"
 
 namespace fs = std::filesystem;
 
@@ -48,46 +47,22 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/vxvsbuild-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) return 1;
   const fs::path work = pattern;
-  fs::create_directories(work / "tools");
-  fs::create_directories(work / "records");
-  fs::create_directories(work / "game");
-  for (const char* tool : {"cc", "ld"}) fs::create_symlink(bin / "vxtoolstandin", work / "tools" / tool);
-  std::ofstream(work / "game" / "main.c") << "int main(void) { return 0; }\n";
+  const fs::path source = work / "game" / "main.c";
+  const vx::bench::VsBenchProject game = vx::bench::RegisterVsProject(work, bin, {source.string()});
+  std::ofstream(source) << "int main(void) { return 0; }\n";
   {
     std::ofstream script(work / "records" / "cc.script");
     script << "version stand-in compiler 1.0\nproduct .o\nobject\n.\n";
     for (int i = 0; i < warnings; ++i)
-      script << "out |cc|Warning\nout (" << (work / "game" / "main.c").string() << "|" << i + 1
+      script << "out |cc|Warning\nout (" << source.string() << "|" << i + 1
              << "|0|0)\nout >variable 'v" << i << "' is never used\n";
   }
   std::ofstream(work / "records" / "ld.script") << "version stand-in linker 1.0\noutput\nprogram\n.\n";
 
   using namespace vx::vs;
-  const std::string project = (work / "game" / "game.vcproj").string();
-  SolutionData s;
-  s.fullName = Widen((work / "game.sln").string());
-  ProjectData& p = s.projects.emplace_back();
-  p.fullName = Widen(project);
-  p.uniqueName = L"game.vcproj";
-  p.configurations = {L"Debug"};
-  p.activeConfiguration = L"Debug";
-  p.files.push_back({Widen((work / "game" / "main.c").string()), {}});
-  const std::string tools = (work / "tools").string();
-  for (const auto& [key, value] : {std::pair<std::string, std::string>{"Varnixcraft Project", "1.2"},
-                                   {"VX:Target", "GCN"},
-                                   {"VX:Configs:GCN", "Debug"},
-                                   {"VX:APPS:GCN", "Compiler=" + tools + "/cc;Linker=" + tools + "/ld"},
-                                   {"VX:MAPPINGS:GCN", "Compiler=.c|Linker=.a;.o"},
-                                   {"VX:LDFLAGS:Debug", "-application "}})
-    p.globals[Widen(key)] = {Widen(value), true};
-  p.nmake[L"rebuild"] =
-      L"\"$(VX_NET_INTEGRATION)\\VxclTool.exe\" -rebuild \"$(SolutionPath)\" \"$(ProjectPath)\" "
-      L"$(ConfigurationName) $(PlatformName) GCN";
   InstanceFolder folder(work / "vs");
-  const std::string instance = folder.Register(s).string();
-  ::setenv("VX_NET_INTEGRATION", bin.c_str(), 1);
-  ::setenv("VXSTANDIN_DIR", (work / "records").c_str(), 1);
-  ::setenv(kInstanceFolderVariable, (work / "vs").c_str(), 1);
+  const std::string& instance = game.instance;
+  const std::string& project = game.project;
 
   std::printf("%d identical rebuilds, %d warnings each, %s\n", builds, warnings,
               direct ? "VxclTool run directly" : "through vsinstance build");
@@ -96,7 +71,7 @@ int main(int argc, char** argv) {
   for (int b = 1; b <= builds; ++b) {
     int before = folder.Read(instance).rewrites;
     vx::bench::Measure m =
-        direct ? vx::bench::Run({(bin / "VxclTool").string(), "-rebuild", Narrow(s.fullName), project, "Debug",
+        direct ? vx::bench::Run({(bin / "VxclTool").string(), "-rebuild", game.solution, project, "Debug",
                                  "Win32", "GCN"})
                : vx::bench::Run({(bin / "vsinstance").string(), "build", instance, project, "Debug", "rebuild"});
     SolutionData after = folder.Read(instance);

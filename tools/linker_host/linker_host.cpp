@@ -62,10 +62,17 @@ void ReportMessages(const host::Host& host, std::string_view program, std::ostre
       if (!e.text2.empty()) text += "\n  " + e.text2;
       for (char& c : text)
         if (c == '\r') c = '\n';
-      err << program << ": " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": " << text
-          << "\n";
+      // Each message goes out whole, in one write: standard error has no
+      // buffer, and a link can have thousands of warnings.
+      std::string line(program);
+      line += ": ";
+      line += kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2];
+      line += ": ";
+      line += text;
+      line += '\n';
+      err << line;
     } else if (e.kind == host::EventKind::Alert) {
-      err << program << ": " << e.text1 << "\n";
+      err << std::string(program) + ": " + e.text1 + "\n";
     }
   }
 }

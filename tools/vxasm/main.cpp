@@ -152,6 +152,10 @@ int main(int argc, char** argv) {
   vx::host::Host host;
   // What the assembler writes a build makes again.
   host.files().SetDurability(vx::files::Durability::kBuildOutput);
+  // The listing is for reading: the assembly never waits for it to reach
+  // the disk.
+  if (panels.listing && !preprocess)
+    host.files().SetDurability(outputs.back(), vx::files::Durability::kReport);
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
   host.project().outputFolder = outFolder.string();
   host.project().generatingDebugInfo = debug;

@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     std::cout << report.str();
     why = vx::files::CloseStandardOutput();
   } else {
-    why = vx::files::WriteWholeFile(reportFile, report.str());
+    why = vx::files::WriteWholeFile(reportFile, report.str(), 0666, vx::files::Durability::kReport);
   }
   if (!why.empty()) {
     std::cerr << "vxhost: cannot write the report to '"

@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -162,7 +161,8 @@ int main(int argc, char** argv) {
       return Refuse(refusal + "; give -o a file's name");
   // Every file the link writes is held against every input.
   std::vector<std::string> outputs = {output};
-  if (map) outputs.push_back((out.parent_path() / DerivedName(name, ".MAP")).string());
+  const std::string mapFile = (out.parent_path() / DerivedName(name, ".MAP")).string();
+  if (map) outputs.push_back(mapFile);
   if (srec) outputs.push_back((out.parent_path() / DerivedName(name, ".sxr")).string());
   if (std::string refusal = vx::files::OutputsRefusal("vxld", outputs, allInputs); !refusal.empty()) {
     std::cerr << refusal << "\n";
@@ -192,26 +192,25 @@ int main(int argc, char** argv) {
 
   vx::host::Host host;
   vx::linker_host::SetUpProject(host, out.parent_path() / "vxld.mcp", out.parent_path(), panels);
+  // The map is for reading, and the next link makes it again: the link
+  // never waits for it to reach the disk.
+  if (map) host.files().SetDurability(mapFile, vx::files::Durability::kReport);
   for (const std::string& in : inputs) {
     fs::path p = fs::absolute(in);
     if (IsCommandFile(in)) {
       host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854});
       continue;
     }
-    // Read by the linker from disk; the stored data is the file's first
-    // bytes, as an importer leaves them. A file too short to be an object
-    // goes to the linker all the same, which says what is wrong with it.
-    std::ifstream f(p, std::ios::binary);
-    std::vector<uint8_t> head(8, 0);
-    // A shorter file keeps the stub's zero bytes after its own, so that the
-    // linker reads it from disk and says what is wrong with it.
-    f.read(reinterpret_cast<char*>(head.data()), 8);
+    // Read by the linker from disk, once: the stored data is an import
+    // stub of 8 bytes, which the linker takes for the file on disk, whatever
+    // the file holds. A file too short to be an object, or no object at
+    // all, goes to the linker all the same, which says what is wrong with it.
     vx::host::ProjectFile file;
     file.path = p.string();
     file.kind = "object";
     file.takenDirectly = true;
     vx::host::StoredObject stored;
-    stored.data = head;
+    stored.data.assign(8, 0);
     stored.hasData = true;
     file.stored = stored;
     host.AddFile(file);

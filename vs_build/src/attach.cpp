@@ -52,8 +52,11 @@ void GetBuildPane(Driver& d) {
   if (!vs::InstanceFolder::InBuildOf(d.dte)) {
     try {
       d.vsFolder->StartBuild(d.dte);
-    } catch (const vs::InstanceError&) {
-      // The pane below is then not had either, and the output goes to the console.
+    } catch (const vs::InstanceError& e) {
+      // The pane is then not had either: the output goes to the console,
+      // and the build stops saying why (a full disk, say).
+      d.paneProblem = e.what();
+      return;
     }
   }
   d.buildPane = d.vsFolder->OpenPane(d.dte, L"Build", true);

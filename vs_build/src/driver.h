@@ -43,6 +43,9 @@ struct Driver {
   std::unique_ptr<vs::OutputPane> buildPane;
   // Why no project was attached to, for the user: empty once it was.
   std::string attachProblem;
+  // Why the build could not start in the instance (its file could not be
+  // written): the build then stops, as its messages would be lost.
+  std::string paneProblem;
 };
 
 }  // namespace vx::vsb

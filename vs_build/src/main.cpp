@@ -9,13 +9,5 @@ int main(int argc, char** argv) {
   vx::files::CloseStandardOutputAtExit("VxclTool");
   // Ctrl-C, SIGTERM and SIGHUP end the running tool, undo its step and end
   // the driver by the same signal.
-  namespace step = vx::tool_step;
-  step::CatchStopSignals();
-  try {
-    int result = vx::vsb::RunVxclTool(argc, argv);
-    if (step::stopSignal != 0) step::EndBySignal(step::stopSignal);
-    return result;
-  } catch (const step::StopRequested& stop) {
-    step::EndBySignal(stop.signal);
-  }
+  return vx::tool_step::RunCatchingStops([&] { return vx::vsb::RunVxclTool(argc, argv); });
 }

@@ -166,6 +166,7 @@ void ToolApp::Parse(int32_t& errors, int32_t& warnings) {
 }
 
 void ToolApp::BuildOneFile(const std::string& path, bool& result, int32_t& errors, int32_t& warnings) {
+  QueryVersionOnce();
   driver_.output.OutputPrintf("%s\n", path.c_str());
   bool succeeded = false;
   if (BuildCommand(path) && !command.empty()) {
@@ -189,7 +190,6 @@ bool ToolApp::RunOverSources(int application, const TokenList& sources, bool pre
   }
   int32_t errors = 0, warnings = 0;
   out.OutputText(Texts(application).heading);
-  QueryVersion();
   if (BeforeSources(result, errors, warnings)) {
     for (int32_t i = 0; i < sources.Count(); ++i) {
       std::string path = sources.Item(i);
@@ -243,6 +243,7 @@ bool CompilerApp::WriteResponseFile(bool forPch) {
 bool CompilerApp::BeforeSources(bool& result, int32_t& errors, int32_t& warnings) {
   const std::string& pch = driver_.state.GetPchFile();
   if (!pch.empty() && NeedsPrecompile(driver_, pch)) {
+    QueryVersionOnce();
     if (!WriteResponseFile(true)) {
       result = false;
       return false;

@@ -48,6 +48,12 @@ class ToolApp {
   // The compiler, assembler and VU assembler: their files one by one.
   bool RunOverSources(int application, const TokenList& sources, bool precompileFirst);
   virtual void QueryVersion() = 0;
+  // The version query of the compiler and the assemblers, at their first
+  // run in a build: a build with nothing to compile starts no tool.
+  void QueryVersionOnce() {
+    if (!versionQueried_) QueryVersion();
+    versionQueried_ = true;
+  }
   // Builds `command`, `args_` and `captureFile` for one source; false when
   // the source must not be run.
   virtual bool BuildCommand(const std::string& source) = 0;
@@ -65,6 +71,7 @@ class ToolApp {
   Driver& driver_;
   int application_;
   std::vector<std::string> args_;
+  bool versionQueried_ = false;
 };
 
 class CompilerApp : public ToolApp {

@@ -239,6 +239,10 @@ int RunVxclTool(int argc, const char* const* argv) {
     d.output.ReportProblem("Error: " + logProblem + ".\n");
     return Finish(d, projectFileName, 1);
   }
+  if (!d.paneProblem.empty()) {
+    d.output.ReportProblem("Error: " + d.paneProblem + "\n");
+    return Finish(d, projectFileName, 1);
+  }
   // 8. The build state.
   d.state.SetOutputFolder(outputFolder);
   d.trees.Set(projectDirectory, projectName, configuration);

@@ -25,6 +25,7 @@
 #include "tools.h"
 #include "varnixcraftoptionsdlg.h"
 #include "vx/testing/dependency_forms.h"
+#include "vx/testing/job_at_terminal.h"
 #include "vxcl_fixture.h"
 
 namespace vx::vsb::fault_rows {
@@ -794,6 +795,30 @@ TEST(VxclStopSignals, AtATerminal) {
   }
 }
 
+// A script that runs the driver at a terminal, as a shell's job, while the
+// compiler of the first source waits at the terminal: Ctrl-C, Ctrl-\,
+// Ctrl-Z then `fg`, and Ctrl-C caught by the compiler that then exits 1,
+// end the script as they end the same script running GNU make.
+TEST(VxclStopSignals, AScriptAroundTheDriverEndsAsWithMake) {
+  for (const vx::testing::KeyCase& key : vx::testing::kKeyCases) {
+    SCOPED_TRACE(key.what);
+    GameProject g;
+    const std::string ready = g.scratch / "ready";
+    ASSERT_EQ(::mkfifo(ready.c_str(), 0600), 0);
+    // The compiler waits in front of the stand-in, which it becomes.
+    const fs::path standIn = g.scratch.path() / "standin" / "cc";
+    fs::create_directories(standIn.parent_path());
+    fs::rename(g.Tool("cc"), standIn);
+    vx::testing::WriteScript(g.Tool("cc"),
+                             vx::testing::KeyToolInFront(ready, g.scratch / "once", key.toolTraps, standIn));
+    const std::string build = "'" + std::string(VX_CL_TOOL) + "' -build '" + g.solutionPath() + "' '" +
+                              g.projectPath() + "' Debug Win32 GCN";
+    const std::string said = vx::testing::RunJobAtTerminal(g.scratch.path(), build, ready, key);
+    EXPECT_EQ(vx::testing::JobEnd(said), key.jobEnds) << g.Pane();
+    EXPECT_EQ(fs::exists(g.Out("game.elf")), key.key == "\x1a");
+  }
+}
+
 // Visual Studio's instance folder on a full disk: every call of the
 // automation objects fails, and the build names the full disk, not a
 // Global the project does have.
@@ -1015,7 +1040,8 @@ TEST(VxclDecidesAsMakeWould, Rows) {
       g.ClearRecords();
       ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
       const std::string cc = g.Record("cc"), ld = g.Record("ld");
-      EXPECT_EQ(Runs(cc), row.compiled.size() + 1) << cc;  // and the version query
+      // The version query comes with the first compile; none without one.
+      EXPECT_EQ(Runs(cc), row.compiled.empty() ? 0 : row.compiled.size() + 1) << cc;
       for (const std::string& source : row.compiled)
         EXPECT_TRUE(Says(cc, "arg " + (g.projectDir / source).string() + "\n")) << cc;
       EXPECT_EQ(ld != "", row.links) << g.Log();
@@ -1027,7 +1053,7 @@ TEST(VxclDecidesAsMakeWould, Rows) {
       // The build after it finds everything up to date.
       g.ClearRecords();
       ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
-      EXPECT_EQ(Runs(g.Record("cc")), 1u) << g.Record("cc") << g.Log();  // the version query only
+      EXPECT_EQ(Runs(g.Record("cc")), 0u) << g.Record("cc") << g.Log();  // not even the version query
       EXPECT_EQ(g.Record("ld"), "") << g.Log();
     }
   }

@@ -101,8 +101,8 @@ TEST(VxclBuild, SecondBuildRebuildsOnlyWhatAChangedHeaderOrSourceReaches) {
   AgeAll(g.projectDir, 100);
   g.ClearRecords();
   ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
-  EXPECT_EQ(Count(g.Record("cc"), "run\n"), 1u);  // the version query only
-  EXPECT_EQ(g.Record("ld"), "");                   // nothing to link: the heading is not even shown
+  EXPECT_EQ(g.Record("cc"), "");  // nothing to compile: not even its version is asked
+  EXPECT_EQ(g.Record("ld"), "");  // nothing to link: the heading is not even shown
   std::string log = g.Log();
   EXPECT_TRUE(Has(log, "No Rebuild: Source file " + (g.projectDir / "main.c").string() + "\n")) << log;
   EXPECT_TRUE(Has(log, "No Link: file " + g.Out("game.elf").string() + "\n")) << log;
@@ -174,7 +174,7 @@ TEST(VxclBuild, AResponseFileThatCannotBeWrittenStopsTheCompile) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(Has(g.Pane(), "Error: cannot write the response file _VX_CommandLineOptions.crf: Is a directory.\n"))
       << g.Pane();
-  EXPECT_EQ(Count(g.Record("cc"), "run\n"), 1u);  // the version query only
+  EXPECT_EQ(g.Record("cc"), "");  // stopped before its first run, its version query included
   EXPECT_FALSE(fs::exists(g.Out("main.o")));
 }
 

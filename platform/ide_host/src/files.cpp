@@ -149,7 +149,8 @@ VXErr FileSystem::StageLocked(const std::string& path, bool keepBytes) {
   if (it != staged_.end() && it->second->out.isOpen()) return kNoErr;
   if (VXErr e = RefuseInputLocked(path); e != kNoErr) return e;
   auto s = std::make_unique<Staged>();
-  if (!s->out.Open(path, 0644, durability_))
+  auto own = durabilityOf_.find(path);
+  if (!s->out.Open(path, 0644, own != durabilityOf_.end() ? own->second : durability_))
     return s->out.error() == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(s->out.error());
   s->keepBytes = keepBytes;
   // A file made anew is a change; one opened for writing becomes one only
@@ -190,6 +191,11 @@ VXErr FileSystem::KeepBytesLocked(const std::string& path) {
   s.out.Fail(error);
   NoteFailureLocked(path, std::strerror(error));
   return ErrnoToErr(error);
+}
+
+void FileSystem::SetDurability(const std::string& path, vx::files::Durability durability) {
+  std::lock_guard lock(mutex_);
+  durabilityOf_[Normal(fs::absolute(path).string())] = durability;
 }
 
 size_t FileSystem::FailureCount() const {

@@ -3,6 +3,8 @@
 // requests, and handles that move on every resize.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -22,6 +24,19 @@
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/resource_fork.h"
 #include "vx/plugin/zentrel.h"
+
+// The waits for the disk the host's outputs made: counted, then made.
+int gRangeWaits = 0, gFileSyncs = 0;
+
+extern "C" int sync_file_range(int fd, off64_t from, off64_t count, unsigned int flags) {
+  ++gRangeWaits;
+  return static_cast<int>(::syscall(SYS_sync_file_range, fd, from, count, flags));
+}
+
+extern "C" int fsync(int fd) {
+  ++gFileSyncs;
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace vx::host {
 namespace {
@@ -237,6 +252,37 @@ short KeepsAStalePointer(VXPluginPrivateContext*) {
   (void)c;
   obrinppc::DisposeHandle(h);
   return 0;
+}
+
+// A program's outputs are build outputs, each waiting for its bytes before
+// it takes its place; a file the program names a report (a map) waits for
+// nothing. Both are in place when the request ends.
+TEST(RequestFiles, AReportWaitsForNothing) {
+  ScratchFolder scratch;
+  const std::string program = scratch / "game.elf", map = scratch / "game.MAP";
+  scratch.Write("game.MAP", "earlier map");
+  Host host;
+  host.files().SetDurability(vx::files::Durability::kBuildOutput);
+  host.files().SetDurability(map, vx::files::Durability::kReport);
+  Plugin& plugin = host.AddPlugin("files", &RunInRequest);
+  gInRequest = [&] {
+    for (const std::string& path : {program, map}) {
+      host.files().Delete(path);
+      ASSERT_EQ(host.files().Create(path, 0, 0), kNoErr);
+      int16_t ref = 0;
+      ASSERT_EQ(host.files().Open(path, 3, false, &ref), kNoErr);
+      const std::string text = "bytes of " + path;
+      int32_t count = static_cast<int32_t>(text.size());
+      ASSERT_EQ(host.files().Write(ref, &count, text.data()), kNoErr);
+      ASSERT_EQ(host.files().Close(ref), kNoErr);
+    }
+    gRangeWaits = gFileSyncs = 0;
+  };
+  host.Run(plugin, 0, 0);
+  EXPECT_EQ(gRangeWaits, 1);  // the program's
+  EXPECT_EQ(gFileSyncs, 0);
+  EXPECT_EQ(vx::testing::ReadText(program), "bytes of " + program);
+  EXPECT_EQ(vx::testing::ReadText(map), "bytes of " + map);
 }
 
 TEST(MovingHandles, AStalePointerIsCaught) {

@@ -447,7 +447,22 @@ bool OutputFile::Write(const void* data, size_t size) {
 namespace {
 
 // Puts the complete file `from` in the place of `to`; 0 or the error.
-int PutInPlace(const char* from, const char* to) { return ::rename(from, to) == 0 ? 0 : errno; }
+// A report is not renamed over an earlier regular file but exchanged with
+// it in one step, and the earlier bytes then removed: ext4 (auto_da_alloc)
+// gives a file renamed over another its disk blocks and starts writing it
+// out there and then, which for a link map of a hundred megabytes took
+// three times as long as writing its bytes. Every other file is renamed
+// over the earlier one, its bytes on the disk already.
+int PutInPlace(const char* from, const char* to, Durability durability) {
+  struct stat st {};
+  if (durability == Durability::kReport && ::lstat(to, &st) == 0 && S_ISREG(st.st_mode) &&
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
+    // `from` now names the earlier bytes.
+    ::unlink(from);
+    return 0;
+  }
+  return ::rename(from, to) == 0 ? 0 : errno;
+}
 
 // Writes the new file open as `fd` to the disk before it is put in place,
 // so that a power cut leaves the earlier file or the whole new one, never
@@ -459,7 +474,12 @@ int PutInPlace(const char* from, const char* to) { return ::rename(from, to) == 
 // (sync_file_range): the file system's journal then holds the records that
 // make them the file's ahead of the rename that puts it in place, without
 // a commit and a flush of the disk's cache of its own for every output.
+// A report (a map, a listing) is people's reading, which the next build
+// makes again, as GNU ld's and the assemblers' maps and listings are: it
+// waits for nothing, and the file system writes it out in its own time (a
+// power cut before then may leave it short or empty).
 int WriteOut(int fd, Durability durability) {
+  if (durability == Durability::kReport) return 0;
   if (durability == Durability::kUserData) return ::fsync(fd) == 0 ? 0 : errno;
   constexpr unsigned kWait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
   if (::sync_file_range(fd, 0, 0, kWait) == 0) return 0;
@@ -519,7 +539,7 @@ bool OutputFile::Commit() {
   if (::close(fd) != 0) Fail(errno);
   if (!unnamed_) {
     if (problem_.empty()) {
-      if (int error = PutInPlace(writing_.c_str(), target_.c_str()); error != 0) {
+      if (int error = PutInPlace(writing_.c_str(), target_.c_str(), durability_); error != 0) {
         Fail(error);
         // The folder refused the new file its place: say which and why.
         if (error == EPERM || error == EACCES) {

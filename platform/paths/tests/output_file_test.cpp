@@ -44,6 +44,25 @@ extern "C" int flock(int fd, int operation) {
   return static_cast<int>(::syscall(SYS_flock, fd, operation));
 }
 
+// The waits for the disk the program made: each call is counted and then
+// made.
+int gFileSyncs = 0, gDataSyncs = 0, gRangeWaits = 0;
+
+extern "C" int fsync(int fd) {
+  ++gFileSyncs;
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+  ++gDataSyncs;
+  return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+
+extern "C" int sync_file_range(int fd, off64_t from, off64_t count, unsigned int flags) {
+  ++gRangeWaits;
+  return static_cast<int>(::syscall(SYS_sync_file_range, fd, from, count, flags));
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -508,6 +527,34 @@ TEST(PowerCut, AReplacedFileIsTheEarlierOrTheWholeNewOne) {
   EXPECT_TRUE(Read(user) == bytes) << "the user's file holds " << Read(user).size() << " bytes";
   const std::string built = Read(build);
   EXPECT_TRUE(built == bytes || built == "earlier") << "the build output holds " << built.size() << " bytes";
+}
+
+// What each kind of file waits for before it takes its place: user data
+// is synced whole, the file and then its folder; a build output waits for
+// its bytes alone; a report (a map, a listing) for nothing, and takes an
+// earlier file's place by exchanging names with it.
+TEST(Durability, EachKindWaitsOnlyForWhatItNeeds) {
+  Folder folder("durability");
+  struct Kind {
+    vx::files::Durability durability;
+    int fileSyncs, rangeWaits;
+  };
+  const Kind kinds[] = {{vx::files::Durability::kUserData, 2, 0},
+                        {vx::files::Durability::kBuildOutput, 0, 1},
+                        {vx::files::Durability::kReport, 0, 0}};
+  for (const Kind& k : kinds) {
+    const fs::path file = folder.path() / ("kind" + std::to_string(static_cast<int>(k.durability)));
+    for (int round = 0; round < 2; ++round) {  // a new name, then over the earlier file
+      gFileSyncs = gDataSyncs = gRangeWaits = 0;
+      EXPECT_EQ(vx::files::WriteWholeFile(file.string(), "bytes", 0666, k.durability), "");
+      EXPECT_EQ(Read(file), "bytes");
+      EXPECT_EQ(gFileSyncs, k.fileSyncs) << file.filename() << " round " << round;
+      EXPECT_EQ(gDataSyncs, 0) << file.filename() << " round " << round;
+      EXPECT_EQ(gRangeWaits, k.rangeWaits) << file.filename() << " round " << round;
+    }
+  }
+  // A report exchanged with its earlier file leaves no earlier bytes beside it.
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kind0", "kind1", "kind2"}));
 }
 
 // A private folder outlives no program: one a program killed outright

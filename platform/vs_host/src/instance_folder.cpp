@@ -152,11 +152,17 @@ class FolderProjectStore : public ProjectStore {
   FolderProjectStore(InstanceFolder folder, std::filesystem::path instance, std::wstring project)
       : folder_(std::move(folder)), instance_(std::move(instance)), project_(std::move(project)) {}
 
+  ~FolderProjectStore() override { Forget(); }
+  FolderProjectStore(const FolderProjectStore&) = delete;
+  FolderProjectStore& operator=(const FolderProjectStore&) = delete;
+
   // A project that vanished, or an instance that can no longer be read,
   // answers every call as failed, as a disconnected automation object does.
   bool Access(const std::function<bool(ProjectData&)>& use) override {
     bool answer = false;
     lastError_.clear();
+    // What is read again after a change is the file as this call left it.
+    Forget();
     try {
       folder_.Update(instance_, [&](SolutionData& s) {
         ProjectData* p = s.Find(project_);
@@ -166,22 +172,82 @@ class FolderProjectStore : public ProjectStore {
         return !(before == *p);
       });
     } catch (const std::exception& e) {
-      // Every call, a read too, keeps what it changed (the reads of each
-      // Global are counted): a full disk fails a read as much as a write,
-      // and the caller must be able to name that rather than a missing
-      // value.
+      // A full disk fails a call as much as a missing file does, and the
+      // caller must be able to name that rather than a missing value.
       lastError_ = e.what();
       return false;
     }
     return answer;
   }
+
+  // A read looks at the instance as this store last read it while the file
+  // is still that one, unchanged: a build asks for each of a thousand
+  // sources' name and configurations, and reading and parsing the whole
+  // file for each call made it grow with the square of the project.
+  bool Read(const std::function<bool(const ProjectData&)>& use) override {
+    lastError_.clear();
+    try {
+      if (!Fresh()) Load();
+    } catch (const std::exception& e) {
+      lastError_ = e.what();
+      return false;
+    }
+    const ProjectData* p = read_.Find(project_);
+    return p != nullptr && use(*p);
+  }
+
   std::string LastError() const override { return lastError_; }
 
  private:
+  // The file this store read: held open, so that its inode is not reused
+  // while the store compares the name's file with it.
+  struct Seen {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+  };
+
+  static bool Same(const struct stat& a, const Seen& b) {
+    return a.st_dev == b.device && a.st_ino == b.inode && a.st_size == b.size &&
+           a.st_mtim.tv_sec == b.modified.tv_sec && a.st_mtim.tv_nsec == b.modified.tv_nsec;
+  }
+
+  // Whether the instance file is the one read last, as it was: every
+  // writer replaces it whole, renaming a new file over it (which leaves
+  // the file held without a name), or adds to its end (which changes its
+  // size and time). The file held is asked, not its name: a build asks
+  // thousands of times.
+  bool Fresh() const {
+    struct stat st {};
+    return seen_.fd >= 0 && ::fstat(seen_.fd, &st) == 0 && st.st_nlink > 0 && Same(st, seen_);
+  }
+
+  // Reads the instance under the folder's lock, with the file it read.
+  void Load() {
+    Forget();
+    FolderLock lock(folder_.folder());
+    read_ = ParseInstance(ReadFile(instance_), instance_.string());
+    // The file held is the one read, as no writer comes between under the
+    // lock; a file that cannot be held is read again by the next call.
+    const int fd = ::open(instance_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0) seen_ = {fd, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    else if (fd >= 0) ::close(fd);
+  }
+
+  void Forget() {
+    if (seen_.fd >= 0) ::close(seen_.fd);
+    seen_ = {};
+  }
+
   InstanceFolder folder_;
   std::filesystem::path instance_;
   std::wstring project_;
   std::string lastError_;
+  SolutionData read_;
+  Seen seen_;
 };
 
 // The pane's text and Task List items are appended to the instance file;
@@ -201,11 +267,15 @@ class FolderPane : public OutputPane {
   }
   bool Activate() override {
     try {
-      return folder_.Update(instance_, [&](SolutionData& s) {
-        if (!s.panes.count(name_)) return false;  // the pane has gone
+      bool present = false;
+      folder_.Update(instance_, [&](SolutionData& s) {
+        present = s.panes.count(name_) != 0;  // false: the pane has gone
+        // A pane active already is left so, and the file is not written.
+        if (!present || s.activePane == name_) return false;
         s.activePane = name_;
         return true;
       });
+      return present;
     } catch (const std::exception&) {
       return false;
     }

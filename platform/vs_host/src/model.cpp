@@ -41,7 +41,7 @@ class ModelGlobals : public Globals {
 
   bool VariableExists(std::wstring_view name, bool& exists) override {
     std::wstring key(name);
-    return store_.Access([&](ProjectData& d) {
+    return store_.Read([&](const ProjectData& d) {
       if (d.faults.exists.count(key)) return false;
       exists = d.globals.count(key) != 0;
       return true;
@@ -49,8 +49,8 @@ class ModelGlobals : public Globals {
   }
   bool GetVariableValue(std::wstring_view name, Variant& value) override {
     std::wstring key(name);
-    return store_.Access([&](ProjectData& d) {
-      ++d.valueReads[key];
+    store_.CountValueRead(key);
+    return store_.Read([&](const ProjectData& d) {
       auto it = d.globals.find(key);
       if (d.faults.read.count(key) || it == d.globals.end()) return false;
       value = it->second.value;
@@ -84,17 +84,18 @@ class ModelFile : public VcFile {
  public:
   ModelFile(ProjectStore& store, size_t index) : store_(store), index_(index) {}
   bool FullPath(std::wstring& path) override {
-    return store_.Access([&](ProjectData& d) {
+    return store_.Read([&](const ProjectData& d) {
       if (index_ >= d.files.size() || d.faults.engine.count(L"name")) return false;
       path = d.files[index_].path;
       return true;
     });
   }
   bool FileConfigurations() override {
-    return store_.Access([&](ProjectData& d) { return index_ < d.files.size() && !d.faults.engine.count(L"configurations"); });
+    return store_.Read(
+        [&](const ProjectData& d) { return index_ < d.files.size() && !d.faults.engine.count(L"configurations"); });
   }
   bool FileConfiguration(std::wstring_view fileConfiguration) override {
-    return store_.Access([&](ProjectData& d) {
+    return store_.Read([&](const ProjectData& d) {
       if (index_ >= d.files.size()) return false;
       for (const std::wstring& c : d.configurations)
         if (c + L"|Win32" == fileConfiguration) return true;
@@ -102,7 +103,7 @@ class ModelFile : public VcFile {
     });
   }
   bool ExcludedFromBuild(std::wstring_view fileConfiguration, bool& excluded) override {
-    return store_.Access([&](ProjectData& d) {
+    return store_.Read([&](const ProjectData& d) {
       if (index_ >= d.files.size() || d.faults.engine.count(L"excluded")) return false;
       // A file configuration exists for each configuration of the project
       // on the one platform the stand-in knows.
@@ -133,10 +134,10 @@ class ModelVcProject : public VcProject {
     });
   }
   bool Files() override {
-    return store_.Access([&](ProjectData& d) { return !d.faults.engine.count(L"files"); });
+    return store_.Read([&](const ProjectData& d) { return !d.faults.engine.count(L"files"); });
   }
   bool FileCount(int32_t& count) override {
-    return store_.Access([&](ProjectData& d) {
+    return store_.Read([&](const ProjectData& d) {
       if (d.faults.engine.count(L"count")) return false;
       count = static_cast<int32_t>(d.files.size());
       return true;
@@ -145,12 +146,12 @@ class ModelVcProject : public VcProject {
   VcFile* FileAt(int32_t index) override {
     int32_t count = 0;
     if (!FileCount(count) || index < 1 || index > count) return nullptr;
-    if (store_.Access([](ProjectData& d) { return d.faults.engine.count(L"item") != 0; })) return nullptr;
+    if (store_.Read([](const ProjectData& d) { return d.faults.engine.count(L"item") != 0; })) return nullptr;
     return File(static_cast<size_t>(index - 1));
   }
   VcFile* FileNamed(std::wstring_view name) override {
     size_t found = SIZE_MAX;
-    store_.Access([&](ProjectData& d) {
+    store_.Read([&](const ProjectData& d) {
       for (size_t i = 0; i < d.files.size() && found == SIZE_MAX; ++i)
         if (d.files[i].path == name) found = i;
       return true;
@@ -176,18 +177,18 @@ class ModelProject : public Project {
   bool FullName(std::wstring& name) override { return Field(&ProjectData::fullName, name); }
   bool UniqueName(std::wstring& name) override { return Field(&ProjectData::uniqueName, name); }
   Globals* GetGlobals() override {
-    bool has = store_->Access([](ProjectData& d) { return d.hasGlobals; });
+    bool has = store_->Read([](const ProjectData& d) { return d.hasGlobals; });
     return has ? &globals_ : nullptr;
   }
   bool ActiveConfigurationName(std::wstring& name) override {
-    return store_->Access([&](ProjectData& d) {
+    return store_->Read([&](const ProjectData& d) {
       if (!d.hasConfigurationManager || d.activeConfiguration.empty()) return false;
       name = d.activeConfiguration;
       return true;
     });
   }
   bool ConfigurationRowNames(std::vector<std::wstring>& names) override {
-    return store_->Access([&](ProjectData& d) {
+    return store_->Read([&](const ProjectData& d) {
       if (!d.hasConfigurationManager) return false;
       names = d.configurations;
       return true;
@@ -201,7 +202,7 @@ class ModelProject : public Project {
     });
   }
   VcProject* Object() override {
-    bool has = store_->Access([](ProjectData& d) { return d.hasVcProject; });
+    bool has = store_->Read([](const ProjectData& d) { return d.hasVcProject; });
     return has ? &vcProject_ : nullptr;
   }
   bool SetSaved(bool saved) override {
@@ -214,7 +215,7 @@ class ModelProject : public Project {
 
  private:
   bool Field(std::wstring ProjectData::*field, std::wstring& out) {
-    return store_->Access([&](ProjectData& d) {
+    return store_->Read([&](const ProjectData& d) {
       out = d.*field;
       return true;
     });

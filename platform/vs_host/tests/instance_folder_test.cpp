@@ -203,6 +203,57 @@ TEST(VsInstance, ProjectThroughTheFolderKeepsWrites) {
   EXPECT_FALSE(project->FullName(name));  // the instance has gone away
 }
 
+// Reading a project through the folder writes nothing, however often it is
+// read (a Global's value included), and an active pane activated again
+// stays as it is; what another process changes in the instance meanwhile
+// is seen by the next read, and a project that goes fails the next read.
+TEST(VsInstance, ReadsWriteNothingAndSeeOthersChanges) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  std::filesystem::path file = folder.Register(SampleSolution());
+  std::unique_ptr<Project> project = folder.OpenProject(file, L"C:\\p\\game.vcproj");
+  VcProject* engine = project->Object();
+  ASSERT_NE(engine, nullptr);
+  std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", false);
+  ASSERT_NE(pane, nullptr);
+  const int rewrites = folder.Read(file).rewrites;
+  for (int round = 0; round < 3; ++round) {
+    int32_t count = 0;
+    ASSERT_TRUE(engine->FileCount(count));
+    ASSERT_EQ(count, 2);
+    std::wstring path;
+    bool excluded = false;
+    ASSERT_TRUE(engine->FileAt(1)->FullPath(path));
+    EXPECT_EQ(path, L"C:\\p\\a.c");
+    ASSERT_TRUE(engine->FileAt(1)->ExcludedFromBuild(L"Release|Win32", excluded));
+    EXPECT_TRUE(excluded);
+    Variant value;
+    ASSERT_TRUE(project->GetGlobals()->GetVariableValue(L"Varnixcraft Project", value));
+    EXPECT_EQ(value, Variant{std::wstring(L"1.2")});
+    ASSERT_TRUE(pane->Activate());
+  }
+  EXPECT_EQ(folder.Read(file).rewrites, rewrites);
+  // Another writer adds a file and a Global; the next reads see both.
+  ASSERT_TRUE(folder.Update(file, [](SolutionData& s) {
+    ProjectData* p = s.Find(L"C:\\p\\game.vcproj");
+    p->files.push_back({L"C:\\p\\c.c", {}});
+    p->globals[L"VX:Target"] = {std::wstring(L"GCN"), true};
+    return true;
+  }));
+  int32_t count = 0;
+  ASSERT_TRUE(engine->FileCount(count));
+  EXPECT_EQ(count, 3);
+  Variant target;
+  EXPECT_TRUE(project->GetGlobals()->GetVariableValue(L"VX:Target", target));
+  EXPECT_EQ(target, Variant{std::wstring(L"GCN")});
+  // Lines a build appends change the file too; the project reads on.
+  ASSERT_TRUE(pane->OutputString(L"more\n"));
+  ASSERT_TRUE(engine->FileCount(count));
+  folder.Unregister(file);
+  EXPECT_FALSE(engine->FileCount(count));
+  EXPECT_NE(project->LastError(), "");
+}
+
 // Processes writing the same instance at once lose none of each other's writes.
 TEST(VsInstance, ConcurrentWritersLoseNothing) {
   vx::testing::ScratchFolder scratch;

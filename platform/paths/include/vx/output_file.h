@@ -18,13 +18,16 @@
 // given in the system's own words ("No space left on device").
 //
 // After a power cut a replaced file is the earlier one or the whole new
-// one: a new file's bytes are on the disk before it is renamed over the
-// earlier file. User data (what nobody can make again) is synced whole
-// (fsync, a journal commit), and after the rename its folder, before
-// Commit returns. A build output, which can be made again, only waits
-// until its bytes are written (sync_file_range; fdatasync where the file
-// system lacks it), with no commit or cache flush of its own: the rename
-// reaches the disk with the file system's next journal commit.
+// one. User data (what nobody can make again) is synced whole (fsync, a
+// journal commit), and after the rename its folder, before Commit returns.
+// A build output, which can be made again, has its bytes on the disk
+// before it is renamed over the earlier file: it only waits until they are
+// written (sync_file_range; fdatasync where the file system lacks it),
+// with no commit or cache flush of its own, and the rename reaches the disk
+// with the file system's next journal commit. A report (a map, a listing),
+// which people read and the next build makes again, waits for nothing and
+// is exchanged with the earlier file rather than renamed over it: after a
+// power cut it may be damaged, as GNU ld's maps may.
 #pragma once
 
 #include <sys/types.h>
@@ -48,6 +51,7 @@ std::string DerivedNameRefusal(std::string_view option, const std::string& from)
 enum class Durability {
   kBuildOutput,  // made again by the next build: its bytes written before the rename
   kUserData,     // nobody can make it again: synced, file and folder, before it counts
+  kReport,       // a map, a listing, a report: made again by the next build, never waited for
 };
 
 class OutputFile {

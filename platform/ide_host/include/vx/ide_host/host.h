@@ -183,6 +183,10 @@ class FileSystem {
   // saves (the default, synced to the disk before they count) or outputs a
   // build makes again.
   void SetDurability(vx::files::Durability durability) { durability_ = durability; }
+  // What one file, by its path, is to its user when it is not what most
+  // are: the map or the listing a build writes beside its outputs is a
+  // report.
+  void SetDurability(const std::string& path, vx::files::Durability durability);
   // Every write the system refused in this host's life, as
   // "cannot write 'FILE': REASON", once a file.
   std::vector<std::string> WriteFailures() const;
@@ -222,6 +226,7 @@ class FileSystem {
   size_t refusedWrites_ = 0;  // every refusal, a file's second ones too
   std::map<std::string, std::unique_ptr<Staged>> staged_;
   vx::files::Durability durability_ = vx::files::Durability::kUserData;
+  std::map<std::string, vx::files::Durability> durabilityOf_;  // by normal path
   // Devices and FIFOs written in place, held open until the request ends so
   // that a FIFO's reader sees one stream however often the file is opened.
   // What goes to a FIFO, which has no positions, is gathered as a file

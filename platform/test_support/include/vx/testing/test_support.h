@@ -87,6 +87,9 @@ inline pid_t Spawn(const std::vector<std::string>& args, posix_spawn_file_action
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, flags);
   posix_spawnattr_setpgroup(&attr, 0);
+  sigset_t all;
+  sigfillset(&all);
+  posix_spawnattr_setsigdefault(&attr, &all);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -279,7 +282,9 @@ class TerminalProgram {
     posix_spawn_file_actions_adddup2(&actions, 0, 1);
     posix_spawn_file_actions_adddup2(&actions, 0, 2);
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    pid_ = Spawn(args, &actions, POSIX_SPAWN_SETSID);
+    // A session at a terminal starts with every signal's default action, as
+    // a login does, whatever the test's own runner ignores.
+    pid_ = Spawn(args, &actions, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
     ::close(slave);
     if (pid_ > 0) ended_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
   }
@@ -328,6 +333,24 @@ class TerminalProgram {
     }
     if (fifo >= 0) ::close(fifo);
     return text;
+  }
+  // Reads the terminal until what the program wrote there holds `text`;
+  // false when the program ended first or nothing came within
+  // `limitSeconds` (a limit for a program that hangs).
+  bool WaitToSay(const std::string& text, int limitSeconds) {
+    while (said_.find(text) == std::string::npos) {
+      pollfd watched[2] = {{master_, POLLIN, 0}, {ended_, POLLIN, 0}};
+      const int n = ::poll(watched, 2, limitSeconds * 1000);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      if (watched[0].revents != 0 && Drain()) continue;
+      if (watched[1].revents != 0) {
+        while (Drain()) {
+        }
+        return said_.find(text) != std::string::npos;
+      }
+    }
+    return true;
   }
   // Waits for the program to end, reading the terminal meanwhile, and
   // answers its wait status; -1 when it did not end within `limitSeconds`

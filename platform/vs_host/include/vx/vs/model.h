@@ -103,11 +103,20 @@ struct SolutionData {
 };
 
 // Where a project's data is kept. Access runs `use` on the current data and
-// keeps what it changed; the answer is `use`'s.
+// keeps what it changed; the answer is `use`'s. Read runs `use` on the
+// current data to look at it only: a read is no change, and the store may
+// answer it from what it read before when nothing has changed since.
 class ProjectStore {
  public:
   virtual ~ProjectStore() = default;
   virtual bool Access(const std::function<bool(ProjectData&)>& use) = 0;
+  virtual bool Read(const std::function<bool(const ProjectData&)>& use) {
+    return Access([&](ProjectData& d) { return use(d); });
+  }
+  // Counts a read of a Global's value (ProjectData::valueReads) where the
+  // store keeps such counts: in memory, for the tests; an instance file is
+  // never written for a read.
+  virtual void CountValueRead(const std::wstring&) {}
   // Why the last Access failed when the store, not `use`, failed it (an
   // instance file that cannot be read or written), empty otherwise.
   virtual std::string LastError() const { return {}; }
@@ -122,6 +131,7 @@ class MemoryProjectStore : public ProjectStore {
  public:
   explicit MemoryProjectStore(ProjectData data) : data_(std::move(data)) {}
   bool Access(const std::function<bool(ProjectData&)>& use) override { return use(data_); }
+  void CountValueRead(const std::wstring& name) override { ++data_.valueReads[name]; }
   ProjectData& data() { return data_; }
 
  private:
