@@ -374,8 +374,9 @@ TEST_F(DriverRunTest, AScriptAroundTheDriverEndsAsWithMake) {
     ASSERT_EQ(::mkfifo(ready.c_str(), 0600), 0);
     // The compiler waits in front of the stand-in, which it becomes.
     vx::testing::WriteScript(bin + "/cc", vx::testing::KeyToolInFront(ready, job / "once", key.toolTraps, standIn));
-    const std::string build = "'" + std::string(VX_SLICK_DRIVER) + "' '" + SysconfigOption() +
-                              "' /slickconfig:Debug '" + proj + "/game.vpj' /b";
+    const std::string build = vx::testing::ShellQuoted(VX_SLICK_DRIVER) + " " +
+                              vx::testing::ShellQuoted(SysconfigOption()) + " /slickconfig:Debug " +
+                              vx::testing::ShellQuoted(proj + "/game.vpj") + " /b";
     const std::string said = vx::testing::RunJobAtTerminal(dir.path(), build, ready, key);
     EXPECT_EQ(vx::testing::JobEnd(said), key.jobEnds);
     EXPECT_EQ(fs::exists(proj + "/bin/game.elf"), key.key == "\x1a");

@@ -811,8 +811,9 @@ TEST(VxclStopSignals, AScriptAroundTheDriverEndsAsWithMake) {
     fs::rename(g.Tool("cc"), standIn);
     vx::testing::WriteScript(g.Tool("cc"),
                              vx::testing::KeyToolInFront(ready, g.scratch / "once", key.toolTraps, standIn));
-    const std::string build = "'" + std::string(VX_CL_TOOL) + "' -build '" + g.solutionPath() + "' '" +
-                              g.projectPath() + "' Debug Win32 GCN";
+    const std::string build = vx::testing::ShellQuoted(VX_CL_TOOL) + " -build " +
+                              vx::testing::ShellQuoted(g.solutionPath()) + " " +
+                              vx::testing::ShellQuoted(g.projectPath()) + " Debug Win32 GCN";
     const std::string said = vx::testing::RunJobAtTerminal(g.scratch.path(), build, ready, key);
     EXPECT_EQ(vx::testing::JobEnd(said), key.jobEnds) << g.Pane();
     EXPECT_EQ(fs::exists(g.Out("game.elf")), key.key == "\x1a");

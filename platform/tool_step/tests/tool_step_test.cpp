@@ -31,7 +31,7 @@ std::string BuildWithKey(const std::string& driver, const KeyCase& key, std::str
   const std::string tool = (folder / "tool.sh").string();
   vx::testing::WriteScript(tool, vx::testing::KeyToolScript(ready, folder / "once", key.toolTraps));
   const std::string build = driver == "make" ? vx::testing::MakeBuild(folder, tool, {"one", "two"})
-                                             : std::string(VX_STEPS) + " '" + tool + "' one two";
+                                             : vx::testing::ShellQuoted(VX_STEPS) + " " + vx::testing::ShellQuoted(tool) + " one two";
   std::string said = vx::testing::RunJobAtTerminal(folder, build, ready, key, all);
   made->clear();
   for (const char* name : {"one", "two"})

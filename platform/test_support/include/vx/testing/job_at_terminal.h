@@ -56,12 +56,12 @@ inline std::string JobEnd(const std::string& marks) {
 inline std::string KeyToolInFront(const std::string& ready, const std::string& once, bool traps,
                                   const std::string& tool) {
   return "#!/bin/sh\n"
-         "if mkdir '" + once + "' 2>/dev/null; then\n" +
+         "if mkdir " + ShellQuoted(once) + " 2>/dev/null; then\n" +
          (traps ? "  trap 'echo trapped >&2; exit 1' INT\n" : "") +
-         "  echo ready > '" + ready + "'\n"
+         "  echo ready > " + ShellQuoted(ready) + "\n"
          "  read line\n"
          "fi\n"
-         "exec '" + tool + "' \"$@\"\n";
+         "exec " + ShellQuoted(tool) + " \"$@\"\n";
 }
 
 // The shell's status of a job stopped by Ctrl-Z.
@@ -76,9 +76,9 @@ inline std::string KeyToolScript(const std::string& ready, const std::string& on
   return "#!/bin/sh\n"
          "for output; do :; done\n"
          "echo half > \"$output\"\n"
-         "if mkdir '" + once + "' 2>/dev/null; then\n" +
+         "if mkdir " + ShellQuoted(once) + " 2>/dev/null; then\n" +
          (traps ? "  trap 'echo trapped >&2; exit 1' INT\n" : "") +
-         "  echo ready > '" + ready + "'\n"
+         "  echo ready > " + ShellQuoted(ready) + "\n"
          "  read line\n"
          "fi\n"
          "echo whole >> \"$output\"\n"
@@ -104,13 +104,13 @@ inline void WriteScript(const std::filesystem::path& path, const std::string& te
 inline std::string RunJobAtTerminal(const std::filesystem::path& folder, const std::string& build,
                                     const std::string& ready, const KeyCase& key, std::string* all = nullptr,
                                     int limitSeconds = 60) {
-  WriteScript(folder / "job.sh", "#!/bin/bash\ncd '" + folder.string() + "' || exit 99\n" + build +
+  WriteScript(folder / "job.sh", "#!/bin/bash\ncd " + ShellQuoted(folder.string()) + " || exit 99\n" + build +
                                      "\necho \"after $?\"\n");
   // An interactive shell (reading its commands from a file) gives the job
   // a process group of its own and the terminal's foreground, and takes
   // them back when the job ends or stops.
-  WriteScript(folder / "session.sh", "/bin/bash '" + (folder / "job.sh").string() +
-                                         "'\necho \"job $?\"\nfg >/dev/null 2>&1\necho \"fg $?\"\n");
+  WriteScript(folder / "session.sh", "/bin/bash " + ShellQuoted((folder / "job.sh").string()) +
+                                         "\necho \"job $?\"\nfg >/dev/null 2>&1\necho \"fg $?\"\n");
   TerminalProgram session(
       {"/bin/bash", "--norc", "--noprofile", "--noediting", "-i", (folder / "session.sh").string()}, false);
   if (!session.Started()) return "the shell did not start";
@@ -143,9 +143,12 @@ inline std::string MakeBuild(const std::filesystem::path& folder, const std::str
   std::string all = "all:";
   for (const std::string& output : outputs) all += " " + output;
   std::string rules = all + "\n";
-  for (const std::string& output : outputs) rules += output + ":\n\t" + tool + " $@\n";
+  // make hands the recipe to the shell after expanding its own `$`s.
+  std::string recipeTool;
+  for (const char c : ShellQuoted(tool)) recipeTool += c == '$' ? std::string("$$") : std::string(1, c);
+  for (const std::string& output : outputs) rules += output + ":\n\t" + recipeTool + " $@\n";
   std::ofstream(folder / "Makefile", std::ios::binary) << rules;
-  return "/usr/bin/make -s -k -f '" + (folder / "Makefile").string() + "'";
+  return "/usr/bin/make -s -k -f " + ShellQuoted((folder / "Makefile").string());
 }
 
 }  // namespace vx::testing
