@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ascii.h"
+#include "dialect.h"
 #include "vx/plugin/records.h"
 #include "vx/target/elf32.h"
 
@@ -264,7 +265,8 @@ struct StatementState : SourcePlace {
   uint32_t options = kOptAlignment;
   uint32_t processorMask = kGenericMask;
   bool bigEndian = true;
-  bool gnuMode = false;  // GNU as's language (from the panel or `#pragma gnu_mode`)
+  // The language it is read in (from the panel or `#pragma gnu_mode`).
+  const Dialect* dialect = &kNativeDialect;
 };
 
 // A statement whose value was not known when it was first met, kept to be
@@ -401,7 +403,7 @@ struct Assembler : StatementState {
 
   uint8_t Byte(size_t offset) const { return settings[offset]; }
   bool CaseSensitive() const { return (options & kOptCase) != 0; }
-  bool GnuMode() const { return gnuMode; }
+  bool GnuMode() const { return dialect == &kGnuDialect; }
   bool PreprocessOnly() const { return settings[settings::kPreprocessOnly] != 0; }
   bool DebugInfo() const { return settings[settings::kDebugInfo] != 0; }
   uint32_t CodeGenMask() const;

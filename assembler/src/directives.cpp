@@ -780,7 +780,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     usedBits = 0;
   };
   for (std::string_view text : items) {
-    const bool quoteIsText = !DialectOf(as).quoteIsCharacter && text.size() > 3;
+    const bool quoteIsText = !as.dialect->quoteIsCharacter && text.size() > 3;
     // GNU mode: in data wider than a byte a text in double quotes names a
     // symbol (`.long "a-b"`), as GNU as reads it.
     const bool quotedName = as.GnuMode() && width != 1;

@@ -205,7 +205,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   // GNU mode names the file as `.file "x.c"` does, as GNU as does (a
   // compiler's output through a temporary file keeps its C file's name).
   const std::string& named = as.dwarf->unitName;
-  str += as.GnuMode() && !named.empty() ? named : as.SourceName();
+  str += as.dialect->fileSymbolFromDirective && !named.empty() ? named : as.SourceName();
   str += '\0';
   for (Symbol* s : table) {
     if (s->kind == kSectionSym) {

@@ -282,9 +282,9 @@ bool ReadRegister(Assembler& as, std::string_view text, Operand* op) {
     text = Trim(text.substr(1, text.size() - 2));
     base = true;
   }
-  if (as.GnuMode() && text.size() > 1 && text[0] == '%') {
+  if (as.dialect->percentRegisters && text.size() > 1 && text[0] == '%') {
     text.remove_prefix(1);
-  } else if (as.GnuMode()) {
+  } else if (as.dialect->equatesBeforeRegisters) {
     // GNU as reads an operand as an expression: a name the program made an
     // equate (`.set f1,5`) stands for its value, before the register.
     const Symbol* own = FindSymbol(as, text);
@@ -311,7 +311,8 @@ bool ReadRegister(Assembler& as, std::string_view text, Operand* op) {
 bool Classify(Assembler& as, std::string_view text, int column, OperandScope scope, Operand* op) {
   op->text = text;
   op->column = column;
-  if ((!as.GnuMode() || scope == OperandScope::kRegister) && ReadRegister(as, text, op)) return true;
+  if ((!as.dialect->registersOnlyInTheirOperands || scope == OperandScope::kRegister) && ReadRegister(as, text, op))
+    return true;
   MarkColumns(as, column, static_cast<int>(text.size()));
   // A decimal number (no leading 0, which means octal) that fits 32 bits
   // is read at once; a wider one goes to the evaluator, which refuses it.
@@ -397,7 +398,7 @@ void SymbolAndAddend(const Assembler& as, const ExprValue& v, Symbol** symbol, i
   *addend = v.value;
   const bool label = s != nullptr && (s->flags & kDefined) && s->kind != kSectionSym && !(s->flags & kCommon) &&
                      s->section != nullptr;
-  if (label && as.GnuMode()) {
+  if (label && as.dialect->bindingDecidesReferences) {
     // GNU mode names the label for now: whether the reference goes to it
     // (a global or weak definition, so that the definition the link keeps
     // is the one reached) or to its section depends on the label's
@@ -498,7 +499,7 @@ class Encoder {
       }
     }
     // GNU as's `sync 0` is sync itself (its L operand 1 would be lwsync).
-    if (as_.GnuMode() && row->name == "sync" && ops.size() == 1 && Read(OperandScope::kValue, &ops[0]) &&
+    if (as_.dialect->syncZeroIsSync && row->name == "sync" && ops.size() == 1 && Read(OperandScope::kValue, &ops[0]) &&
         ops[0].type == OpType::kNumber && ops[0].value == 0)
       ops = OperandList();
     if ((row->mask & as_.processorMask) == 0) {
@@ -516,9 +517,9 @@ class Encoder {
         return false;
       }
       if (!Insert(slots[n], ops[n], &w)) return false;
-      if (as_.GnuMode() && !as_.unresolved && !Check(slots[n], ops[n], w)) return false;
+      if (as_.dialect->checksFieldsTogether && !as_.unresolved && !Check(slots[n], ops[n], w)) return false;
     }
-    if (row->special == kBranchHintRow && as_.GnuMode() && ops.size() == n + 1) {
+    if (row->special == kBranchHintRow && as_.dialect->branchHintOperand && ops.size() == n + 1) {
       static constexpr OperandSlot kBranchHint{K::kNumber, 2, 20};
       if (!Insert(kBranchHint, ops[n++], &w)) return false;
     }
@@ -673,7 +674,7 @@ class Encoder {
       // The processors have four SPRG registers and four of each kind of
       // BAT register: a fifth would name another register. GNU as takes
       // BAT registers 4 to 7 of the 750's kin, numbered from 560.
-      const int64_t bats = as_.GnuMode() ? 7 : 3;
+      const int64_t bats = as_.dialect->lastBatRegister;
       const int64_t most = kind == T::kBatNumber ? bats : 3;
       if ((kind == T::kSprgNumber || kind == T::kBatNumber || kind == T::kGqrNumber) &&
           (x < 0 || x > (kind == T::kGqrNumber ? 7 : most))) {
@@ -691,7 +692,7 @@ class Encoder {
       // less one is a mask's end up to the register's width, and keeps
       // what it computes modulo the width (`extrwi 3,4,20,28` rotates by
       // 16).
-      if (as_.GnuMode() && computed) {
+      if (as_.dialect->rotationsModuloWidth && computed) {
         for (size_t k = 0; k < usedCount; ++k) {
           const Operand* u = used[k];
           const int64_t top = IsCount(row, u - &a[0]) ? rotation : rotation - 1;
@@ -722,7 +723,7 @@ class Encoder {
           ReportInternalFailure(as_, "Unknown argument substitution %d", {static_cast<int>(kind)});
           return false;
       }
-      if (as_.GnuMode() && computed) {
+      if (as_.dialect->rotationsModuloWidth && computed) {
         // `srwi 3,3,0` rotates by 0, not 32 (GCC's -O0 shift of a long
         // long by 32), as `extrwi 3,4,8,24` does.
         r &= rotation - 1;
@@ -901,7 +902,7 @@ class Encoder {
         OpType want = slot.kind == K::kGpr ? OpType::kGpr : slot.kind == K::kFpr ? OpType::kFpr
                     : slot.kind == K::kVr ? OpType::kVr : OpType::kNumber;
         // GNU as takes a vector register by its number too (`stvx 20,0,3`).
-        bool numberOk = slot.kind != K::kVr || as_.GnuMode();
+        bool numberOk = slot.kind != K::kVr || as_.dialect->vectorRegistersByNumber;
         if (op.type != want && !(numberOk && op.type == OpType::kNumber)) return InvalidType(slot, op);
         if (v < 0 || v > Mask(slot)) return OutOfRange(op, v, 0, Mask(slot));
         Put(slot, static_cast<uint32_t>(v), w);
@@ -918,7 +919,9 @@ class Encoder {
           return Relocate16(slot, op);
         }
         if (op.type != OpType::kNumber) return InvalidType(slot, op);
-        const K kind = slot.kind == K::kEitherSignImmediate && as_.GnuMode() ? GnuImmediateKind(*w) : slot.kind;
+        const K kind = slot.kind == K::kEitherSignImmediate && as_.dialect->immediateSignByInstruction
+                           ? GnuImmediateKind(*w)
+                           : slot.kind;
         if (op.expr.half && width == 16 && kind != K::kUnsignedImmediate) v = static_cast<int16_t>(v);
         int64_t low = kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
         int64_t high = kind == K::kEitherSignImmediate || kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
@@ -1093,10 +1096,10 @@ class Encoder {
       // link, as GNU as does, even within its section.
       bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
                    e.plus->section == as_.section &&
-                   !(as_.GnuMode() && (e.plus->flags & (kGlobal | kWeak | kGnuUnique)));
+                   !(as_.dialect->bindingDecidesReferences && (e.plus->flags & (kGlobal | kWeak | kGnuUnique)));
       // GNU mode resolves a branch to a label of its section here, and
       // keeps the relocation besides, should `.globl` or `.weak` follow.
-      if (local && as_.GnuMode() && e.plus->kind != kSectionSym) {
+      if (local && as_.dialect->bindingDecidesReferences && e.plus->kind != kSectionSym) {
         Symbol* sym;
         int32_t addend;
         SymbolAndAddend(as_, e, &sym, &addend);
@@ -1178,7 +1181,7 @@ void InitRegisters(Assembler& as) {
   if (both) DefineRegister(as, "RSP", kGpr, 1, kAll);
   // GNU as's names of the stack pointer and the table-of-contents register
   // (`%sp`, `%rtoc`); GNU mode reads them only where a register is.
-  if (as.GnuMode()) {
+  if (as.dialect->stackAndTocNames) {
     DefineRegister(as, "sp", kGpr, 1, kAll);
     DefineRegister(as, "rtoc", kGpr, 2, kAll);
   }
@@ -1218,7 +1221,7 @@ InstructionRef FindInstruction(const Assembler& as, std::string_view mnemonic) {
   if (ref.opcode == nullptr) ref.simplified = FindSimplified(mnemonic);
   // The Gekko's processor bit, which a generic processor holds too.
   constexpr uint32_t kGekkoMask = 0x4000;
-  if (!ref && as.GnuMode() && (as.processorMask & kGekkoMask) != 0)
+  if (!ref && as.dialect->gekkoSprMnemonics && (as.processorMask & kGekkoMask) != 0)
     ref.simplified = GekkoSimplifiedTable().Find(mnemonic);
   return ref;
 }
@@ -1253,7 +1256,7 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
   if (v.op == kOpNone) {
     // GNU as relocates an address at any offset by the aligned types, as a
     // link writes them byte by byte; native mode names the unaligned ones.
-    const bool aligned = as.GnuMode() || offset % static_cast<uint32_t>(width) == 0;
+    const bool aligned = as.dialect->alignedRelocationsAnywhere || offset % static_cast<uint32_t>(width) == 0;
     if (width == 4)
       type = aligned ? R_PPC_ADDR32 : R_PPC_UADDR32;
     else

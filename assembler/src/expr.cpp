@@ -104,49 +104,54 @@ constexpr int64_t kPast32 = int64_t{1} << 32;
 bool Fits32(int64_t v) { return v >= -kPast32 && v < kPast32; }
 
 // A binary operator in 64 bits, signed as the 32-bit arithmetic is; false
-// when the result passes 64 bits or has none (a division by 0). GNU as
-// wraps, shifts right logically and counts shifts past 63 out of range.
-bool Exact64(std::string_view op, int64_t a, int64_t b, int64_t* r, bool gnu) {
-  // GNU as's arithmetic is modulo 2^64, as its values are 64-bit words.
-  if (gnu && (op == "+" || op == "-" || op == "*" || (op == "<<" && b >= 0 && b <= 63))) {
+// when the result passes 64 bits or has none (a division by 0). The
+// dialect says whether it wraps, how it shifts right and how far.
+bool Exact64(BinaryOperator op, int64_t a, int64_t b, int64_t* r, const Dialect& dialect) {
+  using B = BinaryOperator;
+  if (dialect.wrapModulo64 &&
+      (op == B::kAdd || op == B::kSubtract || op == B::kMultiply || (op == B::kShiftLeft && b >= 0 && b <= 63))) {
     const uint64_t x = static_cast<uint64_t>(a), y = static_cast<uint64_t>(b);
-    *r = static_cast<int64_t>(op == "+" ? x + y : op == "-" ? x - y : op == "*" ? x * y : x << y);
+    *r = static_cast<int64_t>(op == B::kAdd ? x + y : op == B::kSubtract ? x - y : op == B::kMultiply ? x * y : x << y);
     return true;
   }
-  if (op == "+") return !__builtin_add_overflow(a, b, r);
-  if (op == "-") return !__builtin_sub_overflow(a, b, r);
-  if (op == "*") return !__builtin_mul_overflow(a, b, r);
-  if (op == "/" || op == "%" || op == "//") {
-    if (b == 0 || (a == INT64_MIN && b == -1)) return false;
-    *r = op == "/" ? a / b : a % b;
-    return true;
-  }
-  if (op == "<<" || op == ">>") {
-    if (b < 0 || (gnu && b > 63)) return false;
-    if (op == ">>" && gnu) {
-      *r = static_cast<int64_t>(static_cast<uint64_t>(a) >> b);
+  switch (op) {
+    case B::kAdd: return !__builtin_add_overflow(a, b, r);
+    case B::kSubtract: return !__builtin_sub_overflow(a, b, r);
+    case B::kMultiply: return !__builtin_mul_overflow(a, b, r);
+    case B::kDivide:
+    case B::kRemainder:
+      if (b == 0 || (a == INT64_MIN && b == -1)) return false;
+      *r = op == B::kDivide ? a / b : a % b;
       return true;
-    }
-    if (op == ">>") {
-      *r = a >> std::min<int64_t>(b, 63);
-      return true;
-    }
-    *r = 0;
-    return a == 0 || (b < 63 && !__builtin_mul_overflow(a, int64_t{1} << b, r));
+    case B::kShiftLeft:
+    case B::kShiftRight:
+      if (b < 0 || (dialect.shiftCountTo63 && b > 63)) return false;
+      if (op == B::kShiftRight && dialect.logicalShiftRight) {
+        *r = static_cast<int64_t>(static_cast<uint64_t>(a) >> b);
+        return true;
+      }
+      if (op == B::kShiftRight) {
+        *r = a >> std::min<int64_t>(b, 63);
+        return true;
+      }
+      *r = 0;
+      return a == 0 || (b < 63 && !__builtin_mul_overflow(a, int64_t{1} << b, r));
+    case B::kLess: *r = a < b; return true;
+    case B::kLessEqual: *r = a <= b; return true;
+    case B::kGreater: *r = a > b; return true;
+    case B::kGreaterEqual: *r = a >= b; return true;
+    case B::kEqual: *r = a == b; return true;
+    case B::kNotEqual: *r = a != b; return true;
+    case B::kAnd: *r = a & b; return true;
+    case B::kXor: *r = a ^ b; return true;
+    case B::kOr: *r = a | b; return true;
+    case B::kOrNot: *r = a | ~b; return true;
+    case B::kLogicalAnd: *r = a != 0 && b != 0; return true;
+    case B::kLogicalOr: *r = a != 0 || b != 0; return true;
+    case B::kRelocation:
+    case B::kCount: break;
   }
-  if (op == "<") *r = a < b;
-  else if (op == "<=") *r = a <= b;
-  else if (op == ">") *r = a > b;
-  else if (op == ">=") *r = a >= b;
-  else if (op == "==") *r = a == b;
-  else if (op == "!=" || op == "<>") *r = a != b;
-  else if (op == "&") *r = a & b;
-  else if (op == "^") *r = a ^ b;
-  else if (op == "|") *r = a | b;
-  else if (op == "!") *r = a | ~b;
-  else if (op == "&&") *r = a != 0 && b != 0;
-  else if (op == "||") *r = a != 0 || b != 0;
-  else *r = 0;
+  *r = 0;
   return true;
 }
 
@@ -206,11 +211,11 @@ bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
   return ParseDigits(t, 10, out, wide);
 }
 
-// Whether a number's digits pass what a value holds: GNU as takes 64 bits
-// of digits (0xFFFFFFFFFFFFFFFF is -1 in its arithmetic), native mode a
-// positive 64-bit number.
+// Whether a number's digits pass what a value holds: 64 bits of digits
+// where values wrap (0xFFFFFFFFFFFFFFFF is then -1), else a positive
+// 64-bit number.
 bool NumberOverflows(const Assembler& as, uint64_t digits, bool past64) {
-  return past64 || (!as.GnuMode() && digits > uint64_t{INT64_MAX});
+  return past64 || (!as.dialect->wrapModulo64 && digits > uint64_t{INT64_MAX});
 }
 
 // A number written alone ("$1F", "0x1F", "017", "31").
@@ -231,7 +236,7 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
 class Parser {
  public:
   Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names)
-      : as_(as), text_(text), lex_(text, as.GnuMode()), mode_(mode), names_(names) {}
+      : as_(as), dialect_(*as.dialect), text_(text), lex_(text, dialect_), mode_(mode), names_(names) {}
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -261,7 +266,7 @@ class Parser {
       lex_.Take(lex_.PeekOperator());
       word = lex_.PeekWord();
       if (word.column != name.End() + 1 || word.text.empty() || word.End() != text_.size()) {
-        lex_ = ExpressionLexer(text_, as_.GnuMode());
+        lex_ = ExpressionLexer(text_, dialect_);
         return false;
       }
     }
@@ -290,25 +295,12 @@ class Parser {
     return true;
   }
 
-  // The binary operator at the cursor and its precedence, or 0. Native
-  // mode ranks the operators as C does; GNU mode as GNU as does: `* / % <<
-  // >>` above the bit operators `| & ^ !` (`!` being "or not"), above `+
-  // -`, above the comparisons, above `&&`, above `||`. GNU as reads a
-  // relocation operator as applying to all of the expression before it:
-  // "sym+4@ha" is the high half of sym+4.
+  // The binary operator at the cursor and its precedence in the dialect's
+  // table, or 0.
   int PeekBinary(Token* op) {
     *op = lex_.PeekOperator();
     if (op->kind != TokenKind::kOperator) return 0;
-    static constexpr struct {
-      std::string_view op;
-      int native, gnu;
-    } kPrecedence[] = {{"@", 12, 1}, {"*", 10, 9}, {"/", 10, 9},  {"%", 10, 9},  {"//", 10, 9}, {"+", 9, 7},
-                       {"-", 9, 7},  {"<<", 8, 9}, {">>", 8, 9},  {"<", 7, 4},   {"<=", 7, 4},  {">", 7, 4},
-                       {">=", 7, 4}, {"==", 6, 4}, {"!=", 6, 4},  {"<>", 6, 4},  {"&", 5, 8},   {"^", 4, 8},
-                       {"|", 3, 8},  {"!", 0, 8},  {"&&", 2, 3},  {"||", 1, 2}};
-    for (const auto& p : kPrecedence)
-      if (p.op == op->text) return as_.GnuMode() ? p.gnu : p.native;
-    return 0;
+    return dialect_.Precedence(op->op);
   }
 
   bool Expression(int minPrec, Val* out) {
@@ -320,7 +312,7 @@ class Parser {
       std::string_view op = token.text;
       lex_.Take(token);
       if (!Node(op.size())) return false;
-      if (op == "@") {
+      if (token.op == BinaryOperator::kRelocation) {
         // The operator applies to one value: a quoted text is none.
         if (out->isString) {
           Error("Invalid left operand to @ operator");
@@ -335,7 +327,7 @@ class Parser {
       }
       Val rhs;
       if (!Expression(prec + 1, &rhs)) return false;
-      if (!Binary(op, out, rhs)) return false;
+      if (!Binary(token.op, op, out, rhs)) return false;
     }
   }
 
@@ -371,7 +363,7 @@ class Parser {
       v.value = 0u - v.value;
       int64_t negated = 0;
       bool overflow = v.overflow;
-      if (as_.GnuMode()) negated = static_cast<int64_t>(0 - static_cast<uint64_t>(v.exact));  // modulo 2^64
+      if (dialect_.wrapModulo64) negated = static_cast<int64_t>(0 - static_cast<uint64_t>(v.exact));
       else overflow = overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
       SetExact(&v, v.passed, overflow, negated);
       *out = v;
@@ -406,8 +398,8 @@ class Parser {
         return true;
       }
       case TokenKind::kText:
-        // GNU mode: a name in double quotes, as GNU as reads it.
-        if (as_.GnuMode() && t.text[0] == '"') {
+        // A name in double quotes, as GNU as reads it.
+        if (dialect_.quotedNames && t.text[0] == '"') {
           lex_.Take(t);
           if (!Node(kNameText)) return false;
           std::string unquoted;
@@ -426,9 +418,9 @@ class Parser {
         return Location(std::string(t.text), out);
       case TokenKind::kPercentName:
         lex_.Take(t);
-        // GNU mode: "%cr7" and "%r3" name registers (GCC's -mregnames);
+        // "%cr7" and "%r3" may name registers (GCC's -mregnames);
         // "%hi(...)" and "%lo(...)" are functions.
-        if (as_.GnuMode() && !lex_.Before('(')) return PercentName(t.text, out);
+        if (dialect_.percentRegisters && !lex_.Before('(')) return PercentName(t.text, out);
         return Function(std::string(t.text), out);
       case TokenKind::kLocalReference:
         lex_.Take(t);
@@ -573,7 +565,7 @@ class Parser {
     // A section's name that names no symbol is the section's symbol
     // (`lis 3,.data@ha`), as GNU as reads it: its start, relocated.
     if (s == nullptr) {
-      Section* section = as_.GnuMode() ? AlwaysPresentSection(as_, name) : nullptr;
+      Section* section = dialect_.standardSectionNames ? AlwaysPresentSection(as_, name) : nullptr;
       if (section == nullptr) section = FindSection(as_, name);
       if (section != nullptr && section->kind != kAbsoluteSection) {
         SetPlain(out, 0, false);
@@ -615,11 +607,11 @@ class Parser {
       if ((s->flags & kRelocatable) && s->kind == kLabel) out->terms.push_back({s->aliasOf != nullptr ? s->aliasOf : s, 1});
       return true;
     }
-    // An equate of GNU mode still waiting for its value (redefinable and
-    // undefined) is no reference to another file, whatever its binding;
-    // nor, until the file is read, is a name declared `.weak` in GNU mode,
-    // which a later label may define (`d1 - d0` is then a distance).
-    const uint32_t waits = as_.GnuMode() ? kGlobalOrExternal | kWeak : uint32_t{kGlobalOrExternal};
+    // An equate still waiting for its value (redefinable and undefined)
+    // is no reference to another file, whatever its binding; nor, until
+    // the file is read, a name declared global, or `.weak` where the
+    // dialect lets a later label define it (`d1 - d0` is then a distance).
+    const uint32_t waits = dialect_.weakWaitsForLabel ? kGlobalOrExternal | kWeak : uint32_t{kGlobalOrExternal};
     if (s != nullptr && (s->flags & (kExternal | kWeak | kCommon)) && !(s->flags & kRedefinable) &&
         !(as_.phase == 1 && (s->flags & waits))) {
       out->value = 0;
@@ -672,9 +664,9 @@ class Parser {
     lex_.Take(word);
     int op = RelocationOperatorCode(word.text);
     if (op == 0) {
-      // GNU mode names the operator: GNU as has more (`@local`, `@fixup`)
-      // than are taken here.
-      const std::string named = as_.GnuMode() ? " @" + std::string(word.text) : std::string();
+      // GNU as has more (`@local`, `@fixup`) than are taken here: GNU
+      // mode names the one refused.
+      const std::string named = dialect_.namesUnknownRelocation ? " @" + std::string(word.text) : std::string();
       Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
     }
@@ -719,17 +711,19 @@ class Parser {
     return false;
   }
 
-  bool Binary(std::string_view op, Val* lhs, Val& rhs) {
+  // `spelling` is the operator as written, for messages.
+  bool Binary(BinaryOperator op, std::string_view spelling, Val* lhs, Val& rhs) {
+    using B = BinaryOperator;
     lhs->isString = false;
     if (lhs->unknown || rhs.unknown) {
       lhs->unknown = true;
       lhs->terms.clear();
       return true;
     }
-    if (op == "+" || op == "-") {
-      int sign = op == "+" ? 1 : -1;
+    if (op == B::kAdd || op == B::kSubtract) {
+      int sign = op == B::kAdd ? 1 : -1;
       if ((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) {
-        Error("Illegal relocatable argument to operator %s", {op});
+        Error("Illegal relocatable argument to operator %s", {spelling});
         return false;
       }
       for (Term t : rhs.terms) {
@@ -738,67 +732,77 @@ class Parser {
       }
       lhs->value = sign > 0 ? lhs->value + rhs.value : lhs->value - rhs.value;
       int64_t sum = 0;
-      bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum, as_.GnuMode());
+      bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum, dialect_);
       SetExact(lhs, lhs->passed || rhs.passed, overflow, sum);
       Cancel(lhs);
       return true;
     }
     if (!lhs->terms.empty() || !rhs.terms.empty()) {
-      Error("Illegal relocatable argument to operator %s", {op});
+      Error("Illegal relocatable argument to operator %s", {spelling});
       return false;
     }
     uint32_t a = lhs->value, b = rhs.value;
     int32_t sa = static_cast<int32_t>(a), sb = static_cast<int32_t>(b);
     uint32_t r = 0;
     int64_t exact = 0;
-    bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &exact, as_.GnuMode());
+    bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &exact, dialect_);
     // A right operand that passed 32 bits is judged by its 64-bit value.
     const bool rhsZero = rhs.passed ? !rhs.overflow && rhs.exact == 0 : b == 0;
     const bool rhsNegative = rhs.passed ? !rhs.overflow && rhs.exact < 0 : sb < 0;
-    if (op == "*") r = a * b;
-    else if (op == "/" || op == "%" || op == "//") {
-      if (rhsZero) {
-        Error(op == "/" ? "Division by zero" : "Remainder by zero");
-        return false;
+    switch (op) {
+      case B::kMultiply: r = a * b; break;
+      case B::kDivide:
+      case B::kRemainder: {
+        if (rhsZero) {
+          Error(op == B::kDivide ? "Division by zero" : "Remainder by zero");
+          return false;
+        }
+        bool overflow = sa == INT32_MIN && sb == -1;
+        if (b == 0) r = 0;  // the 64-bit value counts
+        else if (op == B::kDivide) r = overflow ? a : static_cast<uint32_t>(sa / sb);
+        else r = overflow ? 0 : static_cast<uint32_t>(sa % sb);
+        break;
       }
-      bool overflow = sa == INT32_MIN && sb == -1;
-      if (b == 0) r = 0;  // the 64-bit value counts
-      else if (op == "/") r = overflow ? a : static_cast<uint32_t>(sa / sb);
-      else r = overflow ? 0 : static_cast<uint32_t>(sa % sb);
-    } else if (op == "<<" || op == ">>") {
-      if (rhsNegative) {
-        Error("Shift value is negative");
-        return false;
-      }
-      // GNU as shifts within its 64 bits and gives 0 past them, warning;
-      // a shift that would leave nothing of the value is refused.
-      if (as_.GnuMode() && !rhs.overflow && rhs.exact > 63) {
-        Error("Shift count out of range (%s is not between 0 and 63)", {std::to_string(rhs.exact)});
-        return false;
-      }
-      if (op == "<<") r = b >= 32 ? 0 : a << b;
-      else r = b >= 32 ? (sa < 0 ? 0xFFFFFFFFu : 0) : static_cast<uint32_t>(sa >> b);
-    } else if (op == "<") r = sa < sb;
-    else if (op == "<=") r = sa <= sb;
-    else if (op == ">") r = sa > sb;
-    else if (op == ">=") r = sa >= sb;
-    else if (op == "==") r = a == b;
-    else if (op == "!=" || op == "<>") r = a != b;
-    else if (op == "&") r = a & b;
-    else if (op == "^") r = a ^ b;
-    else if (op == "|") r = a | b;
-    else if (op == "!") r = a | ~b;
-    else if (op == "&&") r = a != 0 && b != 0;
-    else if (op == "||") r = a != 0 || b != 0;
+      case B::kShiftLeft:
+      case B::kShiftRight:
+        if (rhsNegative) {
+          Error("Shift value is negative");
+          return false;
+        }
+        // GNU as shifts within its 64 bits and gives 0 past them, warning;
+        // a shift that would leave nothing of the value is refused.
+        if (dialect_.shiftCountTo63 && !rhs.overflow && rhs.exact > 63) {
+          Error("Shift count out of range (%s is not between 0 and 63)", {std::to_string(rhs.exact)});
+          return false;
+        }
+        if (op == B::kShiftLeft) r = b >= 32 ? 0 : a << b;
+        else r = b >= 32 ? (sa < 0 ? 0xFFFFFFFFu : 0) : static_cast<uint32_t>(sa >> b);
+        break;
+      case B::kLess: r = sa < sb; break;
+      case B::kLessEqual: r = sa <= sb; break;
+      case B::kGreater: r = sa > sb; break;
+      case B::kGreaterEqual: r = sa >= sb; break;
+      case B::kEqual: r = a == b; break;
+      case B::kNotEqual: r = a != b; break;
+      case B::kAnd: r = a & b; break;
+      case B::kXor: r = a ^ b; break;
+      case B::kOr: r = a | b; break;
+      case B::kOrNot: r = a | ~b; break;
+      case B::kLogicalAnd: r = a != 0 && b != 0; break;
+      case B::kLogicalOr: r = a != 0 || b != 0; break;
+      case B::kAdd:
+      case B::kSubtract:
+      case B::kRelocation:
+      case B::kCount: break;
+    }
     // GNU as computes in 64 bits, where 0xFFFFFFFF is a positive number:
     // its quotient, its shift right and its comparisons differ from the
     // 32-bit signed ones native mode keeps. Its comparisons give all ones
     // for true.
-    if (as_.GnuMode() && !overflow) {
-      const bool comparison = op == "<" || op == "<=" || op == ">" || op == ">=" || op == "==" ||
-                              op == "!=" || op == "<>";
-      if (comparison && exact != 0) exact = -1;
-      r = static_cast<uint32_t>(exact);
+    if (!overflow) {
+      const bool comparison = op >= B::kLess && op <= B::kNotEqual;
+      if (dialect_.trueIsMinusOne && comparison && exact != 0) exact = -1;
+      if (dialect_.valueIsLowHalf) r = static_cast<uint32_t>(exact);
     }
     lhs->value = r;
     SetExact(lhs, lhs->passed || rhs.passed, overflow, exact);
@@ -824,6 +828,7 @@ class Parser {
   }
 
   Assembler& as_;
+  const Dialect& dialect_;
   std::string_view text_;
   ExpressionLexer lex_;
   UnknownMode mode_;

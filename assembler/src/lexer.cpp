@@ -3,6 +3,7 @@
 #include "lexer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "messages.h"
 
@@ -31,7 +32,7 @@ unsigned HexDigitValue(char d) { return static_cast<unsigned>(IsDigit(d) ? d - '
 
 }  // namespace
 
-std::string DecodeEscapes(std::string_view body, bool gnuMode) {
+std::string DecodeEscapes(std::string_view body, bool looseEscapes) {
   std::string out;
   for (size_t i = 0; i < body.size(); ++i) {
     char c = body[i];
@@ -47,14 +48,14 @@ std::string DecodeEscapes(std::string_view body, bool gnuMode) {
       case 'b': out += '\b'; break;
       case 'r': out += '\r'; break;
       case 'f': out += '\f'; break;
-      case 'a': out += gnuMode ? 'a' : '\a'; break;
+      case 'a': out += looseEscapes ? 'a' : '\a'; break;
       case 'x':
       case 'X': {
         // Native mode takes two digits at most; GNU as all there are, the
         // low byte kept.
         unsigned v = 0;
         int n = 0;
-        while ((gnuMode || n < 2) && i + 1 < body.size() && IsXDigit(body[i + 1])) {
+        while ((looseEscapes || n < 2) && i + 1 < body.size() && IsXDigit(body[i + 1])) {
           v = v * 16 + HexDigitValue(body[++i]);
           ++n;
         }
@@ -63,7 +64,7 @@ std::string DecodeEscapes(std::string_view body, bool gnuMode) {
       }
       default: {
         // GNU as counts 8 and 9 among the digits of an octal escape.
-        const char top = gnuMode ? '9' : '7';
+        const char top = looseEscapes ? '9' : '7';
         if (e >= '0' && e <= top) {
           unsigned v = static_cast<unsigned>(e - '0');
           int n = 1;
@@ -90,7 +91,7 @@ size_t QuotedEnd(std::string_view text, size_t at) {
 }
 
 std::string_view SymbolNameOf(const Assembler& as, std::string_view text, std::string* storage) {
-  if (!as.GnuMode() || text.size() < 2 || text[0] != '"' || QuotedEnd(text, 0) != text.size()) return text;
+  if (!as.dialect->quotedNames || text.size() < 2 || text[0] != '"' || QuotedEnd(text, 0) != text.size()) return text;
   // A backslash keeps a quote or a backslash in the name; before anything
   // else it stays, as GNU as keeps `\x41` in a label's name as written.
   storage->clear();
@@ -149,7 +150,7 @@ bool ParseStringOperand(Assembler& as, std::string_view text, std::string* bytes
       ReportError(as, "Unexpected characters at end of string operand");
       return false;
     }
-  *bytes = DecodeEscapes(text.substr(1, i - 1), as.GnuMode());
+  *bytes = DecodeEscapes(text.substr(1, i - 1), as.dialect->looseEscapes);
   return true;
 }
 
@@ -315,7 +316,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
   size_t i = 0;
   while (i < line.size() && IsLineBlank(line[i])) ++i;
   if (i == line.size()) return;
-  const Dialect& dialect = DialectOf(as);
+  const Dialect& dialect = *as.dialect;
   char first = line[i];
   if (first == '#' ||
       (dialect.columnComments && (first == '*' || first == ';' || line.substr(i).starts_with(".*") ||
@@ -331,9 +332,9 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
     while (i < line.size() && IsLineBlank(line[i])) ++i;
   };
   size_t digits = i;
-  while (as.GnuMode() && digits < line.size() && IsDigit(line[digits])) ++digits;
+  while (dialect.numericLocalLabels && digits < line.size() && IsDigit(line[digits])) ++digits;
   // GNU mode: a name in quotes may hold any character (`"a-b":`).
-  const size_t quoted = as.GnuMode() && line[i] == '"' ? QuotedEnd(line, i) : std::string_view::npos;
+  const size_t quoted = dialect.quotedNames && line[i] == '"' ? QuotedEnd(line, i) : std::string_view::npos;
   if (digits > i && digits < line.size() && line[digits] == ':') {
     st.label.assign(line.substr(i, digits - i));
     st.labelColumn = static_cast<int>(i);
@@ -364,7 +365,7 @@ void SplitStatementInto(const Assembler& as, std::string_view line, Statement* o
         // GNU mode reads a directive only where the mnemonic stands, as GNU
         // as does: "bl set" and ".type set,@function" name a function
         // called set. Its equates are "NAME = VALUE" and ".set NAME,VALUE".
-        bool word = !as.GnuMode() &&
+        bool word = dialect.equateWordAfterName &&
                     (IsWordAt(line, i, "equ") || IsWordAt(line, i, "set") ||
                      (period && (IsWordAt(line, w, "equ") || IsWordAt(line, w, "set")) && w != i));
         isLabel = eq || word;
@@ -610,7 +611,7 @@ Token ExpressionLexer::PeekOperand() {
   if (c == '-' || c == '+' || c == '~' || c == '!' || c == '(') return Make(TokenKind::kOperator, pos_ + 1);
   if (c == '\'' || c == '"') {
     // GNU mode: a single quote always begins a character constant.
-    if (gnu_ && c == '\'' && pos_ + 1 < n) return Make(TokenKind::kCharacter, CharacterConstantEnd(text_, pos_));
+    if (dialect_->quoteIsCharacter && c == '\'' && pos_ + 1 < n) return Make(TokenKind::kCharacter, CharacterConstantEnd(text_, pos_));
     size_t i = pos_ + 1;
     while (i < n && text_[i] != c) {
       if (text_[i] == '\\' && i + 1 < n) ++i;
@@ -630,7 +631,7 @@ Token ExpressionLexer::PeekOperand() {
   // The location counter: "*", "$" or "." standing alone.
   if (c == '*' || ((c == '$' || c == '.') && !IsIdentChar(next))) return Make(TokenKind::kLocation, pos_ + 1);
   if (c == '%' && IsAlpha(next)) return Make(TokenKind::kPercentName, NameEnd(pos_ + 1));
-  if (gnu_ && IsDigit(c)) {
+  if (dialect_->numericLocalLabels && IsDigit(c)) {
     size_t end = pos_ + 1;
     while (end < n && IsDigit(text_[end])) ++end;
     const char after = end < n ? text_[end] : '\0';
@@ -651,21 +652,39 @@ Token ExpressionLexer::PeekOperator() {
   if (pos_ >= text_.size()) return Make(TokenKind::kEnd, pos_);
   const char c = text_[pos_];
   const char d = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
-  size_t length = 0;
-  switch (c) {
-    case '/': length = d == '/' ? 2 : 1; break;
-    case '<': length = d == '<' || d == '=' || d == '>' ? 2 : 1; break;
-    case '>': length = d == '>' || d == '=' ? 2 : 1; break;
-    case '=': length = d == '=' ? 2 : 0; break;
-    // GNU as's "or not" (a | ~b) beside "!=".
-    case '!': length = d == '=' ? 2 : gnu_ ? 1 : 0; break;
-    case '&': length = d == '&' ? 2 : 1; break;
-    case '|': length = d == '|' ? 2 : 1; break;
-    case '@': case '*': case '%': case '+': case '-': case '^': length = 1; break;
-    default: break;
-  }
-  if (length == 0) return Make(TokenKind::kOther, pos_ + 1);
-  return Make(TokenKind::kOperator, pos_ + length);
+  using B = BinaryOperator;
+  // The operator and its length: the two-character spellings first.
+  auto [op, length] = [c, d]() -> std::pair<B, size_t> {
+    switch (c) {
+      case '/': return d == '/' ? std::pair{B::kRemainder, 2} : std::pair{B::kDivide, 1};
+      case '<':
+        if (d == '<') return {B::kShiftLeft, 2};
+        if (d == '=') return {B::kLessEqual, 2};
+        if (d == '>') return {B::kNotEqual, 2};
+        return {B::kLess, 1};
+      case '>':
+        if (d == '>') return {B::kShiftRight, 2};
+        if (d == '=') return {B::kGreaterEqual, 2};
+        return {B::kGreater, 1};
+      case '=': return d == '=' ? std::pair{B::kEqual, 2} : std::pair{B::kCount, 0};
+      case '!': return d == '=' ? std::pair{B::kNotEqual, 2} : std::pair{B::kOrNot, 1};
+      case '&': return d == '&' ? std::pair{B::kLogicalAnd, 2} : std::pair{B::kAnd, 1};
+      case '|': return d == '|' ? std::pair{B::kLogicalOr, 2} : std::pair{B::kOr, 1};
+      case '@': return {B::kRelocation, 1};
+      case '*': return {B::kMultiply, 1};
+      case '%': return {B::kRemainder, 1};
+      case '+': return {B::kAdd, 1};
+      case '-': return {B::kSubtract, 1};
+      case '^': return {B::kXor, 1};
+      default: return {B::kCount, 0};
+    }
+  }();
+  // An operator the dialect does not rank is none of its own ("!" alone
+  // outside GNU mode).
+  if (length == 0 || dialect_->Precedence(op) == 0) return Make(TokenKind::kOther, pos_ + 1);
+  Token t = Make(TokenKind::kOperator, pos_ + length);
+  t.op = op;
+  return t;
 }
 
 int RelocationOperatorCode(std::string_view name) {

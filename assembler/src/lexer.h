@@ -133,12 +133,12 @@ bool BeginsComment(std::string_view text);
 std::string OptionOperands(const Statement& st);
 bool IsOptionStatement(const Statement& st);
 
-// The escapes of quoted texts (\n, \x41, \101, ...) decoded. GNU mode
-// reads them as GNU as does: `\x` takes every hexadecimal digit after it
+// The escapes of quoted texts (\n, \x41, \101, ...) decoded. Loose
+// escapes are GNU as's: `\x` takes every hexadecimal digit after it
 // and keeps the low byte, an octal escape takes up to three digits, 8 and
 // 9 among them, and an escape of any other letter (`\a`, `\e`) is the
 // letter itself.
-std::string DecodeEscapes(std::string_view body, bool gnuMode = false);
+std::string DecodeEscapes(std::string_view body, bool looseEscapes = false);
 
 // Where the double-quoted text that begins at `at` ends (past its closing
 // quote, a backslash escaping the character after it), or npos.
@@ -213,6 +213,8 @@ struct Token {
   TokenKind kind = TokenKind::kEnd;
   std::string_view text;  // into the expression's text
   size_t column = 0;      // where the token begins in it
+  // The binary operator a token of kind kOperator from PeekOperator is.
+  BinaryOperator op = BinaryOperator::kCount;
   size_t End() const { return column + text.size(); }
 };
 
@@ -230,12 +232,12 @@ int RelocationOperatorCode(std::string_view name);
 
 class ExpressionLexer {
  public:
-  ExpressionLexer(std::string_view text, bool gnuMode) : text_(text), gnu_(gnuMode) {}
+  ExpressionLexer(std::string_view text, const Dialect& dialect) : text_(text), dialect_(&dialect) {}
 
   // The token at the cursor, blanks skipped, where an operand stands.
   Token PeekOperand();
-  // The binary operator at the cursor ("<<", "//", "@", ...), else a token
-  // of kind kEnd or kOther.
+  // The binary operator of the dialect at the cursor ("<<", "//", "@",
+  // ...), read into its value, else a token of kind kEnd or kOther.
   Token PeekOperator();
   // The run of name characters at the cursor, blanks skipped: the name
   // after "@" (which may begin with a digit).
@@ -259,7 +261,7 @@ class ExpressionLexer {
   size_t NameEnd(size_t from) const;
 
   std::string_view text_;
-  bool gnu_;
+  const Dialect* dialect_;
   size_t pos_ = 0;
 };
 

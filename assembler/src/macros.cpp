@@ -396,20 +396,20 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
       while (e < line.size() && IsIdentChar(line[e]) && line[e] != '.') ++e;
     return e;
   };
-  const bool gnu = as.GnuMode();
+  const Dialect& dialect = *as.dialect;
   char quote = 0;
   for (size_t i = 0; i < line.size();) {
     char c = line[i];
     // GNU as reads a character constant before it expands a macro: in
     // `'\a` the backslash is the constant's escape, not a parameter.
-    if (gnu && quote == 0 && c == '\'' && i + 2 < line.size() && line[i + 1] == '\\') {
+    if (dialect.quoteIsCharacter && quote == 0 && c == '\'' && i + 2 < line.size() && line[i + 1] == '\\') {
       *out += line.substr(i, 3);
       i += 3;
       continue;
     }
     // GNU as's `&name`, in a text too, stands for the parameter, a "&"
     // right after the name joining what follows (`&a&b`).
-    if (gnu && c == '&' && i + 1 < line.size() && IsIdentStart(line[i + 1])) {
+    if (dialect.ampersandParameters && c == '&' && i + 1 < line.size() && IsIdentStart(line[i + 1])) {
       const size_t e = nameEnd(i + 1);
       std::string_view value;
       if (parameter(line.substr(i + 1, e - i - 1), &value)) {
@@ -421,7 +421,7 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     if (c == '\\' && i + 1 < line.size()) {
       char n = line[i + 1];
       // GNU mode's `\()` joins what stands on either side of it.
-      if (n == '(' && def != nullptr && as.GnuMode() && line.substr(i + 2, 1) == ")") {
+      if (n == '(' && def != nullptr && dialect.emptyJoiner && line.substr(i + 2, 1) == ")") {
         i += 3;
         continue;
       }
@@ -559,8 +559,9 @@ void PushLevel(Assembler& as, uint16_t state) {
 bool ConditionValue(Assembler& as, std::string_view directive, std::string_view text, int64_t* value) {
   ExprValue v;
   EvalStatus s = EvaluateExpression(as, text, &v, UnknownMode::kZero, true);
-  *value = as.GnuMode() ? v.exact : v.value;
-  return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v, as.GnuMode() ? 8 : 4);
+  const bool wide = as.dialect->conditions64Bits;
+  *value = wide ? v.exact : v.value;
+  return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v, wide ? 8 : 4);
 }
 
 bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
@@ -568,7 +569,7 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
   switch (kind) {
     case Cond::kIfC:
     case Cond::kIfNc: {
-      if (as.GnuMode()) {
+      if (as.dialect->ifcComparesText) {
         // GNU as compares the text before the first comma with all the
         // rest of the line, as written (the case counts), each with its
         // runs of blanks read as one outside quotes.
@@ -688,17 +689,18 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
         for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
         // GNU as ends the list at its last comma (`.irp p,1,2,` is two
         // passes).
-        if (as.GnuMode() && f.items.size() > 1 && Trim(f.items.back()).empty()) f.items.pop_back();
+        if (as.dialect->irpTrailingCommaEnds && f.items.size() > 1 && Trim(f.items.back()).empty())
+          f.items.pop_back();
       } else if (ops.size() == 2) {
         std::string_view t = Trim(ops[1]);
         const bool quoted = t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0];
         if (quoted) t = t.substr(1, t.size() - 2);
         // GNU as passes over the blanks of a text not quoted.
         for (char c : t)
-          if (quoted || !as.GnuMode() || !IsBlank(c)) f.items.emplace_back(1, c);
+          if (quoted || !as.dialect->irpcSkipsBlanks || !IsBlank(c)) f.items.emplace_back(1, c);
       }
       // With no values GNU as runs the body once, the symbol empty.
-      if (as.GnuMode() && f.items.empty()) f.items.emplace_back();
+      if (as.dialect->emptyRepeatRunsOnce && f.items.empty()) f.items.emplace_back();
       f.passes = static_cast<int64_t>(f.items.size());
     }
   }
@@ -754,7 +756,7 @@ bool NextMacroLine(Assembler& as, std::string* line) {
     if (f.next < f.body->size()) {
       // GNU mode names a repeated statement's own line, as GNU as does;
       // native mode the line that ended the repeat.
-      if (as.GnuMode() && f.bodyLines != nullptr) as.lineNumber = (*f.bodyLines)[f.next];
+      if (as.dialect->repeatNamesOwnLine && f.bodyLines != nullptr) as.lineNumber = (*f.bodyLines)[f.next];
       const std::string& raw = (*f.body)[f.next++];
       Substitute(as, nullptr, raw, line);
       return true;
@@ -828,7 +830,7 @@ bool RecordLine(Assembler& as, std::string_view line) {
 const ConditionalRow* FindConditional(const Assembler& as, std::string_view mnemonic) {
   if (mnemonic.empty()) return nullptr;
   const std::string_view name = DirectiveName(as, mnemonic);
-  if (as.GnuMode())
+  if (as.dialect->blankAndStringConditionals)
     for (const ConditionalRow& row : kGnuConditionals)
       if (EqualsIgnoringCase(row.name, name)) return &row;
   return Lookup(name);
@@ -961,7 +963,7 @@ bool CallMacro(Assembler& as, const Statement& st) {
     suffix = std::string_view(st.text).substr(
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
-  if (as.GnuMode() && def.operandForm) {
+  if (as.dialect->gnuMacroParameters && def.operandForm) {
     GnuCallArguments(as, def, st.operands, &f.args);
     f.conditionalDepth = m.levels.size();
     m.frames.push_back(std::move(f));
@@ -1034,7 +1036,7 @@ bool MacroDirective(Assembler& as, const Statement& st) {
     ReportError(as, "Illegal redeclaration of macro: %s", {def->name});
     return false;
   }
-  if (as.GnuMode() && def->operandForm) {
+  if (as.dialect->gnuMacroParameters && def->operandForm) {
     if (!GnuParams(as, rest, def.get())) return false;
   } else if (!ParseParams(rest, def.get())) {
     ReportError(as, "Unexpected characters in macro parameter list");

@@ -500,9 +500,9 @@ void Pragma(Assembler& as, std::string_view text) {
   } else if (word == "gnu_mode") {
     if (!OnOff(keyword, &on)) ReportError(as, "'#pragma gnu_mode' - Illegal keyword, specify ON or OFF");
     else {
-      as.gnuMode = on;
+      as.dialect = DialectFor(on);
       // GNU mode holds code from its first line, as from an assembly's.
-      if (on && as.section == nullptr) EnterTextSection(as);
+      if (as.dialect->startsInText && as.section == nullptr) EnterTextSection(as);
     }
   }
 }

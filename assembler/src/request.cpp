@@ -108,7 +108,7 @@ int16_t ReadPreferencePanels(Assembler& as) {
   // GNU mode stays as the panel gives it: off from the IDE, on when a
   // command line asks for GCC's dialect from the first line.
   s[settings::kGnuMode] = s[settings::kGnuMode] != 0 ? 1 : 0;
-  as.gnuMode = s[settings::kGnuMode] != 0;
+  as.dialect = DialectFor(s[settings::kGnuMode] != 0);
   if (VXErr err = z3::VXGetMainFileSpec(as.ctx, &as.mainSpec); err != kNoErr) return err;
   size_t nameLength = std::min<size_t>(as.mainSpec.name[0], 127);
   std::memcpy(&s[settings::kSourceName], as.mainSpec.name + 1, nameLength);
@@ -198,7 +198,7 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   as.phase = 2;
   ResolvePending(as);
   JoinSubsections(as);
-  if (as.GnuMode()) SettleReferences(as);
+  if (as.dialect->bindingDecidesReferences) SettleReferences(as);
   FinishDwarf(as);
   CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;

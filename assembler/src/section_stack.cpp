@@ -17,7 +17,7 @@ namespace vx::assembler {
 
 namespace {
 
-bool GnuStack(const Assembler& as) { return DialectOf(as).sectionStack == SectionStackKind::kGnu; }
+bool GnuStack(const Assembler& as) { return as.dialect->sectionStack == SectionStackKind::kGnu; }
 
 }  // namespace
 
@@ -194,7 +194,7 @@ void JoinSubsections(Assembler& as) {
     // A merged section holds whole entries: GNU as pads each of its parts
     // with zeros to the entry size, so that a link merging it reads no
     // bytes of the next.
-    if (as.GnuMode() && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1) {
+    if (as.dialect->mergedPaddedToEntrySize && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1) {
       auto pad = [&s](Section& part) {
         if (part.size % s.entrySize == 0) return;
         part.size += s.entrySize - part.size % s.entrySize;

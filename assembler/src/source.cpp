@@ -39,7 +39,7 @@ bool ReadRawSourceLine(Assembler& as, std::string* storage, std::string_view* li
   if (!ReadPhysicalLine(as, line)) return false;
   auto continued = [&as, inBlockComment](std::string_view text) {
     return !text.empty() && text.back() == '\\' &&
-           !(HoldsLineComment(DialectOf(as), text, inBlockComment) && !IsDirectiveLine(text));
+           !(HoldsLineComment(*as.dialect, text, inBlockComment) && !IsDirectiveLine(text));
   };
   if (continued(*line)) {
     storage->assign(*line);
@@ -82,7 +82,7 @@ void HandOut(LineReader& r, std::string_view* line) {
 // GNU mode each statement of the line, its comments left out.
 bool ReadSourceLine(Assembler& as, LineReader& r, std::string_view* line) {
   auto cuts = [&as] {
-    const Dialect& d = DialectOf(as);
+    const Dialect& d = *as.dialect;
     return d.separator != 0 || d.hashToLineEnd || d.blockComments;
   };
   if (!r.afterLabel.empty()) {
@@ -113,7 +113,7 @@ bool ReadSourceLine(Assembler& as, LineReader& r, std::string_view* line) {
     return true;
   }
   std::string_view rest;
-  r.more = CutStatement(DialectOf(as), text, &r.inBlockComment, &r.statement, &rest);
+  r.more = CutStatement(*as.dialect, text, &r.inBlockComment, &r.statement, &rest);
   if (r.more) r.rest.assign(rest);
   HandOut(r, line);
   return true;
@@ -147,7 +147,7 @@ void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
     // GNU mode, as GNU as, takes an instruction in any section of contents.
     const bool codeSection = as.section != nullptr &&
                              (as.section->kind == kText || as.section->kind == kUserSection ||
-                              (as.GnuMode() && as.section->HasContents()));
+                              (as.dialect->instructionsInAnySection && as.section->HasContents()));
     if (!codeSection) {
       if (!as.misplacedInstructionReported) {
         MarkColumns(as, st.mnemonicColumn, static_cast<int>(st.mnemonic.size()));
@@ -218,7 +218,7 @@ std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
 // GNU mode, as GNU as, tries a macro before an instruction of the same
 // name (`.macro nop`, `.macro li r,v`); a directive's name has its dot.
 bool MacroComesFirst(const Assembler& as, const Statement& st) {
-  return as.GnuMode() && st.mnemonic.find('.') == std::string_view::npos && IsMacroName(as, st.mnemonic);
+  return as.dialect->macrosBeforeInstructions && st.mnemonic.find('.') == std::string_view::npos && IsMacroName(as, st.mnemonic);
 }
 
 void RunStatement(Assembler& as, const Statement& st, StatementOutcome* outcome = nullptr) {
@@ -343,7 +343,7 @@ void AssemblePass1(Assembler& as) {
   as.phase = 1;
   const char* prefix = reinterpret_cast<const char*>(&as.settings[settings::kPrefixFile]);
   std::string prefixName(prefix, strnlen(prefix, 32));
-  if (as.GnuMode()) EnterTextSection(as);
+  if (as.dialect->startsInText) EnterTextSection(as);
   if (!prefixName.empty()) PushInclude(as, prefixName, true);
   LineReader reader;
   std::string expanded, substituted;
@@ -486,7 +486,7 @@ void ResolvePending(Assembler& as) {
   undefinedAreExternal();
   as.reporting = true;
   as.phase = 2;
-  as.unknownBecomesExternal = as.GnuMode();
+  as.unknownBecomesExternal = as.dialect->undefinedAreExternal;
   // The equates still unknown say why, then every kept statement runs.
   for (size_t i = 0; i < as.pending.size(); ++i)
     if (!done[i] && as.pending[i].definesSymbol) replay(i);

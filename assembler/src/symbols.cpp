@@ -140,7 +140,7 @@ Symbol* FindConditionName(Assembler& as, std::string_view name) {
   // GNU mode reads them in any case ("Cr7"), as GNU as does; they are
   // made in lower case.
   std::string folded;
-  if (as.GnuMode()) {
+  if (as.dialect->conditionNamesAnyCase) {
     folded = Lower(name);
     name = folded;
   }
@@ -152,7 +152,7 @@ Symbol* FindConditionName(Assembler& as, std::string_view name) {
 Symbol* FindSymbol(Assembler& as, std::string_view name) {
   Symbol* s = NewestOf(as, name);
   if (s == nullptr) return nullptr;
-  if (as.GnuMode()) {
+  if (as.dialect->registersOnlyInTheirOperands) {
     // The program's own symbols only: a predefined name the program has not
     // defined is no symbol of it.
     while (s != nullptr && (s->flags & kPredefined)) s = s->sameName;
@@ -162,7 +162,7 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
   }
   // A redefinable symbol: the latest version not after this statement;
   // in GNU mode the versions are not always made in the text's order.
-  if ((s->flags & kRedefinable) && as.GnuMode()) {
+  if ((s->flags & kRedefinable) && as.dialect->equatesWaitForLabels) {
     Symbol* best = nullptr;
     for (Symbol* v = s; v != nullptr; v = v->previous)
       if (v->definitionLine <= as.statementCount && (best == nullptr || v->definitionLine > best->definitionLine))
@@ -190,14 +190,14 @@ Symbol* NewestOfProgram(Assembler& as, std::string_view name) {
 }  // namespace
 
 bool LastValue(Assembler& as, std::string_view name, int32_t line) {
-  if (!as.GnuMode()) return true;
+  if (!as.dialect->equatesWaitForLabels) return true;
   for (const Symbol* v = NewestOfProgram(as, name); v != nullptr; v = v->previous)
     if (v->definitionLine > line) return false;
   return true;
 }
 
 Symbol& NewValue(Assembler& as, std::string_view name, Symbol& found, bool* latest) {
-  Symbol* older = as.GnuMode() ? NewestOfProgram(as, name) : &found;
+  Symbol* older = as.dialect->equatesWaitForLabels ? NewestOfProgram(as, name) : &found;
   *latest = LastValue(as, name, as.statementCount);
   Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
   nv.previous = older;
@@ -234,7 +234,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
   if (name[0] != '@') ++as.scope;
   Symbol* s;
-  if (as.GnuMode() && AllDigits(name)) {
+  if (as.dialect->numericLocalLabels && AllDigits(name)) {
     // GNU as numbers its local labels with an int: a larger one is refused.
     const std::string_view digits = name.substr(std::min(name.find_first_not_of('0'), name.size()));
     if (digits.size() > 10 || (digits.size() == 10 && digits > "2147483647")) {
@@ -268,7 +268,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   s->flags |= kDefined;
   // GNU mode keeps every label in the object's symbol table but the
   // compilers' local ones (".L" names) and numeric ones, as GNU as does.
-  if (as.GnuMode() && !CompilerLocalName(name)) s->flags |= kEmit;
+  if (as.dialect->labelsInSymbolTable && !CompilerLocalName(name)) s->flags |= kEmit;
   s->definitionLine = as.statementCount;
   s->value = static_cast<int32_t>(as.location);
   s->section = as.section;

@@ -20,7 +20,7 @@ namespace {
 // mnemonic stands).
 std::vector<std::string> PredefinedNames() {
   Assembler as(nullptr);
-  as.gnuMode = true;
+  as.dialect = &kGnuDialect;
   as.options |= kOptCase;
   InitSymbols(as);
   InitRegisters(as);

@@ -120,7 +120,7 @@ TEST(ExpressionLexerTest, TokensHaveTheirKindsAndColumns) {
       {"a = b", false, {{K::kName, "a", 0}, {K::kOther, "=", 2}}},
   };
   for (const Case& c : cases) {
-    ExpressionLexer lex(c.text, c.gnu);
+    ExpressionLexer lex(c.text, *DialectFor(c.gnu));
     std::vector<std::tuple<K, std::string, size_t>> got;
     for (bool operand = true; got.size() < 8; operand = !operand) {
       Token t = operand ? lex.PeekOperand() : lex.PeekOperator();
