@@ -403,7 +403,6 @@ struct Assembler : StatementState {
 
   uint8_t Byte(size_t offset) const { return settings[offset]; }
   bool CaseSensitive() const { return (options & kOptCase) != 0; }
-  bool GnuMode() const { return dialect == &kGnuDialect; }
   bool PreprocessOnly() const { return settings[settings::kPreprocessOnly] != 0; }
   bool DebugInfo() const { return settings[settings::kDebugInfo] != 0; }
   uint32_t CodeGenMask() const;

@@ -67,161 +67,115 @@ constexpr OperatorPrecedence RankOperators(std::initializer_list<std::pair<Binar
   return table;
 }
 
+// One line a field: what it means where it is set (GNU mode), and in
+// brackets what the native syntax does instead where that is not plain.
 struct Dialect {
   // ---- Lines and statements
-  // Comment forms at the start of a line besides `#` ("*", ".*", "--",
-  // ";"), and ";" or ".*" ending the operand field.
-  bool columnComments;
-  // "#" begins a comment that runs to the end of the physical line,
-  // wherever it stands outside a quoted text.
-  bool hashToLineEnd;
-  // "/* */" comments, over several lines too.
-  bool blockComments;
-  // What separates statements on a line (0: nothing does).
-  char separator;
-  // A label has its colon; otherwise a name in column 1 is a label too
-  // (unless the colon option is on).
-  bool labelsNeedColon;
-  // `NAME equ VALUE` and `NAME set VALUE` define NAME; GNU mode reads a
-  // directive only where the mnemonic stands ("bl set" calls set).
-  bool equateWordAfterName;
-  // A single quote always begins a character constant (the quote, one
-  // character or escape, and a closing quote if one follows), as GNU as
-  // reads it: `.byte 'a,'b` is two values, and a macro's `'\a` is no
-  // parameter. Otherwise a text in single quotes is a string, and a quote
-  // with no partner a character.
-  bool quoteIsCharacter;
-  // Escapes of quoted texts: `\x` takes every hexadecimal digit (native:
-  // two), an octal escape takes 8 and 9, `\a` and other letters stand for
-  // themselves (native: `\a` is the bell).
-  bool looseEscapes;
-  // A name may be written in double quotes (`"a-b":`, `.long "a-b"`).
-  bool quotedNames;
-  // Labels of digits alone (`1:`) may be defined again and again, each
-  // reached as `1b` (the last before) or `1f` (the next).
-  bool numericLocalLabels;
+  bool columnComments;      // "*", ".*", "--", ";" begin a comment line; ";" or ".*" end operands
+  bool hashToLineEnd;       // "#" comments to the end of the physical line, wherever it stands
+  bool blockComments;       // "/* */" comments, over several lines too
+  char separator;           // what separates statements on a line (0: nothing does)
+  bool labelsNeedColon;     // a label has its colon (native: a name in column 1 is one too)
+  bool equateWordAfterName; // `NAME equ V` and `NAME set V` define NAME (GNU: "bl set" calls set)
+  bool quoteIsCharacter;    // "'" always begins a character constant: `.byte 'a,'b`, a macro's `'\a`
+  bool looseEscapes;        // `\x` takes all hex digits, octal 8 and 9, `\a` is "a" (native: bell)
+  bool quotedNames;         // a name may be written in double quotes (`"a-b":`, `.long "a-b"`)
+  bool numericLocalLabels;  // `1:` may be defined again and again, reached as `1b` and `1f`
 
   // ---- Expressions
-  OperatorPrecedence precedence;
-  // Values are 64-bit words: `+ - * <<` and negation wrap modulo 2^64 and
-  // a number may take all 64 bits (native: signed, passing 64 bits is an
-  // overflow).
-  bool wrapModulo64;
-  // `>>` shifts zeros in, the 64-bit value read unsigned (native: the sign).
-  bool logicalShiftRight;
-  // A shift by more than 63 is refused (native: it gives 0 or -1).
-  bool shiftCountTo63;
-  // An operator's 32-bit value is the low half of its 64-bit result
-  // (native: computed in 32-bit signed arithmetic, `0xFFFFFFFF/2` is 0).
-  bool valueIsLowHalf;
-  // A comparison that holds gives -1 (native: 1).
-  bool trueIsMinusOne;
-  // `%r3` or `%cr7` names a register (GCC's -mregnames); `%hi(x)` is still
-  // a function.
-  bool percentRegisters;
-  // `.text`, `.data` and `.bss` name their section's start even before
-  // the section is entered.
-  bool standardSectionNames;
-  // A name declared `.weak` waits for the end of the file as one declared
-  // global does: a later label may define it (`d1 - d0` is a distance).
-  bool weakWaitsForLabel;
-  // An unknown relocation operator is named in its message.
-  bool namesUnknownRelocation;
-  // The register and condition names the assembler defines are read only
-  // in an operand of their kind, and leave the names free for the
-  // program's own symbols (native: symbols like any other).
-  bool registersOnlyInTheirOperands;
-  // Condition names (`cr7`, `lt`) are read in any case.
-  bool conditionNamesAnyCase;
-  // A name the program made an equate (`.set f1,5`) stands for its value
-  // where a register is read.
-  bool equatesBeforeRegisters;
-  // An equate may wait for a later label and take its place among the
-  // name's values afterwards, so the value in force is the latest given
-  // up to the statement (native: values come in the text's order).
-  bool equatesWaitForLabels;
-  // A name defined nowhere in the file is an external reference once the
-  // file is read (native: an error).
-  bool undefinedAreExternal;
-  // Every label but the compilers' local ones (`.L`, numeric) goes into
-  // the object's symbol table.
-  bool labelsInSymbolTable;
+  OperatorPrecedence precedence;  // each binary operator's rank; 0: none of the dialect's
+  bool wrapModulo64;        // `+ - * <<`, negation and numbers wrap at 2^64 (native: overflow)
+  bool logicalShiftRight;   // `>>` shifts zeros into the 64-bit value (native: the sign)
+  bool shiftCountTo63;      // a shift by more than 63 is refused (native: gives 0 or -1)
+  bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
+  bool trueIsMinusOne;      // a comparison that holds gives -1 (native: 1)
+  bool percentRegisters;    // `%r3`, `%cr7` name registers (GCC's -mregnames); `%hi(x)` stays a function
+  bool standardSectionNames;  // `.text`, `.data`, `.bss` are their section's start before it is entered
+  bool weakWaitsForLabel;   // a `.weak` name, as a global one, may be defined by a later label
+  bool namesUnknownRelocation;  // a refused relocation operator (`@local`) is named in its message
+  bool registersOnlyInTheirOperands;  // predefined register names leave the names free for symbols
+  bool conditionNamesAnyCase;   // condition names (`cr7`, `lt`) are read in any case
+  bool equatesBeforeRegisters;  // a name made an equate (`.set f1,5`) is its value where a register goes
+  bool equatesWaitForLabels;    // an equate may wait for a later label; the latest value up to a line counts
+  bool undefinedAreExternal;    // a name defined nowhere is an external reference (native: an error)
+  bool namesInSymbolTable;  // every name defined, typed or sized but `.L` and numeric ones is in the table
 
   // ---- Macros, conditionals and repeats
-  // A macro is tried before an instruction of the same name (`.macro nop`).
-  bool macrosBeforeInstructions;
-  // A macro's parameters and arguments as GNU as reads them: separated by
-  // commas or blanks, `:req`, `:vararg`, `=default` and `name=value`.
-  bool gnuMacroParameters;
-  // `&name` in a body (in a text too) stands for the parameter.
-  bool ampersandParameters;
-  // `\()` in a body joins what stands on either side of it.
-  bool emptyJoiner;
-  // The conditionals `.ifb`, `.ifnb`, `.ifeqs` and `.ifnes` are known.
-  bool blankAndStringConditionals;
-  // `.ifc` compares the text before the first comma with the rest as
-  // written, the case counting, runs of blanks read as one (native: two
-  // operands, the case folded).
-  bool ifcComparesText;
-  // `.if` and its kin test all 64 bits of the value (native: the low 32).
-  bool conditions64Bits;
-  // `.irp p,1,2,` ends at its last comma (two passes, not three).
-  bool irpTrailingCommaEnds;
-  // `.irpc` passes over the blanks of a text not quoted.
-  bool irpcSkipsBlanks;
-  // A repeat with no values runs its body once, the symbol empty (native:
-  // not at all).
-  bool emptyRepeatRunsOnce;
-  // A message from a repeated body names the body's own line (native: the
-  // line that ended the repeat).
-  bool repeatNamesOwnLine;
+  bool macrosBeforeInstructions;  // a macro is tried before an instruction of its name (`.macro nop`)
+  bool gnuMacroParameters;  // parameters by commas or blanks, `:req`, `:vararg`, `=default`, `name=value`
+  bool ampersandParameters; // `&name` in a body, in a text too, stands for the parameter
+  bool emptyJoiner;         // `\()` in a body joins what stands on either side of it
+  bool blankAndStringConditionals;  // `.ifb`, `.ifnb`, `.ifeqs`, `.ifnes` are known
+  bool ifcComparesText;     // `.ifc` compares the texts around the first comma as written (native: folded)
+  bool conditions64Bits;    // `.if` tests all 64 bits of its value (native: the low 32)
+  bool irpTrailingCommaEnds;  // `.irp p,1,2,` ends at its last comma: two passes, not three
+  bool irpcSkipsBlanks;     // `.irpc` passes over the blanks of a text not quoted
+  bool emptyRepeatRunsOnce; // a repeat with no values runs once, the symbol empty (native: never)
+  bool repeatNamesOwnLine;  // a repeated body's message names its own line (native: the `.endr`)
 
   // ---- Instructions
-  // The assembly starts in `.text` (native: in no section, until a
-  // section directive).
-  bool startsInText;
-  // An instruction may stand in any section of contents (native: code
-  // sections only).
-  bool instructionsInAnySection;
-  // The 16-bit immediate's sign follows the instruction: signed for the
-  // arithmetic, compares and traps, unsigned for the logical ones (native:
-  // either sign wherever the row allows both).
-  bool immediateSignByInstruction;
-  // A vector register may be written as its number (`stvx 20,0,3`).
-  bool vectorRegistersByNumber;
-  // `sync 0` is sync itself.
-  bool syncZeroIsSync;
-  // The operands GNU as refuses by the fields before them (an update form
-  // of r0, a load into its base register) are refused.
-  bool checksFieldsTogether;
-  // A conditional branch takes a hint operand after its target.
-  bool branchHintOperand;
-  // The rotation and mask numbers of a simplified mnemonic are checked as
-  // written and what is computed from them kept modulo the width
-  // (`srwi 3,3,0` rotates by 0; native: a negative result is refused).
-  bool rotationsModuloWidth;
-  // The highest BAT register number (7: the 750's kin's eight; native: 3).
-  uint8_t lastBatRegister;
-  // `sp` and `rtoc` name r1 and r2.
-  bool stackAndTocNames;
-  // The Gekko's SPR mnemonics (`mfgqr`, `mthid2`, ...) at its processor.
-  bool gekkoSprMnemonics;
-  // An address at any offset takes the aligned relocation types, as the
-  // link writes them byte by byte (native: R_PPC_UADDR* when unaligned).
-  bool alignedRelocationsAnywhere;
-  // A reference to a label names the label until the file is read, then
-  // goes to it if it ended global or weak, else to its section; a branch
-  // to a local label of its own section is resolved in the word and keeps
-  // its relocation (native: a label's section at once).
-  bool bindingDecidesReferences;
+  bool startsInText;        // the assembly starts in `.text` (native: in no section)
+  bool instructionsInAnySection;  // an instruction may stand in any section of contents (native: code)
+  bool immediateSignByInstruction;  // 16-bit immediate's sign by instruction (native: either, by row)
+  bool vectorRegistersByNumber;  // a vector register may be written as its number (`stvx 20,0,3`)
+  bool syncZeroIsSync;      // `sync 0` is sync itself
+  bool checksFieldsTogether;  // GNU as's refusals of a field by the ones before it (an update of r0)
+  bool branchHintOperand;   // a conditional branch takes a hint operand after its target
+  bool rotationsModuloWidth;  // rotation and mask numbers checked as written, results modulo the width
+  uint8_t lastBatRegister;  // the highest BAT register number (7: the 750's kin's eight)
+  bool stackAndTocNames;    // `sp` and `rtoc` name r1 and r2
+  bool gekkoSprMnemonics;   // the Gekko's SPR mnemonics (`mfgqr`, `mthid2`, ...) at its processor
+  bool alignedRelocationsAnywhere;  // an address at any offset takes R_PPC_ADDR* (native: UADDR)
+  bool bindingDecidesReferences;  // a label reference goes, once the file is read, to a global or weak
+                                  // label, else to its section (native: to the section at once)
+
+  // ---- Directives
+  bool gnuDirectives;       // GNU as's directives are known, and the rows kept for GNU mode
+  bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
+  bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
+  bool emptyDataWritesNothing;  // a data or float directive with no values writes nothing
+  bool dataAlignedByOption; // data directives are aligned to their width under the alignment option
+  bool floatLetterPrefix;   // `.float 0f1.5`: a digit 0 and a letter may come before the number
+  bool nanAllFractionBits;  // a NaN has every bit of its fraction set (native: the C library's)
+  bool adjacentStringsJoin; // texts written one after another are one (`.asciz "a" "b"`)
+  bool longStrings;         // a string directive's text may be a statement's fill long (native: 1 KB)
+  bool countsIn64Bits;      // a count or size is read in 64 bits: -1 negative (native: signed 32-bit)
+  uint32_t largestCount;    // the largest count or size a directive may ask for
+  bool fillOfNoWidth;       // `.fill N,0` writes nothing (native: the width is refused)
+  bool fillValueTo4Bytes;   // a fill unit wider than 4 bytes holds the value's 4 bytes, then zeros
+  bool orgToPlace;          // `.org` takes a place in the current section (`.org .+4`) too
+  bool alignIsPowerOfTwo;   // `.align N` asks for 2^N bytes (native: N bytes)
+  bool emptyFillIsZero;     // an empty fill with no limit after it (`.p2align 4,`) is 0
+  bool zeroLimitIsNone;     // a padding limit of 0 is none (native: pads nothing)
+  bool paddingInWholeUnits; // padding with a fill wider than a byte takes whole units, or is refused
+  bool codePaddedWithNops;  // code is padded with nops, a branch over more than four (native: zeros)
+  bool largeAlignmentsSilent;  // an alignment past 16 KB is kept without a warning
+  bool lastValueTakesBinding;  // an equate's last value takes the name's binding and type
+  bool equatesAliasUndefined;  // `a = ext + 4` of a name defined nowhere stands for it wherever used
+  bool equateToCommonRefused;  // an equate to a common symbol is refused
+  bool harmlessRedefinitionNoted;  // a constant given again its value is noted (GNU: refused)
+  bool weakCommonRefused;   // a symbol may not be both weak and common
+  bool externDoesNothing;   // `.extern` does nothing: an unused name stays out of the object
+  bool sectionSymbolsStayLocal;  // `.globl` of a section's name leaves it local, with a warning
+  bool typeBeforeLabel;     // `.type` or `.size` before the label makes the name, to be defined
+  bool gnuSymbolTypes;      // `.type` takes GNU as's types and spellings; a TLS or ifunc type stays
+  bool lcommAlignsTo8;      // `.lcomm` without a positive alignment aligns to 8
+  bool negativeAlignmentIsNone;  // a negative `.comm` alignment is none, with a warning (native: refused)
+  bool localCommonsAfterBss;  // a local common goes to subsection 1 of `.bss`, after its statements
+  bool commonOfTypedName;   // `.comm` takes a name only typed or sized so far (native: declared only)
+  bool commonsAreObjects;   // a common symbol is of the object type
+  bool commonAlignedToSize; // a common's default alignment: its size's power of two, at most 16
+  bool numberedSubsections; // `.text N`, `.data N`, `.pushsection NAME,N` enter numbered subsections
+  bool gnuSectionOperands;  // `.section` flags and types as GNU as's; a name alone takes its name's
+  bool sectionNamesExact;   // a standard section is named exactly as written (native: any case, dot or not)
+  bool identWritesComment;  // `.ident` writes its text into ".comment" (native: ignored)
+  bool writesGnuAttributes; // `.gnu_attribute` writes ".gnu.attributes" (native: ignored)
+  bool warnsStabsDropped;   // the dropped `.stabs` records are named once, with what to do instead
 
   // ---- Sections and the object file
-  SectionStackKind sectionStack;
-  // A merged section of data is padded to its entry size.
-  bool mergedPaddedToEntrySize;
-  // The FILE symbol is named as `.file` names the source (native: after
-  // the source file's name).
-  bool fileSymbolFromDirective;
+  SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
+  bool mergedPaddedToEntrySize;  // a merged data section is padded to its entry size
+  bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
 };
@@ -271,7 +225,7 @@ inline constexpr Dialect kNativeDialect{
     .equatesBeforeRegisters = false,
     .equatesWaitForLabels = false,
     .undefinedAreExternal = false,
-    .labelsInSymbolTable = false,
+    .namesInSymbolTable = false,
     .macrosBeforeInstructions = false,
     .gnuMacroParameters = false,
     .ampersandParameters = false,
@@ -296,6 +250,47 @@ inline constexpr Dialect kNativeDialect{
     .gekkoSprMnemonics = false,
     .alignedRelocationsAnywhere = false,
     .bindingDecidesReferences = false,
+    .gnuDirectives = false,
+    .extraOperandsRefused = false,
+    .valuesFitTheirWidth = false,
+    .emptyDataWritesNothing = false,
+    .dataAlignedByOption = true,
+    .floatLetterPrefix = false,
+    .nanAllFractionBits = false,
+    .adjacentStringsJoin = false,
+    .longStrings = false,
+    .countsIn64Bits = false,
+    .largestCount = 0x7FFF'FFFF,
+    .fillOfNoWidth = false,
+    .fillValueTo4Bytes = false,
+    .orgToPlace = false,
+    .alignIsPowerOfTwo = false,
+    .emptyFillIsZero = false,
+    .zeroLimitIsNone = false,
+    .paddingInWholeUnits = false,
+    .codePaddedWithNops = false,
+    .largeAlignmentsSilent = false,
+    .lastValueTakesBinding = false,
+    .equatesAliasUndefined = false,
+    .equateToCommonRefused = false,
+    .harmlessRedefinitionNoted = true,
+    .weakCommonRefused = false,
+    .externDoesNothing = false,
+    .sectionSymbolsStayLocal = false,
+    .typeBeforeLabel = false,
+    .gnuSymbolTypes = false,
+    .lcommAlignsTo8 = false,
+    .negativeAlignmentIsNone = false,
+    .localCommonsAfterBss = false,
+    .commonOfTypedName = false,
+    .commonsAreObjects = false,
+    .commonAlignedToSize = false,
+    .numberedSubsections = false,
+    .gnuSectionOperands = false,
+    .sectionNamesExact = false,
+    .identWritesComment = false,
+    .writesGnuAttributes = false,
+    .warnsStabsDropped = false,
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
@@ -349,7 +344,7 @@ inline constexpr Dialect kGnuDialect{
     .equatesBeforeRegisters = true,
     .equatesWaitForLabels = true,
     .undefinedAreExternal = true,
-    .labelsInSymbolTable = true,
+    .namesInSymbolTable = true,
     .macrosBeforeInstructions = true,
     .gnuMacroParameters = true,
     .ampersandParameters = true,
@@ -374,6 +369,47 @@ inline constexpr Dialect kGnuDialect{
     .gekkoSprMnemonics = true,
     .alignedRelocationsAnywhere = true,
     .bindingDecidesReferences = true,
+    .gnuDirectives = true,
+    .extraOperandsRefused = true,
+    .valuesFitTheirWidth = true,
+    .emptyDataWritesNothing = true,
+    .dataAlignedByOption = false,
+    .floatLetterPrefix = true,
+    .nanAllFractionBits = true,
+    .adjacentStringsJoin = true,
+    .longStrings = true,
+    .countsIn64Bits = true,
+    .largestCount = 0xFFFF'FFFF,
+    .fillOfNoWidth = true,
+    .fillValueTo4Bytes = true,
+    .orgToPlace = true,
+    .alignIsPowerOfTwo = true,
+    .emptyFillIsZero = true,
+    .zeroLimitIsNone = true,
+    .paddingInWholeUnits = true,
+    .codePaddedWithNops = true,
+    .largeAlignmentsSilent = true,
+    .lastValueTakesBinding = true,
+    .equatesAliasUndefined = true,
+    .equateToCommonRefused = true,
+    .harmlessRedefinitionNoted = false,
+    .weakCommonRefused = true,
+    .externDoesNothing = true,
+    .sectionSymbolsStayLocal = true,
+    .typeBeforeLabel = true,
+    .gnuSymbolTypes = true,
+    .lcommAlignsTo8 = true,
+    .negativeAlignmentIsNone = true,
+    .localCommonsAfterBss = true,
+    .commonOfTypedName = true,
+    .commonsAreObjects = true,
+    .commonAlignedToSize = true,
+    .numberedSubsections = true,
+    .gnuSectionOperands = true,
+    .sectionNamesExact = true,
+    .identWritesComment = true,
+    .writesGnuAttributes = true,
+    .warnsStabsDropped = true,
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,

@@ -295,13 +295,13 @@ bool GnuValueFits(Assembler& as, std::string_view directive, std::string_view te
 bool FillValue(Assembler& as, std::string_view directive, std::string_view text, int width, int32_t* value) {
   int64_t exact = 0;
   if (!Evaluate(as, directive, text, value, nullptr, &exact)) return false;
-  return !as.GnuMode() || GnuValueFits(as, directive, text, exact, width);
+  return !as.dialect->valuesFitTheirWidth || GnuValueFits(as, directive, text, exact, width);
 }
 
 // Where `.org` moves the location: a number, or in GNU mode also a place
 // in the current section (`.org .+4`, `.org start+16`), as GNU as takes it.
 bool OrgTarget(Assembler& as, std::string_view text, int32_t* target) {
-  if (!as.GnuMode()) return Evaluate(as, "org", text, target);
+  if (!as.dialect->orgToPlace) return Evaluate(as, "org", text, target);
   ExprValue v;
   if (EvaluateExpression(as, text, &v, UnknownMode::kError, false) != EvalStatus::kFinal) return false;
   if (v.Relocatable() && (v.minus != nullptr || v.op != kOpNone || v.plus->section != as.section)) {
@@ -320,12 +320,12 @@ bool EvaluateCount(Assembler& as, std::string_view directive, std::string_view t
   int32_t value = 0;
   int64_t exact = 0;
   if (!Evaluate(as, directive, text, &value, nullptr, &exact)) return false;
-  *count = as.GnuMode() ? exact : value;
+  *count = as.dialect->countsIn64Bits ? exact : value;
   return true;
 }
 
-// The largest size a count may ask for: all of 32 bits in GNU mode.
-int64_t MostCount(const Assembler& as) { return as.GnuMode() ? 0xFFFF'FFFF : 0x7FFF'FFFF; }
+// The largest size a count may ask for.
+int64_t MostCount(const Assembler& as) { return as.dialect->largestCount; }
 
 // A subsection's number: 0 and up, as a section's own statements come
 // before its numbered parts.
@@ -653,13 +653,13 @@ bool SectionDirective(Assembler& as, const Statement& st) {
     }
     name = std::move(inside);
   }
-  if (as.GnuMode() && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
+  if (as.dialect->gnuSectionOperands && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
     return GnuSectionDirective(as, name, ops);
   // GNU as names a section exactly as written: `.section "text"` is no
   // `.text`, nor `.section .TEXT`.
   std::string bare = name[0] == '.' ? name.substr(1) : name;
   auto standard = [&](const SectionRule& r) {
-    return as.GnuMode() ? name == r.name : Lower(bare) == Lower(r.name.substr(1));
+    return as.dialect->sectionNamesExact ? name == r.name : Lower(bare) == Lower(r.name.substr(1));
   };
   for (const SectionRule& r : kSectionRows)
     if (standard(r) && ops.size() == 1) {
@@ -667,7 +667,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       return true;
     }
   // GNU as gives a section named alone the flags of its name, or none.
-  if (as.GnuMode() && ops.size() == 1) return GnuSectionDirective(as, name, ops);
+  if (as.dialect->gnuSectionOperands && ops.size() == 1) return GnuSectionDirective(as, name, ops);
   using namespace vx::target;  // section types and flags
   constexpr uint32_t kWriteAlloc = kShfWrite | kShfAlloc;
   uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
@@ -742,7 +742,8 @@ bool PushSection(Assembler& as, const Statement& st) {
   // that `.section NAME[,FLAGS...]` enters.
   auto enter = [&as, &st] {
     const StatementOperands ops(st);
-    if (!as.GnuMode() || ops.size() < 2 || ops[1].empty() || ops[1][0] == '"') return SectionDirective(as, st);
+    if (!as.dialect->numberedSubsections || ops.size() < 2 || ops[1].empty() || ops[1][0] == '"')
+      return SectionDirective(as, st);
     int32_t number = 0;
     if (!SubsectionNumber(as, "pushsection", ops[1], &number)) return false;
     Statement named = st;
@@ -781,9 +782,9 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
   };
   for (std::string_view text : items) {
     const bool quoteIsText = !as.dialect->quoteIsCharacter && text.size() > 3;
-    // GNU mode: in data wider than a byte a text in double quotes names a
-    // symbol (`.long "a-b"`), as GNU as reads it.
-    const bool quotedName = as.GnuMode() && width != 1;
+    // In data wider than a byte a text in double quotes may name a symbol
+    // (`.long "a-b"`), as GNU as reads it.
+    const bool quotedName = as.dialect->quotedNames && width != 1;
     if (!text.empty() && ((text[0] == '"' && !quotedName) || (text[0] == '\'' && quoteIsText))) {
       flushUnit();
       if (width != 1) {
@@ -832,7 +833,7 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     if (status == EvalStatus::kUnknown) {
       as.unresolved = true;
       v.value = 0;
-    } else if (!v.Relocatable() && as.GnuMode()) {
+    } else if (!v.Relocatable() && as.dialect->valuesFitTheirWidth) {
       if (!GnuValueFits(as, row.name, text, v.exact, width)) return false;
     } else if (!v.Relocatable()) {
       if (width == 1 && (v.value < -128 || v.value > 255)) {
@@ -928,7 +929,7 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
   for (std::string_view item : StatementOperands(st)) {
     std::string text(item);
     // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing.
-    if (as.GnuMode() && text.size() > 2 && text[0] == '0' && IsAlpha(text[1]) && text[1] != 'x' && text[1] != 'X')
+    if (as.dialect->floatLetterPrefix && text.size() > 2 && text[0] == '0' && IsAlpha(text[1]) && text[1] != 'x' && text[1] != 'X')
       text.erase(0, 2);
     char* end = nullptr;
     errno = 0;
@@ -939,7 +940,7 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
     }
     uint8_t b[8];
     // GNU as writes a NaN with every bit of the fraction set.
-    if (as.GnuMode() && std::isnan(d)) {
+    if (as.dialect->nanAllFractionBits && std::isnan(d)) {
       const uint64_t sign = std::signbit(d) ? 1 : 0;
       StoreValue(as, row.sub == 4 ? sign << 31 | 0x7FFF'FFFFu : sign << 63 | 0x7FFF'FFFF'FFFF'FFFFu, row.sub == 4 ? 4 : 8, b);
       EmitBytes(as, b, row.sub == 4 ? 4 : 8);
@@ -975,7 +976,7 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
     }
     // GNU as joins texts written one after another into one (`.asciz "a"
     // "b"` is "ab" and one zero).
-    while (as.GnuMode() && item.size() > 1 && item[0] == '"') {
+    while (as.dialect->adjacentStringsJoin && item.size() > 1 && item[0] == '"') {
       size_t end = 1;
       while (end < item.size() && item[end] != '"') end += item[end] == '\\' ? 2 : 1;
       std::string_view rest = Trim(item.substr(std::min(end + 1, item.size())));
@@ -993,7 +994,7 @@ bool StringDirective(Assembler& as, const DirectiveRow& row, const Statement& st
   }
   // Native mode holds one statement's text to 1,024 bytes; GNU mode to
   // what the line holds (clang writes `char s[2048] = "a"` as one `.ascii`).
-  if (all.size() > (as.GnuMode() ? kMaxStatementFill : 1024)) {
+  if (all.size() > (as.dialect->longStrings ? kMaxStatementFill : 1024)) {
     ReportError(as, "Maximum object length exceeded");
     return false;
   }
@@ -1056,7 +1057,7 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (ops.empty() || !Evaluate(as, row.name, ops[0], &written, &wide)) return false;
   // GNU as reads an empty FILL with no MAX after it (`.p2align 4,`) as 0,
   // which pads code with zeros.
-  const bool fillGiven = ops.size() > 1 && (!ops[1].empty() || (as.GnuMode() && ops.size() == 2));
+  const bool fillGiven = ops.size() > 1 && (!ops[1].empty() || (as.dialect->emptyFillIsZero && ops.size() == 2));
   if (fillGiven && !ops[1].empty() && !FillValue(as, row.name, ops[1], static_cast<int>(row.sub), &value))
     return false;
   if (ops.size() > 2 && !ops[2].empty() && !Evaluate(as, row.name, ops[2], &most)) return false;
@@ -1077,19 +1078,19 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (n < 2) return true;
   // GCC's ".align 16" (an array aligned to 64 KB) is an exponent, always a
   // power of two, which GNU as and the link keep without a word.
-  if (n > 16384 && !as.GnuMode())
+  if (n > 16384 && !as.dialect->largeAlignmentsSilent)
     ReportWarning(as, "Value not small power of 2: cannot guarantee this alignment in final executable");
   // GNU as reads a MAX of 0 as no limit.
-  const bool limited = as.GnuMode() ? most > 0 : most >= 0;
+  const bool limited = as.dialect->zeroLimitIsNone ? most > 0 : most >= 0;
   if (limited && (n - as.location % n) % n > static_cast<uint32_t>(most)) return true;
   // GNU as pads with whole units of a fill, or refuses.
   const uint32_t padding = (n - as.location % n) % n;
-  if (as.GnuMode() && fillGiven && row.sub > 1 && padding % row.sub != 0) {
+  if (as.dialect->paddingInWholeUnits && fillGiven && row.sub > 1 && padding % row.sub != 0) {
     ReportError(as, "Alignment padding (%d bytes) not a multiple of %d",
                 {static_cast<int64_t>(padding), static_cast<int64_t>(row.sub)});
     return false;
   }
-  if (!fillGiven && as.GnuMode() && InCode(as)) PadWithNops(as, n);
+  if (!fillGiven && as.dialect->codePaddedWithNops && InCode(as)) PadWithNops(as, n);
   else Pad(as, n, row.sub, static_cast<uint32_t>(value));
   as.section->alignment = std::max(as.section->alignment, n);
   return true;
@@ -1098,7 +1099,7 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
 // GNU as refuses operands past those a directive reads ("junk at end of
 // line"): a fill or a size written one comma too far is not dropped unseen.
 bool NoOperandsBeyond(Assembler& as, const StatementOperands& ops, size_t most) {
-  if (!as.GnuMode() || ops.size() <= most) return true;
+  if (!as.dialect->extraOperandsRefused || ops.size() <= most) return true;
   ReportError(as, "Unexpected characters at end of line");
   return false;
 }
@@ -1113,13 +1114,13 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (fill) {
     if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
     // GNU as writes nothing for units of no bytes (`.fill 3,0`).
-    const bool noUnits = as.GnuMode() && width == 0;
+    const bool noUnits = as.dialect->fillOfNoWidth && width == 0;
     if (!noUnits && (width < 1 || width > 8)) {
       ReportError(as, "Width paramter must be in range 1 to 8");
       return false;
     }
     // GNU as writes at most four bytes of the value in each unit.
-    const int valueWidth = as.GnuMode() ? std::clamp(width, 1, 4) : width;
+    const int valueWidth = as.dialect->fillValueTo4Bytes ? std::clamp(width, 1, 4) : width;
     if (ops.size() > 2 && !FillValue(as, name, ops[2], valueWidth, &value)) return false;
     if (noUnits) return true;
   } else if (ops.size() > 1 && !FillValue(as, name, ops[1], 1, &value)) {
@@ -1142,7 +1143,7 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   }
   // GNU as writes a fill unit wider than 4 bytes as the value's 4 bytes
   // followed by zeros, in either byte order.
-  const int valueWidth = as.GnuMode() ? std::min(width, 4) : width;
+  const int valueWidth = as.dialect->fillValueTo4Bytes ? std::min(width, 4) : width;
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
   for (size_t i = 0; i < bytes.size(); i += static_cast<size_t>(width)) {
     uint8_t b[8];
@@ -1159,7 +1160,7 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
   Symbol& nv = NewValue(as, name, s, latest);
   // The symbol table holds a local symbol's last value, as GNU as's does.
   if (*latest && !(s.flags & (kGlobal | kWeak | kGnuUnique))) s.flags &= ~kEmit;
-  if (as.GnuMode() && *latest) {
+  if (as.dialect->lastValueTakesBinding && *latest) {
     // So it does a global one's: the name's binding and type go to the
     // new value (its visibility and size do not, as GNU as drops them),
     // and what reached the old one reaches its section.
@@ -1190,7 +1191,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     // stands in the text from here on, unknown for now, so that what
     // follows and uses the name waits for it too rather than take the
     // value before.
-    if (as.GnuMode() && redefinable) {
+    if (as.dialect->equatesWaitForLabels && redefinable) {
       Symbol* s = FindSymbol(as, name);
       if (s == nullptr || s->definitionLine != as.statementCount) {
         if (s != nullptr && (s->flags & kRedefinable)) {
@@ -1210,11 +1211,11 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     return true;
   }
   // A common symbol has no place yet that a name could stand for.
-  if (as.GnuMode() && v.plus != nullptr && (v.plus->flags & kCommon)) {
+  if (as.dialect->equateToCommonRefused && v.plus != nullptr && (v.plus->flags & kCommon)) {
     ReportError(as, "%s cannot be equated to the common symbol %s", {name, v.plus->spelling});
     return false;
   }
-  const bool alias = as.GnuMode() && v.Relocatable() && v.minus == nullptr && v.op == kOpNone &&
+  const bool alias = as.dialect->equatesAliasUndefined && v.Relocatable() && v.minus == nullptr && v.op == kOpNone &&
                      !(v.plus->flags & kDefined);
   if (v.Relocatable() && !alias && (v.minus != nullptr || v.op != kOpNone || !(v.plus->flags & kDefined))) {
     ReportError(as, "Illegal relocatable expression");
@@ -1223,13 +1224,13 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   bool latest = true;  // no value of the name comes later in the text
   Symbol* s = FindSymbol(as, name);
   // GNU mode: a value that waited (above), of this statement or another.
-  const bool waited = s != nullptr && as.GnuMode() && !(s->flags & kDefined) && (s->flags & kRedefinable);
+  const bool waited = s != nullptr && as.dialect->equatesWaitForLabels && !(s->flags & kDefined) && (s->flags & kRedefinable);
   if (waited && s->definitionLine == as.statementCount) {
     latest = LastValue(as, name, as.statementCount);
   } else if (s != nullptr && s->kind != kRegister && s->kind != kTextSym && ((s->flags & kDefined) || waited)) {
     if (redefinable && (s->flags & kRedefinable)) {
       s = &NextValue(as, name, *s, &latest);
-    } else if (!redefinable && (s->flags & kConstant) && !as.GnuMode()) {
+    } else if (!redefinable && (s->flags & kConstant) && as.dialect->harmlessRedefinitionNoted) {
       if (s->value == v.value && s->section == (v.plus ? v.plus->section : nullptr)) {
         ReportNote(as, "Harmless redefinition of %s", {name});
         return true;
@@ -1249,7 +1250,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   s->flags |= kDefined | row.sub;
   // GNU mode keeps equates in the symbol table, as GNU as does: the last
   // value of each.
-  if (as.GnuMode() && !CompilerLocalName(name) && latest) s->flags |= kEmit;
+  if (as.dialect->namesInSymbolTable && !CompilerLocalName(name) && latest) s->flags |= kEmit;
   if (s->flags & kGlobalOrExternal) {
     s->flags &= ~(kGlobalOrExternal | kExternal);
     s->flags |= kGlobal;
@@ -1306,7 +1307,7 @@ bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view 
 // as GNU as does, whichever of the two comes first (`added` is the other).
 bool WeakAndCommon(Assembler& as, const Symbol& s, std::string_view name, uint32_t added) {
   const uint32_t other = added == kWeak ? kCommon : kWeak;
-  if (!as.GnuMode() || !(s.flags & other)) return true;
+  if (!as.dialect->weakCommonRefused || !(s.flags & other)) return true;
   ReportError(as, "Symbol %s cannot be both weak and common", {name});
   return false;
 }
@@ -1332,7 +1333,7 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
   // GNU as takes `.extern` and does nothing: every name left undefined is
   // external anyway, and one never used stays out of the object, so that
   // a link does not pull in what nothing needs.
-  if (as.GnuMode() && row.sub == kExternal) return true;
+  if (as.dialect->externDoesNothing && row.sub == kExternal) return true;
   for (std::string_view op : ops) {
     std::string unquoted;
     const bool quoted = SymbolNameOf(as, op, &unquoted).data() == unquoted.data();
@@ -1345,7 +1346,8 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
       return false;
     }
     // A section's name is its section's symbol, which GNU as keeps local.
-    if (as.GnuMode() && FindSymbol(as, text) == nullptr && (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
+    if (as.dialect->sectionSymbolsStayLocal && FindSymbol(as, text) == nullptr &&
+        (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
       ReportWarning(as, "Cannot make the section symbol %s global", {text});
       continue;
     }
@@ -1434,11 +1436,11 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   // GNU as for PowerPC aligns an `.lcomm` written without an alignment, or
   // with one of 0 or less, to 8 bytes (clang writes `.lcomm g,1` for a
   // static char); a local `.comm` keeps no default.
-  if (lcomm && as.GnuMode() && !wide && alignment <= 0) alignment = 8;
+  if (lcomm && as.dialect->lcommAlignsTo8 && !wide && alignment <= 0) alignment = 8;
   // A negative alignment is none, which GNU as says; outside GNU mode it is
   // refused rather than kept as an alignment of 4 GB less some.
   if (!local && !wide && exactAlignment < 0) {
-    if (!as.GnuMode()) {
+    if (!as.dialect->negativeAlignmentIsNone) {
       ReportError(as, "Alignment of %s is negative: %d", {symbol, static_cast<int64_t>(alignment)});
       return false;
     }
@@ -1459,7 +1461,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   if (local) {
     bss = StandardSection(as, ".bss", kBss, 4);
     if (bss == nullptr) return false;
-    if (as.GnuMode()) bss = &Subsection(as, *bss, 1);
+    if (as.dialect->localCommonsAfterBss) bss = &Subsection(as, *bss, 1);
   }
   if (local && (alignment != 0 || wide)) {
     // The padding goes where that place stands now.
@@ -1473,7 +1475,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   // `.type NAME,@object` first).
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
                       !(s->flags & kCommon) &&
-                      (as.GnuMode() || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
+                      (as.dialect->commonOfTypedName || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
   if (s != nullptr && !declaredOnly) {
     ReportError(as, "Illegal redeclaration of %s", {symbol});
     return false;
@@ -1485,13 +1487,13 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     // it name it whether or not it is also declared global.
     s->flags = (s->flags & ~(kGlobalOrExternal | kExternal)) | kCommon | kEmit | kGlobal;
     // GNU as calls a common symbol data.
-    if (as.GnuMode()) s->type = vx::target::kSttObject;
+    if (as.dialect->commonsAreObjects) s->type = vx::target::kSttObject;
     s->size = static_cast<uint32_t>(size);
     // The alignment is a word of its own: 0x80000000 is an alignment, not
     // a request for none.
     // GNU as aligns a common symbol declared without its alignment to the
     // power of two its size rounds up to, at most 16.
-    const uint32_t natural = as.GnuMode() ? std::bit_ceil(static_cast<uint32_t>(std::clamp<int64_t>(size, 1, 16)))
+    const uint32_t natural = as.dialect->commonAlignedToSize ? std::bit_ceil(static_cast<uint32_t>(std::clamp<int64_t>(size, 1, 16)))
                                           : static_cast<uint32_t>(std::max<int64_t>(size, 1));
     s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
     s->definitionLine = as.statementCount;
@@ -1515,7 +1517,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
-  if (as.GnuMode()) s->flags |= kEmit | kHasSize;  // as GNU as gives it
+  if (as.dialect->namesInSymbolTable) s->flags |= kEmit | kHasSize;  // with its size, as GNU as gives it
   s->value = static_cast<int32_t>(where);
   s->section = bss;
   s->size = static_cast<uint32_t>(size);
@@ -1607,7 +1609,7 @@ bool OptionDirective(Assembler& as, const Statement& st) {
 // section begins with an empty one); elsewhere the row is accepted and
 // ignored.
 bool IdentDirective(Assembler& as, const Statement& st) {
-  if (!as.GnuMode()) return true;
+  if (!as.dialect->identWritesComment) return true;
   using namespace vx::target;  // section types and flags
   std::string text;
   if (!ParseStringOperand(as, st.operands, &text)) return false;
@@ -1639,7 +1641,7 @@ bool IdentDirective(Assembler& as, const Statement& st) {
 // length, then each tag and value as unsigned LEB128 numbers. Elsewhere the
 // row is accepted and ignored.
 bool GnuAttributeDirective(Assembler& as, const Statement& st) {
-  if (!as.GnuMode()) return true;
+  if (!as.dialect->writesGnuAttributes) return true;
   const StatementOperands ops(st);
   if (ops.size() != 2) {
     ReportError(as, "The %s directive requires an argument", {"gnu_attribute"});
@@ -1724,9 +1726,9 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   Symbol* s = FindSymbol(as, symbol);
   // Compilers give an object's type and size before its label; GNU mode
   // takes the name as a label still to be defined.
-  if (s == nullptr && as.GnuMode()) s = &CreateSymbol(as, symbol, kLabel, 0);
+  if (s == nullptr && as.dialect->typeBeforeLabel) s = &CreateSymbol(as, symbol, kLabel, 0);
   // GNU as writes a name typed or sized and defined nowhere as undefined.
-  if (s != nullptr && as.GnuMode() && !CompilerLocalName(symbol)) s->flags |= kEmit;
+  if (s != nullptr && as.dialect->namesInSymbolTable && !CompilerLocalName(symbol)) s->flags |= kEmit;
   if (s == nullptr || (s->kind != kLabel && s->kind != kAbsolute)) {
     ReportError(as, size ? ".size: Unknown symbol %s" : ".type: Unknown symbol %s", {symbol});
     return false;
@@ -1755,7 +1757,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   std::string t = Lower(ops[1]);
   // GNU as takes the type after "@", "%" or "#", or quoted, and by its ELF
   // name too (`.type x,%object`, `.type f,STT_FUNC`).
-  if (as.GnuMode()) {
+  if (as.dialect->gnuSymbolTypes) {
     if (t.size() > 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
     if (!t.empty() && (t[0] == '%' || t[0] == '#' || t[0] == '@')) t.erase(0, 1);
     if (t == "stt_func") t = "function";
@@ -1777,7 +1779,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   }
   // GNU as keeps a symbol thread-local, or an indirect function, once it
   // was typed so.
-  if (as.GnuMode() && (s->type == vx::target::kSttTls || s->type == kSttGnuIfunc) &&
+  if (as.dialect->gnuSymbolTypes && (s->type == vx::target::kSttTls || s->type == kSttGnuIfunc) &&
       (t == "@object" || t == "@function"))
     return true;
   if (t == "@function") s->type = vx::target::kSttFunc;
@@ -1787,7 +1789,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     // member, an inline function's static.
     s->type = vx::target::kSttObject;
     s->flags |= kGnuUnique;
-  } else if (as.GnuMode()) {
+  } else if (as.dialect->gnuSymbolTypes) {
     ReportError(as, ".type: Invalid type %s, specify '@function', '@object', '@tls_object', '@notype' or "
                     "'@gnu_unique_object'", {ops[1]});
     return false;
@@ -1809,12 +1811,12 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   bool period = (as.options & kOptPeriod) != 0;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
-  if (as.GnuMode())
+  if (as.dialect->gnuDirectives)
     for (const DirectiveRow& row : kGnuDirectives)
       if (EqualsIgnoringCase(row.name, name)) return &row;
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
   const DirectiveRow* row = table.Find(name);
-  if (row != nullptr && (row->checks & kGnuOnly) && !as.GnuMode()) return nullptr;
+  if (row != nullptr && (row->checks & kGnuOnly) && !as.dialect->gnuDirectives) return nullptr;
   return row;
 }
 
@@ -1833,7 +1835,7 @@ ListKind DirectiveListKind(const DirectiveRow& row) {
 bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   // GNU as's data directives without values write nothing, as a macro's
   // `.long \list` does for an empty list.
-  const bool nothingToWrite = as.GnuMode() && (row.handler == Handler::kData || row.handler == Handler::kFloat);
+  const bool nothingToWrite = as.dialect->emptyDataWritesNothing && (row.handler == Handler::kData || row.handler == Handler::kFloat);
   if (st.operands.empty() && !(row.checks & kOptional) && row.handler != Handler::kIgnored && !nothingToWrite) {
     ReportError(as, "The %s directive requires an argument", {row.name});
     return false;
@@ -1854,7 +1856,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     ReportError(as, "A label is not allowed for the %s directive", {row.name});
     return false;
   }
-  if (row.align != 0 && !as.GnuMode() && (as.options & kOptAlignment) && as.section != nullptr &&
+  if (row.align != 0 && as.dialect->dataAlignedByOption && (as.options & kOptAlignment) && as.section != nullptr &&
       as.section->kind != kDebug && as.section->kind != kLine)
     Pad(as, row.align, 1, 0);
   if (!st.label.empty() && !defines && !as.replaying) DefineLabel(as, st.label);
@@ -1867,7 +1869,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       // GNU mode's `.text 1`: a subsection (outside it the operand is not
       // read).
       int32_t number = 0;
-      if (as.GnuMode() && !st.operands.empty() && !SubsectionNumber(as, row.name, st.operands, &number)) return false;
+      if (as.dialect->numberedSubsections && !st.operands.empty() &&
+          !SubsectionNumber(as, row.name, st.operands, &number))
+        return false;
       ChangeSection(as, Subsection(as, *s, number));
       return true;
     }
@@ -1917,7 +1921,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kSpace: return SpaceDirective(as, row, st, false);
     case Handler::kFill: return SpaceDirective(as, row, st, true);
     // GNU mode takes `.align` as GNU as for PowerPC does: a power of two.
-    case Handler::kAlign: return AlignDirective(as, row, st, as.GnuMode() && row.name == "align");
+    case Handler::kAlign: return AlignDirective(as, row, st, as.dialect->alignIsPowerOfTwo && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);
     case Handler::kVisibility: return VisibilityDirective(as, row, st);
     case Handler::kComm: {
@@ -1927,7 +1931,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       Symbol* s = ops.empty() ? nullptr : FindSymbol(as, ops[0]);
       const bool local = s != nullptr && (s->flags & kDeclaredLocal) && !(s->flags & kDefined);
       if (!CommDirective(as, st, local, false)) return false;
-      if (local && as.GnuMode()) s->type = vx::target::kSttObject;
+      if (local && as.dialect->commonsAreObjects) s->type = vx::target::kSttObject;
       return true;
     }
     case Handler::kLcomm: return CommDirective(as, st, true, true);
@@ -1976,7 +1980,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kIgnored:
       // GNU as writes stabs debugging records into `.stab`; GNU mode does
       // not, and says so once an assembly.
-      if (as.GnuMode() && row.name.starts_with("stab") && !as.stabsWarningGiven) {
+      if (as.dialect->warnsStabsDropped && row.name.starts_with("stab") && !as.stabsWarningGiven) {
         as.stabsWarningGiven = true;
         ReportWarning(as, "%s: stabs debugging records are not written (compile with -gdwarf, or without -g)",
                       {st.mnemonic});

@@ -268,7 +268,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   s->flags |= kDefined;
   // GNU mode keeps every label in the object's symbol table but the
   // compilers' local ones (".L" names) and numeric ones, as GNU as does.
-  if (as.dialect->labelsInSymbolTable && !CompilerLocalName(name)) s->flags |= kEmit;
+  if (as.dialect->namesInSymbolTable && !CompilerLocalName(name)) s->flags |= kEmit;
   s->definitionLine = as.statementCount;
   s->value = static_cast<int32_t>(as.location);
   s->section = as.section;
