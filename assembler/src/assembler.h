@@ -255,7 +255,7 @@ struct SourcePlace {
 };
 
 // Everything a statement is assembled under besides its text: its place,
-// where its bytes go, the options and the mode in force. A statement kept
+// where its bytes go, the options and the dialect in force. A statement kept
 // until a value is known keeps a copy of the whole, so that it means, when
 // it runs again at the end of the file, what it meant where it stood.
 struct StatementState : SourcePlace {
