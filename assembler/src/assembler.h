@@ -166,6 +166,10 @@ struct Section {
   std::string linkedToName;
   Section* linkedTo = nullptr;
   uint32_t info = 0;
+  // GNU mode's flags of the system's and the processor's own bits, and of
+  // `o` with no section named, that a standard section's last `.section`
+  // gave it beside its own.
+  uint32_t gnuExtraFlags = 0;
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;

@@ -536,6 +536,20 @@ bool GnuSectionLast(Assembler& as, const std::string& name, const StatementOpera
   return true;
 }
 
+// The flags a standard section takes beside its own: the system's and the
+// processor's bits (but `e`, which a link's output lacks) and `o` with no
+// section named (`"aw0x80"`).
+constexpr uint32_t kGnuExtraFlags = 0x0FF00000 | 0x70000000 | kGnuShfLinkOrder;
+
+// A standard section's `.section` with its flags: GNU as gives the
+// section the extra flags written when the others are its own (on its
+// first declaration, when they ask nothing beyond its own), and else
+// ignores them all, keeping the extra flags of before.
+void KeepGnuExtraFlags(Section& s, uint32_t written, uint32_t own, bool existed) {
+  const uint32_t base = written & ~kGnuExtraFlags;
+  if (existed ? base == own : (base & ~own) == 0) s.gnuExtraFlags = written & kGnuExtraFlags;
+}
+
 // Flag `?`: the group of the section the statement leaves, if any.
 Symbol* GroupOfCurrentSection(const Assembler& as) {
   const Section* s = as.section;
@@ -593,6 +607,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // beyond them (`.section .data.b,"a"` is writable data); a section of a
   // name's part may merge and hold strings too (`.rodata.str1.1,"aMS"`),
   // and a note may be allocated. Flags that ask more stand alone.
+  const uint32_t written = flags;
   if (byName != nullptr) {
     uint32_t beyond = flags & ~byName->flags;
     if (byName->match == NameMatch::kOrDotted && name.size() > byName->name.size())
@@ -688,14 +703,17 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
         // A standard section keeps its own flags, so one it cannot carry
         // is refused rather than dropped.
         const uint32_t foreign =
-            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls};
+            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls | kGnuExtraFlags};
         if (foreign != 0) {
           char bits[16];
           std::snprintf(bits, sizeof bits, "0x%x", foreign);
           ReportError(as, "SECTION directive: section %s cannot take flags %s", {name, bits});
           return false;
         }
+        const bool existed = FindSection(as, r.name) != nullptr || AlwaysPresentSection(as, r.name) != nullptr;
         EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
+        if (byName != nullptr && as.section != nullptr && as.section->kind == r.kind)
+          KeepGnuExtraFlags(*as.section, written, byName->flags, existed);
         return true;
       }
   // A name in a group and the same name outside it are two sections, as

@@ -124,6 +124,7 @@ void TypeAndFlags(const Section& s, uint32_t* type, uint32_t* flags) {
     default: *type = s.userType; *flags = s.userFlags; break;
   }
   if (s.forceActive) *flags |= kShfForceActive;
+  *flags |= s.gnuExtraFlags;
 }
 
 }  // namespace

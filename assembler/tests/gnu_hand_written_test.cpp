@@ -79,6 +79,22 @@ TEST_F(GnuHandWritten, LinkedBoundAndGroupedSectionsAreGnuAsS) {
   });
 }
 
+// A standard section takes the system's and the processor's flags and `o`
+// by number beside its own, as its last `.section` with its own flags
+// gives them (on its first, flags within its own too); other flags leave
+// them as they were.
+TEST_F(GnuHandWritten, AStandardSectionTakesExtraFlagsAsGnuAsGivesThem) {
+  Agree({
+      ".section .text,\"0x04000006\"\n.long 1\n",
+      ".section .text,\"0x04000006\"\n.long 1\n.section .text,\"ax\"\n.long 2\n",
+      ".section .text,\"0x04000006\"\n.long 1\n.text\n.section .text\n.section .text,\"x\"\n.long 2\n",
+      ".section .text,\"0x04000006\"\n.pushsection .text,\"ax0x10000000\"\n.long 2\n.popsection\n",
+      ".section .rodata,\"0x10000000\"\n.long 1\n.section .sdata,\"aw0x04000000\"\n.long 2\n",
+      ".section .rodata,\"a0x10000000\"\n.long 1\n.section .rodata,\"a\"\n",
+      ".section .data,\"aw0x80\"\n.long 1\n.section .sbss,\"aw0x10000000\",@nobits\n.zero 1\n",
+  });
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
