@@ -161,6 +161,16 @@ struct Section {
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
   Symbol* group = nullptr;        // the signature of its COMDAT group, if any
+  // GNU mode's section that follows another in a link's output (flag `o`):
+  // the symbol or section named, found once the file is read (none: its
+  // sh_link is 0); and its sh_info, the memory that flag `d` binds it to.
+  std::string linkedToName;
+  Section* linkedTo = nullptr;
+  uint32_t info = 0;
+  // GNU mode's flags of the system's and the processor's own bits, and of
+  // `o` with no section named, that a standard section's last `.section`
+  // gave it beside its own.
+  uint32_t gnuExtraFlags = 0;
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;

@@ -166,7 +166,7 @@ struct Dialect {
   bool commonsAreObjects;   // a common symbol is of the object type
   bool commonAlignedToSize; // a common's default alignment: its size's power of two, at most 16
   bool numberedSubsections; // `.text N`, `.data N`, `.pushsection NAME,N` enter numbered subsections
-  bool gnuSectionOperands;  // `.section` flags and types as GNU as's; a name alone takes its name's
+  bool gnuSectionOperands;  // `.section` flags, types, groups, `o` links as GNU as's; a name alone too
   bool sectionNamesExact;   // a standard section is named exactly as written (native: any case, dot or not)
   bool identWritesComment;  // `.ident` writes its text into ".comment" (native: ignored)
   bool writesGnuAttributes; // `.gnu_attribute` writes ".gnu.attributes" (native: ignored)

@@ -460,6 +460,103 @@ bool ChangesNoAttribute(Assembler& as, const Section& s, uint32_t type, bool typ
   return !otherType && flags == s.userFlags && entrySize == s.entrySize;
 }
 
+// A section that follows another in a link's output (`o`), and one bound
+// to a kind of memory (`d`, its sh_info the memory's number).
+constexpr uint32_t kGnuShfLinkOrder = 0x80;
+constexpr uint32_t kGnuShfMbind = 0x01000000;
+
+// What makes a section another one than the section of its name alone, as
+// GNU as tells them apart: its group, the flag R, the name of the section
+// it follows, its memory and the number of `unique`.
+struct GnuSectionMatch {
+  Symbol* group = nullptr;
+  bool retained = false;
+  std::string linkedTo;
+  uint32_t info = 0;
+  bool unique = false;
+  uint32_t id = 0;
+
+  bool Distinct() const { return group != nullptr || retained || !linkedTo.empty() || info != 0 || unique; }
+  std::string Key(const std::string& name) const {
+    std::string key = name + '\x01' + (group != nullptr ? group->name : std::string()) + (retained ? "\x01R" : "");
+    if (!linkedTo.empty()) key += "\x01o" + linkedTo;
+    if (info != 0) key += "\x01d" + std::to_string(info);
+    if (unique) key += "\x01u" + std::to_string(id);
+    return key;
+  }
+};
+
+// The operand of flag `o`: the symbol (or section) whose section this one
+// follows, or a number, for which GNU as writes no link.
+bool GnuLinkedTo(Assembler& as, const StatementOperands& ops, size_t* next, std::string* name) {
+  if (ops.size() <= *next) return true;
+  std::string_view operand = ops[(*next)++];
+  if (operand.empty()) {
+    ReportError(as, "SECTION directive: flag o needs the symbol of the section it follows");
+    return false;
+  }
+  if (operand[0] < '0' || operand[0] > '9') *name = std::string(operand);
+  return true;
+}
+
+// The operands GNU as reads last: flag `d`'s number of memory, then
+// `unique,N`, which makes a section of its own.
+bool GnuSectionLast(Assembler& as, const std::string& name, const StatementOperands& ops, size_t* next,
+                    uint32_t flags, GnuSectionMatch* match) {
+  if ((flags & kGnuShfMbind) && !(flags & vx::target::kShfAlloc)) {
+    ReportError(as, "SHF_ALLOC isn't set for GNU_MBIND section: %s", {name});
+    return false;
+  }
+  auto number = [&](std::string_view text, uint32_t* value) {
+    const std::string t(text);
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(t.c_str(), &end, 0);
+    if (t.empty() || t[0] < '0' || t[0] > '9' || *end != '\0' || errno != 0 || v > 0xFFFF'FFFFu) return false;
+    *value = static_cast<uint32_t>(v);
+    return true;
+  };
+  if ((flags & kGnuShfMbind) && ops.size() > *next && !ops[*next].empty() && ops[*next][0] >= '0' &&
+      ops[*next][0] <= '9') {
+    if (!number(ops[*next], &match->info) || match->info == 0xFFFF'FFFFu) {
+      ReportError(as, "SECTION directive: unsupported memory binding %s", {ops[*next]});
+      return false;
+    }
+    ++*next;
+  }
+  if (ops.size() > *next && ops[*next] == "unique") {
+    if (ops.size() <= *next + 1 || !number(ops[*next + 1], &match->id)) {
+      ReportError(as, "SECTION directive: unsupported section id: %s",
+                  {ops.size() > *next + 1 ? ops[*next + 1] : std::string_view("(none)")});
+      return false;
+    }
+    match->unique = true;
+    *next += 2;
+  }
+  return true;
+}
+
+// The flags a standard section takes beside its own: the system's and the
+// processor's bits (but `e`, which a link's output lacks) and `o` with no
+// section named (`"aw0x80"`).
+constexpr uint32_t kGnuExtraFlags = 0x0FF00000 | 0x70000000 | kGnuShfLinkOrder;
+
+// A standard section's `.section` with its flags: GNU as gives the
+// section the extra flags written when the others are its own (on its
+// first declaration, when they ask nothing beyond its own), and else
+// ignores them all, keeping the extra flags of before.
+void KeepGnuExtraFlags(Section& s, uint32_t written, uint32_t own, bool existed) {
+  const uint32_t base = written & ~kGnuExtraFlags;
+  if (existed ? base == own : (base & ~own) == 0) s.gnuExtraFlags = written & kGnuExtraFlags;
+}
+
+// Flag `?`: the group of the section the statement leaves, if any.
+Symbol* GroupOfCurrentSection(const Assembler& as) {
+  const Section* s = as.section;
+  if (s != nullptr && s->parent != nullptr) s = s->parent;
+  return s != nullptr ? s->group : nullptr;
+}
+
 // GNU mode reads GNU as's form, which compilers write:
 // `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
 // A section of a standard name stays that section, so that its kind (small
@@ -476,6 +573,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   }
   letters = letters.substr(1, letters.size() - 2);
   uint32_t flags = 0;
+  bool groupOfCurrent = false;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char c = letters[i];
     // A number among the letters gives flags by their bits, as GNU as
@@ -497,6 +595,9 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       case 'T': flags |= kShfTls; break;
       case 'e': flags |= kGnuShfExclude; break;
       case 'R': flags |= kGnuShfRetain; break;
+      case 'o': flags |= kGnuShfLinkOrder; break;
+      case 'd': flags |= kGnuShfMbind; break;
+      case '?': groupOfCurrent = true; break;
       default:
         ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
         return false;
@@ -506,6 +607,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // beyond them (`.section .data.b,"a"` is writable data); a section of a
   // name's part may merge and hold strings too (`.rodata.str1.1,"aMS"`),
   // and a note may be allocated. Flags that ask more stand alone.
+  const uint32_t written = flags;
   if (byName != nullptr) {
     uint32_t beyond = flags & ~byName->flags;
     if (byName->match == NameMatch::kOrDotted && name.size() > byName->name.size())
@@ -563,6 +665,8 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     ReportError(as, "SECTION directive: a merged section needs its entry size");
     return false;
   }
+  GnuSectionMatch match;
+  if ((flags & kGnuShfLinkOrder) && !GnuLinkedTo(as, ops, &next, &match.linkedTo)) return false;
   Symbol* group = nullptr;
   if (flags & kShfGroup) {
     if (ops.size() <= next || ops[next].empty()) {
@@ -578,7 +682,10 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     group = FindSymbol(as, signature);
     if (group == nullptr) group = &CreateSymbol(as, signature, kLabel, 0);
     group->flags |= kEmit | kGroupSignature;
+  } else if (groupOfCurrent && (group = GroupOfCurrentSection(as)) != nullptr) {
+    flags |= kShfGroup;
   }
+  if (!GnuSectionLast(as, name, ops, &next, flags, &match)) return false;
   if (ops.size() > next) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
@@ -588,30 +695,36 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // section of a group is beside the one outside it; a standard name too
   // (`.section .text,"axG",...`, as compilers write for inline functions).
   const bool retained = (flags & kGnuShfRetain) != 0;
-  if (group == nullptr && !retained)
+  match.group = group;
+  match.retained = retained;
+  if (!match.Distinct())
     for (const SectionRule& r : kSectionRows)
       if (name == r.name) {
         // A standard section keeps its own flags, so one it cannot carry
         // is refused rather than dropped.
         const uint32_t foreign =
-            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls};
+            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls | kGnuExtraFlags};
         if (foreign != 0) {
           char bits[16];
           std::snprintf(bits, sizeof bits, "0x%x", foreign);
           ReportError(as, "SECTION directive: section %s cannot take flags %s", {name, bits});
           return false;
         }
+        const bool existed = FindSection(as, r.name) != nullptr || AlwaysPresentSection(as, r.name) != nullptr;
         EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
+        if (byName != nullptr && as.section != nullptr && as.section->kind == r.kind)
+          KeepGnuExtraFlags(*as.section, written, byName->flags, existed);
         return true;
       }
   // A name in a group and the same name outside it are two sections, as
   // GNU as keeps them: a link may drop the group's copy, never the other.
-  const std::string key =
-      name + '\x01' + (group != nullptr ? group->name : std::string()) + (retained ? "\x01R" : "");
+  const std::string key = match.Key(name);
   Section* s = FindSection(as, key);
-  if (s == nullptr && group == nullptr && !retained) {
+  if (s == nullptr && !match.Distinct()) {
     s = FindSection(as, name);
-    if (s != nullptr && (s->group != nullptr || (s->userFlags & kGnuShfRetain))) s = nullptr;
+    if (s != nullptr && (s->group != nullptr || (s->userFlags & kGnuShfRetain) || !s->linkedToName.empty() ||
+                         s->info != 0))
+      s = nullptr;
   }
   if (s == nullptr) {
     // As the assembler of compilers does, the section is aligned to what
@@ -621,11 +734,13 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     // A group's or a kept section is found by its key only: the name alone
     // is the one outside the group and without the flag (a standard
     // section's too).
-    if ((group != nullptr || retained) && FindSection(as, name) == s) as.sectionsByName.erase(name);
+    if (match.Distinct() && FindSection(as, name) == s) as.sectionsByName.erase(name);
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;
     s->group = group;
+    s->linkedToName = match.linkedTo;
+    s->info = match.info;
   } else if (s->kind != kUserSection) {
     ReportError(as, "Incompatible duplicate declaration of section");
     return false;
@@ -2010,6 +2125,30 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kPopSection: return PopPlace(as);
   }
   return false;
+}
+
+bool LinkOrderedSections(Assembler& as) {
+  bool ok = true;
+  // By index: naming `.data` may make it, which moves no section.
+  for (size_t i = 0; i < as.sections.size(); ++i) {
+    Section& s = as.sections[i];
+    if (s.linkedToName.empty()) continue;
+    // The section of the symbol named, or else the section of that name,
+    // as a section's name is a symbol of GNU as's; an absolute symbol's
+    // section is none.
+    const Symbol* y = FindSymbol(as, s.linkedToName);
+    const bool defined = y != nullptr && (y->flags & kDefined) && !(y->flags & kCommon) && y->aliasOf == nullptr;
+    Section* to = defined ? y->section : FindSection(as, s.linkedToName);
+    if (!defined && to == nullptr) to = AlwaysPresentSection(as, s.linkedToName);
+    if (!defined && to == nullptr) {
+      ReportError(as, "undefined linked-to symbol `%s' on section `%s'", {s.linkedToName, s.name});
+      ok = false;
+      continue;
+    }
+    while (to != nullptr && to->parent != nullptr) to = to->parent;
+    s.linkedTo = to != nullptr && to->kind != kAbsoluteSection ? to : nullptr;
+  }
+  return ok;
 }
 
 }  // namespace vx::assembler

@@ -27,6 +27,10 @@ void EnterTextSection(Assembler& as);
 // name.
 Section* AlwaysPresentSection(Assembler& as, std::string_view name);
 
+// GNU mode's flag `o`: each section that follows another in a link's
+// output learns which, once every symbol is defined. False after an error.
+bool LinkOrderedSections(Assembler& as);
+
 // How a statement of the directive shows in the listing.
 ListKind DirectiveListKind(const DirectiveRow& row);
 

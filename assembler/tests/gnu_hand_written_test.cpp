@@ -54,6 +54,47 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
   });
 }
 
+// A section that follows another in a link's output (`o`: the section of
+// a symbol defined before or after, a section's name, a number or an
+// absolute symbol, which link to none), one bound to a memory (`d`, which
+// must be allocated), one in the group of the section left (`?`), and
+// `unique`: each makes a section of its own beside others of its name.
+TEST_F(GnuHandWritten, LinkedBoundAndGroupedSectionsAreGnuAsS) {
+  Agree({
+      ".text\nf: nop\n.section .m,\"ao\",@progbits,f\n.long f\n.section .m,\"ao\",@progbits,g\n.long g\n"
+      ".section .t2,\"ax\"\ng: blr\n.section .m,\"a\"\n.long 3\n",
+      ".section .m,\"awo\",%progbits,.data\n.byte 1\n.section .n,\"awo\",%progbits,0\n.byte 2\n"
+      ".section .k,\"aMo\",@progbits,4,x\n.long 3\nx=5\n",
+      ".section .text,\"axo\",%progbits,foo\nfoo: .byte 1\n",
+      ".section .m,\"awo\",%progbits,undefined\n.byte 1\n",
+      ".section .m,\"awo\",%progbits,\"q\"\n.byte 1\n",
+      ".section .b,\"adw\",%nobits,3\n.zero 4\n.section .b,\"adw\",%nobits\n.zero 2\n"
+      ".section .b,\"adG\",@progbits,g,comdat,2\n.byte 1\n",
+      ".section .b,\"dw\"\n.byte 1\n",
+      ".section .text,\"axG\",%progbits,g1,comdat\n.section .foo,\"a?\"\n.byte 1\n.subsection 1\n"
+      ".pushsection .data,\"aw?\"\n.byte 2\n.popsection\n.section .bar,\"aG?\",@progbits,g2,comdat\n"
+      ".byte 3\n.text\n.section .foo,\"a?\"\n.byte 4\n",
+      ".section .u,\"a\",unique,1\n.byte 1\n.section .u,\"a\",unique,2\n.byte 2\n"
+      ".section .u,\"a\",@progbits,unique,1\n.byte 3\n.section .u,\"a\"\n.byte 4\n",
+  });
+}
+
+// A standard section takes the system's and the processor's flags and `o`
+// by number beside its own, as its last `.section` with its own flags
+// gives them (on its first, flags within its own too); other flags leave
+// them as they were.
+TEST_F(GnuHandWritten, AStandardSectionTakesExtraFlagsAsGnuAsGivesThem) {
+  Agree({
+      ".section .text,\"0x04000006\"\n.long 1\n",
+      ".section .text,\"0x04000006\"\n.long 1\n.section .text,\"ax\"\n.long 2\n",
+      ".section .text,\"0x04000006\"\n.long 1\n.text\n.section .text\n.section .text,\"x\"\n.long 2\n",
+      ".section .text,\"0x04000006\"\n.pushsection .text,\"ax0x10000000\"\n.long 2\n.popsection\n",
+      ".section .rodata,\"0x10000000\"\n.long 1\n.section .sdata,\"aw0x04000000\"\n.long 2\n",
+      ".section .rodata,\"a0x10000000\"\n.long 1\n.section .rodata,\"a\"\n",
+      ".section .data,\"aw0x80\"\n.long 1\n.section .sbss,\"aw0x10000000\",@nobits\n.zero 1\n",
+  });
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());

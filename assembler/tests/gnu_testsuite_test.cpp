@@ -164,11 +164,9 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"ppc/efs.s", "ppc/efs2.s", "ppc/lsp.s", "ppc/pr21303.s", "ppc/se_rfmci.s", "ppc/spe.s", "ppc/spe2.s",
        "ppc/spe_ambiguous.s", "ppc/vle-mult-ld-st-insns.s", "ppc/vle-reloc.s", "ppc/vle-simple-1.s",
        "ppc/vle-simple-2.s", "ppc/vle-simple-4.s", "ppc/vle-simple-5.s", "ppc/vle-simple-6.s", "ppc/vle.s"}},
-      {"To be mended: GNU as's section flags, types and operators not yet read (flags o d ?, other flags on a "
-       "standard section, .type's STT_COMMON, .startof. and .sizeof., .struct)",
-       {"elf/groupauto.s", "elf/section10.s", "elf/section12.s", "elf/section16.s", "elf/section18.s",
-       "elf/section20.s", "elf/sh-link-zero.s", "elf/startof.s", "elf/struct.s", "elf/type-noifunc.s",
-       "elf/type.s"}},
+      {"To be mended: GNU as's types and operators not yet read (.uleb128, .type's STT_COMMON, .startof. and "
+       ".sizeof., .struct)",
+       {"elf/groupauto.s", "elf/startof.s", "elf/struct.s", "elf/type-noifunc.s", "elf/type.s"}},
       {"Written for another processor (named by the flags of its .d file, or by .machine), with "
        "instructions, registers or operands the Gekko lacks",
        {"ppc/476.s", "ppc/a2.s", "ppc/altivec.s", "ppc/altivec2.s", "ppc/altivec3.s", "ppc/altivec_and_spe.s",
@@ -200,7 +198,6 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"ppc/regsyms.s"}},
       {".attach_to_group and a group that is no COMDAT group, not taken",
        {"elf/attach-1.s", "elf/attach-2.s"}},
-      {"The unique operand of .section, not taken", {"elf/section15.s", "elf/section19.s"}},
       {"The types and flags GNU as gives the names .gnu.linkonce.n, .gnu.linkonce.p and .gnu.lto_, which GNU "
        "mode does not give",
        {"elf/section25.s", "elf/section26.s", "elf/section9.s"}},
