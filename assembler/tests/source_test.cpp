@@ -118,6 +118,9 @@ TEST(ExpressionLexerTest, TokensHaveTheirKindsAndColumns) {
       {"1b <> 'c", true, {{K::kLocalReference, "1b", 0}, {K::kOperator, "<>", 3}, {K::kCharacter, "'c", 6}}},
       {"1b", false, {{K::kNumber, "1b", 0}}},
       {"a = b", false, {{K::kName, "a", 0}, {K::kOther, "=", 2}}},
+      // "!" alone is GNU as's "or not"; the native table ranks no such operator.
+      {"a ! b", true, {{K::kName, "a", 0}, {K::kOperator, "!", 2}, {K::kName, "b", 4}}},
+      {"a ! b", false, {{K::kName, "a", 0}, {K::kOther, "!", 2}}},
   };
   for (const Case& c : cases) {
     ExpressionLexer lex(c.text, *DialectFor(c.gnu));
@@ -130,6 +133,27 @@ TEST(ExpressionLexerTest, TokensHaveTheirKindsAndColumns) {
       lex.Take(t);
     }
     EXPECT_EQ(got, c.tokens) << c.text;
+  }
+}
+
+// Each spelling of a binary operator is read once into its value, the
+// two spellings of a remainder and of "not equal" into one.
+TEST(ExpressionLexerTest, OperatorsAreReadIntoTheirValues) {
+  using B = BinaryOperator;
+  const std::pair<const char*, B> cases[] = {
+      {"@", B::kRelocation}, {"*", B::kMultiply},    {"/", B::kDivide},       {"%", B::kRemainder},
+      {"//", B::kRemainder}, {"+", B::kAdd},          {"-", B::kSubtract},     {"<<", B::kShiftLeft},
+      {">>", B::kShiftRight}, {"<", B::kLess},        {"<=", B::kLessEqual},   {">", B::kGreater},
+      {">=", B::kGreaterEqual}, {"==", B::kEqual},    {"!=", B::kNotEqual},    {"<>", B::kNotEqual},
+      {"&", B::kAnd},        {"^", B::kXor},          {"|", B::kOr},           {"!", B::kOrNot},
+      {"&&", B::kLogicalAnd}, {"||", B::kLogicalOr},
+  };
+  for (const auto& [spelling, op] : cases) {
+    ExpressionLexer lex(spelling, kGnuDialect);
+    const Token t = lex.PeekOperator();
+    EXPECT_EQ(t.kind, TokenKind::kOperator) << spelling;
+    EXPECT_EQ(t.text, spelling);
+    EXPECT_EQ(t.op, op) << spelling;
   }
 }
 
