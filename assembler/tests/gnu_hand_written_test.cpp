@@ -181,6 +181,14 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
 // (thread-local, indirect) whatever `.type` says after it.
 TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
   Agree({
+      // A common symbol typed STT_COMMON is data; a name not yet defined
+      // becomes a global common symbol of no size, unless defined after.
+      ".comm c,1\n.type c,STT_COMMON\n.comm d,8,4\n.type d,%common\n.type e,\"common\"\n.long e\n",
+      ".type c,@common\n.comm c,4\n.type d,@common\n.data\nd: .long 1\n.globl e\n.type e,@common\n",
+      "c: .long 1\n.type c,@common\n",
+      ".lcomm c,4\n.type c,@common\n",
+      ".weak c\n.type c,@common\n",
+      ".type c,@common\n.weak c\n",
       ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
       ".type h,STT_GNU_IFUNC\nh: blr\n",
       ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",
