@@ -156,6 +156,16 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
       ".data\n.long 1\n.abort\n.long 2\n",
+      // The start and the size of an output section, which the link
+      // defines: a symbol of its own name, however the operator is spelled.
+      ".data\n.dc.a .startof.(.text)\n.long .sizeof.( .text ) + 4, .SIZEOF.(.data)\n"
+      ".text\nlis 3,.startof.(.bss)@ha\naddi 3,3,.startof.(.bss)@l\n",
+      ".long .startof.\n",
+      ".long .sizeof.\n",
+      ".long .sizeof.()\n",
+      ".long .sizeof.(.text\n",
+      ".long .sizeof.(1)\n",
+      "li 3,.sizeof.@l\n",
   });
 }
 
