@@ -2017,7 +2017,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       if (!st.operands.empty() && !Evaluate(as, "offset", st.operands, &start)) return false;
       Section* s = FindSection(as, "*offset*");
       if (s == nullptr) s = &CreateSection(as, "*offset*", kAbsoluteSection, 1);
-      SwitchSection(as, *s);
+      // GNU as's `.previous` goes back from a structure to the section left.
+      if (as.GnuMode()) ChangeSection(as, *s);
+      else SwitchSection(as, *s);
       as.location = static_cast<uint32_t>(start);
       return true;
     }

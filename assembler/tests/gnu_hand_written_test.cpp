@@ -95,6 +95,19 @@ TEST_F(GnuHandWritten, AStandardSectionTakesExtraFlagsAsGnuAsGivesThem) {
   });
 }
 
+// A structure's layout (`.struct`, `.offset`) is a section of its own that
+// `.previous` goes back from, and holds room but no values.
+TEST_F(GnuHandWritten, StructuresAreLaidOutAsGnuAsLaysThemOut) {
+  Agree({
+      ".data\n.long 1\n.struct\na: .long 0\nb:\n.previous\n.long 2\n",
+      ".globl w1\n.data\n.long 1\n.offset 4\na: .space 4\nw1: .byte 0\n.align 3\nc:\n.previous\n.long c\n",
+      ".data\n.pushsection .foo\n.struct 8\na: .long 0\n.popsection\n.long b\nb:\n",
+      ".data\n.struct 8\na: .long 1\n",
+      ".data\n.struct 8\na: .fill 1,1,2\n",
+      ".data\n.struct x\nx=4\na:\n",
+  });
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
