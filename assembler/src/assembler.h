@@ -86,6 +86,9 @@ enum SymbolFlags : uint32_t {
   kPredefined = 0x10000000,
   kDeclaredLocal = 0x20000000,  // `.local`: kept out of the link, a `.comm` of it allocated here
   kGroupSignature = 0x40000000,  // names a COMDAT group: a local symbol of its own, not a reference
+  // GNU mode's `.type NAME,@common` of a name not yet defined: a common
+  // symbol of no size, unless the file defines it after.
+  kTypedCommon = 0x80000000,
 };
 
 struct Section;

@@ -90,6 +90,7 @@ struct Dialect {
   bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
   bool trueIsMinusOne;      // a comparison that holds gives -1 (native: 1)
   bool percentRegisters;    // `%r3`, `%cr7` name registers (GCC's -mregnames); `%hi(x)` stays a function
+  bool startAndSizeOf;      // `.startof.(NAME)`, `.sizeof.(NAME)`: the link's start and size of NAME
   bool standardSectionNames;  // `.text`, `.data`, `.bss` are their section's start before it is entered
   bool weakWaitsForLabel;   // a `.weak` name, as a global one, may be defined by a later label
   bool namesUnknownRelocation;  // a refused relocation operator (`@local`) is named in its message
@@ -165,6 +166,8 @@ struct Dialect {
   bool commonOfTypedName;   // `.comm` takes a name only typed or sized so far (native: declared only)
   bool commonsAreObjects;   // a common symbol is of the object type
   bool commonAlignedToSize; // a common's default alignment: its size's power of two, at most 16
+  bool offsetLeavesPrevious;  // `.offset` and `.struct` are a change of section `.previous` goes back from
+  bool structuresHoldNoValues;  // a structure's layout (`.offset`, `.struct`) holds room, no values
   bool numberedSubsections; // `.text N`, `.data N`, `.pushsection NAME,N` enter numbered subsections
   bool gnuSectionOperands;  // `.section` flags, types, groups, `o` links as GNU as's; a name alone too
   bool sectionNamesExact;   // a standard section is named exactly as written (native: any case, dot or not)
@@ -217,6 +220,7 @@ inline constexpr Dialect kNativeDialect{
     .valueIsLowHalf = false,
     .trueIsMinusOne = false,
     .percentRegisters = false,
+    .startAndSizeOf = false,
     .standardSectionNames = false,
     .weakWaitsForLabel = false,
     .namesUnknownRelocation = false,
@@ -285,6 +289,8 @@ inline constexpr Dialect kNativeDialect{
     .commonOfTypedName = false,
     .commonsAreObjects = false,
     .commonAlignedToSize = false,
+    .offsetLeavesPrevious = false,
+    .structuresHoldNoValues = false,
     .numberedSubsections = false,
     .gnuSectionOperands = false,
     .sectionNamesExact = false,
@@ -336,6 +342,7 @@ inline constexpr Dialect kGnuDialect{
     .valueIsLowHalf = true,
     .trueIsMinusOne = true,
     .percentRegisters = true,
+    .startAndSizeOf = true,
     .standardSectionNames = true,
     .weakWaitsForLabel = true,
     .namesUnknownRelocation = true,
@@ -404,6 +411,8 @@ inline constexpr Dialect kGnuDialect{
     .commonOfTypedName = true,
     .commonsAreObjects = true,
     .commonAlignedToSize = true,
+    .offsetLeavesPrevious = true,
+    .structuresHoldNoValues = true,
     .numberedSubsections = true,
     .gnuSectionOperands = true,
     .sectionNamesExact = true,

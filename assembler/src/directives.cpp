@@ -1815,6 +1815,20 @@ bool GnuAttributeDirective(Assembler& as, const Statement& st) {
   return true;
 }
 
+// `.type NAME,@common` (STT_COMMON): GNU as calls a common symbol data,
+// and makes a name not yet defined a global common symbol, of no size
+// unless a `.comm` gives it one, or the file defines it after.
+bool GnuTypeCommon(Assembler& as, Symbol& s, std::string_view name) {
+  if (!(s.flags & kCommon) && (s.flags & kDefined)) {
+    ReportError(as, "symbol '%s' is already defined", {name});
+    return false;
+  }
+  if (!WeakAndCommon(as, s, name, kCommon)) return false;
+  s.type = vx::target::kSttObject;
+  if (!(s.flags & kCommon)) s.flags |= kTypedCommon | kGlobal | kEmit;
+  return true;
+}
+
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   const char* dir = size ? ".size" : ".type";
   const StatementOperands ops(st);
@@ -1884,6 +1898,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
       s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;
     }
+    if (t == "common" || t == "stt_common") return GnuTypeCommon(as, *s, symbol);
     // A function whose address the loader asks it for (GNU's indirect
     // function, chosen at load time by what the processor has).
     if (t == "gnu_indirect_function") {
@@ -2006,7 +2021,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       if (!st.operands.empty() && !Evaluate(as, "offset", st.operands, &start)) return false;
       Section* s = FindSection(as, "*offset*");
       if (s == nullptr) s = &CreateSection(as, "*offset*", kAbsoluteSection, 1);
-      SwitchSection(as, *s);
+      // GNU as's `.previous` goes back from a structure to the section left.
+      if (as.dialect->offsetLeavesPrevious) ChangeSection(as, *s);
+      else SwitchSection(as, *s);
       as.location = static_cast<uint32_t>(start);
       return true;
     }
@@ -2127,6 +2144,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
   return false;
 }
 
+namespace {
+
+// Flag `o`: each section that follows another learns which.
 bool LinkOrderedSections(Assembler& as) {
   bool ok = true;
   // By index: naming `.data` may make it, which moves no section.
@@ -2149,6 +2169,30 @@ bool LinkOrderedSections(Assembler& as) {
     s.linkedTo = to != nullptr && to->kind != kAbsoluteSection ? to : nullptr;
   }
   return ok;
+}
+
+// `.type NAME,@common` of a name the file never defined: a common symbol
+// of no size, which GNU as aligns to 1.
+bool MakeTypedCommons(Assembler& as) {
+  bool ok = true;
+  for (Symbol& s : as.symbols) {
+    if (!(s.flags & kTypedCommon) || (s.flags & (kDefined | kCommon))) continue;
+    if (!WeakAndCommon(as, s, s.spelling, kCommon)) {
+      ok = false;
+      continue;
+    }
+    s.flags = (s.flags & ~(kGlobalOrExternal | kExternal)) | kCommon | kEmit | kGlobal;
+    s.size = 0;
+    s.alignment = 1;
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool FinishGnuDirectives(Assembler& as) {
+  const bool linked = LinkOrderedSections(as);
+  return MakeTypedCommons(as) && linked;
 }
 
 }  // namespace vx::assembler

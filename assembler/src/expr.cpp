@@ -259,6 +259,7 @@ class Parser {
   bool Shortcut(Val* out) {
     Token name = lex_.PeekOperand();
     if (name.kind != TokenKind::kName || name.column != 0) return false;
+    if (dialect_.startAndSizeOf && IsStartOrSizeOf(name.text)) return false;
     Token word;
     if (name.End() < text_.size()) {
       if (text_[name.End()] != '@') return false;
@@ -447,12 +448,41 @@ class Parser {
           std::string lower = Lower(t.text);
           if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo") return Function(lower, out);
         }
+        if (dialect_.startAndSizeOf && IsStartOrSizeOf(t.text)) return StartOrSizeOf(Lower(t.text), out);
         return Identifier(t.text, out);
       }
       default:
         Error("operand expected");
         return false;
     }
+  }
+
+  static bool IsStartOrSizeOf(std::string_view name) {
+    const std::string lower = Lower(name);
+    return lower == ".startof." || lower == ".sizeof.";
+  }
+
+  // GNU as's `.startof.(NAME)` and `.sizeof.(NAME)`: the symbol of that
+  // name joined to the operator's (`.startof..text`), which a link defines
+  // as the start or the size of its output section NAME.
+  bool StartOrSizeOf(const std::string& prefix, Val* out) {
+    if (!lex_.Before('(')) {
+      Error("syntax error in .startof. or .sizeof.");
+      return false;
+    }
+    lex_.Take(lex_.PeekOperand());
+    const Token name = lex_.PeekOperand();
+    if (name.kind != TokenKind::kName) {
+      Error("expected symbol name");
+      return false;
+    }
+    lex_.Take(name);
+    if (!lex_.Before(')')) {
+      Error("syntax error in .startof. or .sizeof.");
+      return false;
+    }
+    lex_.Take(lex_.PeekOperand());
+    return Identifier(prefix + std::string(name.text), out);
   }
 
   bool Function(const std::string& name, Val* out) {

@@ -200,8 +200,9 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   ResolvePending(as);
   JoinSubsections(as);
   if (as.dialect->bindingDecidesReferences) SettleReferences(as);
-  // The sections flagged `o` learn the section they follow.
-  if (as.dialect->gnuSectionOperands) LinkOrderedSections(as);
+  // What the section flag `o` and `.type NAME,@common` leave until every
+  // symbol is defined.
+  if (as.dialect->gnuSectionOperands || as.dialect->gnuSymbolTypes) FinishGnuDirectives(as);
   FinishDwarf(as);
   CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;

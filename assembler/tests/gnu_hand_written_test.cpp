@@ -95,6 +95,19 @@ TEST_F(GnuHandWritten, AStandardSectionTakesExtraFlagsAsGnuAsGivesThem) {
   });
 }
 
+// A structure's layout (`.struct`, `.offset`) is a section of its own that
+// `.previous` goes back from, and holds room but no values.
+TEST_F(GnuHandWritten, StructuresAreLaidOutAsGnuAsLaysThemOut) {
+  Agree({
+      ".data\n.long 1\n.struct\na: .long 0\nb:\n.previous\n.long 2\n",
+      ".globl w1\n.data\n.long 1\n.offset 4\na: .space 4\nw1: .byte 0\n.align 3\nc:\n.previous\n.long c\n",
+      ".data\n.pushsection .foo\n.struct 8\na: .long 0\n.popsection\n.long b\nb:\n",
+      ".data\n.struct 8\na: .long 1\n",
+      ".data\n.struct 8\na: .fill 1,1,2\n",
+      ".data\n.struct x\nx=4\na:\n",
+  });
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
@@ -156,6 +169,16 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
       ".data\n.long 1\n.abort\n.long 2\n",
+      // The start and the size of an output section, which the link
+      // defines: a symbol of its own name, however the operator is spelled.
+      ".data\n.dc.a .startof.(.text)\n.long .sizeof.( .text ) + 4, .SIZEOF.(.data)\n"
+      ".text\nlis 3,.startof.(.bss)@ha\naddi 3,3,.startof.(.bss)@l\n",
+      ".long .startof.\n",
+      ".long .sizeof.\n",
+      ".long .sizeof.()\n",
+      ".long .sizeof.(.text\n",
+      ".long .sizeof.(1)\n",
+      "li 3,.sizeof.@l\n",
   });
 }
 
@@ -181,6 +204,14 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
 // (thread-local, indirect) whatever `.type` says after it.
 TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
   Agree({
+      // A common symbol typed STT_COMMON is data; a name not yet defined
+      // becomes a global common symbol of no size, unless defined after.
+      ".comm c,1\n.type c,STT_COMMON\n.comm d,8,4\n.type d,%common\n.type e,\"common\"\n.long e\n",
+      ".type c,@common\n.comm c,4\n.type d,@common\n.data\nd: .long 1\n.globl e\n.type e,@common\n",
+      "c: .long 1\n.type c,@common\n",
+      ".lcomm c,4\n.type c,@common\n",
+      ".weak c\n.type c,@common\n",
+      ".type c,@common\n.weak c\n",
       ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
       ".type h,STT_GNU_IFUNC\nh: blr\n",
       ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",

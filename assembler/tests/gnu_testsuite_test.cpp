@@ -164,9 +164,8 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"ppc/efs.s", "ppc/efs2.s", "ppc/lsp.s", "ppc/pr21303.s", "ppc/se_rfmci.s", "ppc/spe.s", "ppc/spe2.s",
        "ppc/spe_ambiguous.s", "ppc/vle-mult-ld-st-insns.s", "ppc/vle-reloc.s", "ppc/vle-simple-1.s",
        "ppc/vle-simple-2.s", "ppc/vle-simple-4.s", "ppc/vle-simple-5.s", "ppc/vle-simple-6.s", "ppc/vle.s"}},
-      {"To be mended: GNU as's types and operators not yet read (.uleb128, .type's STT_COMMON, .startof. and "
-       ".sizeof., .struct)",
-       {"elf/groupauto.s", "elf/startof.s", "elf/struct.s", "elf/type-noifunc.s", "elf/type.s"}},
+      {"To be mended: .uleb128 of a distance not yet known, not taken",
+       {"elf/groupauto.s"}},
       {"Written for another processor (named by the flags of its .d file, or by .machine), with "
        "instructions, registers or operands the Gekko lacks",
        {"ppc/476.s", "ppc/a2.s", "ppc/altivec.s", "ppc/altivec2.s", "ppc/altivec3.s", "ppc/altivec_and_spe.s",
