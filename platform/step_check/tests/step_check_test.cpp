@@ -37,6 +37,19 @@ void MakeFiles(const ScratchFolder& dir, const std::vector<std::pair<std::string
   }
 }
 
+// A step's files: the output at 0 (none when `noOutput`), the others at
+// their times, and its list with `text` (none when null; a folder in its
+// place when "/").
+void MakeStep(const ScratchFolder& dir, const std::string& output,
+              const std::vector<std::pair<std::string, int>>& files, bool noOutput, const std::string& list,
+              const char* text) {
+  MakeFiles(dir, {{output, 0}});
+  MakeFiles(dir, files);
+  if (noOutput) fs::remove(dir.path() / output);
+  if (text != nullptr && std::string_view(text) == "/") fs::create_directories(dir.path() / list);
+  else if (text != nullptr) dir.Write(list, text);
+}
+
 // make -q on the dependency file with the compiler's own rule beside it:
 // 0 up to date, 1 out of date, 2 refused.
 int MakeQuestion(const ScratchFolder& dir) {
@@ -99,11 +112,7 @@ TEST(StepCheck, ACompileStepIsDueForTheFirstReasonThatHolds) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
     const std::string root = dir.path().string();
-    MakeFiles(dir, {{"main.o", 0}});
-    MakeFiles(dir, c.files);
-    if (c.why == Why::kOutputMissing) fs::remove(dir.path() / "main.o");
-    if (c.list != nullptr && std::string_view(c.list) == "/") fs::create_directories(dir.path() / "main.d");
-    else if (c.list != nullptr) dir.Write("main.d", c.list);
+    MakeStep(dir, "main.o", c.files, c.why == Why::kOutputMissing, "main.d", c.list);
     Step step{.output = dir / "main.o", .source = dir / "main.c", .list = dir / "main.d",
               .listRequired = c.listRequired,
               .locate = [&](const std::string& name) { return (dir.path() / name).string(); }};
@@ -174,11 +183,7 @@ TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
     const std::string root = dir.path().string();
-    MakeFiles(dir, {{"game.elf", 0}});
-    MakeFiles(dir, c.files);
-    if (c.why == Why::kOutputMissing) fs::remove(dir.path() / "game.elf");
-    if (c.record != nullptr && std::string_view(c.record) == "/") fs::create_directories(dir.path() / "game.rec");
-    else if (c.record != nullptr) dir.Write("game.rec", c.record);
+    MakeStep(dir, "game.elf", c.files, c.why == Why::kOutputMissing, "game.rec", c.record);
     // The record keeps the names as the driver gave them; the times are
     // compared where the files are, objects before the command file.
     LinkStep step{.output = dir / "game.elf", .record = dir / "game.rec", .names = {"game.lcf", "a.o"},
