@@ -110,7 +110,8 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
       out.VerbosePrintf("Rebuild: missing dependency file %s\n", r.dependencyFile.c_str());
       break;
     // A dependency file that cannot tell what the object was made from (cut
-    // short, empty, not in make's form) is as good as missing.
+    // short, empty, not in make's form) is as good as missing. (Changed
+    // inputs are a link's reason, never a compile's.)
     case Why::kListUnusable:
     case Why::kInputsChanged:
       out.VerbosePrintf("Rebuild: the dependency file %s cannot be used: %s\n", r.dependencyFile.c_str(),
