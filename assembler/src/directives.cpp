@@ -37,7 +37,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem, kMessage, kNop, kOcta,
+  kSubsection, kPurgem, kMessage, kNop, kOcta, kLeb,
 };
 
 enum Check : uint16_t {
@@ -206,6 +206,9 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"print", Handler::kMessage, 0, 0, 0},
     {"nop", Handler::kNop, 0, kOptional | kNeedsSection, 0},
     {"octa", Handler::kOcta, 16, kDataRow, 0},
+    // Numbers in as few bytes as they take, 7 bits a byte: unsigned, signed.
+    {"uleb128", Handler::kLeb, 0, kOptional | kNeedsSection | kInOffset, 0},
+    {"sleb128", Handler::kLeb, 1, kOptional | kNeedsSection | kInOffset, 0},
     // A structure's offsets laid out as labels of no section, as `.offset`.
     {"struct", Handler::kOffset, 0, kSectionRow, 0},
 };
@@ -1036,6 +1039,51 @@ bool OctaDirective(Assembler& as, const Statement& st) {
     StoreValue(as, as.bigEndian ? high : low, 8, b);
     StoreValue(as, as.bigEndian ? low : high, 8, b + 8);
     EmitBytes(as, b, 16);
+  }
+  return true;
+}
+
+// `.uleb128` and `.sleb128` (`sign`): each value in 64 bits, 7 bits a
+// byte from the lowest, the top bit of each byte but the last set. A value
+// that waits for labels after it keeps one byte, as most such distances
+// take; one that needs more is refused when its labels are known, as its
+// room cannot grow then.
+bool LebDirective(Assembler& as, const Statement& st, bool sign) {
+  if (st.operands.empty()) {
+    ReportWarning(as, "zero assumed for missing expression");
+    const uint8_t zero = 0;
+    EmitBytes(as, &zero, 1);
+    return true;
+  }
+  for (std::string_view item : StatementOperands(st)) {
+    ExprValue v;
+    const EvalStatus status = EvaluateExpression(as, item, &v, UnknownMode::kPass1Unknown, false);
+    if (status == EvalStatus::kError) return false;
+    if (status == EvalStatus::kUnknown) {
+      as.unresolved = true;
+      const uint8_t zero = 0;
+      EmitBytes(as, &zero, 1);
+      continue;
+    }
+    if (v.Relocatable()) {
+      ReportError(as, "%s: the value %s is no constant", {sign ? "sleb128" : "uleb128", item});
+      return false;
+    }
+    if (v.overflow) {
+      ReportError(as, "%s: the value %s does not fit 64 bits", {sign ? "sleb128" : "uleb128", item});
+      return false;
+    }
+    uint64_t rest = static_cast<uint64_t>(v.exact);
+    std::vector<uint8_t> bytes;
+    while (true) {
+      const uint8_t low = rest & 0x7F;
+      // A signed value ends where the rest is all its sign.
+      rest = sign ? static_cast<uint64_t>(static_cast<int64_t>(rest) >> 7) : rest >> 7;
+      const bool last = sign ? (rest == 0 && !(low & 0x40)) || (rest == ~uint64_t{0} && (low & 0x40)) : rest == 0;
+      bytes.push_back(last ? low : low | 0x80);
+      if (last) break;
+    }
+    EmitBytes(as, bytes.data(), bytes.size());
   }
   return true;
 }
@@ -2120,6 +2168,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return true;
     case Handler::kMessage: return MessageDirective(as, row, st);
     case Handler::kNop: return NopDirective(as, st);
+    case Handler::kLeb: return LebDirective(as, st, row.sub != 0);
     case Handler::kOcta: return st.operands.empty() || OctaDirective(as, st);
     case Handler::kList:
       if (row.sub) ++as.listCounter;

@@ -108,6 +108,26 @@ TEST_F(GnuHandWritten, StructuresAreLaidOutAsGnuAsLaysThemOut) {
   });
 }
 
+// `.uleb128` and `.sleb128`: values of 64 bits in as few bytes as they
+// take, a distance to labels after it too (of one byte), in a section of
+// a group reaching labels of another.
+TEST_F(GnuHandWritten, Leb128ValuesAreWrittenAsGnuAsWritesThem) {
+  Agree({
+      ".data\n.uleb128 -1, 0, 127, 128, 0x3fff, 0x4000\n.sleb128 -1, 63, 64, -64, -65, 0x7fffffff\n"
+      ".sleb128 -0x8000000000000000\n.uleb128 0x8000000000000000\n.uleb128\n.sleb128\n",
+      ".data\n.uleb128 1f-0f\n0: .byte 1\n1:\n2: .uleb128 3f-2b\n3:\n",
+      ".section .text,\"axG\",%progbits,g,comdat\n.pushsection .note.x,\"?\",\"note\"\n.uleb128 1f-0f\n"
+      ".sleb128 0f-1f\n.popsection\n0: .byte 2\n1: .byte 3\n",
+      ".data\n.uleb128 x\n",
+      ".data\n.uleb128 0b-1f\n0: .byte 0\n1:\n",
+      ".bss\n.uleb128 0\n.uleb128 1\n",
+  });
+  // A value past 64 bits, which GNU as writes whole, is refused naming it.
+  Assembly a = Assemble(".data\n.uleb128 0x10000000000000000\n", GnuModePanels());
+  EXPECT_TRUE(a.object.empty());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"uleb128: the value 0x10000000000000000 does not fit 64 bits"});
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
