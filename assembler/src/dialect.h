@@ -67,8 +67,10 @@ constexpr OperatorPrecedence RankOperators(std::initializer_list<std::pair<Binar
   return table;
 }
 
-// One line a field: what it means where it is set (GNU mode), and in
-// brackets what the native syntax does instead where that is not plain.
+// One line a field: what it turns on, and in brackets what the other row
+// does where that is not plain. GNU mode's row sets every field but four
+// the native syntax's sets (columnComments, equateWordAfterName,
+// dataAlignedByOption, harmlessRedefinitionNoted); the rest hold values.
 struct Dialect {
   // ---- Lines and statements
   bool columnComments;      // "*", ".*", "--", ";" begin a comment line; ";" or ".*" end operands
