@@ -128,6 +128,26 @@ TEST_F(GnuHandWritten, Leb128ValuesAreWrittenAsGnuAsWritesThem) {
   EXPECT_EQ(a.Texts(2), std::vector<std::string>{"uleb128: the value 0x10000000000000000 does not fit 64 bits"});
 }
 
+// `@local`, a relative branch of 24 bits to a function of the same shared
+// object, with an addend too; `@fixup`, an address as any other to a
+// static link, in a word of data only.
+TEST_F(GnuHandWritten, LocalBranchesAndFixupsAreGnuAsS) {
+  Agree({
+      "bl f@local\nb g@local\nbl h@local+8\ng: nop\nbl g@local\n.globl k\nk: bl k@local\nbl m@local\n.globl m\nm:\n",
+      ".data\n.long x@fixup\n.long y\ny: .long 2\n.long y@fixup+4\n.long 5@fixup\n.long x@fixup-4\n",
+      ".data\n.short x@fixup\n",
+      "li 3,x@fixup\n",
+  });
+  // A branch of 14 bits, to an absolute address or an immediate, to which
+  // GNU as gives the relocation of a branch of 24 bits all the same, is
+  // refused.
+  for (const char* source : {"bc 4,0,f@local\n", "bla f@local\n", "li 3,x@local\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+    EXPECT_EQ(a.Texts(2), std::vector<std::string>{"Illegal relocatable expression"}) << source;
+  }
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
