@@ -148,6 +148,21 @@ TEST_F(GnuHandWritten, LocalBranchesAndFixupsAreGnuAsS) {
   }
 }
 
+// Numbers past 64 bits written alone as data: their low bytes, negated
+// too; in an expression they are refused.
+TEST_F(GnuHandWritten, NumbersPast64BitsAreKeptWholeAsGnuAsKeepsThem) {
+  Agree({
+      ".data\n.octa 0x112233445566778899aabbccddeeff00\n.octa -0x112233445566778899aabbccddeeff00\n"
+      ".octa 0x1ffffffffffffffffffffffffffffffff\n.octa 340282366920938463463374607431768211455\n"
+      ".long 0x100000000000000000000\n.quad 0x1122334455667788990\n.byte 0b11111111111111111111111111111111111111111111111111111111111111111, 0\n"
+      ".short 07777777777777777777777777, +0x123456789abcdef012\n",
+  });
+  for (const char* source : {".data\n.octa 0x10000000000000000+1\n", ".data\n.long ~0x10000000000000000\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+  }
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());

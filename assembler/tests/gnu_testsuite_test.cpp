@@ -196,8 +196,6 @@ const std::vector<KnownDifference>& KnownDifferences() {
       {"The types and flags GNU as gives the names .gnu.linkonce.n, .gnu.linkonce.p and .gnu.lto_, which GNU "
        "mode does not give",
        {"elf/section25.s", "elf/section26.s", "elf/section9.s"}},
-      {"A value past 64 bits, refused naming it",
-       {"elf/bignums.s"}},
       {"--defsym, for which vxasm has no option",
        {"elf/bss.s"}},
       {".tls_common, a thread-local common symbol, not taken",
