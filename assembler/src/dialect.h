@@ -95,7 +95,8 @@ struct Dialect {
   bool startAndSizeOf;      // `.startof.(NAME)`, `.sizeof.(NAME)`: the link's start and size of NAME
   bool standardSectionNames;  // `.text`, `.data`, `.bss` are their section's start before it is entered
   bool weakWaitsForLabel;   // a `.weak` name, as a global one, may be defined by a later label
-  bool namesUnknownRelocation;  // a refused relocation operator (`@local`) is named in its message
+  bool localAndFixupOperators;  // `@local` and `@fixup` are relocation operators
+  bool namesUnknownRelocation;  // a refused relocation operator (`@tprel`) is named in its message
   bool registersOnlyInTheirOperands;  // predefined register names leave the names free for symbols
   bool conditionNamesAnyCase;   // condition names (`cr7`, `lt`) are read in any case
   bool equatesBeforeRegisters;  // a name made an equate (`.set f1,5`) is its value where a register goes
@@ -136,6 +137,7 @@ struct Dialect {
   bool gnuDirectives;       // GNU as's directives are known, and the rows kept for GNU mode
   bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
   bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
+  bool wholeBignumData;     // a number past 64 bits written alone as data keeps all its bytes
   bool emptyDataWritesNothing;  // a data or float directive with no values writes nothing
   bool dataAlignedByOption; // data directives are aligned to their width under the alignment option
   bool floatLetterPrefix;   // `.float 0f1.5`: a digit 0 and a letter may come before the number
@@ -225,6 +227,7 @@ inline constexpr Dialect kNativeDialect{
     .startAndSizeOf = false,
     .standardSectionNames = false,
     .weakWaitsForLabel = false,
+    .localAndFixupOperators = false,
     .namesUnknownRelocation = false,
     .registersOnlyInTheirOperands = false,
     .conditionNamesAnyCase = false,
@@ -259,6 +262,7 @@ inline constexpr Dialect kNativeDialect{
     .gnuDirectives = false,
     .extraOperandsRefused = false,
     .valuesFitTheirWidth = false,
+    .wholeBignumData = false,
     .emptyDataWritesNothing = false,
     .dataAlignedByOption = true,
     .floatLetterPrefix = false,
@@ -347,6 +351,7 @@ inline constexpr Dialect kGnuDialect{
     .startAndSizeOf = true,
     .standardSectionNames = true,
     .weakWaitsForLabel = true,
+    .localAndFixupOperators = true,
     .namesUnknownRelocation = true,
     .registersOnlyInTheirOperands = true,
     .conditionNamesAnyCase = true,
@@ -381,6 +386,7 @@ inline constexpr Dialect kGnuDialect{
     .gnuDirectives = true,
     .extraOperandsRefused = true,
     .valuesFitTheirWidth = true,
+    .wholeBignumData = true,
     .emptyDataWritesNothing = true,
     .dataAlignedByOption = false,
     .floatLetterPrefix = true,

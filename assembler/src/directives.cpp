@@ -885,6 +885,63 @@ void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
   vx::target::WriteN(out, value, static_cast<size_t>(width), as.bigEndian);
 }
 
+// GNU mode: a number written past 64 bits (`0x112233445566778899aa`,
+// `-340282366920938463463374607431768211455`), as GNU as keeps it whole:
+// its bytes from the lowest, as many as it takes, then those of its sign.
+// False for any other text, a number of 64 bits or less too.
+bool GnuBignumLiteral(std::string_view text, std::vector<uint8_t>* little, uint8_t* beyond) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  unsigned base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) base = 16;
+  else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) base = 2;
+  else if (text.size() > 1 && text[0] == '0') base = 8;
+  if (base == 16 || base == 2) text.remove_prefix(2);
+  if (text.empty()) return false;
+  std::vector<uint8_t> v;  // the magnitude, lowest byte first
+  for (char c : text) {
+    const unsigned digit = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+                           : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
+                           : c >= 'A' && c <= 'F' ? static_cast<unsigned>(c - 'A' + 10)
+                                                  : 99;
+    if (digit >= base) return false;
+    unsigned carry = digit;
+    for (uint8_t& b : v) {
+      const unsigned x = b * base + carry;
+      b = static_cast<uint8_t>(x);
+      carry = x >> 8;
+    }
+    if (carry != 0) v.push_back(static_cast<uint8_t>(carry));
+  }
+  while (!v.empty() && v.back() == 0) v.pop_back();
+  if (v.size() <= 8) return false;
+  if (negative) {
+    unsigned carry = 1;
+    for (uint8_t& b : v) {
+      const unsigned x = static_cast<uint8_t>(~b) + carry;
+      b = static_cast<uint8_t>(x);
+      carry = x >> 8;
+    }
+  }
+  *little = std::move(v);
+  *beyond = negative ? 0xFF : 0;
+  return true;
+}
+
+// Writes such a number in `width` bytes, its low ones, as GNU as does
+// (warning of what is cut in 4 bytes and more, as it warns).
+void EmitGnuBignum(Assembler& as, const std::vector<uint8_t>& little, uint8_t beyond, int width) {
+  if (width >= 4 && little.size() > static_cast<size_t>(width))
+    ReportWarning(as, "bignum truncated to %d bytes", {width});
+  std::vector<uint8_t> bytes(static_cast<size_t>(width), beyond);
+  for (size_t i = 0; i < bytes.size() && i < little.size(); ++i) bytes[i] = little[i];
+  if (as.bigEndian) std::reverse(bytes.begin(), bytes.end());
+  EmitBytes(as, bytes.data(), bytes.size());
+}
+
 bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   int width = static_cast<int>(row.sub);
   const StatementOperands items(st);
@@ -912,6 +969,13 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
       std::string bytes;
       if (!ParseStringOperand(as, text, &bytes)) return false;
       EmitBytes(as, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+      continue;
+    }
+    std::vector<uint8_t> big;
+    uint8_t beyond = 0;
+    if (as.dialect->wholeBignumData && GnuBignumLiteral(text, &big, &beyond)) {
+      flushUnit();
+      EmitGnuBignum(as, big, beyond, width);
       continue;
     }
     // width:value packs a bit field into the current unit.
@@ -1028,6 +1092,12 @@ bool NopDirective(Assembler& as, const Statement& st) {
 // writes a value that fits them; a value past them is refused naming it.
 bool OctaDirective(Assembler& as, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
+    std::vector<uint8_t> big;
+    uint8_t beyond = 0;
+    if (GnuBignumLiteral(item, &big, &beyond)) {
+      EmitGnuBignum(as, big, beyond, 16);
+      continue;
+    }
     ExprValue v;
     if (EvaluateExpression(as, item, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
     if (v.overflow) {

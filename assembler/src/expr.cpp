@@ -693,9 +693,10 @@ class Parser {
     Token word = lex_.PeekWord();
     lex_.Take(word);
     int op = RelocationOperatorCode(word.text);
+    if (op == 0 && dialect_.localAndFixupOperators) op = GnuRelocationOperatorCode(word.text);
     if (op == 0) {
-      // GNU as has more (`@local`, `@fixup`) than are taken here: GNU
-      // mode names the one refused.
+      // GNU as has more than are taken here: GNU mode names the one
+      // refused.
       const std::string named = dialect_.namesUnknownRelocation ? " @" + std::string(word.text) : std::string();
       Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
@@ -703,8 +704,23 @@ class Parser {
     return ApplyOperator(op, out);
   }
 
+  // The operators GNU mode takes beside the others.
+  static int GnuRelocationOperatorCode(std::string_view name) {
+    if (EqualsIgnoringCase(name, "local")) return kOpLocal;
+    if (EqualsIgnoringCase(name, "fixup")) return kOpFixup;
+    return 0;
+  }
+
+  // A constant added to or taken from a symbol under `@local` or `@fixup`
+  // is its addend, as GNU as reads `f@local+8`.
+  static bool TakesAddend(const Val& lhs, const Val& rhs) {
+    return (lhs.op == kOpLocal || lhs.op == kOpFixup) && rhs.terms.empty();
+  }
+
   bool ApplyOperator(int op, Val* v) {
     if (v->unknown) return true;
+    // A constant's address to fix up is the constant.
+    if (op == kOpFixup && v->terms.empty()) return true;
     if (v->terms.size() > 1) {
       bool pic = false;
       for (const Term& t : v->terms)
@@ -752,7 +768,8 @@ class Parser {
     }
     if (op == B::kAdd || op == B::kSubtract) {
       int sign = op == B::kAdd ? 1 : -1;
-      if ((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) {
+      if (((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) &&
+          !TakesAddend(*lhs, rhs)) {
         Error("Illegal relocatable argument to operator %s", {spelling});
         return false;
       }

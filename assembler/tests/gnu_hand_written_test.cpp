@@ -128,6 +128,41 @@ TEST_F(GnuHandWritten, Leb128ValuesAreWrittenAsGnuAsWritesThem) {
   EXPECT_EQ(a.Texts(2), std::vector<std::string>{"uleb128: the value 0x10000000000000000 does not fit 64 bits"});
 }
 
+// `@local`, a relative branch of 24 bits to a function of the same shared
+// object, with an addend too; `@fixup`, an address as any other to a
+// static link, in a word of data only.
+TEST_F(GnuHandWritten, LocalBranchesAndFixupsAreGnuAsS) {
+  Agree({
+      "bl f@local\nb g@local\nbl h@local+8\ng: nop\nbl g@local\n.globl k\nk: bl k@local\nbl m@local\n.globl m\nm:\n",
+      ".data\n.long x@fixup\n.long y\ny: .long 2\n.long y@fixup+4\n.long 5@fixup\n.long x@fixup-4\n",
+      ".data\n.short x@fixup\n",
+      "li 3,x@fixup\n",
+  });
+  // A branch of 14 bits, to an absolute address or an immediate, to which
+  // GNU as gives the relocation of a branch of 24 bits all the same, is
+  // refused.
+  for (const char* source : {"bc 4,0,f@local\n", "bla f@local\n", "li 3,x@local\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+    EXPECT_EQ(a.Texts(2), std::vector<std::string>{"Illegal relocatable expression"}) << source;
+  }
+}
+
+// Numbers past 64 bits written alone as data: their low bytes, negated
+// too; in an expression they are refused.
+TEST_F(GnuHandWritten, NumbersPast64BitsAreKeptWholeAsGnuAsKeepsThem) {
+  Agree({
+      ".data\n.octa 0x112233445566778899aabbccddeeff00\n.octa -0x112233445566778899aabbccddeeff00\n"
+      ".octa 0x1ffffffffffffffffffffffffffffffff\n.octa 340282366920938463463374607431768211455\n"
+      ".long 0x100000000000000000000\n.quad 0x1122334455667788990\n.byte 0b11111111111111111111111111111111111111111111111111111111111111111, 0\n"
+      ".short 07777777777777777777777777, +0x123456789abcdef012\n",
+  });
+  for (const char* source : {".data\n.octa 0x10000000000000000+1\n", ".data\n.long ~0x10000000000000000\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+  }
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());

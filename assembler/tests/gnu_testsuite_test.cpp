@@ -186,8 +186,6 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "elf/dwarf2-15.s", "elf/dwarf2-16.s", "elf/dwarf2-17.s", "elf/dwarf2-18.s", "elf/dwarf2-19.s",
        "elf/dwarf2-2.s", "elf/dwarf2-20.s", "elf/dwarf2-21.s", "elf/dwarf2-3.s", "elf/dwarf2-5.s",
        "elf/dwarf2-7.s", "elf/group2.s", "elf/pr25917.s"}},
-      {"@local, a branch to a function of the same shared object, not taken",
-       {"ppc/astest.s", "ppc/astest2.s"}},
       {".reloc, a relocation written by hand, not taken",
        {"ppc/reloc.s", "elf/pr27228.s"}},
       {"A register name of -mregnames in an expression (tocp = %r2), which GNU mode reads only where a "
@@ -198,8 +196,6 @@ const std::vector<KnownDifference>& KnownDifferences() {
       {"The types and flags GNU as gives the names .gnu.linkonce.n, .gnu.linkonce.p and .gnu.lto_, which GNU "
        "mode does not give",
        {"elf/section25.s", "elf/section26.s", "elf/section9.s"}},
-      {"A value past 64 bits, refused naming it",
-       {"elf/bignums.s"}},
       {"--defsym, for which vxasm has no option",
        {"elf/bss.s"}},
       {".tls_common, a thread-local common symbol, not taken",

@@ -148,8 +148,8 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
                         "-fno-pic)",
                         "3: Invalid relocation type @plt"}));
   // GNU as's other operators are named: GNU mode does not take them.
-  EXPECT_EQ(FirstError(" .text\n bl f@local\n", gcc), "2: Invalid relocation type @local");
-  EXPECT_EQ(FirstError(" .text\n li 3,x@fixup\n", gcc), "2: Invalid relocation type @fixup");
+  EXPECT_EQ(FirstError(" .text\n li 3,x@tprel\n", gcc), "2: Invalid relocation type @tprel");
+  EXPECT_EQ(FirstError(" .text\n li 3,x@dtprel\n", gcc), "2: Invalid relocation type @dtprel");
   EXPECT_EQ(FirstError(" .err\n", gcc), "1: .err encountered");
   EXPECT_EQ(FirstError(" .data\n .ifeqs a,\"a\"\n .endif\n", gcc),
             "2: .ifeqs: two quoted texts expected, parted by a comma");
