@@ -111,15 +111,20 @@ struct SymbolTable {
   // entry's name is still the very same string and no newer record of the
   // name was made since (which the record itself tells, sparing the
   // lookup a visit to byName). Names not yet entered are never memoized.
-  // Priming also keeps the ELF entry of the record the owner's own lookup
-  // chooses; that choice holds while `changes` is what it was when priming
-  // ended (`primedAt`).
+  // Priming also keeps the record the owner's own lookup chooses (one whose
+  // ELF entry leads back to it); that choice holds while `changes` is what
+  // it was when priming ended (`primedAt`). The memos of all objects lie in
+  // one array, object `o`'s entry `i` at memoStart[o] + i, so that a
+  // reference that knows its entry's index finds its memo in one step.
   struct NameSlot {
     const char* name = nullptr;
     LinkSymbol* newest = nullptr;
-    Elf32Sym* chosenEntry = nullptr;
+    LinkSymbol* chosen = nullptr;
+    Elf32Sym* chosenEntry = nullptr;  // chosen->elfSymbol, read without visiting the record
+    uint32_t nameField = 0;           // the entry's st_name when `name` was looked up
   };
-  std::vector<std::vector<NameSlot>> slotByEntry;
+  std::vector<NameSlot> memos;
+  std::vector<std::size_t> memoStart;  // one per object and one past the last
   // Counts what can change the record a lookup chooses: every record made
   // and every duplicate's superseding settled afresh.
   uint32_t changes = 0;
@@ -146,6 +151,12 @@ struct SymbolBlock {
 struct ReferenceNode {
   ReferenceNode* next;
   Elf32Rela* relocation;
+  // The entry of the referring object's symbol table the relocation names,
+  // and its index there, as they were when the reference was attached:
+  // dead-stripping follows the reference without reading the relocation
+  // and the table again. Null when the index lies outside the table.
+  Elf32Sym* target;
+  uint32_t targetIndex;
   int32_t scope;
 };
 
