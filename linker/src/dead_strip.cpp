@@ -195,6 +195,7 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
       table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
     node->target = &table[index];
     node->targetIndex = index;
+    node->type = static_cast<uint8_t>(r.r_info & 0xFF);
   }
   if (s.referencesTail == nullptr)
     s.references = node;
@@ -506,7 +507,7 @@ class Walker {
     for (const ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
       if (n->target == nullptr) continue;
       __builtin_prefetch(n->target);
-      PrefetchPrimedChoice(lk_, n->scope, n->targetIndex);
+      PrefetchLookup(lk_, n->scope, n->targetIndex);
     }
   }
 
@@ -575,14 +576,19 @@ class Walker {
   bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
     if (!BindsAcrossFiles(SymBind(target)) || SymBind(target) == kStbWeak) return false;
     if (node.target == nullptr) return false;
+    if (node.type == vx::target::R_PPC_EMB_SDA21) return false;
     const SymbolTable::NameSlot* memo = PrimedChoice(lk_, node.scope, node.targetIndex);
     if (memo == nullptr) return false;
-    if ((node.relocation->r_info & 0xFF) == vx::target::R_PPC_EMB_SDA21) return false;
+    // The next reference's chosen entry is read from memory while this one
+    // is followed (its memo was fetched when the symbol was entered).
+    if (const ReferenceNode* next = node.next; next != nullptr && next->target != nullptr)
+      if (const SymbolTable::NameSlot* m = PrimedChoice(lk_, next->scope, next->targetIndex))
+        __builtin_prefetch(m->chosenEntry);
     Elf32Sym* chosen = memo->chosenEntry;
     if (&target != chosen) target.st_other |= kSymLive;
     if (!Live(*chosen)) {
       chosen->st_other |= kSymLive;
-      Push(memo->chosen->scope, chosen, depth + 1, memo->chosen);
+      Push(memo->chosenScope, chosen, depth + 1, memo->chosen);
     }
     return true;
   }

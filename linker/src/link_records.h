@@ -120,8 +120,10 @@ struct SymbolTable {
     const char* name = nullptr;
     LinkSymbol* newest = nullptr;
     LinkSymbol* chosen = nullptr;
-    Elf32Sym* chosenEntry = nullptr;  // chosen->elfSymbol, read without visiting the record
-    uint32_t nameField = 0;           // the entry's st_name when `name` was looked up
+    // chosen->elfSymbol and chosen->scope, read without visiting the record.
+    Elf32Sym* chosenEntry = nullptr;
+    uint32_t nameField = 0;  // the entry's st_name when `name` was looked up
+    int32_t chosenScope = 0;
   };
   std::vector<NameSlot> memos;
   std::vector<std::size_t> memoStart;  // one per object and one past the last
@@ -152,12 +154,14 @@ struct ReferenceNode {
   ReferenceNode* next;
   Elf32Rela* relocation;
   // The entry of the referring object's symbol table the relocation names,
-  // and its index there, as they were when the reference was attached:
+  // its index there and the relocation's type, as they were when the
+  // reference was attached (nothing changes them before the layout):
   // dead-stripping follows the reference without reading the relocation
   // and the table again. Null when the index lies outside the table.
   Elf32Sym* target;
   uint32_t targetIndex;
   int32_t scope;
+  uint8_t type;
 };
 
 struct LiveRoot {

@@ -287,6 +287,10 @@ void RelocateSection(Linker& lk, InputSection& s) {
   if (s.relocations == nullptr) return;
   for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress) {
     if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol)) continue;
+    // The memos of the symbol's targets are read from memory all at once,
+    // ahead of the lookups that need them one by one.
+    for (const ReferenceNode* n = y->references; n != nullptr; n = n->next)
+      if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->targetIndex);
     for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
       if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
   }

@@ -146,7 +146,7 @@ LinkSymbol* NewestOfEntry(Linker& lk, SymbolTable::NameSlot* memo, const Elf32Sy
   std::size_t i = FindName(t, name);
   if (i == kNoSlot) return nullptr;
   LinkSymbol* newest = t.byName[i].newest;
-  if (memo != nullptr) *memo = {name, newest, nullptr, nullptr, entry.st_name};
+  if (memo != nullptr) *memo = {name, newest, nullptr, nullptr, entry.st_name, 0};
   return newest;
 }
 
@@ -278,12 +278,14 @@ void PrimeEntryLookups(Linker& lk) {
         SymbolTable::NameSlot* memo = MemoAt(t, o, static_cast<uint32_t>(i));
         LinkSymbol* chosen = ChooseRecord(NewestOfEntry(lk, memo, e, SymbolName(lk, o, e)), o);
         // Kept only where the entry leads back to the record, so that
-        // walking the entry finds this very record.
+        // walking the entry finds this very record: SymbolOfEntry gives it
+        // exactly when the entry's name field holds its index.
         if (chosen != nullptr && chosen->elfSymbol != nullptr &&
-            SymbolOfEntry(lk, *chosen->elfSymbol) == chosen)
+            chosen->elfSymbol->st_name == chosen->index)
         {
           memo->chosen = chosen;
           memo->chosenEntry = chosen->elfSymbol;
+          memo->chosenScope = chosen->scope;
         }
       }
     }
@@ -299,7 +301,7 @@ const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t in
   return memo != nullptr && memo->chosen != nullptr ? memo : nullptr;
 }
 
-void PrefetchPrimedChoice(Linker& lk, int32_t owner, uint32_t index) {
+void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {
   const SymbolTable& t = lk.run.symbols;
   if (owner < 0 || static_cast<std::size_t>(owner) + 1 >= t.memoStart.size()) return;
   const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)] + index;

@@ -31,9 +31,10 @@ void PrimeEntryLookups(Linker& lk);
 // lookup itself must decide. The record's ELF entry (`chosenEntry`) leads
 // back to it.
 const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t index);
-// Asks the processor to fetch that memo ahead of PrimedChoice: a walk that
-// knows the references it follows next overlaps their memory reads.
-void PrefetchPrimedChoice(Linker& lk, int32_t owner, uint32_t index);
+// Asks the processor to fetch that memo ahead of PrimedChoice or LookupEntry:
+// a walk that knows the references it follows next overlaps their memory
+// reads.
+void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
