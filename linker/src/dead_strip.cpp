@@ -194,8 +194,7 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
   if (Elf32Sym* table = SymbolTableOf(o);
       table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
     node->target = &table[index];
-    node->targetIndex = index;
-    node->type = static_cast<uint8_t>(r.r_info & 0xFF);
+    node->targetInfo = r.r_info;
   }
   if (s.referencesTail == nullptr)
     s.references = node;
@@ -392,9 +391,8 @@ class Walker {
   }
 
  private:
-  // `record`, when given, is the record SymbolOfEntry gives for `symbol`.
-  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth, LinkSymbol* record = nullptr) {
-    stack_.push_back(Frame{scope, symbol, depth, Stage::kEnter, record, nullptr, nullptr});
+  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth) {
+    stack_.push_back(Frame{scope, symbol, depth, Stage::kEnter, nullptr, nullptr, nullptr});
   }
 
   // One step of the top frame; a step that walks a symbol pushes its frame
@@ -470,7 +468,7 @@ class Walker {
       return;
     }
     if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
-    LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, *f.symbol);
+    LinkSymbol* rec = SymbolOfEntry(lk_, *f.symbol);
     if (rec == nullptr) InternalError(lk_, kModule, __LINE__);
     f.record = rec;
     f.symbol->st_other |= kSymLive;
@@ -507,7 +505,7 @@ class Walker {
     for (const ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
       if (n->target == nullptr) continue;
       __builtin_prefetch(n->target);
-      PrefetchLookup(lk_, n->scope, n->targetIndex);
+      PrefetchLookup(lk_, n->scope, n->TargetIndex());
     }
   }
 
@@ -533,7 +531,7 @@ class Walker {
     if (unresolvedEntry) {
       if (BindsAcrossFiles(SymBind(target)))
         found = scope == node->scope && node->target != nullptr
-                    ? LookupEntry(lk_, scope, target, node->targetIndex)
+                    ? LookupEntry(lk_, scope, target, node->TargetIndex())
                     : LookupEntryName(lk_, node->scope, target,
                                       SymbolName(lk_, node->scope, target), scope);
       // Named only for what it is needed for: an unresolved or waiting
@@ -576,19 +574,19 @@ class Walker {
   bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
     if (!BindsAcrossFiles(SymBind(target)) || SymBind(target) == kStbWeak) return false;
     if (node.target == nullptr) return false;
-    if (node.type == vx::target::R_PPC_EMB_SDA21) return false;
-    const SymbolTable::NameSlot* memo = PrimedChoice(lk_, node.scope, node.targetIndex);
+    if (node.Type() == vx::target::R_PPC_EMB_SDA21) return false;
+    const SymbolTable::NameSlot* memo = PrimedChoice(lk_, node.scope, node.TargetIndex());
     if (memo == nullptr) return false;
     // The next reference's chosen entry is read from memory while this one
     // is followed (its memo was fetched when the symbol was entered).
     if (const ReferenceNode* next = node.next; next != nullptr && next->target != nullptr)
-      if (const SymbolTable::NameSlot* m = PrimedChoice(lk_, next->scope, next->targetIndex))
+      if (const SymbolTable::NameSlot* m = PrimedChoice(lk_, next->scope, next->TargetIndex()))
         __builtin_prefetch(m->chosenEntry);
     Elf32Sym* chosen = memo->chosenEntry;
     if (&target != chosen) target.st_other |= kSymLive;
     if (!Live(*chosen)) {
       chosen->st_other |= kSymLive;
-      Push(memo->chosenScope, chosen, depth + 1, memo->chosen);
+      Push(memo->chosenScope, chosen, depth + 1);
     }
     return true;
   }

@@ -119,8 +119,8 @@ struct SymbolTable {
   struct NameSlot {
     const char* name = nullptr;
     LinkSymbol* newest = nullptr;
-    LinkSymbol* chosen = nullptr;
-    // chosen->elfSymbol and chosen->scope, read without visiting the record.
+    // The chosen record's ELF entry and scope, read without visiting the
+    // record; the entry leads back to the record (SymbolOfEntry).
     Elf32Sym* chosenEntry = nullptr;
     uint32_t nameField = 0;  // the entry's st_name when `name` was looked up
     int32_t chosenScope = 0;
@@ -154,14 +154,16 @@ struct ReferenceNode {
   ReferenceNode* next;
   Elf32Rela* relocation;
   // The entry of the referring object's symbol table the relocation names,
-  // its index there and the relocation's type, as they were when the
-  // reference was attached (nothing changes them before the layout):
-  // dead-stripping follows the reference without reading the relocation
-  // and the table again. Null when the index lies outside the table.
+  // and the relocation's r_info (the entry's index and the type), as they
+  // were when the reference was attached (nothing changes them before the
+  // layout): dead-stripping follows the reference without reading the
+  // relocation and the table again. Null when the index lies outside the
+  // table.
   Elf32Sym* target;
-  uint32_t targetIndex;
   int32_t scope;
-  uint8_t type;
+  uint32_t targetInfo;
+  uint32_t TargetIndex() const { return targetInfo >> 8; }
+  uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };
 
 struct LiveRoot {

@@ -290,7 +290,7 @@ void RelocateSection(Linker& lk, InputSection& s) {
     // The memos of the symbol's targets are read from memory all at once,
     // ahead of the lookups that need them one by one.
     for (const ReferenceNode* n = y->references; n != nullptr; n = n->next)
-      if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->targetIndex);
+      if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->TargetIndex());
     for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
       if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
   }

@@ -146,7 +146,7 @@ LinkSymbol* NewestOfEntry(Linker& lk, SymbolTable::NameSlot* memo, const Elf32Sy
   std::size_t i = FindName(t, name);
   if (i == kNoSlot) return nullptr;
   LinkSymbol* newest = t.byName[i].newest;
-  if (memo != nullptr) *memo = {name, newest, nullptr, nullptr, entry.st_name, 0};
+  if (memo != nullptr) *memo = {name, newest, nullptr, entry.st_name, 0};
   return newest;
 }
 
@@ -283,7 +283,6 @@ void PrimeEntryLookups(Linker& lk) {
         if (chosen != nullptr && chosen->elfSymbol != nullptr &&
             chosen->elfSymbol->st_name == chosen->index)
         {
-          memo->chosen = chosen;
           memo->chosenEntry = chosen->elfSymbol;
           memo->chosenScope = chosen->scope;
         }
@@ -298,7 +297,7 @@ const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t in
   SymbolTable& t = lk.run.symbols;
   if (t.changes != t.primedAt) return nullptr;
   const SymbolTable::NameSlot* memo = MemoAt(t, owner, index);
-  return memo != nullptr && memo->chosen != nullptr ? memo : nullptr;
+  return memo != nullptr && memo->chosenEntry != nullptr ? memo : nullptr;
 }
 
 void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {

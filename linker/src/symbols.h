@@ -25,11 +25,10 @@ LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, uint32
 // Fills the memo LookupEntryName keeps for every undefined global or weak
 // entry of every object read, once all objects are in.
 void PrimeEntryLookups(Linker& lk);
-// The memo of entry `index` of object `owner` whose `chosen` is the record
-// LookupEntry(lk, owner, entry, index) chooses, as priming found it, while
-// nothing since can have changed that choice; otherwise null, and the
-// lookup itself must decide. The record's ELF entry (`chosenEntry`) leads
-// back to it.
+// The memo of entry `index` of object `owner` whose `chosenEntry` and
+// `chosenScope` are those of the record LookupEntry(lk, owner, entry, index)
+// chooses, as priming found it, while nothing since can have changed that
+// choice; otherwise null, and the lookup itself must decide.
 const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t index);
 // Asks the processor to fetch that memo ahead of PrimedChoice or LookupEntry:
 // a walk that knows the references it follows next overlaps their memory
