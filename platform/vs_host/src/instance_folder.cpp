@@ -68,6 +68,26 @@ std::string Line(std::initializer_list<std::string> fields) {
   return line + "\n";
 }
 
+// The line added after the end line when a build starts: the "Build" pane
+// and the Task List are emptied from there on, as a rewrite would leave
+// them, without writing the whole file again for every build.
+constexpr const char* kBuildStartedLine = "build-started";
+// Lines added after the end line are read by every reader of the file: once
+// they take more than this, a build's start writes the file whole without
+// the earlier builds' lines.
+constexpr size_t kAppendedBeforeRewrite = 16 * 1024;
+
+void EmptyBuildPane(SolutionData& s) {
+  auto pane = s.panes.find(L"Build");
+  if (pane != s.panes.end()) pane->second.clear();
+  s.tasks.clear();
+}
+
+bool BuildPaneEmpty(const SolutionData& s) {
+  auto pane = s.panes.find(L"Build");
+  return (pane == s.panes.end() || pane->second.empty()) && s.tasks.empty();
+}
+
 std::string ValueFields(const GlobalValue& g) {
   std::string kind = "e", value;
   if (const auto* text = std::get_if<std::wstring>(&g.value)) {
@@ -110,7 +130,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 // Adds one or more whole lines at the end of an instance file in a single
 // write; the file must exist (an instance that has gone is not made again).
-void AppendFile(const std::filesystem::path& file, const std::string& lines) {
+// Unless `wait` is false, the lines reach the disk before the call returns.
+void AppendFile(const std::filesystem::path& file, const std::string& lines, bool wait = true) {
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) throw InstanceError(file.string() + ": cannot open the instance file to add to it");
   size_t done = 0;
@@ -125,7 +146,7 @@ void AppendFile(const std::filesystem::path& file, const std::string& lines) {
   }
   // The lines are the user's Build pane and Task List: on the disk before
   // the append counts, or a power cut leaves NUL bytes in their place.
-  if (::fdatasync(fd) != 0) {
+  if (wait && ::fdatasync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     throw InstanceError(file.string() + ": the lines added to the instance file did not reach the disk: " +
@@ -399,12 +420,19 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
     if (line == "end") {
       if (ended) fail("a second end line");
       ended = true;
+      const std::streamoff at = lines.tellg();
+      s.appended = at < 0 ? 0 : whole - static_cast<size_t>(at);
       continue;
     }
     // After the end come only the lines a build appends.
-    if (ended && !line.starts_with("output\t") && !line.starts_with("task\t"))
+    if (ended && !line.starts_with("output\t") && !line.starts_with("task\t") && line != kBuildStartedLine)
       fail("\"" + line.substr(0, line.find('\t')) +
-           "\" after the end line, where only Output pane text and Task List items are added");
+           "\" after the end line, where only Output pane text, Task List items and the start of a build are "
+           "added");
+    if (line == kBuildStartedLine) {
+      EmptyBuildPane(s);
+      continue;
+    }
     std::vector<std::wstring> f;
     size_t start = 0;
     for (;;) {
@@ -623,12 +651,44 @@ std::unique_ptr<OutputPane> InstanceFolder::OpenPane(const std::filesystem::path
 }
 
 void InstanceFolder::StartBuild(const std::filesystem::path& instance) const {
-  Update(instance, [](SolutionData& s) {
-    auto pane = s.panes.find(L"Build");
-    if (pane != s.panes.end()) pane->second.clear();
-    s.tasks.clear();
-    return true;
-  });
+  OpenBuild(instance, nullptr, true);
+}
+
+std::unique_ptr<OutputPane> InstanceFolder::OpenBuildPane(const std::filesystem::path& instance,
+                                                          const std::wstring& name, bool startBuild) const {
+  OpenBuild(instance, &name, startBuild);
+  return std::make_unique<FolderPane>(*this, instance, name);
+}
+
+void InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std::wstring* pane,
+                               bool startBuild) const {
+  FolderLock lock(folder_);
+  SolutionData s = ParseInstance(ReadFile(instance), instance.string());
+  // An empty pane and Task List are left as they are; lines that earlier
+  // builds added are emptied by one more line added, unless they have grown
+  // long or the file's end is damaged (a line added after it would join the
+  // unfinished one): then the file is written whole without them.
+  const bool emptying = startBuild && !BuildPaneEmpty(s);
+  bool whole = emptying && (s.appended > kAppendedBeforeRewrite || !s.damage.empty());
+  if (pane != nullptr && s.panes.count(*pane) == 0) {
+    s.panes[*pane];
+    whole = true;
+  }
+  if (pane != nullptr && s.activePane != *pane) {
+    s.activePane = *pane;
+    whole = true;
+  }
+  if (whole) {
+    if (emptying) EmptyBuildPane(s);
+    ++s.rewrites;
+    WriteFile(instance, FormatInstance(s));
+  } else if (emptying) {
+    // Not waited for: the build's first line, synced, takes it to the disk,
+    // and until then a power cut leaves the earlier build's lines, as they
+    // were before this build (or a damaged end, which the next build's
+    // start writes whole again).
+    AppendFile(instance, std::string(kBuildStartedLine) + "\n", false);
+  }
 }
 
 bool InstanceFolder::InBuildOf(const std::filesystem::path& instance) {
