@@ -202,7 +202,9 @@ struct LinkRunState {
   int16_t mapFile = 0;
   std::string mapText;  // map lines not yet written (link_map.cpp)
   int16_t srecFile = 0;
+  std::string srecText;  // S-record lines not yet written (srecord.cpp)
   int16_t outputFile = 0;
+  std::string outputText;  // output bytes not yet written (link_driver.cpp)
   InputFile* inputFiles = nullptr;
   int32_t errorCount = 0;
   int32_t warningCount = 0;
