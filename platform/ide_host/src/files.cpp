@@ -517,8 +517,15 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
   if (f == nullptr) return kBadRefNum;
   if (*count < 0) return kParamErr;
   if (f->permission == 1) return kWritePermission;
-  ++host_.counters().fileWrites;
-  if (host_.faults().fileWrite.Hit()) {
+  // A plug-in may write one file on a thread of its own while its request
+  // writes another (a link map beside the program).
+  bool refused = false;
+  {
+    std::lock_guard lock(mutex_);
+    ++host_.counters().fileWrites;
+    refused = host_.faults().fileWrite.Hit();
+  }
+  if (refused) {
     *count = 0;
     NoteFailure(f->path, ENOSPC);
     return kDiskFull;
