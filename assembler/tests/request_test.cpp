@@ -138,17 +138,20 @@ TEST_F(RequestTest, DescriptionResourceNamesThePluginAndItsPanel) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
-TEST_F(RequestTest, RunsThroughTheRunnerFromADescription) {
-  scratch_.Write("a.s", " .text\n .globl f\nf: blr\n");
-  std::string d = "plugin asm EppcAssembler.so\nproject p.mcp\noutput-folder .\n"
-                  "file a.s kind=source\n";
-  for (const auto& [panel, bytes] : StandardPanels{}.Records()) {
+// A description for vxhost that assembles a.s with the panels given.
+std::string AssembleADescription(const StandardPanels& panels) {
+  std::string d = "plugin asm EppcAssembler.so\nproject p.mcp\noutput-folder .\nfile a.s kind=source\n";
+  for (const auto& [panel, bytes] : panels.Records()) {
     d += "panel \"" + panel + "\" " + std::to_string(bytes.size()) + "\n";
     for (size_t i = 0; i < bytes.size(); ++i)
       if (bytes[i]) d += "u8 " + std::to_string(i) + " " + std::to_string(bytes[i]) + "\n";
   }
-  d += "request asm 0 main=0\n";
-  scratch_.Write("p.vxp", d);
+  return d + "request asm 0 main=0\n";
+}
+
+TEST_F(RequestTest, RunsThroughTheRunnerFromADescription) {
+  scratch_.Write("a.s", " .text\n .globl f\nf: blr\n");
+  scratch_.Write("p.vxp", AssembleADescription(StandardPanels{}));
   auto r = vx::testing::RunProgram({VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "--save",
                                     scratch_ / "saved", scratch_ / "p.vxp"},
                                    scratch_.path());
@@ -160,6 +163,22 @@ TEST_F(RequestTest, RunsThroughTheRunnerFromADescription) {
       }());
   ASSERT_TRUE(f.has_value()) << r.out;
   EXPECT_EQ(f->Words(".text"), std::vector<uint32_t>{0x4E800020});
+}
+
+// A listing that cannot be written ends the assembly, and the report names
+// the file with the system's reason beside the assembler's own message: a
+// folder in its place, which root meets too.
+TEST_F(RequestTest, AnUnwritableListingIsNamedWithTheReason) {
+  scratch_.Write("a.s", " .text\n .globl f\nf: blr\n");
+  std::filesystem::create_directories(scratch_.path() / "a.s.list");
+  StandardPanels panels;
+  panels.listing = true;
+  scratch_.Write("p.vxp", AssembleADescription(panels));
+  auto r = vx::testing::RunProgram({VXHOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, scratch_ / "p.vxp"}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("Cannot open listing file a.s.list"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("alert: cannot write 'a.s.list': Is a directory"), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::is_directory(scratch_.path() / "a.s.list"));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "vx/make_deps.h"
 #include "vx/paths.h"
+#include "vx/step_check.h"
 
 namespace vx::slick {
 
@@ -109,31 +109,12 @@ std::vector<std::string> LinkInputs(const LinkJob& job) {
   return names;
 }
 
-namespace {
-
-// Whether the output must be linked: the inputs are not those of the last
-// good link (a source added, removed or renamed changes them without making
-// any file newer than the program), or the dependency check of the output
-// against them says so.
-bool LinkIsDue(Driver& d, const LinkJob& job) {
-  // A list that cannot be used is dealt with by the dependency check.
-  if (const make_deps::DependencyFile listed = make_deps::ReadDependencyFile(paths::Native(job.inputListFile), true);
-      listed.problem.empty()) {
-    std::string change = make_deps::InputsChange(listed.names, LinkInputs(job));
-    if (!change.empty()) {
-      d.console.LogMessage(2, "Link inputs changed since the last link of %s : %s\n", job.outputFile.c_str(),
-                           change.c_str());
-      return true;
-    }
-  }
-  return CheckDependencies(d, job.outputFile, job.inputListFile, DependencyList::kOneNameALine);
-}
-
-}  // namespace
-
 int LinkerTool::Build(Driver& d, const LinkJob& job) {
   Console& con = d.console;
-  if (job.checkDependencies && !LinkIsDue(d, job)) {
+  // A source added, removed or renamed changes the inputs without making
+  // any file newer than the program: the list of the last good link's
+  // inputs tells.
+  if (job.checkDependencies && !CheckLinkInputs(d, job.outputFile, job.inputListFile, LinkInputs(job))) {
     con.Print("No changes : skipping link of %s\n", job.outputFile.c_str());
     return 0;
   }
@@ -174,8 +155,8 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
   // The input list records the inputs of the last good link: the earlier
   // one goes first, and this link's is written only when it succeeded, so
   // that a failed or stopped link leaves none and the next build links.
-  if (std::string why = tool_step::ClearPlace(paths::Native(job.inputListFile)); !why.empty())
-    return fail("cannot remove the earlier " + job.inputListFile + ": " + why);
+  const step_check::LinkRecord inputList(job.inputListFile);
+  if (std::string why = inputList.Clear(); !why.empty()) return fail(why);
   // The program (or listing) is the step's output under the one rule:
   // removed first, the link in its place and never what it points at, so
   // that an earlier one cannot pass for this link's; checked afterwards;
@@ -198,10 +179,7 @@ int LinkerTool::Build(Driver& d, const LinkJob& job) {
   // nothing the user can run.
   if (std::string problem = outputs.Check(tool); !problem.empty()) return fail(problem);
   outputs.Keep();
-  if (std::string why = tool_step::WriteStepFile(paths::Native(job.inputListFile),
-                                                 make_deps::InputListText(LinkInputs(job)), "input list");
-      !why.empty())
-    return fail(why);
+  if (std::string why = inputList.Write(LinkInputs(job), "input list"); !why.empty()) return fail(why);
   return 0;
 }
 

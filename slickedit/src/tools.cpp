@@ -13,6 +13,7 @@
 #include "driver.h"
 #include "vx/make_deps.h"
 #include "vx/paths.h"
+#include "vx/step_check.h"
 
 namespace vx::slick {
 
@@ -26,10 +27,6 @@ bool IsPrecompiledHeaderSource(std::string_view file) {
 bool IsPrecompiledHeader(std::string_view file) {
   std::string_view ext = paths::Extension(file);
   return EqualsIgnoringCase(ext, ".mch") || EqualsIgnoringCase(ext, ".mch++");
-}
-
-bool ModificationTime(const std::string& path, timespec& when) {
-  return make_deps::ModificationTime(paths::Native(path), when);
 }
 
 // Reads at most `limit` characters, up to and including a line break.
@@ -250,60 +247,82 @@ int CompileFile(Driver& d, const std::string& file, TokenList& objects, bool che
   return 0;
 }
 
+namespace {
+
+// The driver's words for the dates the check compared: every file's own
+// and the target's, a file dated in the future warned of.
+class DateLog {
+ public:
+  explicit DateLog(Console& con) : con_(con) {}
+  void operator()(const step_check::Seen& seen) {
+    if (std::string warning = make_deps::FutureTimeWarning(seen.path, seen.when); !warning.empty())
+      con_.LogMessage(3, "Warning : %s; Clock skew detected. Your build may be incomplete.\n", warning.c_str());
+    if (seen.role == step_check::Role::kOutput) {
+      targetText_ = DateText(seen.when.tv_sec);
+      return;
+    }
+    lastText_ = DateText(seen.when.tv_sec);
+    con_.LogMessage(2, "Dependency %s \n", seen.path.c_str());
+    Times();
+  }
+  void Times() const {
+    con_.LogMessage(2, "Dependency modified : %s", lastText_.c_str());
+    con_.LogMessage(2, "Object modified     : %s", targetText_.c_str());
+  }
+
+ private:
+  Console& con_;
+  std::string targetText_, lastText_;
+};
+
+bool ReportVerdict(Driver& d, const step_check::Verdict& v, const std::string& listFile, const DateLog& dates) {
+  Console& con = d.console;
+  using step_check::Why;
+  switch (v.why) {
+    case Why::kUpToDate: return false;
+    case Why::kOutputMissing:
+    case Why::kListMissing: con.LogMessage(2, "\t Rebuild : %s missing\n", v.path.c_str()); break;
+    case Why::kOutputUndated: con.LogMessage(2, "Stat failure on object file %s\n", v.output.c_str()); break;
+    // A list that cannot tell what the target was made from (cut short by
+    // a power cut, empty, not in make's form) is as good as missing.
+    case Why::kListUnusable:
+      con.LogMessage(2, "\t Rebuild : %s cannot be used: %s\n", v.path.c_str(), v.detail.c_str());
+      break;
+    case Why::kInputsChanged:
+      con.LogMessage(2, "Link inputs changed since the last link of %s : %s\n", v.output.c_str(), v.detail.c_str());
+      break;
+    // make stops on a prerequisite it cannot find; the target is built
+    // again, but never without a word.
+    case Why::kPrerequisiteMissing:
+      con.LogMessage(3, "Warning : %s, named in %s, cannot be found; %s is built again\n", v.path.c_str(),
+                     listFile.c_str(), v.output.c_str());
+      break;
+    case Why::kNewer:
+      con.LogMessage(2, "Dependency on %s causing rebuild\n", v.path.c_str());
+      dates.Times();
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile, DependencyList form,
                        const std::string& source) {
-  Console& con = d.console;
-  con.LogMessage(1, "Checking dependencies on %s\n", target.c_str());
-  for (const std::string* f : {&target, &listFile}) {
-    if (::access(paths::Native(*f).c_str(), F_OK) != 0) {
-      con.LogMessage(2, "\t Rebuild : %s missing\n", f->c_str());
-      return true;
-    }
-  }
-  timespec targetTime{};
-  if (!ModificationTime(target, targetTime)) {
-    con.LogMessage(2, "Stat failure on object file %s\n", target.c_str());
-    return true;
-  }
-  auto warnOfFuture = [&](const std::string& path, const timespec& when) {
-    if (std::string warning = make_deps::FutureTimeWarning(path, when); !warning.empty())
-      con.LogMessage(3, "Warning : %s; Clock skew detected. Your build may be incomplete.\n", warning.c_str());
-  };
-  warnOfFuture(target, targetTime);
-  // A list that cannot tell what the target was made from (cut short by a
-  // power cut, empty, not in make's form) is as good as missing.
-  make_deps::DependencyFile list =
-      make_deps::ReadDependencyFile(paths::Native(listFile), form == DependencyList::kOneNameALine);
-  if (!list.problem.empty()) {
-    con.LogMessage(2, "\t Rebuild : %s cannot be used: %s\n", listFile.c_str(), list.problem.c_str());
-    return true;
-  }
-  // The source is always one of the object's prerequisites, as in make's
-  // own rule, whatever the list says.
-  if (!source.empty()) list.names.insert(list.names.begin(), source);
-  for (const std::string& name : list.names) {
-    timespec depTime{};
-    if (!ModificationTime(name, depTime)) {
-      // make stops on a prerequisite it cannot find; the target is built
-      // again, but never without a word.
-      con.LogMessage(3, "Warning : %s, named in %s, cannot be found; %s is built again\n", name.c_str(),
-                     listFile.c_str(), target.c_str());
-      return true;
-    }
-    warnOfFuture(name, depTime);
-    std::string depText = DateText(depTime.tv_sec);
-    std::string targetText = DateText(targetTime.tv_sec);
-    con.LogMessage(2, "Dependency %s \n", name.c_str());
-    con.LogMessage(2, "Dependency modified : %s", depText.c_str());
-    con.LogMessage(2, "Object modified     : %s", targetText.c_str());
-    if (make_deps::Later(depTime, targetTime)) {
-      con.LogMessage(2, "Dependency on %s causing rebuild\n", name.c_str());
-      con.LogMessage(2, "Dependency modified : %s", depText.c_str());
-      con.LogMessage(2, "Object modified     : %s", targetText.c_str());
-      return true;
-    }
-  }
-  return false;
+  d.console.LogMessage(1, "Checking dependencies on %s\n", target.c_str());
+  DateLog dates(d.console);
+  const step_check::Step step{.output = target, .source = source, .list = listFile,
+                              .oneNameALine = form == DependencyList::kOneNameALine};
+  return ReportVerdict(d, step_check::Check(step, std::ref(dates)), listFile, dates);
+}
+
+bool CheckLinkInputs(Driver& d, const std::string& output, const std::string& inputList,
+                     const std::vector<std::string>& inputs) {
+  d.console.LogMessage(1, "Checking dependencies on %s\n", output.c_str());
+  DateLog dates(d.console);
+  step_check::LinkStep step{.output = output, .record = inputList, .names = inputs, .inputs = {}};
+  for (const std::string& name : inputs) step.inputs.push_back({name});
+  return ReportVerdict(d, step_check::CheckLink(step, std::ref(dates)), inputList, dates);
 }
 
 int RelayToolErrors(Driver& d, const std::string& errorsFile) {

@@ -123,6 +123,11 @@ enum class DependencyList { kMakeRules, kOneNameALine };
 // be found or is dated in the future is warned of.
 bool CheckDependencies(Driver& d, const std::string& target, const std::string& listFile,
                        DependencyList form = DependencyList::kMakeRules, const std::string& source = {});
+// Whether `output` must be linked again from `inputs` (in the order the
+// link takes them): the inputs are not those its list `inputList` recorded
+// at the last good link, or the check above says so.
+bool CheckLinkInputs(Driver& d, const std::string& output, const std::string& inputList,
+                     const std::vector<std::string>& inputs);
 int RelayToolErrors(Driver& d, const std::string& errorsFile);
 
 // Names compare without regard to case.

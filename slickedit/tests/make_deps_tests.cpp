@@ -91,6 +91,15 @@ const ReadCase kReadCases[] = {
     {"a backslash before a semicolon", "main.o: main.c a\\;b.h\n", {{{"main.o"}, {"main.c", "a"}}}},
     {"two backslashes before a semicolon", "main.o: main.c a\\\\;b.h\n", {{{"main.o"}, {"main.c", "a\\"}}}},
     {"a dollar that ends the line", "main.o: main.c cost$\n", {{{"main.o"}, {"main.c", "cost$"}}}},
+    // Names after the first '|' are order-only: they must exist, but a
+    // newer one leaves the target up to date.
+    {"order-only names after a '|'", "main.o: main.c | gen out\n", {{{"main.o"}, {"main.c"}, {"gen", "out"}}}},
+    {"a '|' between two names", "main.o: main.c|gen\n", {{{"main.o"}, {"main.c"}, {"gen"}}}},
+    {"a second '|' is a name", "main.o: main.c | gen | out\n", {{{"main.o"}, {"main.c"}, {"gen", "|", "out"}}}},
+    {"an escaped '|' is part of a name", "main.o: main.c a\\|b.h\n", {{{"main.o"}, {"main.c", "a|b.h"}, {}}}},
+    {"order-only names continued", "main.o: main.c | \\\n gen\n", {{{"main.o"}, {"main.c"}, {"gen"}}}},
+    {"a name both ordinary and order-only", "main.o: main.c | a.h\nmain.o: a.h\n",
+     {{{"main.o"}, {"main.c"}, {"a.h"}}, {{"main.o"}, {"a.h"}, {}}}},
 };
 
 TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
@@ -101,6 +110,7 @@ TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
     for (size_t i = 0; i < rules.size(); ++i) {
       EXPECT_EQ(rules[i].targets, c.rules[i].targets);
       EXPECT_EQ(rules[i].prerequisites, c.rules[i].prerequisites);
+      EXPECT_EQ(rules[i].orderOnly, c.rules[i].orderOnly);
     }
     // Make on Linux keeps a carriage return in the name; the reader drops
     // it for files written on Windows hosts, so make judges only the rest.
@@ -108,17 +118,22 @@ TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
     ScratchFolder dir;
     dir.Write("deps.d", c.text);
     dir.Write("judge.mk", "include deps.d\nmain.o: ; @:\n");
-    std::vector<std::string> names;
+    std::vector<std::string> names, orderOnly;
     for (const MakeRule& rule : rules)
       for (const std::string& name : rule.prerequisites) {
         SetAge(dir / name, -100);
         names.push_back(name);
       }
+    for (const std::string& name : OrderOnlyNames(c.text)) {
+      SetAge(dir / name, -100);
+      orderOnly.push_back(name);
+    }
     SetAge(dir / "main.o", -50);
     // The driver reads "\\" in a name as the folder separator of the hosts
     // the tools were written for; make on this host keeps it as a letter.
     bool judgeDriver = true;
-    for (const std::string& name : names) judgeDriver = judgeDriver && name.find('\\') == std::string::npos;
+    for (const auto* list : {&names, &orderOnly})
+      for (const std::string& name : *list) judgeDriver = judgeDriver && name.find('\\') == std::string::npos;
     EXPECT_EQ(MakeQuestion(dir, "main.o"), 0) << "make sees a name the reader missed";
     if (judgeDriver) {
       EXPECT_FALSE(DriverRebuilds(dir)) << "the driver rebuilds an up-to-date object";
@@ -131,14 +146,24 @@ TEST(ParseMakeRulesTest, ReadsAsGnuMakeDoes) {
     }
       SetAge(dir / name, -100);
     }
-    for (const std::string& name : names) {
-      std::filesystem::remove(dir / name);
-      EXPECT_NE(MakeQuestion(dir, "main.o"), 0) << "make does not miss " << name;
+    // An order-only name newer than the target leaves it up to date.
+    for (const std::string& name : orderOnly) {
+      SetAge(dir / name, -10);
+      EXPECT_EQ(MakeQuestion(dir, "main.o"), 0) << "make takes the time of " << name;
       if (judgeDriver) {
-      EXPECT_TRUE(DriverRebuilds(dir)) << "the driver does not miss " << name;
-    }
+        EXPECT_FALSE(DriverRebuilds(dir)) << "the driver takes the time of " << name;
+      }
       SetAge(dir / name, -100);
     }
+    for (const auto* list : {&names, &orderOnly})
+      for (const std::string& name : *list) {
+        std::filesystem::remove(dir / name);
+        EXPECT_NE(MakeQuestion(dir, "main.o"), 0) << "make does not miss " << name;
+        if (judgeDriver) {
+          EXPECT_TRUE(DriverRebuilds(dir)) << "the driver does not miss " << name;
+        }
+        SetAge(dir / name, -100);
+      }
   }
 }
 

@@ -8,8 +8,8 @@
 #include "vx/make_deps.h"
 #include "vx/paths.h"
 #include "vx/read_input.h"
+#include "vx/step_check.h"
 #include "vx/text.h"
-#include "vx/tool_step.h"
 
 namespace vx::vsb {
 namespace {
@@ -17,11 +17,6 @@ namespace {
 // The first line of a dependency file is read into a buffer of this size.
 constexpr size_t kFirstLineSize = 16384;
 
-bool ModifiedTime(const std::string& path, timespec& when) {
-  return make_deps::ModificationTime(paths::Native(path), when);
-}
-
-bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
 bool Readable(const std::string& path) { return ::access(paths::Native(path).c_str(), R_OK) == 0; }
 
 std::string TimeText(time_t when) { return vx::text::LocalTimeText(when, "%a %b %d %H:%M:%S %Y\n"); }
@@ -81,65 +76,64 @@ DependencyRecord FindPrecompileTarget(const Driver& driver, const std::string& p
 
 bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expectsDependencyFile) {
   Output& out = d.output;
-  bool on = out.IsVerbose();
   out.VerbosePrintf("Checking dependencies on %s\n", r.source.c_str());
-  timespec objectTime{}, sourceTime{}, dependencyTime{};
-  if (!Exists(r.object)) {
-    out.VerbosePrintfIf(on, "Rebuild: missing object file %s\n", r.object.c_str());
-    return true;
-  }
-  if (!ModifiedTime(r.object, objectTime)) {
-    out.VerbosePrintf("Rebuild: Stat failure on object file %s\n", r.object.c_str());
-    return true;
-  }
-  ShowTime(d, "Object file", r.object, objectTime);
-  WarnOfFutureTime(d, r.object, objectTime);
-  if (!ModifiedTime(r.source, sourceTime)) {
-    out.VerbosePrintf("Rebuild: Stat failure on source file %s\n", r.source.c_str());
-    return true;
-  }
-  ShowTime(d, "Source file", r.source, sourceTime);
-  if (make_deps::Later(sourceTime, objectTime)) {
-    out.VerbosePrintf("Rebuild: Dependency on source file %s\n", r.source.c_str());
-    return true;
-  }
-  if (!Readable(r.dependencyFile)) {
-    // The dependency file is what tells which headers the object was made
-    // from; without it a changed header would go unnoticed.
-    if (expectsDependencyFile) {
-      out.VerbosePrintf("Rebuild: missing dependency file %s\n", r.dependencyFile.c_str());
-      return true;
+  // The dependency file is what tells which headers the object was made
+  // from; without it a changed header would go unnoticed, unless the tool
+  // writes none.
+  const step_check::Step step{.output = r.object,
+                              .source = r.source,
+                              .list = r.dependencyFile,
+                              .listRequired = expectsDependencyFile,
+                              .locate = [&](const std::string& name) { return InOutputFolder(d, name); }};
+  const step_check::Verdict v = step_check::Check(step, [&](const step_check::Seen& seen) {
+    switch (seen.role) {
+      case step_check::Role::kOutput:
+        ShowTime(d, "Object file", seen.path, seen.when);
+        WarnOfFutureTime(d, seen.path, seen.when);
+        break;
+      case step_check::Role::kSource: ShowTime(d, "Source file", seen.path, seen.when); break;
+      default:
+        ShowTime(d, "Dependency file", seen.path, seen.when);
+        WarnOfFutureTime(d, seen.path, seen.when);
+        break;
     }
-    out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str());
-    return false;
-  }
-  // A dependency file that cannot tell what the object was made from (cut
-  // short, empty, not in make's form) is as good as missing.
-  const make_deps::DependencyFile deps = make_deps::ReadDependencyFile(paths::Native(r.dependencyFile));
-  if (!deps.problem.empty()) {
-    out.VerbosePrintf("Rebuild: the dependency file %s cannot be used: %s\n", r.dependencyFile.c_str(),
-                      deps.problem.c_str());
-    return true;
-  }
-  for (const std::string& name : deps.names) {
-    std::string path = InOutputFolder(d, name);
-    if (!ModifiedTime(path, dependencyTime)) {
+  });
+  const bool source = v.role == step_check::Role::kSource;
+  using step_check::Why;
+  switch (v.why) {
+    case Why::kUpToDate: out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str()); return false;
+    case Why::kOutputMissing:
+      out.VerbosePrintfIf(out.IsVerbose(), "Rebuild: missing object file %s\n", r.object.c_str());
+      break;
+    case Why::kOutputUndated: out.VerbosePrintf("Rebuild: Stat failure on object file %s\n", r.object.c_str()); break;
+    case Why::kListMissing:
+      out.VerbosePrintf("Rebuild: missing dependency file %s\n", r.dependencyFile.c_str());
+      break;
+    // A dependency file that cannot tell what the object was made from (cut
+    // short, empty, not in make's form) is as good as missing. (Changed
+    // inputs are a link's reason, never a compile's.)
+    case Why::kListUnusable:
+    case Why::kInputsChanged:
+      out.VerbosePrintf("Rebuild: the dependency file %s cannot be used: %s\n", r.dependencyFile.c_str(),
+                        v.detail.c_str());
+      break;
+    case Why::kPrerequisiteMissing:
+      if (source) {
+        out.VerbosePrintf("Rebuild: Stat failure on source file %s\n", r.source.c_str());
+        break;
+      }
       // make stops on a prerequisite it cannot find; the object is built
       // again, but never without a word (a ';' or '|' in a header's path
       // reads as a name that does not exist).
-      out.ReportProblem("Warning: " + path + ", named in the dependency file " + r.dependencyFile +
+      out.ReportProblem("Warning: " + v.path + ", named in the dependency file " + r.dependencyFile +
                         ", cannot be found; " + r.source + " is compiled again\n");
-      return true;
-    }
-    ShowTime(d, "Dependency file", path, dependencyTime);
-    WarnOfFutureTime(d, path, dependencyTime);
-    if (make_deps::Later(dependencyTime, objectTime)) {
-      out.VerbosePrintf("Rebuild: Dependency on file %s\n", path.c_str());
-      return true;
-    }
+      break;
+    case Why::kNewer:
+      if (source) out.VerbosePrintf("Rebuild: Dependency on source file %s\n", r.source.c_str());
+      else out.VerbosePrintf("Rebuild: Dependency on file %s\n", v.path.c_str());
+      break;
   }
-  out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str());
-  return false;
+  return true;
 }
 
 bool NeedsBuild(Driver& d, const std::string& source, bool expectsDependencyFile) {
@@ -164,76 +158,59 @@ std::vector<std::string> LinkInputs(const Driver& d) {
 }
 
 std::string RecordLinkInputs(const Driver& d) {
-  return tool_step::WriteStepFile(paths::Native(LinkInputsRecord(d)), make_deps::InputListText(LinkInputs(d)),
-                                  "record of the link's inputs");
+  return step_check::LinkRecord(LinkInputsRecord(d)).Write(LinkInputs(d), "record of the link's inputs");
 }
 
 bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
   if (!d.checkDependencies) return true;
   Output& out = d.output;
   out.VerbosePrintf("Checking linker dependencies on %s\n", outputFile.c_str());
-  timespec outputTime{}, when{};
-  if (!Exists(outputFile)) {
-    out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str());
-    return true;
-  }
-  if (!ModifiedTime(outputFile, outputTime)) {
-    out.VerbosePrintf("Link: Stat failure on linked file %s\n", outputFile.c_str());
-    return true;
-  }
-  ShowTime(d, "Linked file", outputFile, outputTime);
-  WarnOfFutureTime(d, outputFile, outputTime);
-  // A source added to the project, removed from it or renamed changes what
-  // is linked without making any input newer than the program.
-  const std::string record = LinkInputsRecord(d);
-  // A record cut short (empty after a power cut) is no record: the program
-  // is linked again.
-  const make_deps::DependencyFile recorded = make_deps::ReadDependencyFile(paths::Native(record), true);
-  if (!recorded.problem.empty()) {
-    out.VerbosePrintf("Link: no record of the inputs of the last link %s (%s)\n", record.c_str(),
-                      recorded.problem.c_str());
-    return true;
-  }
-  if (std::string change = make_deps::InputsChange(recorded.names, LinkInputs(d));
-      !change.empty()) {
-    out.VerbosePrintf("Link: the inputs changed since the last link: %s\n", change.c_str());
-    return true;
-  }
-  struct Inputs {
-    std::vector<std::string> names;
+  // The times are compared objects first, then libraries, then the linker
+  // command file; the record keeps the inputs in the order the link takes
+  // them (LinkInputs).
+  struct Kind {
     const char* label;
     const char* statFailure;
     const char* newer;
   };
-  std::vector<std::string> commandFile;
-  if (!d.state.lcfFile.empty()) commandFile.push_back(d.state.lcfFile);
-  auto items = [](const TokenList& list) {
-    std::vector<std::string> names;
-    for (int32_t i = 0; i < list.Count(); ++i) names.push_back(list.Item(i));
-    return names;
-  };
-  for (const Inputs& inputs :
-       {Inputs{items(d.state.objects), "object file", "Link: Stat failure on object file %s\n",
-               "Link: Dependency on object file %s\n"},
-        Inputs{items(d.state.libraries), "Library file", "Link: Stat failure on library file %s\n",
-               "Link: Dependency on library file %s\n"},
-        Inputs{commandFile, "Linker command file", "Link: Stat failure on linker command file %s\n",
-               "Link: Dependency on linker command file %s\n"}}) {
-    for (const std::string& name : inputs.names) {
-      std::string path = InOutputFolder(d, name);
-      if (!ModifiedTime(path, when)) {
-        out.VerbosePrintf(inputs.statFailure, path.c_str());
-        return true;
-      }
-      ShowTime(d, inputs.label, path, when);
-      if (make_deps::Later(when, outputTime)) {
-        out.VerbosePrintf(inputs.newer, path.c_str());
-        return true;
-      }
+  static constexpr Kind kKinds[] = {
+      {"object file", "Link: Stat failure on object file %s\n", "Link: Dependency on object file %s\n"},
+      {"Library file", "Link: Stat failure on library file %s\n", "Link: Dependency on library file %s\n"},
+      {"Linker command file", "Link: Stat failure on linker command file %s\n",
+       "Link: Dependency on linker command file %s\n"}};
+  // A source added to the project, removed from it or renamed changes what
+  // is linked without making any input newer than the program.
+  step_check::LinkStep step{.output = outputFile, .record = LinkInputsRecord(d), .names = LinkInputs(d), .inputs = {}};
+  const BuildState& s = d.state;
+  for (int32_t i = 0; i < s.objects.Count(); ++i) step.inputs.push_back({InOutputFolder(d, s.objects.Item(i)), 0});
+  for (int32_t i = 0; i < s.libraries.Count(); ++i)
+    step.inputs.push_back({InOutputFolder(d, s.libraries.Item(i)), 1});
+  if (!s.lcfFile.empty()) step.inputs.push_back({InOutputFolder(d, s.lcfFile), 2});
+  const step_check::Verdict v = step_check::CheckLink(step, [&](const step_check::Seen& seen) {
+    if (seen.role == step_check::Role::kOutput) {
+      ShowTime(d, "Linked file", seen.path, seen.when);
+      WarnOfFutureTime(d, seen.path, seen.when);
+    } else {
+      ShowTime(d, kKinds[seen.group].label, seen.path, seen.when);
     }
+  });
+  using step_check::Why;
+  switch (v.why) {
+    case Why::kUpToDate: out.VerbosePrintf("No Link: file %s\n", outputFile.c_str()); return false;
+    case Why::kOutputMissing: out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str()); break;
+    case Why::kOutputUndated: out.VerbosePrintf("Link: Stat failure on linked file %s\n", outputFile.c_str()); break;
+    // A record cut short (empty after a power cut) is no record.
+    case Why::kListMissing:
+    case Why::kListUnusable:
+      out.VerbosePrintf("Link: no record of the inputs of the last link %s (%s)\n", v.path.c_str(), v.detail.c_str());
+      break;
+    case Why::kInputsChanged:
+      out.VerbosePrintf("Link: the inputs changed since the last link: %s\n", v.detail.c_str());
+      break;
+    case Why::kPrerequisiteMissing: out.VerbosePrintf(kKinds[v.group].statFailure, v.path.c_str()); break;
+    case Why::kNewer: out.VerbosePrintf(kKinds[v.group].newer, v.path.c_str()); break;
   }
-  out.VerbosePrintf("No Link: file %s\n", outputFile.c_str());
-  return false;
+  return true;
 }
 
 }  // namespace vx::vsb

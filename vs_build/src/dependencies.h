@@ -1,5 +1,6 @@
 // Dependency checks: whether a source must be compiled again and whether
-// the output must be linked again, decided from file modification times
+// the output must be linked again, decided by the build steps' one
+// staleness check (vx/step_check.h) from file modification times
 // (at the file system's full precision; only a strictly later time counts). A compile check looks
 // at the object, the source and every file named in the make-style
 // dependency file the tool wrote beside the object (read by the one reader

@@ -9,6 +9,7 @@
 #include "dependencies.h"
 #include "parsers.h"
 #include "vx/paths.h"
+#include "vx/step_check.h"
 #include "vx/words.h"
 #include "vx/vs/text.h"
 
@@ -488,9 +489,8 @@ bool LinkerApp::Run() {
     outputs.Add(paths::Native(driver_.state.GetOutputFile()));
     // The record of the last good link's inputs goes first: a link that
     // fails or is stopped leaves none, and the next build links again.
-    const std::string record = LinkInputsRecord(driver_);
-    if (std::string why = tool_step::ClearPlace(paths::Native(record)); !why.empty()) {
-      StepError("", "cannot remove the earlier " + record + ": " + why, errors);
+    if (std::string why = step_check::LinkRecord(LinkInputsRecord(driver_)).Clear(); !why.empty()) {
+      StepError("", why, errors);
     } else {
       result = RunStep("", outputs, errors, warnings);
       if (std::string why = result ? RecordLinkInputs(driver_) : std::string(); !why.empty()) {

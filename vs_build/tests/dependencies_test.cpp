@@ -75,6 +75,9 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
       {"empty rules of -MP, the header newer", "@/obj.o: @/src.c \\\n  @/a.h\n\n@/a.h:\n",
        {{"src.c", -50}, {"a.h", 50}}, true},
       {"a doubled dollar", "@/obj.o: @/src.c @/c$$.h\n", {{"src.c", -50}, {"c$.h", 50}}, true},
+      // Names after '|' must exist, but their times do not count.
+      {"an order-only prerequisite newer", "@/obj.o: @/src.c | @/gen.h\n", {{"src.c", -50}, {"gen.h", 50}}, false},
+      {"an order-only prerequisite missing", "@/obj.o: @/src.c | @/gen.h\n", {{"src.c", -50}}, true},
       // Make reads a tab line after a rule as its recipe; the kit's tools
       // write such lines as more names of the rule.
       {"tab lines not continued, the last newer", "@/obj.o: @/src.c\n\t@/a.h\n\t@/b.h\n",

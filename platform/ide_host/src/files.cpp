@@ -155,8 +155,12 @@ VXErr FileSystem::StageLocked(const std::string& path, bool keepBytes) {
   if (VXErr e = RefuseInputLocked(path); e != kNoErr) return e;
   auto s = std::make_unique<Staged>();
   auto own = durabilityOf_.find(path);
-  if (!s->out.Open(path, 0644, own != durabilityOf_.end() ? own->second : durability_))
+  if (!s->out.Open(path, 0644, own != durabilityOf_.end() ? own->second : durability_)) {
+    // The plug-in gets only a code: the reason goes to the report, naming
+    // the file.
+    NoteFailureLocked(path, std::strerror(s->out.error()));
     return s->out.error() == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(s->out.error());
+  }
   s->keepBytes = keepBytes;
   // A file made anew is a change; one opened for writing becomes one only
   // when it is written, so a file opened and left alone keeps its bytes and
@@ -394,9 +398,23 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
   }
   if (disk.empty()) return kFileNotFound;
   struct stat st {};
-  if (::stat(disk.c_str(), &st) != 0) return ErrnoToErr(errno);
+  if (::stat(disk.c_str(), &st) != 0) {
+    // A file to write that is not there is the plug-in's to create; any
+    // other refusal (a path under a regular file, a folder it may not
+    // enter) is named with the system's reason.
+    const int error = errno;
+    if (writing && error != ENOENT) {
+      std::lock_guard lock(mutex_);
+      NoteFailureLocked(path, std::strerror(error));
+    }
+    return ErrnoToErr(error);
+  }
   auto f = std::make_unique<OpenFile>();
   if (!S_ISREG(st.st_mode)) {
+    if (writing && !resourcePart && S_ISDIR(st.st_mode)) {
+      std::lock_guard lock(mutex_);
+      NoteFailureLocked(path, std::strerror(EISDIR));
+    }
     // A device or a FIFO given as an output is written where it is.
     if (resourcePart || !writing || S_ISDIR(st.st_mode)) return kFileNotFound;
     f->inPlace = true;
@@ -439,7 +457,14 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
                          staged->second->out.durability() == vx::files::Durability::kBuildOutput;
     }
     f->fd = ::open(disk.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (f->fd < 0) return ErrnoToErr(errno);
+    if (f->fd < 0) {
+      const int error = errno;
+      if (writing) {
+        std::lock_guard lock(mutex_);
+        NoteFailureLocked(path, std::strerror(error));
+      }
+      return ErrnoToErr(error);
+    }
   }
   std::lock_guard lock(mutex_);
   if (resourcePart) resourceParts_.try_emplace(path);
@@ -668,11 +693,17 @@ VXErr FileSystem::Create(const std::string& path, uint32_t creator, uint32_t fil
     const std::string disk = DiskPathLocked(path);
     struct stat st {};
     if (!disk.empty() && ::stat(disk.c_str(), &st) == 0) {
+      // A folder where the file is to be made can never be written.
+      if (S_ISDIR(st.st_mode)) NoteFailureLocked(path, std::strerror(EISDIR));
       // A device or a FIFO given as an output is there to be written into.
       if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return kDuplicateName;
     } else if (host_.currentRequest() == 0) {
       int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd < 0) return errno == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(errno);
+      if (fd < 0) {
+        const int error = errno;
+        NoteFailureLocked(path, std::strerror(error));
+        return error == ENOENT ? VXErr{kDirNotFound} : ErrnoToErr(error);
+      }
       ::close(fd);
     } else if (VXErr e = StageLocked(path, false); e != kNoErr) {
       return e;

@@ -285,6 +285,53 @@ TEST(RequestFiles, AReportWaitsForNothing) {
   EXPECT_EQ(vx::testing::ReadText(map), "bytes of " + map);
 }
 
+// An output the file system refuses reaches the report with the system's
+// reason, naming the file: the plug-in gets only a code. Each row is a
+// fault root meets as well (no permission test, which root passes), met
+// by a create or an open for writing, inside a request and outside one.
+TEST(RequestFiles, AnUnwritableOutputIsNamedWithTheReason) {
+  struct Row {
+    const char* what;
+    const char* name;  // below the scratch folder
+    bool create;       // Create, else Open for writing
+    const char* reason;
+  } rows[] = {
+      {"a folder in the place of a file made", "folder", true, "Is a directory"},
+      {"a folder in the place of a file written", "folder", false, "Is a directory"},
+      {"a file made under a regular file", "plain/out", true, "Not a directory"},
+      {"a file written under a regular file", "plain/out", false, "Not a directory"},
+  };
+  for (const Row& row : rows)
+    for (bool inRequest : {true, false}) {
+      SCOPED_TRACE(std::string(row.what) + (inRequest ? " in a request" : " outside a request"));
+      ScratchFolder scratch;
+      std::filesystem::create_directories(scratch.path() / "folder");
+      scratch.Write("plain", "a regular file");
+      const std::string path = scratch / row.name;
+      Host host;
+      auto act = [&] {
+        int16_t ref = 0;
+        if (row.create) EXPECT_NE(host.files().Create(path, 0, 0), kNoErr);
+        else EXPECT_NE(host.files().Open(path, 3, false, &ref), kNoErr);
+      };
+      if (inRequest) {
+        Plugin& plugin = host.AddPlugin("files", &RunInRequest);
+        gInRequest = act;
+        host.Run(plugin, 0, 0);
+      } else {
+        act();
+      }
+      EXPECT_EQ(host.files().WriteFailures(), std::vector<std::string>{"cannot write '" + path + "': " + row.reason});
+    }
+  // A file to write that is not there yet is the plug-in's to create: no
+  // failure.
+  ScratchFolder scratch;
+  Host host;
+  int16_t ref = 0;
+  EXPECT_EQ(host.files().Open(scratch / "new", 3, false, &ref), kFileNotFound);
+  EXPECT_TRUE(host.files().WriteFailures().empty());
+}
+
 TEST(MovingHandles, AStalePointerIsCaught) {
   EXPECT_DEATH(
       {

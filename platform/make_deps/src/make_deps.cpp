@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ctime>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "vx/read_input.h"
 
@@ -115,10 +117,12 @@ std::string ExpandReferences(std::string_view s) {
 }
 
 // Splits a run of names at unescaped blanks, removing the escapes.
-// `stopFollows`: the text was cut before a ':', '#' or ';' that ends it, so
-// a run of backslashes at its end stands before that character and is
-// halved as any other such run.
-std::vector<std::string> SplitNames(std::string_view s, bool stopFollows = false) {
+// `stopFollows`: the text was cut before a ':', '#', ';' or '|' that ends
+// it, so a run of backslashes at its end stands before that character and
+// is halved as any other such run. `orderOnly`: the names follow the '|'
+// of the order-only prerequisites, where make takes a further '|' as a
+// letter of a name and a backslash before it as one too.
+std::vector<std::string> SplitNames(std::string_view s, bool stopFollows = false, bool orderOnly = false) {
   std::vector<std::string> names;
   std::string name;
   bool inName = false;
@@ -126,7 +130,8 @@ std::vector<std::string> SplitNames(std::string_view s, bool stopFollows = false
     if (s[i] == '\\') {
       size_t run = 0;
       while (i + run < s.size() && s[i + run] == '\\') ++run;
-      bool beforeStop = i + run < s.size() ? IsStop(s[i + run]) : stopFollows;
+      bool beforeStop =
+          i + run < s.size() ? IsStop(s[i + run]) && !(orderOnly && s[i + run] == '|') : stopFollows;
       if (!beforeStop) {
         name.append(run, '\\');
         inName = true;
@@ -143,7 +148,7 @@ std::vector<std::string> SplitNames(std::string_view s, bool stopFollows = false
       }
       continue;
     }
-    if (IsBlank(s[i]) || s[i] == '|') {  // "|" opens the order-only names
+    if (IsBlank(s[i])) {
       if (inName) names.push_back(name);
       name.clear();
       inName = false;
@@ -206,11 +211,28 @@ bool IsTargetAssignment(std::string_view rest) {
   return false;
 }
 
+// Adds the names of `text`, a rule's prerequisites, to `rule`: those after
+// the first unescaped '|' (or all of them, once a line of the rule had
+// one: `pipeSeen`) are order-only. `stopFollows` as for SplitNames.
+void AddPrerequisites(MakeRule& rule, bool& pipeSeen, std::string_view text, bool stopFollows) {
+  size_t pipe = pipeSeen ? 0 : FindUnescaped(text, '|');
+  if (!pipeSeen && pipe == std::string_view::npos) {
+    for (std::string& name : SplitNames(text, stopFollows)) rule.prerequisites.push_back(std::move(name));
+    return;
+  }
+  if (!pipeSeen)
+    for (std::string& name : SplitNames(text.substr(0, pipe), true)) rule.prerequisites.push_back(std::move(name));
+  const size_t from = pipeSeen ? 0 : pipe + 1;
+  pipeSeen = true;
+  for (std::string& name : SplitNames(text.substr(from), stopFollows, true)) rule.orderOnly.push_back(std::move(name));
+}
+
 // `dependencyFile`: indented lines after a rule that are no rule of their
 // own name more of its prerequisites, where a makefile holds its recipe.
 std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
   std::vector<MakeRule> rules;
   bool inRule = false;
+  bool pipeSeen = false;  // the rule being read reached its order-only names
   for (const LogicalLine& logical : LogicalLines(text)) {
     std::string_view line = logical.text;
     size_t hash = FindUnescaped(line, '#');
@@ -218,8 +240,7 @@ std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
     if (cutAtComment) line = line.substr(0, hash);
     size_t colon = FindRuleColon(line);
     if (dependencyFile && inRule && logical.indented && colon == std::string_view::npos) {
-      for (std::string& name : SplitNames(ExpandReferences(line), cutAtComment))
-        rules.back().prerequisites.push_back(std::move(name));
+      AddPrerequisites(rules.back(), pipeSeen, ExpandReferences(line), cutAtComment);
       continue;
     }
     if (!dependencyFile && logical.startsWithTab && inRule) continue;  // a recipe line
@@ -244,6 +265,7 @@ std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
       continue;
     }
     MakeRule rule;
+    pipeSeen = false;
     rule.targets = SplitNames(ExpandReferences(line.substr(0, colon)), true);
     if (rule.targets.empty()) {  // make refuses a rule without a target
       inRule = false;
@@ -255,7 +277,7 @@ std::vector<MakeRule> ParseRules(std::string_view text, bool dependencyFile) {
     size_t semicolon = rest.find(';');
     if (semicolon != std::string_view::npos) rest = rest.substr(0, semicolon);
     const bool stopFollows = semicolon != std::string_view::npos || cutAtComment;
-    if (!IsTargetAssignment(rest)) rule.prerequisites = SplitNames(ExpandReferences(rest), stopFollows);
+    if (!IsTargetAssignment(rest)) AddPrerequisites(rule, pipeSeen, ExpandReferences(rest), stopFollows);
     rules.push_back(std::move(rule));
     inRule = true;
   }
@@ -268,14 +290,28 @@ std::vector<MakeRule> ParseMakeRules(std::string_view text) { return ParseRules(
 
 std::vector<MakeRule> ReadDependencyRules(std::string_view text) { return ParseRules(text, true); }
 
-std::vector<std::string> DependencyNames(std::string_view text) {
-  std::vector<std::string> names;
+namespace {
+
+// The ordinary and the order-only prerequisites of a dependency file's
+// rules, each once; a name that is both is ordinary, as make takes it.
+std::pair<std::vector<std::string>, std::vector<std::string>> DependencyLists(std::string_view text) {
+  std::vector<std::string> names, orderOnly;
   std::set<std::string> seen;
-  for (MakeRule& rule : ReadDependencyRules(text))
-    for (std::string& name : rule.prerequisites)
-      if (seen.insert(name).second) names.push_back(std::move(name));
-  return names;
+  const std::vector<MakeRule> rules = ReadDependencyRules(text);
+  for (const MakeRule& rule : rules)
+    for (const std::string& name : rule.prerequisites)
+      if (seen.insert(name).second) names.push_back(name);
+  for (const MakeRule& rule : rules)
+    for (const std::string& name : rule.orderOnly)
+      if (seen.insert(name).second) orderOnly.push_back(name);
+  return {std::move(names), std::move(orderOnly)};
 }
+
+}  // namespace
+
+std::vector<std::string> DependencyNames(std::string_view text) { return DependencyLists(text).first; }
+
+std::vector<std::string> OrderOnlyNames(std::string_view text) { return DependencyLists(text).second; }
 
 DependencyFile ReadDependencyFile(const std::string& path, bool oneNameALine) {
   DependencyFile file;
@@ -289,8 +325,9 @@ DependencyFile ReadDependencyFile(const std::string& path, bool oneNameALine) {
     file.problem = vx::files::TooLongReason(kMaxDependencyFile, "dependency file");
     return file;
   }
-  file.names = oneNameALine ? ReadInputList(bytes) : DependencyNames(bytes);
-  if (file.names.empty())
+  if (oneNameALine) file.names = ReadInputList(bytes);
+  else std::tie(file.names, file.orderOnly) = DependencyLists(bytes);
+  if (file.names.empty() && file.orderOnly.empty())
     file.problem = bytes.empty() ? "it is empty" : "it names no file (it is not in make's form)";
   return file;
 }

@@ -21,8 +21,11 @@
 //      keep a ';' from opening it). A target-specific assignment ("t: X =
 //      y", "t: export X := y": one word and an assignment operator) adds
 //      no prerequisites; a '=' inside a name ("main.o: main.c
-//      sdk=1/os.h") is part of the name. An unescaped "|" (before
-//      order-only names) separates names like a blank.
+//      sdk=1/os.h") is part of the name. The names after the first
+//      unescaped '|' are order-only prerequisites: they must exist, but
+//      their times never make the target out of date; a further '|' there
+//      is a letter of a name, as make reads it. A name that is both an
+//      ordinary and an order-only prerequisite of a target is ordinary.
 //   5. Names are separated by blanks or tabs; a backslash escapes the blank,
 //      ':', '#' or '|' after it, and of a run of backslashes before such
 //      a character (or before a ';') half are dropped (an odd run escapes
@@ -66,6 +69,7 @@ bool Later(const timespec& a, const timespec& b);
 struct MakeRule {
   std::vector<std::string> targets;
   std::vector<std::string> prerequisites;
+  std::vector<std::string> orderOnly;
 };
 
 // The rules of a makefile, as make reads them.
@@ -76,8 +80,13 @@ std::vector<MakeRule> ReadDependencyRules(std::string_view text);
 
 // The files a compiler's dependency file says its target was made from: the
 // prerequisites of every rule, in the order written, each once. The empty
-// rules of -MP ("a.h:") add none.
+// rules of -MP ("a.h:") add none; order-only prerequisites are not among
+// them.
 std::vector<std::string> DependencyNames(std::string_view text);
+
+// The order-only prerequisites of a dependency file's rules, in the order
+// written, each once, without those that are ordinary prerequisites too.
+std::vector<std::string> OrderOnlyNames(std::string_view text);
 
 // The names a dependency file lists, read the one bounded way, with why the
 // file cannot tell what its target was made from ("" when it can): it
@@ -89,6 +98,7 @@ std::vector<std::string> DependencyNames(std::string_view text);
 inline constexpr size_t kMaxDependencyFile = size_t{64} << 20;
 struct DependencyFile {
   std::vector<std::string> names;
+  std::vector<std::string> orderOnly;  // OrderOnlyNames
   std::string problem;
 };
 DependencyFile ReadDependencyFile(const std::string& path, bool oneNameALine = false);

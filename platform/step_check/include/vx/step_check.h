@@ -1,0 +1,142 @@
+// Whether a build step is due, and why: the one staleness check of the
+// build drivers, and the one record of a link's inputs.
+//
+// A step is due, in this order of reasons (the first that holds is the one
+// given, as ninja's explain names one):
+//   - its output is missing, or its time cannot be read;
+//   - the list of what it was made from (a compiler's dependency file, the
+//     record of a link's inputs) is missing where one is required, or
+//     cannot tell what the output was made from (unreadable, too long,
+//     empty or cut short, not in make's form): a compiler names at least
+//     the source, so a list naming nothing is as good as none;
+//   - for a link, the inputs are not those the last good link recorded (a
+//     source added, removed or renamed changes what is linked without
+//     making any file newer than the program);
+//   - a prerequisite (the source first, then the names listed, or the
+//     link's inputs) cannot be found, or was modified strictly later than
+//     the output, at the file system's full precision;
+//   - an order-only prerequisite of the list cannot be found (its time
+//     never makes the output out of date, as in make).
+// Each driver words the reason itself, where it says why today; Explain
+// gives it in a build log's terms.
+//
+// Names are checked in the form the file system takes (paths::Native);
+// reasons carry them as the driver gave them.
+#pragma once
+
+#include <time.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vx/make_deps.h"
+
+namespace vx::step_check {
+
+// What a file was to the step.
+enum class Role {
+  kOutput,
+  kSource,     // the step's source, always a prerequisite
+  kListed,     // a prerequisite the list named
+  kOrderOnly,  // an order-only prerequisite the list named
+  kInput,      // an input of a link (its `group` tells which kind)
+};
+
+// A file the check dated, for a driver that shows the times it compared
+// (and warns of one in the future).
+struct Seen {
+  Role role;
+  std::string path;
+  timespec when;
+  int group = 0;
+};
+using Observer = std::function<void(const Seen&)>;
+
+enum class Why {
+  kUpToDate,
+  kOutputMissing,        // `path`: the output
+  kOutputUndated,        // the output's time cannot be read (`detail`)
+  kListMissing,          // `path`: the dependency file or record (`detail`)
+  kListUnusable,         // `path`: the list; `detail`: what is wrong with it
+  kInputsChanged,        // `path`: the record; `detail`: make_deps::InputsChange
+  kPrerequisiteMissing,  // `path` (`role`, `group`) cannot be found
+  kNewer,                // `path` (`role`, `group`) is newer than the output
+};
+
+struct Verdict {
+  Why why = Why::kUpToDate;
+  std::string output;
+  std::string path;
+  std::string detail;
+  Role role = Role::kOutput;
+  int group = 0;
+  // The list the prerequisite came from, when one named it.
+  std::string list;
+  // The verdict of a link (CheckLink): its list is the record.
+  bool link = false;
+
+  bool Due() const { return why != Why::kUpToDate; }
+};
+
+// The reason in a build log's words, as ninja's explain gives it: "output
+// main.o missing", "input inc/a.h newer than main.o", "dependency file
+// main.d unusable (it is empty): the source is always a prerequisite",
+// "link inputs changed (b.o added)", "main.o up to date".
+std::string Explain(const Verdict& verdict);
+
+// A step that makes `output` from `source` (none when empty) and the files
+// the list names.
+struct Step {
+  std::string output;
+  std::string source;
+  // The list of what the output was made from: a dependency file in make's
+  // form, or a list of one name a line. Empty: none.
+  std::string list;
+  bool oneNameALine = false;
+  // A missing list makes the step due; otherwise only the source counts.
+  bool listRequired = true;
+  // Where a listed name is found (a driver that reads names relative to
+  // its output folder); the name as it stands when not set.
+  std::function<std::string(const std::string&)> locate;
+};
+
+Verdict Check(const Step& step, const Observer& seen = {});
+
+// One input of a link, in the order the driver compares them.
+struct LinkInput {
+  std::string path;
+  int group = 0;  // the driver's kind of input (object, library, ...)
+};
+
+// The record of the inputs of a program's last good link: one name a line,
+// in the order the link took them (make_deps::InputListText). A link
+// clears it before it runs and writes it only when it succeeded, so that a
+// failed or stopped link leaves none and the next build links again.
+class LinkRecord {
+ public:
+  explicit LinkRecord(std::string path) : path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+  // Before the link: "" or "cannot remove the earlier PATH: REASON".
+  std::string Clear() const;
+  // After a good link: "" or "cannot write the WHAT PATH: REASON".
+  std::string Write(const std::vector<std::string>& names, std::string_view what) const;
+
+ private:
+  std::string path_;
+};
+
+// A link of `output` whose inputs are `names` as the record keeps them, and
+// `inputs` as their times are compared.
+struct LinkStep {
+  std::string output;
+  std::string record;
+  std::vector<std::string> names;
+  std::vector<LinkInput> inputs;
+};
+
+Verdict CheckLink(const LinkStep& step, const Observer& seen = {});
+
+}  // namespace vx::step_check

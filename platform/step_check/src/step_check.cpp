@@ -1,0 +1,159 @@
+// The staleness check of a build step and the record of a link's inputs;
+// the rules are told in step_check.h.
+#include "vx/step_check.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "vx/paths.h"
+#include "vx/tool_step.h"
+
+namespace vx::step_check {
+namespace {
+
+bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
+
+bool Dated(const std::string& path, timespec& when) { return make_deps::ModificationTime(paths::Native(path), when); }
+
+Verdict Due(Why why, const std::string& output, std::string path, std::string detail = {}) {
+  Verdict v;
+  v.why = why;
+  v.output = output;
+  v.path = std::move(path);
+  v.detail = std::move(detail);
+  return v;
+}
+
+// The output's time, or the verdict that it is missing or cannot be dated.
+bool DateOutput(const std::string& output, timespec& when, Verdict& verdict, const Observer& seen) {
+  if (!Exists(output)) {
+    verdict = Due(Why::kOutputMissing, output, output);
+    return false;
+  }
+  if (!Dated(output, when)) {
+    verdict = Due(Why::kOutputUndated, output, output, std::strerror(errno));
+    return false;
+  }
+  if (seen) seen({Role::kOutput, output, when});
+  return true;
+}
+
+// Compares one prerequisite with the output: false with the verdict when it
+// makes the step due.
+bool Compare(const std::string& path, Role role, int group, const std::string& list, const timespec& outputTime,
+             const std::string& output, Verdict& verdict, const Observer& seen) {
+  timespec when{};
+  Why why = Why::kUpToDate;
+  if (!Dated(path, when)) {
+    why = Why::kPrerequisiteMissing;
+  } else {
+    if (seen) seen({role, path, when, group});
+    if (make_deps::Later(when, outputTime)) why = Why::kNewer;
+  }
+  if (why == Why::kUpToDate) return true;
+  verdict = Due(why, output, path);
+  verdict.role = role;
+  verdict.group = group;
+  verdict.list = list;
+  return false;
+}
+
+}  // namespace
+
+std::string Explain(const Verdict& v) {
+  const char* list = v.link ? "record of the last link's inputs" : "dependency file";
+  switch (v.why) {
+    case Why::kUpToDate: return v.output + " up to date";
+    case Why::kOutputMissing: return "output " + v.output + " missing";
+    case Why::kOutputUndated: return "output " + v.output + " cannot be dated: " + v.detail;
+    case Why::kListMissing: return std::string(list) + " " + v.path + " missing";
+    case Why::kListUnusable:
+      return std::string(list) + " " + v.path + " unusable (" + v.detail + ")" +
+             (v.link ? "" : ": the source is always a prerequisite");
+    case Why::kInputsChanged: return "link inputs changed (" + v.detail + ")";
+    case Why::kPrerequisiteMissing:
+      return (v.role == Role::kSource ? "source " : "input ") + v.path +
+             (v.list.empty() ? std::string() : ", named in " + v.list + ",") + " missing";
+    case Why::kNewer:
+      return (v.role == Role::kSource ? "source " : "input ") + v.path + " newer than " + v.output;
+  }
+  return {};
+}
+
+Verdict Check(const Step& step, const Observer& seen) {
+  Verdict verdict;
+  verdict.output = step.output;
+  if (!Exists(step.output)) return Due(Why::kOutputMissing, step.output, step.output);
+  const bool listed = !step.list.empty() && Exists(step.list);
+  if (!step.list.empty() && !listed && step.listRequired) return Due(Why::kListMissing, step.output, step.list);
+  timespec outputTime{};
+  if (!DateOutput(step.output, outputTime, verdict, seen)) return verdict;
+  make_deps::DependencyFile list;
+  if (listed) {
+    // A list that cannot tell what the output was made from (cut short by
+    // a power cut, empty, not in make's form) is as good as missing.
+    list = make_deps::ReadDependencyFile(paths::Native(step.list), step.oneNameALine);
+    if (!list.problem.empty()) return Due(Why::kListUnusable, step.output, step.list, list.problem);
+  }
+  // The source is always one of the output's prerequisites, as in make's
+  // own rule, whatever the list says.
+  if (!step.source.empty() &&
+      !Compare(step.source, Role::kSource, 0, step.list, outputTime, step.output, verdict, seen))
+    return verdict;
+  auto locate = [&](const std::string& name) { return step.locate ? step.locate(name) : name; };
+  for (const std::string& name : list.names)
+    if (!Compare(locate(name), Role::kListed, 0, step.list, outputTime, step.output, verdict, seen)) return verdict;
+  // Order-only prerequisites must exist; their times do not count.
+  for (const std::string& name : list.orderOnly) {
+    const std::string path = locate(name);
+    if (!Exists(path)) {
+      verdict = Due(Why::kPrerequisiteMissing, step.output, path);
+      verdict.role = Role::kOrderOnly;
+      verdict.list = step.list;
+      return verdict;
+    }
+  }
+  return verdict;
+}
+
+namespace {
+
+Verdict LinkVerdict(const LinkStep& step, const Observer& seen) {
+  Verdict verdict;
+  verdict.output = step.output;
+  timespec outputTime{};
+  if (!DateOutput(step.output, outputTime, verdict, seen)) return verdict;
+  // A record cut short (empty after a power cut) is no record: the program
+  // is linked again.
+  const make_deps::DependencyFile recorded = make_deps::ReadDependencyFile(paths::Native(step.record), true);
+  if (!recorded.problem.empty())
+    return Due(Exists(step.record) ? Why::kListUnusable : Why::kListMissing, step.output, step.record,
+               recorded.problem);
+  if (std::string change = make_deps::InputsChange(recorded.names, step.names); !change.empty())
+    return Due(Why::kInputsChanged, step.output, step.record, change);
+  for (const LinkInput& input : step.inputs)
+    if (!Compare(input.path, Role::kInput, input.group, {}, outputTime, step.output, verdict, seen)) return verdict;
+  return verdict;
+}
+
+}  // namespace
+
+std::string LinkRecord::Clear() const {
+  if (std::string why = tool_step::ClearPlace(paths::Native(path_)); !why.empty())
+    return "cannot remove the earlier " + path_ + ": " + why;
+  return {};
+}
+
+std::string LinkRecord::Write(const std::vector<std::string>& names, std::string_view what) const {
+  return tool_step::WriteStepFile(paths::Native(path_), make_deps::InputListText(names), what);
+}
+
+Verdict CheckLink(const LinkStep& step, const Observer& seen) {
+  Verdict verdict = LinkVerdict(step, seen);
+  verdict.link = true;
+  return verdict;
+}
+
+}  // namespace vx::step_check

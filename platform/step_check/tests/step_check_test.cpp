@@ -1,0 +1,220 @@
+// The staleness check on its own: each case a set of files with their
+// times, the verdict and its reason; where make has a rule for the case,
+// GNU make is asked (-q) on the same dependency file and the same times,
+// and the step is due exactly when make finds the target out of date.
+#include "vx/step_check.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "vx/testing/test_support.h"
+
+namespace vx::step_check {
+namespace {
+
+namespace fs = std::filesystem;
+using vx::testing::ScratchFolder;
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// Makes each file (a folder when its name ends in '/') at `seconds` from a
+// base time an hour ago.
+void MakeFiles(const ScratchFolder& dir, const std::vector<std::pair<std::string, int>>& files) {
+  static const auto base =
+      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const auto& [name, seconds] : files) {
+    const fs::path path = dir.path() / name;
+    if (name.ends_with("/")) fs::create_directories(path);
+    else dir.Write(name, name);
+    fs::last_write_time(path, base + std::chrono::seconds(seconds));
+  }
+}
+
+// A step's files: the output at 0 (none when `noOutput`), the others at
+// their times, and its list with `text` (none when null; a folder in its
+// place when "/").
+void MakeStep(const ScratchFolder& dir, const std::string& output,
+              const std::vector<std::pair<std::string, int>>& files, bool noOutput, const std::string& list,
+              const char* text) {
+  MakeFiles(dir, {{output, 0}});
+  MakeFiles(dir, files);
+  if (noOutput) fs::remove(dir.path() / output);
+  if (text != nullptr && std::string_view(text) == "/") fs::create_directories(dir.path() / list);
+  else if (text != nullptr) dir.Write(list, text);
+}
+
+// make -q on the dependency file with the compiler's own rule beside it:
+// 0 up to date, 1 out of date, 2 refused.
+int MakeQuestion(const ScratchFolder& dir) {
+  dir.Write("judge.mk", "include main.d\nmain.o: main.c ; @:\n");
+  return vx::testing::RunProgram({"/usr/bin/make", "-q", "-r", "-C", dir.path().string(), "-f", "judge.mk", "main.o"},
+                                 dir.path())
+      .exitCode;
+}
+
+TEST(StepCheck, ACompileStepIsDueForTheFirstReasonThatHolds) {
+  struct Case {
+    const char* what;
+    // The dependency file main.d (null: none; "/" a folder in its place).
+    const char* list;
+    // The files besides main.o (at 0 unless given) and main.d.
+    std::vector<std::pair<std::string, int>> files;
+    Why why;
+    // Explain's words, @ for the scratch folder.
+    const char* reason;
+    int make = -1;  // make -q's answer; -1: make has no rule for the case
+    bool listRequired = true;
+  } cases[] = {
+      {"all older", "main.o: main.c a.h\n", {{"main.c", -50}, {"a.h", -50}}, Why::kUpToDate, "@/main.o up to date", 0},
+      {"the same second", "main.o: main.c a.h\n", {{"main.c", 0}, {"a.h", 0}}, Why::kUpToDate,
+       "@/main.o up to date", 0},
+      {"output missing", "main.o: main.c\n", {{"main.c", -50}, {"main.o", -1000}}, Why::kOutputMissing,
+       "output @/main.o missing", 1},
+      {"source newer", "main.o: main.c a.h\n", {{"main.c", 50}, {"a.h", -50}}, Why::kNewer,
+       "source @/main.c newer than @/main.o", 1},
+      {"a header newer", "main.o: main.c \\\n a.h b.h\n", {{"main.c", -50}, {"a.h", -50}, {"b.h", 50}}, Why::kNewer,
+       "input @/b.h newer than @/main.o", 1},
+      {"a header missing", "main.o: main.c gone.h\n", {{"main.c", -50}}, Why::kPrerequisiteMissing,
+       "input @/gone.h, named in @/main.d, missing", 2},
+      {"no dependency file", nullptr, {{"main.c", -50}}, Why::kListMissing, "dependency file @/main.d missing"},
+      {"no dependency file, none required", nullptr, {{"main.c", -50}}, Why::kUpToDate, "@/main.o up to date", -1,
+       false},
+      {"no dependency file, none required, source newer", nullptr, {{"main.c", 50}}, Why::kNewer,
+       "source @/main.c newer than @/main.o", -1, false},
+      // Every compiler names the source: an empty file was cut short, and
+      // one make refuses tells nothing.
+      {"an empty dependency file", "", {{"main.c", -50}}, Why::kListUnusable,
+       "dependency file @/main.d unusable (it is empty): the source is always a prerequisite"},
+      {"a dependency file not in make's form", "no rule here\n", {{"main.c", -50}}, Why::kListUnusable,
+       "dependency file @/main.d unusable (it names no file (it is not in make's form)): the source is always a "
+       "prerequisite",
+       2},
+      {"a folder for a dependency file", "/", {{"main.c", -50}}, Why::kListUnusable,
+       "dependency file @/main.d unusable (cannot read it: Is a directory): the source is always a prerequisite"},
+      {"the source newer than an object whose list names nothing", "", {{"main.c", 50}}, Why::kListUnusable,
+       "dependency file @/main.d unusable (it is empty): the source is always a prerequisite"},
+      // The names after '|' must exist; their times do not count.
+      {"an order-only prerequisite newer", "main.o: main.c | gen/\n", {{"main.c", -50}, {"gen/", 50}},
+       Why::kUpToDate, "@/main.o up to date", 0},
+      {"an order-only prerequisite missing", "main.o: main.c | gen/\n", {{"main.c", -50}},
+       Why::kPrerequisiteMissing, "input @/gen/, named in @/main.d, missing", 2},
+      {"order-only and ordinary: ordinary wins", "main.o: main.c | a.h\nmain.o: a.h\n", {{"main.c", -50}, {"a.h", 50}},
+       Why::kNewer, "input @/a.h newer than @/main.o", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const std::string root = dir.path().string();
+    MakeStep(dir, "main.o", c.files, c.why == Why::kOutputMissing, "main.d", c.list);
+    Step step{.output = dir / "main.o", .source = dir / "main.c", .list = dir / "main.d",
+              .listRequired = c.listRequired,
+              .locate = [&](const std::string& name) { return (dir.path() / name).string(); }};
+    const Verdict verdict = Check(step);
+    EXPECT_EQ(verdict.why, c.why);
+    EXPECT_EQ(verdict.Due(), c.why != Why::kUpToDate);
+    EXPECT_EQ(Explain(verdict), Replace(c.reason, "@", root));
+    if (c.make >= 0) {
+      EXPECT_EQ(MakeQuestion(dir), c.make) << "GNU make";
+    }
+  }
+}
+
+// What the check dated, in the order it compared: a driver shows these
+// times in its verbose mode and warns of one in the future.
+TEST(StepCheck, TheObserverSeesEveryFileCompared) {
+  ScratchFolder dir;
+  MakeFiles(dir, {{"main.o", 0}, {"main.c", -50}, {"a.h", -50}, {"gen/", 50}});
+  dir.Write("main.d", "main.o: main.c a.h | gen/\n");
+  std::vector<std::pair<Role, std::string>> seen;
+  const Verdict verdict = Check({.output = dir / "main.o", .source = dir / "main.c", .list = dir / "main.d",
+                                 .locate = [&](const std::string& name) { return dir / name; }},
+                                [&](const Seen& s) { seen.emplace_back(s.role, s.path); });
+  EXPECT_FALSE(verdict.Due());
+  // The order-only name is not dated: its time does not count.
+  const std::vector<std::pair<Role, std::string>> expected = {
+      {Role::kOutput, dir / "main.o"}, {Role::kSource, dir / "main.c"}, {Role::kListed, dir / "main.c"},
+      {Role::kListed, dir / "a.h"}};
+  EXPECT_EQ(seen, expected);
+}
+
+// A link is due for a missing program, no usable record of the last good
+// link, other inputs than it recorded, or an input missing or newer.
+TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
+  struct Case {
+    const char* what;
+    const char* record;  // null: none; "/" a folder in its place
+    std::vector<std::pair<std::string, int>> files;
+    Why why;
+    const char* reason;
+    int group = 0;
+  } cases[] = {
+      {"all older", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate, "@/game.elf up to date"},
+      {"a record written on Windows", "game.lcf\r\na.o\r\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate,
+       "@/game.elf up to date"},
+      {"program missing", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}, {"game.elf", -1000}},
+       Why::kOutputMissing, "output @/game.elf missing"},
+      {"no record", nullptr, {{"a.o", -5}, {"game.lcf", -5}}, Why::kListMissing,
+       "record of the last link's inputs @/game.rec missing"},
+      {"an empty record", "", {{"a.o", -5}, {"game.lcf", -5}}, Why::kListUnusable,
+       "record of the last link's inputs @/game.rec unusable (it is empty)"},
+      {"a folder for a record", "/", {{"a.o", -5}, {"game.lcf", -5}}, Why::kListUnusable,
+       "record of the last link's inputs @/game.rec unusable (cannot read it: Is a directory)"},
+      {"an object added since", "game.lcf\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kInputsChanged,
+       "link inputs changed (a.o added)"},
+      {"an object removed since", "game.lcf\na.o\nb.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kInputsChanged,
+       "link inputs changed (b.o removed)"},
+      {"the order changed", "a.o\ngame.lcf\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kInputsChanged,
+       "link inputs changed (the order changed)"},
+      {"an object newer", "game.lcf\na.o\n", {{"a.o", 5}, {"game.lcf", -5}}, Why::kNewer,
+       "input @/a.o newer than @/game.elf", 1},
+      {"the command file newer", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", 5}}, Why::kNewer,
+       "input @/game.lcf newer than @/game.elf", 2},
+      {"an object missing", "game.lcf\na.o\n", {{"game.lcf", -5}}, Why::kPrerequisiteMissing,
+       "input @/a.o missing", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const std::string root = dir.path().string();
+    MakeStep(dir, "game.elf", c.files, c.why == Why::kOutputMissing, "game.rec", c.record);
+    // The record keeps the names as the driver gave them; the times are
+    // compared where the files are, objects before the command file.
+    LinkStep step{.output = dir / "game.elf", .record = dir / "game.rec", .names = {"game.lcf", "a.o"},
+                  .inputs = {{dir / "a.o", 1}, {dir / "game.lcf", 2}}};
+    const Verdict verdict = CheckLink(step);
+    EXPECT_EQ(verdict.why, c.why);
+    EXPECT_EQ(verdict.group, c.group);
+    EXPECT_EQ(Explain(verdict), Replace(c.reason, "@", root));
+  }
+}
+
+// The record a good link writes is the one the next check reads; a link
+// clears it first, and a place that cannot hold it is named with the
+// system's reason.
+TEST(StepCheck, TheLinkRecordIsWrittenAndClearedInOnePlace) {
+  ScratchFolder dir;
+  MakeFiles(dir, {{"game.elf", 0}, {"a b.o", -5}});
+  const LinkRecord record(dir / "game.rec");
+  const LinkStep step{.output = dir / "game.elf", .record = record.Path(), .names = {"a b.o"},
+                      .inputs = {{dir / "a b.o", 1}}};
+  EXPECT_EQ(record.Write({"a b.o"}, "input list"), "");
+  EXPECT_EQ(vx::testing::ReadText(record.Path()), "a b.o\n");
+  EXPECT_FALSE(CheckLink(step).Due());
+  EXPECT_EQ(record.Clear(), "");
+  EXPECT_FALSE(fs::exists(record.Path()));
+  EXPECT_EQ(CheckLink(step).why, Why::kListMissing);
+  EXPECT_EQ(record.Clear(), "") << "nothing to clear";
+  fs::create_directories(record.Path());
+  EXPECT_EQ(record.Clear(), "cannot remove the earlier " + record.Path() + ": Is a directory");
+  EXPECT_EQ(record.Write({"a b.o"}, "input list").find("cannot write the input list " + record.Path() + ": "), 0u);
+}
+
+}  // namespace
+}  // namespace vx::step_check
