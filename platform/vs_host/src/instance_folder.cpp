@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "vx/output_file.h"
 #include "vx/read_input.h"
@@ -40,6 +39,10 @@ std::string Escape(std::wstring_view wide) {
 
 // Answers false for an escape the writer never makes.
 bool Unescape(std::string_view field, std::wstring& out) {
+  if (field.find('\\') == std::string_view::npos) {
+    out = Widen(field);
+    return true;
+  }
   std::string bytes;
   for (size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '\\') {
@@ -160,6 +163,11 @@ std::string TaskLine(const TaskItem& t) {
                Escape(t.file), std::to_string(t.line), Escape(t.description)});
 }
 
+// Reads and parses `instance`; under the folder's lock.
+SolutionData ReadInstance(const std::filesystem::path& instance) {
+  return ParseInstance(ReadFile(instance), instance.string());
+}
+
 // Written whole or not at all, so a reader never sees half a file, and on
 // the disk before it counts: the project's Globals are the user's own.
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -249,7 +257,7 @@ class FolderProjectStore : public ProjectStore {
   void Load() {
     Forget();
     FolderLock lock(folder_.folder());
-    read_ = ParseInstance(ReadFile(instance_), instance_.string());
+    read_ = ReadInstance(instance_);
     // The file held is the one read, as no writer comes between under the
     // lock; a file that cannot be held is read again by the next call.
     const int fd = ::open(instance_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -404,24 +412,33 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
                     : "a line its writer did not finish") +
                "); they are not read";
   }
-  std::istringstream lines(text.substr(0, whole));
+  // The whole lines, one after another.
+  const std::string_view body(text.data(), whole);
+  size_t at = 0;
   std::string line;
+  auto nextLine = [&] {
+    if (at >= body.size()) return false;
+    const size_t end = body.find('\n', at);
+    line.assign(body.substr(at, end - at));
+    at = end + 1;
+    return true;
+  };
   int number = 0;
   auto fail = [&](const std::string& what) {
     throw InstanceError(fileName + ":" + std::to_string(number) + ": " + what);
   };
-  if (!std::getline(lines, line) || line != kInstanceHeader) throw InstanceError(NotAnInstanceMessage(fileName));
+  if (!nextLine() || line != kInstanceHeader) throw InstanceError(NotAnInstanceMessage(fileName));
   number = 1;
   ProjectData* project = nullptr;
   bool ended = false;  // the end line of the part written whole was read
-  while (std::getline(lines, line)) {
+  std::vector<std::wstring> f;
+  while (nextLine()) {
     ++number;
     if (line.empty()) continue;
     if (line == "end") {
       if (ended) fail("a second end line");
       ended = true;
-      const std::streamoff at = lines.tellg();
-      s.appended = at < 0 ? 0 : whole - static_cast<size_t>(at);
+      s.appended = whole - at;
       continue;
     }
     // After the end come only the lines a build appends.
@@ -433,7 +450,7 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
       EmptyBuildPane(s);
       continue;
     }
-    std::vector<std::wstring> f;
+    f.clear();
     size_t start = 0;
     for (;;) {
       size_t tab = line.find('\t', start);
@@ -619,13 +636,13 @@ std::vector<std::filesystem::path> InstanceFolder::Instances() const {
 
 SolutionData InstanceFolder::Read(const std::filesystem::path& instance) const {
   FolderLock lock(folder_);
-  return ParseInstance(ReadFile(instance), instance.string());
+  return ReadInstance(instance);
 }
 
 bool InstanceFolder::Update(const std::filesystem::path& instance,
                             const std::function<bool(SolutionData&)>& change) const {
   FolderLock lock(folder_);
-  SolutionData s = ParseInstance(ReadFile(instance), instance.string());
+  SolutionData s = ReadInstance(instance);
   if (!change(s)) return false;
   ++s.rewrites;
   WriteFile(instance, FormatInstance(s));
@@ -663,7 +680,7 @@ std::unique_ptr<OutputPane> InstanceFolder::OpenBuildPane(const std::filesystem:
 void InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std::wstring* pane,
                                bool startBuild) const {
   FolderLock lock(folder_);
-  SolutionData s = ParseInstance(ReadFile(instance), instance.string());
+  SolutionData s = ReadInstance(instance);
   // An empty pane and Task List are left as they are; lines that earlier
   // builds added are emptied by one more line added, unless they have grown
   // long or the file's end is damaged (a line added after it would join the
