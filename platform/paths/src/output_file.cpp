@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -454,77 +453,12 @@ namespace {
 // out there and then, which for a link map of a hundred megabytes took
 // three times as long as writing its bytes. Every other file is renamed
 // over the earlier one, its bytes on the disk already.
-// An earlier report this large is let go by a process of its own.
-constexpr off_t kLetGoInBackground = off_t{16} << 20;
-
-// The processes LetGo started, reaped once they have ended (a program that
-// ends first leaves them to init).
-std::array<std::atomic<pid_t>, 8> g_lettingGo{};
-
-void ReapLettingGo() {
-  for (std::atomic<pid_t>& slot : g_lettingGo) {
-    pid_t pid = slot.load();
-    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) != 0) slot.compare_exchange_strong(pid, 0);
-  }
-}
-
-// Removes the earlier bytes of a report, named `path`, without making the
-// writer wait for them: the name goes at once, but the file's pages are
-// freed only when its last descriptor closes, and freeing a page the file
-// system is still writing out waits for that write. A map written by the
-// link before is often still being written out by the kernel when the
-// next link replaces it (a hundred megabytes took 0.12 s to remove), so a
-// large one's last descriptor is closed by a process of its own, which
-// holds nothing else, once the writer has let its own go.
-void LetGo(const char* path, off_t size) {
-  const int fd = size >= kLetGoInBackground ? ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
-  ::unlink(path);
-  if (fd < 0) return;
-  ReapLettingGo();
-  int gate[2];
-  if (::pipe2(gate, O_CLOEXEC) != 0) {
-    ::close(fd);
-    return;
-  }
-  const pid_t child = ::fork();
-  if (child == 0) {
-    // The writer's signal handlers are not this process's to run, nor its
-    // folder this process's to hold.
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) ::signal(sig, SIG_DFL);
-    if (::chdir("/") != 0) {
-    }
-    // Only the file and the gate's reading end stay open; the gate opens
-    // (its writing end closed) once the writer has let the file go.
-    const unsigned low = static_cast<unsigned>(std::min(fd, gate[0]));
-    const unsigned high = static_cast<unsigned>(std::max(fd, gate[0]));
-    if (low > 0) ::close_range(0, low - 1, 0);
-    if (high > low + 1) ::close_range(low + 1, high - 1, 0);
-    ::close_range(high + 1, ~0U, 0);
-    char byte;
-    while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
-    }
-    ::close(fd);
-    ::_exit(0);
-  }
-  ::close(fd);
-  ::close(gate[0]);
-  ::close(gate[1]);
-  if (child < 0) return;
-  for (std::atomic<pid_t>& slot : g_lettingGo) {
-    pid_t none = 0;
-    if (slot.compare_exchange_strong(none, child)) return;
-  }
-  // Every slot taken by a process still at work: this one is waited for.
-  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-  }
-}
-
 int PutInPlace(const char* from, const char* to, Durability durability) {
   struct stat st {};
   if (durability == Durability::kReport && ::lstat(to, &st) == 0 && S_ISREG(st.st_mode) &&
       ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
     // `from` now names the earlier bytes.
-    LetGo(from, st.st_size);
+    ::unlink(from);
     return 0;
   }
   return ::rename(from, to) == 0 ? 0 : errno;

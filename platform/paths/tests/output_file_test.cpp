@@ -557,20 +557,6 @@ TEST(Durability, EachKindWaitsOnlyForWhatItNeeds) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kind0", "kind1", "kind2"}));
 }
 
-// A large earlier report is let go by a process of its own: its name goes
-// before Commit returns, and the new bytes are in place, again and again.
-TEST(Durability, ALargeEarlierReportIsLetGo) {
-  Folder folder("report");
-  const fs::path file = folder.path() / "app.MAP";
-  const std::string earlier(size_t{17} << 20, 'x');
-  for (int round = 0; round < 3; ++round) {
-    ASSERT_EQ(vx::files::WriteWholeFile(file.string(), earlier, 0666, vx::files::Durability::kReport), "");
-    ASSERT_EQ(vx::files::WriteWholeFile(file.string(), "new map", 0666, vx::files::Durability::kReport), "");
-    EXPECT_EQ(Read(file), "new map");
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"app.MAP"}));
-  }
-}
-
 // A private folder outlives no program: one a program killed outright
 // (SIGKILL) left goes when the next program makes a folder of the pattern;
 // a live program's folder and another pattern's stay.
