@@ -85,6 +85,9 @@ enum SymbolFlags : uint32_t {
   kPredefined = 0x10000000,
   kDeclaredLocal = 0x20000000,  // `.local`: kept out of the link, a `.comm` of it allocated here
   kGroupSignature = 0x40000000,  // names a COMDAT group: a local symbol of its own, not a reference
+  // GNU mode's `.type NAME,@common` of a name not yet defined: a common
+  // symbol of no size, unless the file defines it after.
+  kTypedCommon = 0x80000000,
 };
 
 struct Section;
@@ -160,6 +163,16 @@ struct Section {
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
   Symbol* group = nullptr;        // the signature of its COMDAT group, if any
+  // GNU mode's section that follows another in a link's output (flag `o`):
+  // the symbol or section named, found once the file is read (none: its
+  // sh_link is 0); and its sh_info, the memory that flag `d` binds it to.
+  std::string linkedToName;
+  Section* linkedTo = nullptr;
+  uint32_t info = 0;
+  // GNU mode's flags of the system's and the processor's own bits, and of
+  // `o` with no section named, that a standard section's last `.section`
+  // gave it beside its own.
+  uint32_t gnuExtraFlags = 0;
   Symbol* symbol = nullptr;
   int32_t firstLine = 0;
   Section* previous = nullptr;

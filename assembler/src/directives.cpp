@@ -37,7 +37,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem, kMessage, kNop, kOcta,
+  kSubsection, kPurgem, kMessage, kNop, kOcta, kLeb,
 };
 
 enum Check : uint16_t {
@@ -206,6 +206,9 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"print", Handler::kMessage, 0, 0, 0},
     {"nop", Handler::kNop, 0, kOptional | kNeedsSection, 0},
     {"octa", Handler::kOcta, 16, kDataRow, 0},
+    // Numbers in as few bytes as they take, 7 bits a byte: unsigned, signed.
+    {"uleb128", Handler::kLeb, 0, kOptional | kNeedsSection | kInOffset, 0},
+    {"sleb128", Handler::kLeb, 1, kOptional | kNeedsSection | kInOffset, 0},
     // A structure's offsets laid out as labels of no section, as `.offset`.
     {"struct", Handler::kOffset, 0, kSectionRow, 0},
 };
@@ -460,6 +463,103 @@ bool ChangesNoAttribute(Assembler& as, const Section& s, uint32_t type, bool typ
   return !otherType && flags == s.userFlags && entrySize == s.entrySize;
 }
 
+// A section that follows another in a link's output (`o`), and one bound
+// to a kind of memory (`d`, its sh_info the memory's number).
+constexpr uint32_t kGnuShfLinkOrder = 0x80;
+constexpr uint32_t kGnuShfMbind = 0x01000000;
+
+// What makes a section another one than the section of its name alone, as
+// GNU as tells them apart: its group, the flag R, the name of the section
+// it follows, its memory and the number of `unique`.
+struct GnuSectionMatch {
+  Symbol* group = nullptr;
+  bool retained = false;
+  std::string linkedTo;
+  uint32_t info = 0;
+  bool unique = false;
+  uint32_t id = 0;
+
+  bool Distinct() const { return group != nullptr || retained || !linkedTo.empty() || info != 0 || unique; }
+  std::string Key(const std::string& name) const {
+    std::string key = name + '\x01' + (group != nullptr ? group->name : std::string()) + (retained ? "\x01R" : "");
+    if (!linkedTo.empty()) key += "\x01o" + linkedTo;
+    if (info != 0) key += "\x01d" + std::to_string(info);
+    if (unique) key += "\x01u" + std::to_string(id);
+    return key;
+  }
+};
+
+// The operand of flag `o`: the symbol (or section) whose section this one
+// follows, or a number, for which GNU as writes no link.
+bool GnuLinkedTo(Assembler& as, const StatementOperands& ops, size_t* next, std::string* name) {
+  if (ops.size() <= *next) return true;
+  std::string_view operand = ops[(*next)++];
+  if (operand.empty()) {
+    ReportError(as, "SECTION directive: flag o needs the symbol of the section it follows");
+    return false;
+  }
+  if (operand[0] < '0' || operand[0] > '9') *name = std::string(operand);
+  return true;
+}
+
+// The operands GNU as reads last: flag `d`'s number of memory, then
+// `unique,N`, which makes a section of its own.
+bool GnuSectionLast(Assembler& as, const std::string& name, const StatementOperands& ops, size_t* next,
+                    uint32_t flags, GnuSectionMatch* match) {
+  if ((flags & kGnuShfMbind) && !(flags & vx::target::kShfAlloc)) {
+    ReportError(as, "SHF_ALLOC isn't set for GNU_MBIND section: %s", {name});
+    return false;
+  }
+  auto number = [&](std::string_view text, uint32_t* value) {
+    const std::string t(text);
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(t.c_str(), &end, 0);
+    if (t.empty() || t[0] < '0' || t[0] > '9' || *end != '\0' || errno != 0 || v > 0xFFFF'FFFFu) return false;
+    *value = static_cast<uint32_t>(v);
+    return true;
+  };
+  if ((flags & kGnuShfMbind) && ops.size() > *next && !ops[*next].empty() && ops[*next][0] >= '0' &&
+      ops[*next][0] <= '9') {
+    if (!number(ops[*next], &match->info) || match->info == 0xFFFF'FFFFu) {
+      ReportError(as, "SECTION directive: unsupported memory binding %s", {ops[*next]});
+      return false;
+    }
+    ++*next;
+  }
+  if (ops.size() > *next && ops[*next] == "unique") {
+    if (ops.size() <= *next + 1 || !number(ops[*next + 1], &match->id)) {
+      ReportError(as, "SECTION directive: unsupported section id: %s",
+                  {ops.size() > *next + 1 ? ops[*next + 1] : std::string_view("(none)")});
+      return false;
+    }
+    match->unique = true;
+    *next += 2;
+  }
+  return true;
+}
+
+// The flags a standard section takes beside its own: the system's and the
+// processor's bits (but `e`, which a link's output lacks) and `o` with no
+// section named (`"aw0x80"`).
+constexpr uint32_t kGnuExtraFlags = 0x0FF00000 | 0x70000000 | kGnuShfLinkOrder;
+
+// A standard section's `.section` with its flags: GNU as gives the
+// section the extra flags written when the others are its own (on its
+// first declaration, when they ask nothing beyond its own), and else
+// ignores them all, keeping the extra flags of before.
+void KeepGnuExtraFlags(Section& s, uint32_t written, uint32_t own, bool existed) {
+  const uint32_t base = written & ~kGnuExtraFlags;
+  if (existed ? base == own : (base & ~own) == 0) s.gnuExtraFlags = written & kGnuExtraFlags;
+}
+
+// Flag `?`: the group of the section the statement leaves, if any.
+Symbol* GroupOfCurrentSection(const Assembler& as) {
+  const Section* s = as.section;
+  if (s != nullptr && s->parent != nullptr) s = s->parent;
+  return s != nullptr ? s->group : nullptr;
+}
+
 // GNU mode reads GNU as's form, which compilers write:
 // `.section NAME,"FLAGS"[,@TYPE[,ENTSIZE][,GROUP,comdat]]`.
 // A section of a standard name stays that section, so that its kind (small
@@ -476,6 +576,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   }
   letters = letters.substr(1, letters.size() - 2);
   uint32_t flags = 0;
+  bool groupOfCurrent = false;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char c = letters[i];
     // A number among the letters gives flags by their bits, as GNU as
@@ -497,6 +598,9 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
       case 'T': flags |= kShfTls; break;
       case 'e': flags |= kGnuShfExclude; break;
       case 'R': flags |= kGnuShfRetain; break;
+      case 'o': flags |= kGnuShfLinkOrder; break;
+      case 'd': flags |= kGnuShfMbind; break;
+      case '?': groupOfCurrent = true; break;
       default:
         ReportError(as, "SECTION directive found unknown section flag '%c'", {std::string(1, c)});
         return false;
@@ -506,6 +610,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // beyond them (`.section .data.b,"a"` is writable data); a section of a
   // name's part may merge and hold strings too (`.rodata.str1.1,"aMS"`),
   // and a note may be allocated. Flags that ask more stand alone.
+  const uint32_t written = flags;
   if (byName != nullptr) {
     uint32_t beyond = flags & ~byName->flags;
     if (byName->match == NameMatch::kOrDotted && name.size() > byName->name.size())
@@ -563,6 +668,8 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     ReportError(as, "SECTION directive: a merged section needs its entry size");
     return false;
   }
+  GnuSectionMatch match;
+  if ((flags & kGnuShfLinkOrder) && !GnuLinkedTo(as, ops, &next, &match.linkedTo)) return false;
   Symbol* group = nullptr;
   if (flags & kShfGroup) {
     if (ops.size() <= next || ops[next].empty()) {
@@ -578,7 +685,10 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     group = FindSymbol(as, signature);
     if (group == nullptr) group = &CreateSymbol(as, signature, kLabel, 0);
     group->flags |= kEmit | kGroupSignature;
+  } else if (groupOfCurrent && (group = GroupOfCurrentSection(as)) != nullptr) {
+    flags |= kShfGroup;
   }
+  if (!GnuSectionLast(as, name, ops, &next, flags, &match)) return false;
   if (ops.size() > next) {
     ReportError(as, "Unexpected characters at end of line");
     return false;
@@ -588,30 +698,36 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   // section of a group is beside the one outside it; a standard name too
   // (`.section .text,"axG",...`, as compilers write for inline functions).
   const bool retained = (flags & kGnuShfRetain) != 0;
-  if (group == nullptr && !retained)
+  match.group = group;
+  match.retained = retained;
+  if (!match.Distinct())
     for (const SectionRule& r : kSectionRows)
       if (name == r.name) {
         // A standard section keeps its own flags, so one it cannot carry
         // is refused rather than dropped.
         const uint32_t foreign =
-            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls};
+            flags & ~uint32_t{kShfAlloc | kShfWrite | kShfExec | kShfMerge | kShfStrings | kShfTls | kGnuExtraFlags};
         if (foreign != 0) {
           char bits[16];
           std::snprintf(bits, sizeof bits, "0x%x", foreign);
           ReportError(as, "SECTION directive: section %s cannot take flags %s", {name, bits});
           return false;
         }
+        const bool existed = FindSection(as, r.name) != nullptr || AlwaysPresentSection(as, r.name) != nullptr;
         EnterSection(as, r.name, r.kind, NamedSectionAlignment(r.kind));
+        if (byName != nullptr && as.section != nullptr && as.section->kind == r.kind)
+          KeepGnuExtraFlags(*as.section, written, byName->flags, existed);
         return true;
       }
   // A name in a group and the same name outside it are two sections, as
   // GNU as keeps them: a link may drop the group's copy, never the other.
-  const std::string key =
-      name + '\x01' + (group != nullptr ? group->name : std::string()) + (retained ? "\x01R" : "");
+  const std::string key = match.Key(name);
   Section* s = FindSection(as, key);
-  if (s == nullptr && group == nullptr && !retained) {
+  if (s == nullptr && !match.Distinct()) {
     s = FindSection(as, name);
-    if (s != nullptr && (s->group != nullptr || (s->userFlags & kGnuShfRetain))) s = nullptr;
+    if (s != nullptr && (s->group != nullptr || (s->userFlags & kGnuShfRetain) || !s->linkedToName.empty() ||
+                         s->info != 0))
+      s = nullptr;
   }
   if (s == nullptr) {
     // As the assembler of compilers does, the section is aligned to what
@@ -621,11 +737,13 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     // A group's or a kept section is found by its key only: the name alone
     // is the one outside the group and without the flag (a standard
     // section's too).
-    if ((group != nullptr || retained) && FindSection(as, name) == s) as.sectionsByName.erase(name);
+    if (match.Distinct() && FindSection(as, name) == s) as.sectionsByName.erase(name);
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;
     s->group = group;
+    s->linkedToName = match.linkedTo;
+    s->info = match.info;
   } else if (s->kind != kUserSection) {
     ReportError(as, "Incompatible duplicate declaration of section");
     return false;
@@ -766,6 +884,63 @@ void StoreValue(Assembler& as, uint64_t value, int width, uint8_t* out) {
   vx::target::WriteN(out, value, static_cast<size_t>(width), as.bigEndian);
 }
 
+// GNU mode: a number written past 64 bits (`0x112233445566778899aa`,
+// `-340282366920938463463374607431768211455`), as GNU as keeps it whole:
+// its bytes from the lowest, as many as it takes, then those of its sign.
+// False for any other text, a number of 64 bits or less too.
+bool GnuBignumLiteral(std::string_view text, std::vector<uint8_t>* little, uint8_t* beyond) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  unsigned base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) base = 16;
+  else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) base = 2;
+  else if (text.size() > 1 && text[0] == '0') base = 8;
+  if (base == 16 || base == 2) text.remove_prefix(2);
+  if (text.empty()) return false;
+  std::vector<uint8_t> v;  // the magnitude, lowest byte first
+  for (char c : text) {
+    const unsigned digit = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+                           : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
+                           : c >= 'A' && c <= 'F' ? static_cast<unsigned>(c - 'A' + 10)
+                                                  : 99;
+    if (digit >= base) return false;
+    unsigned carry = digit;
+    for (uint8_t& b : v) {
+      const unsigned x = b * base + carry;
+      b = static_cast<uint8_t>(x);
+      carry = x >> 8;
+    }
+    if (carry != 0) v.push_back(static_cast<uint8_t>(carry));
+  }
+  while (!v.empty() && v.back() == 0) v.pop_back();
+  if (v.size() <= 8) return false;
+  if (negative) {
+    unsigned carry = 1;
+    for (uint8_t& b : v) {
+      const unsigned x = static_cast<uint8_t>(~b) + carry;
+      b = static_cast<uint8_t>(x);
+      carry = x >> 8;
+    }
+  }
+  *little = std::move(v);
+  *beyond = negative ? 0xFF : 0;
+  return true;
+}
+
+// Writes such a number in `width` bytes, its low ones, as GNU as does
+// (warning of what is cut in 4 bytes and more, as it warns).
+void EmitGnuBignum(Assembler& as, const std::vector<uint8_t>& little, uint8_t beyond, int width) {
+  if (width >= 4 && little.size() > static_cast<size_t>(width))
+    ReportWarning(as, "bignum truncated to %d bytes", {width});
+  std::vector<uint8_t> bytes(static_cast<size_t>(width), beyond);
+  for (size_t i = 0; i < bytes.size() && i < little.size(); ++i) bytes[i] = little[i];
+  if (as.bigEndian) std::reverse(bytes.begin(), bytes.end());
+  EmitBytes(as, bytes.data(), bytes.size());
+}
+
 bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   int width = static_cast<int>(row.sub);
   const StatementOperands items(st);
@@ -793,6 +968,13 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
       std::string bytes;
       if (!ParseStringOperand(as, text, &bytes)) return false;
       EmitBytes(as, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+      continue;
+    }
+    std::vector<uint8_t> big;
+    uint8_t beyond = 0;
+    if (as.GnuMode() && GnuBignumLiteral(text, &big, &beyond)) {
+      flushUnit();
+      EmitGnuBignum(as, big, beyond, width);
       continue;
     }
     // width:value packs a bit field into the current unit.
@@ -909,6 +1091,12 @@ bool NopDirective(Assembler& as, const Statement& st) {
 // writes a value that fits them; a value past them is refused naming it.
 bool OctaDirective(Assembler& as, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
+    std::vector<uint8_t> big;
+    uint8_t beyond = 0;
+    if (GnuBignumLiteral(item, &big, &beyond)) {
+      EmitGnuBignum(as, big, beyond, 16);
+      continue;
+    }
     ExprValue v;
     if (EvaluateExpression(as, item, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
     if (v.overflow) {
@@ -920,6 +1108,51 @@ bool OctaDirective(Assembler& as, const Statement& st) {
     StoreValue(as, as.bigEndian ? high : low, 8, b);
     StoreValue(as, as.bigEndian ? low : high, 8, b + 8);
     EmitBytes(as, b, 16);
+  }
+  return true;
+}
+
+// `.uleb128` and `.sleb128` (`sign`): each value in 64 bits, 7 bits a
+// byte from the lowest, the top bit of each byte but the last set. A value
+// that waits for labels after it keeps one byte, as most such distances
+// take; one that needs more is refused when its labels are known, as its
+// room cannot grow then.
+bool LebDirective(Assembler& as, const Statement& st, bool sign) {
+  if (st.operands.empty()) {
+    ReportWarning(as, "zero assumed for missing expression");
+    const uint8_t zero = 0;
+    EmitBytes(as, &zero, 1);
+    return true;
+  }
+  for (std::string_view item : StatementOperands(st)) {
+    ExprValue v;
+    const EvalStatus status = EvaluateExpression(as, item, &v, UnknownMode::kPass1Unknown, false);
+    if (status == EvalStatus::kError) return false;
+    if (status == EvalStatus::kUnknown) {
+      as.unresolved = true;
+      const uint8_t zero = 0;
+      EmitBytes(as, &zero, 1);
+      continue;
+    }
+    if (v.Relocatable()) {
+      ReportError(as, "%s: the value %s is no constant", {sign ? "sleb128" : "uleb128", item});
+      return false;
+    }
+    if (v.overflow) {
+      ReportError(as, "%s: the value %s does not fit 64 bits", {sign ? "sleb128" : "uleb128", item});
+      return false;
+    }
+    uint64_t rest = static_cast<uint64_t>(v.exact);
+    std::vector<uint8_t> bytes;
+    while (true) {
+      const uint8_t low = rest & 0x7F;
+      // A signed value ends where the rest is all its sign.
+      rest = sign ? static_cast<uint64_t>(static_cast<int64_t>(rest) >> 7) : rest >> 7;
+      const bool last = sign ? (rest == 0 && !(low & 0x40)) || (rest == ~uint64_t{0} && (low & 0x40)) : rest == 0;
+      bytes.push_back(last ? low : low | 0x80);
+      if (last) break;
+    }
+    EmitBytes(as, bytes.data(), bytes.size());
   }
   return true;
 }
@@ -1698,6 +1931,20 @@ bool GnuAttributeDirective(Assembler& as, const Statement& st) {
   return true;
 }
 
+// `.type NAME,@common` (STT_COMMON): GNU as calls a common symbol data,
+// and makes a name not yet defined a global common symbol, of no size
+// unless a `.comm` gives it one, or the file defines it after.
+bool GnuTypeCommon(Assembler& as, Symbol& s, std::string_view name) {
+  if (!(s.flags & kCommon) && (s.flags & kDefined)) {
+    ReportError(as, "symbol '%s' is already defined", {name});
+    return false;
+  }
+  if (!WeakAndCommon(as, s, name, kCommon)) return false;
+  s.type = vx::target::kSttObject;
+  if (!(s.flags & kCommon)) s.flags |= kTypedCommon | kGlobal | kEmit;
+  return true;
+}
+
 bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   const char* dir = size ? ".size" : ".type";
   const StatementOperands ops(st);
@@ -1767,6 +2014,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
       s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;
     }
+    if (t == "common" || t == "stt_common") return GnuTypeCommon(as, *s, symbol);
     // A function whose address the loader asks it for (GNU's indirect
     // function, chosen at load time by what the processor has).
     if (t == "gnu_indirect_function") {
@@ -1887,7 +2135,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       if (!st.operands.empty() && !Evaluate(as, "offset", st.operands, &start)) return false;
       Section* s = FindSection(as, "*offset*");
       if (s == nullptr) s = &CreateSection(as, "*offset*", kAbsoluteSection, 1);
-      SwitchSection(as, *s);
+      // GNU as's `.previous` goes back from a structure to the section left.
+      if (as.GnuMode()) ChangeSection(as, *s);
+      else SwitchSection(as, *s);
       as.location = static_cast<uint32_t>(start);
       return true;
     }
@@ -1984,6 +2234,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       return true;
     case Handler::kMessage: return MessageDirective(as, row, st);
     case Handler::kNop: return NopDirective(as, st);
+    case Handler::kLeb: return LebDirective(as, st, row.sub != 0);
     case Handler::kOcta: return st.operands.empty() || OctaDirective(as, st);
     case Handler::kList:
       if (row.sub) ++as.listCounter;
@@ -2006,6 +2257,57 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kPopSection: return PopPlace(as);
   }
   return false;
+}
+
+namespace {
+
+// Flag `o`: each section that follows another learns which.
+bool LinkOrderedSections(Assembler& as) {
+  bool ok = true;
+  // By index: naming `.data` may make it, which moves no section.
+  for (size_t i = 0; i < as.sections.size(); ++i) {
+    Section& s = as.sections[i];
+    if (s.linkedToName.empty()) continue;
+    // The section of the symbol named, or else the section of that name,
+    // as a section's name is a symbol of GNU as's; an absolute symbol's
+    // section is none.
+    const Symbol* y = FindSymbol(as, s.linkedToName);
+    const bool defined = y != nullptr && (y->flags & kDefined) && !(y->flags & kCommon) && y->aliasOf == nullptr;
+    Section* to = defined ? y->section : FindSection(as, s.linkedToName);
+    if (!defined && to == nullptr) to = AlwaysPresentSection(as, s.linkedToName);
+    if (!defined && to == nullptr) {
+      ReportError(as, "undefined linked-to symbol `%s' on section `%s'", {s.linkedToName, s.name});
+      ok = false;
+      continue;
+    }
+    while (to != nullptr && to->parent != nullptr) to = to->parent;
+    s.linkedTo = to != nullptr && to->kind != kAbsoluteSection ? to : nullptr;
+  }
+  return ok;
+}
+
+// `.type NAME,@common` of a name the file never defined: a common symbol
+// of no size, which GNU as aligns to 1.
+bool MakeTypedCommons(Assembler& as) {
+  bool ok = true;
+  for (Symbol& s : as.symbols) {
+    if (!(s.flags & kTypedCommon) || (s.flags & (kDefined | kCommon))) continue;
+    if (!WeakAndCommon(as, s, s.spelling, kCommon)) {
+      ok = false;
+      continue;
+    }
+    s.flags = (s.flags & ~(kGlobalOrExternal | kExternal)) | kCommon | kEmit | kGlobal;
+    s.size = 0;
+    s.alignment = 1;
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool FinishGnuDirectives(Assembler& as) {
+  const bool linked = LinkOrderedSections(as);
+  return MakeTypedCommons(as) && linked;
 }
 
 }  // namespace vx::assembler

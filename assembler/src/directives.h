@@ -27,6 +27,11 @@ void EnterTextSection(Assembler& as);
 // name.
 Section* AlwaysPresentSection(Assembler& as, std::string_view name);
 
+// What GNU mode's directives leave until every symbol is defined: the
+// section each section of flag `o` follows, and the common symbols of
+// `.type NAME,@common`. False after an error.
+bool FinishGnuDirectives(Assembler& as);
+
 // How a statement of the directive shows in the listing.
 ListKind DirectiveListKind(const DirectiveRow& row);
 

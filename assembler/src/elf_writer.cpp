@@ -124,6 +124,7 @@ void TypeAndFlags(const Section& s, uint32_t* type, uint32_t* flags) {
     default: *type = s.userType; *flags = s.userFlags; break;
   }
   if (s.forceActive) *flags |= kShfForceActive;
+  *flags |= s.gnuExtraFlags;
 }
 
 }  // namespace
@@ -354,6 +355,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     Elf32Shdr h{.sh_name = s.nameOffset,
                 .sh_offset = offsets[i],
                 .sh_size = s.size,
+                .sh_link = s.linkedTo != nullptr && Included(as, *s.linkedTo) ? s.linkedTo->headerIndex : 0,
+                .sh_info = s.info,
                 .sh_addralign = s.alignment,
                 .sh_entsize = s.entrySize};
     TypeAndFlags(s, &h.sh_type, &h.sh_flags);
@@ -389,16 +392,18 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   eh.e_ident[5] = as.bigEndian ? vx::target::kElfData2Msb : vx::target::kElfData2Lsb;
   eh.e_ident[6] = kEvCurrent;
   // Readers take the GNU unique binding, the indirect function type and the
-  // flag that keeps a section from a link's garbage collection only from an
-  // object that says it uses GNU's extensions.
-  constexpr uint32_t kShfGnuRetain = 0x200000;
+  // flags that keep a section from a link's garbage collection or bind it
+  // to a memory only from an object that says it uses GNU's extensions.
+  constexpr uint32_t kShfGnuRetainOrMbind = 0x200000 | 0x01000000;
   constexpr uint8_t kSttGnuIfunc = 10;
   if (std::any_of(table.begin(), table.end(),
                   [](const Symbol* s) {
                     return ((s->flags & kGnuUnique) && (s->flags & kDefined)) || s->type == kSttGnuIfunc;
                   }) ||
       std::any_of(order.begin(), order.end(),
-                  [](const Section* s) { return s->kind == kUserSection && (s->userFlags & kShfGnuRetain); }))
+                  [](const Section* s) {
+                    return s->kind == kUserSection && (s->userFlags & kShfGnuRetainOrMbind);
+                  }))
     eh.e_ident[7] = vx::target::kElfOsabiGnu;
   h.Record(eh);
   std::memcpy(body.data(), h.out.data(), sizeof(Elf32Ehdr));

@@ -445,7 +445,7 @@ uint8_t SixteenBitType(int op) {
   }
 }
 
-bool IsGpFamily(int op) { return (op >= 9 && op <= 16) || (op >= 18 && op <= 20) || op >= 22; }
+bool IsGpFamily(int op) { return (op >= 9 && op <= 16) || (op >= 18 && op <= 20) || (op >= 22 && op < kOpLocal); }
 
 using K = OperandKind;
 using T = TemplateKind;
@@ -1085,10 +1085,14 @@ class Encoder {
     int64_t target;
     if (op.type == OpType::kReloc) {
       const ExprValue& e = op.expr;
-      if (e.op != kOpNone || e.minus != nullptr) {
+      // GNU mode's `@local`: a relative branch of 24 bits (`b`, `bl`) to a
+      // function of the same shared object.
+      const bool sameObject = e.op == kOpLocal && relative && slot.width == 24;
+      if ((e.op != kOpNone && !sameObject) || e.minus != nullptr) {
         ReportError(as_, "Illegal relocatable expression");
         return false;
       }
+      const uint8_t rel24 = sameObject ? uint8_t{R_PPC_LOCAL24PC} : uint8_t{R_PPC_REL24};
       // GNU mode leaves a branch to a global or weak definition to the
       // link, as GNU as does, even within its section.
       bool local = relative && (e.plus->flags & kDefined) && !(e.plus->flags & kCommon) &&
@@ -1100,7 +1104,7 @@ class Encoder {
         Symbol* sym;
         int32_t addend;
         SymbolAndAddend(as_, e, &sym, &addend);
-        AddRelocation(*as_.section, as_.location, slot.width == 24 ? R_PPC_REL24 : R_PPC_REL14, sym, addend);
+        AddRelocation(*as_.section, as_.location, slot.width == 24 ? rel24 : uint8_t{R_PPC_REL14}, sym, addend);
         as_.section->relocations.back().settled = true;
       }
       if (!local) {
@@ -1108,8 +1112,8 @@ class Encoder {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");
           return false;
         }
-        uint8_t type = relative ? (slot.width == 24 ? R_PPC_REL24 : R_PPC_REL14)
-                                : (slot.width == 24 ? R_PPC_ADDR24 : R_PPC_ADDR14);
+        uint8_t type = relative ? (slot.width == 24 ? rel24 : uint8_t{R_PPC_REL14})
+                                : uint8_t{slot.width == 24 ? R_PPC_ADDR24 : R_PPC_ADDR14};
         Symbol* sym;
         int32_t addend;
         SymbolAndAddend(as_, e, &sym, &addend);
@@ -1249,6 +1253,12 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
   if (IsGpFamily(v.op)) {
     ReportError(as, "Illegal or unsupported relocation type");
     return false;
+  }
+  // GNU mode's `@fixup` is an address as any other to a static link.
+  if (v.op == kOpFixup && width == 4) {
+    ExprValue plain = v;
+    plain.op = kOpNone;
+    return DataRelocation(as, plain, offset, width);
   }
   if (v.op == kOpNone) {
     // GNU as relocates an address at any offset by the aligned types, as a

@@ -254,6 +254,7 @@ class Parser {
   bool Shortcut(Val* out) {
     Token name = lex_.PeekOperand();
     if (name.kind != TokenKind::kName || name.column != 0) return false;
+    if (as_.GnuMode() && IsStartOrSizeOf(name.text)) return false;
     Token word;
     if (name.End() < text_.size()) {
       if (text_[name.End()] != '@') return false;
@@ -455,12 +456,41 @@ class Parser {
           std::string lower = Lower(t.text);
           if (lower == "hi" || lower == "hi1" || lower == "ha" || lower == "lo") return Function(lower, out);
         }
+        if (as_.GnuMode() && IsStartOrSizeOf(t.text)) return StartOrSizeOf(Lower(t.text), out);
         return Identifier(t.text, out);
       }
       default:
         Error("operand expected");
         return false;
     }
+  }
+
+  static bool IsStartOrSizeOf(std::string_view name) {
+    const std::string lower = Lower(name);
+    return lower == ".startof." || lower == ".sizeof.";
+  }
+
+  // GNU as's `.startof.(NAME)` and `.sizeof.(NAME)`: the symbol of that
+  // name joined to the operator's (`.startof..text`), which a link defines
+  // as the start or the size of its output section NAME.
+  bool StartOrSizeOf(const std::string& prefix, Val* out) {
+    if (!lex_.Before('(')) {
+      Error("syntax error in .startof. or .sizeof.");
+      return false;
+    }
+    lex_.Take(lex_.PeekOperand());
+    const Token name = lex_.PeekOperand();
+    if (name.kind != TokenKind::kName) {
+      Error("expected symbol name");
+      return false;
+    }
+    lex_.Take(name);
+    if (!lex_.Before(')')) {
+      Error("syntax error in .startof. or .sizeof.");
+      return false;
+    }
+    lex_.Take(lex_.PeekOperand());
+    return Identifier(prefix + std::string(name.text), out);
   }
 
   bool Function(const std::string& name, Val* out) {
@@ -671,6 +701,7 @@ class Parser {
     Token word = lex_.PeekWord();
     lex_.Take(word);
     int op = RelocationOperatorCode(word.text);
+    if (op == 0 && as_.GnuMode()) op = GnuRelocationOperatorCode(word.text);
     if (op == 0) {
       // GNU mode names the operator: GNU as has more (`@local`, `@fixup`)
       // than are taken here.
@@ -681,8 +712,23 @@ class Parser {
     return ApplyOperator(op, out);
   }
 
+  // The operators GNU mode takes beside the others.
+  static int GnuRelocationOperatorCode(std::string_view name) {
+    if (EqualsIgnoringCase(name, "local")) return kOpLocal;
+    if (EqualsIgnoringCase(name, "fixup")) return kOpFixup;
+    return 0;
+  }
+
+  // A constant added to or taken from a symbol under `@local` or `@fixup`
+  // is its addend, as GNU as reads `f@local+8`.
+  static bool TakesAddend(const Val& lhs, const Val& rhs) {
+    return (lhs.op == kOpLocal || lhs.op == kOpFixup) && rhs.terms.empty();
+  }
+
   bool ApplyOperator(int op, Val* v) {
     if (v->unknown) return true;
+    // A constant's address to fix up is the constant.
+    if (op == kOpFixup && v->terms.empty()) return true;
     if (v->terms.size() > 1) {
       bool pic = false;
       for (const Term& t : v->terms)
@@ -728,7 +774,8 @@ class Parser {
     }
     if (op == "+" || op == "-") {
       int sign = op == "+" ? 1 : -1;
-      if ((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) {
+      if (((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) &&
+          !TakesAddend(*lhs, rhs)) {
         Error("Illegal relocatable argument to operator %s", {op});
         return false;
       }

@@ -222,6 +222,10 @@ enum RelocOp : int {
   kOpGotHa = 8, kOpGp = 9,
   kOpCombined = 13,  // 13 to 16: a family reached only by combination
   kOpSdax = 17, kOpSdarx = 21,
+  // GNU mode's: a branch to a function of the same shared object
+  // (`@local`), and an address of data a loader may fix up (`@fixup`,
+  // an address as any other to a static link).
+  kOpLocal = 25, kOpFixup = 26,
 };
 
 // The code of a name that may follow the @ operator (l, h, ha, got, gp,

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "directives.h"
 #include "dwarf.h"
 #include "elf_writer.h"
 #include "encoder.h"
@@ -199,6 +200,7 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   ResolvePending(as);
   JoinSubsections(as);
   if (as.GnuMode()) SettleReferences(as);
+  if (as.GnuMode()) FinishGnuDirectives(as);
   FinishDwarf(as);
   CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;

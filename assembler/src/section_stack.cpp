@@ -237,14 +237,16 @@ bool Settle(Relocation& r) {
 void SettleReferences(Assembler& as) {
   using vx::target::R_PPC_REL14;
   using vx::target::R_PPC_REL24;
+  // GNU mode's `@local` branch is a branch of 24 bits as any other.
+  auto branch24 = [](const Relocation& r) { return r.type == R_PPC_REL24 || r.type == vx::target::R_PPC_LOCAL24PC; };
   for (Section& section : as.sections) {
     std::erase_if(section.relocations, [&](Relocation& r) {
       if (Settle(r)) return true;
-      if ((r.type != R_PPC_REL24 && r.type != R_PPC_REL14) || section.bytes.size() < r.offset + 4) return false;
+      if ((!branch24(r) && r.type != R_PPC_REL14) || section.bytes.size() < r.offset + 4) return false;
       // A branch left to the link holds no displacement, but one written
       // with "+" or "-" holds the relocation's addend, its y bit following
       // the addend's sign, as GNU as writes it.
-      const uint32_t mask = r.type == R_PPC_REL24 ? 0x03FF'FFFC : 0x0000'FFFC;
+      const uint32_t mask = branch24(r) ? 0x03FF'FFFC : 0x0000'FFFC;
       uint32_t word = vx::target::Read32(&section.bytes[r.offset], as.bigEndian) & ~mask;
       if (r.prediction != 0) {
         constexpr uint32_t kYBit = 0x0020'0000;

@@ -324,8 +324,17 @@ void RefuseNonZeroInNoBits(Assembler& as, const Section& s) {
   ReportError(as, "Attempt to store non-zero data in section %s, which has no contents", {s.name});
 }
 
+// GNU mode: a structure's layout (`.struct`, `.offset`) holds room, no
+// values, as GNU as has it.
+namespace {
+void RefuseValueInStructure(Assembler& as) { ReportError(as, "attempt to store value in absolute section"); }
+}  // namespace
+
 void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count) {
   Section& s = *as.section;
+  if (s.kind == kAbsoluteSection && as.GnuMode() &&
+      std::any_of(bytes, bytes + count, [](uint8_t b) { return b != 0; }))
+    RefuseValueInStructure(as);
   if (s.HasContents()) {
     if (s.bytes.size() < as.location) s.bytes.resize(as.location, 0);
     s.bytes.resize(std::max<size_t>(s.bytes.size(), as.location + count), 0);
@@ -343,6 +352,7 @@ void EmitFill(Assembler& as, size_t count, uint8_t value) {
   // costs no memory.
   if (!s.HasContents()) {
     if (value != 0 && s.NoBits()) RefuseNonZeroInNoBits(as, s);
+    if (value != 0 && s.kind == kAbsoluteSection && as.GnuMode()) RefuseValueInStructure(as);
     // Room is counted, never built, but a section's size is 32 bits: one
     // past them would leave later symbols beyond its end.
     if (uint64_t{as.location} + count > 0xFFFF'FFFFu) {

@@ -87,8 +87,9 @@ TEST_F(DirectiveTest, GnuModeRefusesWhatItCannotHoldNamingIt) {
     const char* source;
     const char* error;
   } cases[] = {
-      {" .data\n .8byte 0x10000000000000000\n",
-       "2: 8BYTE directive value 0x10000000000000000 does not fit in 64 bits"},
+      // A number past 64 bits is kept whole only written alone.
+      {" .data\n .8byte 0x10000000000000000+1\n",
+       "2: 8BYTE directive value 0x10000000000000000+1 does not fit in 64 bits"},
       {" .data\n .8byte 1<<64\n", "2: Shift count out of range (64 is not between 0 and 63)"},
       {" .lcomm a,0x7FFFFFFF,1\n .lcomm b,0x7FFFFFFF,1\n .lcomm c,0x7FFFFFFF,1\n",
        "3: Section .bss would pass 4 GB: 2147483647 bytes at offset 0xfffffffe"},

@@ -81,27 +81,10 @@ inline std::string ObjectSummary(const ElfFile& f) {
     for (size_t at = s.offset + 4; at + 4 <= s.offset + s.size; at += 4) groupOf[f.U32(at)] = signature;
   }
   std::map<std::string, std::string> lines;  // sorted by what they say
-  // Sections of contents or room, but the tables that only describe the
-  // rest; alignment is left out (it is listed as a difference).
-  for (uint32_t index = 0; index < f.sections.size(); ++index) {
-    const ElfSection& s = f.sections[index];
-    if (s.type == kShtNull || s.type == kShtSymtab || s.type == kShtStrtab || s.type == kShtRela ||
-        s.type == kShtGroup || s.size == 0)
-      continue;
-    // A name in a group and outside it, or in two groups, is two sections;
-    // so is a name with and without the flag that keeps it from a link's
-    // garbage collection.
-    const std::string group = groupOf.count(index) ? " group " + groupOf[index] : "";
-    std::string line = "section " + s.name + group + " type " + hex(s.type) + " flags " + hex(s.flags) +
-                       " size " + hex(s.size);
-    if (s.type != kShtNobits) line += " bytes " + Hex(s.bytes);
-    lines["1 " + s.name + group + " " + hex(s.flags)] = line;
-  }
   // A relocation reaches a named global or undefined symbol plus the
-  // addend, or else a place in a section.
-  for (const ElfSection& s : f.sections) {
-    if (s.type != kShtRela) continue;
-    const std::string target = sectionName(s.info);
+  // addend, or else a place in a section: the lines of one table, by
+  // offset, naming its section `target`.
+  auto relocations = [&](const ElfSection& s, const std::string& target) {
     std::multimap<uint32_t, std::string> byOffset;
     for (size_t at = s.offset; at + 12 <= s.offset + s.size; at += 12) {
       uint32_t offset = f.U32(at), info = f.U32(at + 4);
@@ -119,8 +102,64 @@ inline std::string ObjectSummary(const ElfFile& f) {
       byOffset.emplace(offset, "reloc " + target + "+" + hex(offset) + " type " + std::to_string(info & 0xFF) +
                                    " reaches " + reach);
     }
+    std::vector<std::string> out;
+    for (const auto& [offset, line] : byOffset) out.push_back(line);
+    return out;
+  };
+  std::map<uint32_t, uint32_t> relocationsOf;  // a section's index: its table's
+  for (uint32_t index = 0; index < f.sections.size(); ++index)
+    if (f.sections[index].type == kShtRela) relocationsOf[f.sections[index].info] = index;
+  // A section's name with what makes it one of its own beside others of
+  // that name, for the relocations that target it.
+  std::map<uint32_t, std::string> identity;
+  struct Alike {
+    std::string contents, line;
+    uint32_t index;
+    bool linked;
+  };
+  std::map<std::string, std::vector<Alike>> alike;
+  // Sections of contents or room, but the tables that only describe the
+  // rest; alignment is left out (it is listed as a difference).
+  for (uint32_t index = 0; index < f.sections.size(); ++index) {
+    const ElfSection& s = f.sections[index];
+    if (s.type == kShtNull || s.type == kShtSymtab || s.type == kShtStrtab || s.type == kShtRela ||
+        s.type == kShtGroup || s.size == 0)
+      continue;
+    // A name in a group and outside it, or in two groups, is two sections;
+    // so is a name with and without the flag that keeps it from a link's
+    // garbage collection.
+    const std::string group = groupOf.count(index) ? " group " + groupOf[index] : "";
+    // A section that follows another names it; one bound to a memory
+    // names the memory's number: each is a section of its own.
+    std::string linked;
+    if (s.flags & 0x80)
+      linked += " linked to " + (s.link == 0 ? std::string("none")
+                                             : sectionName(s.link) + (groupOf.count(s.link) ? " of " + groupOf[s.link] : ""));
+    if (s.flags & 0x01000000) linked += " memory " + hex(s.info);
+    std::string line = "section " + s.name + group + " type " + hex(s.type) + " flags " + hex(s.flags) +
+                       linked + " size " + hex(s.size);
+    if (s.type != kShtNobits) line += " bytes " + Hex(s.bytes);
+    std::string contents = line;
+    if (relocationsOf.count(index))
+      for (const std::string& r : relocations(f.sections[relocationsOf[index]], "")) contents += "\n" + r;
+    alike[s.name + group + " " + hex(s.flags) + linked].push_back({contents, line, index, !linked.empty()});
+  }
+  // Sections alike in all that (`unique` makes them) are told apart by
+  // what they hold, whatever their order in the file.
+  for (auto& [key, sections] : alike) {
+    std::sort(sections.begin(), sections.end(),
+              [](const Alike& a, const Alike& b) { return a.contents < b.contents; });
+    for (size_t n = 0; n < sections.size(); ++n) {
+      const std::string numbered = n == 0 ? key : key + " #" + std::to_string(n + 1);
+      lines["1 " + numbered] = sections[n].line;
+      if (sections[n].linked || sections.size() > 1) identity[sections[n].index] = numbered;
+    }
+  }
+  for (const ElfSection& s : f.sections) {
+    if (s.type != kShtRela) continue;
+    const std::string target = identity.count(s.info) ? identity[s.info] : sectionName(s.info);
     size_t k = 0;
-    for (const auto& [offset, line] : byOffset) lines["2 " + target + " " + std::to_string(k++)] = line;
+    for (const std::string& line : relocations(s, target)) lines["2 " + target + " " + std::to_string(k++)] = line;
   }
   std::multimap<std::string, std::string> named;
   for (const Sym& y : symbols) {

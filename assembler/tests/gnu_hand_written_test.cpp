@@ -54,6 +54,115 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
   });
 }
 
+// A section that follows another in a link's output (`o`: the section of
+// a symbol defined before or after, a section's name, a number or an
+// absolute symbol, which link to none), one bound to a memory (`d`, which
+// must be allocated), one in the group of the section left (`?`), and
+// `unique`: each makes a section of its own beside others of its name.
+TEST_F(GnuHandWritten, LinkedBoundAndGroupedSectionsAreGnuAsS) {
+  Agree({
+      ".text\nf: nop\n.section .m,\"ao\",@progbits,f\n.long f\n.section .m,\"ao\",@progbits,g\n.long g\n"
+      ".section .t2,\"ax\"\ng: blr\n.section .m,\"a\"\n.long 3\n",
+      ".section .m,\"awo\",%progbits,.data\n.byte 1\n.section .n,\"awo\",%progbits,0\n.byte 2\n"
+      ".section .k,\"aMo\",@progbits,4,x\n.long 3\nx=5\n",
+      ".section .text,\"axo\",%progbits,foo\nfoo: .byte 1\n",
+      ".section .m,\"awo\",%progbits,undefined\n.byte 1\n",
+      ".section .m,\"awo\",%progbits,\"q\"\n.byte 1\n",
+      ".section .b,\"adw\",%nobits,3\n.zero 4\n.section .b,\"adw\",%nobits\n.zero 2\n"
+      ".section .b,\"adG\",@progbits,g,comdat,2\n.byte 1\n",
+      ".section .b,\"dw\"\n.byte 1\n",
+      ".section .text,\"axG\",%progbits,g1,comdat\n.section .foo,\"a?\"\n.byte 1\n.subsection 1\n"
+      ".pushsection .data,\"aw?\"\n.byte 2\n.popsection\n.section .bar,\"aG?\",@progbits,g2,comdat\n"
+      ".byte 3\n.text\n.section .foo,\"a?\"\n.byte 4\n",
+      ".section .u,\"a\",unique,1\n.byte 1\n.section .u,\"a\",unique,2\n.byte 2\n"
+      ".section .u,\"a\",@progbits,unique,1\n.byte 3\n.section .u,\"a\"\n.byte 4\n",
+  });
+}
+
+// A standard section takes the system's and the processor's flags and `o`
+// by number beside its own, as its last `.section` with its own flags
+// gives them (on its first, flags within its own too); other flags leave
+// them as they were.
+TEST_F(GnuHandWritten, AStandardSectionTakesExtraFlagsAsGnuAsGivesThem) {
+  Agree({
+      ".section .text,\"0x04000006\"\n.long 1\n",
+      ".section .text,\"0x04000006\"\n.long 1\n.section .text,\"ax\"\n.long 2\n",
+      ".section .text,\"0x04000006\"\n.long 1\n.text\n.section .text\n.section .text,\"x\"\n.long 2\n",
+      ".section .text,\"0x04000006\"\n.pushsection .text,\"ax0x10000000\"\n.long 2\n.popsection\n",
+      ".section .rodata,\"0x10000000\"\n.long 1\n.section .sdata,\"aw0x04000000\"\n.long 2\n",
+      ".section .rodata,\"a0x10000000\"\n.long 1\n.section .rodata,\"a\"\n",
+      ".section .data,\"aw0x80\"\n.long 1\n.section .sbss,\"aw0x10000000\",@nobits\n.zero 1\n",
+  });
+}
+
+// A structure's layout (`.struct`, `.offset`) is a section of its own that
+// `.previous` goes back from, and holds room but no values.
+TEST_F(GnuHandWritten, StructuresAreLaidOutAsGnuAsLaysThemOut) {
+  Agree({
+      ".data\n.long 1\n.struct\na: .long 0\nb:\n.previous\n.long 2\n",
+      ".globl w1\n.data\n.long 1\n.offset 4\na: .space 4\nw1: .byte 0\n.align 3\nc:\n.previous\n.long c\n",
+      ".data\n.pushsection .foo\n.struct 8\na: .long 0\n.popsection\n.long b\nb:\n",
+      ".data\n.struct 8\na: .long 1\n",
+      ".data\n.struct 8\na: .fill 1,1,2\n",
+      ".data\n.struct x\nx=4\na:\n",
+  });
+}
+
+// `.uleb128` and `.sleb128`: values of 64 bits in as few bytes as they
+// take, a distance to labels after it too (of one byte), in a section of
+// a group reaching labels of another.
+TEST_F(GnuHandWritten, Leb128ValuesAreWrittenAsGnuAsWritesThem) {
+  Agree({
+      ".data\n.uleb128 -1, 0, 127, 128, 0x3fff, 0x4000\n.sleb128 -1, 63, 64, -64, -65, 0x7fffffff\n"
+      ".sleb128 -0x8000000000000000\n.uleb128 0x8000000000000000\n.uleb128\n.sleb128\n",
+      ".data\n.uleb128 1f-0f\n0: .byte 1\n1:\n2: .uleb128 3f-2b\n3:\n",
+      ".section .text,\"axG\",%progbits,g,comdat\n.pushsection .note.x,\"?\",\"note\"\n.uleb128 1f-0f\n"
+      ".sleb128 0f-1f\n.popsection\n0: .byte 2\n1: .byte 3\n",
+      ".data\n.uleb128 x\n",
+      ".data\n.uleb128 0b-1f\n0: .byte 0\n1:\n",
+      ".bss\n.uleb128 0\n.uleb128 1\n",
+  });
+  // A value past 64 bits, which GNU as writes whole, is refused naming it.
+  Assembly a = Assemble(".data\n.uleb128 0x10000000000000000\n", GnuModePanels());
+  EXPECT_TRUE(a.object.empty());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"uleb128: the value 0x10000000000000000 does not fit 64 bits"});
+}
+
+// `@local`, a relative branch of 24 bits to a function of the same shared
+// object, with an addend too; `@fixup`, an address as any other to a
+// static link, in a word of data only.
+TEST_F(GnuHandWritten, LocalBranchesAndFixupsAreGnuAsS) {
+  Agree({
+      "bl f@local\nb g@local\nbl h@local+8\ng: nop\nbl g@local\n.globl k\nk: bl k@local\nbl m@local\n.globl m\nm:\n",
+      ".data\n.long x@fixup\n.long y\ny: .long 2\n.long y@fixup+4\n.long 5@fixup\n.long x@fixup-4\n",
+      ".data\n.short x@fixup\n",
+      "li 3,x@fixup\n",
+  });
+  // A branch of 14 bits, to an absolute address or an immediate, to which
+  // GNU as gives the relocation of a branch of 24 bits all the same, is
+  // refused.
+  for (const char* source : {"bc 4,0,f@local\n", "bla f@local\n", "li 3,x@local\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+    EXPECT_EQ(a.Texts(2), std::vector<std::string>{"Illegal relocatable expression"}) << source;
+  }
+}
+
+// Numbers past 64 bits written alone as data: their low bytes, negated
+// too; in an expression they are refused.
+TEST_F(GnuHandWritten, NumbersPast64BitsAreKeptWholeAsGnuAsKeepsThem) {
+  Agree({
+      ".data\n.octa 0x112233445566778899aabbccddeeff00\n.octa -0x112233445566778899aabbccddeeff00\n"
+      ".octa 0x1ffffffffffffffffffffffffffffffff\n.octa 340282366920938463463374607431768211455\n"
+      ".long 0x100000000000000000000\n.quad 0x1122334455667788990\n.byte 0b11111111111111111111111111111111111111111111111111111111111111111, 0\n"
+      ".short 07777777777777777777777777, +0x123456789abcdef012\n",
+  });
+  for (const char* source : {".data\n.octa 0x10000000000000000+1\n", ".data\n.long ~0x10000000000000000\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+  }
+}
+
 // A flag a standard section cannot carry is refused, not dropped.
 TEST_F(GnuHandWritten, AStandardSectionRefusesTheFlagsItCannotCarry) {
   Assembly a = Assemble(".section .bss,\"awe\",@nobits\n.zero 2\n", GnuModePanels());
@@ -115,6 +224,16 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
       ".data\n.long 1\n.abort\n.long 2\n",
+      // The start and the size of an output section, which the link
+      // defines: a symbol of its own name, however the operator is spelled.
+      ".data\n.dc.a .startof.(.text)\n.long .sizeof.( .text ) + 4, .SIZEOF.(.data)\n"
+      ".text\nlis 3,.startof.(.bss)@ha\naddi 3,3,.startof.(.bss)@l\n",
+      ".long .startof.\n",
+      ".long .sizeof.\n",
+      ".long .sizeof.()\n",
+      ".long .sizeof.(.text\n",
+      ".long .sizeof.(1)\n",
+      "li 3,.sizeof.@l\n",
   });
 }
 
@@ -140,6 +259,14 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
 // (thread-local, indirect) whatever `.type` says after it.
 TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
   Agree({
+      // A common symbol typed STT_COMMON is data; a name not yet defined
+      // becomes a global common symbol of no size, unless defined after.
+      ".comm c,1\n.type c,STT_COMMON\n.comm d,8,4\n.type d,%common\n.type e,\"common\"\n.long e\n",
+      ".type c,@common\n.comm c,4\n.type d,@common\n.data\nd: .long 1\n.globl e\n.type e,@common\n",
+      "c: .long 1\n.type c,@common\n",
+      ".lcomm c,4\n.type c,@common\n",
+      ".weak c\n.type c,@common\n",
+      ".type c,@common\n.weak c\n",
       ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
       ".type h,STT_GNU_IFUNC\nh: blr\n",
       ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",

@@ -164,11 +164,6 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"ppc/efs.s", "ppc/efs2.s", "ppc/lsp.s", "ppc/pr21303.s", "ppc/se_rfmci.s", "ppc/spe.s", "ppc/spe2.s",
        "ppc/spe_ambiguous.s", "ppc/vle-mult-ld-st-insns.s", "ppc/vle-reloc.s", "ppc/vle-simple-1.s",
        "ppc/vle-simple-2.s", "ppc/vle-simple-4.s", "ppc/vle-simple-5.s", "ppc/vle-simple-6.s", "ppc/vle.s"}},
-      {"To be mended: GNU as's section flags, types and operators not yet read (flags o d ?, other flags on a "
-       "standard section, .type's STT_COMMON, .startof. and .sizeof., .struct)",
-       {"elf/groupauto.s", "elf/section10.s", "elf/section12.s", "elf/section16.s", "elf/section18.s",
-       "elf/section20.s", "elf/sh-link-zero.s", "elf/startof.s", "elf/struct.s", "elf/type-noifunc.s",
-       "elf/type.s"}},
       {"Written for another processor (named by the flags of its .d file, or by .machine), with "
        "instructions, registers or operands the Gekko lacks",
        {"ppc/476.s", "ppc/a2.s", "ppc/altivec.s", "ppc/altivec2.s", "ppc/altivec3.s", "ppc/altivec_and_spe.s",
@@ -182,7 +177,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "ppc/stringop.s", "ppc/svindex.s", "ppc/svremap.s", "ppc/svshape.s", "ppc/svstep.s", "ppc/titan.s",
        "ppc/vec_mul.s", "ppc/vsx.s", "ppc/vsx2.s", "ppc/vsx3.s", "ppc/vsx4.s", "ppc/vsx_32byte.s",
        "ppc/xvtlsbb.s"}},
-      {"The debugging information of -g (numbered .file, .loc, .uleb128 and the DWARF sections), not taken: "
+      {"The debugging information of -g (numbered .file, .loc and the DWARF sections), not taken: "
        "vxasm -g writes its own",
        {"elf/dwarf-4-cu.s", "elf/dwarf-5-cu.s", "elf/dwarf-5-dir0.s", "elf/dwarf-5-file0-2.s",
        "elf/dwarf-5-file0-3.s", "elf/dwarf-5-file0.s", "elf/dwarf-5-irp.s", "elf/dwarf-5-loc0.s",
@@ -190,9 +185,7 @@ const std::vector<KnownDifference>& KnownDifferences() {
        "elf/dwarf2-1.s", "elf/dwarf2-11.s", "elf/dwarf2-12.s", "elf/dwarf2-13.s", "elf/dwarf2-14.s",
        "elf/dwarf2-15.s", "elf/dwarf2-16.s", "elf/dwarf2-17.s", "elf/dwarf2-18.s", "elf/dwarf2-19.s",
        "elf/dwarf2-2.s", "elf/dwarf2-20.s", "elf/dwarf2-21.s", "elf/dwarf2-3.s", "elf/dwarf2-5.s",
-       "elf/dwarf2-6.s", "elf/dwarf2-7.s", "elf/group2.s", "elf/pr25917.s"}},
-      {"@local, a branch to a function of the same shared object, not taken",
-       {"ppc/astest.s", "ppc/astest2.s"}},
+       "elf/dwarf2-7.s", "elf/group2.s", "elf/pr25917.s"}},
       {".reloc, a relocation written by hand, not taken",
        {"ppc/reloc.s", "elf/pr27228.s"}},
       {"A register name of -mregnames in an expression (tocp = %r2), which GNU mode reads only where a "
@@ -200,13 +193,10 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"ppc/regsyms.s"}},
       {".attach_to_group and a group that is no COMDAT group, not taken",
        {"elf/attach-1.s", "elf/attach-2.s"}},
-      {"The unique operand of .section, not taken", {"elf/section15.s", "elf/section19.s"}},
       {"The types and flags GNU as gives the names .gnu.linkonce.n, .gnu.linkonce.p and .gnu.lto_, which GNU "
        "mode does not give",
        {"elf/section25.s", "elf/section26.s", "elf/section9.s"}},
-      {"A value past 64 bits, refused naming it",
-       {"elf/bignums.s"}},
-      {"--defsym, for which vxasm has no option, and .ifnes, .sleb128 and .uleb128, not taken",
+      {"--defsym, for which vxasm has no option",
        {"elf/bss.s"}},
       {".tls_common, a thread-local common symbol, not taken",
        {"elf/common4.s"}},

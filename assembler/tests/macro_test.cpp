@@ -148,13 +148,13 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
                         "-fno-pic)",
                         "3: Invalid relocation type @plt"}));
   // GNU as's other operators are named: GNU mode does not take them.
-  EXPECT_EQ(FirstError(" .text\n bl f@local\n", gcc), "2: Invalid relocation type @local");
-  EXPECT_EQ(FirstError(" .text\n li 3,x@fixup\n", gcc), "2: Invalid relocation type @fixup");
+  EXPECT_EQ(FirstError(" .text\n li 3,x@tprel\n", gcc), "2: Invalid relocation type @tprel");
+  EXPECT_EQ(FirstError(" .text\n li 3,x@dtprel\n", gcc), "2: Invalid relocation type @dtprel");
   EXPECT_EQ(FirstError(" .err\n", gcc), "1: .err encountered");
   EXPECT_EQ(FirstError(" .data\n .ifeqs a,\"a\"\n .endif\n", gcc),
             "2: .ifeqs: two quoted texts expected, parted by a comma");
-  EXPECT_EQ(FirstError(" .type t,@common\n", gcc),
-            "1: .type: Invalid type @common, specify '@function', '@object', '@tls_object', '@notype' or "
+  EXPECT_EQ(FirstError(" .type t,@bogus\n", gcc),
+            "1: .type: Invalid type @bogus, specify '@function', '@object', '@tls_object', '@notype' or "
             "'@gnu_unique_object'");
   EXPECT_EQ(FirstError(" .text\n.L8: addis 30,30,_GLOBAL_OFFSET_TABLE_-.L8@ha\n", gcc),
             "2: Too many identifiers to @ operator (position-independent code is not taken: compile with "

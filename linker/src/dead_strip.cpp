@@ -54,6 +54,11 @@ Elf32Sym& TargetOf(Linker& lk, int32_t scope, const Elf32Rela& r) {
   return table[i];
 }
 
+// The target of a reference: the entry found when it was attached.
+Elf32Sym& TargetOf(Linker& lk, const ReferenceNode& n) {
+  return n.target != nullptr ? *n.target : TargetOf(lk, n.scope, *n.relocation);
+}
+
 // The input section a defined symbol of `scope` lies in, or null for an
 // undefined, absolute or common one.
 InputSection* SectionOf(Linker& lk, int32_t scope, const Elf32Sym& s) {
@@ -184,6 +189,13 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
   auto* node = NewRecords<ReferenceNode>(lk);
   node->relocation = &r;
   node->scope = scope;
+  ObjectFileEntry& o = ObjectAt(lk, scope);
+  const uint32_t index = r.r_info >> 8;
+  if (Elf32Sym* table = SymbolTableOf(o);
+      table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
+    node->target = &table[index];
+    node->targetInfo = r.r_info;
+  }
   if (s.referencesTail == nullptr)
     s.references = node;
   else
@@ -480,6 +492,14 @@ class Walker {
     sec->live = 1;
     f.reference = rec->references;
     f.stage = Stage::kReferences;
+    // The references are followed one by one, each after the walk of what
+    // the one before reached; their entries and memos are read from memory
+    // here, all at once.
+    for (const ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
+      if (n->target == nullptr) continue;
+      __builtin_prefetch(n->target);
+      PrefetchLookup(lk_, n->scope, n->TargetIndex());
+    }
   }
 
   // Step 7: one reference of the symbol.
@@ -494,7 +514,7 @@ class Walker {
     int32_t scope = f.scope;
     int32_t depth = f.depth;
     LinkSymbol* referrer = f.record;
-    Elf32Sym& target = TargetOf(lk_, node->scope, *node->relocation);
+    Elf32Sym& target = TargetOf(lk_, *node);
     if (Live(target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
     bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
@@ -502,9 +522,15 @@ class Walker {
     LinkSymbol* found = nullptr;
     const char* name = nullptr;
     if (unresolvedEntry) {
-      name = SymbolName(lk_, node->scope, target);
       if (BindsAcrossFiles(SymBind(target)))
-        found = LookupEntryName(lk_, node->scope, target, name, scope);
+        found = scope == node->scope && node->target != nullptr
+                    ? LookupEntry(lk_, scope, target, node->TargetIndex())
+                    : LookupEntryName(lk_, node->scope, target,
+                                      SymbolName(lk_, node->scope, target), scope);
+      // Named only for what it is needed for: an unresolved or waiting
+      // reference.
+      if (found == nullptr || (SymBind(target) == kStbWeak && found->scope >= 0))
+        name = SymbolName(lk_, node->scope, target);
     } else {
       found = SymbolOfEntry(lk_, target);
       if (found == nullptr) InternalError(lk_, kModule, __LINE__);
@@ -540,18 +566,20 @@ class Walker {
   // everything when priming's choice may be out of date.
   bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
     if (!BindsAcrossFiles(SymBind(target)) || SymBind(target) == kStbWeak) return false;
-    if ((node.relocation->r_info & 0xFF) == vx::target::R_PPC_EMB_SDA21) return false;
-    Elf32Sym* chosen = PrimedChoice(lk_, node.scope, target);
-    if (chosen == nullptr) return false;
-    LinkSymbol* found = nullptr;
-    if (!Live(*chosen)) {
-      found = SymbolOfEntry(lk_, *chosen);
-      if (found == nullptr) return false;
-    }
+    if (node.target == nullptr) return false;
+    if (node.Type() == vx::target::R_PPC_EMB_SDA21) return false;
+    const SymbolTable::NameSlot* memo = PrimedChoice(lk_, node.scope, node.TargetIndex());
+    if (memo == nullptr) return false;
+    // The next reference's chosen entry is read from memory while this one
+    // is followed (its memo was fetched when the symbol was entered).
+    if (const ReferenceNode* next = node.next; next != nullptr && next->target != nullptr)
+      if (const SymbolTable::NameSlot* m = PrimedChoice(lk_, next->scope, next->TargetIndex()))
+        __builtin_prefetch(m->chosenEntry);
+    Elf32Sym* chosen = memo->chosenEntry;
     if (&target != chosen) target.st_other |= kSymLive;
-    if (found != nullptr) {
+    if (!Live(*chosen)) {
       chosen->st_other |= kSymLive;
-      Push(found->scope, chosen, depth + 1);
+      Push(memo->chosenScope, chosen, depth + 1);
     }
     return true;
   }
@@ -1117,7 +1145,7 @@ void FollowLiveDebugBlocks(Linker& lk, InputSection& sec, int32_t objectIndex) {
            s = s->nextByAddress) {
         if (Superseded(*s->elfSymbol)) continue;
         for (ReferenceNode* n = s->references; n != nullptr; n = n->next) {
-          InputSection* t = regular(TargetOf(lk, objectIndex, *n->relocation));
+          InputSection* t = regular(TargetOf(lk, *n));
           if (t == nullptr || t->live == 0) continue;
           b->live = 1;
           b->firstSymbol->elfSymbol->st_other |= kSymLive;
@@ -1131,7 +1159,7 @@ void FollowLiveDebugBlocks(Linker& lk, InputSection& sec, int32_t objectIndex) {
     for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b; s = s->nextByAddress) {
       if (!Live(*s->elfSymbol) || Superseded(*s->elfSymbol)) continue;
       for (ReferenceNode* n = s->references; n != nullptr; n = n->next) {
-        Elf32Sym& target = TargetOf(lk, objectIndex, *n->relocation);
+        Elf32Sym& target = TargetOf(lk, *n);
         InputSection* t = regular(target);
         if (t == nullptr) continue;
         SplitIfNeeded(lk, *t);

@@ -111,15 +111,22 @@ struct SymbolTable {
   // entry's name is still the very same string and no newer record of the
   // name was made since (which the record itself tells, sparing the
   // lookup a visit to byName). Names not yet entered are never memoized.
-  // Priming also keeps the ELF entry of the record the owner's own lookup
-  // chooses; that choice holds while `changes` is what it was when priming
-  // ended (`primedAt`).
+  // Priming also keeps the record the owner's own lookup chooses (one whose
+  // ELF entry leads back to it); that choice holds while `changes` is what
+  // it was when priming ended (`primedAt`). The memos of all objects lie in
+  // one array, object `o`'s entry `i` at memoStart[o] + i, so that a
+  // reference that knows its entry's index finds its memo in one step.
   struct NameSlot {
     const char* name = nullptr;
     LinkSymbol* newest = nullptr;
+    // The chosen record's ELF entry and scope, read without visiting the
+    // record; the entry leads back to the record (SymbolOfEntry).
     Elf32Sym* chosenEntry = nullptr;
+    uint32_t nameField = 0;  // the entry's st_name when `name` was looked up
+    int32_t chosenScope = 0;
   };
-  std::vector<std::vector<NameSlot>> slotByEntry;
+  std::vector<NameSlot> memos;
+  std::vector<std::size_t> memoStart;  // one per object and one past the last
   // Counts what can change the record a lookup chooses: every record made
   // and every duplicate's superseding settled afresh.
   uint32_t changes = 0;
@@ -146,7 +153,17 @@ struct SymbolBlock {
 struct ReferenceNode {
   ReferenceNode* next;
   Elf32Rela* relocation;
+  // The entry of the referring object's symbol table the relocation names,
+  // and the relocation's r_info (the entry's index and the type), as they
+  // were when the reference was attached (nothing changes them before the
+  // layout): dead-stripping follows the reference without reading the
+  // relocation and the table again. Null when the index lies outside the
+  // table.
+  Elf32Sym* target;
   int32_t scope;
+  uint32_t targetInfo;
+  uint32_t TargetIndex() const { return targetInfo >> 8; }
+  uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };
 
 struct LiveRoot {

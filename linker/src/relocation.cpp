@@ -97,9 +97,12 @@ uint32_t SmallDataBase(Linker& lk, int32_t id) {
   return id == kGenSdaBase ? g.sdaBase : g.sda2Base;
 }
 
+RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report,
+                         uint32_t index = 0);
+
 void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r) {
   Elf32Sym& sym = RelocationSymbol(lk, scope, r);
-  RelocationTarget t = ResolveRelocationTarget(lk, sym, scope);
+  RelocationTarget t = Resolve(lk, sym, scope, true, r.r_info >> 8);
   // A weak reference that nothing linked defines has the value 0, as the
   // object format has it; a branch to it branches to itself (code tests
   // the address before it calls). A partial link keeps it open instead.
@@ -207,13 +210,17 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   }
 }
 
-RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report) {
+// `index`, when not 0, is the symbol's index in the table of object `scope`.
+RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report,
+                         uint32_t index) {
   if (symbol.st_shndx != kShnUndef && !Superseded(symbol)) return {&symbol, scope};
-  const char* name = SymbolName(lk, scope, symbol);
-  LinkSymbol* found = LookupEntryName(lk, scope, symbol, name, scope);
+  LinkSymbol* found =
+      index != 0 ? LookupEntry(lk, scope, symbol, index)
+                 : LookupEntryName(lk, scope, symbol, SymbolName(lk, scope, symbol), scope);
   if (found != nullptr && found->elfSymbol != nullptr)
     return {found->elfSymbol, found->scope, found};
   if (!report || lk.settings.partialLink || SymBind(symbol) == kStbWeak) return {};
+  const char* name = SymbolName(lk, scope, symbol);
   const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);
   ReportCountedError(lk, kMsgMissingSymbolEntry, {name, file});
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
@@ -280,6 +287,10 @@ void RelocateSection(Linker& lk, InputSection& s) {
   if (s.relocations == nullptr) return;
   for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress) {
     if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol)) continue;
+    // The memos of the symbol's targets are read from memory all at once,
+    // ahead of the lookups that need them one by one.
+    for (const ReferenceNode* n = y->references; n != nullptr; n = n->next)
+      if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->TargetIndex());
     for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
       if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
   }

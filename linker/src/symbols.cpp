@@ -115,33 +115,39 @@ LinkSymbol* Newest(Linker& lk, const char* name) {
   return i == kNoSlot ? nullptr : t.byName[i].newest;
 }
 
-SymbolTable::NameSlot* MemoOf(Linker& lk, int32_t owner, const Elf32Sym& entry);
+// The memo of entry `index` of object `owner`, when priming made the
+// object's memos.
+SymbolTable::NameSlot* MemoAt(SymbolTable& t, int32_t owner, uint32_t index) {
+  if (owner < 0 || static_cast<std::size_t>(owner) + 1 >= t.memoStart.size()) return nullptr;
+  const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)] + index;
+  if (at >= t.memoStart[static_cast<std::size_t>(owner) + 1]) return nullptr;
+  return &t.memos[at];
+}
 
-// Newest() for the name SymbolName gave for an entry of object `owner`.
-// The memo of an entry is written only here and only for the owner's own
-// table, whose memo row PrimeEntryLookups made: lookups for different owners
-// may run side by side.
-LinkSymbol* NewestOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name) {
+// The memo of entry `entry` of object `owner`, when priming made the
+// object's memos.
+SymbolTable::NameSlot* MemoOf(Linker& lk, int32_t owner, const Elf32Sym& entry) {
+  std::size_t count = 0;
+  const Elf32Sym* first = EntriesOf(lk, owner, &count);
+  if (first == nullptr || &entry < first || &entry >= first + count) return nullptr;
+  return MemoAt(lk.run.symbols, owner, static_cast<uint32_t>(&entry - first));
+}
+
+// Newest() for the name SymbolName gave for an entry of object `owner`,
+// whose memo is `memo` (or null). The memo of an entry is written only here
+// and only for the owner's own table, whose memos PrimeEntryLookups made:
+// lookups for different owners may run side by side.
+LinkSymbol* NewestOfEntry(Linker& lk, SymbolTable::NameSlot* memo, const Elf32Sym& entry,
+                          const char* name) {
   SymbolTable& t = lk.run.symbols;
-  SymbolTable::NameSlot* memo = MemoOf(lk, owner, entry);
   if (memo != nullptr && memo->name == name && memo->newest != nullptr &&
       memo->newest->hasNewer == 0)
     return memo->newest;
   std::size_t i = FindName(t, name);
   if (i == kNoSlot) return nullptr;
   LinkSymbol* newest = t.byName[i].newest;
-  if (memo != nullptr) *memo = {name, newest, nullptr};
+  if (memo != nullptr) *memo = {name, newest, nullptr, entry.st_name, 0};
   return newest;
-}
-
-// The memo of entry `entry` of object `owner`, when priming made its row.
-SymbolTable::NameSlot* MemoOf(Linker& lk, int32_t owner, const Elf32Sym& entry) {
-  SymbolTable& t = lk.run.symbols;
-  if (owner < 0 || static_cast<std::size_t>(owner) >= t.slotByEntry.size()) return nullptr;
-  std::vector<SymbolTable::NameSlot>& memos = t.slotByEntry[static_cast<std::size_t>(owner)];
-  const Elf32Sym* first = EntriesOf(lk, owner);
-  if (first == nullptr || &entry < first || &entry >= first + memos.size()) return nullptr;
-  return &memos[static_cast<std::size_t>(&entry - first)];
 }
 
 }  // namespace
@@ -169,7 +175,8 @@ void ClearSymbolTable(Linker& lk) {
   t.byIndex.clear();
   t.byName.clear();
   t.namesUsed = 0;
-  t.slotByEntry.clear();
+  t.memos.clear();
+  t.memoStart.clear();
   t.changes = 0;
   t.primedAt = ~uint32_t{0};
 }
@@ -228,7 +235,17 @@ LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope) {
 
 LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
                             int32_t scope) {
-  return ChooseRecord(NewestOfEntry(lk, owner, entry, name), scope);
+  return ChooseRecord(NewestOfEntry(lk, MemoOf(lk, owner, entry), entry, name), scope);
+}
+
+LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, uint32_t index) {
+  SymbolTable::NameSlot* memo = MemoAt(lk.run.symbols, owner, index);
+  // The entry's name is the string the memo holds while its name field is
+  // what it was: the name is asked for only when the memo cannot answer.
+  if (memo != nullptr && memo->name != nullptr && memo->nameField == entry.st_name &&
+      memo->newest != nullptr && memo->newest->hasNewer == 0)
+    return ChooseRecord(memo->newest, owner);
+  return ChooseRecord(NewestOfEntry(lk, memo, entry, SymbolName(lk, owner, entry)), owner);
 }
 
 void PrimeEntryLookups(Linker& lk) {
@@ -240,15 +257,16 @@ void PrimeEntryLookups(Linker& lk) {
   // The table does not change meanwhile, so the objects are shared out
   // among a few threads, each writing only its own objects' memos.
   SymbolTable& t = lk.run.symbols;
-  const int32_t objects = std::min(lk.run.objectCount, lk.run.objectCapacity);
-  t.slotByEntry.assign(static_cast<std::size_t>(std::max(objects, 0)), {});
+  const int32_t objects = std::max(std::min(lk.run.objectCount, lk.run.objectCapacity), 0);
+  t.memoStart.assign(static_cast<std::size_t>(objects) + 1, 0);
   std::size_t entries = 0;
   for (int32_t o = 0; o < objects; ++o) {
     std::size_t count = 0;
-    if (EntriesOf(lk, o, &count) == nullptr) continue;
-    t.slotByEntry[static_cast<std::size_t>(o)].assign(count, {});
-    entries += count;
+    t.memoStart[static_cast<std::size_t>(o)] = entries;
+    if (EntriesOf(lk, o, &count) != nullptr) entries += count;
   }
+  t.memoStart[static_cast<std::size_t>(objects)] = entries;
+  t.memos.assign(entries, {});
   auto prime = [&lk, &t](int32_t from, int32_t to) {
     for (int32_t o = from; o < to; ++o) {
       std::size_t count = 0;
@@ -257,12 +275,17 @@ void PrimeEntryLookups(Linker& lk) {
         const Elf32Sym& e = table[i];
         if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
         if (!BindsAcrossFiles(SymBind(e))) continue;
-        LinkSymbol* chosen = ChooseRecord(NewestOfEntry(lk, o, e, SymbolName(lk, o, e)), o);
-        // Kept only where the entry leads back to the record, so that the
-        // record can be had from it again.
+        SymbolTable::NameSlot* memo = MemoAt(t, o, static_cast<uint32_t>(i));
+        LinkSymbol* chosen = ChooseRecord(NewestOfEntry(lk, memo, e, SymbolName(lk, o, e)), o);
+        // Kept only where the entry leads back to the record, so that
+        // walking the entry finds this very record: SymbolOfEntry gives it
+        // exactly when the entry's name field holds its index.
         if (chosen != nullptr && chosen->elfSymbol != nullptr &&
-            SymbolOfEntry(lk, *chosen->elfSymbol) == chosen)
-          t.slotByEntry[static_cast<std::size_t>(o)][i].chosenEntry = chosen->elfSymbol;
+            chosen->elfSymbol->st_name == chosen->index)
+        {
+          memo->chosenEntry = chosen->elfSymbol;
+          memo->chosenScope = chosen->scope;
+        }
       }
     }
   };
@@ -270,11 +293,18 @@ void PrimeEntryLookups(Linker& lk) {
   t.primedAt = t.changes;
 }
 
-Elf32Sym* PrimedChoice(Linker& lk, int32_t owner, const Elf32Sym& entry) {
-  const SymbolTable& t = lk.run.symbols;
+const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t index) {
+  SymbolTable& t = lk.run.symbols;
   if (t.changes != t.primedAt) return nullptr;
-  const SymbolTable::NameSlot* memo = MemoOf(lk, owner, entry);
-  return memo != nullptr ? memo->chosenEntry : nullptr;
+  const SymbolTable::NameSlot* memo = MemoAt(t, owner, index);
+  return memo != nullptr && memo->chosenEntry != nullptr ? memo : nullptr;
+}
+
+void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {
+  const SymbolTable& t = lk.run.symbols;
+  if (owner < 0 || static_cast<std::size_t>(owner) + 1 >= t.memoStart.size()) return;
+  const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)] + index;
+  if (at < t.memos.size()) __builtin_prefetch(&t.memos[at]);
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {

@@ -18,13 +18,22 @@ LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope);
 // lookup is memoized per entry while that name stays the same string.
 LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
                             int32_t scope);
+// LookupEntryName(lk, owner, entry, SymbolName(lk, owner, entry), owner) for
+// entry `index` of object `owner`'s table: while the entry's memo holds, the
+// name is neither made nor hashed.
+LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, uint32_t index);
 // Fills the memo LookupEntryName keeps for every undefined global or weak
 // entry of every object read, once all objects are in.
 void PrimeEntryLookups(Linker& lk);
-// The ELF entry of the record LookupEntryName(lk, owner, entry, name, owner)
+// The memo of entry `index` of object `owner` whose `chosenEntry` and
+// `chosenScope` are those of the record LookupEntry(lk, owner, entry, index)
 // chooses, as priming found it, while nothing since can have changed that
 // choice; otherwise null, and the lookup itself must decide.
-Elf32Sym* PrimedChoice(Linker& lk, int32_t owner, const Elf32Sym& entry);
+const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t index);
+// Asks the processor to fetch that memo ahead of PrimedChoice or LookupEntry:
+// a walk that knows the references it follows next overlaps their memory
+// reads.
+void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
