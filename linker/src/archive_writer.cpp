@@ -52,8 +52,7 @@ class ArchiveOutput {
 
   void Put(const void* bytes, uint32_t count) {
     if (count == 0) return;
-    if (VXErr e = WriteBytes(lk_.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
-      FailOutputWrite(lk_, kMsgCantWriteApplication, lk_.settings.outputSpec.name, e);
+    PutOutputBytes(lk_, bytes, count);
     position_ += count;
   }
   // A member starts at an even offset; the pad byte is written only when a

@@ -270,14 +270,7 @@ struct MapIndent {
   }
 };
 
-void WriteIndent(Linker& lk, int32_t depth) {
-  if (!lk.settings.generateLinkMap) return;
-  // In pieces, so that a deep chain's indent needs no text of its own size.
-  constexpr int64_t kPiece = 64 * 1024;
-  for (int64_t left = int64_t{depth} + 1; left > 0; left -= kPiece)
-    MapBlanks(lk, static_cast<size_t>(std::min(left, kPiece)));
-  MapPieces(lk, {std::to_string(depth), "] "});
-}
+void WriteIndent(Linker& lk, int32_t depth) { MapWalkIndent(lk, depth); }
 
 const char* MemberNameOf(const ObjectFileEntry& o) {
   return o.archiveMember != nullptr && o.memberName != nullptr ? o.memberName : "";

@@ -17,6 +17,7 @@
 #include "files.h"
 #include "layout.h"
 #include "layout_listings.h"
+#include "link_driver.h"
 #include "memory.h"
 #include "messages.h"
 #include "output_symbols.h"
@@ -28,20 +29,11 @@
 
 namespace vx::linker {
 
-namespace {
-
-[[noreturn]] void WriteFailed(Linker& lk, VXErr e) {
-  FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.outputSpec.name, e);
-}
-
-}  // namespace
-
 // Every byte of the output file goes through here, so the file offset and
 // the S-record stream (on only inside a loadable section) stay in step.
 void WriteOutputBytes(Linker& lk, const void* bytes, uint32_t count) {
   if (count == 0) return;
-  if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
-    WriteFailed(lk, e);
+  PutOutputBytes(lk, bytes, count);
   lk.run.layout.outputOffset += count;
   if (lk.run.srec.streaming) SRecordPutBytes(lk, bytes, count);
 }
@@ -342,7 +334,7 @@ void GenerateOutput(Linker& lk) {
   PlaceExceptionIndex(lk);
 
   // The header and the program header slots are written again at the end.
-  if (VXErr err = SetFilePosition(lk.run.outputFile, 0); err != kNoErr) WriteFailed(lk, err);
+  SetOutputPosition(lk, 0);
   L.outputOffset = 0;
   Pad(lk, sizeof(Elf32Ehdr));
   uint32_t slots = 0;
@@ -414,7 +406,7 @@ void GenerateOutput(Linker& lk) {
   }
 
   const uint32_t end = L.outputOffset;
-  if (VXErr err = SetFilePosition(lk.run.outputFile, 0); err != kNoErr) WriteFailed(lk, err);
+  SetOutputPosition(lk, 0);
   OutRecord(lk, h, &SwapElfHeader);
   for (int32_t i = 0; i < L.layoutCount; ++i) {
     const OutputSection& x = *L.layoutOrder[i];
@@ -427,8 +419,7 @@ void GenerateOutput(Linker& lk) {
       WriteProgramHeader(lk, x, type, x.phdr.p_vaddr);
     }
   }
-  if (VXErr err = SetFilePosition(lk.run.outputFile, static_cast<int32_t>(end)); err != kNoErr)
-    WriteFailed(lk, err);
+  SetOutputPosition(lk, end);
   L.outputOffset = end;
 }
 

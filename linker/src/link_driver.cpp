@@ -118,11 +118,55 @@ void OpenOutputFile(Linker& lk) {
                 lk.settings.outputFileType, &lk.run.outputFile, &lk.run.outputCreated);
 }
 
-void FlushOutputBuffer(Linker&) {
-  // The output writer keeps no bytes in memory yet.
+namespace {
+
+// Output bytes are written once this much has gathered.
+constexpr size_t kOutputWriteSize = size_t{1} << 20;
+
+void WriteOutputText(Linker& lk, const void* bytes, size_t count) {
+  if (VXErr e = WriteBytes(lk.run.outputFile, bytes, static_cast<int32_t>(count)); e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.outputSpec.name, e);
+}
+
+}  // namespace
+
+void PutOutputBytes(Linker& lk, const void* bytes, uint32_t count) {
+  std::string& text = lk.run.outputText;
+  if (text.size() + count > kOutputWriteSize) FlushOutputBuffer(lk);
+  // A piece as large as the buffer (a gap's fill, a large section) goes out
+  // as it stands.
+  if (count >= kOutputWriteSize) {
+    WriteOutputText(lk, bytes, count);
+    return;
+  }
+  if (text.capacity() < kOutputWriteSize) text.reserve(kOutputWriteSize);
+  text.append(static_cast<const char*>(bytes), count);
+}
+
+void SetOutputPosition(Linker& lk, uint32_t position) {
+  FlushOutputBuffer(lk);
+  if (VXErr e = SetFilePosition(lk.run.outputFile, static_cast<int32_t>(position)); e != kNoErr)
+    FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.outputSpec.name, e);
+}
+
+void FlushOutputBuffer(Linker& lk) {
+  std::string& text = lk.run.outputText;
+  if (text.empty()) return;
+  // Written or not, the bytes are done with: a link that fails here does
+  // not try them again on its way out.
+  try {
+    WriteOutputText(lk, text.data(), text.size());
+  } catch (...) {
+    text.clear();
+    throw;
+  }
+  text.clear();
 }
 
 void CloseOutputFile(Linker& lk) {
+  // Bytes still gathered belong to a link that failed: its output is not kept.
+  lk.run.outputText.clear();
+  lk.run.outputText.shrink_to_fit();
   if (lk.run.outputFile == 0) return;
   CloseFileRef(lk.run.outputFile);
   obrinppc::FlushVolume(nullptr, lk.settings.outputSpec.volume);
@@ -214,8 +258,10 @@ void WriteOutput(Linker& lk) {
 int32_t RunLink(Linker& lk, const std::function<void(Linker&)>& steps) {
   try {
     steps(lk);
-    // The map's last lines go out here, where a failed write still fails
-    // the link the ordinary way.
+    // The output's, the S-records' and the map's last bytes go out here,
+    // where a failed write still fails the link the ordinary way.
+    FlushOutputBuffer(lk);
+    if (lk.settings.generateSRecords) FlushSRecordFile(lk);
     if (lk.settings.generateLinkMap) FlushLinkMap(lk);
   } catch (const LinkAbort& abort) {
     ReportWarningsNotShown(lk);

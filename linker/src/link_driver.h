@@ -35,6 +35,12 @@ void OutOfMemoryAbort(Linker& lk);
 
 // The output file (the writer proper lands with the output generator).
 void OpenOutputFile(Linker& lk);
+// The output's bytes gather in memory and go out in large writes: a
+// program's thousands of pieces (headers, sections, tables, pads) cost a
+// few writes. A write that fails ends the link as a failed write does.
+void PutOutputBytes(Linker& lk, const void* bytes, uint32_t count);
+// Writes what has gathered; the next bytes then go to `position`.
+void SetOutputPosition(Linker& lk, uint32_t position);
 void FlushOutputBuffer(Linker& lk);
 void CloseOutputFile(Linker& lk);
 

@@ -24,6 +24,9 @@ void MapPrintf(Linker& lk, const char* format, ...) __attribute__((format(printf
 // Appends `count` blanks to the map (an indent of any depth), with no
 // formatting.
 void MapBlanks(Linker& lk, size_t count);
+// The indent of a line of the dead-stripping walk at `depth`: a blank for
+// each level and one more, then the depth and "] ".
+void MapWalkIndent(Linker& lk, int32_t depth);
 // Appends the pieces of a line as they stand: the lines a map has by the
 // hundred thousand go through here rather than through a format.
 void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -191,6 +192,8 @@ struct HeldSectionWarning {
   uint32_t alignment;     // the alignment it had (kMsgBadAlignment)
 };
 
+struct LinkMapWriter;  // link_map.cpp
+
 struct LinkRunState {
   // Overlay descriptions: nothing adds to the list, so the overlay step of
   // dead-stripping never runs.
@@ -200,9 +203,13 @@ struct LinkRunState {
   LinkSymbol* entrySymbol = nullptr;
   Elf32Ehdr outputElfHeader{};
   int16_t mapFile = 0;
-  std::string mapText;  // map lines not yet written (link_map.cpp)
+  std::string mapText;  // the map's buffer (link_map.cpp)
+  size_t mapUsed = 0;   // its bytes not yet written
+  std::shared_ptr<LinkMapWriter> mapWriter;  // writes full buffers meanwhile
   int16_t srecFile = 0;
+  std::string srecText;  // S-record lines not yet written (srecord.cpp)
   int16_t outputFile = 0;
+  std::string outputText;  // output bytes not yet written (link_driver.cpp)
   InputFile* inputFiles = nullptr;
   int32_t errorCount = 0;
   int32_t warningCount = 0;

@@ -106,6 +106,9 @@ void PutByte(Linker& lk, uint8_t b) {
 
 }  // namespace
 
+// S-record lines are written once this much has gathered.
+constexpr size_t kSRecordWriteSize = size_t{1} << 20;
+
 void OpenSRecordFile(Linker& lk) {
   CheckSRecordSettings(lk);
   lk.run.srec = SRecordLine{};
@@ -168,11 +171,23 @@ void SRecordFlushLine(Linker& lk) {
   Append(lk, l.lineEnd, std::strlen(l.lineEnd));
   l.count = 0;
   l.open = false;
-  if (VXErr e = WriteBytes(lk.run.srecFile, l.text, l.length); e != kNoErr)
-    FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.srecSpec.name, e);
+  lk.run.srecText.append(l.text, static_cast<size_t>(l.length));
+  if (lk.run.srecText.size() >= kSRecordWriteSize) FlushSRecordFile(lk);
+}
+
+void FlushSRecordFile(Linker& lk) {
+  std::string& text = lk.run.srecText;
+  if (text.empty() || lk.run.srecFile == 0) return;
+  // Written or not, the lines are done with: a link that fails here does
+  // not try them again on its way out.
+  const VXErr e = WriteBytes(lk.run.srecFile, text.data(), static_cast<int32_t>(text.size()));
+  text.clear();
+  if (e != kNoErr) FailOutputWrite(lk, kMsgCantWriteApplication, lk.settings.srecSpec.name, e);
 }
 
 void CloseSRecordFile(Linker& lk) {
+  lk.run.srecText.clear();
+  lk.run.srecText.shrink_to_fit();
   lk.run.srec.open = lk.run.srec.streaming = false;
   if (lk.run.srecFile == 0) return;
   CloseFileRef(lk.run.srecFile);

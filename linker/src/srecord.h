@@ -28,6 +28,10 @@ void SRecordPutBytes(Linker& lk, const void* bytes, uint32_t count);
 void SRecordPutWord(Linker& lk, uint32_t word);
 // Ends and writes an open line; nothing when none is open.
 void SRecordFlushLine(Linker& lk);
+// The lines gather in memory and go out in large writes; this writes what
+// has gathered (a failed write ends the link as a failed write does).
+void FlushSRecordFile(Linker& lk);
+// Lines still gathered belong to a link that failed: they are dropped.
 void CloseSRecordFile(Linker& lk);
 
 // Pass 2 of a loadable section: from here every byte written to the output

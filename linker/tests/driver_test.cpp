@@ -69,8 +69,12 @@ constexpr char kStripLines[] =
     "   2] .bss (section,local) found in start.o \r\n";
 
 TEST_F(Driver, ASuccessfulLinkKeepsOutputMapAndSRecords) {
+  const uint64_t writes = host_.counters().fileWrites;
   const auto& r = Link();
   EXPECT_EQ(r.doneResult, 0) << ::testing::PrintToString(Lines());
+  // Each file goes out in large writes, not one for each piece or line:
+  // the program's body and then its header, the S-records, the map.
+  EXPECT_LE(host_.counters().fileWrites - writes, 4u);
   // A program GNU readelf reads, the map of the link and the S-records.
   auto header = RunTool(scratch_, {testing::kGnuReadelf, "-h", Out("app.elf")});
   EXPECT_NE(header.out.find("EXEC (Executable file)"), std::string::npos) << header.out;

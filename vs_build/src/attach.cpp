@@ -49,19 +49,16 @@ void GetBuildPane(Driver& d) {
   // Visual Studio empties the pane and the Task List when it starts a
   // build; a driver run by hand starts its build itself, so that earlier
   // runs' messages do not pile up and make every later run costlier.
-  if (!vs::InstanceFolder::InBuildOf(d.dte)) {
-    try {
-      d.vsFolder->StartBuild(d.dte);
-    } catch (const vs::InstanceError& e) {
-      // The pane is then not had either: the output goes to the console,
-      // and the build stops saying why (a full disk, say).
-      d.paneProblem = e.what();
-      return;
-    }
+  const bool startBuild = !vs::InstanceFolder::InBuildOf(d.dte);
+  try {
+    d.buildPane = d.vsFolder->OpenBuildPane(d.dte, L"Build", startBuild);
+  } catch (const vs::InstanceError& e) {
+    // The pane is then not had either: the output goes to the console,
+    // and a build that had to start itself stops saying why (a full disk,
+    // say).
+    if (startBuild) d.paneProblem = e.what();
+    return;
   }
-  d.buildPane = d.vsFolder->OpenPane(d.dte, L"Build", true);
-  if (!d.buildPane) return;
-  d.buildPane->Activate();
   d.output.SetBuildPane(d.buildPane.get());
 }
 

@@ -56,8 +56,17 @@ void Output::ToLog(std::string_view text) {
   }
 }
 
+void Output::HoldPaneText(bool hold) {
+  holding_ = hold;
+  if (hold || held_.empty()) return;
+  if (pane_) pane_->OutputString(vs::Widen(held_));
+  held_.clear();
+}
+
 void Output::ToPaneOrConsole(std::string_view text) {
-  if (pane_) {
+  if (pane_ && holding_) {
+    held_ += text;
+  } else if (pane_) {
     pane_->OutputString(vs::Widen(text));
   } else {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -221,6 +230,11 @@ void Output::ReportMessage(int application, int kind, const char* file, int line
   const char* described = taskText != nullptr ? taskText : text;
   std::string description = described != nullptr ? FormatBounded("%s %s : %s\n", app, row.name, described)
                                                  : FormatBounded("%s %s\n", app, row.name);
+  // A Task List item follows the pane text held before it.
+  if (holding_) {
+    HoldPaneText(false);
+    HoldPaneText(true);
+  }
   // Without a pane the message would be only in the log; a build run from
   // a shell shows it on standard output, as the rest of its text.
   if (pane_)

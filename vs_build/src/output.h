@@ -43,6 +43,12 @@ class Output {
   // As VerbosePrintf when `on`, otherwise nothing at all, not even the log.
   void VerbosePrintfIf(bool on, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
+  // While held, the text for the pane gathers and goes to it in one piece
+  // when released (the log and the console get it at once): the pane adds
+  // each piece to the instance file with a wait for the disk, and texts
+  // written one after another with no work between need only one.
+  void HoldPaneText(bool hold);
+
   bool IsVerbose() const { return verbose_; }
   // Gives the previous setting; a change writes the mode's notice lines.
   bool SetVerbose(bool on);
@@ -75,6 +81,8 @@ class Output {
   std::FILE* log_ = nullptr;
   vs::OutputPane* pane_ = nullptr;
   bool verbose_ = false;
+  bool holding_ = false;
+  std::string held_;  // pane text gathered while held
 };
 
 // Formats as vsnprintf into a buffer of the driver's fixed size; longer

@@ -226,11 +226,13 @@ int RunVxclTool(int argc, const char* const* argv) {
   // 5. Visual Studio and its Build pane.
   FindVisualStudio(d, solutionPath, projectPath);
   GetBuildPane(d);
-  // 6, 7. Banners.
+  // 6, 7. Banners, added to the pane in one piece.
+  d.output.HoldPaneText(true);
   PrintVersionBanner(d.output);
   d.output.SetVerbose(false);
   d.output.OutputBanner("Build Started: Project: " + projectFileName);
   d.output.EchoCommandLine(argc, argv);
+  d.output.HoldPaneText(false);
   if (!requests.clean && !folderProblem.empty()) {
     d.output.ReportProblem("Error: cannot use the output folder " + outputFolder + ": " + folderProblem + ".\n");
     return Finish(d, projectFileName, 1);

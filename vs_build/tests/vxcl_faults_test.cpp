@@ -544,6 +544,21 @@ TEST(VxclRunByHand, TheInstanceFileDoesNotGrowBuildAfterBuild) {
   EXPECT_EQ(pane.find("Build Started"), pane.rfind("Build Started")) << pane;
 }
 
+// A build run by hand after one that left the pane holding its lines
+// empties it by adding a line, not by writing the instance file whole;
+// the pane shows the new build's lines alone.
+TEST(VxclRunByHand, ABuildStartWritesNoInstanceWhole) {
+  GameProject g;
+  ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+  const int rewrites = g.Now().rewrites;
+  for (int build = 0; build < 2; ++build) ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+  EXPECT_EQ(g.Now().rewrites, rewrites);
+  const std::string pane = g.Pane();
+  EXPECT_NE(pane.find("Build Started"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Build Started"), pane.rfind("Build Started")) << pane;
+  EXPECT_EQ(pane.find("Build Finished"), pane.rfind("Build Finished")) << pane;
+}
+
 }  // namespace vx::vsb::fault_rows
 
 namespace vx::vsb::fault_rows {

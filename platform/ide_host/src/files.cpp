@@ -47,6 +47,9 @@ struct FileSystem::OpenFile {
   int fd = -1;
   int64_t mark = 0;
   bool inPlace = false;  // a device or FIFO, written where it is
+  // A build output: its bytes start for the disk as they are written in
+  // large pieces, and the rest when it is closed.
+  bool startWriteOut = false;
 };
 
 // A file changed in a request: the new bytes in a file beside it (out), or,
@@ -60,6 +63,8 @@ struct FileSystem::Staged {
 namespace {
 
 constexpr size_t kMaxOpenFiles = 200;
+// A build output's write this large starts for the disk at once.
+constexpr int32_t kStartWriteOutSize = 256 * 1024;
 
 std::string Normal(const std::string& path) {
   std::string p = fs::path(path).lexically_normal().string();
@@ -447,6 +452,9 @@ VXErr FileSystem::Open(const std::string& path, int8_t permission, bool resource
         return e;
       }
       disk = DiskPathLocked(path);
+      auto staged = staged_.find(path);
+      f->startWriteOut = writing && staged != staged_.end() && staged->second->out.isOpen() &&
+                         staged->second->out.durability() == vx::files::Durability::kBuildOutput;
     }
     f->fd = ::open(disk.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (f->fd < 0) {
@@ -476,7 +484,10 @@ VXErr FileSystem::Close(int16_t ref) {
     closing = std::move(it->second);
     open_.erase(it);
   }
-  if (closing->fd >= 0) ::close(closing->fd);
+  if (closing->fd >= 0) {
+    if (closing->startWriteOut) vx::files::StartWriteOut(closing->fd, 0, 0);
+    ::close(closing->fd);
+  }
   return kNoErr;
 }
 
@@ -531,8 +542,15 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
   if (f == nullptr) return kBadRefNum;
   if (*count < 0) return kParamErr;
   if (f->permission == 1) return kWritePermission;
-  ++host_.counters().fileWrites;
-  if (host_.faults().fileWrite.Hit()) {
+  // A plug-in may write one file on a thread of its own while its request
+  // writes another (a link map beside the program).
+  bool refused = false;
+  {
+    std::lock_guard lock(mutex_);
+    ++host_.counters().fileWrites;
+    refused = host_.faults().fileWrite.Hit();
+  }
+  if (refused) {
     *count = 0;
     NoteFailure(f->path, ENOSPC);
     return kDiskFull;
@@ -574,6 +592,11 @@ VXErr FileSystem::Write(int16_t ref, int32_t* count, const void* buffer) {
       }
       done += static_cast<int32_t>(w);
     }
+    // Not the file's first piece: a writer commonly writes its header
+    // again last (a program's ELF header and segment table), and a page
+    // already on its way to the disk would then be waited for twice.
+    if (f->startWriteOut && want >= kStartWriteOutSize && f->mark > 0)
+      vx::files::StartWriteOut(f->fd, f->mark, want);
   }
   f->mark += want;
   NoteWritten(f->path);

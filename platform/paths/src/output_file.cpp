@@ -488,6 +488,16 @@ int WriteOut(int fd, Durability durability) {
   return errno;
 }
 
+}  // namespace
+
+void StartWriteOut(int fd, off_t from, off_t count) {
+  // A file system without it writes the bytes out in its own time, and
+  // Commit waits for them all the same.
+  (void)::sync_file_range(fd, from, count, SYNC_FILE_RANGE_WRITE);
+}
+
+namespace {
+
 // Makes the names in `folder` reach the disk: the file put in place
 // stays there after a power cut.
 void SyncFolder(const std::string& folder) {

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "vx/output_file.h"
 #include "vx/read_input.h"
@@ -40,6 +39,10 @@ std::string Escape(std::wstring_view wide) {
 
 // Answers false for an escape the writer never makes.
 bool Unescape(std::string_view field, std::wstring& out) {
+  if (field.find('\\') == std::string_view::npos) {
+    out = Widen(field);
+    return true;
+  }
   std::string bytes;
   for (size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '\\') {
@@ -66,6 +69,26 @@ std::string Line(std::initializer_list<std::string> fields) {
     line += f;
   }
   return line + "\n";
+}
+
+// The line added after the end line when a build starts: the "Build" pane
+// and the Task List are emptied from there on, as a rewrite would leave
+// them, without writing the whole file again for every build.
+constexpr const char* kBuildStartedLine = "build-started";
+// Lines added after the end line are read by every reader of the file: once
+// they take more than this, a build's start writes the file whole without
+// the earlier builds' lines.
+constexpr size_t kAppendedBeforeRewrite = 16 * 1024;
+
+void EmptyBuildPane(SolutionData& s) {
+  auto pane = s.panes.find(L"Build");
+  if (pane != s.panes.end()) pane->second.clear();
+  s.tasks.clear();
+}
+
+bool BuildPaneEmpty(const SolutionData& s) {
+  auto pane = s.panes.find(L"Build");
+  return (pane == s.panes.end() || pane->second.empty()) && s.tasks.empty();
 }
 
 std::string ValueFields(const GlobalValue& g) {
@@ -110,7 +133,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 // Adds one or more whole lines at the end of an instance file in a single
 // write; the file must exist (an instance that has gone is not made again).
-void AppendFile(const std::filesystem::path& file, const std::string& lines) {
+// Unless `wait` is false, the lines reach the disk before the call returns.
+void AppendFile(const std::filesystem::path& file, const std::string& lines, bool wait = true) {
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) throw InstanceError(file.string() + ": cannot open the instance file to add to it");
   size_t done = 0;
@@ -125,7 +149,7 @@ void AppendFile(const std::filesystem::path& file, const std::string& lines) {
   }
   // The lines are the user's Build pane and Task List: on the disk before
   // the append counts, or a power cut leaves NUL bytes in their place.
-  if (::fdatasync(fd) != 0) {
+  if (wait && ::fdatasync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     throw InstanceError(file.string() + ": the lines added to the instance file did not reach the disk: " +
@@ -137,6 +161,11 @@ void AppendFile(const std::filesystem::path& file, const std::string& lines) {
 std::string TaskLine(const TaskItem& t) {
   return Line({"task", Escape(t.text), std::to_string(t.priority), Escape(t.subcategory), std::to_string(t.icon),
                Escape(t.file), std::to_string(t.line), Escape(t.description)});
+}
+
+// Reads and parses `instance`; under the folder's lock.
+SolutionData ReadInstance(const std::filesystem::path& instance) {
+  return ParseInstance(ReadFile(instance), instance.string());
 }
 
 // Written whole or not at all, so a reader never sees half a file, and on
@@ -228,7 +257,7 @@ class FolderProjectStore : public ProjectStore {
   void Load() {
     Forget();
     FolderLock lock(folder_.folder());
-    read_ = ParseInstance(ReadFile(instance_), instance_.string());
+    read_ = ReadInstance(instance_);
     // The file held is the one read, as no writer comes between under the
     // lock; a file that cannot be held is read again by the next call.
     const int fd = ::open(instance_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -383,29 +412,45 @@ SolutionData ParseInstance(const std::string& text, const std::string& fileName)
                     : "a line its writer did not finish") +
                "); they are not read";
   }
-  std::istringstream lines(text.substr(0, whole));
+  // The whole lines, one after another.
+  const std::string_view body(text.data(), whole);
+  size_t at = 0;
   std::string line;
+  auto nextLine = [&] {
+    if (at >= body.size()) return false;
+    const size_t end = body.find('\n', at);
+    line.assign(body.substr(at, end - at));
+    at = end + 1;
+    return true;
+  };
   int number = 0;
   auto fail = [&](const std::string& what) {
     throw InstanceError(fileName + ":" + std::to_string(number) + ": " + what);
   };
-  if (!std::getline(lines, line) || line != kInstanceHeader) throw InstanceError(NotAnInstanceMessage(fileName));
+  if (!nextLine() || line != kInstanceHeader) throw InstanceError(NotAnInstanceMessage(fileName));
   number = 1;
   ProjectData* project = nullptr;
   bool ended = false;  // the end line of the part written whole was read
-  while (std::getline(lines, line)) {
+  std::vector<std::wstring> f;
+  while (nextLine()) {
     ++number;
     if (line.empty()) continue;
     if (line == "end") {
       if (ended) fail("a second end line");
       ended = true;
+      s.appended = whole - at;
       continue;
     }
     // After the end come only the lines a build appends.
-    if (ended && !line.starts_with("output\t") && !line.starts_with("task\t"))
+    if (ended && !line.starts_with("output\t") && !line.starts_with("task\t") && line != kBuildStartedLine)
       fail("\"" + line.substr(0, line.find('\t')) +
-           "\" after the end line, where only Output pane text and Task List items are added");
-    std::vector<std::wstring> f;
+           "\" after the end line, where only Output pane text, Task List items and the start of a build are "
+           "added");
+    if (line == kBuildStartedLine) {
+      EmptyBuildPane(s);
+      continue;
+    }
+    f.clear();
     size_t start = 0;
     for (;;) {
       size_t tab = line.find('\t', start);
@@ -591,13 +636,13 @@ std::vector<std::filesystem::path> InstanceFolder::Instances() const {
 
 SolutionData InstanceFolder::Read(const std::filesystem::path& instance) const {
   FolderLock lock(folder_);
-  return ParseInstance(ReadFile(instance), instance.string());
+  return ReadInstance(instance);
 }
 
 bool InstanceFolder::Update(const std::filesystem::path& instance,
                             const std::function<bool(SolutionData&)>& change) const {
   FolderLock lock(folder_);
-  SolutionData s = ParseInstance(ReadFile(instance), instance.string());
+  SolutionData s = ReadInstance(instance);
   if (!change(s)) return false;
   ++s.rewrites;
   WriteFile(instance, FormatInstance(s));
@@ -623,12 +668,44 @@ std::unique_ptr<OutputPane> InstanceFolder::OpenPane(const std::filesystem::path
 }
 
 void InstanceFolder::StartBuild(const std::filesystem::path& instance) const {
-  Update(instance, [](SolutionData& s) {
-    auto pane = s.panes.find(L"Build");
-    if (pane != s.panes.end()) pane->second.clear();
-    s.tasks.clear();
-    return true;
-  });
+  OpenBuild(instance, nullptr, true);
+}
+
+std::unique_ptr<OutputPane> InstanceFolder::OpenBuildPane(const std::filesystem::path& instance,
+                                                          const std::wstring& name, bool startBuild) const {
+  OpenBuild(instance, &name, startBuild);
+  return std::make_unique<FolderPane>(*this, instance, name);
+}
+
+void InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std::wstring* pane,
+                               bool startBuild) const {
+  FolderLock lock(folder_);
+  SolutionData s = ReadInstance(instance);
+  // An empty pane and Task List are left as they are; lines that earlier
+  // builds added are emptied by one more line added, unless they have grown
+  // long or the file's end is damaged (a line added after it would join the
+  // unfinished one): then the file is written whole without them.
+  const bool emptying = startBuild && !BuildPaneEmpty(s);
+  bool whole = emptying && (s.appended > kAppendedBeforeRewrite || !s.damage.empty());
+  if (pane != nullptr && s.panes.count(*pane) == 0) {
+    s.panes[*pane];
+    whole = true;
+  }
+  if (pane != nullptr && s.activePane != *pane) {
+    s.activePane = *pane;
+    whole = true;
+  }
+  if (whole) {
+    if (emptying) EmptyBuildPane(s);
+    ++s.rewrites;
+    WriteFile(instance, FormatInstance(s));
+  } else if (emptying) {
+    // Not waited for: the build's first line, synced, takes it to the disk,
+    // and until then a power cut leaves the earlier build's lines, as they
+    // were before this build (or a damaged end, which the next build's
+    // start writes whole again).
+    AppendFile(instance, std::string(kBuildStartedLine) + "\n", false);
+  }
 }
 
 bool InstanceFolder::InBuildOf(const std::filesystem::path& instance) {

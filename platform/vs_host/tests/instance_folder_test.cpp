@@ -2,6 +2,7 @@
 // are refused with the file and line named, and a project opened through
 // the folder sees and keeps Global writes.
 #include <gtest/gtest.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -59,6 +60,10 @@ TEST(VsInstance, AppendedLinesAddToTheInstance) {
       {"vs-instance 1\nproject\tp\nend\noutput\tBuild\tx\ntask\tx\t2\tCompiler\t1\ta.c\t3\tx\n", L"x", 1},
       {"vs-instance 1\npane\tBuild\ta\nend\noutput\tBuild\tb\\", L"a", 0},
       {"vs-instance 1\npane\tBuild\ta\nend\ntask\tx\t2\tCompi", L"a", 0},
+      // A build's start empties the Build pane and the Task List from there on.
+      {"vs-instance 1\npane\tBuild\ta\nend\noutput\tBuild\tb\ntask\tx\t2\tCompiler\t1\ta.c\t3\tx\nbuild-started\n"
+       "output\tBuild\tc\n",
+       L"c", 0},
   };
   for (const Case& c : cases) {
     SolutionData s = ParseInstance(c.text, "f");
@@ -176,6 +181,59 @@ TEST(VsInstance, BuildPaneThroughTheFolder) {
   EXPECT_EQ(after.documents.size(), 1u);
   folder.Unregister(file);
   EXPECT_FALSE(pane->OutputString(L"gone"));
+}
+
+// A build's start empties the Build pane and the Task List: with nothing in
+// them it writes nothing, else it adds one line to the file, and the file is
+// written whole only once the lines earlier builds added have grown long or
+// its end is damaged.
+TEST(VsInstance, BuildStartAddsALineRatherThanRewriting) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  const std::filesystem::path file = folder.Register(s);
+  std::unique_ptr<OutputPane> pane = folder.OpenBuildPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  SolutionData opened = folder.Read(file);
+  EXPECT_EQ(opened.activePane, L"Build");
+  ASSERT_EQ(opened.panes.count(L"Build"), 1u);
+  const int rewrites = opened.rewrites;
+  const std::string empty = vx::testing::ReadText(file.string());
+  folder.StartBuild(file);
+  ASSERT_NE(folder.OpenBuildPane(file, L"Build", true), nullptr);
+  EXPECT_EQ(vx::testing::ReadText(file.string()), empty);
+
+  ASSERT_TRUE(pane->OutputString(L"Compiling...\n"));
+  ASSERT_TRUE(pane->OutputTaskItemString(L"a.c(1) : Error\n", 3, L"Compiler", 1, L"a.c", 1, L"Error\n", true));
+  pane = folder.OpenBuildPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->OutputString(L"again\n"));
+  SolutionData started = folder.Read(file);
+  EXPECT_EQ(started.panes.at(L"Build"), L"again\n");
+  EXPECT_TRUE(started.tasks.empty());
+  EXPECT_EQ(started.rewrites, rewrites);
+
+  // Long since written whole: the next start writes it without the lines.
+  const std::wstring line(1000, L'x');
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(pane->OutputString(line));
+  folder.StartBuild(file);
+  SolutionData rewritten = folder.Read(file);
+  EXPECT_EQ(rewritten.rewrites, rewrites + 1);
+  EXPECT_EQ(rewritten.appended, 0u);
+  EXPECT_EQ(rewritten.panes.at(L"Build"), L"");
+
+  // An unfinished line at the end: a line added after it would join it.
+  ASSERT_TRUE(pane->OutputString(L"more\n"));
+  {
+    std::ofstream(file, std::ios::app) << "output\tBuild\tunfinish";
+  }
+  ASSERT_NE(folder.Read(file).damage, "");
+  folder.StartBuild(file);
+  SolutionData mended = folder.Read(file);
+  EXPECT_EQ(mended.rewrites, rewrites + 2);
+  EXPECT_EQ(mended.damage, "");
+  EXPECT_EQ(mended.panes.at(L"Build"), L"");
 }
 
 TEST(VsInstance, ProjectThroughTheFolderKeepsWrites) {

@@ -87,6 +87,7 @@ class OutputFile {
   // The file the bytes go to now (the new file, or the output in place).
   const std::string& writing() const { return writing_; }
   const std::string& path() const { return path_; }
+  Durability durability() const { return durability_; }
   const std::string& problem() const { return problem_; }
   // The error number behind problem(), 0 while there is none.
   int error() const { return error_; }
@@ -103,6 +104,13 @@ class OutputFile {
   bool unnamed_ = false;  // an unnamed file (O_TMPFILE), named only when whole
   Durability durability_ = Durability::kBuildOutput;
 };
+
+// Starts writing `count` bytes from `from` of the file open as `fd` to the
+// disk, without waiting for them (0: to the file's end): a build output
+// written in large pieces has most of its bytes on the disk by the time
+// Commit waits for them, so that the wait costs the link little more than
+// writing them. Commit still waits for every byte; this only starts early.
+void StartWriteOut(int fd, off_t from, off_t count);
 
 // Writes `bytes` as the whole of `path` through an OutputFile: empty when
 // it is written, else the system's words for why not.

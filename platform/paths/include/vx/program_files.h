@@ -108,10 +108,16 @@ inline bool SameFile(const std::string& a, const std::string& b) {
 }
 
 // The input that `output` would overwrite, or nullptr when it names none.
+// The output is looked up once, not once for each of thousands of inputs,
+// and an output nothing has yet is no input.
 inline const std::string* InputNamedBy(const std::string& output,
                                        const std::vector<std::string>& inputs) {
-  for (const std::string& in : inputs)
-    if (SameFile(output, in)) return &in;
+  struct stat out {};
+  if (::stat(output.c_str(), &out) != 0) return nullptr;
+  for (const std::string& in : inputs) {
+    struct stat st {};
+    if (::stat(in.c_str(), &st) == 0 && st.st_dev == out.st_dev && st.st_ino == out.st_ino) return &in;
+  }
   return nullptr;
 }
 

@@ -65,11 +65,27 @@ inline std::string ReadInput(const std::string& path, size_t limit, std::string*
   // A file's length is known: it is read in one piece where it fits.
   const size_t known = S_ISREG(st.st_mode) ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
   const size_t wanted = limit == SIZE_MAX ? limit : limit + 1;  // the byte that tells there is more
-  if (why.empty()) bytes->reserve(std::min(known, wanted));
+  if (why.empty()) bytes->reserve(std::min(known + 1, wanted));
   constexpr size_t kPiece = 1 << 16;
+  // What the file's length promises is read straight into the text; past
+  // it (a file's end, or a stream) a read goes to a small buffer first, and
+  // only bytes that keep coming grow the text by large zeroed pieces:
+  // growing it by one only to learn that the file had ended cost a build
+  // reading a thousand small dependency files more than all else it did.
+  char spare[4096];
+  bool flowing = false;
   while (why.empty() && bytes->size() < wanted) {
     const size_t before = bytes->size();
-    const size_t piece = std::min(wanted - before, std::max(kPiece, known > before ? known - before + 1 : 0));
+    if (known <= before && !flowing) {
+      const ssize_t n = ::read(fd, spare, std::min(sizeof spare, wanted - before));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) why = std::strerror(errno);
+      if (n <= 0) break;
+      bytes->append(spare, static_cast<size_t>(n));
+      flowing = static_cast<size_t>(n) == sizeof spare;
+      continue;
+    }
+    const size_t piece = std::min(wanted - before, known > before ? known - before + 1 : kPiece);
     bytes->resize(before + piece);
     const ssize_t n = ::read(fd, bytes->data() + before, piece);
     if (n < 0 && errno == EINTR) {

@@ -9,8 +9,9 @@
 // "\n" and "\r" escaped. The first line is "vs-instance 1", the last line
 // of what is written whole "end". A change is made by reading the whole
 // file and writing it anew (beside it, then renamed over it), except the
-// Output pane's text and the Task List items a build adds: those are
-// appended after the end line ("output", "task"), so a build's thousands of
+// Output pane's text and the Task List items a build adds, and the start
+// of a build that empties them: those are appended after the end line
+// ("output", "task", "build-started"), so a build's thousands of
 // messages cost one short write each, however long the file has grown. A
 // last line without its line end after the end line is an append that a
 // killed process left unfinished, and is not read; a file without its end
@@ -77,8 +78,17 @@ class InstanceFolder {
   std::unique_ptr<OutputPane> OpenPane(const std::filesystem::path& instance, const std::wstring& name,
                                        bool add) const;
   // A build starts: as Visual Studio does, empties the "Build" pane and
-  // takes away the Task List items earlier builds left.
+  // takes away the Task List items earlier builds left. Nothing is written
+  // when both are empty already, and the file is not written whole for it
+  // while the lines earlier builds added are few: a line added after them
+  // ("build-started") empties both from there on.
   void StartBuild(const std::filesystem::path& instance) const;
+  // The pane `name` of a build, added where the instance has none and made
+  // the active one, after the start of a build as above when `startBuild`:
+  // all under one lock with one read of the file. Throws InstanceError when
+  // the file cannot be read or written.
+  std::unique_ptr<OutputPane> OpenBuildPane(const std::filesystem::path& instance, const std::wstring& name,
+                                            bool startBuild) const;
   // Whether this process runs inside a build that `instance` started.
   static bool InBuildOf(const std::filesystem::path& instance);
   // Opens a file in an editor window of the instance.
@@ -86,6 +96,7 @@ class InstanceFolder {
                     const std::wstring& viewKind) const;
 
  private:
+  void OpenBuild(const std::filesystem::path& instance, const std::wstring* pane, bool startBuild) const;
   std::filesystem::path folder_;
 };
 

@@ -98,6 +98,8 @@ struct SolutionData {
   // What a reader found damaged and did not read (never written): the end
   // of the file that is no whole line. Empty when the file is whole.
   std::string damage;
+  // The bytes of the lines added after the end line (never written).
+  size_t appended = 0;
   ProjectData* Find(std::wstring_view projectFullName);
   bool operator==(const SolutionData&) const = default;
 };
