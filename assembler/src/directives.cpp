@@ -37,7 +37,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem, kMessage, kNop, kOcta, kLeb,
+  kSubsection, kPurgem, kAltmacro, kMessage, kNop, kOcta, kLeb,
 };
 
 enum Check : uint16_t {
@@ -143,6 +143,8 @@ constexpr DirectiveRow kDirectives[] = {
     {"popsection", Handler::kPopSection, 0, kSectionRow, 0},
     {"subsection", Handler::kSubsection, 0, kInOffset | kNoLabel | kGnuOnly, 0},
     {"purgem", Handler::kPurgem, 0, kInOffset | kGnuOnly, 0},
+    {"altmacro", Handler::kAltmacro, 1, kOptional | kInOffset | kGnuOnly, 0},
+    {"noaltmacro", Handler::kAltmacro, 0, kOptional | kInOffset | kGnuOnly, 0},
     // GNU-style names.
     {"abort", Handler::kEnd, 0, kOptional | kNoLabel, 4},
     {"app-file", Handler::kFile, 0, 0, 0},
@@ -212,7 +214,7 @@ constexpr DirectiveRow kGnuDirectives[] = {
     // A structure's offsets laid out as labels of no section, as `.offset`.
     {"struct", Handler::kOffset, 0, kSectionRow, 0},
 };
-static_assert(std::size(kDirectives) == 101);
+static_assert(std::size(kDirectives) == 103);
 
 struct SectionRule {
   std::string_view name;
@@ -2065,12 +2067,14 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
   const DirectiveRow* row = table.Find(name);
   if (row != nullptr && (row->checks & kGnuOnly) && !as.dialect->gnuDirectives) return nullptr;
+  if (row != nullptr && row->handler == Handler::kAltmacro && !as.dialect->alternateMacros) return nullptr;
   return row;
 }
 
 ListKind DirectiveListKind(const DirectiveRow& row) {
   switch (row.handler) {
-    case Handler::kMacro: case Handler::kEndm: case Handler::kPurgem: case Handler::kTextequ: case Handler::kInclude:
+    case Handler::kMacro: case Handler::kEndm: case Handler::kPurgem: case Handler::kAltmacro: case Handler::kTextequ:
+    case Handler::kInclude:
     case Handler::kFile: case Handler::kFunction: case Handler::kLine: case Handler::kSize:
     case Handler::kType:
       return ListKind::kNever;
@@ -2249,6 +2253,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kMacro: return MacroDirective(as, st);
     case Handler::kEndm: return EndmDirective(as, st);
     case Handler::kPurgem: return PurgemDirective(as, st);
+    case Handler::kAltmacro: return AltmacroDirective(as, st, row.sub != 0);
     case Handler::kTextequ: return TextequDirective(as, st);
     case Handler::kFile: return FileDirective(as, st);
     case Handler::kFunction: return FunctionDirective(as, st);

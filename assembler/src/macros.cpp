@@ -164,12 +164,70 @@ std::string GnuCleaned(std::string_view text) {
   return out;
 }
 
+// Under `.altmacro`, texts in `<>` (nested ones kept) and in quotes, one
+// after another, from `i`: "!" takes the next character as it is, a quote
+// inside quotes is written twice or after a backslash. A text in quotes
+// keeps them around it. The index after the last.
+size_t AlternateText(std::string_view text, size_t i, std::string* out) {
+  while (i < text.size() && (text[i] == '<' || text[i] == '"' || text[i] == '\'')) {
+    if (text[i] == '<') {
+      int nest = 0;
+      for (++i; i < text.size() && (text[i] != '>' || nest != 0);) {
+        if (text[i] == '!' && i + 1 < text.size()) {
+          *out += text[i + 1];
+          i += 2;
+          continue;
+        }
+        if (text[i] == '<') ++nest;
+        if (text[i] == '>') --nest;
+        *out += text[i++];
+      }
+      if (i < text.size()) ++i;
+      continue;
+    }
+    const char quote = text[i];
+    *out += '"';
+    bool escaped = false;
+    for (++i; i < text.size(); ++i) {
+      escaped = text[i - 1] == '\\' && !escaped;
+      if (text[i] == '!' && i + 1 < text.size()) {
+        *out += text[++i];
+        continue;
+      }
+      if (!escaped && text[i] == quote) {
+        if (i + 1 >= text.size() || text[i + 1] != quote) break;
+        ++i;
+      }
+      *out += text[i];
+    }
+    if (i < text.size()) ++i;
+    *out += '"';
+  }
+  return i;
+}
+
+// Under `.altmacro`, `%expr` from `i` (after the "%"): the value of the
+// expression up to a blank or a comma outside brackets, in decimal.
+size_t AlternateValue(Assembler& as, std::string_view text, size_t i, std::string* out) {
+  const size_t start = i;
+  int depth = 0;
+  for (; i < text.size() && (depth > 0 || (!IsBlank(text[i]) && text[i] != ',')); ++i) {
+    if (text[i] == '(' || text[i] == '[') ++depth;
+    if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
+  }
+  ExprValue v;
+  if (EvaluateExpression(as, text.substr(start, i - start), &v, UnknownMode::kError, true) == EvalStatus::kFinal)
+    *out = std::to_string(v.exact);
+  return i;
+}
+
 // GNU as's reading of one argument of a call, or of a parameter's default,
 // from `i` of the cleaned text: a text in double quotes is its inside;
 // else the characters up to a blank or a comma, blanks included within
-// brackets, and a quote takes what follows up to its match. The index
-// after it.
-size_t GnuArgument(std::string_view text, size_t i, std::string* out) {
+// brackets, and a quote takes what follows up to its match. Under
+// `.altmacro` a `%expr` is its value, `<text>` is the text, and a plain
+// argument ends at a "<". The index after it.
+size_t GnuArgument(Assembler& as, std::string_view text, size_t i, std::string* out) {
   out->clear();
   while (i < text.size() && IsBlank(text[i])) ++i;
   if (i >= text.size()) return i;
@@ -183,6 +241,9 @@ size_t GnuArgument(std::string_view text, size_t i, std::string* out) {
     while (i < text.size() && !separator(text[i])) *out += text[i++];
     return i;
   }
+  const bool alternate = as.macros->alternate;
+  if (alternate && text[i] == '%') return AlternateValue(as, text, i + 1, out);
+  if (alternate && (text[i] == '<' || text[i] == '"' || text[i] == '\'')) return AlternateText(text, i, out);
   if (text[i] == '"') {
     // Two quotes stand for one; a quote after a backslash is the text's.
     bool escaped = false;
@@ -197,7 +258,8 @@ size_t GnuArgument(std::string_view text, size_t i, std::string* out) {
     return i;
   }
   std::string brackets;  // the open ones, innermost last
-  while (i < text.size() && (!brackets.empty() || !IsBlank(text[i])) && text[i] != ',') {
+  while (i < text.size() && (!brackets.empty() || !IsBlank(text[i])) && text[i] != ',' &&
+         (!alternate || text[i] != '<')) {
     const char c = text[i];
     if (c == '"' || c == '\'') {
       *out += text[i++];
@@ -255,7 +317,7 @@ bool GnuParams(Assembler& as, std::string_view written, MacroDef* def) {
       while (i < text.size() && IsBlank(text[i])) ++i;
     }
     if (i < text.size() && text[i] == '=') {
-      i = GnuArgument(text, i + 1, &p.def);
+      i = GnuArgument(as, text, i + 1, &p.def);
       // A call always gives a required parameter: its default is never
       // read.
       if (p.required) p.def.clear();
@@ -278,7 +340,8 @@ bool GnuParams(Assembler& as, std::string_view written, MacroDef* def) {
 }
 
 // GNU mode's arguments of a call, one for each parameter (empty when not
-// given): positional ones in order, then `name=value` ones; a vararg
+// given): positional ones in order, then `name=value` ones (but under
+// `.altmacro`); a vararg
 // parameter takes the rest of the call as written. A required parameter
 // left without a value is reported.
 void GnuCallArguments(Assembler& as, const MacroDef& def, std::string_view written, std::vector<std::string>* args) {
@@ -294,7 +357,8 @@ void GnuCallArguments(Assembler& as, const MacroDef& def, std::string_view writt
     while (scan < text.size() && text[scan] != '=' && !IsBlank(text[scan]) &&
            std::string_view(",\";()<>").find(text[scan]) == std::string_view::npos)
       ++scan;
-    if (scan < text.size() && text[scan] == '=') {
+    // Under `.altmacro` an argument `name=value` is text like any other.
+    if (scan < text.size() && text[scan] == '=' && !as.macros->alternate) {
       keywords = true;
       std::string_view key = text.substr(i, scan - i);
       size_t p = 0;
@@ -303,7 +367,7 @@ void GnuCallArguments(Assembler& as, const MacroDef& def, std::string_view writt
         ReportError(as, "Parameter named `%s' does not exist for macro `%s'", {key, def.name});
         return;
       }
-      i = GnuArgument(text, scan + 1, &(*args)[p]);
+      i = GnuArgument(as, text, scan + 1, &(*args)[p]);
     } else {
       if (keywords) {
         ReportError(as, "can't mix positional and keyword arguments");
@@ -317,7 +381,7 @@ void GnuCallArguments(Assembler& as, const MacroDef& def, std::string_view writt
         (*args)[position] = std::string(text.substr(i));
         i = text.size();
       } else {
-        i = GnuArgument(text, i, &(*args)[position]);
+        i = GnuArgument(as, text, i, &(*args)[position]);
       }
       ++position;
     }
@@ -353,6 +417,39 @@ const Symbol* TextSymbol(Assembler& as, std::string_view name) {
   return s != nullptr && s->kind == kTextSym ? s : nullptr;
 }
 
+// Under `.altmacro`, a body's line `LOCAL name[,name...]`: each name
+// stands, for the rest of the expansion, for a name of its own, as GNU
+// as's `.LL0001` on, a local label the symbol table leaves out. False for
+// any other line.
+bool AlternateLocals(Assembler& as, ExpansionFrame* frame, std::string_view line) {
+  std::string_view text = Trim(line);
+  if (text.size() < 6 || !EqualsIgnoringCase(text.substr(0, 5), "local") || !IsBlank(text[5])) return false;
+  MacroState& m = *as.macros;
+  for (size_t i = 5; i < text.size();) {
+    while (i < text.size() && (IsBlank(text[i]) || text[i] == ',')) ++i;
+    if (i >= text.size() || text[i] == ';' || text[i] == '#') break;
+    size_t e = i;
+    while (e < text.size() && IsIdentChar(text[e])) ++e;
+    if (e == i) {
+      ReportError(as, "Unexpected characters in parameter list");
+      break;
+    }
+    const std::string_view name = text.substr(i, e - i);
+    i = e;
+    bool taken = false;
+    for (const MacroDef::Param& p : frame->macro->params) taken = taken || EqualsIgnoringCase(p.name, name);
+    for (const auto& l : frame->localNames) taken = taken || l.first == name;
+    if (taken) {
+      ReportError(as, "`%s' was already used as parameter (or another local) name", {name});
+      continue;
+    }
+    char buf[24];
+    std::snprintf(buf, sizeof buf, ".LL%04x", ++m.alternateLocals);
+    frame->localNames.emplace_back(std::string(name), buf);
+  }
+  return true;
+}
+
 // The substitutions of one line: irp symbols, the arguments, locals and
 // unique number of a macro frame (when given), and text symbols.
 void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view line, std::string* out) {
@@ -386,8 +483,16 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
         *value = Argument(*frame, p + 1);
         return true;
       }
+    for (const auto& [local, unique] : frame->localNames)
+      if (local == name) {
+        *value = unique;
+        return true;
+      }
     return false;
   };
+  // Under `.altmacro` a parameter is written by its bare name, in a text
+  // too.
+  const bool alternate = frame != nullptr && frame->alternate && (def == nullptr || def->operandForm);
   // A parameter's name after a backslash or GNU mode's "&" ends at a
   // "." too.
   auto nameEnd = [&line](size_t s) {
@@ -458,6 +563,24 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
       *out += c;
       *out += n;
       i += 2;
+      continue;
+    }
+    if (alternate) {
+      if (!IsIdentStart(c) || c == '?' || c == '@') {
+        *out += c;
+        ++i;
+        continue;
+      }
+      // A name, a "&" or a quote right after it joining what follows
+      // (`a&b`, `a'b`).
+      size_t e = i + 1;
+      while (e < line.size() && IsIdentChar(line[e]) && line[e] != '?') ++e;
+      std::string_view value;
+      if (!parameter(line.substr(i, e - i), &value)) value = line.substr(i, e - i);
+      *out += value;
+      i = e;
+      if (i < line.size() && line[i] == '&') ++i;
+      if (i < line.size() && line[i] == '\'') ++i;
       continue;
     }
     if (quote != 0) {
@@ -685,7 +808,15 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
       ReportError(as, "Unexpected characters in directive argument");
     } else {
       f.symbol = std::string(sym);
-      if (kind == Cond::kIrp) {
+      f.alternate = m.alternate;
+      if (kind == Cond::kIrp && f.alternate) {
+        // Under `.altmacro` the values are read as a call's arguments are.
+        const size_t comma = st.operands.find(',');
+        const std::string cleaned =
+            GnuCleaned(comma == std::string::npos ? std::string_view{} : std::string_view(st.operands).substr(comma + 1));
+        for (size_t i = GnuSkipComma(cleaned, 0); i < cleaned.size(); i = GnuSkipComma(cleaned, i))
+          i = GnuArgument(as, cleaned, i, &f.items.emplace_back());
+      } else if (kind == Cond::kIrp) {
         for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
         // GNU as ends the list at its last comma (`.irp p,1,2,` is two
         // passes).
@@ -747,6 +878,10 @@ bool NextMacroLine(Assembler& as, std::string* line) {
       }
       if (f.next < f.macro->body.size()) {
         const std::string& raw = f.macro->body[f.next++];
+        if (f.alternate && AlternateLocals(as, &f, raw)) {
+          line->clear();
+          return true;
+        }
         Substitute(as, &f, raw, line);
         return true;
       }
@@ -758,7 +893,7 @@ bool NextMacroLine(Assembler& as, std::string* line) {
       // native mode the line that ended the repeat.
       if (as.dialect->repeatNamesOwnLine && f.bodyLines != nullptr) as.lineNumber = (*f.bodyLines)[f.next];
       const std::string& raw = (*f.body)[f.next++];
-      Substitute(as, nullptr, raw, line);
+      Substitute(as, &f, raw, line);
       return true;
     }
     // A pass is over: the next one, with the next item.
@@ -796,7 +931,7 @@ bool RecordLine(Assembler& as, std::string_view line) {
         return true;
       }
       --m.recordDepth;
-    } else if (name == "local" && m.recordDepth == 0) {
+    } else if (name == "local" && m.recordDepth == 0 && !(as.dialect->gnuMacroParameters && def.operandForm)) {
       for (std::string_view n : StatementOperands(st)) {
         bool ok = !n.empty() && IsIdentStart(n[0]) && n.size() <= kMaxParamName;
         for (char c : n) ok = ok && IsIdentChar(c);
@@ -963,6 +1098,7 @@ bool CallMacro(Assembler& as, const Statement& st) {
     suffix = std::string_view(st.text).substr(
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
+  f.alternate = m.alternate;
   if (as.dialect->gnuMacroParameters && def.operandForm) {
     GnuCallArguments(as, def, st.operands, &f.args);
     f.conditionalDepth = m.levels.size();
@@ -1065,6 +1201,15 @@ bool PurgemDirective(Assembler& as, const Statement& st) {
   }
   m.purged.push_back(std::move(it->second));
   m.macros.erase(it);
+  return true;
+}
+
+bool AltmacroDirective(Assembler& as, const Statement& st, bool on) {
+  if (!Trim(st.operands).empty()) {
+    ReportError(as, "Unexpected characters at end of line");
+    return false;
+  }
+  as.macros->alternate = on;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "assembler.h"
@@ -49,6 +50,10 @@ struct ExpansionFrame {
   std::vector<std::string> items;
   size_t item = 0;
   std::string symbol;
+  // A macro called under `.altmacro` is expanded in that language; its
+  // `LOCAL` names and the unique names they stand for.
+  bool alternate = false;
+  std::vector<std::pair<std::string, std::string>> localNames;
 };
 
 struct ConditionalLevel {
@@ -66,6 +71,9 @@ struct MacroState {
   std::vector<ExpansionFrame> frames;
   std::vector<ConditionalLevel> levels;
   int uniqueCounter = 0;
+  // GNU mode's `.altmacro` in force, and the `LOCAL` names made so far.
+  bool alternate = false;
+  int alternateLocals = 0;
 
   // A body being recorded: a macro's, or a repeat's until its endr.
   enum class Recording { kNone, kMacro, kRepeat } recording = Recording::kNone;
@@ -118,6 +126,8 @@ bool MacroDirective(Assembler& as, const Statement& st);
 bool EndmDirective(Assembler& as, const Statement& st);
 // GNU mode's `.purgem NAME`: the macro is no longer defined.
 bool PurgemDirective(Assembler& as, const Statement& st);
+// GNU mode's `.altmacro` (on) and `.noaltmacro` (off).
+bool AltmacroDirective(Assembler& as, const Statement& st, bool on);
 bool TextequDirective(Assembler& as, const Statement& st);
 
 // A file of the include stack ended: its open definitions and levels are

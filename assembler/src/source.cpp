@@ -279,7 +279,9 @@ bool DefinesSymbol(const Statement& st) {
 bool RunWhenPreprocessing(const Assembler& as, const Statement& st) {
   std::string_view m = st.mnemonic;
   if (!m.empty() && m[0] == '.') m.remove_prefix(1);
-  if (m == "macro" || m == "endm" || m == "purgem" || m == "textequ" || m == "include") return true;
+  if (m == "macro" || m == "endm" || m == "purgem" || m == "altmacro" || m == "noaltmacro" || m == "textequ" ||
+      m == "include")
+    return true;
   return MacroComesFirst(as, st) || (!FindInstruction(as, st.mnemonic) &&
                                      FindDirective(as, st.mnemonic) == nullptr && IsMacroName(as, st.mnemonic));
 }

@@ -254,6 +254,27 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
                             ".stabs: stabs debugging records are not written (compile with -gdwarf, or without -g)"});
 }
 
+// GNU as's other macro language, `.altmacro`: parameters by their bare
+// names, in texts too, joined by "&"; `LOCAL` names of each expansion's
+// own; `%expr` as its value and `<text>` with "!" escapes as arguments, of
+// `.irp` too; no named arguments; `.noaltmacro` going back. A `LOCAL` name that is a
+// parameter's is refused.
+TEST_F(GnuHandWritten, AltmacroExpandsAsGnuAsExpands) {
+  Agree({
+      ".altmacro\n.macro m a,bb\n.ascii \"xa a_b a.b bb-a (a)\"\n.ascii \"a&bb\"\n.long bb&a, a+bb\n"
+      "l_&a: .long \\bb\n.endm\nm 1,2\nm 3 4\n",
+      ".altmacro\n.macro m x\nLOCAL l1, l2\nl1: .long l2\nl2: .long x\nb l1\n.endm\nm 7\nm 8\n",
+      ".altmacro\n.equ n,5\n.macro m s,t\n.long s,t\n.endm\nm %n*3,%(1+2)*2\nm %-1, %0x10\n",
+      ".altmacro\n.macro m s\n.ascii \"s\"\n.endm\nm <a,b c>\nm <x!>y>\nm <q!!r>\nm <a<b>c>\nm <>\n"
+      ".macro n s\n.ascii s\n.endm\nn \"ab!!c\"\nn <\"z\">\n",
+      ".altmacro\n.macro m p=<d e>, q=%3+4\n.ascii \"p\"\n.long q\n.endm\nm\nm q=1\n.noaltmacro\n"
+      ".macro k a\n.long \\a\n.ascii \"a\"\n.endm\nk 9\n",
+      ".altmacro\n.irp r,1,%1+2,<4> 5\n.long r\n.endr\n.irpc c,56\n.byte c\n.endr\n",
+      ".altmacro\n.macro m a\nLOCAL a\n.long a\n.endm\nm 1\n",
+      ".altmacro 1\n",
+  });
+}
+
 // What GNU as refuses: a weak common, an equate of a common, padding that
 // `.type`: GNU's indirect function, and a type that stays once given
 // (thread-local, indirect) whatever `.type` says after it.

@@ -111,6 +111,8 @@ TEST_F(MacroTest, MistakesAreReportedWithTheirLine) {
        "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1>\n",
        "5: Line is too long after macro/.textequ expansion"},
       {" .text\n frob r3\n", "2: Undefined macro or opcode: frob"},
+      // GNU as's other macro language is GNU mode's alone.
+      {" .altmacro\n", "1: Undefined macro or opcode: .altmacro"},
   };
   for (const Case& c : cases) EXPECT_EQ(FirstError(c.source), c.error) << c.source;
 }
