@@ -272,6 +272,8 @@ TEST_F(GnuHandWritten, AltmacroExpandsAsGnuAsExpands) {
       ".altmacro\n.irp r,1,%1+2,<4> 5\n.long r\n.endr\n.irpc c,56\n.byte c\n.endr\n",
       ".altmacro\n.macro m a\nLOCAL a\n.long a\n.endm\nm 1\n",
       ".altmacro 1\n",
+      // Without `.altmacro`, `.local` in a body is the directive.
+      ".macro m\n.local x\n.comm x,4\n.endm\nm\n",
   });
 }
 
