@@ -133,12 +133,29 @@ std::string ItemFor(std::mt19937& rng, bool code) {
   return code ? " li 3," + n : " .long " + n;
 }
 
+// The sections a generator pushed, so that it writes a `.popsection` only
+// where there is one to return to.
+struct PushedSections {
+  int depth = 0;
+  void Push(std::string& out, const std::string& operands) {
+    out += " .pushsection " + operands + "\n";
+    ++depth;
+  }
+  bool Pop(std::string& out) {
+    if (depth == 0) return false;
+    out += " .popsection\n";
+    --depth;
+    return true;
+  }
+};
+
 // .section, .text, .data, .pushsection, .popsection and .previous in any
 // order, each followed by a statement that shows where the location went,
 // and labels reached from another section.
 std::string SectionStacks(std::mt19937& rng) {
   std::string out = " .text\n";
-  int depth = 0, labels = 0;
+  PushedSections pushed;
+  int labels = 0;
   int steps = 6 + Draw(rng, 12);
   for (int s = 0; s < steps; ++s) {
     const SectionWay& way = kSectionWays[Draw(rng, static_cast<int>(std::size(kSectionWays)))];
@@ -149,14 +166,9 @@ std::string SectionStacks(std::mt19937& rng) {
         if (name == ".text" || name == ".data") out += " " + name + "\n";
         else out += " .section " + std::string(way.enter) + "\n";
         break;
-      case 2:
-        out += " .pushsection " + std::string(way.enter) + "\n";
-        ++depth;
-        break;
+      case 2: pushed.Push(out, way.enter); break;
       case 3:
-        if (depth == 0) continue;
-        out += " .popsection\n";
-        --depth;
+        if (!pushed.Pop(out)) continue;
         break;
       default: out += " .previous\n"; break;
     }
@@ -271,7 +283,7 @@ std::string GroupsAndStacks(std::mt19937& rng) {
       ".rodata.cst8,\"aM\",@progbits,8",
   };
   std::string out = " .text\n";
-  int depth = 0;
+  PushedSections pushed;
   const int steps = 6 + Draw(rng, 10);
   for (int s = 0; s < steps; ++s) {
     const std::string section = Pick(rng, kSections);
@@ -282,15 +294,11 @@ std::string GroupsAndStacks(std::mt19937& rng) {
         // `.pushsection NAME,N,FLAGS...`: the subsection between the name
         // and its flags.
         const size_t comma = section.find(',');
-        out += " .pushsection " + section.substr(0, comma) + "," + std::to_string(Draw(rng, 3)) +
-               section.substr(comma) + "\n";
-        ++depth;
+        pushed.Push(out, section.substr(0, comma) + "," + std::to_string(Draw(rng, 3)) + section.substr(comma));
         break;
       }
       case 3:
-        if (depth == 0) continue;
-        out += " .popsection\n";
-        --depth;
+        if (!pushed.Pop(out)) continue;
         break;
       case 4: out += " .previous\n"; break;
       default: out += " .subsection " + std::to_string(Draw(rng, 3)) + "\n"; break;
