@@ -27,16 +27,12 @@ Verdict Due(Why why, const std::string& output, std::string path, std::string de
 }
 
 // The output's time, or the verdict that it is missing or cannot be dated.
-bool DateOutput(const std::string& output, timespec& when, Verdict& verdict, const Observer& seen) {
-  if (!Exists(output)) {
-    verdict = Due(Why::kOutputMissing, output, output);
-    return false;
-  }
+bool DateOutput(const std::string& output, timespec& when, Verdict& verdict) {
   if (!Dated(output, when)) {
-    verdict = Due(Why::kOutputUndated, output, output, std::strerror(errno));
+    verdict = errno == ENOENT || errno == ENOTDIR ? Due(Why::kOutputMissing, output, output)
+                                                  : Due(Why::kOutputUndated, output, output, std::strerror(errno));
     return false;
   }
-  if (seen) seen({Role::kOutput, output, when});
   return true;
 }
 
@@ -85,11 +81,11 @@ std::string Explain(const Verdict& v) {
 Verdict Check(const Step& step, const Observer& seen) {
   Verdict verdict;
   verdict.output = step.output;
-  if (!Exists(step.output)) return Due(Why::kOutputMissing, step.output, step.output);
+  timespec outputTime{};
+  if (!DateOutput(step.output, outputTime, verdict)) return verdict;
   const bool listed = !step.list.empty() && Exists(step.list);
   if (!step.list.empty() && !listed && step.listRequired) return Due(Why::kListMissing, step.output, step.list);
-  timespec outputTime{};
-  if (!DateOutput(step.output, outputTime, verdict, seen)) return verdict;
+  if (seen) seen({Role::kOutput, step.output, outputTime});
   make_deps::DependencyFile list;
   if (listed) {
     // A list that cannot tell what the output was made from (cut short by
@@ -124,7 +120,8 @@ Verdict LinkVerdict(const LinkStep& step, const Observer& seen) {
   Verdict verdict;
   verdict.output = step.output;
   timespec outputTime{};
-  if (!DateOutput(step.output, outputTime, verdict, seen)) return verdict;
+  if (!DateOutput(step.output, outputTime, verdict)) return verdict;
+  if (seen) seen({Role::kOutput, step.output, outputTime});
   // A record cut short (empty after a power cut) is no record: the program
   // is linked again.
   const make_deps::DependencyFile recorded = make_deps::ReadDependencyFile(paths::Native(step.record), true);
