@@ -322,14 +322,18 @@ class TerminalProgram {
       pollfd watched[3] = {{fifo, POLLIN, 0}, {master_, POLLIN, 0}, {ended_, POLLIN, 0}};
       const int n = ::poll(watched, 3, limitSeconds * 1000);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0 || watched[2].revents != 0) break;
+      if (n <= 0) break;
       if (watched[1].revents != 0) Drain();
+      // What was written before the program ended is read first: a program
+      // quick to finish may have ended by the time this wakes.
       if (watched[0].revents != 0) {
         char bytes[256];
         const ssize_t got = ::read(fifo, bytes, sizeof bytes);
         if (got > 0) text.append(bytes, static_cast<size_t>(got));
-        done = got == 0;  // the writer closed it
+        done = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR);  // the writer closed it
+        continue;
       }
+      if (watched[2].revents != 0) break;
     }
     if (fifo >= 0) ::close(fifo);
     return text;
