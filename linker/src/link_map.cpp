@@ -11,10 +11,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "files.h"
 #include "messages.h"
@@ -28,9 +30,16 @@ namespace {
 constexpr uint32_t kCreatorVXIE = 0x56584945;  // 'VXIE'
 constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 
-// The map's text gathers in a buffer of this size and is written out
-// whenever it is full: written while it is still in the processor's cache.
-constexpr size_t kMapWriteSize = 256 * 1024;
+// The map's text gathers in buffers of this size, and each is written out
+// whole when it is full: every write but the last starts at a multiple of
+// the size in the file, where the page cache holds it in large folios and
+// the kernel's work for each page of it is least (a write at an odd offset
+// takes small pages, each with its own allocation and accounting).
+constexpr size_t kMapWriteSize = size_t{512} * 1024;
+// Full buffers that may wait for the writer at once: the walk makes its
+// lines in bursts faster than the file system takes them, and the link goes
+// on while they wait. Made only as the writer falls behind.
+constexpr size_t kMapBuffers = 16;
 
 // The map could not be made or written: message 5 names it and says why,
 // then the link fails.
@@ -64,22 +73,22 @@ const char* SymbolBindingText(uint8_t info) {
 }
 
 // The map's writer: a thread of its own writes each full buffer while the
-// link makes the next, so that making the map and writing it overlap. The
-// buffers take turns; a failed write is reported by the link's own thread
-// at its next hand-over, and at the end.
+// link makes the next, so that making the map and writing it overlap. Full
+// buffers wait for it in the map's order, up to kMapBuffers of them; a
+// failed write is reported by the link's own thread at its next hand-over,
+// and at the end, and the writer then writes nothing more.
 struct LinkMapWriter {
   std::mutex mutex;
   std::condition_variable changed;
-  std::string text;  // the buffer being written
-  size_t size = 0;
-  bool busy = false, stop = false;
+  std::deque<std::string> waiting;  // full buffers, in the map's order
+  std::vector<std::string> spare;   // written, to be filled again
+  size_t made = 1;                  // buffers made, the link's own among them
+  bool writing = false, stop = false;
   VXErr error = kNoErr;
   int16_t ref = 0;
   std::thread thread;
 
-  explicit LinkMapWriter(int16_t file) : text(kMapWriteSize, '\0'), ref(file) {
-    thread = std::thread([this] { Run(); });
-  }
+  explicit LinkMapWriter(int16_t file) : ref(file) { thread = std::thread([this] { Run(); }); }
   ~LinkMapWriter() {
     {
       std::lock_guard lock(mutex);
@@ -94,32 +103,58 @@ struct LinkMapWriter {
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] { return busy || stop; });
-      if (!busy) return;
+      changed.wait(lock, [&] { return !waiting.empty() || stop; });
+      if (waiting.empty()) return;
+      std::string text = std::move(waiting.front());
+      waiting.pop_front();
+      writing = true;
+      const bool failed = error != kNoErr;
       lock.unlock();
-      VXErr e = error == kNoErr ? WriteBytes(ref, text.data(), static_cast<int32_t>(size)) : error;
+      VXErr e = kNoErr;
+      if (!failed) e = WriteBytes(ref, text.data(), static_cast<int32_t>(text.size()));
+      // Blank again, on this thread, so that an indent costs the link's
+      // thread only a step past it.
+      std::memset(text.data(), ' ', text.size());
       lock.lock();
-      error = e;
-      busy = false;
+      if (error == kNoErr) error = e;
+      writing = false;
+      spare.push_back(std::move(text));
+      lock.unlock();
       changed.notify_all();
+      lock.lock();
     }
   }
-  // Waits until the buffer handed over last is written; its error, if any.
+  // Waits until every buffer handed over is written; the first error, if any.
   VXErr Wait() {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return !busy; });
+    changed.wait(lock, [&] { return waiting.empty() && !writing; });
     return error;
   }
-  // Takes `full` (its first `used` bytes) to write, and gives back the
-  // buffer written before; the writer must be idle.
-  void HandOver(std::string& full, size_t used) {
-    {
-      std::lock_guard lock(mutex);
-      text.swap(full);
-      size = used;
-      busy = true;
+  // Queues `text`, every byte of it, to be written, and gives back in its
+  // place a buffer to fill: one written before, or a new one while fewer
+  // than kMapBuffers are made, else the first the writer is done with. The
+  // error of a write that failed before, if any.
+  VXErr HandOver(std::string& text) {
+    std::unique_lock lock(mutex);
+    if (error != kNoErr) {
+      std::memset(text.data(), ' ', text.size());
+      return error;
     }
+    waiting.push_back(std::move(text));
+    lock.unlock();
     changed.notify_all();
+    lock.lock();
+    if (spare.empty() && made < kMapBuffers) {
+      ++made;
+      lock.unlock();
+      text.assign(kMapWriteSize, ' ');
+      return kNoErr;
+    }
+    // The writer gives back every buffer, written or not.
+    changed.wait(lock, [&] { return !spare.empty(); });
+    text = std::move(spare.back());
+    spare.pop_back();
+    return error;
   }
 };
 
@@ -132,7 +167,7 @@ void OpenLinkMap(Linker& lk) {
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, &ref); e != kNoErr)
     MapFailure(lk, e);
   lk.run.mapFile = ref;
-  lk.run.mapText.assign(kMapWriteSize, '\0');
+  lk.run.mapText.assign(kMapWriteSize, ' ');
   lk.run.mapUsed = 0;
   lk.run.mapWriter.reset();
   // Without a thread of its own the map is written by the link's.
@@ -146,27 +181,25 @@ namespace {
 
 bool MapOn(const Linker& lk) { return lk.settings.generateLinkMap && lk.run.mapFile != 0; }
 
-// Hands the full buffer to the map's writer and goes on in the one it wrote
-// before; without a writer, writes it here.
+// Hands the full buffer to the map's writer and goes on in another; without
+// a writer, writes it here.
 void HandOverLinkMap(Linker& lk) {
   LinkMapWriter* writer = lk.run.mapWriter.get();
   if (writer == nullptr) {
     FlushLinkMap(lk);
     return;
   }
-  if (VXErr e = writer->Wait(); e != kNoErr) {
-    lk.run.mapUsed = 0;
-    MapFailure(lk, e);
-  }
-  writer->HandOver(lk.run.mapText, lk.run.mapUsed);
+  const VXErr e = writer->HandOver(lk.run.mapText);
   lk.run.mapUsed = 0;
+  if (e != kNoErr) MapFailure(lk, e);
 }
 
 // Room for `count` more bytes at the end of the map's buffer, handed over
-// first when it has too little; null when `count` exceeds the whole buffer.
+// first when it is full; null when they do not fit, and the caller then
+// appends them a piece at a time, filling the buffer to its end.
 char* MapRoom(Linker& lk, size_t count) {
-  if (count > kMapWriteSize) return nullptr;
-  if (lk.run.mapUsed + count > kMapWriteSize) HandOverLinkMap(lk);
+  if (lk.run.mapUsed == kMapWriteSize) HandOverLinkMap(lk);
+  if (lk.run.mapUsed + count > kMapWriteSize) return nullptr;
   return lk.run.mapText.data() + lk.run.mapUsed;
 }
 
@@ -201,8 +234,8 @@ void MapBlanks(Linker& lk, size_t count) {
   if (!MapOn(lk)) return;
   while (count > 0) {
     if (lk.run.mapUsed == kMapWriteSize) HandOverLinkMap(lk);
+    // What is left of the buffer is blank already.
     const size_t n = std::min(count, kMapWriteSize - lk.run.mapUsed);
-    std::memset(lk.run.mapText.data() + lk.run.mapUsed, ' ', n);
     lk.run.mapUsed += n;
     count -= n;
   }
@@ -215,7 +248,6 @@ void MapWalkIndent(Linker& lk, int32_t depth) {
   const size_t length = static_cast<size_t>(end - digits);
   const size_t blanks = static_cast<size_t>(std::max<int64_t>(int64_t{depth} + 1, 0));
   if (char* out = MapRoom(lk, blanks + length + 2)) {
-    std::memset(out, ' ', blanks);
     std::memcpy(out + blanks, digits, length);
     std::memcpy(out + blanks + length, "] ", 2);
     lk.run.mapUsed += blanks + length + 2;
@@ -248,7 +280,8 @@ void FlushLinkMap(Linker& lk) {
   if (e == kNoErr && lk.run.mapUsed != 0)
     e = WriteBytes(lk.run.mapFile, lk.run.mapText.data(), static_cast<int32_t>(lk.run.mapUsed));
   // Written or not, the text is done with: closing the map after a failed
-  // write must not try it again.
+  // write must not try it again. The buffer is blank again for what comes.
+  std::memset(lk.run.mapText.data(), ' ', lk.run.mapUsed);
   lk.run.mapUsed = 0;
   if (e != kNoErr) MapFailure(lk, e);
 }

@@ -342,6 +342,46 @@ TEST_F(MapWriter, ALongMapIsWholeInOrderAndItsFailedWriteFailsTheLink) {
   EXPECT_TRUE(Clean());
 }
 
+// The walk's lines: an indent a blank for each level and one more, the
+// depth, then the text. Their indents make most of a large map's bytes,
+// and the map's buffers are used again and again: many times more lines
+// than all of them hold (12 MB), the depth rising and falling, a line
+// split across buffers now and then, and lines of every other kind between.
+void DeepWalkLines(Linker& l) {
+  for (int i = 0; i < 12000; ++i) {
+    const int depth = (i * 7) % 1900;
+    MapWalkIndent(l, depth);
+    MapPieces(l, {"f", std::to_string(i), " (func,global) found in m.o ", "\r\n"});
+    if (i % 97 == 0) {
+      MapBlanks(l, static_cast<size_t>(depth) + 3);
+      MapPrintf(l, "%d duplicates\r\n", i);
+    }
+  }
+}
+
+std::string DeepWalkText() {
+  std::string text;
+  for (int i = 0; i < 12000; ++i) {
+    const int depth = (i * 7) % 1900;
+    text += std::string(static_cast<size_t>(depth) + 1, ' ') + std::to_string(depth) + "] f" +
+            std::to_string(i) + " (func,global) found in m.o \r\n";
+    if (i % 97 == 0)
+      text += std::string(static_cast<size_t>(depth) + 3, ' ') + std::to_string(i) + " duplicates\r\n";
+  }
+  return text;
+}
+
+TEST_F(MapWriter, DeepIndentsAreWholeInOrderAcrossManyBuffers) {
+  const std::string lines = DeepWalkText();
+  ASSERT_GT(lines.size(), size_t{10} << 20);
+  Project();
+  const auto& r = WriteMap(&DeepWalkLines);
+  EXPECT_EQ(r.doneResult, 0);
+  const std::string map = ReadText(Out("app.MAP"));
+  EXPECT_EQ(map.size(), sizeof kMapHeader - 1 + lines.size());
+  EXPECT_TRUE(map == kMapHeader + lines);
+}
+
 TEST(MapNames, SymbolTypesAndBindings) {
   const struct {
     uint8_t info;

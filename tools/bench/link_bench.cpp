@@ -3,7 +3,7 @@
 // and the ratios. Run by hand (speed is never measured in tests):
 //
 //   vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] [--calls N]
-//              [--data-refs N] [--layers N] [--runs N] [--vxld PATH]
+//              [--data-refs N] [--layers N] [--runs N] [--map-runs N] [--vxld PATH]
 //
 // --sizes lists the object counts (default 2000,4000, so that growth
 // shows); each object defines --symbols functions (default 50) that make
@@ -24,19 +24,27 @@
 // ru_maxrss). --vxld names another vxld binary (an older build, say) in
 // place of the one beside this program.
 //
-// The map's cost is also given as a ratio: the whole time the map adds to
-// vxld's link (the median with the map less the median without) over the
-// time it takes to write the map's bytes alone, in the pieces the linker
-// writes (the median of --runs writes of the same bytes to a file in the
-// same folder). Each link with a map also drops the map of the run before
-// it, which it replaces, so each timed write drops its file too: both
-// sides pay for one map written and one let go, and what the ratio shows
-// beyond that is what making the map costs the link.
+// The map's cost is measured apart, in --map-runs rounds (default 15)
+// after those runs: each round links without a map, links with one and
+// writes the map's bytes as a map's writer must, these three in an order
+// that turns from round to round, so that a change in the machine's load
+// or in the disk's backlog falls on all three alike. The write is the
+// least any writer of the map does: it removes the earlier copy (written
+// one round before, as the earlier map was), makes a new file and writes
+// the bytes to it in 1 MB pieces; it waits for no disk, as the map does
+// not. What the map adds to the link is the round's time with it less the
+// round's time without it; the ratio is that over the round's write, and
+// the median of the rounds' ratios is given with their quartiles, so that
+// one slow link does not make the figure.
 //
 // With VXLD_BENCH_KEEP set in the environment the project folders (objects
 // and outputs) are kept and named, so that outputs of two builds of the
 // linker can be compared byte for byte.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,35 +138,93 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
   return files;
 }
 
-// The median time of `runs` writes of `bytes` to `path`, in 256 KB pieces
-// as the linker writes its map, each flushed to the file system, and of
-// removing the file again (a link's map replaces the last one's); negative
-// when the file cannot be written.
-double WriteTime(const std::string& bytes, const std::string& path, int runs) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return -1;
-    std::setvbuf(f, nullptr, _IONBF, 0);
-    constexpr size_t kPiece = 256 * 1024;
-    bool ok = true;
-    for (size_t at = 0; at < bytes.size() && ok; at += kPiece)
-      ok = std::fwrite(bytes.data() + at, 1, std::min(kPiece, bytes.size() - at), f) ==
-           std::min(kPiece, bytes.size() - at);
-    ok = std::fclose(f) == 0 && ok;
-    ok = std::remove(path.c_str()) == 0 && ok;
-    if (!ok) return -1;
-    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+// The time of writing `bytes` as the whole of `path` the least costly way
+// that replaces an earlier file: the earlier one removed, a new one made and
+// written in 1 MB pieces, closed, never waited for on the disk; negative when
+// it cannot be written.
+double WriteTime(const std::string& bytes, const std::string& path) {
+  const auto t0 = std::chrono::steady_clock::now();
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  constexpr size_t kPiece = size_t{1} << 20;
+  bool ok = true;
+  for (size_t at = 0; at < bytes.size() && ok;) {
+    const ssize_t n = ::write(fd, bytes.data() + at, std::min(kPiece, bytes.size() - at));
+    ok = n > 0;
+    if (ok) at += static_cast<size_t>(n);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return 0;
+  return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The quartiles of `v` (the medians of its lower and upper halves).
+std::pair<double, double> Quartiles(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t half = v.size() / 2;
+  return {Median({v.begin(), v.begin() + static_cast<std::ptrdiff_t>(half)}),
+          Median({v.end() - static_cast<std::ptrdiff_t>(half), v.end()})};
+}
+
+// The map's cost in `rounds` rounds (see the top of the file): a link
+// without the map, one with it and the write of its bytes, in an order that
+// turns each round. False when a link or the write failed.
+bool MeasureMapCost(const std::vector<std::string>& plain, const std::vector<std::string>& withMap,
+                    const std::string& mapPath, const std::string& copyPath, int rounds) {
+  std::ifstream in(mapPath, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The first timed write, as each link, replaces an earlier file.
+  if (bytes.empty() || WriteTime(bytes, copyPath) < 0) return false;
+  std::vector<double> added, writes, ratios;
+  for (int r = 0; r < rounds; ++r) {
+    double without = 0, with = 0, write = 0;
+    for (int step = 0; step < 3; ++step) {
+      switch ((step + r) % 3) {
+        case 0: {
+          const Measure m = Run(plain);
+          if (m.status != 0) return false;
+          without = m.seconds;
+          break;
+        }
+        case 1: {
+          const Measure m = Run(withMap);
+          if (m.status != 0) return false;
+          with = m.seconds;
+          break;
+        }
+        default:
+          write = WriteTime(bytes, copyPath);
+          if (write <= 0) return false;
+      }
+    }
+    added.push_back(with - without);
+    writes.push_back(write);
+    ratios.push_back((with - without) / write);
+  }
+  ::unlink(copyPath.c_str());
+  const auto [addedLow, addedHigh] = Quartiles(added);
+  const auto [ratioLow, ratioHigh] = Quartiles(ratios);
+  std::printf(
+      "the map's cost, %d rounds of vxld, vxld --map and writing the map's %.0f MB, in turn "
+      "(medians, quartiles in brackets):\n"
+      "  the map adds %.3f s (%.3f-%.3f); writing its bytes takes %.3f s\n"
+      "  map time / writing its bytes: %.2f (%.2f-%.2f)\n",
+      rounds, static_cast<double>(bytes.size()) / 1e6, Median(added), addedLow, addedHigh,
+      Median(writes), Median(ratios), ratioLow, ratioHigh);
+  return true;
 }
 
 int Usage(std::FILE* to = stderr) {
   std::fprintf(to,
                "usage: vxld_bench [--sizes N,N,...] [--map-sizes N,N,...] [--symbols N] "
-               "[--calls N] [--data-refs N] [--layers N] [--runs N] "
+               "[--calls N] [--data-refs N] [--layers N] [--runs N] [--map-runs N] "
                "[--vxld PATH]\n");
   return to == stdout ? 0 : 2;
 }
@@ -169,7 +235,7 @@ int main(int argc, char** argv) {
   vx::files::CloseStandardOutputAtExit("vxld_bench");
   std::vector<int> sizes{2000, 4000};
   std::vector<int> mapSizes{2000};
-  int symbols = 50, calls = 4, dataRefs = 0, runs = 3, layers = 0;
+  int symbols = 50, calls = 4, dataRefs = 0, runs = 3, layers = 0, mapRuns = 15;
   fs::path self = fs::canonical("/proc/self/exe").parent_path();
   std::string vxld = (self / "vxld").string();
   if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
@@ -184,11 +250,12 @@ int main(int argc, char** argv) {
     else if (a == "--data-refs") dataRefs = vx::bench::Count(a, v);
     else if (a == "--layers") layers = vx::bench::Count(a, v);
     else if (a == "--runs") runs = vx::bench::Count(a, v);
+    else if (a == "--map-runs") mapRuns = vx::bench::Count(a, v);
     else if (a == "--vxld") vxld = fs::absolute(v).string();
     else return Usage();
   }
   if (sizes.empty() || std::any_of(sizes.begin(), sizes.end(), [](int n) { return n < 1; }) ||
-      symbols < 1 || calls < 0 || dataRefs < 0 || runs < 1 || layers < 0)
+      symbols < 1 || calls < 0 || dataRefs < 0 || runs < 1 || mapRuns < 1 || layers < 0)
     return Usage();
 
   const bool keep = std::getenv("VXLD_BENCH_KEEP") != nullptr;
@@ -232,20 +299,17 @@ int main(int argc, char** argv) {
       for (const Series& s : series) allOk = allOk && s.Ok();
       const Series& ours = series[0];
       std::error_code ec;
-      if (!map) plainVxld = ours.Median();
-      else if (plainVxld > 0) {
+      if (!map) {
+        plainVxld = ours.Median();
+      } else if (plainVxld > 0) {
         std::printf("vxld --map / vxld: %.2f (vxld's map: %.0f MB)\n", ours.Median() / plainVxld,
                     static_cast<double>(fs::file_size(out("ours.MAP"), ec)) / 1e6);
-        std::ifstream in(out("ours.MAP"), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-        const double write = WriteTime(bytes, out("copy.MAP"), runs);
-        const double added = ours.Median() - plainVxld;
-        if (write > 0)
-          std::printf(
-              "map time / writing its bytes: %.1f (the map adds %.3f s; writing its %.0f MB "
-              "takes %.3f s)\n",
-              added / write, added, static_cast<double>(bytes.size()) / 1e6, write);
+        std::vector<std::string> plain = {vxld, "-o", out("ours.elf")};
+        plain.insert(plain.end(), files.begin(), files.end());
+        if (!MeasureMapCost(plain, ours.args, out("ours.MAP"), out("copy.MAP"), mapRuns)) {
+          std::printf("the map's cost: a link or the write of the map's bytes failed\n");
+          allOk = false;
+        }
       }
       std::fflush(stdout);
     }
