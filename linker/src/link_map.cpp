@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -40,6 +41,8 @@ constexpr size_t kMapWriteSize = size_t{512} * 1024;
 // lines in bursts faster than the file system takes them, and the link goes
 // on while they wait. Made only as the writer falls behind.
 constexpr size_t kMapBuffers = 16;
+// Of those, the writer makes this many ahead, before the link needs them.
+constexpr size_t kMapBuffersAhead = 8;
 
 // The map could not be made or written: message 5 names it and says why,
 // then the link fails.
@@ -102,6 +105,27 @@ struct LinkMapWriter {
 
   void Run() {
     std::unique_lock lock(mutex);
+    // The link reads its inputs before the map has much to say: the
+    // buffers it will want are made and blanked here meanwhile, each page
+    // of them touched on this thread rather than the link's.
+    while (made < kMapBuffersAhead && waiting.empty() && !stop) {
+      ++made;
+      lock.unlock();
+      std::string text;
+      try {
+        text.assign(kMapWriteSize, ' ');
+      } catch (const std::bad_alloc&) {
+      }
+      lock.lock();
+      if (text.empty()) {
+        --made;
+        break;
+      }
+      spare.push_back(std::move(text));
+      lock.unlock();
+      changed.notify_all();
+      lock.lock();
+    }
     for (;;) {
       changed.wait(lock, [&] { return !waiting.empty() || stop; });
       if (waiting.empty()) return;

@@ -32,6 +32,7 @@ namespace vx::bench {
 struct Measure {
   int status = -1;
   double seconds = 0;
+  double processorSeconds = 0;  // user and system time, every thread's
   long peakKB = 0;
 };
 
@@ -64,6 +65,8 @@ inline Measure Run(const std::vector<std::string>& args) {
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
   m.peakKB = use.ru_maxrss;
+  m.processorSeconds = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+                       static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
   return m;
 }
 

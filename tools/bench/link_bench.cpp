@@ -41,6 +41,7 @@
 // and outputs) are kept and named, so that outputs of two builds of the
 // linker can be compared byte for byte.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,15 +139,26 @@ std::vector<std::string> MakeProject(const fs::path& dir, int objects, int symbo
   return files;
 }
 
-// The time of writing `bytes` as the whole of `path` the least costly way
-// that replaces an earlier file: the earlier one removed, a new one made and
-// written in 1 MB pieces, closed, never waited for on the disk; negative when
-// it cannot be written.
-double WriteTime(const std::string& bytes, const std::string& path) {
+// The processor time (user and system) this thread has taken so far.
+double ThreadProcessorSeconds() {
+  rusage use{};
+  ::getrusage(RUSAGE_THREAD, &use);
+  return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
+// Writes `bytes` as the whole of `path` the least costly way that replaces
+// an earlier file: the earlier one removed, a new one made and written in
+// 1 MB pieces, closed, never waited for on the disk. Its time and processor
+// time, or a time of -1 when it cannot be written.
+Measure WriteLikeAMap(const std::string& bytes, const std::string& path) {
+  Measure m;
+  m.seconds = -1;
+  const double cpu0 = ThreadProcessorSeconds();
   const auto t0 = std::chrono::steady_clock::now();
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return m;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
+  if (fd < 0) return m;
   constexpr size_t kPiece = size_t{1} << 20;
   bool ok = true;
   for (size_t at = 0; at < bytes.size() && ok;) {
@@ -155,8 +167,11 @@ double WriteTime(const std::string& bytes, const std::string& path) {
     if (ok) at += static_cast<size_t>(n);
   }
   ok = ::close(fd) == 0 && ok;
-  if (!ok) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (!ok) return m;
+  m.status = 0;
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  m.processorSeconds = ThreadProcessorSeconds() - cpu0;
+  return m;
 }
 
 double Median(std::vector<double> v) {
@@ -181,43 +196,39 @@ bool MeasureMapCost(const std::vector<std::string>& plain, const std::vector<std
   std::ifstream in(mapPath, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The first timed write, as each link, replaces an earlier file.
-  if (bytes.empty() || WriteTime(bytes, copyPath) < 0) return false;
-  std::vector<double> added, writes, ratios;
+  if (bytes.empty() || WriteLikeAMap(bytes, copyPath).status != 0) return false;
+  std::vector<double> added, writes, ratios, addedCpu, writesCpu, ratiosCpu;
   for (int r = 0; r < rounds; ++r) {
-    double without = 0, with = 0, write = 0;
+    Measure without, with, write;
     for (int step = 0; step < 3; ++step) {
       switch ((step + r) % 3) {
-        case 0: {
-          const Measure m = Run(plain);
-          if (m.status != 0) return false;
-          without = m.seconds;
-          break;
-        }
-        case 1: {
-          const Measure m = Run(withMap);
-          if (m.status != 0) return false;
-          with = m.seconds;
-          break;
-        }
-        default:
-          write = WriteTime(bytes, copyPath);
-          if (write <= 0) return false;
+        case 0: without = Run(plain); break;
+        case 1: with = Run(withMap); break;
+        default: write = WriteLikeAMap(bytes, copyPath);
       }
     }
-    added.push_back(with - without);
-    writes.push_back(write);
-    ratios.push_back((with - without) / write);
+    if (without.status != 0 || with.status != 0 || write.status != 0 || write.seconds <= 0) return false;
+    added.push_back(with.seconds - without.seconds);
+    writes.push_back(write.seconds);
+    ratios.push_back(added.back() / write.seconds);
+    addedCpu.push_back(with.processorSeconds - without.processorSeconds);
+    writesCpu.push_back(write.processorSeconds);
+    if (write.processorSeconds > 0) ratiosCpu.push_back(addedCpu.back() / write.processorSeconds);
   }
   ::unlink(copyPath.c_str());
   const auto [addedLow, addedHigh] = Quartiles(added);
   const auto [ratioLow, ratioHigh] = Quartiles(ratios);
+  const auto [cpuLow, cpuHigh] = Quartiles(ratiosCpu);
   std::printf(
       "the map's cost, %d rounds of vxld, vxld --map and writing the map's %.0f MB, in turn "
       "(medians, quartiles in brackets):\n"
       "  the map adds %.3f s (%.3f-%.3f); writing its bytes takes %.3f s\n"
-      "  map time / writing its bytes: %.2f (%.2f-%.2f)\n",
+      "  map time / writing its bytes: %.2f (%.2f-%.2f)\n"
+      "  in processor time (user and system, every thread): the map adds %.3f s, writing its "
+      "bytes takes %.3f s: %.2f (%.2f-%.2f)\n",
       rounds, static_cast<double>(bytes.size()) / 1e6, Median(added), addedLow, addedHigh,
-      Median(writes), Median(ratios), ratioLow, ratioHigh);
+      Median(writes), Median(ratios), ratioLow, ratioHigh, Median(addedCpu), Median(writesCpu),
+      Median(ratiosCpu), cpuLow, cpuHigh);
   return true;
 }
 

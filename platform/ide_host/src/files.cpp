@@ -135,6 +135,8 @@ VXErr FileSystem::RefuseInputLocked(const std::string& path) {
   // The project's files, the object files stored for them and the project
   // file itself are what its requests read: an output that is one of them
   // is refused before anything is written, as every program refuses it.
+  // Their identities are taken once a request: the request's outputs (a
+  // program, its map, its S-records) are each looked up against them.
   const Project& project = host_.project();
   std::vector<std::string> inputs;
   if (!project.projectFile.empty()) inputs.push_back(project.projectFile);
@@ -142,7 +144,11 @@ VXErr FileSystem::RefuseInputLocked(const std::string& path) {
     inputs.push_back(f.path);
     if (f.stored && !f.stored->objectFile.empty()) inputs.push_back(f.stored->objectFile);
   }
-  const std::string* input = vx::target::ProjectInputAt(path, inputs);
+  if (!inputIds_ || inputIdsRequest_ != host_.currentRequest() || inputIds_->inputs() != inputs) {
+    inputIds_.emplace(std::move(inputs));
+    inputIdsRequest_ = host_.currentRequest();
+  }
+  const std::string* input = vx::target::ProjectInputAt(path, *inputIds_);
   if (input == nullptr) return kNoErr;
   NoteFailureLocked(path, "it is the input '" + *input + "'; nothing written");
   return kWritePermission;

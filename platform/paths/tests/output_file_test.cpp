@@ -3,6 +3,7 @@
 // to a file, a FIFO, a device), writes, then commits or gives up, and says
 // what the name must hold afterwards. The folder never keeps a new file.
 #include "vx/output_file.h"
+#include "vx/program_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -555,6 +556,34 @@ TEST(Durability, EachKindWaitsOnlyForWhatItNeeds) {
   }
   // A report exchanged with its earlier file leaves no earlier bytes beside it.
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kind0", "kind1", "kind2"}));
+}
+
+// The inputs' identities, taken once, name the input each of several
+// outputs would overwrite, however the output reaches it (its own name, a
+// hard link, a symbolic link), and none for a new name or another file.
+TEST(InputIdentities, NameTheInputEachOutputWouldOverwrite) {
+  Folder folder("input-ids");
+  const fs::path a = folder.path() / "a.o", b = folder.path() / "b.o";
+  std::ofstream(a) << "a";
+  std::ofstream(b) << "b";
+  std::ofstream(folder.path() / "other") << "other";
+  fs::create_hard_link(b, folder.path() / "hard");
+  fs::create_symlink(a, folder.path() / "soft");
+  vx::files::InputIdentities ids({a.string(), b.string(), (folder.path() / "gone.o").string()});
+  const struct {
+    const char* output;
+    const char* input;  // null: none
+  } cases[] = {{"new", nullptr}, {"other", nullptr}, {"a.o", "a.o"},
+               {"hard", "b.o"},  {"soft", "a.o"},    {"gone.o", nullptr}};
+  for (const auto& c : cases) {
+    const std::string* input = ids.NamedBy((folder.path() / c.output).string());
+    if (c.input == nullptr) {
+      EXPECT_EQ(input, nullptr) << c.output;
+    } else {
+      ASSERT_NE(input, nullptr) << c.output;
+      EXPECT_EQ(fs::path(*input).filename(), c.input) << c.output;
+    }
+  }
 }
 
 // A private folder outlives no program: one a program killed outright

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vx::files {
@@ -121,6 +122,43 @@ inline const std::string* InputNamedBy(const std::string& output,
   return nullptr;
 }
 
+// The identities (device and inode) of a list of inputs, taken once, so
+// that each of several outputs is looked up against them without asking the
+// file system again about every input: a request that writes a program, its
+// map and its S-records among thousands of inputs looks them up once. They
+// are taken for the first output that exists: outputs nothing has yet are
+// no inputs, and cost no look-up at all.
+class InputIdentities {
+ public:
+  explicit InputIdentities(std::vector<std::string> inputs) : inputs_(std::move(inputs)) {}
+  // The input that `output` would overwrite, or nullptr.
+  const std::string* NamedBy(const std::string& output) {
+    struct stat out {};
+    if (::stat(output.c_str(), &out) != 0) return nullptr;
+    if (!taken_) {
+      taken_ = true;
+      for (size_t i = 0; i < inputs_.size(); ++i) {
+        struct stat st {};
+        if (::stat(inputs_[i].c_str(), &st) == 0) ids_.push_back({st.st_dev, st.st_ino, i});
+      }
+    }
+    for (const Id& id : ids_)
+      if (id.dev == out.st_dev && id.ino == out.st_ino) return &inputs_[id.index];
+    return nullptr;
+  }
+  const std::vector<std::string>& inputs() const { return inputs_; }
+
+ private:
+  struct Id {
+    dev_t dev;
+    ino_t ino;
+    size_t index;
+  };
+  std::vector<std::string> inputs_;
+  std::vector<Id> ids_;
+  bool taken_ = false;
+};
+
 // The one message for an output that is an input.
 inline std::string OutputIsInputMessage(std::string_view program, const std::string& output,
                                         const std::string& input) {
@@ -162,9 +200,10 @@ inline std::string OutputsClash(std::string_view program, const std::vector<Name
                                 const std::vector<std::string>& written = {},
                                 std::string_view writer = {}) {
   const std::string name(program);
+  InputIdentities ids(inputs);
   for (size_t i = 0; i < outputs.size(); ++i) {
     const NamedOutput& o = outputs[i];
-    if (std::string refusal = OutputIsAnInput(program, o.path, inputs); !refusal.empty()) return refusal;
+    if (const std::string* same = ids.NamedBy(o.path)) return OutputIsInputMessage(program, o.path, *same);
     for (const std::string& w : written)
       if (SameOutput(o.path, w))
         return name + ": " + o.what + " '" + o.path + "' is '" + w + "', which " + std::string(writer) +

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "vx/output_file.h"
+#include "vx/program_files.h"
 #include "vx/plugin/records.h"
 
 namespace vx::host {
@@ -227,6 +228,10 @@ class FileSystem {
   std::map<std::string, std::unique_ptr<Staged>> staged_;
   vx::files::Durability durability_ = vx::files::Durability::kUserData;
   std::map<std::string, vx::files::Durability> durabilityOf_;  // by normal path
+  // The identities of the project's inputs, taken once in request
+  // inputIdsRequest_ for every output it writes (RefuseInputLocked).
+  std::optional<vx::files::InputIdentities> inputIds_;
+  int inputIdsRequest_ = 0;
   // Devices and FIFOs written in place, held open until the request ends so
   // that a FIFO's reader sees one stream however often the file is opened.
   // What goes to a FIFO, which has no positions, is gathered as a file

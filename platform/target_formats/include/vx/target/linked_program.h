@@ -37,4 +37,11 @@ inline const std::string* ProjectInputAt(const std::string& path, const std::vec
   return input == nullptr || IsLinkedProgram(path) ? nullptr : input;
 }
 
+// The same against identities taken once for several outputs.
+inline const std::string* ProjectInputAt(const std::string& path,
+                                         vx::files::InputIdentities& inputs) {
+  const std::string* input = inputs.NamedBy(path);
+  return input == nullptr || IsLinkedProgram(path) ? nullptr : input;
+}
+
 }  // namespace vx::target
