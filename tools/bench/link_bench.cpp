@@ -35,7 +35,10 @@
 // not. What the map adds to the link is the round's time with it less the
 // round's time without it; the ratio is that over the round's write, and
 // the median of the rounds' ratios is given with their quartiles, so that
-// one slow link does not make the figure.
+// one slow link does not make the figure. The same is given in processor
+// time (user and system, every thread of the link against this thread's
+// write): the map's writer runs beside the link, which a loaded machine
+// does not hide.
 //
 // With VXLD_BENCH_KEEP set in the environment the project folders (objects
 // and outputs) are kept and named, so that outputs of two builds of the
