@@ -40,9 +40,9 @@ constexpr size_t kMapWriteSize = size_t{512} * 1024;
 // Full buffers that may wait for the writer at once: the walk makes its
 // lines in bursts faster than the file system takes them, and the link goes
 // on while they wait. Made only as the writer falls behind.
-constexpr size_t kMapBuffers = 16;
+constexpr size_t kMapBuffers = 8;
 // Of those, the writer makes this many ahead, before the link needs them.
-constexpr size_t kMapBuffersAhead = 8;
+constexpr size_t kMapBuffersAhead = 4;
 
 // The map could not be made or written: message 5 names it and says why,
 // then the link fails.
