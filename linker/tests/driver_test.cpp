@@ -344,9 +344,9 @@ TEST_F(MapWriter, ALongMapIsWholeInOrderAndItsFailedWriteFailsTheLink) {
 
 // The walk's lines: an indent a blank for each level and one more, the
 // depth, then the text. Their indents make most of a large map's bytes,
-// and the map's buffers are used again and again: many times more lines
-// than all of them hold (12 MB), the depth rising and falling, a line
-// split across buffers now and then, and lines of every other kind between.
+// and the map's buffers are used again and again: 12 MB of lines, three
+// times what all of them hold, the depth rising and falling, a line split
+// across buffers now and then, and lines of every other kind between.
 void DeepWalkLines(Linker& l) {
   for (int i = 0; i < 12000; ++i) {
     const int depth = (i * 7) % 1900;
