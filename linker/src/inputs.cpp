@@ -416,6 +416,13 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     }
     if (o.compilerDataTable != nullptr && uint64_t{count} * 8 > o.compilerDataSize)
       ReportCorruptInput(lk, name);
+    // Each name is measured and hashed a few entries ahead of entering it,
+    // and its slot in the table's index asked for then: in a link of many
+    // objects nearly every slot is a read from memory, which the entries
+    // between overlap.
+    constexpr uint32_t kAhead = 8;
+    PreparedName ahead[kAhead] = {};
+    uint32_t prepared = 1;  // the entries before it are prepared
     for (uint32_t i = 1; i < count; ++i) {
       Elf32Sym& s = syms[i];
       if (s.st_shndx == kShnUndef) continue;
@@ -424,7 +431,18 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
       } else {
         s.st_other = 0;
       }
-      EnterObjectSymbol(lk, index, i);
+      for (; prepared < count && prepared < i + kAhead; ++prepared) {
+        PreparedName& p = ahead[prepared % kAhead];
+        p.index = 0;
+        if (syms[prepared].st_shndx == kShnUndef) continue;
+        p.name = InputSymbolName(lk, index, syms[prepared]);
+        p.length = static_cast<uint32_t>(std::strlen(p.name));
+        p.hash = SymbolNameHash(p.name, p.length);
+        p.index = prepared;
+        PrefetchSymbolName(lk, p.hash);
+      }
+      const PreparedName& p = ahead[i % kAhead];
+      EnterObjectSymbol(lk, index, i, p.index == i ? &p : nullptr);
     }
     GiveSectionSymbols(lk, index);
   }
