@@ -12,6 +12,10 @@ namespace vx::host {
 // Readies the process's heap for many records and file images (once per
 // process; every host calls it).
 void PrepareProcessHeap();
+// Lets the heap ask the system ahead for the pages it grew by (called as
+// blocks are allocated), and stops that when a request ends.
+void WarmNewHeapPages();
+void StopWarmingHeap();
 
 std::span<uint8_t> BlockBytes(Block* b);
 // The live block a handle names; records a problem and gives null otherwise.
