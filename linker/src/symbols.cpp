@@ -170,6 +170,15 @@ std::size_t SymbolNameHash(const char* name, std::size_t length) {
   return std::hash<std::string_view>{}(std::string_view(name, length));
 }
 
+void ReserveSymbolNames(Linker& lk, std::size_t names) {
+  SymbolTable& t = lk.run.symbols;
+  // The index is kept at most half full, as NameSlotFor keeps it.
+  std::size_t size = std::max<std::size_t>(t.byName.size(), 1024);
+  while ((t.namesUsed + names + 1) * 2 > size) size *= 2;
+  if (size > t.byName.size()) Rehash(t, size);
+  t.byIndex.reserve(t.byIndex.size() + names);
+}
+
 void PrefetchSymbolName(const Linker& lk, std::size_t hash) {
   const SymbolTable& t = lk.run.symbols;
   if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & (t.byName.size() - 1)]);

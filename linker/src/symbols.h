@@ -25,6 +25,9 @@ struct PreparedName {
   uint32_t length;
   std::size_t hash;  // SymbolNameHash(name, length)
 };
+// Makes room in the index of names for `names` more at once, so that it
+// does not grow step by step while objects are read.
+void ReserveSymbolNames(Linker& lk, std::size_t names);
 // Asks the processor to fetch the index's slot for a name of hash `hash`
 // ahead of entering it.
 void PrefetchSymbolName(const Linker& lk, std::size_t hash);
