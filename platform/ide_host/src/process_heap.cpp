@@ -39,7 +39,9 @@ namespace {
 
 constexpr std::size_t kStep = std::size_t{16} << 20;
 
-// The end of the heap's memory (the program break).
+// The end of the heap's memory (the program break). sbrk(0) only reads the
+// break the C library keeps, which its allocator moves under its own lock:
+// a reading that is a moment late sees the step on the next allocation.
 std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 
 class HeapWarmer {
