@@ -73,7 +73,7 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
     *err = kMemFull;
     return nullptr;
   }
-  WarmNewHeapPages();
+  WarmHeapAhead(data, static_cast<size_t>(size));
   if (kFillPatterns) std::memset(data, kNewByte, static_cast<size_t>(size));
   auto* b = new Block;
   b->data = data;

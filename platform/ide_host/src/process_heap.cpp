@@ -1,7 +1,7 @@
 // The host process's heap. A link or a dump makes hundreds of thousands of
 // records and reads thousands of files into fresh memory, on several
-// threads. So the heap keeps blocks up to 32 MB inside it, serves every
-// thread from one arena and grows in steps of a few megabytes.
+// threads. So the heap grows in steps of a few tens of megabytes, keeps
+// blocks up to 32 MB inside it and serves every thread from one arena.
 //
 // It asks for no huge pages. Where the system backs advised memory with
 // them (Linux's transparent huge pages in "madvise" mode), it also
@@ -13,10 +13,11 @@
 // Each new page still costs a fault on its first touch, a few microseconds
 // on a virtual machine, which a large link pays tens of thousands of times.
 // While a request runs, a thread of the heap's own asks the system for the
-// pages of each step the heap grows by at once (MADV_POPULATE_WRITE), on
-// another core, mostly before the request touches them. Nothing else
-// changes: what is allocated and its contents are the same, and a page the
-// request touches first is simply not asked for again.
+// pages a few megabytes past the last block allocated (MADV_POPULATE_WRITE),
+// on another core, mostly before the request touches them. Nothing else
+// changes: what is allocated and its contents are the same, a page the
+// request touches first is simply not asked for again, and the heap holds
+// at most those few megabytes more than the request touched.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -37,7 +38,11 @@ namespace vx::host {
 
 namespace {
 
-constexpr std::size_t kStep = std::size_t{16} << 20;
+constexpr std::size_t kStep = std::size_t{64} << 20;
+// How far past the last block allocated the pages are asked for, and the
+// piece they are asked for in.
+constexpr std::uintptr_t kAhead = std::uintptr_t{8} << 20;
+constexpr std::uintptr_t kPiece = std::uintptr_t{1} << 20;
 
 // The end of the heap's memory (the program break). sbrk(0) only reads the
 // break the C library keeps, which its allocator moves under its own lock:
@@ -48,20 +53,21 @@ class HeapWarmer {
  public:
   ~HeapWarmer() { Stop(); }
 
-  // The heap may have grown: a thread asks for the new pages (started the
-  // first time there are any).
-  void Nudge() {
-    const std::uintptr_t end = HeapEnd();
+  // A block was allocated at [data, data + size): the pages up to kAhead
+  // past it, inside the heap's memory, are asked for on a thread (started
+  // the first time there are any). A block the system mapped apart (a
+  // large one, past the heap's end) moves nothing.
+  void Nudge(const void* data, std::size_t size) {
+    const std::uintptr_t used = reinterpret_cast<std::uintptr_t>(data) + size;
+    const std::uintptr_t heapEnd = HeapEnd();
+    if (used > heapEnd) return;
+    const std::uintptr_t end = std::min(heapEnd, (used + kAhead) & ~(kPiece - 1));
     if (end <= seen_.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(mutex_);
     if (end <= seen_.load(std::memory_order_relaxed) || unsupported_) return;
-    const bool first = seen_.load(std::memory_order_relaxed) == 0;
+    // The pages below the first block seen are the heap's already.
+    if (seen_.load(std::memory_order_relaxed) == 0) warmed_ = used;
     seen_.store(end, std::memory_order_relaxed);
-    // What the heap held before it was first seen is left alone.
-    if (first) {
-      warmed_ = end;
-      return;
-    }
     if (!thread_.joinable()) {
       stop_.store(false, std::memory_order_relaxed);
       try {
@@ -99,7 +105,6 @@ class HeapWarmer {
       const std::uintptr_t end = warmed_ & ~(page - 1);
       lock.unlock();
       // A piece at a time, so that a request that ends is not kept waiting.
-      constexpr std::uintptr_t kPiece = std::uintptr_t{1} << 20;
       bool refused = false;
       while (from < end && !refused && !stop_.load(std::memory_order_relaxed)) {
         const std::uintptr_t to = std::min(end, from + kPiece);
@@ -122,10 +127,10 @@ class HeapWarmer {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   bool unsupported_ = false;
-  // The heap's furthest end seen, and the end the thread took up last:
-  // the pages between are new. A heap that gives memory back (past
-  // M_TRIM_THRESHOLD free at its top) and grows again faults those pages in
-  // itself up to the end seen before.
+  // The furthest end of the pages asked for, and the end the thread took
+  // up last: the pages between are the thread's to ask for. A heap that
+  // gives memory back (past M_TRIM_THRESHOLD free at its top) and grows
+  // again faults those pages in itself up to the end seen before.
   std::atomic<std::uintptr_t> seen_{0};
   std::uintptr_t warmed_ = 0;
 };
@@ -146,12 +151,12 @@ void PrepareProcessHeap() {
     // The threads a request starts (reading files ahead, say) allocate
     // from this heap too instead of from fresh heaps of their own.
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * kStep));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep));
     mallopt(M_TOP_PAD, static_cast<int>(kStep));
   });
 }
 
-void WarmNewHeapPages() { Warmer().Nudge(); }
+void WarmHeapAhead(const void* data, std::size_t size) { Warmer().Nudge(data, size); }
 
 void StopWarmingHeap() { Warmer().Stop(); }
 
