@@ -122,6 +122,9 @@ class ProjectStore {
   // Why the last Access failed when the store, not `use`, failed it (an
   // instance file that cannot be read or written), empty otherwise.
   virtual std::string LastError() const { return {}; }
+  // Project::HoldReads: a store whose data can change under it may answer
+  // the reads of a hold from what the first of them found.
+  virtual void HoldReads(bool) {}
 };
 
 // The automation objects over a store: one implementation for memory and
