@@ -241,8 +241,9 @@ void Output::ReportMessage(int application, int kind, const char* file, int line
   // Without a pane the message would be only in the log; a build run from
   // a shell shows it on standard output, as the rest of its text.
   if (pane_)
-    held_.push_back({vs::Widen(shown), true, row.priority, vs::Widen(app), row.icon,
-                     vs::Widen(file != nullptr ? file : ""), line, vs::Widen(description)});
+    held_.push_back({{vs::Widen(shown), row.priority, vs::Widen(app), row.icon, vs::Widen(file != nullptr ? file : ""),
+                      line, vs::Widen(description)},
+                     true});
   else
     ToPaneOrConsole(shown);
   ToLog(shown);

@@ -359,7 +359,7 @@ class FolderPane : public OutputPane {
     std::string lines;
     for (const PaneEntry& e : entries) {
       lines += TextLine(e.text);
-      if (e.task) lines += TaskLine({e.text, e.priority, e.subcategory, e.icon, e.file, e.line, e.description});
+      if (e.task) lines += TaskLine(e);
     }
     return Append(lines);
   }

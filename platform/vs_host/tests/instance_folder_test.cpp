@@ -45,6 +45,13 @@ SolutionData SampleSolution() {
   return s;
 }
 
+// An instance of a solution with nothing in it.
+std::filesystem::path RegisterEmpty(const InstanceFolder& folder) {
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  return folder.Register(s);
+}
+
 TEST(VsInstance, TextFormRoundTrips) {
   SolutionData s = SampleSolution();
   EXPECT_EQ(ParseInstance(FormatInstance(s), "x"), s);
@@ -89,9 +96,7 @@ TEST(VsInstance, AddedLinesSurviveAPowerCut) {
   vx::testing::PowerCutDisk disk(scratch.path() / "disk", "data=writeback");
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   InstanceFolder folder(scratch.path() / "disk");
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  const std::filesystem::path file = folder.Register(s);
+  const std::filesystem::path file = RegisterEmpty(folder);
   std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
   ::sync();
@@ -104,9 +109,9 @@ TEST(VsInstance, AddedLinesSurviveAPowerCut) {
   // The next build's start and its lines, given together.
   pane = folder.OpenBuildPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(pane->OutputEntries({{L"Build Started\n"},
-                                   {L"a.c(1) : Error\n", true, 3, L"Compiler", 1, L"a.c", 1, L"Error\n"},
-                                   {L"Build Finished\n"}}));
+  ASSERT_TRUE(pane->OutputEntries({{{L"Build Started\n"}},
+                                   {{L"a.c(1) : Error\n", 3, L"Compiler", 1, L"a.c", 1, L"Error\n"}, true},
+                                   {{L"Build Finished\n"}}}));
   ASSERT_TRUE(disk.Cut()) << disk.why();
   const SolutionData after = folder.Read(file);
   EXPECT_EQ(after.panes.at(L"Build"), L"Build Started\na.c(1) : Error\nBuild Finished\n") << "before: " << said;
@@ -120,9 +125,7 @@ TEST(VsInstance, AddedLinesSurviveAPowerCut) {
 TEST(VsInstance, EntriesGoInOneWriteWithOneWaitForTheDisk) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path());
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  const std::filesystem::path file = folder.Register(s);
+  const std::filesystem::path file = RegisterEmpty(folder);
   std::unique_ptr<OutputPane> pane = folder.OpenBuildPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(pane->OutputString(L"earlier\n"));
@@ -132,9 +135,9 @@ TEST(VsInstance, EntriesGoInOneWriteWithOneWaitForTheDisk) {
   EXPECT_EQ(vx::testing::ReadText(file.string()), earlier);
   EXPECT_EQ(folder.Read(file).panes.at(L"Build"), L"earlier\n");
   const uint64_t waits = InstanceFolder::DiskWaits();
-  ASSERT_TRUE(pane->OutputEntries({{L"one "},
-                                   {L"a.c(1) : Error\n", true, 3, L"Compiler", 1, L"a.c", 1, L"Error\n"},
-                                   {L"two\n"}}));
+  ASSERT_TRUE(pane->OutputEntries({{{L"one "}},
+                                   {{L"a.c(1) : Error\n", 3, L"Compiler", 1, L"a.c", 1, L"Error\n"}, true},
+                                   {{L"two\n"}}}));
   EXPECT_EQ(InstanceFolder::DiskWaits(), waits + 1);
   const std::string text = vx::testing::ReadText(file.string());
   EXPECT_EQ(text.substr(earlier.size()),
@@ -205,9 +208,7 @@ TEST(VsInstance, AFileCutShortIsNeverWrittenOver) {
 TEST(VsInstance, BuildPaneThroughTheFolder) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path());
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  std::filesystem::path file = folder.Register(s);
+  std::filesystem::path file = RegisterEmpty(folder);
   EXPECT_EQ(folder.OpenPane(file, L"Build", false), nullptr);
   std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
@@ -236,9 +237,7 @@ TEST(VsInstance, BuildPaneThroughTheFolder) {
 TEST(VsInstance, BuildStartAddsALineRatherThanRewriting) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path());
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  const std::filesystem::path file = folder.Register(s);
+  const std::filesystem::path file = RegisterEmpty(folder);
   std::unique_ptr<OutputPane> pane = folder.OpenBuildPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
   SolutionData opened = folder.Read(file);

@@ -56,16 +56,22 @@ class VcProject {
   virtual VcFile* FileNamed(std::wstring_view name) = 0;
 };
 
-// One piece of a pane's text, with the Task List item it adds when `task`.
-struct PaneEntry {
-  std::wstring text;
-  bool task = false;
+// A Task List item as a build adds it through the Build pane.
+struct TaskItem {
+  std::wstring text;  // the line shown in the pane
   int32_t priority = 0;
   std::wstring subcategory;
   int32_t icon = 0;
   std::wstring file;
   int32_t line = 0;
   std::wstring description;
+  bool operator==(const TaskItem&) const = default;
+};
+
+// One piece of a pane's text (`text`), with the Task List item it adds
+// when `task`.
+struct PaneEntry : TaskItem {
+  bool task = false;
 };
 
 // A pane of the Output window.

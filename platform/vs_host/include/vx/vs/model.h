@@ -71,18 +71,6 @@ struct ProjectData {
   bool operator==(const ProjectData&) const = default;
 };
 
-// A Task List item as a build adds it through the Build pane.
-struct TaskItem {
-  std::wstring text;  // the line shown in the pane
-  int32_t priority = 0;
-  std::wstring subcategory;
-  int32_t icon = 0;
-  std::wstring file;
-  int32_t line = 0;
-  std::wstring description;
-  bool operator==(const TaskItem&) const = default;
-};
-
 struct SolutionData {
   std::wstring fullName;
   std::vector<ProjectData> projects;
