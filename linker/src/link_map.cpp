@@ -37,11 +37,12 @@ constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 // the kernel's work for each page of it is least (a write at an odd offset
 // takes small pages, each with its own allocation and accounting).
 constexpr size_t kMapWriteSize = size_t{512} * 1024;
-// Full buffers that may wait for the writer at once: the walk makes its
-// lines in bursts faster than the file system takes them, and the link goes
-// on while they wait. Made only as the writer falls behind.
+// The buffers there may be at once, the one being filled among them: the
+// walk makes its lines in bursts faster than the file system takes them,
+// and the link goes on while full ones wait for the writer.
 constexpr size_t kMapBuffers = 8;
-// Of those, the writer makes this many ahead, before the link needs them.
+// Of those, this many (the link's first one among them) are made before
+// the link needs them, by the writer; the rest only as it falls behind.
 constexpr size_t kMapBuffersAhead = 4;
 
 // The map could not be made or written: message 5 names it and says why,
