@@ -330,29 +330,58 @@ enum class Stage : uint8_t {
   kDone
 };
 
+// What Enter learns of a symbol that the steps after its references ask
+// again, long after: by then the record and its section are no longer in the
+// processor's cache.
+enum : uint8_t { kHasBase = 1, kHasDebugEntry = 2, kTableSection = 4 };
+
 struct Frame {
   int32_t scope;
   Elf32Sym* symbol;
   int32_t depth;
   Stage stage;
+  uint8_t known;  // kHasBase, kHasDebugEntry and kTableSection, set by Enter
   LinkSymbol* record;
-  ReferenceNode* reference;  // the next reference to follow
-  LinkSymbol* cursor;        // the next symbol of the block to walk
+  SymbolBlock* block;  // the record's, set by Enter
+  // The symbol's references are steps[first, end) of the walk's own list,
+  // `next` the next one to follow.
+  uint32_t firstStep;
+  uint32_t nextStep;
+  uint32_t endStep;
+  LinkSymbol* cursor;  // the next symbol of the block to walk
+};
+
+// A reference of a symbol entered, as the walk follows it: its node, the
+// entry it names and what priming chose for that entry (the record's index,
+// or 0 when the reference goes the general way). The steps of the symbols
+// on the walk's stack lie one after another, so that following the next
+// reference reads these few bytes rather than the node, the entry and its
+// memo, which the walk of the reference before has long pushed out of the
+// processor's cache.
+struct RefStep {
+  ReferenceNode* node;
+  Elf32Sym* target;
+  uint32_t choice;
 };
 
 class Walker {
  public:
-  explicit Walker(Linker& lk) : lk_(lk) {}
+  explicit Walker(Linker& lk) : lk_(lk) {
+    // A walk through a random call graph goes about as deep as the program
+    // has symbols: the stack is made big enough once rather than copied
+    // each time it outgrows itself.
+    stack_.reserve(lk.run.symbols.byIndex.size() + 16);
+  }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
     Push(scope, symbol, depth);
-    while (!stack_.empty()) Step();
+    Drain();
   }
 
   // Marks a generated definition used and walks what its expression names.
   void RunGenerated(GeneratedSymbolDef& d, const char* referrer) {
     FollowGenerated(d, referrer);
-    while (!stack_.empty()) Step();
+    Drain();
   }
 
   // The weak references that wait on an archive member (see
@@ -384,8 +413,42 @@ class Walker {
   }
 
  private:
-  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth) {
-    stack_.push_back(Frame{scope, symbol, depth, Stage::kEnter, nullptr, nullptr, nullptr});
+  // `record`, when known, is the record SymbolOfEntry gives for `symbol`.
+  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth, LinkSymbol* record = nullptr) {
+    const auto steps = static_cast<uint32_t>(steps_.size());
+    stack_.push_back(
+        Frame{scope, symbol, depth, Stage::kEnter, 0, record, nullptr, steps, steps, steps, nullptr});
+  }
+
+  void Pop() {
+    steps_.resize(stack_.back().firstStep);
+    stack_.pop_back();
+  }
+
+  void Drain() {
+    while (!stack_.empty()) Step();
+    MarkFollowedEntries();
+  }
+
+  // The walk's own record of which definitions are live: a bit for each
+  // record index, set only once the record's entry is marked live (live
+  // marks only grow while dead-stripping), so that a reference to a symbol
+  // walked already reads a bit rather than the symbol's entry.
+  bool KnownLive(uint32_t index) const {
+    return index < knownLive_.size() * 64 && (knownLive_[index / 64] >> (index % 64) & 1) != 0;
+  }
+  void NoteLive(uint32_t index) {
+    if (knownLive_.empty()) knownLive_.assign(lk_.run.symbols.byIndex.size() / 64 + 1, 0);
+    if (index < knownLive_.size() * 64) knownLive_[index / 64] |= uint64_t{1} << (index % 64);
+  }
+
+  // The entries that references followed on priming's choice bound to
+  // their definition. Each is marked live (as a reference followed the
+  // general way marks its entry) before anything can ask whether it is:
+  // before a reference goes the general way, and when the walk ends.
+  void MarkFollowedEntries() {
+    for (Elf32Sym* e : followed_) e->st_other |= kSymLive;
+    followed_.clear();
   }
 
   // One step of the top frame; a step that walks a symbol pushes its frame
@@ -396,7 +459,7 @@ class Walker {
     switch (f.stage) {
       case Stage::kEnterIfNotLive:
         if (Live(*f.symbol) || Superseded(*f.symbol)) {
-          stack_.pop_back();
+          Pop();
           return;
         }
         f.stage = Stage::kEnter;
@@ -413,26 +476,26 @@ class Walker {
         return;
       case Stage::kBlockFirst: {
         f.stage = Stage::kBase;
-        LinkSymbol* first = f.record->block->firstSymbol;
+        LinkSymbol* first = f.block->firstSymbol;
         Push(first->scope, first->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kBase: {
         f.stage = Stage::kDebug;
-        LinkSymbol* base = f.record->baseSymbol;
+        LinkSymbol* base = (f.known & kHasBase) != 0 ? f.record->baseSymbol : nullptr;
         if (base != nullptr && !Live(*base->elfSymbol))
           Push(base->scope, base->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kDebug: {
         f.stage = Stage::kDone;
-        LinkSymbol* d = f.record->debugEntry;
+        LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? f.record->debugEntry : nullptr;
         if (d != nullptr && d->elfSymbol != nullptr && !Live(*d->elfSymbol))
           Push(d->scope, d->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kDone:
-        stack_.pop_back();
+        Pop();
         return;
     }
   }
@@ -446,6 +509,7 @@ class Walker {
       if (rec == nullptr || d == nullptr) InternalError(lk_, kModule, __LINE__);
       f.symbol->st_other |= kSymLive;
       f.record = rec;
+      f.known = rec->debugEntry != nullptr ? kHasDebugEntry : 0;
       f.stage = Stage::kDebug;
       int32_t depth = f.depth;
       // The tree reads top-down: the symbol's line comes before what its
@@ -461,11 +525,19 @@ class Walker {
       return;
     }
     if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
-    LinkSymbol* rec = SymbolOfEntry(lk_, *f.symbol);
-    if (rec == nullptr) InternalError(lk_, kModule, __LINE__);
+    LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, *f.symbol);
+    if (rec == nullptr || rec->elfSymbol != f.symbol) InternalError(lk_, kModule, __LINE__);
     f.record = rec;
     f.symbol->st_other |= kSymLive;
+    NoteLive(rec->index);
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
+    // What the rest reads lies in places far apart in memory: they are
+    // asked for all at once rather than waited for one after another.
+    const uint32_t home = SectionIndexOf(lk_, o, *f.symbol);
+    if (home < o.sectionCount) __builtin_prefetch(&o.sections[home]);
+    __builtin_prefetch(rec->references);
+    __builtin_prefetch(rec->block);
+    __builtin_prefetch(o.inputFile);
     // The symbol's line is made only for a map: a link without one walks
     // every live symbol without measuring a name.
     if (lk_.settings.generateLinkMap) {
@@ -480,7 +552,7 @@ class Walker {
     }
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
-    if (SectionIndexOf(lk_, o, *f.symbol) == kNoInputSection) {
+    if (home == kNoInputSection) {
       f.stage = Stage::kDone;
       return;
     }
@@ -490,35 +562,60 @@ class Walker {
     if (rec->block == nullptr) InternalError(lk_, kModule, __LINE__);
     rec->block->live = 1;
     sec->live = 1;
-    f.reference = rec->references;
+    f.block = rec->block;
+    const uint8_t code = sec->typeCode;
+    f.known = static_cast<uint8_t>(
+        (rec->baseSymbol != nullptr ? kHasBase : 0) | (rec->debugEntry != nullptr ? kHasDebugEntry : 0) |
+        (code == kCodeExtab || code == kCodeExtabIndex || code == kCodeCtors || code == kCodeDtors
+             ? kTableSection
+             : 0));
     f.stage = Stage::kReferences;
     // The references are followed one by one, each after the walk of what
-    // the one before reached; their entries and memos are read from memory
-    // here, all at once.
-    for (const ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
-      if (n->target == nullptr) continue;
-      __builtin_prefetch(n->target);
-      PrefetchLookup(lk_, n->scope, n->TargetIndex());
+    // the one before reached. What priming chose for each is read here,
+    // all at once: first asked for, then taken.
+    uint32_t count = 0;
+    const uint32_t* choices = PrimedChoices(lk_, f.scope, &count);
+    const auto first = static_cast<uint32_t>(steps_.size());
+    for (ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
+      uint32_t at = 0;  // the entry's index, when priming's choice may stand
+      if (choices != nullptr && n->target != nullptr && n->scope == f.scope &&
+          n->Type() != vx::target::R_PPC_EMB_SDA21 && n->TargetIndex() < count) {
+        at = n->TargetIndex();
+        __builtin_prefetch(choices + at);
+      }
+      steps_.push_back({n, n->target, at});
     }
+    for (size_t i = first; i < steps_.size(); ++i)
+      if (steps_[i].choice != 0) steps_[i].choice = choices[steps_[i].choice];
+    f.firstStep = f.nextStep = first;
+    f.endStep = static_cast<uint32_t>(steps_.size());
   }
 
   // Step 7: one reference of the symbol.
   void FollowNextReference(size_t top) {
     Frame& f = stack_[top];
-    ReferenceNode* node = f.reference;
-    if (node == nullptr) {
+    if (f.nextStep == f.endStep) {
+      steps_.resize(f.firstStep);
+      f.nextStep = f.endStep = f.firstStep;
       AfterReferences(top);
       return;
     }
-    f.reference = node->next;
+    const RefStep step = steps_[f.nextStep++];
+    if (step.choice != 0 && PrimedChoicesHold(lk_)) {
+      FollowChoice(step, f.depth);
+      return;
+    }
+    ReferenceNode* node = step.node;
     int32_t scope = f.scope;
     int32_t depth = f.depth;
     LinkSymbol* referrer = f.record;
     Elf32Sym& target = TargetOf(lk_, *node);
+    // Only an undefined entry can be one that a reference followed on
+    // priming's choice bound.
+    if (target.st_shndx == kShnUndef) MarkFollowedEntries();
     if (Live(target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
     bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
-    if (unresolvedEntry && scope == node->scope && FollowPrimed(*node, target, depth)) return;
     LinkSymbol* found = nullptr;
     const char* name = nullptr;
     if (unresolvedEntry) {
@@ -554,34 +651,28 @@ class Walker {
     if (&target != found->elfSymbol) target.st_other |= kSymLive;
     if (!Live(*found->elfSymbol)) {
       found->elfSymbol->st_other |= kSymLive;
+      NoteLive(found->index);
       Push(found->scope, found->elfSymbol, depth + 1);
     }
   }
 
-  // What the rest of FollowNextReference does for a reference whose lookup
-  // priming settled (see PrimedChoice), taken from the chosen ELF entry
-  // alone: in a big link most references lead to symbols walked already,
-  // and this way they never visit the symbol's record. A small-data
-  // reference, whose check needs the record, goes the general way; so does
-  // everything when priming's choice may be out of date.
-  bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
-    if (!BindsAcrossFiles(SymBind(target)) || SymBind(target) == kStbWeak) return false;
-    if (node.target == nullptr) return false;
-    if (node.Type() == vx::target::R_PPC_EMB_SDA21) return false;
-    const SymbolTable::NameSlot* memo = PrimedChoice(lk_, node.scope, node.TargetIndex());
-    if (memo == nullptr) return false;
-    // The next reference's chosen entry is read from memory while this one
-    // is followed (its memo was fetched when the symbol was entered).
-    if (const ReferenceNode* next = node.next; next != nullptr && next->target != nullptr)
-      if (const SymbolTable::NameSlot* m = PrimedChoice(lk_, next->scope, next->TargetIndex()))
-        __builtin_prefetch(m->chosenEntry);
-    Elf32Sym* chosen = memo->chosenEntry;
-    if (&target != chosen) target.st_other |= kSymLive;
-    if (!Live(*chosen)) {
-      chosen->st_other |= kSymLive;
-      Push(memo->chosenScope, chosen, depth + 1);
-    }
-    return true;
+  // What the rest of FollowNextReference does for a reference priming's
+  // choice settles (see PrimedChoices): the lookup would choose that
+  // record, and neither a weak binding nor a small-data check can get in
+  // the way. An entry that is live was bound to the record's entry, which
+  // was made live with it: a reference to a symbol walked already costs a
+  // bit of the walk's own. Marking the entry waits for the next reference
+  // that goes the general way, the only reader of the mark in the walk.
+  void FollowChoice(const RefStep& step, int32_t depth) {
+    followed_.push_back(step.target);
+    if (KnownLive(step.choice)) return;
+    // The record and its entry are read side by side.
+    const SymbolTable::RecordEntry& d = lk_.run.symbols.recordEntries[step.choice];
+    __builtin_prefetch(d.record);
+    NoteLive(step.choice);
+    if (Live(*d.entry)) return;
+    d.entry->st_other |= kSymLive;
+    Push(d.scope, d.entry, depth + 1, d.record);
   }
 
   // The symbols a generated definition's expression names: generated ones
@@ -680,13 +771,9 @@ class Walker {
   // Steps 8 and 9: a block that stays whole has all its symbols walked.
   void AfterReferences(size_t top) {
     Frame& f = stack_[top];
-    LinkSymbol& rec = *f.record;
-    SymbolBlock& block = *rec.block;
-    if (rec.baseSymbol != nullptr && rec.baseSymbol == block.firstSymbol) block.keepTogether = 1;
-    InputSection* sec = SectionOf(lk_, f.scope, *f.symbol);
-    uint8_t code = sec->typeCode;
-    bool tableCode =
-        code == kCodeExtab || code == kCodeExtabIndex || code == kCodeCtors || code == kCodeDtors;
+    SymbolBlock& block = *f.block;
+    if ((f.known & kHasBase) != 0 && f.record->baseSymbol == block.firstSymbol) block.keepTogether = 1;
+    const bool tableCode = (f.known & kTableSection) != 0;
     if ((block.keepTogether != 0 || !lk_.settings.deadStrip) && !tableCode && block.walked == 0) {
       block.walked = 1;
       LinkSymbol& first = *block.firstSymbol;
@@ -715,6 +802,9 @@ class Walker {
 
   Linker& lk_;
   std::vector<Frame> stack_;
+  std::vector<RefStep> steps_;
+  std::vector<uint64_t> knownLive_;
+  std::vector<Elf32Sym*> followed_;
   // A weak reference whose only definition lies in an archive member that
   // nothing has brought in yet.
   struct WaitingWeak {
