@@ -4,7 +4,10 @@
 #include "dead_strip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,6 +20,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
+#include "parallel.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -70,6 +74,39 @@ InputSection* SectionOf(Linker& lk, int32_t scope, const Elf32Sym& s) {
 }
 
 bool HasSymbols(const InputSection& s) { return s.firstSymbol != nullptr; }
+
+// Where splitting a section takes its records: the general pool, or a
+// piece of it set aside for one object, whose sections are then split on a
+// thread of their own (see SplitAhead).
+class RecordSource {
+ public:
+  RecordSource() = default;
+  RecordSource(uint8_t* at, uint8_t* end) : at_(at), end_(end) {}
+
+  template <class T>
+  T* New(Linker& lk) {
+    if (at_ == nullptr) return NewRecords<T>(lk);
+    static_assert(alignof(T) <= kAlign);
+    constexpr std::size_t kSize = (sizeof(T) + kAlign - 1) / kAlign * kAlign;
+    if (static_cast<std::size_t>(end_ - at_) < kSize) InternalError(lk, "ELF_DeadStrip", __LINE__);
+    T* record = new (at_) T{};
+    at_ += kSize;
+    return record;
+  }
+
+  // The bytes `blocks` blocks and `references` references take.
+  static std::size_t Bytes(std::size_t blocks, std::size_t references) {
+    auto rounded = [](std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; };
+    return blocks * rounded(sizeof(SymbolBlock)) + references * rounded(sizeof(ReferenceNode));
+  }
+  static constexpr std::size_t kAlign = 8;
+
+ private:
+  uint8_t* at_ = nullptr;
+  uint8_t* end_ = nullptr;
+};
+
+void SplitSectionFrom(Linker& lk, InputSection& sec, RecordSource& records);
 
 void SplitIfNeeded(Linker& lk, InputSection& s) {
   if (s.split == 0 && HasSymbols(s)) SplitSection(lk, s);
@@ -185,8 +222,8 @@ bool Holds(const LinkSymbol& s, uint32_t offset) {
   return offset >= v && offset - v < s.elfSymbol->st_size;
 }
 
-void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
-  auto* node = NewRecords<ReferenceNode>(lk);
+void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, RecordSource& records) {
+  auto* node = records.New<ReferenceNode>(lk);
   node->relocation = &r;
   node->scope = scope;
   ObjectFileEntry& o = ObjectAt(lk, scope);
@@ -204,7 +241,7 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
 }
 
 // Step 6 of splitting: each relocation hangs on the symbol whose bytes hold it.
-void AttachReferences(Linker& lk, InputSection& sec) {
+void AttachReferences(Linker& lk, InputSection& sec, RecordSource& records) {
   if (sec.relocations == nullptr || sec.relocations->header == nullptr) return;
   auto* rel = reinterpret_cast<Elf32Rela*>(sec.relocations->contents);
   uint32_t count = sec.relocations->header->sh_size / sizeof(Elf32Rela);
@@ -251,7 +288,7 @@ void AttachReferences(Linker& lk, InputSection& sec) {
     }
     if (hit == nullptr) hit = sectionHolder;
     if (hit == nullptr) continue;  // no referrer: the relocation is never followed
-    AppendReference(lk, *hit, r, sec.objectIndex);
+    AppendReference(lk, *hit, r, sec.objectIndex, records);
     lastHit = hit;
   }
 }
@@ -1077,6 +1114,13 @@ bool IsHex4(const char* p) {
 // ---------------------------------------------------------------------------
 
 void SplitSection(Linker& lk, InputSection& sec) {
+  RecordSource pool;
+  SplitSectionFrom(lk, sec, pool);
+}
+
+namespace {
+
+void SplitSectionFrom(Linker& lk, InputSection& sec, RecordSource& records) {
   sec.split = 1;
   if (sec.firstSymbol == nullptr || sec.header == nullptr) InternalError(lk, kModule, __LINE__);
   LinkSymbol* head = sec.firstSymbol;
@@ -1092,7 +1136,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
   }
   SymbolBlock* block = sec.blocks;
   if (block == nullptr) {
-    block = NewRecords<SymbolBlock>(lk);
+    block = records.New<SymbolBlock>(lk);
     sec.blocks = block;
   }
   block->firstSymbol = head;
@@ -1112,7 +1156,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
     LinkSymbol* next = s->nextByAddress;
     if (IsSectionSymbol(*s)) {
       LinkSymbol* prev = s->prevByAddress;
-      auto* nb = NewRecords<SymbolBlock>(lk);
+      auto* nb = records.New<SymbolBlock>(lk);
       if (sec.keepWhole == 0 && prev != nullptr && prev != block->firstSymbol &&
           !IsSectionSymbol(*prev) && Value(*prev) == Value(*s)) {
         Unlink(sec, *s);
@@ -1135,8 +1179,90 @@ void SplitSection(Linker& lk, InputSection& sec) {
     b->firstSymbol->elfSymbol->st_size = b->size;
   }
   for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) AssignLabelBases(lk, sec, *b);
-  AttachReferences(lk, sec);
+  AttachReferences(lk, sec, records);
 }
+
+// The sections of object `o` that the roots would split (BuildRoots), not
+// split yet.
+template <class Fn>
+void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
+  if (Excluded(o) || o.sections == nullptr) return;
+  for (uint32_t k = 1; k < o.sectionCount; ++k)
+    if (o.sections[k].split == 0 && HasSymbols(o.sections[k])) fn(o.sections[k]);
+}
+
+// Splits before the walk, on several threads, every section the roots
+// would split after it. A section's split reads only its own object's
+// records and the superseded marks of its symbols; with no definition
+// superseded anywhere, the walk supersedes none either (only a duplicate
+// kept whole takes another's place), so splitting ahead gives what
+// splitting on the way would. Otherwise the walk splits as it goes. Each
+// object's records come from a piece of the pool set aside for it, and
+// what a thread would report is reported afterwards in the objects' order.
+void SplitAhead(Linker& lk) {
+  const int32_t objects = lk.run.objectCount;
+  const SymbolTable& t = lk.run.symbols;
+  const auto records = static_cast<int32_t>(t.byIndex.size());
+  const unsigned threads = WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records));
+  if (threads <= 1 || objects <= 1) return;
+  std::atomic<bool> superseded{false};
+  ForEachShareOn(threads, records, [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to && !superseded.load(std::memory_order_relaxed); ++i) {
+      const LinkSymbol& r = *t.byIndex[static_cast<std::size_t>(i)];
+      if (r.elfSymbol != nullptr && Superseded(*r.elfSymbol)) superseded = true;
+    }
+  });
+  if (superseded) return;
+  // The bytes each object's splits take at most: a block for each symbol
+  // of a section (and its first), a reference for each relocation.
+  std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
+  ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      std::size_t blocks = 0, references = 0;
+      ForEachSectionToSplit(lk.run.objects[i], [&](const InputSection& sec) {
+        for (const LinkSymbol* y = sec.firstSymbol; y != nullptr; y = y->nextByAddress) ++blocks;
+        ++blocks;
+        if (sec.relocations != nullptr && sec.relocations->header != nullptr)
+          references += sec.relocations->header->sh_size / sizeof(Elf32Rela);
+      });
+      bytes[static_cast<std::size_t>(i)] = RecordSource::Bytes(blocks, references);
+    }
+  });
+  std::vector<RecordSource> sources(static_cast<std::size_t>(objects));
+  for (int32_t i = 0; i < objects; ++i) {
+    const std::size_t n = bytes[static_cast<std::size_t>(i)];
+    if (n == 0) continue;
+    if (n >= 0x7FFFFFF0u) return;  // left to the walk, a record at a time
+    auto* at = static_cast<uint8_t*>(ArenaAlloc(lk, static_cast<uint32_t>(n)));
+    if (at == nullptr) ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+    sources[static_cast<std::size_t>(i)] = RecordSource(at, at + n);
+  }
+  struct Outcome {
+    DeferredReports reports;
+    std::exception_ptr failure;
+  };
+  std::vector<Outcome> outcomes(static_cast<std::size_t>(objects));
+  ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      Outcome& u = outcomes[static_cast<std::size_t>(i)];
+      try {
+        DeferReports defer(u.reports);
+        ForEachSectionToSplit(lk.run.objects[i], [&](InputSection& sec) {
+          SplitSectionFrom(lk, sec, sources[static_cast<std::size_t>(i)]);
+        });
+      } catch (...) {
+        u.failure = std::current_exception();
+        return;
+      }
+    }
+  });
+  for (const Outcome& u : outcomes) {
+    u.reports.Replay(lk);
+    if (u.failure) std::rethrow_exception(u.failure);
+  }
+}
+
+}  // namespace
 
 void WalkSymbol(Linker& lk, int32_t scope, Elf32Sym* symbol, int32_t depth) {
   Walker(lk).Run(scope, symbol, depth);
@@ -1204,6 +1330,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   StripState& st = lk.run.strip;
   st = StripState{};
   CheckUserBreak(lk);
+  SplitAhead(lk);
   Walker walker(lk);
   if (entry != nullptr && entry->elfSymbol != nullptr)
     walker.Run(entry->scope, entry->elfSymbol, 1);
