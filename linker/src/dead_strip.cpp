@@ -232,6 +232,10 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, Rec
       table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
     node->target = &table[index];
     node->targetInfo = r.r_info;
+    uint32_t count = 0;
+    const uint32_t* choices = PrimedChoices(lk, scope, &count);
+    if (choices != nullptr && index < count && node->Type() != vx::target::R_PPC_EMB_SDA21)
+      node->choice = choices[index];
   }
   if (s.referencesTail == nullptr)
     s.references = node;
@@ -401,13 +405,55 @@ struct RefStep {
   uint32_t choice;
 };
 
+// A record a reference may be bound to on priming's choice, as the walk
+// reads it before it reads the record: its entry and scope, and where the
+// record, its section, its references and its block lie (or null), so that
+// the walk asks for them all at once when it is about to enter the symbol.
+// The entry and scope are the record's own, which the walk does not change;
+// the rest are only where the walk looks first.
+struct ChosenRecord {
+  LinkSymbol* record;
+  Elf32Sym* entry;
+  InputSection* section;
+  ReferenceNode* references;
+  SymbolBlock* block;
+  int32_t scope;
+};
+
+// The ChosenRecord of every record, by its 1-based index, made on several
+// threads once the sections are split.
+std::vector<ChosenRecord> ChosenRecords(Linker& lk) {
+  const SymbolTable& t = lk.run.symbols;
+  const auto records = static_cast<int32_t>(t.byIndex.size());
+  std::vector<ChosenRecord> chosen(static_cast<std::size_t>(records) + 1, ChosenRecord{});
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records)), records,
+                 [&](int32_t from, int32_t to) {
+                   for (int32_t i = from; i < to; ++i) {
+                     LinkSymbol* r = t.byIndex[static_cast<std::size_t>(i)];
+                     InputSection* section = nullptr;
+                     if (r->elfSymbol != nullptr && r->scope >= 0 && r->scope < lk.run.objectCount) {
+                       ObjectFileEntry& o = lk.run.objects[r->scope];
+                       const uint32_t home = SectionIndexOf(lk, o, *r->elfSymbol);
+                       if (home < o.sectionCount && o.sections != nullptr) section = &o.sections[home];
+                     }
+                     chosen[static_cast<std::size_t>(i) + 1] = {r,           r->elfSymbol, section,
+                                                                r->references, r->block,   r->scope};
+                   }
+                 });
+  return chosen;
+}
+
 class Walker {
  public:
-  explicit Walker(Linker& lk) : lk_(lk) {
+  // `chosen`, when given, is ChosenRecords(lk), made after priming.
+  explicit Walker(Linker& lk, const std::vector<ChosenRecord>* chosen = nullptr)
+      : lk_(lk), chosen_(chosen) {
     // A walk through a random call graph goes about as deep as the program
     // has symbols: the stack is made big enough once rather than copied
     // each time it outgrows itself.
     stack_.reserve(lk.run.symbols.byIndex.size() + 16);
+    steps_.reserve(lk.run.symbols.byIndex.size() + 16);
+    followed_.reserve(kFollowedAtMost);
   }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
@@ -479,6 +525,19 @@ class Walker {
     if (index < knownLive_.size() * 64) knownLive_[index / 64] |= uint64_t{1} << (index % 64);
   }
 
+  // The objects whose live marks this walk has set already: they only grow,
+  // so setting them again changes nothing.
+  bool ObjectMarked(int32_t scope) const {
+    return static_cast<std::size_t>(scope) < markedObjects_.size() * 64 &&
+           (markedObjects_[static_cast<std::size_t>(scope) / 64] >> (scope % 64) & 1) != 0;
+  }
+  void MarkObject(int32_t scope) {
+    if (markedObjects_.empty())
+      markedObjects_.assign(static_cast<std::size_t>(std::max(lk_.run.objectCount, 0)) / 64 + 1, 0);
+    if (static_cast<std::size_t>(scope) < markedObjects_.size() * 64)
+      markedObjects_[static_cast<std::size_t>(scope) / 64] |= uint64_t{1} << (scope % 64);
+  }
+
   // The entries that references followed on priming's choice bound to
   // their definition. Each is marked live (as a reference followed the
   // general way marks its entry) before anything can ask whether it is:
@@ -487,6 +546,12 @@ class Walker {
     for (Elf32Sym* e : followed_) e->st_other |= kSymLive;
     followed_.clear();
   }
+  // Marking early is as good as marking on time: the list is kept short.
+  void Follow(Elf32Sym* entry) {
+    if (followed_.size() == kFollowedAtMost) MarkFollowedEntries();
+    followed_.push_back(entry);
+  }
+  static constexpr std::size_t kFollowedAtMost = 4096;
 
   // One step of the top frame; a step that walks a symbol pushes its frame
   // and returns, so the child is finished before its parent goes on.
@@ -587,8 +652,11 @@ class Walker {
       if (SymType(*f.symbol) != kSttSection && SharesItsName(*rec))
         ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     }
-    o.live = 1;
-    if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+    if (!ObjectMarked(f.scope)) {
+      o.live = 1;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+      MarkObject(f.scope);
+    }
     if (home == kNoInputSection) {
       f.stage = Stage::kDone;
       return;
@@ -608,22 +676,14 @@ class Walker {
              : 0));
     f.stage = Stage::kReferences;
     // The references are followed one by one, each after the walk of what
-    // the one before reached. What priming chose for each is read here,
-    // all at once: first asked for, then taken.
-    uint32_t count = 0;
-    const uint32_t* choices = PrimedChoices(lk_, f.scope, &count);
+    // the one before reached: what the first steps of each will read is
+    // asked for here.
     const auto first = static_cast<uint32_t>(steps_.size());
     for (ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
-      uint32_t at = 0;  // the entry's index, when priming's choice may stand
-      if (choices != nullptr && n->target != nullptr && n->scope == f.scope &&
-          n->Type() != vx::target::R_PPC_EMB_SDA21 && n->TargetIndex() < count) {
-        at = n->TargetIndex();
-        __builtin_prefetch(choices + at);
-      }
-      steps_.push_back({n, n->target, at});
+      const uint32_t choice = n->scope == f.scope ? n->choice : 0;
+      if (choice != 0) PrefetchChoice(choice);
+      steps_.push_back({n, n->target, choice});
     }
-    for (size_t i = first; i < steps_.size(); ++i)
-      if (steps_[i].choice != 0) steps_[i].choice = choices[steps_[i].choice];
     f.firstStep = f.nextStep = first;
     f.endStep = static_cast<uint32_t>(steps_.size());
   }
@@ -638,6 +698,8 @@ class Walker {
       return;
     }
     const RefStep step = steps_[f.nextStep++];
+    // What follows the last reference reads the block.
+    if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
     if (step.choice != 0 && PrimedChoicesHold(lk_)) {
       FollowChoice(step, f.depth);
       return;
@@ -701,16 +763,35 @@ class Walker {
   // bit of the walk's own. Marking the entry waits for the next reference
   // that goes the general way, the only reader of the mark in the walk.
   void FollowChoice(const RefStep& step, int32_t depth) {
-    followed_.push_back(step.target);
+    Follow(step.target);
     if (KnownLive(step.choice)) return;
-    // The record and its entry are read side by side.
-    const SymbolTable::RecordEntry& d = lk_.run.symbols.recordEntries[step.choice];
-    __builtin_prefetch(d.record);
     NoteLive(step.choice);
-    if (Live(*d.entry)) return;
-    d.entry->st_other |= kSymLive;
-    Push(d.scope, d.entry, depth + 1, d.record);
+    if (chosen_ == nullptr || step.choice >= chosen_->size()) {
+      LinkSymbol* r = lk_.run.symbols.byIndex[step.choice - 1];
+      if (Live(*r->elfSymbol)) return;
+      r->elfSymbol->st_other |= kSymLive;
+      Push(r->scope, r->elfSymbol, depth + 1, r);
+      return;
+    }
+    const ChosenRecord& c = (*chosen_)[step.choice];
+    __builtin_prefetch(c.record);
+    __builtin_prefetch(c.section);
+    __builtin_prefetch(c.block);
+    if (c.scope >= 0 && c.scope < lk_.run.objectCount) __builtin_prefetch(&lk_.run.objects[c.scope]);
+    // A symbol's references were attached one after another.
+    const auto* references = reinterpret_cast<const char*>(c.references);
+    if (references != nullptr)
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(references + 64 * line);
+    if (Live(*c.entry)) return;
+    c.entry->st_other |= kSymLive;
+    Push(c.scope, c.entry, depth + 1, c.record);
   }
+
+  // Asks for what following a reference on choice `choice` reads first.
+  void PrefetchChoice(uint32_t choice) const {
+    if (chosen_ != nullptr && choice < chosen_->size()) __builtin_prefetch(&(*chosen_)[choice]);
+  }
+
 
   // The symbols a generated definition's expression names: generated ones
   // are followed in turn, ordinary functions and objects are walked at
@@ -838,9 +919,11 @@ class Walker {
   }
 
   Linker& lk_;
+  const std::vector<ChosenRecord>* chosen_;
   std::vector<Frame> stack_;
   std::vector<RefStep> steps_;
   std::vector<uint64_t> knownLive_;
+  std::vector<uint64_t> markedObjects_;
   std::vector<Elf32Sym*> followed_;
   // A weak reference whose only definition lies in an archive member that
   // nothing has brought in yet.
@@ -1331,7 +1414,8 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   st = StripState{};
   CheckUserBreak(lk);
   SplitAhead(lk);
-  Walker walker(lk);
+  const std::vector<ChosenRecord> chosen = ChosenRecords(lk);
+  Walker walker(lk, &chosen);
   if (entry != nullptr && entry->elfSymbol != nullptr)
     walker.Run(entry->scope, entry->elfSymbol, 1);
   CheckUserBreak(lk);

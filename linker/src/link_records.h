@@ -128,15 +128,6 @@ struct SymbolTable {
   // commonest step reads little memory. The choices hold while `changes`
   // is what it was when priming ended (`primedAt`).
   std::vector<uint32_t> choices;
-  // Each record made before priming, its ELF entry and scope, by its
-  // 1-based index: what the walk reads of a chosen record before it needs
-  // the record itself, from one place rather than one after another.
-  struct RecordEntry {
-    LinkSymbol* record = nullptr;
-    Elf32Sym* entry = nullptr;
-    int32_t scope = 0;
-  };
-  std::vector<RecordEntry> recordEntries;
   // Counts what can change the record a lookup chooses: every record made
   // and every duplicate's superseding settled afresh.
   uint32_t changes = 0;
@@ -172,6 +163,10 @@ struct ReferenceNode {
   Elf32Sym* target;
   int32_t scope;
   uint32_t targetInfo;
+  // What priming chose for the entry (see PrimedChoices), taken when the
+  // reference was attached; 0 for a small-data reference, which the walk
+  // checks the general way, and for none.
+  uint32_t choice;
   uint32_t TargetIndex() const { return targetInfo >> 8; }
   uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };

@@ -178,7 +178,6 @@ void ClearSymbolTable(Linker& lk) {
   t.memos.clear();
   t.memoStart.clear();
   t.choices.clear();
-  t.recordEntries.clear();
   t.changes = 0;
   t.primedAt = ~uint32_t{0};
 }
@@ -334,15 +333,6 @@ void PrimeEntryLookups(Linker& lk) {
     }
   };
   ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, prime);
-  const auto records = static_cast<int32_t>(t.byIndex.size());
-  t.recordEntries.assign(static_cast<std::size_t>(records) + 1, {});
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records)), records,
-                 [&t](int32_t from, int32_t to) {
-                   for (int32_t i = from; i < to; ++i) {
-                     LinkSymbol* s = t.byIndex[static_cast<std::size_t>(i)];
-                     t.recordEntries[static_cast<std::size_t>(i) + 1] = {s, s->elfSymbol, s->scope};
-                   }
-                 });
   t.primedAt = t.changes;
 }
 
