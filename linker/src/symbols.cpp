@@ -343,6 +343,11 @@ void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {
   if (at < t.memos.size()) __builtin_prefetch(&t.memos[at]);
 }
 
+void PrefetchLookupRecord(Linker& lk, int32_t owner, uint32_t index) {
+  const SymbolTable::NameSlot* memo = MemoAt(lk.run.symbols, owner, index);
+  if (memo != nullptr && memo->newest != nullptr) __builtin_prefetch(memo->newest);
+}
+
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
   for (LinkSymbol* s = Newest(lk, name); s != nullptr; s = s->nextSameName)
     if (s->scope == scope) return s;

@@ -50,6 +50,8 @@ inline bool PrimedChoicesHold(const Linker& lk) {
 // ahead of LookupEntry: a walk that knows the lookups it makes next
 // overlaps their memory reads.
 void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index);
+// Asks for the record that memo names, once the memo itself is at hand.
+void PrefetchLookupRecord(Linker& lk, int32_t owner, uint32_t index);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
