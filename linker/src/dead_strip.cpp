@@ -538,10 +538,11 @@ class Walker {
       markedObjects_[static_cast<std::size_t>(scope) / 64] |= uint64_t{1} << (scope % 64);
   }
 
-  // The entries that references followed on priming's choice bound to
-  // their definition. Each is marked live (as a reference followed the
-  // general way marks its entry) before anything can ask whether it is:
-  // before a reference goes the general way, and when the walk ends.
+  // The entries (undefined ones) that references followed on priming's
+  // choice bound to their definition. Each is marked live, as a reference
+  // followed the general way marks its entry, before anything can ask
+  // whether it is: before a reference to an undefined entry goes the
+  // general way, and when the walk ends.
   void MarkFollowedEntries() {
     for (Elf32Sym* e : followed_) e->st_other |= kSymLive;
     followed_.clear();
