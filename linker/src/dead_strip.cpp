@@ -232,6 +232,7 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, Rec
       table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
     node->target = &table[index];
     node->targetInfo = r.r_info;
+    node->targetUndefined = table[index].st_shndx == kShnUndef ? 1 : 0;
     uint32_t count = 0;
     const uint32_t* choices = PrimedChoices(lk, scope, &count);
     if (choices != nullptr && index < count && node->Type() != vx::target::R_PPC_EMB_SDA21)
@@ -393,8 +394,9 @@ struct Frame {
 };
 
 // A reference of a symbol entered, as the walk follows it: its node, the
-// entry it names and what priming chose for that entry (the record's index,
-// or 0 when the reference goes the general way). The steps of the symbols
+// undefined entry it names (null for a definition) and what priming chose
+// for that entry (the record's index, or 0 when the reference goes the
+// general way). The steps of the symbols
 // on the walk's stack lie one after another, so that following the next
 // reference reads these few bytes rather than the node, the entry and its
 // memo, which the walk of the reference before has long pushed out of the
@@ -683,7 +685,9 @@ class Walker {
     for (ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
       const uint32_t choice = n->scope == f.scope ? n->choice : 0;
       if (choice != 0) PrefetchChoice(choice);
-      steps_.push_back({n, n->target, choice});
+      // The entry to mark when the reference is followed on the choice:
+      // an undefined one; a definition is the chosen entry itself.
+      steps_.push_back({n, n->targetUndefined != 0 ? n->target : nullptr, choice});
     }
     f.firstStep = f.nextStep = first;
     f.endStep = static_cast<uint32_t>(steps_.size());
@@ -759,12 +763,13 @@ class Walker {
   // What the rest of FollowNextReference does for a reference priming's
   // choice settles (see PrimedChoices): the lookup would choose that
   // record, and neither a weak binding nor a small-data check can get in
-  // the way. An entry that is live was bound to the record's entry, which
-  // was made live with it: a reference to a symbol walked already costs a
-  // bit of the walk's own. Marking the entry waits for the next reference
-  // that goes the general way, the only reader of the mark in the walk.
+  // the way. An undefined entry that is live was bound to the record's
+  // entry, which was made live with it: a reference to a symbol walked
+  // already costs a bit of the walk's own. Marking an undefined entry waits
+  // for the next reference to an undefined entry that goes the general way,
+  // the only reader of the mark in the walk.
   void FollowChoice(const RefStep& step, int32_t depth) {
-    Follow(step.target);
+    if (step.target != nullptr) Follow(step.target);
     if (KnownLive(step.choice)) return;
     NoteLive(step.choice);
     if (chosen_ == nullptr || step.choice >= chosen_->size()) {

@@ -122,7 +122,8 @@ struct SymbolTable {
   std::vector<NameSlot> memos;
   std::vector<std::size_t> memoStart;  // one per object and one past the last
   // Beside each memo, the 1-based index of the record the owner's own
-  // lookup chose when priming, for the entries whose references the
+  // lookup chose when priming (for a definition, its own record), for the
+  // entries whose references the
   // dead-stripping walk may follow on that choice alone (see
   // PrimeEntryLookups), else 0: four bytes an entry, so that the walk's
   // commonest step reads little memory. The choices hold while `changes`
@@ -167,6 +168,7 @@ struct ReferenceNode {
   // reference was attached; 0 for a small-data reference, which the walk
   // checks the general way, and for none.
   uint32_t choice;
+  uint8_t targetUndefined;  // the entry was undefined when attached
   uint32_t TargetIndex() const { return targetInfo >> 8; }
   uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };

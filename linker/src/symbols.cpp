@@ -317,8 +317,14 @@ void PrimeEntryLookups(Linker& lk) {
       std::size_t n = 0;
       for (std::size_t i = 1; i < count; ++i) {
         const Elf32Sym& e = table[i];
-        if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
-        if (!BindsAcrossFiles(SymBind(e))) continue;
+        if (e.st_shndx != kShnUndef) {
+          // A reference to a definition of the object itself binds to the
+          // definition's own record while it is not superseded.
+          if ((e.st_other & kSymSuperseded) == 0)
+            if (const LinkSymbol* own = SymbolOfEntry(lk, e)) choices[i] = own->index;
+          continue;
+        }
+        if ((e.st_other & kSymPlaceholder) != 0 || !BindsAcrossFiles(SymBind(e))) continue;
         const char* name = SymbolName(lk, o, e);
         const std::size_t length = std::strlen(name);
         const std::size_t hash = NameHash(name, length);

@@ -29,10 +29,10 @@ void PrimeEntryLookups(Linker& lk);
 // The choices priming made for object `owner`'s entries (indexed by the
 // entry's index, `*count` of them: the chosen record's 1-based index or 0),
 // while nothing since can have changed them; otherwise null. A choice is
-// made only for an undefined global or GNU unique entry not yet live, and
-// only where the chosen record's ELF entry leads back to it: following a
-// reference to such an entry binds it to that record, and nothing else
-// does.
+// made for a definition not superseded (its own record), and for an
+// undefined global or GNU unique entry not yet live where the chosen
+// record's ELF entry leads back to it: following a reference to such an
+// entry binds it to that record, and nothing else does.
 inline const uint32_t* PrimedChoices(const Linker& lk, int32_t owner, uint32_t* count) {
   const SymbolTable& t = lk.run.symbols;
   if (t.changes != t.primedAt || owner < 0 ||
