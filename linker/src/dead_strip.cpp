@@ -918,7 +918,8 @@ class Walker {
       f.cursor = s->nextByAddress;
       if (Live(*s->elfSymbol)) continue;
       if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
-      Push(s->scope, s->elfSymbol, f.depth + 1);
+      // The symbol is its entry's record when the entry leads back to it.
+      Push(s->scope, s->elfSymbol, f.depth + 1, s->elfSymbol->st_name == s->index ? s : nullptr);
       return;
     }
     f.stage = Stage::kBlockFirst;
