@@ -1303,14 +1303,15 @@ void SplitAhead(Linker& lk) {
     }
   });
   if (superseded) return;
-  // The bytes each object's splits take at most: a block for each symbol
-  // of a section (and its first), a reference for each relocation.
+  // The bytes each object's splits take at most: a block for each section
+  // symbol of a section and its first, a reference for each relocation.
   std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
   ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) {
       std::size_t blocks = 0, references = 0;
       ForEachSectionToSplit(lk.run.objects[i], [&](const InputSection& sec) {
-        for (const LinkSymbol* y = sec.firstSymbol; y != nullptr; y = y->nextByAddress) ++blocks;
+        for (const LinkSymbol* y = sec.firstSymbol; y != nullptr; y = y->nextByAddress)
+          if (IsSectionSymbol(*y)) ++blocks;
         ++blocks;
         if (sec.relocations != nullptr && sec.relocations->header != nullptr)
           references += sec.relocations->header->sh_size / sizeof(Elf32Rela);
