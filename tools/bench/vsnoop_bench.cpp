@@ -6,10 +6,12 @@
 // medians, the ratio, and what the builds did that a build with nothing to
 // do must not: tools started and instance files written.
 //
-//   vxvsnoop_bench [--sources N,N,...] [--runs N]
+//   vxvsnoop_bench [--sources N,N,...] [--runs N] [--driver PATH]
 //
 // The sizes default to 250, 500 and 1,000 sources, the runs to 5. The
-// programs are taken from the folder of this one (build/bin).
+// programs are taken from the folder of this one (build/bin); --driver
+// names another VxclTool (an earlier build's) that takes its turns too, on
+// the same project, after the first build by this folder's.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
   vx::files::CloseStandardOutputAtExit("vxvsnoop_bench");
   std::vector<int> sizes{250, 500, 1000};
   int runs = 5;
-  constexpr const char* kUsage = "usage: vxvsnoop_bench [--sources N,N,...] [--runs N]\n";
+  std::string driver;
+  constexpr const char* kUsage = "usage: vxvsnoop_bench [--sources N,N,...] [--runs N] [--driver PATH]\n";
   if (vx::bench::AsksForHelp(argc, argv)) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
     std::string option = argv[i];
     if (option == "--sources" && i + 1 < argc) sizes = vx::bench::ParseSizes(option, argv[++i]);
     else if (option == "--runs" && i + 1 < argc) runs = vx::bench::Count(option, argv[++i]);
-    else runs = -1;  // an option it does not know
+    else if (option == "--driver" && i + 1 < argc && argv[i + 1][0] == '/') driver = argv[++i];
+    else runs = -1;  // an option it does not know (or a driver not named by a full path)
   }
   bool sized = !sizes.empty();
   for (int n : sizes) sized = sized && n >= 1;
@@ -119,6 +123,11 @@ int main(int argc, char** argv) {
     series[0].args = build;
     series[1].name = "make -q";
     series[1].args = {"/usr/bin/make", "-q", "-f", (work / "Makefile").string(), program.string()};
+    if (!driver.empty()) {
+      vx::bench::Series other{"--driver -build", build, {}};
+      other.args[0] = driver;
+      series.push_back(std::move(other));
+    }
     vx::bench::TakeTurns(series, runs);
     std::printf("-- %d sources, nothing to do (median of %d runs)\n", count, runs);
     vx::bench::PrintSeries(series);
@@ -127,7 +136,9 @@ int main(int argc, char** argv) {
     const int rewrites = folder.Read(project.instance).rewrites - rewritesBefore;
     std::printf("in %d builds: %d compiles, %d links, the instance file written whole %d times\n", runs, compiles,
                 links, rewrites);
-    allOk = allOk && series[0].Ok() && series[1].Ok() && compiles == 0 && links == 0;
+    bool ran = true;
+    for (const vx::bench::Series& s : series) ran = ran && s.Ok();
+    allOk = allOk && ran && compiles == 0 && links == 0;
     if (std::getenv("VXVSNOOP_KEEP") == nullptr) fs::remove_all(work);
     else std::printf("kept: %s\n", work.c_str());
   }

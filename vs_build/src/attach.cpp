@@ -64,6 +64,7 @@ void GetBuildPane(Driver& d) {
 
 void ReleaseBuildPane(Driver& d) {
   if (!d.buildPane) return;
+  d.output.Flush();
   d.buildPane->ForceItemsToTaskList();
   d.output.SetBuildPane(nullptr);
   d.buildPane.reset();

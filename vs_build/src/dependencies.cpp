@@ -21,11 +21,12 @@ bool Readable(const std::string& path) { return ::access(paths::Native(path).c_s
 
 std::string TimeText(time_t when) { return vx::text::LocalTimeText(when, "%a %b %d %H:%M:%S %Y\n"); }
 
-// Prints a file's name and time, detail that exists only in verbose mode.
+// Prints a file's name and time, detail that exists only in verbose mode
+// (where the time's text, the local time's, is worth making).
 void ShowTime(Driver& d, const char* label, const std::string& path, const timespec& when) {
-  bool on = d.output.IsVerbose();
-  d.output.VerbosePrintfIf(on, "%s: %s\n", label, path.c_str());
-  d.output.VerbosePrintfIf(on, "\tmodified: %s\n", TimeText(when.tv_sec).c_str());
+  if (!d.output.IsVerbose()) return;
+  d.output.VerbosePrintf("%s: %s\n", label, path.c_str());
+  d.output.VerbosePrintf("\tmodified: %s\n", TimeText(when.tv_sec).c_str());
 }
 
 std::string InOutputFolder(const Driver& d, const std::string& path) {
@@ -84,7 +85,8 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
                               .source = r.source,
                               .list = r.dependencyFile,
                               .listRequired = expectsDependencyFile,
-                              .locate = [&](const std::string& name) { return InOutputFolder(d, name); }};
+                              .locate = [&](const std::string& name) { return InOutputFolder(d, name); },
+                              .dates = &d.dates};
   const step_check::Verdict v = step_check::Check(step, [&](const step_check::Seen& seen) {
     switch (seen.role) {
       case step_check::Role::kOutput:
@@ -180,7 +182,8 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
        "Link: Dependency on linker command file %s\n"}};
   // A source added to the project, removed from it or renamed changes what
   // is linked without making any input newer than the program.
-  step_check::LinkStep step{.output = outputFile, .record = LinkInputsRecord(d), .names = LinkInputs(d), .inputs = {}};
+  step_check::LinkStep step{
+      .output = outputFile, .record = LinkInputsRecord(d), .names = LinkInputs(d), .inputs = {}, .dates = &d.dates};
   const BuildState& s = d.state;
   for (int32_t i = 0; i < s.objects.Count(); ++i) step.inputs.push_back({InOutputFolder(d, s.objects.Item(i)), 0});
   for (int32_t i = 0; i < s.libraries.Count(); ++i)

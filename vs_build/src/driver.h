@@ -13,6 +13,7 @@
 #include "build_state.h"
 #include "output.h"
 #include "source_trees.h"
+#include "vx/step_check.h"
 #include "vx/vs/automation.h"
 #include "vx/vs/instance_folder.h"
 
@@ -29,6 +30,8 @@ struct Driver {
   // Off for rebuilds and for builds of listed files: every source is built
   // and the output linked without a look at file times.
   bool checkDependencies = true;
+  // The file times the dependency checks dated since a tool last ran.
+  step_check::Dates dates;
   // Files of the file list that no mapping sends to a tool, and their paths.
   int unmappedFiles = 0;
   std::vector<std::string> unmappedPaths;

@@ -50,24 +50,31 @@ std::string FormatBounded(const char* format, ...) {
 }
 
 void Output::ToLog(std::string_view text) {
-  if (log_) {
-    std::fwrite(text.data(), 1, text.size(), log_);
-    std::fflush(log_);
-  }
+  if (log_) std::fwrite(text.data(), 1, text.size(), log_);
 }
 
-void Output::HoldPaneText(bool hold) {
-  holding_ = hold;
-  if (hold || held_.empty()) return;
-  if (pane_) pane_->OutputString(vs::Widen(held_));
-  held_.clear();
+void Output::SetBuildPane(vs::OutputPane* pane) {
+  if (pane != pane_) Flush();
+  pane_ = pane;
+}
+
+void Output::Flush() {
+  if (!held_.empty()) {
+    std::vector<vs::PaneEntry> entries;
+    entries.swap(held_);
+    if (pane_ == nullptr || !pane_->OutputEntries(entries)) {
+      for (const vs::PaneEntry& e : entries) std::fputs(vs::Narrow(e.text).c_str(), stdout);
+    }
+  }
+  if (log_) std::fflush(log_);
+  std::fflush(stdout);
 }
 
 void Output::ToPaneOrConsole(std::string_view text) {
-  if (pane_ && holding_) {
-    held_ += text;
-  } else if (pane_) {
-    pane_->OutputString(vs::Widen(text));
+  if (pane_) {
+    // Pieces of text in a row are one entry.
+    if (held_.empty() || held_.back().task) held_.emplace_back();
+    held_.back().text += vs::Widen(text);
   } else {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
@@ -83,6 +90,7 @@ void Output::OutputText(std::string_view text) {
 // where standard output is shown too, it would otherwise appear twice.
 void Output::ReportProblem(std::string_view text) {
   ToLog(text);
+  if (log_) std::fflush(log_);
   if (pane_ != nullptr) {
     ToPaneOrConsole(text);
   } else {
@@ -230,16 +238,12 @@ void Output::ReportMessage(int application, int kind, const char* file, int line
   const char* described = taskText != nullptr ? taskText : text;
   std::string description = described != nullptr ? FormatBounded("%s %s : %s\n", app, row.name, described)
                                                  : FormatBounded("%s %s\n", app, row.name);
-  // A Task List item follows the pane text held before it.
-  if (holding_) {
-    HoldPaneText(false);
-    HoldPaneText(true);
-  }
   // Without a pane the message would be only in the log; a build run from
   // a shell shows it on standard output, as the rest of its text.
   if (pane_)
-    pane_->OutputTaskItemString(vs::Widen(shown), row.priority, vs::Widen(app), row.icon,
-                                vs::Widen(file != nullptr ? file : ""), line, vs::Widen(description), true);
+    held_.push_back({{vs::Widen(shown), row.priority, vs::Widen(app), row.icon, vs::Widen(file != nullptr ? file : ""),
+                      line, vs::Widen(description)},
+                     true});
   else
     ToPaneOrConsole(shown);
   ToLog(shown);

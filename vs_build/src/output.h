@@ -2,6 +2,13 @@
 // then Visual Studio's "Build" pane when it was found, otherwise standard
 // output. Verbose text reaches the pane or console only in verbose mode.
 // Tool messages also become Task List items through the pane.
+//
+// The pane's text and the log are gathered and given out together (Flush)
+// before a tool starts and when the build ends: the pane keeps each piece
+// it is given on the disk, waiting for it, and a build with nothing to do
+// would otherwise wait once a line; the log is a report, written out when
+// it matters (a tool that starts, a failure, the end), not line by line.
+// The console gets its text at once, as a terminal shows progress.
 #pragma once
 
 #include <array>
@@ -9,6 +16,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vx/vs/automation.h"
 
@@ -33,7 +41,8 @@ class Output {
  public:
   void SetLogFile(std::FILE* log) { log_ = log; }  // null: no log; not owned
   std::FILE* LogFile() const { return log_; }
-  void SetBuildPane(vs::OutputPane* pane) { pane_ = pane; }  // null: no pane; not owned
+  // Null: no pane; not owned. What was gathered for the earlier pane goes to it first.
+  void SetBuildPane(vs::OutputPane* pane);
   vs::OutputPane* BuildPane() const { return pane_; }
 
   void OutputText(std::string_view text);
@@ -43,11 +52,11 @@ class Output {
   // As VerbosePrintf when `on`, otherwise nothing at all, not even the log.
   void VerbosePrintfIf(bool on, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
-  // While held, the text for the pane gathers and goes to it in one piece
-  // when released (the log and the console get it at once): the pane adds
-  // each piece to the instance file with a wait for the disk, and texts
-  // written one after another with no work between need only one.
-  void HoldPaneText(bool hold);
+  // Gives the pane what was gathered for it, in one piece, and writes the
+  // log out: before anything slow (a tool), so that the user sees the
+  // build's progress first, and at the end. Text the pane refuses (its
+  // instance has gone, a full disk) goes to standard output instead.
+  void Flush();
 
   bool IsVerbose() const { return verbose_; }
   // Gives the previous setting; a change writes the mode's notice lines.
@@ -81,8 +90,7 @@ class Output {
   std::FILE* log_ = nullptr;
   vs::OutputPane* pane_ = nullptr;
   bool verbose_ = false;
-  bool holding_ = false;
-  std::string held_;  // pane text gathered while held
+  std::vector<vs::PaneEntry> held_;  // gathered for the pane
 };
 
 // Formats as vsnprintf into a buffer of the driver's fixed size; longer

@@ -24,6 +24,9 @@ vs::VcProject* Engine(Driver& d) {
 
 bool Load(Driver& d, const std::function<void(vs::VcProject*, const std::wstring&)>& walk,
           const std::string& configuration, const std::string& platform) {
+  // The file list is read as one state of the project: six calls a file
+  // need not each look whether another process changed it.
+  vs::HeldReads held(d.project.get());
   try {
     vs::VcProject* engine = Engine(d);
     walk(engine, vs::Widen(configuration + "|" + platform));
@@ -102,6 +105,7 @@ FileRole ClassifyFile(const BuildState& s, std::string_view extension) {
 
 bool ListProjectFiles(Driver& d, const std::string& configuration, const std::string& platform,
                       std::vector<ProjectFile>& files, std::string& failure) {
+  vs::HeldReads held(d.project.get());
   try {
     vs::VcProject* engine = Engine(d);
     const std::wstring fileConfiguration = vs::Widen(configuration + "|" + platform);

@@ -178,6 +178,8 @@ bool ReadProjectGlobals(vs::Project* project, const std::string& configuration, 
       return Fail(problem, Kind::kUnreadable, "the project's Globals cannot be had from Visual Studio: " + why + ".");
     return Fail(problem, Kind::kNotSet, cause);
   };
+  // The settings are read as one state of the project.
+  vs::HeldReads held(project);
   vs::Globals* globals = project ? project->GetGlobals() : nullptr;
   if (globals == nullptr) return notSet("the project gives no Globals.");
   dte::ProjectMarker marker = dte::ReadProjectMarker(globals);

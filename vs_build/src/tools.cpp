@@ -95,10 +95,13 @@ void AppendWords(std::vector<std::string>& args, std::string_view text) {
 }  // namespace
 
 tool_step::ToolEnd ToolApp::Execute(const std::vector<std::string>& args) {
-  std::fflush(stdout);
+  // What the build said so far is shown before the tool runs.
+  driver_.output.Flush();
   tool_step::Launch launch{.argv = args, .captureFile = captureFile};
   if (!launch.argv.empty()) launch.argv[0] = paths::Native(launch.argv[0]);
   tool_step::ToolEnd end = tool_step::RunTool(launch);
+  // The tool may have made or changed any file the checks dated.
+  driver_.dates.Forget();
   // A stop signal ends the build: the step in progress is left by the
   // exception, which removes its outputs on the way out.
   if (end.kind == tool_step::ToolEnd::kStopped) throw tool_step::StopRequested{end.value};

@@ -107,6 +107,7 @@ struct Requests {
 
 void ReadEventGlobals(Driver& d, Requests& requests, std::vector<std::wstring>& fileList,
                       const std::string& configuration) {
+  vs::HeldReads held(d.project.get());
   vs::Globals* globals = d.project->GetGlobals();
   if (globals == nullptr) return;
   std::wstring mailbox = TakeEvent(globals, kPostBuildEvent);
@@ -226,13 +227,11 @@ int RunVxclTool(int argc, const char* const* argv) {
   // 5. Visual Studio and its Build pane.
   FindVisualStudio(d, solutionPath, projectPath);
   GetBuildPane(d);
-  // 6, 7. Banners, added to the pane in one piece.
-  d.output.HoldPaneText(true);
+  // 6, 7. Banners.
   PrintVersionBanner(d.output);
   d.output.SetVerbose(false);
   d.output.OutputBanner("Build Started: Project: " + projectFileName);
   d.output.EchoCommandLine(argc, argv);
-  d.output.HoldPaneText(false);
   if (!requests.clean && !folderProblem.empty()) {
     d.output.ReportProblem("Error: cannot use the output folder " + outputFolder + ": " + folderProblem + ".\n");
     return Finish(d, projectFileName, 1);

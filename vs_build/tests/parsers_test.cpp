@@ -20,7 +20,11 @@ struct Pane {
     pane = folder.OpenPane(instance, L"Build", true);
     driver.output.SetBuildPane(pane.get());
   }
-  std::vector<vs::TaskItem> Tasks() { return folder.Read(instance).tasks; }
+  // What the driver gathered for the pane is given to it first.
+  std::vector<vs::TaskItem> Tasks() {
+    driver.output.Flush();
+    return folder.Read(instance).tasks;
+  }
 
   vx::testing::ScratchFolder scratch;
   vs::InstanceFolder folder;

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -26,6 +27,7 @@
 #include "varnixcraftoptionsdlg.h"
 #include "vx/testing/dependency_forms.h"
 #include "vx/testing/job_at_terminal.h"
+#include "vxcl.h"
 #include "vxcl_fixture.h"
 
 namespace vx::vsb::fault_rows {
@@ -557,6 +559,70 @@ TEST(VxclRunByHand, ABuildStartWritesNoInstanceWhole) {
   EXPECT_NE(pane.find("Build Started"), std::string::npos) << pane;
   EXPECT_EQ(pane.find("Build Started"), pane.rfind("Build Started")) << pane;
   EXPECT_EQ(pane.find("Build Finished"), pane.rfind("Build Finished")) << pane;
+}
+
+// A build with nothing to do starts no tool, writes the instance file
+// nowhere whole, and adds its start and all its pane text in one write
+// with one wait for the disk (the driver run in this process, whose waits
+// the stand-in counts).
+TEST(VxclRunByHand, ABuildWithNothingToDoAddsItsLinesWithOneWaitForTheDisk) {
+  GameProject g;
+  ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+  g.ClearRecords();
+  const std::string before = Contents(g.instance);
+  const int rewrites = g.Now().rewrites;
+  const std::string solution = g.solutionPath(), project = g.projectPath();
+  const char* const argv[] = {VX_CL_TOOL, "-build", solution.c_str(), project.c_str(), "Debug", "Win32", "GCN"};
+  const uint64_t waits = vs::InstanceFolder::DiskWaits();
+  ASSERT_EQ(RunVxclTool(7, argv), 0) << g.Pane();
+  EXPECT_EQ(vs::InstanceFolder::DiskWaits(), waits + 1);
+  EXPECT_EQ(g.Record("cc") + g.Record("as") + g.Record("ld"), "");
+  EXPECT_EQ(g.Now().rewrites, rewrites);
+  const std::string after = Contents(g.instance);
+  ASSERT_TRUE(after.starts_with(before));
+  const std::string added = after.substr(before.size());
+  EXPECT_TRUE(added.starts_with("build-started\noutput\tBuild\t")) << added;
+  EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 2) << added;
+  const std::string pane = g.Pane();
+  EXPECT_TRUE(pane.find("Build Started") < pane.find("Compiling...")) << pane;
+  EXPECT_TRUE(pane.find("Compiling...") < pane.find("Build Finished")) << pane;
+  EXPECT_NE(g.Log().find("No Link: file"), std::string::npos) << g.Log();
+}
+
+// What the build said before a tool runs is in the Build pane and the log
+// while the tool runs: another process (here the compiler, copying both)
+// sees the build's progress before anything slow.
+TEST(VxclRunByHand, WhatTheBuildSaidIsShownBeforeAToolRuns) {
+  GameProject g;
+  const fs::path paneCopy = g.scratch.path() / "pane-copy", logCopy = g.scratch.path() / "log-copy";
+  g.Script("cc", "version Stand-in compiler 1.0\nrun /bin/cp " + g.instance.string() + " " + paneCopy.string() +
+                     "\nrun /bin/cp " + g.Out("game.vcproj.dump").string() + " " + logCopy.string() +
+                     "\nproduct .o\nobject of $SOURCE\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n");
+  ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
+  // The copies are those the second source's compile made.
+  const std::string pane = vs::Narrow(vs::ParseInstance(Contents(paneCopy), "copy").panes.at(L"Build"));
+  const std::string log = Contents(logCopy);
+  for (const std::string& said :
+       {std::string("Build Started"), std::string("Compiling..."), (g.projectDir / "main.c").string() + "\n",
+        (g.projectDir / "util.c").string() + "\n"}) {
+    EXPECT_NE(pane.find(said), std::string::npos) << said << "\n" << pane;
+    EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
+  }
+  EXPECT_EQ(pane.find("Build Finished"), std::string::npos) << pane;
+}
+
+// A Build pane whose instance has gone by the time the build gives it its
+// text (Visual Studio closed during the link): the text goes to standard
+// output, as it would without a pane.
+TEST(VxclRunByHand, TextThePaneRefusesGoesToStandardOutput) {
+  GameProject g;
+  g.Script("ld", "version Stand-in linker 1.0\nrun /bin/rm " + g.instance.string() + "\noutput\nlinked\n.\n");
+  const ProgramResult r = g.Run("-build");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_FALSE(fs::exists(g.instance));
+  EXPECT_TRUE(Says(r.out, "Linker - 0 error(s)")) << r.out;
+  EXPECT_TRUE(Says(r.out, "------ Build Finished: Project: game.vcproj")) << r.out;
+  EXPECT_FALSE(Says(r.out, "Build Started")) << r.out;
 }
 
 }  // namespace vx::vsb::fault_rows

@@ -74,8 +74,7 @@ std::vector<LogicalLine> LogicalLines(std::string_view text) {
 // Index of the first character c not escaped by an odd run of backslashes,
 // or npos.
 size_t FindUnescaped(std::string_view s, char c, size_t from = 0) {
-  for (size_t i = from; i < s.size(); ++i) {
-    if (s[i] != c) continue;
+  for (size_t i = s.find(c, from); i != std::string_view::npos; i = s.find(c, i + 1)) {
     size_t slashes = 0;
     while (slashes < i && s[i - 1 - slashes] == '\\') ++slashes;
     if (slashes % 2 == 0) return i;
@@ -85,6 +84,8 @@ size_t FindUnescaped(std::string_view s, char c, size_t from = 0) {
 
 // Replaces "$$" with '$' and drops every other variable reference.
 std::string ExpandReferences(std::string_view s) {
+  // A build reads thousands of dependency files that reference nothing.
+  if (s.find('$') == std::string_view::npos) return std::string(s);
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '$') {
@@ -124,6 +125,18 @@ std::string ExpandReferences(std::string_view s) {
 // letter of a name and a backslash before it as one too.
 std::vector<std::string> SplitNames(std::string_view s, bool stopFollows = false, bool orderOnly = false) {
   std::vector<std::string> names;
+  // Without a backslash there is nothing to remove: the names are the runs
+  // between blanks, as the loop below would find them.
+  if (s.find('\\') == std::string_view::npos) {
+    for (size_t i = 0; i < s.size();) {
+      while (i < s.size() && IsBlank(s[i])) ++i;
+      size_t end = i;
+      while (end < s.size() && !IsBlank(s[end])) ++end;
+      if (end > i) names.emplace_back(s.substr(i, end - i));
+      i = end;
+    }
+    return names;
+  }
   std::string name;
   bool inName = false;
   for (size_t i = 0; i < s.size();) {

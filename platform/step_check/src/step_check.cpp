@@ -15,7 +15,10 @@ namespace {
 
 bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
 
-bool Dated(const std::string& path, timespec& when) { return make_deps::ModificationTime(paths::Native(path), when); }
+bool Dated(const std::string& path, timespec& when, Dates* dates) {
+  return dates != nullptr ? dates->Date(paths::Native(path), when)
+                          : make_deps::ModificationTime(paths::Native(path), when);
+}
 
 Verdict Due(Why why, const std::string& output, std::string path, std::string detail = {}) {
   Verdict v;
@@ -27,8 +30,8 @@ Verdict Due(Why why, const std::string& output, std::string path, std::string de
 }
 
 // The output's time, or the verdict that it is missing or cannot be dated.
-bool DateOutput(const std::string& output, timespec& when, Verdict& verdict) {
-  if (!Dated(output, when)) {
+bool DateOutput(const std::string& output, timespec& when, Verdict& verdict, Dates* dates) {
+  if (!Dated(output, when, dates)) {
     verdict = errno == ENOENT || errno == ENOTDIR ? Due(Why::kOutputMissing, output, output)
                                                   : Due(Why::kOutputUndated, output, output, std::strerror(errno));
     return false;
@@ -39,10 +42,10 @@ bool DateOutput(const std::string& output, timespec& when, Verdict& verdict) {
 // Compares one prerequisite with the output: false with the verdict when it
 // makes the step due.
 bool Compare(const std::string& path, Role role, int group, const std::string& list, const timespec& outputTime,
-             const std::string& output, Verdict& verdict, const Observer& seen) {
+             const std::string& output, Verdict& verdict, const Observer& seen, Dates* dates) {
   timespec when{};
   Why why = Why::kUpToDate;
-  if (!Dated(path, when)) {
+  if (!Dated(path, when, dates)) {
     why = Why::kPrerequisiteMissing;
   } else {
     if (seen) seen({role, path, when, group});
@@ -57,6 +60,21 @@ bool Compare(const std::string& path, Role role, int group, const std::string& l
 }
 
 }  // namespace
+
+bool Dates::Date(const std::string& path, timespec& when) {
+  auto it = known_.find(path);
+  if (it == known_.end()) {
+    Known k{0, {}};
+    if (!make_deps::ModificationTime(path, k.when)) k.error = errno;
+    it = known_.emplace(path, k).first;
+  }
+  if (it->second.error != 0) {
+    errno = it->second.error;
+    return false;
+  }
+  when = it->second.when;
+  return true;
+}
 
 std::string Explain(const Verdict& v) {
   const char* list = v.link ? "record of the last link's inputs" : "dependency file";
@@ -82,25 +100,28 @@ Verdict Check(const Step& step, const Observer& seen) {
   Verdict verdict;
   verdict.output = step.output;
   timespec outputTime{};
-  if (!DateOutput(step.output, outputTime, verdict)) return verdict;
-  const bool listed = !step.list.empty() && Exists(step.list);
+  if (!DateOutput(step.output, outputTime, verdict, step.dates)) return verdict;
+  make_deps::DependencyFile list;
+  bool listed = false;
+  if (!step.list.empty()) {
+    list = make_deps::ReadDependencyFile(paths::Native(step.list), step.oneNameALine);
+    listed = list.problem.empty() || Exists(step.list);
+    if (!listed) list = {};
+  }
   if (!step.list.empty() && !listed && step.listRequired) return Due(Why::kListMissing, step.output, step.list);
   if (seen) seen({Role::kOutput, step.output, outputTime});
-  make_deps::DependencyFile list;
-  if (listed) {
-    // A list that cannot tell what the output was made from (cut short by
-    // a power cut, empty, not in make's form) is as good as missing.
-    list = make_deps::ReadDependencyFile(paths::Native(step.list), step.oneNameALine);
-    if (!list.problem.empty()) return Due(Why::kListUnusable, step.output, step.list, list.problem);
-  }
+  // A list that cannot tell what the output was made from (cut short by a
+  // power cut, empty, not in make's form) is as good as missing.
+  if (listed && !list.problem.empty()) return Due(Why::kListUnusable, step.output, step.list, list.problem);
   // The source is always one of the output's prerequisites, as in make's
   // own rule, whatever the list says.
   if (!step.source.empty() &&
-      !Compare(step.source, Role::kSource, 0, step.list, outputTime, step.output, verdict, seen))
+      !Compare(step.source, Role::kSource, 0, step.list, outputTime, step.output, verdict, seen, step.dates))
     return verdict;
   auto locate = [&](const std::string& name) { return step.locate ? step.locate(name) : name; };
   for (const std::string& name : list.names)
-    if (!Compare(locate(name), Role::kListed, 0, step.list, outputTime, step.output, verdict, seen)) return verdict;
+    if (!Compare(locate(name), Role::kListed, 0, step.list, outputTime, step.output, verdict, seen, step.dates))
+      return verdict;
   // Order-only prerequisites must exist; their times do not count.
   for (const std::string& name : list.orderOnly) {
     const std::string path = locate(name);
@@ -120,7 +141,7 @@ Verdict LinkVerdict(const LinkStep& step, const Observer& seen) {
   Verdict verdict;
   verdict.output = step.output;
   timespec outputTime{};
-  if (!DateOutput(step.output, outputTime, verdict)) return verdict;
+  if (!DateOutput(step.output, outputTime, verdict, step.dates)) return verdict;
   if (seen) seen({Role::kOutput, step.output, outputTime});
   // A record cut short (empty after a power cut) is no record: the program
   // is linked again.
@@ -131,7 +152,8 @@ Verdict LinkVerdict(const LinkStep& step, const Observer& seen) {
   if (std::string change = make_deps::InputsChange(recorded.names, step.names); !change.empty())
     return Due(Why::kInputsChanged, step.output, step.record, change);
   for (const LinkInput& input : step.inputs)
-    if (!Compare(input.path, Role::kInput, input.group, {}, outputTime, step.output, verdict, seen)) return verdict;
+    if (!Compare(input.path, Role::kInput, input.group, {}, outputTime, step.output, verdict, seen, step.dates))
+      return verdict;
   return verdict;
 }
 

@@ -120,6 +120,11 @@ TEST(StepCheck, ACompileStepIsDueForTheFirstReasonThatHolds) {
     EXPECT_EQ(verdict.why, c.why);
     EXPECT_EQ(verdict.Due(), c.why != Why::kUpToDate);
     EXPECT_EQ(Explain(verdict), Replace(c.reason, "@", root));
+    // The times a build keeps give the same verdict, the first time and
+    // again from what they hold (a missing file's look-up too).
+    Dates dates;
+    step.dates = &dates;
+    for (int again = 0; again < 2; ++again) EXPECT_EQ(Explain(Check(step)), Explain(verdict)) << again;
     if (c.make >= 0) {
       EXPECT_EQ(MakeQuestion(dir), c.make) << "GNU make";
     }
@@ -142,6 +147,41 @@ TEST(StepCheck, TheObserverSeesEveryFileCompared) {
       {Role::kOutput, dir / "main.o"}, {Role::kSource, dir / "main.c"}, {Role::kListed, dir / "main.c"},
       {Role::kListed, dir / "a.h"}};
   EXPECT_EQ(seen, expected);
+}
+
+// A build looks each file up once, as make does: a header newer since its
+// first look changes nothing until the build forgets the times (when a
+// tool ran, which may have made it), and a file a thousand steps name is
+// dated once.
+TEST(StepCheck, ABuildsDatesHoldUntilItForgetsThem) {
+  ScratchFolder dir;
+  MakeFiles(dir, {{"a.o", 0}, {"b.o", 0}, {"a.c", -50}, {"b.c", -50}, {"common.h", -50}});
+  dir.Write("a.d", "a.o: a.c common.h\n");
+  dir.Write("b.d", "b.o: b.c common.h\n");
+  Dates dates;
+  auto check = [&](const char* name) {
+    const std::string stem = name;
+    return Check({.output = dir / (stem + ".o"), .source = dir / (stem + ".c"), .list = dir / (stem + ".d"),
+                  .locate = [&](const std::string& n) { return dir / n; }, .dates = &dates});
+  };
+  EXPECT_FALSE(check("a").Due());
+  MakeFiles(dir, {{"common.h", 50}});
+  EXPECT_FALSE(check("b").Due()) << "the header's time was looked up anew";
+  dates.Forget();
+  const Verdict after = check("b");
+  EXPECT_EQ(after.why, Why::kNewer);
+  EXPECT_EQ(after.path, dir / "common.h");
+  // A link's inputs are dated as the compiles dated them.
+  MakeFiles(dir, {{"common.h", -50}, {"game.elf", 10}});
+  dir.Write("inputs", "a.o\nb.o\n");
+  dates.Forget();
+  EXPECT_FALSE(check("a").Due());
+  MakeFiles(dir, {{"a.o", 20}});
+  const LinkStep link{.output = dir / "game.elf", .record = dir / "inputs", .names = {"a.o", "b.o"},
+                      .inputs = {{dir / "a.o"}, {dir / "b.o"}}, .dates = &dates};
+  EXPECT_FALSE(CheckLink(link).Due());
+  dates.Forget();
+  EXPECT_EQ(CheckLink(link).why, Why::kNewer);
 }
 
 // A link is due for a missing program, no usable record of the last good

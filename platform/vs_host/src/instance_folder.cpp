@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <list>
+#include <mutex>
 
 #include "vx/output_file.h"
 #include "vx/read_input.h"
@@ -131,6 +133,8 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text;
 }
 
+std::atomic<uint64_t> diskWaits{0};
+
 // Adds one or more whole lines at the end of an instance file in a single
 // write; the file must exist (an instance that has gone is not made again).
 // Unless `wait` is false, the lines reach the disk before the call returns.
@@ -149,6 +153,7 @@ void AppendFile(const std::filesystem::path& file, const std::string& lines, boo
   }
   // The lines are the user's Build pane and Task List: on the disk before
   // the append counts, or a power cut leaves NUL bytes in their place.
+  if (wait) ++diskWaits;
   if (wait && ::fdatasync(fd) != 0) {
     const int error = errno;
     ::close(fd);
@@ -163,14 +168,51 @@ std::string TaskLine(const TaskItem& t) {
                Escape(t.file), std::to_string(t.line), Escape(t.description)});
 }
 
+// What the last few instance files read held, with their text: a build
+// reads its instance to find the solution, to start the build and for the
+// project, and parsing a thousand sources' lines three times cost more
+// than reading the bytes. The bytes are read every time and compared, so
+// whatever changed the file, and however, is seen.
+class ParsedInstances {
+ public:
+  std::shared_ptr<const SolutionData> Parse(const std::filesystem::path& instance, std::string text) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->file == instance) {
+        if (it->text != text) break;
+        entries_.splice(entries_.begin(), entries_, it);
+        return it->data;
+      }
+    auto data = std::make_shared<const SolutionData>(ParseInstance(text, instance.string()));
+    std::erase_if(entries_, [&](const Entry& e) { return e.file == instance; });
+    entries_.push_front({instance, std::move(text), data});
+    if (entries_.size() > kKept) entries_.pop_back();
+    return data;
+  }
+
+ private:
+  static constexpr size_t kKept = 4;
+  struct Entry {
+    std::filesystem::path file;
+    std::string text;
+    std::shared_ptr<const SolutionData> data;
+  };
+  std::mutex mutex_;
+  std::list<Entry> entries_;
+};
+
 // Reads and parses `instance`; under the folder's lock.
-SolutionData ReadInstance(const std::filesystem::path& instance) {
-  return ParseInstance(ReadFile(instance), instance.string());
+std::shared_ptr<const SolutionData> ReadParsed(const std::filesystem::path& instance) {
+  static ParsedInstances parsed;
+  return parsed.Parse(instance, ReadFile(instance));
 }
+
+SolutionData ReadInstance(const std::filesystem::path& instance) { return *ReadParsed(instance); }
 
 // Written whole or not at all, so a reader never sees half a file, and on
 // the disk before it counts: the project's Globals are the user's own.
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  ++diskWaits;
   if (std::string why = vx::files::WriteWholeFile(file.string(), text, 0666, vx::files::Durability::kUserData);
       !why.empty())
     throw InstanceError(file.string() + ": cannot write the instance file: " + why);
@@ -213,16 +255,23 @@ class FolderProjectStore : public ProjectStore {
   // is still that one, unchanged: a build asks for each of a thousand
   // sources' name and configurations, and reading and parsing the whole
   // file for each call made it grow with the square of the project.
+  // Within a hold the file is looked at by the first read alone.
   bool Read(const std::function<bool(const ProjectData&)>& use) override {
     lastError_.clear();
     try {
-      if (!Fresh()) Load();
+      if (!(holds_ > 0 && lookedInHold_ && seen_.fd >= 0) && !Fresh()) Load();
     } catch (const std::exception& e) {
       lastError_ = e.what();
       return false;
     }
-    const ProjectData* p = read_.Find(project_);
+    lookedInHold_ = holds_ > 0;
+    const ProjectData* p = FindIn(*read_);
     return p != nullptr && use(*p);
+  }
+
+  void HoldReads(bool hold) override {
+    holds_ += hold ? 1 : -1;
+    if (holds_ <= 0) holds_ = 0, lookedInHold_ = false;
   }
 
   std::string LastError() const override { return lastError_; }
@@ -257,7 +306,7 @@ class FolderProjectStore : public ProjectStore {
   void Load() {
     Forget();
     FolderLock lock(folder_.folder());
-    read_ = ReadInstance(instance_);
+    read_ = ReadParsed(instance_);
     // The file held is the one read, as no writer comes between under the
     // lock; a file that cannot be held is read again by the next call.
     const int fd = ::open(instance_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -271,12 +320,20 @@ class FolderProjectStore : public ProjectStore {
     seen_ = {};
   }
 
+  const ProjectData* FindIn(const SolutionData& s) const {
+    for (const ProjectData& p : s.projects)
+      if (p.fullName == project_) return &p;
+    return nullptr;
+  }
+
   InstanceFolder folder_;
   std::filesystem::path instance_;
   std::wstring project_;
   std::string lastError_;
-  SolutionData read_;
+  std::shared_ptr<const SolutionData> read_;
   Seen seen_;
+  int holds_ = 0;
+  bool lookedInHold_ = false;
 };
 
 // The pane's text and Task List items are appended to the instance file;
@@ -284,15 +341,27 @@ class FolderProjectStore : public ProjectStore {
 // append against every rewrite.
 class FolderPane : public OutputPane {
  public:
-  FolderPane(InstanceFolder folder, std::filesystem::path instance, std::wstring name)
-      : folder_(std::move(folder)), instance_(std::move(instance)), name_(std::move(name)) {}
+  // `startPending`: the start of a build that empties the pane is still to
+  // be added, ahead of the pane's first lines.
+  FolderPane(InstanceFolder folder, std::filesystem::path instance, std::wstring name, bool startPending = false)
+      : folder_(std::move(folder)), instance_(std::move(instance)), name_(std::move(name)),
+        startPending_(startPending) {}
 
-  bool OutputString(std::wstring_view text) override { return Append(Line({"output", Escape(name_), Escape(text)})); }
+  bool OutputString(std::wstring_view text) override { return Append(TextLine(text)); }
   bool OutputTaskItemString(std::wstring_view text, int32_t priority, std::wstring_view subcategory, int32_t icon,
                             std::wstring_view file, int32_t line, std::wstring_view description, bool) override {
-    return Append(Line({"output", Escape(name_), Escape(text)}) +
-                  TaskLine({std::wstring(text), priority, std::wstring(subcategory), icon, std::wstring(file), line,
-                            std::wstring(description)}));
+    return Append(TextLine(text) + TaskLine({std::wstring(text), priority, std::wstring(subcategory), icon,
+                                             std::wstring(file), line, std::wstring(description)}));
+  }
+  // All the entries' lines in one write, on the disk with one wait.
+  bool OutputEntries(const std::vector<PaneEntry>& entries) override {
+    if (entries.empty()) return true;
+    std::string lines;
+    for (const PaneEntry& e : entries) {
+      lines += TextLine(e.text);
+      if (e.task) lines += TaskLine(e);
+    }
+    return Append(lines);
   }
   bool Activate() override {
     try {
@@ -317,10 +386,12 @@ class FolderPane : public OutputPane {
   }
 
  private:
+  std::string TextLine(std::wstring_view text) const { return Line({"output", Escape(name_), Escape(text)}); }
   bool Append(const std::string& lines) {
     try {
       FolderLock lock(folder_.folder());
-      AppendFile(instance_, lines);
+      AppendFile(instance_, startPending_ ? std::string(kBuildStartedLine) + "\n" + lines : lines);
+      startPending_ = false;
       return true;
     } catch (const std::exception&) {
       return false;
@@ -329,6 +400,7 @@ class FolderPane : public OutputPane {
   InstanceFolder folder_;
   std::filesystem::path instance_;
   std::wstring name_;
+  bool startPending_;
 };
 
 }  // namespace
@@ -673,11 +745,11 @@ void InstanceFolder::StartBuild(const std::filesystem::path& instance) const {
 
 std::unique_ptr<OutputPane> InstanceFolder::OpenBuildPane(const std::filesystem::path& instance,
                                                           const std::wstring& name, bool startBuild) const {
-  OpenBuild(instance, &name, startBuild);
-  return std::make_unique<FolderPane>(*this, instance, name);
+  const bool startPending = OpenBuild(instance, &name, startBuild);
+  return std::make_unique<FolderPane>(*this, instance, name, startPending);
 }
 
-void InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std::wstring* pane,
+bool InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std::wstring* pane,
                                bool startBuild) const {
   FolderLock lock(folder_);
   SolutionData s = ReadInstance(instance);
@@ -699,6 +771,11 @@ void InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std:
     if (emptying) EmptyBuildPane(s);
     ++s.rewrites;
     WriteFile(instance, FormatInstance(s));
+  } else if (emptying && pane != nullptr) {
+    // Added with the pane's first lines, in the same write and the same
+    // wait for the disk: until then the pane shows the earlier build's
+    // lines, as a power cut before that wait would leave them.
+    return true;
   } else if (emptying) {
     // Not waited for: the build's first line, synced, takes it to the disk,
     // and until then a power cut leaves the earlier build's lines, as they
@@ -706,7 +783,10 @@ void InstanceFolder::OpenBuild(const std::filesystem::path& instance, const std:
     // start writes whole again).
     AppendFile(instance, std::string(kBuildStartedLine) + "\n", false);
   }
+  return false;
 }
+
+uint64_t InstanceFolder::DiskWaits() { return diskWaits; }
 
 bool InstanceFolder::InBuildOf(const std::filesystem::path& instance) {
   const char* building = std::getenv(kBuildingInstanceVariable);

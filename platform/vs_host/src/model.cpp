@@ -212,6 +212,7 @@ class ModelProject : public Project {
     });
   }
   std::string LastError() override { return store_->LastError(); }
+  void HoldReads(bool hold) override { store_->HoldReads(hold); }
 
  private:
   bool Field(std::wstring ProjectData::*field, std::wstring& out) {

@@ -1,7 +1,9 @@
 // The running-instance folder: instance files round trip, malformed files
 // are refused with the file and line named, and a project opened through
 // the folder sees and keeps Global writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,6 +43,13 @@ SolutionData SampleSolution() {
   s.projects.back().fullName = L"C:\\q\\other.vcproj";
   s.projects.back().hasGlobals = false;
   return s;
+}
+
+// An instance of a solution with nothing in it.
+std::filesystem::path RegisterEmpty(const InstanceFolder& folder) {
+  SolutionData s;
+  s.fullName = L"C:\\p\\game.sln";
+  return folder.Register(s);
 }
 
 TEST(VsInstance, TextFormRoundTrips) {
@@ -87,9 +96,7 @@ TEST(VsInstance, AddedLinesSurviveAPowerCut) {
   vx::testing::PowerCutDisk disk(scratch.path() / "disk", "data=writeback");
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   InstanceFolder folder(scratch.path() / "disk");
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  const std::filesystem::path file = folder.Register(s);
+  const std::filesystem::path file = RegisterEmpty(folder);
   std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
   ::sync();
@@ -99,10 +106,52 @@ TEST(VsInstance, AddedLinesSurviveAPowerCut) {
     ASSERT_TRUE(pane->OutputString(line));
     said += line;
   }
+  // The next build's start and its lines, given together.
+  pane = folder.OpenBuildPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->OutputEntries({{{L"Build Started\n"}},
+                                   {{L"a.c(1) : Error\n", 3, L"Compiler", 1, L"a.c", 1, L"Error\n"}, true},
+                                   {{L"Build Finished\n"}}}));
   ASSERT_TRUE(disk.Cut()) << disk.why();
   const SolutionData after = folder.Read(file);
-  EXPECT_EQ(after.panes.at(L"Build"), said);
+  EXPECT_EQ(after.panes.at(L"Build"), L"Build Started\na.c(1) : Error\nBuild Finished\n") << "before: " << said;
+  EXPECT_EQ(after.tasks.size(), 1u);
   EXPECT_EQ(after.damage, "");
+}
+
+// A build's lines given together are added in one write with one wait for
+// the disk, after the start of the build, which waits for the build's
+// first lines: until then the pane shows the earlier build's.
+TEST(VsInstance, EntriesGoInOneWriteWithOneWaitForTheDisk) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  const std::filesystem::path file = RegisterEmpty(folder);
+  std::unique_ptr<OutputPane> pane = folder.OpenBuildPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->OutputString(L"earlier\n"));
+  const std::string earlier = vx::testing::ReadText(file.string());
+  pane = folder.OpenBuildPane(file, L"Build", true);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(vx::testing::ReadText(file.string()), earlier);
+  EXPECT_EQ(folder.Read(file).panes.at(L"Build"), L"earlier\n");
+  const uint64_t waits = InstanceFolder::DiskWaits();
+  ASSERT_TRUE(pane->OutputEntries({{{L"one "}},
+                                   {{L"a.c(1) : Error\n", 3, L"Compiler", 1, L"a.c", 1, L"Error\n"}, true},
+                                   {{L"two\n"}}}));
+  EXPECT_EQ(InstanceFolder::DiskWaits(), waits + 1);
+  const std::string text = vx::testing::ReadText(file.string());
+  EXPECT_EQ(text.substr(earlier.size()),
+            "build-started\noutput\tBuild\tone \noutput\tBuild\ta.c(1) : Error\\n\n"
+            "task\ta.c(1) : Error\\n\t3\tCompiler\t1\ta.c\t1\tError\\n\noutput\tBuild\ttwo\\n\n");
+  const SolutionData after = folder.Read(file);
+  EXPECT_EQ(after.panes.at(L"Build"), L"one a.c(1) : Error\ntwo\n");
+  ASSERT_EQ(after.tasks.size(), 1u);
+  EXPECT_EQ(after.tasks[0].file, L"a.c");
+  // The start goes once, with the first lines only; nothing given, nothing written.
+  ASSERT_TRUE(pane->OutputEntries({}));
+  ASSERT_TRUE(pane->OutputString(L"three\n"));
+  EXPECT_EQ(folder.Read(file).panes.at(L"Build"), L"one a.c(1) : Error\ntwo\nthree\n");
+  EXPECT_EQ(InstanceFolder::DiskWaits(), waits + 2);
 }
 
 TEST(VsInstance, MalformedFilesNameFileAndLine) {
@@ -159,9 +208,7 @@ TEST(VsInstance, AFileCutShortIsNeverWrittenOver) {
 TEST(VsInstance, BuildPaneThroughTheFolder) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path());
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  std::filesystem::path file = folder.Register(s);
+  std::filesystem::path file = RegisterEmpty(folder);
   EXPECT_EQ(folder.OpenPane(file, L"Build", false), nullptr);
   std::unique_ptr<OutputPane> pane = folder.OpenPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
@@ -190,9 +237,7 @@ TEST(VsInstance, BuildPaneThroughTheFolder) {
 TEST(VsInstance, BuildStartAddsALineRatherThanRewriting) {
   vx::testing::ScratchFolder scratch;
   InstanceFolder folder(scratch.path());
-  SolutionData s;
-  s.fullName = L"C:\\p\\game.sln";
-  const std::filesystem::path file = folder.Register(s);
+  const std::filesystem::path file = RegisterEmpty(folder);
   std::unique_ptr<OutputPane> pane = folder.OpenBuildPane(file, L"Build", true);
   ASSERT_NE(pane, nullptr);
   SolutionData opened = folder.Read(file);
@@ -310,6 +355,75 @@ TEST(VsInstance, ReadsWriteNothingAndSeeOthersChanges) {
   folder.Unregister(file);
   EXPECT_FALSE(engine->FileCount(count));
   EXPECT_NE(project->LastError(), "");
+}
+
+// Reads held together see one state of the project, looked at by the first
+// of them: another process's change made before the hold is seen, one made
+// during it is seen after it, and the holder's own writes at once.
+TEST(VsInstance, HeldReadsSeeOneStateOfTheProject) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  const std::filesystem::path file = folder.Register(SampleSolution());
+  std::unique_ptr<Project> project = folder.OpenProject(file, L"C:\\p\\game.vcproj");
+  VcProject* engine = project->Object();
+  ASSERT_NE(engine, nullptr);
+  auto addFile = [&](const wchar_t* path) {
+    ASSERT_TRUE(folder.Update(file, [&](SolutionData& s) {
+      s.Find(L"C:\\p\\game.vcproj")->files.push_back({path, {}});
+      return true;
+    }));
+  };
+  auto count = [&] {
+    int32_t n = -1;
+    EXPECT_TRUE(engine->FileCount(n));
+    return n;
+  };
+  ASSERT_EQ(count(), 2);
+  addFile(L"C:\\p\\c.c");
+  {
+    HeldReads held(project.get());
+    EXPECT_EQ(count(), 3);
+    addFile(L"C:\\p\\d.c");
+    EXPECT_EQ(count(), 3);
+    {
+      HeldReads inner(project.get());
+      EXPECT_EQ(count(), 3);
+    }
+    EXPECT_EQ(count(), 3) << "the outer hold ended with the inner one";
+    // The holder's own write, and with it the file as it now is.
+    ASSERT_TRUE(project->GetGlobals()->SetVariableValue(L"mine", std::wstring(L"1")));
+    Variant mine;
+    EXPECT_TRUE(project->GetGlobals()->GetVariableValue(L"mine", mine));
+    EXPECT_EQ(mine, Variant{std::wstring(L"1")});
+    EXPECT_EQ(count(), 4);
+    addFile(L"C:\\p\\e.c");
+    EXPECT_EQ(count(), 4);
+  }
+  EXPECT_EQ(count(), 5);
+}
+
+// An instance file written over in place, at its size and with its time set
+// back, is read as it now is: what was read before is kept only while the
+// bytes are the same.
+TEST(VsInstance, AFileChangedInPlaceIsReadAsItIs) {
+  vx::testing::ScratchFolder scratch;
+  InstanceFolder folder(scratch.path());
+  SolutionData s = SampleSolution();
+  const std::filesystem::path file = folder.Register(s);
+  ASSERT_EQ(folder.Read(file).fullName, L"C:\\p\\game.sln");
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  s.fullName = L"C:\\q\\game.sln";
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << FormatInstance(s);
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  ASSERT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(folder.Read(file).fullName, L"C:\\q\\game.sln");
 }
 
 // Processes writing the same instance at once lose none of each other's writes.

@@ -21,7 +21,9 @@
 // gives it in a build log's terms.
 //
 // Names are checked in the form the file system takes (paths::Native);
-// reasons carry them as the driver gave them.
+// reasons carry them as the driver gave them. The list is read without a
+// look first whether it is there: only a list that cannot be read is
+// looked for, to tell a missing one from an unusable one.
 #pragma once
 
 #include <time.h>
@@ -29,6 +31,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vx/make_deps.h"
@@ -86,6 +89,26 @@ struct Verdict {
 // "link inputs changed (b.o added)", "main.o up to date".
 std::string Explain(const Verdict& verdict);
 
+// The times of the files a build's checks dated, so that a header a
+// thousand sources include, or an object the compile's check dated and the
+// link takes, is looked up once, as make looks up each file once. A build
+// forgets them whenever a tool runs, as the tool may make or change any
+// file.
+class Dates {
+ public:
+  // The modification time of `path` (as the file system takes it); false,
+  // with errno as the look-up left it, when it has none.
+  bool Date(const std::string& path, timespec& when);
+  void Forget() { known_.clear(); }
+
+ private:
+  struct Known {
+    int error;
+    timespec when;
+  };
+  std::unordered_map<std::string, Known> known_;
+};
+
 // A step that makes `output` from `source` (none when empty) and the files
 // the list names.
 struct Step {
@@ -100,6 +123,9 @@ struct Step {
   // Where a listed name is found (a driver that reads names relative to
   // its output folder); the name as it stands when not set.
   std::function<std::string(const std::string&)> locate;
+  // The times dated so far, when the driver keeps them; else each file is
+  // looked up.
+  Dates* dates = nullptr;
 };
 
 Verdict Check(const Step& step, const Observer& seen = {});
@@ -135,6 +161,7 @@ struct LinkStep {
   std::string record;
   std::vector<std::string> names;
   std::vector<LinkInput> inputs;
+  Dates* dates = nullptr;  // as Step::dates
 };
 
 Verdict CheckLink(const LinkStep& step, const Observer& seen = {});

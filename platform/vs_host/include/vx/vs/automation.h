@@ -56,6 +56,24 @@ class VcProject {
   virtual VcFile* FileNamed(std::wstring_view name) = 0;
 };
 
+// A Task List item as a build adds it through the Build pane.
+struct TaskItem {
+  std::wstring text;  // the line shown in the pane
+  int32_t priority = 0;
+  std::wstring subcategory;
+  int32_t icon = 0;
+  std::wstring file;
+  int32_t line = 0;
+  std::wstring description;
+  bool operator==(const TaskItem&) const = default;
+};
+
+// One piece of a pane's text (`text`), with the Task List item it adds
+// when `task`.
+struct PaneEntry : TaskItem {
+  bool task = false;
+};
+
 // A pane of the Output window.
 class OutputPane {
  public:
@@ -65,6 +83,18 @@ class OutputPane {
   virtual bool OutputTaskItemString(std::wstring_view text, int32_t priority, std::wstring_view subcategory,
                                     int32_t icon, std::wstring_view file, int32_t line,
                                     std::wstring_view description, bool force) = 0;
+  // The entries in order, as the calls above would add them one by one;
+  // a pane that keeps its text on a disk keeps them all with one wait for
+  // it. False when any was not added.
+  virtual bool OutputEntries(const std::vector<PaneEntry>& entries) {
+    bool all = true;
+    for (const PaneEntry& e : entries)
+      all = (e.task ? OutputTaskItemString(e.text, e.priority, e.subcategory, e.icon, e.file, e.line, e.description,
+                                           true)
+                    : OutputString(e.text)) &&
+            all;
+    return all;
+  }
   virtual bool Activate() = 0;
   virtual bool ForceItemsToTaskList() = 0;
 };
@@ -88,6 +118,30 @@ class Project {
   // the project's (the error information a failed automation call leaves),
   // empty otherwise.
   virtual std::string LastError() { return {}; }
+  // While held (calls nest), reads answer from the project as the first
+  // of them found it: a build that asks for a thousand files' names and
+  // configurations in a row sees one state of the project, and the
+  // stand-in, whose project is a file other processes change, looks
+  // whether it changed once rather than at every call. A write of the
+  // caller's own is seen by the reads after it; after the hold the next
+  // read looks again.
+  virtual void HoldReads(bool) {}
+};
+
+// Holds a project's reads for a scope (Project::HoldReads).
+class HeldReads {
+ public:
+  explicit HeldReads(Project* project) : project_(project) {
+    if (project_ != nullptr) project_->HoldReads(true);
+  }
+  ~HeldReads() {
+    if (project_ != nullptr) project_->HoldReads(false);
+  }
+  HeldReads(const HeldReads&) = delete;
+  HeldReads& operator=(const HeldReads&) = delete;
+
+ private:
+  Project* project_;
 };
 
 }  // namespace vx::vs

@@ -12,12 +12,13 @@
 // Output pane's text and the Task List items a build adds, and the start
 // of a build that empties them: those are appended after the end line
 // ("output", "task", "build-started"), so a build's thousands of
-// messages cost one short write each, however long the file has grown. A
+// messages cost short writes, however long the file has grown. A
 // last line without its line end after the end line is an append that a
 // killed process left unfinished, and is not read; a file without its end
 // line was cut short and is refused (InstanceError), never written over.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -85,18 +86,24 @@ class InstanceFolder {
   void StartBuild(const std::filesystem::path& instance) const;
   // The pane `name` of a build, added where the instance has none and made
   // the active one, after the start of a build as above when `startBuild`:
-  // all under one lock with one read of the file. Throws InstanceError when
-  // the file cannot be read or written.
+  // all under one lock with one read of the file. A start that adds its
+  // line adds it with the pane's first lines, in one write and one wait for
+  // the disk. Throws InstanceError when the file cannot be read or written.
   std::unique_ptr<OutputPane> OpenBuildPane(const std::filesystem::path& instance, const std::wstring& name,
                                             bool startBuild) const;
   // Whether this process runs inside a build that `instance` started.
   static bool InBuildOf(const std::filesystem::path& instance);
+  // How often this process waited for lines added to an instance file, or
+  // a file written whole, to reach the disk.
+  static uint64_t DiskWaits();
   // Opens a file in an editor window of the instance.
   bool OpenDocument(const std::filesystem::path& instance, const std::wstring& path,
                     const std::wstring& viewKind) const;
 
  private:
-  void OpenBuild(const std::filesystem::path& instance, const std::wstring* pane, bool startBuild) const;
+  // Answers whether the start of the build is left for the pane's first
+  // lines to add.
+  bool OpenBuild(const std::filesystem::path& instance, const std::wstring* pane, bool startBuild) const;
   std::filesystem::path folder_;
 };
 

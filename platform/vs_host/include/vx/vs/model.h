@@ -71,18 +71,6 @@ struct ProjectData {
   bool operator==(const ProjectData&) const = default;
 };
 
-// A Task List item as a build adds it through the Build pane.
-struct TaskItem {
-  std::wstring text;  // the line shown in the pane
-  int32_t priority = 0;
-  std::wstring subcategory;
-  int32_t icon = 0;
-  std::wstring file;
-  int32_t line = 0;
-  std::wstring description;
-  bool operator==(const TaskItem&) const = default;
-};
-
 struct SolutionData {
   std::wstring fullName;
   std::vector<ProjectData> projects;
@@ -122,6 +110,9 @@ class ProjectStore {
   // Why the last Access failed when the store, not `use`, failed it (an
   // instance file that cannot be read or written), empty otherwise.
   virtual std::string LastError() const { return {}; }
+  // Project::HoldReads: a store whose data can change under it may answer
+  // the reads of a hold from what the first of them found.
+  virtual void HoldReads(bool) {}
 };
 
 // The automation objects over a store: one implementation for memory and
