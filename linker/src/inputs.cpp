@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -416,6 +417,13 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     }
     if (o.compilerDataTable != nullptr && uint64_t{count} * 8 > o.compilerDataSize)
       ReportCorruptInput(lk, name);
+    // Each name is measured and hashed a few entries ahead of entering it,
+    // and its slot in the table's index asked for then: in a link of many
+    // objects nearly every slot is a read from memory, which the entries
+    // between overlap.
+    constexpr uint32_t kAhead = 8;
+    PreparedName ahead[kAhead] = {};
+    uint32_t prepared = 1;  // the entries before it are prepared
     for (uint32_t i = 1; i < count; ++i) {
       Elf32Sym& s = syms[i];
       if (s.st_shndx == kShnUndef) continue;
@@ -424,11 +432,70 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
       } else {
         s.st_other = 0;
       }
-      EnterObjectSymbol(lk, index, i);
+      for (; prepared < count && prepared < i + kAhead; ++prepared) {
+        PreparedName& p = ahead[prepared % kAhead];
+        p.index = 0;
+        if (syms[prepared].st_shndx == kShnUndef) continue;
+        p.name = InputSymbolName(lk, index, syms[prepared]);
+        p.length = static_cast<uint32_t>(std::strlen(p.name));
+        p.hash = SymbolNameHash(p.name, p.length);
+        p.index = prepared;
+        PrefetchSymbolName(lk, p.hash);
+      }
+      const PreparedName& p = ahead[i % kAhead];
+      EnterObjectSymbol(lk, index, i, p.index == i ? &p : nullptr);
     }
     GiveSectionSymbols(lk, index);
   }
   ++lk.run.objectCount;
+}
+
+// The definitions an object about to be read will enter, section symbols
+// left out (their names are their sections', which every object shares),
+// counted in its symbol table as the file has it (the section headers are
+// in host order already); 0 for anything the reading will find wrong.
+uint64_t DefinitionsIn(const Linker& lk, const uint8_t* image, uint32_t size) {
+  const uint64_t count = SectionCountOf(image, size);
+  const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
+  if (count == 0 || !Within(h.e_shoff, count * kShdrSize, size)) return 0;
+  const auto* sh = reinterpret_cast<const Elf32Shdr*>(image + h.e_shoff);
+  const Elf32Shdr* table = nullptr;
+  for (uint64_t i = 1; i < count; ++i)
+    if (sh[i].sh_type == kShtSymtab) table = &sh[i];
+  if (table == nullptr || !Within(table->sh_offset, table->sh_size, size)) return 0;
+  const bool big = !lk.settings.littleEndian;
+  uint64_t definitions = 0;
+  for (uint64_t at = table->sh_offset + kSymSize; at + kSymSize <= uint64_t{table->sh_offset} + table->sh_size;
+       at += kSymSize) {
+    const uint8_t* e = image + at;
+    definitions += vx::target::Read16(e + offsetof(Elf32Sym, st_shndx), big) != kShnUndef &&
+                   (e[offsetof(Elf32Sym, st_info)] & 0x0F) != kSttSection;
+  }
+  return definitions;
+}
+
+// Sizes the symbol table's index of names for the definitions of every
+// object about to be read, so that it is made once rather than grown
+// (and every name moved) a dozen times while they are entered.
+void ReserveForDefinitions(Linker& lk, bool libraryMode) {
+  if (libraryMode) return;
+  uint64_t definitions = 0;
+  auto add = [&](const InputFile& f, Handle h) {
+    if ((f.directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0) return;
+    if (const uint32_t size = HandleBytes(h); size != 0)
+      definitions += DefinitionsIn(lk, reinterpret_cast<const uint8_t*>(*h), size);
+  };
+  for (const InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
+    if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr || (f->kindFlags & kInputRawData) != 0)
+      continue;
+    if ((f->kindFlags & kInputArchive) == 0) {
+      add(*f, f->data->bytes);
+      continue;
+    }
+    for (const DataChainNode* node = f->data; node != nullptr; node = node->next)
+      if (node->kind == kChainElfMember) add(*f, node->bytes);
+  }
+  ReserveSymbolNames(lk, static_cast<std::size_t>(definitions));
 }
 
 void MarkSkipped(Linker& lk, InputFile& f) {
@@ -841,6 +908,7 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
 
 void ReadObjectFiles(Linker& lk, bool libraryMode) {
   lk.run.objectCount = 0;
+  ReserveForDefinitions(lk, libraryMode);
   for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
     CheckUserBreak(lk);
     if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr) continue;

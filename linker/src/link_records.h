@@ -62,7 +62,6 @@ struct LinkSymbol {
   uint32_t finalAddress;
   const char* name;
   SymbolBlock* block;
-  LinkSymbol* next;  // same bucket, newest first
   LinkSymbol* baseSymbol;
   uint32_t baseOffset;
   uint32_t savedNameOffset;
@@ -80,10 +79,7 @@ struct LinkSymbol {
   uint8_t CompilerFlags() const { return compilerData[5]; }
 };
 
-inline constexpr int kSymbolBuckets = 4096;
-
 struct SymbolTable {
-  LinkSymbol* buckets[kSymbolBuckets];
   LinkSymbol* firstInserted;
   LinkSymbol* lastInserted;
   LinkSymbol* lastMade;

@@ -68,9 +68,18 @@ std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length,
   }
 }
 
-
-std::size_t NameHash(const char* name, std::size_t length) {
-  return std::hash<std::string_view>{}(std::string_view(name, length));
+// Moves every name into a table of `size` slots (a power of two).
+void Rehash(SymbolTable& t, std::size_t size) {
+  std::vector<SymbolTable::NameEntry> old;
+  old.swap(t.byName);
+  t.byName.assign(size, {});
+  const std::size_t mask = size - 1;
+  for (const SymbolTable::NameEntry& e : old) {
+    if (e.name == nullptr) continue;
+    std::size_t j = e.hash & mask;
+    while (t.byName[j].name != nullptr) j = (j + 1) & mask;
+    t.byName[j] = e;
+  }
 }
 
 // The slot of `name` (whose length and hash the caller has), made with no
@@ -79,18 +88,7 @@ SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name, std::size_
                                     std::size_t hash) {
   std::size_t i = FindName(t, name, length, hash);
   if (i != kNoSlot) return t.byName[i];
-  if ((t.namesUsed + 1) * 2 > t.byName.size()) {
-    std::vector<SymbolTable::NameEntry> old;
-    old.swap(t.byName);
-    t.byName.assign(old.empty() ? 1024 : old.size() * 2, {});
-    std::size_t mask = t.byName.size() - 1;
-    for (const SymbolTable::NameEntry& e : old) {
-      if (e.name == nullptr) continue;
-      std::size_t j = e.hash & mask;
-      while (t.byName[j].name != nullptr) j = (j + 1) & mask;
-      t.byName[j] = e;
-    }
-  }
+  if ((t.namesUsed + 1) * 2 > t.byName.size()) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
   std::size_t mask = t.byName.size() - 1;
   std::size_t j = hash & mask;
   while (t.byName[j].name != nullptr) j = (j + 1) & mask;
@@ -106,7 +104,7 @@ SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name, std::size_
 
 std::size_t FindName(const SymbolTable& t, const char* name) {
   std::size_t length = std::strlen(name);
-  return FindName(t, name, length, NameHash(name, length));
+  return FindName(t, name, length, SymbolNameHash(name, length));
 }
 
 LinkSymbol* Newest(Linker& lk, const char* name) {
@@ -168,9 +166,26 @@ uint32_t SymbolHash(const char* name) {
   return ((h >> 20) ^ (h >> 10) ^ h) & 0xFFF;
 }
 
+std::size_t SymbolNameHash(const char* name, std::size_t length) {
+  return std::hash<std::string_view>{}(std::string_view(name, length));
+}
+
+void ReserveSymbolNames(Linker& lk, std::size_t names) {
+  SymbolTable& t = lk.run.symbols;
+  // The index is kept at most half full, as NameSlotFor keeps it.
+  std::size_t size = std::max<std::size_t>(t.byName.size(), 1024);
+  while ((t.namesUsed + names + 1) * 2 > size) size *= 2;
+  if (size > t.byName.size()) Rehash(t, size);
+  t.byIndex.reserve(t.byIndex.size() + names);
+}
+
+void PrefetchSymbolName(const Linker& lk, std::size_t hash) {
+  const SymbolTable& t = lk.run.symbols;
+  if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & (t.byName.size() - 1)]);
+}
+
 void ClearSymbolTable(Linker& lk) {
   SymbolTable& t = lk.run.symbols;
-  std::memset(t.buckets, 0, sizeof t.buckets);
   t.firstInserted = t.lastInserted = t.lastMade = nullptr;
   t.byIndex.clear();
   t.byName.clear();
@@ -189,9 +204,6 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   SymbolTable& t = lk.run.symbols;
   auto* s = NewRecords<LinkSymbol>(lk);
   s->name = name;
-  uint32_t b = SymbolHash(name);
-  s->next = t.buckets[b];
-  t.buckets[b] = s;
   ++t.changes;
   LinkSymbol*& newest = NameSlotFor(t, name, length, hash).newest;
   s->nextSameName = newest;
@@ -212,7 +224,7 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
 
 LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
   std::size_t length = std::strlen(name);
-  return InsertHashedSymbol(lk, name, length, NameHash(name, length));
+  return InsertHashedSymbol(lk, name, length, SymbolNameHash(name, length));
 }
 
 static LinkSymbol* GlobalFrom(LinkSymbol* newest) {
@@ -486,7 +498,7 @@ void FileSymbolInSection(InputSection& section, LinkSymbol& symbol) {
   section.insertCursor = &symbol;
 }
 
-void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
+void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const PreparedName* prepared) {
   ObjectFileEntry& o = lk.run.objects[objectIndex];
   auto* table = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
   Elf32Sym& sym = table[index];
@@ -502,9 +514,10 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index) {
   const char* thisFile = ObjectFileName(lk, objectIndex);
   uint8_t bind = SymBind(sym);
   // The name is hashed once for the lookup of an earlier definition and
-  // the insertion alike.
-  const std::size_t length = std::strlen(name);
-  const std::size_t hash = NameHash(name, length);
+  // the insertion alike, or before, when the object was prepared.
+  const bool ready = prepared != nullptr && prepared->name == name;
+  const std::size_t length = ready ? prepared->length : std::strlen(name);
+  const std::size_t hash = ready ? prepared->hash : SymbolNameHash(name, length);
   auto earlier = [&] {
     const SymbolTable& t = lk.run.symbols;
     std::size_t i = FindName(t, name, length, hash);

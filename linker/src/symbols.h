@@ -1,17 +1,36 @@
-// The symbol table: a 4096-bucket chained hash over names plus the list of
-// every record in insertion order, the lookups that resolve a name for a
-// file, the names shown for nameless symbols, the alignment a symbol asks
-// for, and the binding rules that enter an object's definitions.
+// The symbol table: an open-addressed index of names leading to the records
+// of each name, newest first, plus the list of every record in insertion
+// order, the lookups that resolve a name for a file, the names shown for
+// nameless symbols, the alignment a symbol asks for, and the binding rules
+// that enter an object's definitions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "linker.h"
 
 namespace vx::linker {
 
-uint32_t SymbolHash(const char* name);  // the bucket, 0..4095
+// A 12-bit hash of a name (0..4095), the one the table's buckets once used.
+uint32_t SymbolHash(const char* name);
 void ClearSymbolTable(Linker& lk);
+// The hash the table files a name of `length` bytes under.
+std::size_t SymbolNameHash(const char* name, std::size_t length);
+// The name of a defined entry of an object's symbol table, measured and
+// hashed ahead of entering the entry.
+struct PreparedName {
+  const char* name;
+  uint32_t index;  // the entry's
+  uint32_t length;
+  std::size_t hash;  // SymbolNameHash(name, length)
+};
+// Makes room in the index of names for `names` more at once, so that it
+// does not grow step by step while objects are read.
+void ReserveSymbolNames(Linker& lk, std::size_t names);
+// Asks the processor to fetch the index's slot for a name of hash `hash`
+// ahead of entering it.
+void PrefetchSymbolName(const Linker& lk, std::size_t hash);
 LinkSymbol* InsertSymbol(Linker& lk, const char* name);
 LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope);
 // LookupSymbol for the name SymbolName(lk, owner, entry) returned; the
@@ -81,8 +100,10 @@ void SetSectionIndex(Linker& lk, Elf32Sym& s, uint32_t index);
 // The name an object is shown by in messages (member or input name).
 const char* ObjectFileName(Linker& lk, int32_t objectIndex);
 // Enters symbol `index` of object `objectIndex` by the binding rules and
-// files it under its section.
-void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index);
+// files it under its section. `prepared`, when given, is that entry's name
+// as prepared ahead; it is taken only when it is still the entry's name.
+void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index,
+                       const PreparedName* prepared = nullptr);
 // Files an entered symbol in its section's list, ascending by value; a
 // value equal to symbols there goes after them.
 void FileSymbolInSection(InputSection& section, LinkSymbol& symbol);

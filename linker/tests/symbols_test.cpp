@@ -88,9 +88,8 @@ class Binding : public LinkInputs {};
 // The records of a name, newest first, as (file, superseded).
 std::vector<std::pair<std::string, bool>> Records(Linker& lk, const char* name) {
   std::vector<std::pair<std::string, bool>> out;
-  for (LinkSymbol* s = LookupAnyName(lk, name); s != nullptr; s = s->next)
-    if (std::strcmp(s->name, name) == 0)
-      out.emplace_back(ObjectFileName(lk, s->scope), (s->elfSymbol->st_other & kSymSuperseded) != 0);
+  for (LinkSymbol* s = LookupAnyName(lk, name); s != nullptr; s = s->nextSameName)
+    out.emplace_back(ObjectFileName(lk, s->scope), (s->elfSymbol->st_other & kSymSuperseded) != 0);
   return out;
 }
 

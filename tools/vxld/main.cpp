@@ -19,6 +19,8 @@
 // that fails on its own leaves its map and no program or S-records; one
 // that a signal, a full disk or a refused write stops leaves every earlier
 // file as it was; a device or a FIFO is written in place.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -137,7 +139,16 @@ int main(int argc, char** argv) {
   if (inputs.empty()) return Usage();
   if (entry.size() >= 64) return Refuse("--entry " + entry + ": longer than 63 characters");
   if (partial && library) return Refuse("--partial and --library: a link makes one or the other");
-  fs::path out = fs::absolute(output);
+  // The working folder is asked for once, not once for each of thousands
+  // of inputs: a relative name is taken from it as fs::absolute takes it.
+  std::optional<fs::path> cwd;
+  auto absolute = [&](const std::string& name) {
+    const fs::path p(name);
+    if (p.is_absolute()) return p;
+    if (!cwd) cwd = fs::current_path();
+    return *cwd / p;
+  };
+  fs::path out = absolute(output);
   std::string name = out.filename().string();
   if (name.empty() || name.size() > 31) {
     std::cerr << "vxld: the output name must have 1 to 31 characters\n";
@@ -149,10 +160,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> allInputs = inputs;
   if (!lcf.empty()) allInputs.push_back(lcf);
   // The linker reads an input at places of its choosing: a FIFO or a
-  // device is named as such, never taken for a folder.
-  for (const std::string& in : allInputs)
-    if (std::string why = vx::files::FileInputProblem(in); !why.empty())
+  // device is named as such, never taken for a folder. Each input is looked
+  // up once, here, for the check of the outputs against it too.
+  std::vector<vx::files::FileIdentity> identities;
+  identities.reserve(allInputs.size());
+  for (const std::string& in : allInputs) {
+    struct stat st {};
+    if (std::string why = vx::files::FileInputProblem(in, &st); !why.empty())
       return Refuse("cannot read '" + in + "': " + why);
+    identities.push_back(vx::files::IdentityOf(st));
+  }
   // The map and the S-records take their names from the output's; a
   // device or a FIFO written in place (/dev/stdout) gives no name to derive
   // one from, and one made from it would land among the devices.
@@ -164,7 +181,8 @@ int main(int argc, char** argv) {
   const std::string mapFile = (out.parent_path() / DerivedName(name, ".MAP")).string();
   if (map) outputs.push_back(mapFile);
   if (srec) outputs.push_back((out.parent_path() / DerivedName(name, ".sxr")).string());
-  if (std::string refusal = vx::files::OutputsRefusal("vxld", outputs, allInputs); !refusal.empty()) {
+  if (std::string refusal = vx::files::OutputsRefusal("vxld", outputs, allInputs, &identities);
+      !refusal.empty()) {
     std::cerr << refusal << "\n";
     return 2;
   }
@@ -196,7 +214,7 @@ int main(int argc, char** argv) {
   // never waits for it to reach the disk.
   if (map) host.files().SetDurability(mapFile, vx::files::Durability::kReport);
   for (const std::string& in : inputs) {
-    fs::path p = fs::absolute(in);
+    fs::path p = absolute(in);
     if (IsCommandFile(in)) {
       host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854});
       continue;
@@ -216,7 +234,7 @@ int main(int argc, char** argv) {
     host.AddFile(file);
   }
   if (!lcf.empty())
-    host.AddFile({.path = fs::absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854});
+    host.AddFile({.path = absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854});
 
   const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kLink);
   vx::linker_host::ReportMessages(host, "vxld", std::cerr);

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "internal.h"
 #include "vx/ide_host/host.h"
 
 namespace vx::host {
@@ -72,6 +73,7 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
     *err = kMemFull;
     return nullptr;
   }
+  WarmHeapAhead(data, static_cast<size_t>(size));
   if (kFillPatterns) std::memset(data, kNewByte, static_cast<size_t>(size));
   auto* b = new Block;
   b->data = data;

@@ -174,6 +174,7 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   } catch (...) {
     rec.exception = "an exception that is not a std::exception";
   }
+  StopWarmingHeap();
   rec.done = ctx.done;
   rec.doneResult = ctx.doneResult;
   requests_.push_back(rec);

@@ -107,16 +107,32 @@ inline bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+// A file's device and inode, as a program that looked its inputs up already
+// keeps them for the check of its outputs; `known` is false for a file
+// that could not be looked up.
+struct FileIdentity {
+  bool known = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+inline FileIdentity IdentityOf(const struct stat& st) { return {true, st.st_dev, st.st_ino}; }
+
 // The input that `output` would overwrite, or nullptr when it names none.
 // The output is looked up once, not once for each of thousands of inputs,
-// and an output nothing has yet is no input.
-inline const std::string* InputNamedBy(const std::string& output,
-                                       const std::vector<std::string>& inputs) {
+// and an output nothing has yet is no input. `identities`, when given,
+// holds each input's as its caller looked it up, which is not done again.
+inline const std::string* InputNamedBy(const std::string& output, const std::vector<std::string>& inputs,
+                                       const std::vector<FileIdentity>* identities = nullptr) {
   struct stat out {};
   if (::stat(output.c_str(), &out) != 0) return nullptr;
-  for (const std::string& in : inputs) {
-    struct stat st {};
-    if (::stat(in.c_str(), &st) == 0 && st.st_dev == out.st_dev && st.st_ino == out.st_ino) return &in;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    FileIdentity in;
+    if (identities != nullptr && i < identities->size()) {
+      in = (*identities)[i];
+    } else if (struct stat st {}; ::stat(inputs[i].c_str(), &st) == 0) {
+      in = IdentityOf(st);
+    }
+    if (in.known && in.dev == out.st_dev && in.ino == out.st_ino) return &inputs[i];
   }
   return nullptr;
 }
@@ -132,8 +148,9 @@ inline std::string OutputIsInputMessage(std::string_view program, const std::str
 // The refusal of an output that is one of the inputs, naming both; empty
 // when it is none of them.
 inline std::string OutputIsAnInput(std::string_view program, const std::string& output,
-                                   const std::vector<std::string>& inputs) {
-  const std::string* same = InputNamedBy(output, inputs);
+                                   const std::vector<std::string>& inputs,
+                                   const std::vector<FileIdentity>* identities = nullptr) {
+  const std::string* same = InputNamedBy(output, inputs, identities);
   return same == nullptr ? std::string() : OutputIsInputMessage(program, output, *same);
 }
 
@@ -160,11 +177,13 @@ struct NamedOutput {
 inline std::string OutputsClash(std::string_view program, const std::vector<NamedOutput>& outputs,
                                 const std::vector<std::string>& inputs,
                                 const std::vector<std::string>& written = {},
-                                std::string_view writer = {}) {
+                                std::string_view writer = {},
+                                const std::vector<FileIdentity>* identities = nullptr) {
   const std::string name(program);
   for (size_t i = 0; i < outputs.size(); ++i) {
     const NamedOutput& o = outputs[i];
-    if (std::string refusal = OutputIsAnInput(program, o.path, inputs); !refusal.empty()) return refusal;
+    if (std::string refusal = OutputIsAnInput(program, o.path, inputs, identities); !refusal.empty())
+      return refusal;
     for (const std::string& w : written)
       if (SameOutput(o.path, w))
         return name + ": " + o.what + " '" + o.path + "' is '" + w + "', which " + std::string(writer) +
@@ -179,18 +198,22 @@ inline std::string OutputsClash(std::string_view program, const std::vector<Name
 
 // The same for outputs known by their names alone.
 inline std::string OutputsClash(std::string_view program, const std::vector<std::string>& outputs,
-                                const std::vector<std::string>& inputs) {
+                                const std::vector<std::string>& inputs,
+                                const std::vector<FileIdentity>* identities = nullptr) {
   std::vector<NamedOutput> named;
   for (const std::string& output : outputs) named.push_back({output, "the output '" + output + "'"});
-  return OutputsClash(program, named, inputs);
+  return OutputsClash(program, named, inputs, {}, {}, identities);
 }
 
 // The refusal of the first of a program's outputs that is one of its
 // inputs, another of its outputs or cannot be written, checked before any
-// work; empty when every output may be written.
+// work; empty when every output may be written. `identities`: as for
+// InputNamedBy.
 inline std::string OutputsRefusal(std::string_view program, const std::vector<std::string>& outputs,
-                                  const std::vector<std::string>& inputs) {
-  if (std::string refusal = OutputsClash(program, outputs, inputs); !refusal.empty()) return refusal;
+                                  const std::vector<std::string>& inputs,
+                                  const std::vector<FileIdentity>* identities = nullptr) {
+  if (std::string refusal = OutputsClash(program, outputs, inputs, identities); !refusal.empty())
+    return refusal;
   for (const std::string& output : outputs)
     if (std::string why = OutputProblem(output); !why.empty())
       return std::string(program) + ": cannot write '" + output + "': " + why;

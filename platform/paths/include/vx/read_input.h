@@ -32,11 +32,13 @@ inline std::string_view NotAFileKind(const struct stat& st) {
 // Why `path` cannot be an input that is read as a file, more than once or
 // at places of its choosing (an object, a library, a command file): it
 // cannot be read, it is a folder, or it is a FIFO, a device or a socket
-// ("it is a FIFO, not a file"). Empty when it can. Nothing is read.
-inline std::string FileInputProblem(const std::string& path) {
+// ("it is a FIFO, not a file"). Empty when it can. Nothing is read. What
+// the file's status was, when it could be had, goes to `seen`.
+inline std::string FileInputProblem(const std::string& path, struct stat* seen = nullptr) {
   if (path.empty()) return std::strerror(ENOENT);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  if (seen != nullptr) *seen = st;
   if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
   if (std::string_view kind = NotAFileKind(st); !kind.empty()) return "it is " + std::string(kind) + ", not a file";
   if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
