@@ -339,7 +339,7 @@ void PrimeEntryLookups(Linker& lk) {
         if ((e.st_other & kSymPlaceholder) != 0 || !BindsAcrossFiles(SymBind(e))) continue;
         const char* name = SymbolName(lk, o, e);
         const std::size_t length = std::strlen(name);
-        const std::size_t hash = NameHash(name, length);
+        const std::size_t hash = SymbolNameHash(name, length);
         if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & mask]);
         batch[n++] = {static_cast<uint32_t>(i), name, length, hash, nullptr};
         if (n == kBatch) {
