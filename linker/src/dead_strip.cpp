@@ -4,7 +4,10 @@
 #include "dead_strip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,6 +20,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
+#include "parallel.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -70,6 +74,39 @@ InputSection* SectionOf(Linker& lk, int32_t scope, const Elf32Sym& s) {
 }
 
 bool HasSymbols(const InputSection& s) { return s.firstSymbol != nullptr; }
+
+// Where splitting a section takes its records: the general pool, or a
+// piece of it set aside for one object, whose sections are then split on a
+// thread of their own (see SplitAhead).
+class RecordSource {
+ public:
+  RecordSource() = default;
+  RecordSource(uint8_t* at, uint8_t* end) : at_(at), end_(end) {}
+
+  template <class T>
+  T* New(Linker& lk) {
+    if (at_ == nullptr) return NewRecords<T>(lk);
+    static_assert(alignof(T) <= kAlign);
+    constexpr std::size_t kSize = (sizeof(T) + kAlign - 1) / kAlign * kAlign;
+    if (static_cast<std::size_t>(end_ - at_) < kSize) InternalError(lk, "ELF_DeadStrip", __LINE__);
+    T* record = new (at_) T{};
+    at_ += kSize;
+    return record;
+  }
+
+  // The bytes `blocks` blocks and `references` references take.
+  static std::size_t Bytes(std::size_t blocks, std::size_t references) {
+    auto rounded = [](std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; };
+    return blocks * rounded(sizeof(SymbolBlock)) + references * rounded(sizeof(ReferenceNode));
+  }
+  static constexpr std::size_t kAlign = 8;
+
+ private:
+  uint8_t* at_ = nullptr;
+  uint8_t* end_ = nullptr;
+};
+
+void SplitSectionFrom(Linker& lk, InputSection& sec, RecordSource& records);
 
 void SplitIfNeeded(Linker& lk, InputSection& s) {
   if (s.split == 0 && HasSymbols(s)) SplitSection(lk, s);
@@ -185,8 +222,8 @@ bool Holds(const LinkSymbol& s, uint32_t offset) {
   return offset >= v && offset - v < s.elfSymbol->st_size;
 }
 
-void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
-  auto* node = NewRecords<ReferenceNode>(lk);
+void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, RecordSource& records) {
+  auto* node = records.New<ReferenceNode>(lk);
   node->relocation = &r;
   node->scope = scope;
   ObjectFileEntry& o = ObjectAt(lk, scope);
@@ -195,6 +232,11 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
       table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
     node->target = &table[index];
     node->targetInfo = r.r_info;
+    node->targetUndefined = table[index].st_shndx == kShnUndef ? 1 : 0;
+    uint32_t count = 0;
+    const uint32_t* choices = PrimedChoices(lk, scope, &count);
+    if (choices != nullptr && index < count && node->Type() != vx::target::R_PPC_EMB_SDA21)
+      node->choice = choices[index];
   }
   if (s.referencesTail == nullptr)
     s.references = node;
@@ -204,7 +246,7 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope) {
 }
 
 // Step 6 of splitting: each relocation hangs on the symbol whose bytes hold it.
-void AttachReferences(Linker& lk, InputSection& sec) {
+void AttachReferences(Linker& lk, InputSection& sec, RecordSource& records) {
   if (sec.relocations == nullptr || sec.relocations->header == nullptr) return;
   auto* rel = reinterpret_cast<Elf32Rela*>(sec.relocations->contents);
   uint32_t count = sec.relocations->header->sh_size / sizeof(Elf32Rela);
@@ -251,7 +293,7 @@ void AttachReferences(Linker& lk, InputSection& sec) {
     }
     if (hit == nullptr) hit = sectionHolder;
     if (hit == nullptr) continue;  // no referrer: the relocation is never followed
-    AppendReference(lk, *hit, r, sec.objectIndex);
+    AppendReference(lk, *hit, r, sec.objectIndex, records);
     lastHit = hit;
   }
 }
@@ -330,29 +372,101 @@ enum class Stage : uint8_t {
   kDone
 };
 
+// What Enter learns of a symbol that the steps after its references ask
+// again, long after: by then the record and its section are no longer in the
+// processor's cache.
+enum : uint8_t { kHasBase = 1, kHasDebugEntry = 2, kTableSection = 4 };
+
 struct Frame {
   int32_t scope;
   Elf32Sym* symbol;
   int32_t depth;
   Stage stage;
+  uint8_t known;  // kHasBase, kHasDebugEntry and kTableSection, set by Enter
   LinkSymbol* record;
-  ReferenceNode* reference;  // the next reference to follow
-  LinkSymbol* cursor;        // the next symbol of the block to walk
+  SymbolBlock* block;  // the record's, set by Enter
+  // The symbol's references are steps[first, end) of the walk's own list,
+  // `next` the next one to follow.
+  uint32_t firstStep;
+  uint32_t nextStep;
+  uint32_t endStep;
+  LinkSymbol* cursor;  // the next symbol of the block to walk
 };
+
+// A reference of a symbol entered, as the walk follows it: its node, the
+// undefined entry it names (null for a definition) and what priming chose
+// for that entry (the record's index, or 0 when the reference goes the
+// general way). The steps of the symbols
+// on the walk's stack lie one after another, so that following the next
+// reference reads these few bytes rather than the node, the entry and its
+// memo, which the walk of the reference before has long pushed out of the
+// processor's cache.
+struct RefStep {
+  ReferenceNode* node;
+  Elf32Sym* target;
+  uint32_t choice;
+};
+
+// A record a reference may be bound to on priming's choice, as the walk
+// reads it before it reads the record: its entry and scope, and where the
+// record, its section, its references and its block lie (or null), so that
+// the walk asks for them all at once when it is about to enter the symbol.
+// The entry and scope are the record's own, which the walk does not change;
+// the rest are only where the walk looks first.
+struct ChosenRecord {
+  LinkSymbol* record;
+  Elf32Sym* entry;
+  InputSection* section;
+  ReferenceNode* references;
+  SymbolBlock* block;
+  int32_t scope;
+};
+
+// The ChosenRecord of every record, by its 1-based index, made on several
+// threads once the sections are split.
+std::vector<ChosenRecord> ChosenRecords(Linker& lk) {
+  const SymbolTable& t = lk.run.symbols;
+  const auto records = static_cast<int32_t>(t.byIndex.size());
+  std::vector<ChosenRecord> chosen(static_cast<std::size_t>(records) + 1, ChosenRecord{});
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records)), records,
+                 [&](int32_t from, int32_t to) {
+                   for (int32_t i = from; i < to; ++i) {
+                     LinkSymbol* r = t.byIndex[static_cast<std::size_t>(i)];
+                     InputSection* section = nullptr;
+                     if (r->elfSymbol != nullptr && r->scope >= 0 && r->scope < lk.run.objectCount) {
+                       ObjectFileEntry& o = lk.run.objects[r->scope];
+                       const uint32_t home = SectionIndexOf(lk, o, *r->elfSymbol);
+                       if (home < o.sectionCount && o.sections != nullptr) section = &o.sections[home];
+                     }
+                     chosen[static_cast<std::size_t>(i) + 1] = {r,           r->elfSymbol, section,
+                                                                r->references, r->block,   r->scope};
+                   }
+                 });
+  return chosen;
+}
 
 class Walker {
  public:
-  explicit Walker(Linker& lk) : lk_(lk) {}
+  // `chosen`, when given, is ChosenRecords(lk), made after priming.
+  explicit Walker(Linker& lk, const std::vector<ChosenRecord>* chosen = nullptr)
+      : lk_(lk), chosen_(chosen) {
+    // A walk through a random call graph goes about as deep as the program
+    // has symbols: the stack is made big enough once rather than copied
+    // each time it outgrows itself.
+    stack_.reserve(lk.run.symbols.byIndex.size() + 16);
+    steps_.reserve(lk.run.symbols.byIndex.size() + 16);
+    followed_.reserve(kFollowedAtMost);
+  }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
     Push(scope, symbol, depth);
-    while (!stack_.empty()) Step();
+    Drain();
   }
 
   // Marks a generated definition used and walks what its expression names.
   void RunGenerated(GeneratedSymbolDef& d, const char* referrer) {
     FollowGenerated(d, referrer);
-    while (!stack_.empty()) Step();
+    Drain();
   }
 
   // The weak references that wait on an archive member (see
@@ -384,9 +498,63 @@ class Walker {
   }
 
  private:
-  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth) {
-    stack_.push_back(Frame{scope, symbol, depth, Stage::kEnter, nullptr, nullptr, nullptr});
+  // `record`, when known, is the record SymbolOfEntry gives for `symbol`.
+  void Push(int32_t scope, Elf32Sym* symbol, int32_t depth, LinkSymbol* record = nullptr) {
+    const auto steps = static_cast<uint32_t>(steps_.size());
+    stack_.push_back(
+        Frame{scope, symbol, depth, Stage::kEnter, 0, record, nullptr, steps, steps, steps, nullptr});
   }
+
+  void Pop() {
+    steps_.resize(stack_.back().firstStep);
+    stack_.pop_back();
+  }
+
+  void Drain() {
+    while (!stack_.empty()) Step();
+    MarkFollowedEntries();
+  }
+
+  // The walk's own record of which definitions are live: a bit for each
+  // record index, set only once the record's entry is marked live (live
+  // marks only grow while dead-stripping), so that a reference to a symbol
+  // walked already reads a bit rather than the symbol's entry.
+  bool KnownLive(uint32_t index) const {
+    return index < knownLive_.size() * 64 && (knownLive_[index / 64] >> (index % 64) & 1) != 0;
+  }
+  void NoteLive(uint32_t index) {
+    if (knownLive_.empty()) knownLive_.assign(lk_.run.symbols.byIndex.size() / 64 + 1, 0);
+    if (index < knownLive_.size() * 64) knownLive_[index / 64] |= uint64_t{1} << (index % 64);
+  }
+
+  // The objects whose live marks this walk has set already: they only grow,
+  // so setting them again changes nothing.
+  bool ObjectMarked(int32_t scope) const {
+    return static_cast<std::size_t>(scope) < markedObjects_.size() * 64 &&
+           (markedObjects_[static_cast<std::size_t>(scope) / 64] >> (scope % 64) & 1) != 0;
+  }
+  void MarkObject(int32_t scope) {
+    if (markedObjects_.empty())
+      markedObjects_.assign(static_cast<std::size_t>(std::max(lk_.run.objectCount, 0)) / 64 + 1, 0);
+    if (static_cast<std::size_t>(scope) < markedObjects_.size() * 64)
+      markedObjects_[static_cast<std::size_t>(scope) / 64] |= uint64_t{1} << (scope % 64);
+  }
+
+  // The entries (undefined ones) that references followed on priming's
+  // choice bound to their definition. Each is marked live, as a reference
+  // followed the general way marks its entry, before anything can ask
+  // whether it is: before a reference to an undefined entry goes the
+  // general way, and when the walk ends.
+  void MarkFollowedEntries() {
+    for (Elf32Sym* e : followed_) e->st_other |= kSymLive;
+    followed_.clear();
+  }
+  // Marking early is as good as marking on time: the list is kept short.
+  void Follow(Elf32Sym* entry) {
+    if (followed_.size() == kFollowedAtMost) MarkFollowedEntries();
+    followed_.push_back(entry);
+  }
+  static constexpr std::size_t kFollowedAtMost = 4096;
 
   // One step of the top frame; a step that walks a symbol pushes its frame
   // and returns, so the child is finished before its parent goes on.
@@ -396,7 +564,7 @@ class Walker {
     switch (f.stage) {
       case Stage::kEnterIfNotLive:
         if (Live(*f.symbol) || Superseded(*f.symbol)) {
-          stack_.pop_back();
+          Pop();
           return;
         }
         f.stage = Stage::kEnter;
@@ -413,26 +581,26 @@ class Walker {
         return;
       case Stage::kBlockFirst: {
         f.stage = Stage::kBase;
-        LinkSymbol* first = f.record->block->firstSymbol;
+        LinkSymbol* first = f.block->firstSymbol;
         Push(first->scope, first->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kBase: {
         f.stage = Stage::kDebug;
-        LinkSymbol* base = f.record->baseSymbol;
+        LinkSymbol* base = (f.known & kHasBase) != 0 ? f.record->baseSymbol : nullptr;
         if (base != nullptr && !Live(*base->elfSymbol))
           Push(base->scope, base->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kDebug: {
         f.stage = Stage::kDone;
-        LinkSymbol* d = f.record->debugEntry;
+        LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? f.record->debugEntry : nullptr;
         if (d != nullptr && d->elfSymbol != nullptr && !Live(*d->elfSymbol))
           Push(d->scope, d->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kDone:
-        stack_.pop_back();
+        Pop();
         return;
     }
   }
@@ -446,6 +614,7 @@ class Walker {
       if (rec == nullptr || d == nullptr) InternalError(lk_, kModule, __LINE__);
       f.symbol->st_other |= kSymLive;
       f.record = rec;
+      f.known = rec->debugEntry != nullptr ? kHasDebugEntry : 0;
       f.stage = Stage::kDebug;
       int32_t depth = f.depth;
       // The tree reads top-down: the symbol's line comes before what its
@@ -461,11 +630,19 @@ class Walker {
       return;
     }
     if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
-    LinkSymbol* rec = SymbolOfEntry(lk_, *f.symbol);
-    if (rec == nullptr) InternalError(lk_, kModule, __LINE__);
+    LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, *f.symbol);
+    if (rec == nullptr || rec->elfSymbol != f.symbol) InternalError(lk_, kModule, __LINE__);
     f.record = rec;
     f.symbol->st_other |= kSymLive;
+    NoteLive(rec->index);
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
+    // What the rest reads lies in places far apart in memory: they are
+    // asked for all at once rather than waited for one after another.
+    const uint32_t home = SectionIndexOf(lk_, o, *f.symbol);
+    if (home < o.sectionCount) __builtin_prefetch(&o.sections[home]);
+    __builtin_prefetch(rec->references);
+    __builtin_prefetch(rec->block);
+    __builtin_prefetch(o.inputFile);
     // The symbol's line is made only for a map: a link without one walks
     // every live symbol without measuring a name.
     if (lk_.settings.generateLinkMap) {
@@ -478,9 +655,12 @@ class Walker {
       if (SymType(*f.symbol) != kSttSection && SharesItsName(*rec))
         ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     }
-    o.live = 1;
-    if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
-    if (SectionIndexOf(lk_, o, *f.symbol) == kNoInputSection) {
+    if (!ObjectMarked(f.scope)) {
+      o.live = 1;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+      MarkObject(f.scope);
+    }
+    if (home == kNoInputSection) {
       f.stage = Stage::kDone;
       return;
     }
@@ -490,35 +670,56 @@ class Walker {
     if (rec->block == nullptr) InternalError(lk_, kModule, __LINE__);
     rec->block->live = 1;
     sec->live = 1;
-    f.reference = rec->references;
+    f.block = rec->block;
+    const uint8_t code = sec->typeCode;
+    f.known = static_cast<uint8_t>(
+        (rec->baseSymbol != nullptr ? kHasBase : 0) | (rec->debugEntry != nullptr ? kHasDebugEntry : 0) |
+        (code == kCodeExtab || code == kCodeExtabIndex || code == kCodeCtors || code == kCodeDtors
+             ? kTableSection
+             : 0));
     f.stage = Stage::kReferences;
     // The references are followed one by one, each after the walk of what
-    // the one before reached; their entries and memos are read from memory
-    // here, all at once.
-    for (const ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
-      if (n->target == nullptr) continue;
-      __builtin_prefetch(n->target);
-      PrefetchLookup(lk_, n->scope, n->TargetIndex());
+    // the one before reached: what the first steps of each will read is
+    // asked for here.
+    const auto first = static_cast<uint32_t>(steps_.size());
+    for (ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
+      const uint32_t choice = n->scope == f.scope ? n->choice : 0;
+      if (choice != 0) PrefetchChoice(choice);
+      // The entry to mark when the reference is followed on the choice:
+      // an undefined one; a definition is the chosen entry itself.
+      steps_.push_back({n, n->targetUndefined != 0 ? n->target : nullptr, choice});
     }
+    f.firstStep = f.nextStep = first;
+    f.endStep = static_cast<uint32_t>(steps_.size());
   }
 
   // Step 7: one reference of the symbol.
   void FollowNextReference(size_t top) {
     Frame& f = stack_[top];
-    ReferenceNode* node = f.reference;
-    if (node == nullptr) {
+    if (f.nextStep == f.endStep) {
+      steps_.resize(f.firstStep);
+      f.nextStep = f.endStep = f.firstStep;
       AfterReferences(top);
       return;
     }
-    f.reference = node->next;
+    const RefStep step = steps_[f.nextStep++];
+    // What follows the last reference reads the block.
+    if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
+    if (step.choice != 0 && PrimedChoicesHold(lk_)) {
+      FollowChoice(step, f.depth);
+      return;
+    }
+    ReferenceNode* node = step.node;
     int32_t scope = f.scope;
     int32_t depth = f.depth;
     LinkSymbol* referrer = f.record;
     Elf32Sym& target = TargetOf(lk_, *node);
+    // Only an undefined entry can be one that a reference followed on
+    // priming's choice bound.
+    if (target.st_shndx == kShnUndef) MarkFollowedEntries();
     if (Live(target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
     bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
-    if (unresolvedEntry && scope == node->scope && FollowPrimed(*node, target, depth)) return;
     LinkSymbol* found = nullptr;
     const char* name = nullptr;
     if (unresolvedEntry) {
@@ -554,35 +755,49 @@ class Walker {
     if (&target != found->elfSymbol) target.st_other |= kSymLive;
     if (!Live(*found->elfSymbol)) {
       found->elfSymbol->st_other |= kSymLive;
+      NoteLive(found->index);
       Push(found->scope, found->elfSymbol, depth + 1);
     }
   }
 
-  // What the rest of FollowNextReference does for a reference whose lookup
-  // priming settled (see PrimedChoice), taken from the chosen ELF entry
-  // alone: in a big link most references lead to symbols walked already,
-  // and this way they never visit the symbol's record. A small-data
-  // reference, whose check needs the record, goes the general way; so does
-  // everything when priming's choice may be out of date.
-  bool FollowPrimed(const ReferenceNode& node, Elf32Sym& target, int32_t depth) {
-    if (!BindsAcrossFiles(SymBind(target)) || SymBind(target) == kStbWeak) return false;
-    if (node.target == nullptr) return false;
-    if (node.Type() == vx::target::R_PPC_EMB_SDA21) return false;
-    const SymbolTable::NameSlot* memo = PrimedChoice(lk_, node.scope, node.TargetIndex());
-    if (memo == nullptr) return false;
-    // The next reference's chosen entry is read from memory while this one
-    // is followed (its memo was fetched when the symbol was entered).
-    if (const ReferenceNode* next = node.next; next != nullptr && next->target != nullptr)
-      if (const SymbolTable::NameSlot* m = PrimedChoice(lk_, next->scope, next->TargetIndex()))
-        __builtin_prefetch(m->chosenEntry);
-    Elf32Sym* chosen = memo->chosenEntry;
-    if (&target != chosen) target.st_other |= kSymLive;
-    if (!Live(*chosen)) {
-      chosen->st_other |= kSymLive;
-      Push(memo->chosenScope, chosen, depth + 1);
+  // What the rest of FollowNextReference does for a reference priming's
+  // choice settles (see PrimedChoices): the lookup would choose that
+  // record, and neither a weak binding nor a small-data check can get in
+  // the way. An undefined entry that is live was bound to the record's
+  // entry, which was made live with it: a reference to a symbol walked
+  // already costs a bit of the walk's own. Marking an undefined entry waits
+  // for the next reference to an undefined entry that goes the general way,
+  // the only reader of the mark in the walk.
+  void FollowChoice(const RefStep& step, int32_t depth) {
+    if (step.target != nullptr) Follow(step.target);
+    if (KnownLive(step.choice)) return;
+    NoteLive(step.choice);
+    if (chosen_ == nullptr || step.choice >= chosen_->size()) {
+      LinkSymbol* r = lk_.run.symbols.byIndex[step.choice - 1];
+      if (Live(*r->elfSymbol)) return;
+      r->elfSymbol->st_other |= kSymLive;
+      Push(r->scope, r->elfSymbol, depth + 1, r);
+      return;
     }
-    return true;
+    const ChosenRecord& c = (*chosen_)[step.choice];
+    __builtin_prefetch(c.record);
+    __builtin_prefetch(c.section);
+    __builtin_prefetch(c.block);
+    if (c.scope >= 0 && c.scope < lk_.run.objectCount) __builtin_prefetch(&lk_.run.objects[c.scope]);
+    // A symbol's references were attached one after another.
+    const auto* references = reinterpret_cast<const char*>(c.references);
+    if (references != nullptr)
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(references + 64 * line);
+    if (Live(*c.entry)) return;
+    c.entry->st_other |= kSymLive;
+    Push(c.scope, c.entry, depth + 1, c.record);
   }
+
+  // Asks for what following a reference on choice `choice` reads first.
+  void PrefetchChoice(uint32_t choice) const {
+    if (chosen_ != nullptr && choice < chosen_->size()) __builtin_prefetch(&(*chosen_)[choice]);
+  }
+
 
   // The symbols a generated definition's expression names: generated ones
   // are followed in turn, ordinary functions and objects are walked at
@@ -680,13 +895,9 @@ class Walker {
   // Steps 8 and 9: a block that stays whole has all its symbols walked.
   void AfterReferences(size_t top) {
     Frame& f = stack_[top];
-    LinkSymbol& rec = *f.record;
-    SymbolBlock& block = *rec.block;
-    if (rec.baseSymbol != nullptr && rec.baseSymbol == block.firstSymbol) block.keepTogether = 1;
-    InputSection* sec = SectionOf(lk_, f.scope, *f.symbol);
-    uint8_t code = sec->typeCode;
-    bool tableCode =
-        code == kCodeExtab || code == kCodeExtabIndex || code == kCodeCtors || code == kCodeDtors;
+    SymbolBlock& block = *f.block;
+    if ((f.known & kHasBase) != 0 && f.record->baseSymbol == block.firstSymbol) block.keepTogether = 1;
+    const bool tableCode = (f.known & kTableSection) != 0;
     if ((block.keepTogether != 0 || !lk_.settings.deadStrip) && !tableCode && block.walked == 0) {
       block.walked = 1;
       LinkSymbol& first = *block.firstSymbol;
@@ -707,14 +918,20 @@ class Walker {
       f.cursor = s->nextByAddress;
       if (Live(*s->elfSymbol)) continue;
       if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
-      Push(s->scope, s->elfSymbol, f.depth + 1);
+      // The symbol is its entry's record when the entry leads back to it.
+      Push(s->scope, s->elfSymbol, f.depth + 1, s->elfSymbol->st_name == s->index ? s : nullptr);
       return;
     }
     f.stage = Stage::kBlockFirst;
   }
 
   Linker& lk_;
+  const std::vector<ChosenRecord>* chosen_;
   std::vector<Frame> stack_;
+  std::vector<RefStep> steps_;
+  std::vector<uint64_t> knownLive_;
+  std::vector<uint64_t> markedObjects_;
+  std::vector<Elf32Sym*> followed_;
   // A weak reference whose only definition lies in an archive member that
   // nothing has brought in yet.
   struct WaitingWeak {
@@ -987,6 +1204,13 @@ bool IsHex4(const char* p) {
 // ---------------------------------------------------------------------------
 
 void SplitSection(Linker& lk, InputSection& sec) {
+  RecordSource pool;
+  SplitSectionFrom(lk, sec, pool);
+}
+
+namespace {
+
+void SplitSectionFrom(Linker& lk, InputSection& sec, RecordSource& records) {
   sec.split = 1;
   if (sec.firstSymbol == nullptr || sec.header == nullptr) InternalError(lk, kModule, __LINE__);
   LinkSymbol* head = sec.firstSymbol;
@@ -1002,7 +1226,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
   }
   SymbolBlock* block = sec.blocks;
   if (block == nullptr) {
-    block = NewRecords<SymbolBlock>(lk);
+    block = records.New<SymbolBlock>(lk);
     sec.blocks = block;
   }
   block->firstSymbol = head;
@@ -1022,7 +1246,7 @@ void SplitSection(Linker& lk, InputSection& sec) {
     LinkSymbol* next = s->nextByAddress;
     if (IsSectionSymbol(*s)) {
       LinkSymbol* prev = s->prevByAddress;
-      auto* nb = NewRecords<SymbolBlock>(lk);
+      auto* nb = records.New<SymbolBlock>(lk);
       if (sec.keepWhole == 0 && prev != nullptr && prev != block->firstSymbol &&
           !IsSectionSymbol(*prev) && Value(*prev) == Value(*s)) {
         Unlink(sec, *s);
@@ -1045,8 +1269,91 @@ void SplitSection(Linker& lk, InputSection& sec) {
     b->firstSymbol->elfSymbol->st_size = b->size;
   }
   for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next) AssignLabelBases(lk, sec, *b);
-  AttachReferences(lk, sec);
+  AttachReferences(lk, sec, records);
 }
+
+// The sections of object `o` that the roots would split (BuildRoots), not
+// split yet.
+template <class Fn>
+void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
+  if (Excluded(o) || o.sections == nullptr) return;
+  for (uint32_t k = 1; k < o.sectionCount; ++k)
+    if (o.sections[k].split == 0 && HasSymbols(o.sections[k])) fn(o.sections[k]);
+}
+
+// Splits before the walk, on several threads, every section the roots
+// would split after it. A section's split reads only its own object's
+// records and the superseded marks of its symbols; with no definition
+// superseded anywhere, the walk supersedes none either (only a duplicate
+// kept whole takes another's place), so splitting ahead gives what
+// splitting on the way would. Otherwise the walk splits as it goes. Each
+// object's records come from a piece of the pool set aside for it, and
+// what a thread would report is reported afterwards in the objects' order.
+void SplitAhead(Linker& lk) {
+  const int32_t objects = lk.run.objectCount;
+  const SymbolTable& t = lk.run.symbols;
+  const auto records = static_cast<int32_t>(t.byIndex.size());
+  const unsigned threads = WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records));
+  if (threads <= 1 || objects <= 1) return;
+  std::atomic<bool> superseded{false};
+  ForEachShareOn(threads, records, [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to && !superseded.load(std::memory_order_relaxed); ++i) {
+      const LinkSymbol& r = *t.byIndex[static_cast<std::size_t>(i)];
+      if (r.elfSymbol != nullptr && Superseded(*r.elfSymbol)) superseded = true;
+    }
+  });
+  if (superseded) return;
+  // The bytes each object's splits take at most: a block for each section
+  // symbol of a section and its first, a reference for each relocation.
+  std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
+  ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      std::size_t blocks = 0, references = 0;
+      ForEachSectionToSplit(lk.run.objects[i], [&](const InputSection& sec) {
+        for (const LinkSymbol* y = sec.firstSymbol; y != nullptr; y = y->nextByAddress)
+          if (IsSectionSymbol(*y)) ++blocks;
+        ++blocks;
+        if (sec.relocations != nullptr && sec.relocations->header != nullptr)
+          references += sec.relocations->header->sh_size / sizeof(Elf32Rela);
+      });
+      bytes[static_cast<std::size_t>(i)] = RecordSource::Bytes(blocks, references);
+    }
+  });
+  std::vector<RecordSource> sources(static_cast<std::size_t>(objects));
+  for (int32_t i = 0; i < objects; ++i) {
+    const std::size_t n = bytes[static_cast<std::size_t>(i)];
+    if (n == 0) continue;
+    if (n >= 0x7FFFFFF0u) return;  // left to the walk, a record at a time
+    auto* at = static_cast<uint8_t*>(ArenaAlloc(lk, static_cast<uint32_t>(n)));
+    if (at == nullptr) ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+    sources[static_cast<std::size_t>(i)] = RecordSource(at, at + n);
+  }
+  struct Outcome {
+    DeferredReports reports;
+    std::exception_ptr failure;
+  };
+  std::vector<Outcome> outcomes(static_cast<std::size_t>(objects));
+  ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      Outcome& u = outcomes[static_cast<std::size_t>(i)];
+      try {
+        DeferReports defer(u.reports);
+        ForEachSectionToSplit(lk.run.objects[i], [&](InputSection& sec) {
+          SplitSectionFrom(lk, sec, sources[static_cast<std::size_t>(i)]);
+        });
+      } catch (...) {
+        u.failure = std::current_exception();
+        return;
+      }
+    }
+  });
+  for (const Outcome& u : outcomes) {
+    u.reports.Replay(lk);
+    if (u.failure) std::rethrow_exception(u.failure);
+  }
+}
+
+}  // namespace
 
 void WalkSymbol(Linker& lk, int32_t scope, Elf32Sym* symbol, int32_t depth) {
   Walker(lk).Run(scope, symbol, depth);
@@ -1114,7 +1421,9 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   StripState& st = lk.run.strip;
   st = StripState{};
   CheckUserBreak(lk);
-  Walker walker(lk);
+  SplitAhead(lk);
+  const std::vector<ChosenRecord> chosen = ChosenRecords(lk);
+  Walker walker(lk, &chosen);
   if (entry != nullptr && entry->elfSymbol != nullptr)
     walker.Run(entry->scope, entry->elfSymbol, 1);
   CheckUserBreak(lk);

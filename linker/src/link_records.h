@@ -107,22 +107,24 @@ struct SymbolTable {
   // entry's name is still the very same string and no newer record of the
   // name was made since (which the record itself tells, sparing the
   // lookup a visit to byName). Names not yet entered are never memoized.
-  // Priming also keeps the record the owner's own lookup chooses (one whose
-  // ELF entry leads back to it); that choice holds while `changes` is what
-  // it was when priming ended (`primedAt`). The memos of all objects lie in
-  // one array, object `o`'s entry `i` at memoStart[o] + i, so that a
-  // reference that knows its entry's index finds its memo in one step.
+  // The memos of all objects lie in one array, object `o`'s entry `i` at
+  // memoStart[o] + i, so that a reference that knows its entry's index
+  // finds its memo in one step.
   struct NameSlot {
     const char* name = nullptr;
     LinkSymbol* newest = nullptr;
-    // The chosen record's ELF entry and scope, read without visiting the
-    // record; the entry leads back to the record (SymbolOfEntry).
-    Elf32Sym* chosenEntry = nullptr;
     uint32_t nameField = 0;  // the entry's st_name when `name` was looked up
-    int32_t chosenScope = 0;
   };
   std::vector<NameSlot> memos;
   std::vector<std::size_t> memoStart;  // one per object and one past the last
+  // Beside each memo, the 1-based index of the record the owner's own
+  // lookup chose when priming (for a definition, its own record), for the
+  // entries whose references the
+  // dead-stripping walk may follow on that choice alone (see
+  // PrimeEntryLookups), else 0: four bytes an entry, so that the walk's
+  // commonest step reads little memory. The choices hold while `changes`
+  // is what it was when priming ended (`primedAt`).
+  std::vector<uint32_t> choices;
   // Counts what can change the record a lookup chooses: every record made
   // and every duplicate's superseding settled afresh.
   uint32_t changes = 0;
@@ -158,6 +160,11 @@ struct ReferenceNode {
   Elf32Sym* target;
   int32_t scope;
   uint32_t targetInfo;
+  // What priming chose for the entry (see PrimedChoices), taken when the
+  // reference was attached; 0 for a small-data reference, which the walk
+  // checks the general way, and for none.
+  uint32_t choice;
+  uint8_t targetUndefined;  // the entry was undefined when attached
   uint32_t TargetIndex() const { return targetInfo >> 8; }
   uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };

@@ -285,14 +285,33 @@ uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
 
 void RelocateSection(Linker& lk, InputSection& s) {
   if (s.relocations == nullptr) return;
-  for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress) {
-    if (y->elfSymbol == nullptr || !Live(*y->elfSymbol) || Superseded(*y->elfSymbol)) continue;
-    // The memos of the symbol's targets are read from memory all at once,
-    // ahead of the lookups that need them one by one.
-    for (const ReferenceNode* n = y->references; n != nullptr; n = n->next)
-      if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->TargetIndex());
-    for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
-      if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *y, *n->relocation);
+  std::vector<LinkSymbol*> live;
+  for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress)
+    if (y->elfSymbol != nullptr && Live(*y->elfSymbol) && !Superseded(*y->elfSymbol) &&
+        y->references != nullptr)
+      live.push_back(y);
+  // Each lookup reads the entry's memo, then the record the memo names,
+  // from places far apart in memory: the memos of the symbol after next
+  // and the records of the next symbol are asked for while this symbol's
+  // relocations are made, so that the reads overlap the work.
+  auto memos = [&](std::size_t i) {
+    if (i < live.size())
+      for (const ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
+        if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->TargetIndex());
+  };
+  auto records = [&](std::size_t i) {
+    if (i < live.size())
+      for (const ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
+        if (n->target != nullptr) PrefetchLookupRecord(lk, n->scope, n->TargetIndex());
+  };
+  memos(0);
+  memos(1);
+  records(0);
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    memos(i + 2);
+    records(i + 1);
+    for (ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
+      if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *live[i], *n->relocation);
   }
 }
 

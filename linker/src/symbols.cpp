@@ -144,7 +144,7 @@ LinkSymbol* NewestOfEntry(Linker& lk, SymbolTable::NameSlot* memo, const Elf32Sy
   std::size_t i = FindName(t, name);
   if (i == kNoSlot) return nullptr;
   LinkSymbol* newest = t.byName[i].newest;
-  if (memo != nullptr) *memo = {name, newest, nullptr, entry.st_name, 0};
+  if (memo != nullptr) *memo = {name, newest, entry.st_name};
   return newest;
 }
 
@@ -192,6 +192,7 @@ void ClearSymbolTable(Linker& lk) {
   t.namesUsed = 0;
   t.memos.clear();
   t.memoStart.clear();
+  t.choices.clear();
   t.changes = 0;
   t.primedAt = ~uint32_t{0};
 }
@@ -279,37 +280,78 @@ void PrimeEntryLookups(Linker& lk) {
   }
   t.memoStart[static_cast<std::size_t>(objects)] = entries;
   t.memos.assign(entries, {});
+  t.choices.assign(entries, 0);
+  // Each lookup reads a slot of the name index, the newest record of the
+  // name and that record's entry, three places far apart in memory: a
+  // batch of lookups asks for each of them for the whole batch before it
+  // uses any, so that their reads overlap instead of following one another.
+  struct Lookup {
+    uint32_t index;
+    const char* name;
+    std::size_t length;
+    std::size_t hash;
+    LinkSymbol* newest;
+  };
+  constexpr std::size_t kBatch = 16;
   auto prime = [&lk, &t](int32_t from, int32_t to) {
+    Lookup batch[kBatch];
+    const std::size_t mask = t.byName.empty() ? 0 : t.byName.size() - 1;
     for (int32_t o = from; o < to; ++o) {
       std::size_t count = 0;
       const Elf32Sym* table = EntriesOf(lk, o, &count);
+      uint32_t* choices = t.choices.data() + t.memoStart[static_cast<std::size_t>(o)];
+      auto settle = [&](std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) {
+          Lookup& l = batch[k];
+          const std::size_t slot = FindName(t, l.name, l.length, l.hash);
+          l.newest = slot == kNoSlot ? nullptr : t.byName[slot].newest;
+          if (l.newest == nullptr) continue;
+          __builtin_prefetch(l.newest);
+          // What NewestOfEntry keeps for the entry.
+          *MemoAt(t, o, l.index) = {l.name, l.newest, table[l.index].st_name};
+        }
+        for (std::size_t k = 0; k < n; ++k)
+          if (batch[k].newest != nullptr) __builtin_prefetch(batch[k].newest->elfSymbol);
+        for (std::size_t k = 0; k < n; ++k) {
+          const Elf32Sym& e = table[batch[k].index];
+          LinkSymbol* chosen = ChooseRecord(batch[k].newest, o);
+          // A weak reference may wait for its archive member, and an entry
+          // live already is never followed again: the walk decides those
+          // itself. Otherwise the choice is kept where walking the chosen
+          // entry finds this very record: SymbolOfEntry gives it exactly
+          // when the entry's name field holds its index.
+          if (chosen != nullptr && chosen->elfSymbol != nullptr && chosen->elfSymbol != &e &&
+              chosen->elfSymbol->st_name == chosen->index && SymBind(e) != kStbWeak &&
+              (e.st_other & kSymLive) == 0)
+            choices[batch[k].index] = chosen->index;
+        }
+      };
+      std::size_t n = 0;
       for (std::size_t i = 1; i < count; ++i) {
         const Elf32Sym& e = table[i];
-        if (e.st_shndx != kShnUndef || (e.st_other & kSymPlaceholder) != 0) continue;
-        if (!BindsAcrossFiles(SymBind(e))) continue;
-        SymbolTable::NameSlot* memo = MemoAt(t, o, static_cast<uint32_t>(i));
-        LinkSymbol* chosen = ChooseRecord(NewestOfEntry(lk, memo, e, SymbolName(lk, o, e)), o);
-        // Kept only where the entry leads back to the record, so that
-        // walking the entry finds this very record: SymbolOfEntry gives it
-        // exactly when the entry's name field holds its index.
-        if (chosen != nullptr && chosen->elfSymbol != nullptr &&
-            chosen->elfSymbol->st_name == chosen->index)
-        {
-          memo->chosenEntry = chosen->elfSymbol;
-          memo->chosenScope = chosen->scope;
+        if (e.st_shndx != kShnUndef) {
+          // A reference to a definition of the object itself binds to the
+          // definition's own record while it is not superseded.
+          if ((e.st_other & kSymSuperseded) == 0)
+            if (const LinkSymbol* own = SymbolOfEntry(lk, e)) choices[i] = own->index;
+          continue;
+        }
+        if ((e.st_other & kSymPlaceholder) != 0 || !BindsAcrossFiles(SymBind(e))) continue;
+        const char* name = SymbolName(lk, o, e);
+        const std::size_t length = std::strlen(name);
+        const std::size_t hash = SymbolNameHash(name, length);
+        if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & mask]);
+        batch[n++] = {static_cast<uint32_t>(i), name, length, hash, nullptr};
+        if (n == kBatch) {
+          settle(n);
+          n = 0;
         }
       }
+      settle(n);
     }
   };
   ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, prime);
   t.primedAt = t.changes;
-}
-
-const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t index) {
-  SymbolTable& t = lk.run.symbols;
-  if (t.changes != t.primedAt) return nullptr;
-  const SymbolTable::NameSlot* memo = MemoAt(t, owner, index);
-  return memo != nullptr && memo->chosenEntry != nullptr ? memo : nullptr;
 }
 
 void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {
@@ -317,6 +359,11 @@ void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {
   if (owner < 0 || static_cast<std::size_t>(owner) + 1 >= t.memoStart.size()) return;
   const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)] + index;
   if (at < t.memos.size()) __builtin_prefetch(&t.memos[at]);
+}
+
+void PrefetchLookupRecord(Linker& lk, int32_t owner, uint32_t index) {
+  const SymbolTable::NameSlot* memo = MemoAt(lk.run.symbols, owner, index);
+  if (memo != nullptr && memo->newest != nullptr) __builtin_prefetch(memo->newest);
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {

@@ -42,17 +42,35 @@ LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, co
 // name is neither made nor hashed.
 LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, uint32_t index);
 // Fills the memo LookupEntryName keeps for every undefined global or weak
-// entry of every object read, once all objects are in.
+// entry of every object read, once all objects are in, and the choices the
+// dead-stripping walk follows (PrimedChoices).
 void PrimeEntryLookups(Linker& lk);
-// The memo of entry `index` of object `owner` whose `chosenEntry` and
-// `chosenScope` are those of the record LookupEntry(lk, owner, entry, index)
-// chooses, as priming found it, while nothing since can have changed that
-// choice; otherwise null, and the lookup itself must decide.
-const SymbolTable::NameSlot* PrimedChoice(Linker& lk, int32_t owner, uint32_t index);
-// Asks the processor to fetch that memo ahead of PrimedChoice or LookupEntry:
-// a walk that knows the references it follows next overlaps their memory
-// reads.
+// The choices priming made for object `owner`'s entries (indexed by the
+// entry's index, `*count` of them: the chosen record's 1-based index or 0),
+// while nothing since can have changed them; otherwise null. A choice is
+// made for a definition not superseded (its own record), and for an
+// undefined global or GNU unique entry not yet live where the chosen
+// record's ELF entry leads back to it: following a reference to such an
+// entry binds it to that record, and nothing else does.
+inline const uint32_t* PrimedChoices(const Linker& lk, int32_t owner, uint32_t* count) {
+  const SymbolTable& t = lk.run.symbols;
+  if (t.changes != t.primedAt || owner < 0 ||
+      static_cast<std::size_t>(owner) + 1 >= t.memoStart.size())
+    return nullptr;
+  const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)];
+  *count = static_cast<uint32_t>(t.memoStart[static_cast<std::size_t>(owner) + 1] - at);
+  return t.choices.data() + at;
+}
+// Whether the choices PrimedChoices gave still hold.
+inline bool PrimedChoicesHold(const Linker& lk) {
+  return lk.run.symbols.changes == lk.run.symbols.primedAt;
+}
+// Asks the processor to fetch the memo of entry `index` of object `owner`
+// ahead of LookupEntry: a walk that knows the lookups it makes next
+// overlaps their memory reads.
 void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index);
+// Asks for the record that memo names, once the memo itself is at hand.
+void PrefetchLookupRecord(Linker& lk, int32_t owner, uint32_t index);
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
