@@ -5,8 +5,6 @@
 // Built with clang it is a libFuzzer target; with other compilers it gets a
 // main that runs the files named on its command line, so that found inputs
 // can be replayed anywhere.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,15 +16,19 @@
 #include "request.h"
 #include "standard_panels.h"
 #include "vx/ide_host/host.h"
+#include "vx/output_file.h"
 
 namespace {
 
 void AssembleOnce(const uint8_t* data, size_t size) {
-  static const std::filesystem::path folder = [] {
-    auto p = std::filesystem::temp_directory_path() / ("vxasm-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
+  // A folder new to this run, removed when it ends (and by a later run
+  // when a crash ended this one).
+  static const vx::files::PrivateFolder made((std::filesystem::temp_directory_path() / "vxasm-fuzz-XXXXXX").string());
+  if (made.path().empty()) {
+    std::cerr << "assembler_fuzzer: cannot make a folder in the temporary folder: " << made.problem() << "\n";
+    std::abort();
+  }
+  static const std::filesystem::path folder = made.path();
   std::filesystem::path source = folder / "input.s";
   {
     std::ofstream out(source, std::ios::binary);

@@ -10,10 +10,9 @@
 // poll a line), which bounds the dump of a file whose sizes ask for
 // gigabytes of text; the host stand-in runs in-process, a fresh one per
 // input.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "plugin_description.h"
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
+#include "vx/output_file.h"
 
 namespace {
 
@@ -35,17 +35,15 @@ LinkerPlugin* gPlugin = nullptr;
 
 short Entry(VXPluginPrivateContext* ctx) { return LinkerMain(*gPlugin, ctx); }
 
+// A folder new to this run, removed when it ends (and by a later run when
+// a crash ended this one).
 fs::path Folder() {
-  static fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("vx-dump-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(fs::temp_directory_path() / ("vx-dump-fuzz-" + std::to_string(::getpid())), ignored);
-    });
-    return p;
-  }();
-  return folder;
+  static const vx::files::PrivateFolder folder((fs::temp_directory_path() / "vx-dump-fuzz-XXXXXX").string());
+  if (folder.path().empty()) {
+    std::fprintf(stderr, "dump_fuzz: cannot make a folder in the temporary folder: %s\n", folder.problem().c_str());
+    std::abort();
+  }
+  return folder.path();
 }
 
 template <class T>

@@ -8,11 +8,10 @@
 //              stored copy of the same bytes
 // The host stand-in runs in-process; a fresh one per input keeps its event
 // record from growing.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +26,7 @@
 #include "plugin_description.h"
 #include "request_shell.h"
 #include "vx/ide_host/host.h"
+#include "vx/output_file.h"
 
 namespace {
 
@@ -49,18 +49,17 @@ short Entry(VXPluginPrivateContext* ctx) {
   return vx::zentrel3::VXDonePluginRequest(ctx, static_cast<int16_t>(result));
 }
 
+// A folder new to this run, removed when it ends (and by a later run when
+// a crash ended this one).
 fs::path Folder() {
-  static fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("vx-object-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(p / "out");
-    // The folder goes when the run ends.
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(fs::temp_directory_path() / ("vx-object-fuzz-" + std::to_string(::getpid())), ignored);
-    });
-    return p;
-  }();
-  return folder;
+  static const vx::files::PrivateFolder folder((fs::temp_directory_path() / "vx-object-fuzz-XXXXXX").string());
+  static const bool made = !folder.path().empty() && fs::create_directory(fs::path(folder.path()) / "out");
+  if (!made) {
+    std::fprintf(stderr, "object_reader_fuzz: cannot make a folder in the temporary folder: %s\n",
+                 folder.problem().c_str());
+    std::abort();
+  }
+  return folder.path();
 }
 
 template <class T>

@@ -31,11 +31,6 @@ TEST(DolphinProtocol, ModeFollowsTheHardwareName) {
 
 class StopScript : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dolphin-stop-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // A script that writes each of its arguments on a line of its own.
   fs::path ArgumentRecorder() {
@@ -52,7 +47,8 @@ class StopScript : public ::testing::Test {
     return text.str();
   }
 
-  fs::path dir_;
+  vx::testing::ScratchFolder scratch_{"dolphin-stop"};
+  const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(StopScript, RunsTheCommandLineUnchanged) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exi2_transport.h"
+#include "vx/testing/test_support.h"
 
 namespace vx::comm::exi2 {
 namespace {
@@ -163,8 +164,8 @@ TEST_F(Exi2Test, LibraryWithoutWriteIsUnloadedAndCountsAsFailure) {
 }
 
 TEST_F(Exi2Test, RegistryValueNamesTheLibrary) {
-  const fs::path folder = fs::path(::testing::TempDir()) / ("exi2-registry-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+  vx::testing::ScratchFolder scratch("exi2-registry");
+  const fs::path& folder = scratch.path();
   setenv("VX_REGISTRY", folder.c_str(), 1);
   auto writeRegistry = [&](const std::string& key, const std::string& value) {
     std::ofstream(folder / "registry.txt") << "[CLSID\\{x}]\n@=other\n[" << key << "]\r\nOther=1\r\n"

@@ -89,14 +89,8 @@ std::string Read(const fs::path& p) {
 
 class OutputFileRows : public ::testing::TestWithParam<Row> {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("output-file-" + std::to_string(::getpid()) + "-" +
-                                           GetParam().name);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  vx::testing::ScratchFolder scratch_{"output-file"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_P(OutputFileRows, LeavesTheEarlierOutputOrTheWholeNewOne) {
@@ -179,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, OutputFileRows, ::testing::ValuesIn(kRows),
 // Only a file or a link is removed as an earlier output; a FIFO, a device
 // or a folder of that name is the user's own.
 TEST(RemoveOutput, RemovesFilesAndLinksOnly) {
-  const fs::path folder = fs::temp_directory_path() / ("remove-output-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  vx::testing::ScratchFolder scratch("remove-output");
+  const fs::path& folder = scratch.path();
   fs::create_directories(folder / "dir");
   std::ofstream(folder / "file") << "x";
   fs::create_symlink("file", folder / "link");
@@ -196,7 +190,6 @@ TEST(RemoveOutput, RemovesFilesAndLinksOnly) {
   EXPECT_FALSE(vx::files::RemoveOutput((folder / "dir").string()));
   EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
   EXPECT_TRUE(fs::is_directory(folder / "dir"));
-  fs::remove_all(folder);
 }
 
 // A signal takes a private folder with the partial files in it.
@@ -213,15 +206,11 @@ TEST(PrivateFolder, GoesWithThePartialFilesInIt) {
 // A folder of its own for a test, removed at its end.
 class Folder {
  public:
-  explicit Folder(const std::string& name)
-      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
+  explicit Folder(const std::string& name) : scratch_(name), path_(scratch_.path()) {}
   ~Folder() {
+    // A test may have taken the folder's rights away; its removal needs them.
     std::error_code ignored;
     fs::permissions(path_, fs::perms::owner_all, ignored);
-    fs::remove_all(path_, ignored);
   }
   const fs::path& path() const { return path_; }
   // The names in the folder, sorted.
@@ -234,6 +223,7 @@ class Folder {
   }
 
  private:
+  vx::testing::ScratchFolder scratch_;
   fs::path path_;
 };
 

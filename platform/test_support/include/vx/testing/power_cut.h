@@ -40,7 +40,7 @@ class PowerCutDisk {
     Mount();
   }
   ~PowerCutDisk() {
-    if (mounted_) RunProgram({"/bin/umount", folder_.string()}, scratch_.path());
+    if (mounted_) Unmount();
   }
   PowerCutDisk(const PowerCutDisk&) = delete;
   PowerCutDisk& operator=(const PowerCutDisk&) = delete;
@@ -60,16 +60,26 @@ class PowerCutDisk {
       why_ = "the file system could not be shut down";
       return false;
     }
-    ProgramResult off = RunProgram({"/bin/umount", folder_.string()}, scratch_.path());
-    mounted_ = false;
-    if (off.exitCode != 0) {
-      why_ = "umount failed: " + off.err;
-      return false;
-    }
+    if (!Unmount()) return false;
     return Mount();
   }
 
  private:
+  // Takes the file system out of the test's folder. When something still
+  // holds it (a file left open, a process started meanwhile that took the
+  // descriptors along), it is detached all the same and goes when the last
+  // holder lets go: a file system left mounted, and after a cut left failing
+  // every access, would make a later scratch folder of the same name
+  // impossible to remove.
+  bool Unmount() {
+    mounted_ = false;
+    ProgramResult off = RunProgram({"/bin/umount", folder_.string()}, scratch_.path());
+    if (off.exitCode == 0) return true;
+    why_ = "umount failed: " + off.err;
+    RunProgram({"/bin/umount", "-l", folder_.string()}, scratch_.path());
+    return false;
+  }
+
   bool Mount() {
     ProgramResult on = RunProgram(
         {"/bin/mount", "-o", options_.empty() ? "loop" : "loop," + options_, image_.string(), folder_.string()},

@@ -14,25 +14,33 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
 
 namespace vx::testing {
 
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test, removed afterwards. Its name is new to the
+// machine (mkdtemp): a name made from the process number may be one an
+// earlier run left behind, whatever it holds, and a process that numbered
+// the same is no owner of that.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("vxhost-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  explicit ScratchFolder(const std::string& prefix = "vxhost-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::filesystem::filesystem_error("cannot make a scratch folder", pattern,
+                                              std::error_code(errno, std::generic_category()));
+    path_ = pattern;
+    // mkdtemp makes it for its owner alone; tests run programs of the
+    // build as other users too.
+    std::filesystem::permissions(path_, std::filesystem::perms(0755));
   }
   ~ScratchFolder() {
     std::error_code ec;
