@@ -109,7 +109,6 @@ struct Dialect {
   bool gnuMacroParameters;  // parameters by commas or blanks, `:req`, `:vararg`, `=default`, `name=value`
   bool ampersandParameters; // `&name` in a body, in a text too, stands for the parameter
   bool emptyJoiner;         // `\()` in a body joins what stands on either side of it
-  bool alternateMacros;     // `.altmacro`: bare parameter names, `LOCAL`, `%expr` and `<text>` arguments
   bool blankAndStringConditionals;  // `.ifb`, `.ifnb`, `.ifeqs`, `.ifnes` are known
   bool ifcComparesText;     // `.ifc` compares the texts around the first comma as written (native: folded)
   bool conditions64Bits;    // `.if` tests all 64 bits of its value (native: the low 32)
@@ -240,7 +239,6 @@ inline constexpr Dialect kNativeDialect{
     .gnuMacroParameters = false,
     .ampersandParameters = false,
     .emptyJoiner = false,
-    .alternateMacros = false,
     .blankAndStringConditionals = false,
     .ifcComparesText = false,
     .conditions64Bits = false,
@@ -365,7 +363,6 @@ inline constexpr Dialect kGnuDialect{
     .gnuMacroParameters = true,
     .ampersandParameters = true,
     .emptyJoiner = true,
-    .alternateMacros = true,
     .blankAndStringConditionals = true,
     .ifcComparesText = true,
     .conditions64Bits = true,

@@ -2067,7 +2067,6 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
   const DirectiveRow* row = table.Find(name);
   if (row != nullptr && (row->checks & kGnuOnly) && !as.dialect->gnuDirectives) return nullptr;
-  if (row != nullptr && row->handler == Handler::kAltmacro && !as.dialect->alternateMacros) return nullptr;
   return row;
 }
 

@@ -798,7 +798,6 @@ class Walker {
     if (chosen_ != nullptr && choice < chosen_->size()) __builtin_prefetch(&(*chosen_)[choice]);
   }
 
-
   // The symbols a generated definition's expression names: generated ones
   // are followed in turn, ordinary functions and objects are walked at
   // depth 1 in the order they are named.

@@ -86,9 +86,8 @@ struct SymbolTable {
   // Every record by its 1-based index: the value an entered ELF symbol's
   // name field holds.
   std::vector<LinkSymbol*> byIndex;
-  // The newest record of each name: a bucket's chain grows long in a big
-  // link, while the records of one name are few. Lookups walk these
-  // chains, which visit the records of a name in the bucket's order. The
+  // The newest record of each name, which leads to the older ones of the
+  // name (nextSameName): lookups walk these short chains, newest first. The
   // index is open-addressed (linear probing, at most half full); an empty
   // slot has no name. The first bytes of the name are kept in the slot, so
   // that comparing a short name does not visit the object it came from.

@@ -156,16 +156,6 @@ uint32_t LinkSymbol::CompilerAlignment() const {
   return v;
 }
 
-uint32_t SymbolHash(const char* name) {
-  uint32_t h = static_cast<uint32_t>(std::strlen(name));
-  for (const char* p = name; *p != '\0'; ++p) {
-    // The byte counts as a signed 8-bit value: 0x80..0xFF set the upper bits.
-    auto c = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(*p)));
-    h = ((h << 5) | (h >> 27)) ^ c;
-  }
-  return ((h >> 20) ^ (h >> 10) ^ h) & 0xFFF;
-}
-
 std::size_t SymbolNameHash(const char* name, std::size_t length) {
   return std::hash<std::string_view>{}(std::string_view(name, length));
 }

@@ -12,8 +12,6 @@
 
 namespace vx::linker {
 
-// A 12-bit hash of a name (0..4095), the one the table's buckets once used.
-uint32_t SymbolHash(const char* name);
 void ClearSymbolTable(Linker& lk);
 // The hash the table files a name of `length` bytes under.
 std::size_t SymbolNameHash(const char* name, std::size_t length);

@@ -20,15 +20,6 @@ using testing::kGnuReadelf;
 using testing::LinkInputs;
 using testing::RunTool;
 
-TEST(SymbolHash, BucketsOfKnownNames) {
-  // Worked by hand: bytes from 0x80 up count as negative numbers.
-  const struct {
-    const char* name;
-    uint32_t bucket;
-  } cases[] = {{"main", 1163}, {"__start", 3945}, {"\xE9", 4041}, {"caf\xE9", 2860}};
-  for (const auto& c : cases) EXPECT_EQ(SymbolHash(c.name), c.bucket) << c.name;
-}
-
 Elf32Sym Sym(uint8_t bind, uint8_t type = kSttObject, uint16_t shndx = 1) {
   Elf32Sym s{};
   s.st_info = static_cast<uint8_t>(bind << 4 | type);

@@ -61,6 +61,7 @@
 
 #include "vx/numbers.h"
 #include "vx/output_file.h"
+#include "vx/testing/dependency_forms.h"
 
 namespace {
 
@@ -90,18 +91,6 @@ int Fault(const std::string& what) {
   return kStandInFault;
 }
 
-// `name` as a prerequisite in make's form: blanks, ':' and '#' behind a
-// backslash, '$' doubled.
-std::string InMakeForm(const std::string& name) {
-  std::string out;
-  for (char c : name) {
-    if (c == ' ' || c == '\t' || c == ':' || c == '#') out += '\\';
-    if (c == '$') out += '$';
-    out += c;
-  }
-  return out;
-}
-
 // Writes the lines up to "." into `path` ($MAKE_SOURCE replaced by `source`
 // in make's form and $SOURCE by `source` as it is, when given); answers why
 // it cannot, or empty.
@@ -114,7 +103,7 @@ std::string WriteBody(std::istream& script, const std::string& path, const std::
       std::string line;
       for (size_t at = 0; at < body.size();) {
         if (body.compare(at, 12, "$MAKE_SOURCE") == 0) {
-          line += InMakeForm(*source);
+          line += vx::testing::InMakeForm(*source);
           at += 12;
         } else if (body.compare(at, 7, "$SOURCE") == 0) {
           line += *source;

@@ -11,6 +11,18 @@
 
 namespace vx::testing {
 
+// `name` as a prerequisite in make's form, as compilers write it: blanks,
+// ':' and '#' behind a backslash, '$' doubled.
+inline std::string InMakeForm(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c == ' ' || c == '\t' || c == ':' || c == '#') out += '\\';
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
 struct DependencyForm {
   const char* name;
   std::string (*text)(const std::string& target, const std::vector<std::string>& headers);
