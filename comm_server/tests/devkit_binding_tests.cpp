@@ -358,13 +358,18 @@ struct SavingKit {
   vx::testing::ScratchFolder files;
   std::string loadFile = files / "kit.load";
   simkit::SimKit kit{simkit::SimKitOptions{.loadFile = loadFile}};
-  TdevManager manager{"sh " + files / "l.sh"};
+  // The load script runs the shell script that lies beside the program
+  // ($F): its template names no folder, whose blanks the shell would split
+  // and whose '$' would start a substitution.
+  TdevManager manager{"sh $F.sh"};
   std::string program;
 
   SavingKit() {
     files.Write("prog.txt", "save out.bin hello\nend\n");
-    files.Write("l.sh", "cp '" + files / "prog.txt" + "' '" + loadFile + "'\n");
     program = testing::BuildProgram(files);
+    files.Write(fs::path(program).filename().string() + ".sh",
+                "cp " + vx::testing::ShellQuoted(files / "prog.txt") + " " +
+                    vx::testing::ShellQuoted(loadFile) + "\n");
   }
   // The folder the program's host files are in.
   std::string Base() const { return files.path().string() + "/"; }
