@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "dolphin.h"
 #include "dolphin_script.h"
@@ -41,6 +42,12 @@ class DolphinPlugin : public ::testing::Test {
  protected:
   void SetUp() override {
     HostSide::Get().Reset();
+    // The scripts are found through PATH, as the default "odstop.bat $F $P"
+    // is: the 64-byte script texts then hold no folder, whatever its length
+    // or its characters ('$' starts a substitution in a load script).
+    const char* path = std::getenv("PATH");
+    if (path != nullptr) path_ = path;
+    setenv("PATH", (scripts_.string() + ":" + path_).c_str(), 1);
     setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
     setenv("VX_EXI2_KIT_PORT", std::to_string(kit_.port()).c_str(), 1);
     library_ = dlopen(DOLPHIN_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -56,6 +63,7 @@ class DolphinPlugin : public ::testing::Test {
   }
   void TearDown() override {
     if (library_ != nullptr) dlclose(library_);
+    setenv("PATH", path_.c_str(), 1);
   }
   // The server's connect order: preferences, then the transport's start.
   void Prepare(bool useScript, const std::string& loadScript, const std::string& stopScript) {
@@ -64,16 +72,16 @@ class DolphinPlugin : public ::testing::Test {
     ASSERT_TRUE(plugin_->SetPreferences(p.data(), static_cast<uint32_t>(p.size())));
     ASSERT_TRUE(plugin_->Initialise(ctx_));
   }
-  // A script that records its arguments, one a line, in `record`, then
-  // copies its first argument to `copyTo` when one is given.
-  std::string Recorder(const std::string& name, const std::string& record, const std::string& copyTo = "") {
+  // A script on PATH that records its arguments, one a line, in `record`,
+  // then copies its first argument to `copyTo` when one is given.
+  void Recorder(const std::string& name, const std::string& record, const std::string& copyTo = "") {
     std::string text = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
                        vx::testing::ShellQuoted(scratch_ / record) + "\n";
     if (!copyTo.empty()) text += "cp \"$1\" " + vx::testing::ShellQuoted(copyTo) + "\n";
-    scratch_.Write(name, text);
-    std::string path = scratch_ / name;
+    std::filesystem::create_directories(scripts_);
+    std::string path = scripts_ / name;
+    std::ofstream(path) << text;
     chmod(path.c_str(), 0755);
-    return path;
   }
   uint32_t LastError() {
     uint32_t number = 0;
@@ -93,6 +101,9 @@ class DolphinPlugin : public ::testing::Test {
   }
 
   vx::testing::ScratchFolder scratch_;
+  // A folder whose name holds a blank, as users' folders often do.
+  std::filesystem::path scripts_ = scratch_.path() / "my scripts";
+  std::string path_;
   simkit::SimKit kit_{simkit::SimKitOptions{.loadFile = (scratch_ / "kit-program.txt")}};
   void* library_ = nullptr;
   IKVCPCommIntf* plugin_ = nullptr;
@@ -101,9 +112,9 @@ class DolphinPlugin : public ::testing::Test {
 
 TEST_F(DolphinPlugin, LoadsRunsStopsAndReconnects) {
   scratch_.Write("a program.txt", "memory 0x80000100 DEADBEEF\nprint started\nend\n");
-  std::string load = Recorder("load.sh", "load-args.txt", scratch_ / "kit-program.txt");
-  std::string stop = Recorder("odstop.bat", "stop-args.txt");
-  Prepare(true, vx::testing::ShellQuoted(load) + " $F x$Iy $P", stop + " $F $P");
+  Recorder("load.sh", "load-args.txt", scratch_ / "kit-program.txt");
+  Recorder("odstop.bat", "stop-args.txt");
+  Prepare(true, "load.sh $F x$Iy $P", "odstop.bat $F $P");
 
   ASSERT_TRUE(Load(scratch_ / "a program.txt")) << LastError();
   // $I names nothing on this link: it goes without a trace.
@@ -143,7 +154,7 @@ TEST_F(DolphinPlugin, LoadsRunsStopsAndReconnects) {
   // The vendor library went with the disconnect; the server's next connect
   // starts the transport again. Without the script nothing is started.
   std::remove((scratch_ / "load-args.txt").c_str());
-  Prepare(false, vx::testing::ShellQuoted(load) + " $F", stop);
+  Prepare(false, "load.sh $F", "odstop.bat");
   ASSERT_TRUE(Load(scratch_ / "a program.txt")) << LastError();
   EXPECT_FALSE(std::filesystem::exists(scratch_ / "load-args.txt"));
   EXPECT_TRUE(plugin_->GetState(ctx_, 0));
@@ -160,10 +171,11 @@ TEST_F(DolphinPlugin, StopScriptFailuresAndReservedSlot) {
     std::string text;  // the error's text, when it is one of the stop script's own
   } cases[] = {
       {"/bin/sleep 600", true, true, devkit::kErrorCancelled, ""},
-      // A failure to start names the stop script, not the load script.
-      {(scratch_ / "missing.bat"), false, false, devkit::kErrorScriptCreate,
-       "[005] Stop script create process has failed: \"" + scratch_ / "missing.bat" + "\" (" +
-           scratch_ / "missing.bat" + ": No such file or directory)"},
+      // A failure to start names the stop script, not the load script; a
+      // program named in double quotes is one word, blanks and all.
+      {"\"/no where/missing.bat\" $F", false, false, devkit::kErrorScriptCreate,
+       "[005] Stop script create process has failed: \"\"/no where/missing.bat\" $F\" "
+       "(/no where/missing.bat: No such file or directory)"},
       {"odstop-nowhere.bat $F $P", false, false, devkit::kErrorScriptCreate,
        "[005] Stop script create process has failed: \"odstop-nowhere.bat $F $P\" "
        "(odstop-nowhere.bat is not on PATH)"},

@@ -29,12 +29,18 @@ TEST(DolphinProtocol, ModeFollowsTheHardwareName) {
     EXPECT_EQ(Exi2ModeForProtocol(c.protocol, c.current), c.expected) << '"' << c.protocol << '"';
 }
 
+// A path as a user writes it in a stop script's command line: in double
+// quotes, which keep its blanks in one word.
+std::string Quoted(const fs::path& path) { return '"' + path.string() + '"'; }
+
 class StopScript : public ::testing::Test {
  protected:
 
-  // A script that writes each of its arguments on a line of its own.
+  // A script that writes each of its arguments on a line of its own, in a
+  // folder whose name holds a blank, as users' folders often do.
   fs::path ArgumentRecorder() {
-    fs::path script = dir_ / "odstop.bat";
+    fs::create_directory(dir_ / "My Games");
+    fs::path script = dir_ / "My Games" / "odstop.bat";
     std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
                           << vx::testing::ShellQuoted((dir_ / "args").string()) << "\n";
     fs::permissions(script, fs::perms::owner_all);
@@ -54,7 +60,7 @@ class StopScript : public ::testing::Test {
 TEST_F(StopScript, RunsTheCommandLineUnchanged) {
   fs::path script = ArgumentRecorder();
   int calls = 0;
-  StopScriptResult r = RunStopScript(script.string() + " $F $P '$(touch x)'", 50, [&] {
+  StopScriptResult r = RunStopScript(Quoted(script) + " $F $P '$(touch x)'", 50, [&] {
     ++calls;
     return 0;
   });
@@ -69,7 +75,7 @@ TEST_F(StopScript, ExitCodeIsNotExamined) {
 }
 
 TEST_F(StopScript, MissingProgramCannotBeCreated) {
-  EXPECT_EQ(RunStopScript((dir_ / "missing.bat").string(), 50, nullptr),
+  EXPECT_EQ(RunStopScript(Quoted(dir_ / "missing.bat"), 50, nullptr),
             StopScriptResult::kCreateFailed);
   EXPECT_EQ(RunStopScript("   ", 50, nullptr), StopScriptResult::kCreateFailed);
 }
