@@ -327,14 +327,18 @@ TEST(TeskProgram, AFileTheConsoleProgramSavesLandsInTheBaseFolderOverTheTdevRout
   std::string loadFile = files / "kit.load";
   simkit::SimKit kit({.loadFile = loadFile});
   files.Write("prog.txt", "save out.txt hello\nend\n");
-  files.Write("l.sh", "cp " + ShellQuoted(files / "prog.txt") + " " + ShellQuoted(loadFile) + "\n");
   std::string program = testing::BuildProgram(files);
+  // The load script runs the shell script that lies beside the program
+  // ($F): its text names no folder, whose characters the shell or the
+  // script's own '$' substitution would take apart.
+  files.Write(fs::path(program).filename().string() + ".sh",
+              "cp " + ShellQuoted(files / "prog.txt") + " " + ShellQuoted(loadFile) + "\n");
   fs::create_directory(files.path() / "hostio");
   const std::string base = files / "hostio";
 
   TeskInstall install;
   install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "VxGamePrefs",
-                                  "protocol=VorenQDX - TDEV\nload_script=sh '" + files / "l.sh" + "'\n");
+                                  "protocol=VorenQDX - TDEV\nload_script=sh $F.sh\n");
   install.Start("", false);
   ASSERT_NE(install.tesk, nullptr);
   TestClient client(install.port);

@@ -42,12 +42,6 @@ class DolphinPlugin : public ::testing::Test {
  protected:
   void SetUp() override {
     HostSide::Get().Reset();
-    // The scripts are found through PATH, as the default "odstop.bat $F $P"
-    // is: the 64-byte script texts then hold no folder, whatever its length
-    // or its characters ('$' starts a substitution in a load script).
-    const char* path = std::getenv("PATH");
-    if (path != nullptr) path_ = path;
-    setenv("PATH", (scripts_.string() + ":" + path_).c_str(), 1);
     setenv("ODEMUSDKBIN", EXI2_STANDIN_DIR, 1);
     setenv("VX_EXI2_KIT_PORT", std::to_string(kit_.port()).c_str(), 1);
     library_ = dlopen(DOLPHIN_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -63,7 +57,6 @@ class DolphinPlugin : public ::testing::Test {
   }
   void TearDown() override {
     if (library_ != nullptr) dlclose(library_);
-    setenv("PATH", path_.c_str(), 1);
   }
   // The server's connect order: preferences, then the transport's start.
   void Prepare(bool useScript, const std::string& loadScript, const std::string& stopScript) {
@@ -78,7 +71,6 @@ class DolphinPlugin : public ::testing::Test {
     std::string text = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
                        vx::testing::ShellQuoted(scratch_ / record) + "\n";
     if (!copyTo.empty()) text += "cp \"$1\" " + vx::testing::ShellQuoted(copyTo) + "\n";
-    std::filesystem::create_directories(scripts_);
     std::string path = scripts_ / name;
     std::ofstream(path) << text;
     chmod(path.c_str(), 0755);
@@ -101,9 +93,10 @@ class DolphinPlugin : public ::testing::Test {
   }
 
   vx::testing::ScratchFolder scratch_;
-  // A folder whose name holds a blank, as users' folders often do.
+  // The scripts' folder, whose name holds a blank as users' folders often
+  // do, on PATH.
   std::filesystem::path scripts_ = scratch_.path() / "my scripts";
-  std::string path_;
+  tdev::testing::ScriptsOnPath onPath_{scripts_};
   simkit::SimKit kit_{simkit::SimKitOptions{.loadFile = (scratch_ / "kit-program.txt")}};
   void* library_ = nullptr;
   IKVCPCommIntf* plugin_ = nullptr;

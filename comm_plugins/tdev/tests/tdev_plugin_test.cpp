@@ -65,17 +65,15 @@ class TDevPlugin : public ::testing::Test {
     ASSERT_TRUE(kit_->Initialise(ctx_));
     ASSERT_TRUE(kit_->ConnectStep(ctx_));
   }
-  // A load script that records its arguments, one a line, and leaves the
-  // program where the kit reads it at reset.
-  std::string WriteScript(const std::string& loadFile, int exitCode = 0) {
-    std::string path = scratch_ / "load script.sh";
-    scratch_.Write("load script.sh",
-                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
-                       vx::testing::ShellQuoted(scratch_ / "args.txt") + "\ncp \"$1\" " +
-                       vx::testing::ShellQuoted(loadFile) + "\nexit " + std::to_string(exitCode) +
-                       "\n");
+  // A load script on PATH, "load script.sh", that records its arguments,
+  // one a line, and leaves the program where the kit reads it at reset.
+  void WriteScript(const std::string& loadFile, int exitCode = 0) {
+    std::string path = scripts_ / "load script.sh";
+    std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
+                               vx::testing::ShellQuoted(scratch_ / "args.txt") + "\ncp \"$1\" " +
+                               vx::testing::ShellQuoted(loadFile) + "\nexit " +
+                               std::to_string(exitCode) + "\n";
     chmod(path.c_str(), 0755);
-    return path;
   }
   std::string LastErrorText() {
     uint32_t number = 0;
@@ -85,6 +83,10 @@ class TDevPlugin : public ::testing::Test {
   }
 
   vx::testing::ScratchFolder scratch_;
+  // The scripts' folder, whose name holds a blank as users' folders often
+  // do, on PATH.
+  std::filesystem::path scripts_ = scratch_.path() / "my scripts";
+  testing::ScriptsOnPath onPath_{scripts_};
   void* library_ = nullptr;
   IKVCPCommIntf* kit_ = nullptr;
   devkit::Context ctx_ = reinterpret_cast<devkit::Context>(0xABC);
@@ -95,8 +97,8 @@ TEST_F(TDevPlugin, LoadsThroughTheScriptRunsAndServesTheProgram) {
   KitProcess kitProcess(scratch_, loadFile);
   ASSERT_NE(kitProcess.port(), 0);
   scratch_.Write("a program.txt", "memory 0x80000100 DEADBEEF\nprint started\nsave result.txt 42\nend\n");
-  std::string script = WriteScript(loadFile);
-  Prepare(kitProcess.port(), vx::testing::ShellQuoted(script) + " $F $I $P");
+  WriteScript(loadFile);
+  Prepare(kitProcess.port(), "'load script.sh' $F $I $P");
 
   uint32_t unused[4] = {};
   ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "a program.txt").c_str(), &unused[0], &unused[1],
@@ -139,7 +141,9 @@ TEST_F(TDevPlugin, LoadsThroughTheScriptRunsAndServesTheProgram) {
 }
 
 TEST_F(TDevPlugin, LoadsAPowerPcExecutableBuiltByGnuBinutils) {
-  std::string loadFile = scratch_ / "kit-program.elf";
+  // The load script copies the program beside itself, under a name that
+  // the script text gets from $F: the text names no folder.
+  std::string loadFile = scratch_ / "p.elf.load";
   KitProcess kitProcess(scratch_, loadFile);
   ASSERT_NE(kitProcess.port(), 0);
   scratch_.Write("p.s", ".text\n.globl _start\n_start: li 3,42\n lis 4,0x8000\n blr\n"
@@ -153,7 +157,7 @@ TEST_F(TDevPlugin, LoadsAPowerPcExecutableBuiltByGnuBinutils) {
        scratch_ / "p.elf", scratch_ / "p.o"});
   run({"/usr/bin/powerpc-linux-gnu-objcopy", "-O", "binary", "-j", ".text", scratch_ / "p.elf", scratch_ / "text.bin"});
   run({"/usr/bin/powerpc-linux-gnu-objcopy", "-O", "binary", "-j", ".data", scratch_ / "p.elf", scratch_ / "data.bin"});
-  Prepare(kitProcess.port(), "cp $F '" + loadFile + "'");
+  Prepare(kitProcess.port(), "cp $F $F.load");
   uint32_t unused = 0;
   ASSERT_TRUE(kit_->LoadWithScript(ctx_, 0, (scratch_ / "p.elf").c_str(), &unused, &unused, &unused, &unused))
       << LastErrorText();
@@ -217,7 +221,7 @@ TEST_F(TDevPlugin, AKitRefusesALoadFileWhoseSegmentsAskForMoreThanItsMemory) {
     std::string loadFile = scratch_ / (std::string(c.name) + ".load");
     KitProcess kitProcess(scratch_, loadFile);
     ASSERT_NE(kitProcess.port(), 0);
-    Prepare(kitProcess.port(), "cp $F '" + loadFile + "'");
+    Prepare(kitProcess.port(), "cp $F $F.load");
     uint32_t unused = 0;
     HostSide::Get().Reset();
     EXPECT_FALSE(kit_->LoadWithScript(ctx_, 0, (scratch_ / c.name).c_str(), &unused, &unused, &unused, &unused));
@@ -249,10 +253,10 @@ TEST_F(TDevPlugin, ScriptFailuresAreReported) {
     bool cancel;
     uint32_t error;
   };
-  std::string failing = WriteScript(loadFile, 3);
+  WriteScript(loadFile, 3);
   scratch_.Write("prog.elf", "program");
   const Case cases[] = {
-      {"'" + failing + "' $F", false, devkit::kErrorLaunch},
+      {"'load script.sh' $F", false, devkit::kErrorLaunch},
       {"", false, devkit::kErrorScriptCreate},
       // The shell starts, but the script is not there.
       {"/nonexistent/load-script $F", false, devkit::kErrorLaunch},

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -180,6 +183,28 @@ class Poller {
  private:
   std::atomic<bool> stop_{false};
   std::thread thread_;
+};
+
+// A folder put in front of PATH while the object lives, so that a script
+// text names its script alone, as the default texts do ("odrun.bat $F $P"):
+// the text, at most 63 bytes, then holds no folder, whatever the folder's
+// length or characters ('$' starts a substitution in a load script).
+class ScriptsOnPath {
+ public:
+  explicit ScriptsOnPath(const std::filesystem::path& folder) {
+    if (const char* path = std::getenv("PATH")) saved_ = path;
+    std::filesystem::create_directories(folder);
+    setenv("PATH", (folder.string() + (saved_ ? ":" + *saved_ : std::string())).c_str(), 1);
+  }
+  ~ScriptsOnPath() {
+    if (saved_) setenv("PATH", saved_->c_str(), 1);
+    else unsetenv("PATH");
+  }
+  ScriptsOnPath(const ScriptsOnPath&) = delete;
+  ScriptsOnPath& operator=(const ScriptsOnPath&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
 };
 
 inline devkit::DevKitPrefs Prefs(const std::string& ip, uint16_t port, const std::string& baseFolder,
