@@ -9,10 +9,11 @@
 //   TOOL ["ARGUMENT"...] 2> "ERROR-FILE"\n
 //
 // TOOL is a name found through PATH or a program's path, in double quotes
-// when it holds a blank, as a batch file names one. In the first form it is started with its own
-// switches and "@COMMAND-FILE" as arguments, its standard output going to
-// ERROR-FILE; in the second (the module tool's) with each double-quoted text
-// as one argument, its standard error going to ERROR-FILE.
+// when it holds a blank, as a batch file names one. In the first form it is
+// started with its own switches and "@COMMAND-FILE" as arguments, its
+// standard output going to ERROR-FILE; in the second (the module tool's)
+// with each double-quoted text as one argument, its standard error going to
+// ERROR-FILE.
 //
 // The runner ends as the tool did: with the tool's own status, or by the
 // same signal that ended the tool (core dumps off). Its own failures are
