@@ -1,6 +1,7 @@
 #include "dolphin_script.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -22,6 +23,27 @@ int32_t Exi2ModeForProtocol(std::string_view protocol, int32_t current) {
   return current;
 }
 
+namespace {
+
+// The file that an unquoted command line names when its program's path
+// holds a blank: the line up to a later blank, or the whole line, that is
+// an existing file; empty when there is none. The line is still cut at
+// every blank, as a program cuts its own; the reason then says what the
+// user meant and how to write it.
+std::string UnquotedPathWithABlank(std::string_view line) {
+  size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] == '"') return "";
+  line = line.substr(start, line.find_last_not_of(" \t\r\n") + 1 - start);
+  for (size_t at = line.find(' ');; at = line.find(' ', at + 1)) {
+    std::string candidate(line.substr(0, at));
+    struct stat status{};
+    if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return candidate;
+    if (at == std::string_view::npos) return "";
+  }
+}
+
+}  // namespace
+
 StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
                                const std::function<int32_t()>& progress, std::string* reason) {
   std::vector<std::string> words = vx::words::SplitCommandLine(commandLine);
@@ -34,10 +56,15 @@ StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
   argv.push_back(nullptr);
   pid_t pid = -1;
   if (int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ); error != 0) {
-    if (reason != nullptr)
+    if (reason != nullptr) {
       *reason = words[0] + (error == ENOENT && words[0].find('/') == std::string::npos
                                 ? std::string(" is not on PATH")
                                 : ": " + std::string(std::strerror(error)));
+      // Said in place of the cut word's absence, which would not say what
+      // to write instead.
+      if (std::string meant = error == ENOENT ? UnquotedPathWithABlank(commandLine) : ""; !meant.empty())
+        *reason = "\"" + meant + "\" holds a blank: put it in double quotes";
+    }
     return StopScriptResult::kCreateFailed;
   }
 

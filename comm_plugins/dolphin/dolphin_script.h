@@ -34,7 +34,8 @@ enum class StopScriptResult {
 // own without a shell (the first word is the program, found through PATH,
 // the rest its arguments), then waits for it `stepMs` at a time, asking
 // `progress` after every wait; an answer of 1 kills it. When it cannot be
-// started, `reason` (when given) says why.
+// started, `reason` (when given) says why, and names the file meant when
+// the line left a path with a blank unquoted.
 StopScriptResult RunStopScript(std::string_view commandLine, uint32_t stepMs,
                                const std::function<int32_t()>& progress, std::string* reason = nullptr);
 

@@ -70,6 +70,18 @@ TEST_F(StopScript, RunsTheCommandLineUnchanged) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "x"));
 }
 
+TEST_F(StopScript, AProgramPathWithABlankLeftUnquotedIsNamedInTheReason) {
+  // The line is still cut at the blank (nothing runs), but the reason says
+  // which file was meant and how to write it.
+  fs::path script = ArgumentRecorder();
+  for (const std::string& line : {script.string() + " $F $P", script.string()}) {
+    std::string reason;
+    EXPECT_EQ(RunStopScript(line, 50, nullptr, &reason), StopScriptResult::kCreateFailed);
+    EXPECT_EQ(reason, '"' + script.string() + "\" holds a blank: put it in double quotes") << line;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "args"));
+}
+
 TEST_F(StopScript, ExitCodeIsNotExamined) {
   EXPECT_EQ(RunStopScript("/bin/false", 50, nullptr), StopScriptResult::kEnded);
 }
