@@ -82,8 +82,9 @@ TEST(ToolStepStops, ASignalToTheDriverAloneEndsTheToolsTree) {
     ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
     const std::string tool = scratch / "tool.sh";
     vx::testing::WriteScript(tool, "#!/bin/sh\necho half > \"$1\"\n"
-                                   "(trap '' INT QUIT TERM HUP; exec cat '" + go + "' > /dev/null) &\n"
-                                   "echo ready > '" + ready + "'\nwait\n");
+                                   "(trap '' INT QUIT TERM HUP; exec cat " + vx::testing::ShellQuoted(go) +
+                                   " > /dev/null) &\n"
+                                   "echo ready > " + vx::testing::ShellQuoted(ready) + "\nwait\n");
     vx::testing::StartedProgram driver({VX_STEPS, tool, output}, scratch.path());
     ASSERT_EQ(driver.ReadFifo(ready), "ready\n");
     driver.Signal(signal, false);
