@@ -24,8 +24,8 @@ TEST(NMake, MacrosExpandWordByWordAndTheStatusIsTheBuildsResult) {
   // The writer stores Globals named after the configuration into the
   // project named by $(ProjectPath): one word, blank and all.
   ASSERT_EQ(run({"nmake", instance, project, "build",
-                 std::string("\"") + VS_INSTANCE_WRITER + "\" " + instance +
-                     " \"$(ProjectPath)\" $(ConfigurationName)-$(PlatformName)- 2"})
+                 std::string("\"") + VS_INSTANCE_WRITER + "\" \"" + instance +
+                     "\" \"$(ProjectPath)\" $(ConfigurationName)-$(PlatformName)- 2"})
                 .exitCode,
             0);
   ASSERT_EQ(run({"nmake", instance, project, "clean", "/bin/false"}).exitCode, 0);
