@@ -7,11 +7,13 @@
 
 #include "adapter_fixture.h"
 #include "assembler_tool.h"
+#include "vx/testing/dependency_forms.h"
 
 namespace vx::cl::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using vx::testing::InMakeForm;
 using vx::testing::ReadText;
 
 class AssemblerTest : public ToolRunTest {
@@ -52,7 +54,7 @@ TEST_F(AssemblerTest, AnAssemblyRunsTheAssemblerAndStoresTheObjectRecord) {
          "out (" + Src("start.s") + "|2)\n"
          "out =odd alignment\n"
          "write " + data + "/start.o\nELF\n.\n"
-         "write " + data + "/start.d\nstart.o: start.s\n\t" + Src("macros.inc") + "\n.\n"
+         "write " + data + "/start.d\nstart.o: start.s\n\t" + InMakeForm(Src("macros.inc")) + "\n.\n"
          "out kvasmeppc.exe|Assembler|Status\n"
          "out > 3 lines compiled\nout > 16 bytes code\n");
   EXPECT_EQ(Assemble(file), 0);
@@ -136,7 +138,7 @@ TEST_F(AssemblerTest, FailuresOfTheRun) {
   const std::string bat = DataDir() + "/f.s.bat";
   const std::string object = "write " + DataDir() + "/f.o\nELF\n.\n";
   const Case cases[] = {
-      {"tool error", "write " + DataDir() + "/f.d\nf.o: f.s\n\t" + Src("f.s") + "\n.\n" +
+      {"tool error", "write " + DataDir() + "/f.d\nf.o: f.s\n\t" + InMakeForm(Src("f.s")) + "\n.\n" +
                          "out kvasmeppc.exe|Assembler|Error\nout (" + Src("f.s") +
                          "|1)\nout =bad opcode\n",
        false, false, false, 0x203, {}},

@@ -23,10 +23,14 @@ class BatchRunnerTest : public ::testing::Test {
   BatchRunnerTest() {
     fs::create_directories(scratch_.path() / "standin");
     // The runner finds tools through PATH; an absolute tool path also works
-    // and keeps this test's environment alone.
-    tool_ = scratch_ / "kvldeppc.exe";
-    fs::create_symlink(VXTOOLSTANDIN_PROGRAM, tool_);
+    // and keeps this test's environment alone. Its folder's name holds a
+    // blank, so the lines name it in double quotes, as a batch file does.
+    fs::create_directories(scratch_.path() / "my tools");
+    tool_ = Quoted(scratch_ / "my tools/kvldeppc.exe");
+    fs::create_symlink(VXTOOLSTANDIN_PROGRAM, scratch_ / "my tools/kvldeppc.exe");
   }
+
+  static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
   vx::testing::ProgramResult RunBatch(const std::string& line) {
     scratch_.Write("run.bat", line);
@@ -37,7 +41,7 @@ class BatchRunnerTest : public ::testing::Test {
   std::string Record() const { return ReadText(scratch_ / "standin/kvldeppc.exe.record"); }
 
   vx::testing::ScratchFolder scratch_;
-  std::string tool_;
+  std::string tool_;  // in double quotes
 };
 
 TEST_F(BatchRunnerTest, RunsTheToolWithItsSwitchesAndCapturesItsOutput) {
@@ -65,6 +69,9 @@ TEST_F(BatchRunnerTest, RefusesEveryOtherForm) {
       {"text after the error file", tool_ + tail + " extra\n"},
       {"an error file with a quote", tool_ + " @\"" + cmd + "\" > \"a\"b\"\n"},
       {"no tool", tail.substr(1) + "\n"},
+      {"an empty quoted tool", "\"\"" + tail + "\n"},
+      {"an unclosed quoted tool", "\"" + (scratch_ / "my tools/kvldeppc.exe") + tail + "\n"},
+      {"text glued to the quoted tool", tool_ + "x" + tail + "\n"},
       {"empty", ""},
   };
   for (const auto& [what, line] : cases) {
@@ -109,6 +116,8 @@ TEST_F(BatchRunnerTest, RefusesOtherFormsOfTheErrorStreamLine) {
       {"text after the error file", tool_ + tail + " x\n"},
       {"an empty error file", tool_ + " 2> \"\"\n"},
       {"no tool", tail + "\n"},
+      {"an empty quoted tool", "\"\"" + tail + "\n"},
+      {"text glued to the quoted tool", tool_ + "x" + tail + "\n"},
       {"CR LF", tool_ + tail + "\r\n"},
   };
   for (const auto& [what, line] : cases) {
@@ -173,7 +182,7 @@ TEST_F(BatchRunnerTest, TheOutcomeLineTellsTheToolsEndFromTheRunners) {
       {"its own 126", "exit 126\n", tool_ + tail, 126, 0, "exit 126\n"},
       {"its own 127", "exit 127\n", tool_ + tail, 127, 0, "exit 127\n"},
       {"a clean run", "", tool_ + tail, 0, 0, "exit 0\n"},
-      {"ended by signal 11", "", killer + tail, -1, SIGSEGV, "signal 11\n"},
+      {"ended by signal 11", "", Quoted(killer) + tail, -1, SIGSEGV, "signal 11\n"},
       {"no such tool", "", "no-such-tool.exe" + tail, 127, 0,
        "not-started cannot start 'no-such-tool.exe': No such file or directory\n"},
       {"a line it does not take", "", tool_ + " | x" + tail, 126, 0,
@@ -200,7 +209,7 @@ TEST_F(BatchRunnerTest, TheToolDoesNotInheritTheOutcomeDescriptor) {
   const std::string probe = scratch_ / "probe.sh";
   scratch_.Write("probe.sh", "#!/bin/sh\nif [ -e /proc/self/fd/3 ]; then echo open; else echo closed; fi\n");
   fs::permissions(probe, fs::perms::owner_all);
-  RunnerEnd end = RunWithOutcome(scratch_, probe + " @\"" + (scratch_ / "c.txt") + "\" > \"" +
+  RunnerEnd end = RunWithOutcome(scratch_, Quoted(probe) + " @\"" + (scratch_ / "c.txt") + "\" > \"" +
                                                (scratch_ / "e.txt") + "\"\n");
   EXPECT_EQ(end.outcome, "exit 0\n");
   EXPECT_EQ(ReadText(scratch_ / "e.txt"), "closed\n");

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using compiler::CompilerBuildTool;
+using vx::testing::InMakeForm;
 using vx::testing::ReadText;
 
 struct Panels {
@@ -110,9 +111,9 @@ TEST_F(CompilerTest, ACompileRunsTheCompilerAndStoresTheObjectRecord) {
          "ELF object\n"
          ".\n"
          "write " + data + "/main.d\n"
-         "main.o: " + Src("main.c") + " \\\n"
-         "\t" + Src("inc/a.h") + " \\\n"
-         "\t" + Src("inc/b\\ c.h") + " \\\n"
+         "main.o: " + InMakeForm(Src("main.c")) + " \\\n"
+         "\t" + InMakeForm(Src("inc/a.h")) + " \\\n"
+         "\t" + InMakeForm(Src("inc/b c.h")) + " \\\n"
          ".\n"
          "out kvcceppc.exe|Compiler|Status\n"
          "out > 12 lines compiled\n"
@@ -379,7 +380,7 @@ TEST_F(CompilerTest, AToolErrorStoresNothingAndHandsOverNoDependencies) {
   Install(Panels{});
   scratch_.Write("src/x.h", "");
   int32_t file = AddSource("bad.c");
-  Script("write " + DataDir() + "/bad.d\nbad.o: bad.c\n\t" + Src("x.h") + "\n.\n"
+  Script("write " + DataDir() + "/bad.d\nbad.o: bad.c\n\t" + InMakeForm(Src("x.h")) + "\n.\n"
          "out kvcceppc.exe|Compiler|Error\nout (" + Src("bad.c") + "|3)\nout =syntax error\n");
   EXPECT_EQ(Compile(file), 0x203);
   EXPECT_FALSE(host_.project().File(file)->stored.has_value());
@@ -422,8 +423,8 @@ TEST_F(CompilerTest, EveryFormOfDependencyFileHandsOverEveryHeader) {
   int32_t file = AddSource("main.c");
   for (const vx::testing::DependencyForm& form : vx::testing::kDependencyForms) {
     SCOPED_TRACE(form.name);
-    std::string text = form.text("main.o", {Src("inc/a.h"), Src("inc/b\\ c.h")});
-    text.replace(text.find("$MAKE_SOURCE"), 12, Src("main.c"));
+    std::string text = form.text("main.o", {InMakeForm(Src("inc/a.h")), InMakeForm(Src("inc/b c.h"))});
+    text.replace(text.find("$MAKE_SOURCE"), 12, InMakeForm(Src("main.c")));
     Script("write " + DataDir() + "/main.o\nELF\n.\nwrite " + DataDir() + "/main.d\n" + text + ".\n");
     EXPECT_EQ(Compile(file), 0) << ::testing::PrintToString(AdapterTexts());
     std::vector<std::string> deps;

@@ -8,10 +8,12 @@
 //   TOOL [SWITCH...] @"COMMAND-FILE" > "ERROR-FILE"\n
 //   TOOL ["ARGUMENT"...] 2> "ERROR-FILE"\n
 //
-// TOOL is found through PATH. In the first form it is started with its own
-// switches and "@COMMAND-FILE" as arguments, its standard output going to
-// ERROR-FILE; in the second (the module tool's) with each double-quoted text
-// as one argument, its standard error going to ERROR-FILE.
+// TOOL is a name found through PATH or a program's path, in double quotes
+// when it holds a blank, as a batch file names one. In the first form it is
+// started with its own switches and "@COMMAND-FILE" as arguments, its
+// standard output going to ERROR-FILE; in the second (the module tool's)
+// with each double-quoted text as one argument, its standard error going to
+// ERROR-FILE.
 //
 // The runner ends as the tool did: with the tool's own status, or by the
 // same signal that ended the tool (core dumps off). Its own failures are
@@ -33,6 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +81,35 @@ bool PlainWord(const std::string& word) {
   return true;
 }
 
+// The tool, the first word of `words` from `at` on: a plain word, or a
+// program's path in double quotes (as a batch file names a program in a
+// folder whose name holds a blank), taken as it is, as the quoted arguments
+// are. Answers where the text after it starts, or npos with the reason.
+size_t ReadTool(const std::string& words, size_t at, BatchLine* out, std::string* why) {
+  if (at < words.size() && words[at] == '"') {
+    const size_t close = words.find('"', at + 1);
+    if (close == std::string::npos || close == at + 1) {
+      *why = close == std::string::npos ? "the tool's name is not closed by a double quote"
+                                         : "no tool named";
+      return std::string::npos;
+    }
+    if (close + 1 < words.size() && words[close + 1] != ' ' && words[close + 1] != '\t') {
+      *why = "text follows the tool's quoted name";
+      return std::string::npos;
+    }
+    out->tool.push_back(words.substr(at + 1, close - at - 1));
+    return close + 1;
+  }
+  const size_t end = std::min(words.find_first_of(" \t", at), words.size());
+  const std::string tool = words.substr(at, end - at);
+  if (!PlainWord(tool)) {
+    *why = tool.empty() ? "no tool named" : "the tool text holds '" + tool + "'";
+    return std::string::npos;
+  }
+  out->tool.push_back(tool);
+  return end;
+}
+
 // TOOL ["ARGUMENT"...] 2> "ERROR-FILE": blanks between the words, every
 // argument in double quotes with none inside.
 bool ParseErrorStreamForm(const std::string& line, BatchLine* out, std::string* why) {
@@ -93,14 +125,9 @@ bool ParseErrorStreamForm(const std::string& line, BatchLine* out, std::string* 
     return false;
   }
   const std::string words = line.substr(0, at);
-  size_t i = words.find(' ');
-  std::string tool = words.substr(0, i);
-  if (!PlainWord(tool)) {
-    *why = tool.empty() ? "no tool named" : "the tool text holds '" + tool + "'";
-    return false;
-  }
-  out->tool.push_back(tool);
-  while (i != std::string::npos && i < words.size()) {
+  size_t i = ReadTool(words, 0, out, why);
+  if (i == std::string::npos) return false;
+  while (i < words.size()) {
     if (words[i] == ' ') {
       ++i;
       continue;
@@ -156,17 +183,21 @@ bool Parse(const std::string& text, BatchLine* out, std::string* why) {
     *why = "a file name is empty or holds a double quote";
     return false;
   }
-  std::istringstream words(line.substr(0, at));
+  const std::string toolText = line.substr(0, at);
+  const size_t toolAt = toolText.find_first_not_of(" \t");
+  if (toolAt == std::string::npos) {
+    *why = "no tool named";
+    return false;
+  }
+  const size_t rest = ReadTool(toolText, toolAt, out, why);
+  if (rest == std::string::npos) return false;
+  std::istringstream words(toolText.substr(rest));
   for (std::string w; words >> w;) {
     if (!PlainWord(w)) {
       *why = "the tool text holds '" + w + "'";
       return false;
     }
     out->tool.push_back(w);
-  }
-  if (out->tool.empty()) {
-    *why = "no tool named";
-    return false;
   }
   return true;
 }

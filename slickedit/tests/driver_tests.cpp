@@ -168,10 +168,12 @@ class DriverRunTest : public ::testing::Test {
     dir.Write("bin/bad.script", "out    Error : cannot\nout b.bad line 1\nexit 1\n");
   }
 
+  // The tools' folder stands in double quotes, as a folder whose name may
+  // hold a blank must: the file's lines lose their blanks outside quotes.
   void WriteConfig(const std::string& target) {
     dir.Write("sys.cfg", "# test configuration\n<TARGET Name=\"" + target +
-                             "\">\n\n<TREES>\nTOOLS = " + bin +
-                             "\n</TREES>\n<TOOL>\nName=Compiler\nPath={TOOLS}/cc\nType=compiler\nAssociations=.c\n"
+                             "\">\n\n<TREES>\nTOOLS = \"" + bin +
+                             "\"\n</TREES>\n<TOOL>\nName=Compiler\nPath={TOOLS}/cc\nType=compiler\nAssociations=.c\n"
                              "</TOOL>\n<TOOL>\nName=CppCompiler\nPath={TOOLS}/cxx\nType=compiler\nAssociations=.cpp\n</TOOL>\n"
                              "<TOOL>\nName=Bad\nPath={TOOLS}/bad\nType=compiler\nAssociations=.bad\n</TOOL>\n"
                              "<TOOL>\nName=LINKER\nPath={TOOLS}/ld\nType=linker\nAssociations=.a\n</TOOL>\n"
@@ -1005,8 +1007,8 @@ TEST_F(DriverRunTest, BuildsAndDisassemblesARealProgramWithTheRepositoryTools) {
                          " --only code \"$f\" > \"$out/${b%.*}.s\"; fi\n"
                          "exec " + vxld + " -o \"$out\" \"$@\"\n");
   for (const char* script : {"bin/asm.sh", "bin/ld.sh"}) fs::permissions(dir / script, fs::perms::owner_all);
-  dir.Write("sys.cfg", "<TARGET Name=\"GAMECUBE\">\n\n<TREES>\nTOOLS=" + bin +
-                           "\n</TREES>\n<TOOL>\nName=Assembler\nPath={TOOLS}/asm.sh\nType=assembler\n"
+  dir.Write("sys.cfg", "<TARGET Name=\"GAMECUBE\">\n\n<TREES>\nTOOLS=\"" + bin +
+                           "\"\n</TREES>\n<TOOL>\nName=Assembler\nPath={TOOLS}/asm.sh\nType=assembler\n"
                            "Associations=.s\n</TOOL>\n<TOOL>\nName=LINKER\nPath={TOOLS}/ld.sh\nType=linker\n</TOOL>\n"
                            "</TARGET>\n");
   fs::copy_file(fs::path(VX_SOURCE_DIR) / "examples/hello/hello.s", proj + "/hello.s");

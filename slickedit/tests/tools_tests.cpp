@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "test_helpers.h"
+#include "vx/testing/dependency_forms.h"
 
 namespace vx::slick {
 namespace {
 
 using testing::CapturedDriver;
+using vx::testing::InMakeForm;
 using vx::testing::ReadText;
 using vx::testing::ScratchFolder;
 
@@ -90,7 +92,7 @@ TEST(CheckDependenciesTest, ComparesTheTargetWithEveryListedFile) {
   std::string obj = dir / "main.o", dep = dir / "main.d", src = dir / "main.c", h = dir / "main.h";
   Touch(src, -100);
   Touch(h, -100);
-  dir.Write("main.d", obj + ": " + src + " \\\n\t" + h + "\n");
+  dir.Write("main.d", InMakeForm(obj) + ": " + InMakeForm(src) + " \\\n\t" + InMakeForm(h) + "\n");
   struct {
     const char* what;
     int objectAge;  // seconds from now; 0 = missing
@@ -122,7 +124,7 @@ TEST(CheckDependenciesTest, ComparesTheTargetWithEveryListedFile) {
               std::string::npos)
         << empty.Text();
   }
-  dir.Write("bad.d", obj + ": " + (dir / "gone.h") + "\n");
+  dir.Write("bad.d", InMakeForm(obj) + ": " + InMakeForm(dir / "gone.h") + "\n");
   CapturedDriver cd2;
   EXPECT_TRUE(CheckDependencies(cd2.driver, obj, dir / "bad.d"));
   EXPECT_NE(cd2.Text().find("Warning : " + (dir / "gone.h") + ", named in " + (dir / "bad.d") +
@@ -227,7 +229,7 @@ TEST(CompileFileTest, UnchangedObjectIsSkipped) {
   Touch(src, -100);
   std::filesystem::create_directory(f.dir / "Debug");
   Touch(f.dir / "Debug/main.o", -10);
-  f.dir.Write("Debug/main.d", (f.dir / "Debug/main.o") + ": " + src + "\n");
+  f.dir.Write("Debug/main.d", InMakeForm(f.dir / "Debug/main.o") + ": " + InMakeForm(src) + "\n");
   TokenList objects;
   EXPECT_EQ(CompileFile(f.d, src, objects, true, kActionCompile), 0);
   EXPECT_NE(f.cd.Text().find("File unchanged. Skip rebuild of " + src + " \n\n"), std::string::npos);
