@@ -34,9 +34,11 @@
 //       await           waits for a line on the held FIFO
 //       ignore-stops    ignores SIGINT, SIGQUIT, SIGTERM and SIGHUP from
 //                       then on
-//       run PROGRAM ARG...  runs PROGRAM (a path) with the blank-separated
-//                       arguments, as a tool runs a helper, and waits for
-//                       it; one that fails ends the tool with its status
+//       run PROGRAM ARG...  runs PROGRAM (a path) with the arguments, as a
+//                       tool runs a helper, and waits for it; one that
+//                       fails ends the tool with its status. The words are
+//                       cut as a command line: blanks separate them, double
+//                       quotes group a path with blanks into one
 // NAME is the file name it was started under. A mistake in the test that
 // drives it (no VXSTANDIN_DIR, a record it cannot write, an unknown
 // command, an exit status that is no number, a file it cannot write) is
@@ -62,6 +64,7 @@
 #include "vx/numbers.h"
 #include "vx/output_file.h"
 #include "vx/testing/dependency_forms.h"
+#include "vx/words.h"
 
 namespace {
 
@@ -254,9 +257,7 @@ int main(int argc, char** argv) {
     } else if (word == "ignore-stops") {
       for (int number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) ::signal(number, SIG_IGN);
     } else if (word == "run") {
-      std::istringstream words(rest);
-      std::vector<std::string> args;
-      for (std::string arg; words >> arg;) args.push_back(arg);
+      std::vector<std::string> args = vx::words::SplitCommandLine(rest);
       if (args.empty()) return Fault(where() + "run: no program");
       std::cout.flush();
       pid_t child = ::fork();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "dependencies.h"
+#include "vx/testing/dependency_forms.h"
 #include "vx/testing/test_support.h"
 
 namespace vx::vsb {
@@ -37,7 +38,9 @@ bool MakeSaysRebuild(const vx::testing::ScratchFolder& scratch, const std::strin
   fs::path makefile = scratch.path() / "check.mk";
   // The recipe in a rule of its own, so that it is the object's whatever
   // rule the dependency file ends with.
-  std::ofstream(makefile, std::ios::binary) << depText << "\n" << (scratch.path() / "obj.o").string() << ":\n\t@true\n";
+  std::ofstream(makefile, std::ios::binary) << depText << "\n"
+                                                    << vx::testing::InMakeForm((scratch.path() / "obj.o").string())
+                                                    << ":\n\t@true\n";
   vx::testing::ProgramResult r = vx::testing::RunProgram(
       {"/usr/bin/make", "-q", "-r", "-C", scratch.path().string(), "-f", makefile.string(),
        (scratch.path() / "obj.o").string()},
@@ -96,7 +99,8 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
       std::ofstream(scratch.path() / name) << name;
       SetTime(scratch.path() / name, base + std::chrono::seconds(offset));
     }
-    std::string depText = c.depFile ? Replace(c.depFile, "@", root) : "";
+    // The folder's name as a compiler writes it in a dependency file.
+    std::string depText = c.depFile ? Replace(c.depFile, "@", vx::testing::InMakeForm(root)) : "";
     if (c.depFile) std::ofstream(scratch.path() / "obj.d", std::ios::binary) << depText;
 
     Driver d;

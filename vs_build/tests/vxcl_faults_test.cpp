@@ -595,9 +595,9 @@ TEST(VxclRunByHand, ABuildWithNothingToDoAddsItsLinesWithOneWaitForTheDisk) {
 TEST(VxclRunByHand, WhatTheBuildSaidIsShownBeforeAToolRuns) {
   GameProject g;
   const fs::path paneCopy = g.scratch.path() / "pane-copy", logCopy = g.scratch.path() / "log-copy";
-  g.Script("cc", "version Stand-in compiler 1.0\nrun /bin/cp " + g.instance.string() + " " + paneCopy.string() +
-                     "\nrun /bin/cp " + g.Out("game.vcproj.dump").string() + " " + logCopy.string() +
-                     "\nproduct .o\nobject of $SOURCE\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n");
+  g.Script("cc", "version Stand-in compiler 1.0\nrun /bin/cp \"" + g.instance.string() + "\" \"" + paneCopy.string() +
+                     "\"\nrun /bin/cp \"" + g.Out("game.vcproj.dump").string() + "\" \"" + logCopy.string() +
+                     "\"\nproduct .o\nobject of $SOURCE\n.\nproduct .d\n$MAKE_SOURCE.o: $MAKE_SOURCE\n.\n");
   ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
   // The copies are those the second source's compile made.
   const std::string pane = vs::Narrow(vs::ParseInstance(Contents(paneCopy), "copy").panes.at(L"Build"));
@@ -616,7 +616,7 @@ TEST(VxclRunByHand, WhatTheBuildSaidIsShownBeforeAToolRuns) {
 // output, as it would without a pane.
 TEST(VxclRunByHand, TextThePaneRefusesGoesToStandardOutput) {
   GameProject g;
-  g.Script("ld", "version Stand-in linker 1.0\nrun /bin/rm " + g.instance.string() + "\noutput\nlinked\n.\n");
+  g.Script("ld", "version Stand-in linker 1.0\nrun /bin/rm \"" + g.instance.string() + "\"\noutput\nlinked\n.\n");
   const ProgramResult r = g.Run("-build");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_FALSE(fs::exists(g.instance));
@@ -800,8 +800,9 @@ TEST(VxclStopSignals, Rows) {
     // Half an output (with, for the compiler, the dependency file that
     // would make the next build take it), then the event, then a wait.
     if (stop.tool == "cc")
-      g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nhalf\n.\nproduct .d\n$SOURCE.o: $SOURCE\n.\n" +
-                         vx::testing::SayReadyAndWait(fifo));
+      g.Script("cc",
+               "version Stand-in compiler 1.0\nproduct .o\nhalf\n.\nproduct .d\n$MAKE_SOURCE.o: $MAKE_SOURCE\n.\n" +
+                   vx::testing::SayReadyAndWait(fifo));
     else
       g.Script("ld", "version Stand-in linker 1.0\noutput\nhalf\n.\n" + vx::testing::SayReadyAndWait(fifo));
     const int status = vx::testing::StopWhenReady(
@@ -1109,7 +1110,9 @@ TEST(VxclDecidesAsMakeWould, Rows) {
     GameProject::Write(g.projectDir / "game.lcf", "SECTIONS { }\n");
     AddProjectFile(g, g.projectDir / "game.lcf");
     g.Script("cc", "version Stand-in compiler 1.0\nproduct .o\nobject of $SOURCE\n.\nproduct .d\n" +
-                       form.text("$SOURCE.o", {"$MAKE_SOURCE.h", (g.projectDir / "inc/my\\ h.h").string()}) + ".\n");
+                       form.text("$MAKE_SOURCE.o",
+                                 {"$MAKE_SOURCE.h", vx::testing::InMakeForm((g.projectDir / "inc/my h.h").string())}) +
+                       ".\n");
     ASSERT_EQ(g.Run("-build").exitCode, 0) << g.Pane();
     for (const ChangeRow& row : rows) {
       if (!row.everyForm && &form != &vx::testing::kDependencyForms[0]) continue;

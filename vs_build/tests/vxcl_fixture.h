@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vx/testing/dependency_forms.h"
 #include "vx/testing/test_support.h"
 #include "vx/vs/instance_folder.h"
 #include "vx/vs/text.h"
@@ -44,7 +45,8 @@ struct GameProject {
     Script("cc",
            "version Stand-in compiler 1.0\n"
            "product .o\nobject of $SOURCE\n.\n"
-           "product .d\n$SOURCE.o: $SOURCE \\\n\t" + (projectDir / "inc/a.h").string() + "\n.\n");
+           "product .d\n$MAKE_SOURCE.o: $MAKE_SOURCE \\\n\t" +
+               vx::testing::InMakeForm((projectDir / "inc/a.h").string()) + "\n.\n");
     Script("as", "version Stand-in assembler 1.0\nproduct .o\nobject of $SOURCE\n.\n");
     Script("ld", "version Stand-in linker 1.0\noutput\nlinked\n.\n");
 

@@ -24,8 +24,8 @@ TEST(NMake, MacrosExpandWordByWordAndTheStatusIsTheBuildsResult) {
   // The writer stores Globals named after the configuration into the
   // project named by $(ProjectPath): one word, blank and all.
   ASSERT_EQ(run({"nmake", instance, project, "build",
-                 std::string("\"") + VS_INSTANCE_WRITER + "\" " + instance +
-                     " \"$(ProjectPath)\" $(ConfigurationName)-$(PlatformName)- 2"})
+                 std::string("\"") + VS_INSTANCE_WRITER + "\" \"" + instance +
+                     "\" \"$(ProjectPath)\" $(ConfigurationName)-$(PlatformName)- 2"})
                 .exitCode,
             0);
   ASSERT_EQ(run({"nmake", instance, project, "clean", "/bin/false"}).exitCode, 0);
@@ -39,6 +39,12 @@ TEST(NMake, MacrosExpandWordByWordAndTheStatusIsTheBuildsResult) {
   EXPECT_EQ(RunNMake(vs, instance, Widen(project), L"Debug", L"rebuild"), -1);  // no such line
   EXPECT_EQ(ExpandNMakeLine(L"$(Unknown) \"$(SolutionPath)\"", {L"/a b.sln", L"", L""}),
             (std::vector<std::string>{"$(Unknown)", "/a b.sln"}));
+  // The words are cut before the macros are replaced, so a value is never
+  // cut nor read again: blanks, quotes, a macro's form and a backslash
+  // before the closing quote reach the program as they are, one argument.
+  EXPECT_EQ(ExpandNMakeLine(L"tool \"$(ProjectPath)\" $(ConfigurationName)",
+                            {L"", L"C:\\My Games\\it's \"$(x)`y\\", L"Debug"}),
+            (std::vector<std::string>{"tool", "C:\\My Games\\it's \"$(x)`y\\", "Debug"}));
 }
 
 }  // namespace

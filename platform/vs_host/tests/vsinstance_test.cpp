@@ -38,7 +38,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 // The writer under the name and separator the driver's own help uses.
-const std::string kHelpForm = "\"$(VX_NET_INTEGRATION)\\vs_instance_writer.exe\" $I \"$(ProjectPath)\" ";
+const std::string kHelpForm = "\"$(VX_NET_INTEGRATION)\\vs_instance_writer.exe\" \"$I\" \"$(ProjectPath)\" ";
 
 TEST(VsInstanceCommands, EachCommandDoesItsWorkOrSaysWhy) {
   const Case cases[] = {
@@ -62,7 +62,7 @@ TEST(VsInstanceCommands, EachCommandDoesItsWorkOrSaysWhy) {
          "expanded"}}},
       {"a program that is not there", "\"$S\\none\\tool.exe\" a", true,
        {{{"build", "$I", "$P", "Debug", "build"}, 1, "", "cannot find the program \"$S\\none\\tool.exe\""}}},
-      {"a program that cannot be started", "$S/notes.txt", true,
+      {"a program that cannot be started", "\"$S/notes.txt\"", true,
        {{{"build", "$I", "$P", "Debug", "build"}, 1, "", "cannot start $S/notes.txt: Permission denied"}}},
       {"a program ended by a signal", "/bin/sh -c \"kill -SEGV $$\"", true,
        {{{"build", "$I", "$P", "Debug", "build"}, 1, "", "/bin/sh ended by signal 11 (SIGSEGV)"}}},
