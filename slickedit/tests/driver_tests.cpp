@@ -505,7 +505,9 @@ TEST_F(DriverRunTest, EchoWithoutVerboseShowsOnlyTheArguments) {
   EXPECT_EQ(r.out.find("Command Line Echo"), std::string::npos);
   EXPECT_NE(r.out.find(" >>> BEGIN "), std::string::npos);
   auto v = Run({"@" + (dir / "resp.txt"), "/verbose"});
-  EXPECT_NE(v.out.find("Response file: " + (dir / "resp.txt")), std::string::npos);
+  // A banner's title is cut at 70 characters, a long folder's path with it.
+  const std::string title = "Response file: " + (dir / "resp.txt");
+  EXPECT_NE(v.out.find("__/  " + title.substr(0, 70)), std::string::npos) << v.out;
 }
 
 // Runs that once ended with success, or a wrong result, where the user
