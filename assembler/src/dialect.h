@@ -5,7 +5,11 @@
 // never the mode itself. The row is chosen where the mode is set (the
 // panel, `#pragma gnu_mode`) and kept with each statement's state, so
 // that a statement assembled again at the end of the file is read by the
-// row it stood under. Each field says, in a line, how GNU mode differs.
+// row it stood under; what the end of the file settles carries the row it
+// was made under, or a mark from it (a relocation's, a symbol's, a
+// section's, a macro's), so that a trailing `#pragma gnu_mode off`
+// changes nothing before it. Each field says, in a line, how GNU mode
+// differs.
 #pragma once
 
 #include <array>
