@@ -103,6 +103,10 @@ struct Symbol {
   Section* section = nullptr;
   int32_t definitionLine = -1;
   uint32_t size = 0;
+  // The statement (its count) whose `.size` gave `size`: a `.size` kept
+  // until its value is known and assembled at the end gives way to one
+  // after it in the text, as the text's last `.size` counts.
+  int32_t sizeStatement = -1;
   uint32_t alignment = 0;
   // An equate's value in 64 bits, as the text computed it (INT64_MAX past
   // them): one that does not fit 32 bits is refused where it is stored.
@@ -118,6 +122,10 @@ struct Symbol {
   // used and enters no table, as GNU as has it.
   Symbol* aliasOf = nullptr;
   Symbol* sameName = nullptr;  // the symbol made before this one under its lookup name
+  // The row it was made or defined under, which the passes at the end of
+  // the file read for it (whether it enters the symbol table unreached,
+  // its type by its section), whatever row the file ends in.
+  const Dialect* dialect = &kNativeDialect;
   uint32_t nameOffset = 0;   // filled by the object writer
   uint32_t tableIndex = 0;
 };
@@ -150,6 +158,11 @@ struct Relocation {
   // GNU mode's branch to a label of its own section, resolved in the word
   // already: it goes unless the label ends up global or weak.
   bool settled = false;
+  // Made under a row whose references reach a label's symbol or section by
+  // the binding the file leaves it (bindingDecidesReferences), which
+  // SettleReferences reads once the file is read; a reference made under
+  // the other row stays as it was written, whatever row the file ends in.
+  bool bindingDecides = false;
 };
 
 struct Section {
@@ -163,6 +176,7 @@ struct Section {
   uint32_t userType = 1;
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
+  bool paddedToEntrySize = false; // made under a row that pads it to whole entries
   Symbol* group = nullptr;        // the signature of its COMDAT group, if any
   // GNU mode's section that follows another in a link's output (flag `o`):
   // the symbol or section named, found once the file is read (none: its
@@ -403,7 +417,9 @@ struct Assembler : StatementState {
   std::string preprocessed;
   int32_t textSymbols = 0;      // `textequ` symbols defined so far
   bool directiveLine = false;   // a #-directive line is being processed
-  bool unknownBecomesExternal = false;  // phase 2 in GNU mode
+  // Phase 2: a name defined nowhere may be taken as external, in a statement
+  // whose row takes it so (undefinedAreExternal).
+  bool unknownBecomesExternal = false;
   std::unordered_map<std::string, std::vector<NumericLabel>> numericLabels;  // by number as written
   int32_t listCounter = 1;      // `list` / `nolist`
 

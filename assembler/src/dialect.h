@@ -5,7 +5,11 @@
 // never the mode itself. The row is chosen where the mode is set (the
 // panel, `#pragma gnu_mode`) and kept with each statement's state, so
 // that a statement assembled again at the end of the file is read by the
-// row it stood under. Each field says, in a line, how GNU mode differs.
+// row it stood under; what the end of the file settles carries the row it
+// was made under, or a mark from it (a relocation's, a symbol's, a
+// section's, a macro's), so that a trailing `#pragma gnu_mode off`
+// changes nothing before it. Each field says, in a line, how GNU mode
+// differs.
 #pragma once
 
 #include <array>
@@ -101,12 +105,14 @@ struct Dialect {
   bool conditionNamesAnyCase;   // condition names (`cr7`, `lt`) are read in any case
   bool equatesBeforeRegisters;  // a name made an equate (`.set f1,5`) is its value where a register goes
   bool equatesWaitForLabels;    // an equate may wait for a later label; the latest value up to a line counts
+  bool globalEquatesUsedEarlyRelocate;  // a use before a global equate's value is a relocation to it
   bool undefinedAreExternal;    // a name defined nowhere is an external reference (native: an error)
   bool namesInSymbolTable;  // every name defined, typed or sized but `.L` and numeric ones is in the table
 
   // ---- Macros, conditionals and repeats
   bool macrosBeforeInstructions;  // a macro is tried before an instruction of its name (`.macro nop`)
-  bool gnuMacroParameters;  // parameters by commas or blanks, `:req`, `:vararg`, `=default`, `name=value`
+  bool qualifiedMacroParameters;  // a macro defined so takes parameters by commas or blanks, `:req`,
+                                  // `:vararg`, `=default`, and calls by `name=value`; no `LOCAL` line
   bool ampersandParameters; // `&name` in a body, in a text too, stands for the parameter
   bool emptyJoiner;         // `\()` in a body joins what stands on either side of it
   bool blankAndStringConditionals;  // `.ifb`, `.ifnb`, `.ifeqs`, `.ifnes` are known
@@ -134,7 +140,8 @@ struct Dialect {
                                   // label, else to its section (native: to the section at once)
 
   // ---- Directives
-  bool gnuDirectives;       // GNU as's directives are known, and the rows kept for GNU mode
+  bool extendedDirectiveSet;  // GNU as's directive names are known (`.subsection`, `.struct`, `.nop`,
+                              // `.altmacro`...), `.word` two bytes, `.equ` a `.set`, `.equiv` a constant
   bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
   bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
   bool wholeBignumData;     // a number past 64 bits written alone as data keeps all its bytes
@@ -163,7 +170,9 @@ struct Dialect {
   bool externDoesNothing;   // `.extern` does nothing: an unused name stays out of the object
   bool sectionSymbolsStayLocal;  // `.globl` of a section's name leaves it local, with a warning
   bool typeBeforeLabel;     // `.type` or `.size` before the label makes the name, to be defined
-  bool gnuSymbolTypes;      // `.type` takes GNU as's types and spellings; a TLS or ifunc type stays
+  bool elfSymbolTypes;      // `.type` takes every ELF type (`@tls_object`, `@common`, `STT_FUNC`, `%object`
+                            // ...) and a TLS or ifunc type stays (native: `@function`, `@object`)
+  bool threadLocalBySection;  // a symbol defined in a thread-local section (flag `T`) is of the TLS type
   bool lcommAlignsTo8;      // `.lcomm` without a positive alignment aligns to 8
   bool negativeAlignmentIsNone;  // a negative `.comm` alignment is none, with a warning (native: refused)
   bool localCommonsAfterBss;  // a local common goes to subsection 1 of `.bss`, after its statements
@@ -173,7 +182,8 @@ struct Dialect {
   bool offsetLeavesPrevious;  // `.offset` and `.struct` are a change of section `.previous` goes back from
   bool structuresHoldNoValues;  // a structure's layout (`.offset`, `.struct`) holds room, no values
   bool numberedSubsections; // `.text N`, `.data N`, `.pushsection NAME,N` enter numbered subsections
-  bool gnuSectionOperands;  // `.section` flags, types, groups, `o` links as GNU as's; a name alone too
+  bool sectionFlagLetters;  // `.section NAME,"FLAGS",@TYPE,...`: flag letters, types, groups, `o` links;
+                            // a name alone takes its name's flags (native: alignment, type, flags by number)
   bool sectionNamesExact;   // a standard section is named exactly as written (native: any case, dot or not)
   bool identWritesComment;  // `.ident` writes its text into ".comment" (native: ignored)
   bool writesGnuAttributes; // `.gnu_attribute` writes ".gnu.attributes" (native: ignored)
@@ -233,10 +243,11 @@ inline constexpr Dialect kNativeDialect{
     .conditionNamesAnyCase = false,
     .equatesBeforeRegisters = false,
     .equatesWaitForLabels = false,
+    .globalEquatesUsedEarlyRelocate = false,
     .undefinedAreExternal = false,
     .namesInSymbolTable = false,
     .macrosBeforeInstructions = false,
-    .gnuMacroParameters = false,
+    .qualifiedMacroParameters = false,
     .ampersandParameters = false,
     .emptyJoiner = false,
     .blankAndStringConditionals = false,
@@ -259,7 +270,7 @@ inline constexpr Dialect kNativeDialect{
     .gekkoSprMnemonics = false,
     .alignedRelocationsAnywhere = false,
     .bindingDecidesReferences = false,
-    .gnuDirectives = false,
+    .extendedDirectiveSet = false,
     .extraOperandsRefused = false,
     .valuesFitTheirWidth = false,
     .wholeBignumData = false,
@@ -288,7 +299,8 @@ inline constexpr Dialect kNativeDialect{
     .externDoesNothing = false,
     .sectionSymbolsStayLocal = false,
     .typeBeforeLabel = false,
-    .gnuSymbolTypes = false,
+    .elfSymbolTypes = false,
+    .threadLocalBySection = false,
     .lcommAlignsTo8 = false,
     .negativeAlignmentIsNone = false,
     .localCommonsAfterBss = false,
@@ -298,7 +310,7 @@ inline constexpr Dialect kNativeDialect{
     .offsetLeavesPrevious = false,
     .structuresHoldNoValues = false,
     .numberedSubsections = false,
-    .gnuSectionOperands = false,
+    .sectionFlagLetters = false,
     .sectionNamesExact = false,
     .identWritesComment = false,
     .writesGnuAttributes = false,
@@ -357,10 +369,11 @@ inline constexpr Dialect kGnuDialect{
     .conditionNamesAnyCase = true,
     .equatesBeforeRegisters = true,
     .equatesWaitForLabels = true,
+    .globalEquatesUsedEarlyRelocate = true,
     .undefinedAreExternal = true,
     .namesInSymbolTable = true,
     .macrosBeforeInstructions = true,
-    .gnuMacroParameters = true,
+    .qualifiedMacroParameters = true,
     .ampersandParameters = true,
     .emptyJoiner = true,
     .blankAndStringConditionals = true,
@@ -383,7 +396,7 @@ inline constexpr Dialect kGnuDialect{
     .gekkoSprMnemonics = true,
     .alignedRelocationsAnywhere = true,
     .bindingDecidesReferences = true,
-    .gnuDirectives = true,
+    .extendedDirectiveSet = true,
     .extraOperandsRefused = true,
     .valuesFitTheirWidth = true,
     .wholeBignumData = true,
@@ -412,7 +425,8 @@ inline constexpr Dialect kGnuDialect{
     .externDoesNothing = true,
     .sectionSymbolsStayLocal = true,
     .typeBeforeLabel = true,
-    .gnuSymbolTypes = true,
+    .elfSymbolTypes = true,
+    .threadLocalBySection = true,
     .lcommAlignsTo8 = true,
     .negativeAlignmentIsNone = true,
     .localCommonsAfterBss = true,
@@ -422,7 +436,7 @@ inline constexpr Dialect kGnuDialect{
     .offsetLeavesPrevious = true,
     .structuresHoldNoValues = true,
     .numberedSubsections = true,
-    .gnuSectionOperands = true,
+    .sectionFlagLetters = true,
     .sectionNamesExact = true,
     .identWritesComment = true,
     .writesGnuAttributes = true,

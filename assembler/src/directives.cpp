@@ -743,6 +743,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     s->userType = type;
     s->userFlags = flags;
     s->entrySize = entrySize;
+    s->paddedToEntrySize = as.dialect->mergedPaddedToEntrySize;
     s->group = group;
     s->linkedToName = match.linkedTo;
     s->info = match.info;
@@ -773,7 +774,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
     }
     name = std::move(inside);
   }
-  if (as.dialect->gnuSectionOperands && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
+  if (as.dialect->sectionFlagLetters && ops.size() > 1 && !ops[1].empty() && ops[1][0] == '"')
     return GnuSectionDirective(as, name, ops);
   // GNU as names a section exactly as written: `.section "text"` is no
   // `.text`, nor `.section .TEXT`.
@@ -787,7 +788,7 @@ bool SectionDirective(Assembler& as, const Statement& st) {
       return true;
     }
   // GNU as gives a section named alone the flags of its name, or none.
-  if (as.dialect->gnuSectionOperands && ops.size() == 1) return GnuSectionDirective(as, name, ops);
+  if (as.dialect->sectionFlagLetters && ops.size() == 1) return GnuSectionDirective(as, name, ops);
   using namespace vx::target;  // section types and flags
   constexpr uint32_t kWriteAlloc = kShfWrite | kShfAlloc;
   uint32_t alignment = 16, type = kShtProgbits, flags = kWriteAlloc;
@@ -1040,6 +1041,10 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
         RefuseNonZeroInNoBits(as, *as.section);
         return false;
       }
+      if (as.section->kind == kAbsoluteSection && as.dialect->structuresHoldNoValues) {
+        RefuseValueInStructure(as);
+        return false;
+      }
       if (!DataRelocation(as, v, as.location, width)) return false;
       stored = 0;
     }
@@ -1074,7 +1079,15 @@ bool NopDirective(Assembler& as, const Statement& st) {
     ExprValue v;
     if (EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) != EvalStatus::kFinal) return false;
     if (!DirectiveValueFits(as, "nop", st.operands, v)) return false;
-    size = std::clamp<int64_t>(v.value, 0, kMaxStatementFill);
+    // As `.space`, no more than one statement may add: the size is
+    // refused past it, never cut.
+    const int64_t asked = v.exact;
+    if (asked > kMaxStatementFill) {
+      ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                  {asked, 0, kMaxStatementFill});
+      return false;
+    }
+    size = std::max<int64_t>(asked, 0);
   }
   if (as.location % 4 != 0) {
     ReportError(as, "Instruction must be 4-byte aligned");
@@ -1090,8 +1103,10 @@ bool NopDirective(Assembler& as, const Statement& st) {
   return true;
 }
 
-// `.octa`: each value in 16 bytes, its 64 bits sign-extended, as GNU as
-// writes a value that fits them; a value past them is refused naming it.
+// `.octa`: each value in 16 bytes, its 64 bits extended with ones when GNU
+// as holds it signed (`-1`, an equate), else with zeros (`0xFFFFFFFFFFFFFFFF`,
+// `~0`, `0-1`), as GNU as writes a value that fits them; a value past them
+// is refused naming it.
 bool OctaDirective(Assembler& as, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
     std::vector<uint8_t> big;
@@ -1106,7 +1121,7 @@ bool OctaDirective(Assembler& as, const Statement& st) {
       ReportError(as, "octa: the value %s does not fit 64 bits", {item});
       return false;
     }
-    const uint64_t low = static_cast<uint64_t>(v.exact), high = v.exact < 0 ? ~uint64_t{0} : 0;
+    const uint64_t low = static_cast<uint64_t>(v.exact), high = v.signedValue ? ~uint64_t{0} : 0;
     uint8_t b[16];
     StoreValue(as, as.bigEndian ? high : low, 8, b);
     StoreValue(as, as.bigEndian ? low : high, 8, b + 8);
@@ -1890,48 +1905,16 @@ bool GnuAttributeDirective(Assembler& as, const Statement& st) {
                 {tag < 4 ? tag : value, tag < 4 ? 4 : 0, 0x7FFFFFFF});
     return false;
   }
+  if (const Section* s = FindSection(as, ".gnu.attributes");
+      s != nullptr && (s->kind != kUserSection || s->userType != vx::target::kShtGnuAttributes || as.section == s)) {
+    ReportError(as, "Incompatible duplicate declaration of section");
+    return false;
+  }
   auto& attributes = as.gnuAttributes;
   auto at = std::lower_bound(attributes.begin(), attributes.end(), std::pair{static_cast<uint32_t>(tag), 0u},
                              [](const auto& a, const auto& b) { return a.first < b.first; });
   if (at != attributes.end() && at->first == static_cast<uint32_t>(tag)) at->second = static_cast<uint32_t>(value);
   else attributes.insert(at, {static_cast<uint32_t>(tag), static_cast<uint32_t>(value)});
-
-  std::vector<uint8_t> tags;
-  auto leb = [&](uint32_t v) {
-    do {
-      uint8_t b = v & 0x7F;
-      v >>= 7;
-      tags.push_back(static_cast<uint8_t>(b | (v != 0 ? 0x80 : 0)));
-    } while (v != 0);
-  };
-  for (const auto& [t, v] : attributes) {
-    leb(t);
-    leb(v);
-  }
-  const uint32_t fileLength = 5 + static_cast<uint32_t>(tags.size());  // tag 1, its length, the tags
-  const uint32_t vendorLength = 4 + 4 + fileLength;                  // its length, "gnu", the file part
-  std::vector<uint8_t> bytes{'A'};
-  auto word = [&](uint32_t v) {
-    uint8_t b[4];
-    StoreValue(as, v, 4, b);
-    bytes.insert(bytes.end(), b, b + 4);
-  };
-  word(vendorLength);
-  bytes.insert(bytes.end(), {'g', 'n', 'u', 0, 1});
-  word(fileLength);
-  bytes.insert(bytes.end(), tags.begin(), tags.end());
-
-  Section* s = FindSection(as, ".gnu.attributes");
-  if (s == nullptr) {
-    s = &CreateSection(as, ".gnu.attributes", kUserSection, 1);
-    s->userType = vx::target::kShtGnuAttributes;
-    s->userFlags = 0;
-  } else if (s->kind != kUserSection || as.section == s) {
-    ReportError(as, "Incompatible duplicate declaration of section");
-    return false;
-  }
-  s->bytes = std::move(bytes);
-  s->size = static_cast<uint32_t>(s->bytes.size());
   return true;
 }
 
@@ -1999,6 +1982,8 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
       return false;
     }
     if (!DirectiveValueFits(as, "size", ops[1], v)) return false;
+    if (s->sizeStatement > as.statementCount) return true;
+    s->sizeStatement = as.statementCount;
     s->size = static_cast<uint32_t>(v.value);
     s->flags |= kHasSize;
     return true;
@@ -2006,7 +1991,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   std::string t = Lower(ops[1]);
   // GNU as takes the type after "@", "%" or "#", or quoted, and by its ELF
   // name too (`.type x,%object`, `.type f,STT_FUNC`).
-  if (as.dialect->gnuSymbolTypes) {
+  if (as.dialect->elfSymbolTypes) {
     if (t.size() > 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
     if (!t.empty() && (t[0] == '%' || t[0] == '#' || t[0] == '@')) t.erase(0, 1);
     if (t == "stt_func") t = "function";
@@ -2029,7 +2014,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
   }
   // GNU as keeps a symbol thread-local, or an indirect function, once it
   // was typed so.
-  if (as.dialect->gnuSymbolTypes && (s->type == vx::target::kSttTls || s->type == kSttGnuIfunc) &&
+  if (as.dialect->elfSymbolTypes && (s->type == vx::target::kSttTls || s->type == kSttGnuIfunc) &&
       (t == "@object" || t == "@function"))
     return true;
   if (t == "@function") s->type = vx::target::kSttFunc;
@@ -2039,7 +2024,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     // member, an inline function's static.
     s->type = vx::target::kSttObject;
     s->flags |= kGnuUnique;
-  } else if (as.dialect->gnuSymbolTypes) {
+  } else if (as.dialect->elfSymbolTypes) {
     ReportError(as, ".type: Invalid type %s, specify '@function', '@object', '@tls_object', '@notype' or "
                     "'@gnu_unique_object'", {ops[1]});
     return false;
@@ -2061,12 +2046,12 @@ const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic
   bool period = (as.options & kOptPeriod) != 0;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
-  if (as.dialect->gnuDirectives)
+  if (as.dialect->extendedDirectiveSet)
     for (const DirectiveRow& row : kGnuDirectives)
       if (EqualsIgnoringCase(row.name, name)) return &row;
   static const NameTable<DirectiveRow> table{std::span<const DirectiveRow>(kDirectives)};
   const DirectiveRow* row = table.Find(name);
-  if (row != nullptr && (row->checks & kGnuOnly) && !as.dialect->gnuDirectives) return nullptr;
+  if (row != nullptr && (row->checks & kGnuOnly) && !as.dialect->extendedDirectiveSet) return nullptr;
   return row;
 }
 
@@ -2112,7 +2097,10 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     Pad(as, row.align, 1, 0);
   if (!st.label.empty() && !defines && !as.replaying) DefineLabel(as, st.label);
   switch (row.handler) {
-    case Handler::kSection: return SectionDirective(as, st);
+    case Handler::kSection: {
+      Statement cut;
+      return SectionDirective(as, as.dialect->sectionFlagLetters && CutAtSectionName(st, &cut) ? cut : st);
+    }
     case Handler::kNamedSection: {
       const uint8_t kind = static_cast<uint8_t>(row.sub);
       Section* s = StandardSection(as, KindName(kind), kind, NamedSectionAlignment(kind));
@@ -2261,7 +2249,10 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kGnuAttribute: return GnuAttributeDirective(as, st);
     case Handler::kSymbolVisibility:
     case Handler::kLocal: return SymbolDeclaration(as, row, st);
-    case Handler::kPushSection: return PushSection(as, st);
+    case Handler::kPushSection: {
+      Statement cut;
+      return PushSection(as, as.dialect->sectionFlagLetters && CutAtSectionName(st, &cut) ? cut : st);
+    }
     case Handler::kPopSection: return PopPlace(as);
   }
   return false;
@@ -2311,9 +2302,52 @@ bool MakeTypedCommons(Assembler& as) {
   return ok;
 }
 
+// `.gnu_attribute`'s tags and values, once the last has its say: the
+// object's attributes in ".gnu.attributes".
+void WriteGnuAttributes(Assembler& as) {
+  std::vector<uint8_t> tags;
+  auto leb = [&](uint32_t v) {
+    do {
+      uint8_t b = v & 0x7F;
+      v >>= 7;
+      tags.push_back(static_cast<uint8_t>(b | (v != 0 ? 0x80 : 0)));
+    } while (v != 0);
+  };
+  // An attribute of value 0 is the default, which GNU as leaves out; with
+  // none left there is no section.
+  for (const auto& [t, v] : as.gnuAttributes) {
+    if (v == 0) continue;
+    leb(t);
+    leb(v);
+  }
+  if (tags.empty()) return;
+  const uint32_t fileLength = 5 + static_cast<uint32_t>(tags.size());  // tag 1, its length, the tags
+  const uint32_t vendorLength = 4 + 4 + fileLength;                  // its length, "gnu", the file part
+  std::vector<uint8_t> bytes{'A'};
+  auto word = [&](uint32_t v) {
+    uint8_t b[4];
+    StoreValue(as, v, 4, b);
+    bytes.insert(bytes.end(), b, b + 4);
+  };
+  word(vendorLength);
+  bytes.insert(bytes.end(), {'g', 'n', 'u', 0, 1});
+  word(fileLength);
+  bytes.insert(bytes.end(), tags.begin(), tags.end());
+
+  Section* s = FindSection(as, ".gnu.attributes");
+  if (s == nullptr) {
+    s = &CreateSection(as, ".gnu.attributes", kUserSection, 1);
+    s->userType = vx::target::kShtGnuAttributes;
+    s->userFlags = 0;
+  }
+  s->bytes = std::move(bytes);
+  s->size = static_cast<uint32_t>(s->bytes.size());
+}
+
 }  // namespace
 
 bool FinishGnuDirectives(Assembler& as) {
+  WriteGnuAttributes(as);
   const bool linked = LinkOrderedSections(as);
   return MakeTypedCommons(as) && linked;
 }

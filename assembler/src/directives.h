@@ -28,8 +28,10 @@ void EnterTextSection(Assembler& as);
 Section* AlwaysPresentSection(Assembler& as, std::string_view name);
 
 // What GNU mode's directives leave until every symbol is defined: the
-// section each section of flag `o` follows, and the common symbols of
-// `.type NAME,@common`. False after an error.
+// section each section of flag `o` follows, the common symbols of
+// `.type NAME,@common` and the section of `.gnu_attribute`'s values. Each
+// is marked by the directive that asked for it, so it runs whatever row
+// the file ends in. False after an error.
 bool FinishGnuDirectives(Assembler& as);
 
 // How a statement of the directive shows in the listing.

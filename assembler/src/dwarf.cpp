@@ -137,6 +137,7 @@ bool FileDirective(Assembler& as, const Statement& st) {
   }
   d.autoLines = false;
   d.unitName = name;
+  d.unitNamesFileSymbol = as.dialect->fileSymbolFromDirective;
   MakeUnit(as);
   return true;
 }

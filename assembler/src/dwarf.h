@@ -29,6 +29,7 @@ struct DwarfState {
   bool codeSeen = false;        // an instruction or `.function` came already
   int32_t lastLine = -1;
   std::string unitName;         // from `.file`
+  bool unitNamesFileSymbol = false;  // `.file` stood under a row that names the FILE symbol by it
   Section* debug = nullptr;
   Section* line = nullptr;
   std::vector<DwarfFunction> functions;

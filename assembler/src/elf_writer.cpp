@@ -206,7 +206,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   // GNU mode names the file as `.file "x.c"` does, as GNU as does (a
   // compiler's output through a temporary file keeps its C file's name).
   const std::string& named = as.dwarf->unitName;
-  str += as.dialect->fileSymbolFromDirective && !named.empty() ? named : as.SourceName();
+  str += as.dwarf->unitNamesFileSymbol && !named.empty() ? named : as.SourceName();
   str += '\0';
   for (Symbol* s : table) {
     if (s->kind == kSectionSym) {
@@ -239,10 +239,16 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     } else if (s->flags & kHasSize) {
       size = s->size;
     }
+    // A symbol of a thread-local section is thread-local whatever `.type`
+    // gave it, where its row has it so.
+    const bool threadLocal = s->dialect->threadLocalBySection && (s->flags & kDefined) && !(s->flags & kCommon) &&
+                             s->section != nullptr && s->section->kind == kUserSection &&
+                             (s->section->userFlags & kShfTls) != 0;
+    const uint8_t type = threadLocal ? uint8_t{kSttTls} : s->type;
     if (s->kind == kSectionSym) info = SymbolInfo(binding, kSttSection);
-    else if ((s->flags & kGnuUnique) && (s->flags & kDefined)) info = SymbolInfo(kStbGnuUnique, s->type);
-    else if (s->flags & kWeak) info = SymbolInfo(kStbWeak, s->type);
-    else info = SymbolInfo(binding, s->type);
+    else if ((s->flags & kGnuUnique) && (s->flags & kDefined)) info = SymbolInfo(kStbGnuUnique, type);
+    else if (s->flags & kWeak) info = SymbolInfo(kStbWeak, type);
+    else info = SymbolInfo(binding, type);
     if (s->flags & kCommon) {
       shndx = kShnCommon;
     } else if ((s->flags & kDefined) && s->section != nullptr && s->section->kind != kAbsoluteSection) {

@@ -1079,7 +1079,7 @@ class Encoder {
     SymbolAndAddend(as_, e, &sym, &addend);
     uint32_t offset = as_.location;
     if (as_.bigEndian && type != R_PPC_EMB_SDA21) offset += 2;
-    AddRelocation(*as_.section, offset, type, sym, addend);
+    AddRelocation(*as_.section, offset, type, sym, addend, as_.dialect->bindingDecidesReferences);
     return true;
   }
 
@@ -1107,7 +1107,8 @@ class Encoder {
         Symbol* sym;
         int32_t addend;
         SymbolAndAddend(as_, e, &sym, &addend);
-        AddRelocation(*as_.section, as_.location, slot.width == 24 ? rel24 : uint8_t{R_PPC_REL14}, sym, addend);
+        AddRelocation(*as_.section, as_.location, slot.width == 24 ? rel24 : uint8_t{R_PPC_REL14}, sym, addend,
+                      true);
         as_.section->relocations.back().settled = true;
       }
       if (!local) {
@@ -1120,7 +1121,7 @@ class Encoder {
         Symbol* sym;
         int32_t addend;
         SymbolAndAddend(as_, e, &sym, &addend);
-        AddRelocation(*as_.section, as_.location, type, sym, addend);
+        AddRelocation(*as_.section, as_.location, type, sym, addend, as_.dialect->bindingDecidesReferences);
         return true;
       }
       target = static_cast<int64_t>(e.value) - as_.location;
@@ -1249,8 +1250,8 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
     ExprValue plus = v;
     plus.minus = nullptr;
     SymbolAndAddend(as, plus, &sym, &addend);
-    AddRelocation(*as.section, offset, R_PPC_REL32, sym,
-                  static_cast<int32_t>(static_cast<uint32_t>(addend) + offset));
+    AddRelocation(*as.section, offset, R_PPC_REL32, sym, static_cast<int32_t>(static_cast<uint32_t>(addend) + offset),
+                  as.dialect->bindingDecidesReferences);
     return true;
   }
   if (IsGpFamily(v.op)) {
@@ -1282,7 +1283,7 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
   int32_t addend;
   SymbolAndAddend(as, v, &sym, &addend);
   if (as.bigEndian && width == 4 && v.op != kOpNone) offset += 2;
-  AddRelocation(*as.section, offset, type, sym, addend);
+  AddRelocation(*as.section, offset, type, sym, addend, as.dialect->bindingDecidesReferences);
   return true;
 }
 

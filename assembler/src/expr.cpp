@@ -95,6 +95,12 @@ struct Val {
   bool unknown = false;
   bool isString = false;
   bool half = false;  // the last step took a half of a constant
+  // GNU as's sign of a value, which decides how a value wider than 64
+  // bits (`.octa`) is extended: a number, a character and a label's
+  // offset are unsigned; a negation and an equate's value are signed; `~`,
+  // `+` and parentheses keep the operand's, a binary operator the left
+  // operand's.
+  bool signedValue = false;
 };
 
 
@@ -356,6 +362,7 @@ class Parser {
       return true;
     }
     if (op == '-') {
+      v.signedValue = true;
       for (Term& t : v.terms) t.sign = -t.sign;
       if (!v.terms.empty() && v.op != kOpNone) {
         Error("Illegal relocatable argument to operator %s", {"-"});
@@ -629,8 +636,18 @@ class Parser {
       Error("Identifier '%s' is not valid in an expression", {name});
       return false;
     }
+    // GNU as leaves a use of a global or weak equate before its value to
+    // the link: a relocation to the symbol, not its value.
+    if (s != nullptr && (s->flags & kDefined) && dialect_.globalEquatesUsedEarlyRelocate && s->kind == kAbsolute &&
+        (s->flags & (kGlobal | kWeak | kGnuUnique)) && !(s->flags & kPredefined) &&
+        s->definitionLine > as_.statementCount) {
+      SetPlain(out, 0, false);
+      out->terms.push_back({s, 1});
+      return true;
+    }
     if (s != nullptr && (s->flags & kDefined)) {
       SetPlain(out, static_cast<uint32_t>(s->value), s->kind == kAbsolute);
+      out->signedValue = s->kind == kAbsolute;
       // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
       // once 64-bit arithmetic counts.
       if (s->hasExact) SetExact(out, false, s->exact == INT64_MAX, s->exact);
@@ -665,7 +682,7 @@ class Parser {
         break;
     }
     // In phase 2 of GNU mode a name defined nowhere is an external symbol.
-    if (mayBecomeExternal && as_.unknownBecomesExternal && as_.phase == 2 &&
+    if (mayBecomeExternal && dialect_.undefinedAreExternal && as_.unknownBecomesExternal && as_.phase == 2 &&
         (s == nullptr || (s->kind == kLabel && !(s->flags & kDefined)))) {
       if (s == nullptr) s = &CreateSymbol(as_, name, kLabel, 0);
       s->flags |= kExternal | kEmit;
@@ -930,6 +947,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   out->value = static_cast<int32_t>(v.value);
   out->op = v.op;
   out->half = v.half;
+  out->signedValue = v.signedValue;
   for (const Term& t : v.terms) {
     if (t.sign > 0 && out->plus == nullptr) out->plus = t.symbol;
     else if (t.sign < 0 && out->minus == nullptr) out->minus = t.symbol;

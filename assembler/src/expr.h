@@ -33,6 +33,10 @@ struct ExprValue {
   // a signed 16-bit field holds sign-extended, as the relocation's half
   // would be: `lwz 5,0xCC00C000@l(4)` reaches -16384 from r4.
   bool half = false;
+  // Signed as GNU as keeps it (a negation, an equate's value; not a number
+  // or a computation led by one): a value wider than 64 bits (`.octa`)
+  // extends it with ones, else with zeros, whatever its sign bit.
+  bool signedValue = false;
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 

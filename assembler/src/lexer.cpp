@@ -213,6 +213,28 @@ void ForEachOperand(std::string_view field, bool angleGroups, bool quoteIsCharac
 
 }  // namespace
 
+bool CutAtSectionName(const Statement& st, Statement* out) {
+  const std::string_view field = st.operands;
+  size_t at = 0;
+  while (at < field.size() && IsLineBlank(field[at])) ++at;
+  if (at == field.size() || field[at] == '"' || st.OperandCount() == 0) return false;
+  size_t end = at;
+  while (end < field.size() && field[end] != ',' && !IsLineBlank(field[end])) ++end;
+  if (st.operandSpans[0].offset + st.operandSpans[0].length == end) return false;
+  *out = st;
+  out->operandSpans.assign(1, {static_cast<uint32_t>(at), static_cast<uint32_t>(end - at)});
+  size_t rest = end;
+  while (rest < field.size() && IsLineBlank(field[rest])) ++rest;
+  if (rest == field.size()) return true;
+  // Past the name, a comma and the flags, or what is left to be refused.
+  if (field[rest] == ',') ++rest;
+  const std::string_view tail = field.substr(rest);
+  ForEachOperand(tail, false, true, [&](std::string_view v) {
+    out->operandSpans.push_back({static_cast<uint32_t>(v.data() - field.data()), static_cast<uint32_t>(v.size())});
+  });
+  return true;
+}
+
 bool CutStatement(const Dialect& dialect, std::string_view line, bool* inBlockComment, std::string* statement,
                   std::string_view* rest, bool* lineComment) {
   statement->clear();

@@ -83,6 +83,11 @@ size_t StatementAfterLabel(std::string_view statement);
 // Cuts one line into the statement fields under the current options.
 Statement SplitStatement(const Assembler& as, std::string_view line);
 void SplitStatementInto(const Assembler& as, std::string_view line, Statement* out);
+// GNU as's name of a section written without quotes ends at the first
+// comma or blank, whatever brackets it holds (`.(x`, `a(b`, `.x[`): the
+// operands of `.section` cut again so, the ones after the name by the
+// rules of any operand. False when the lexer's cut stands.
+bool CutAtSectionName(const Statement& st, Statement* out);
 
 // The keyword and value of ".option keyword value" or ".option keyword =
 // value", blanks trimmed.

@@ -503,6 +503,7 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
   };
   const Dialect& dialect = *as.dialect;
   char quote = 0;
+  bool inText = false;  // under `.altmacro`, within a text in double quotes
   for (size_t i = 0; i < line.size();) {
     char c = line[i];
     // GNU as reads a character constant before it expands a macro: in
@@ -566,6 +567,15 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
       continue;
     }
     if (alternate) {
+      if (c == '"') inText = !inText;
+      // Outside a quoted text GNU as reads a character constant before it
+      // expands the body: `'c` is the letter c, never the parameter c.
+      if (c == '\'' && !inText && dialect.quoteIsCharacter) {
+        const size_t e = CharacterConstantEnd(line, i);
+        *out += line.substr(i, e - i);
+        i = e;
+        continue;
+      }
       if (!IsIdentStart(c) || c == '?' || c == '@') {
         *out += c;
         ++i;
@@ -931,7 +941,7 @@ bool RecordLine(Assembler& as, std::string_view line) {
         return true;
       }
       --m.recordDepth;
-    } else if (name == "local" && m.recordDepth == 0 && !(as.dialect->gnuMacroParameters && def.operandForm)) {
+    } else if (name == "local" && m.recordDepth == 0 && !def.qualifiedParameters) {
       for (std::string_view n : StatementOperands(st)) {
         bool ok = !n.empty() && IsIdentStart(n[0]) && n.size() <= kMaxParamName;
         for (char c : n) ok = ok && IsIdentChar(c);
@@ -1099,7 +1109,7 @@ bool CallMacro(Assembler& as, const Statement& st) {
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
   f.alternate = m.alternate;
-  if (as.dialect->gnuMacroParameters && def.operandForm) {
+  if (def.qualifiedParameters) {
     GnuCallArguments(as, def, st.operands, &f.args);
     f.conditionalDepth = m.levels.size();
     m.frames.push_back(std::move(f));
@@ -1172,7 +1182,8 @@ bool MacroDirective(Assembler& as, const Statement& st) {
     ReportError(as, "Illegal redeclaration of macro: %s", {def->name});
     return false;
   }
-  if (as.dialect->gnuMacroParameters && def->operandForm) {
+  def->qualifiedParameters = as.dialect->qualifiedMacroParameters && def->operandForm;
+  if (def->qualifiedParameters) {
     if (!GnuParams(as, rest, def.get())) return false;
   } else if (!ParseParams(rest, def.get())) {
     ReportError(as, "Unexpected characters in macro parameter list");

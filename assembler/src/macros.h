@@ -27,6 +27,9 @@ struct MacroDef {
   };
   std::string name;               // lower case, no size suffix
   bool operandForm = false;       // `macro name, p1=default, ...`
+  // Defined under a row of qualified parameters (`:req`, `name=value`):
+  // its calls and its body are read so wherever it is called.
+  bool qualifiedParameters = false;
   std::vector<Param> params;
   std::vector<std::string> locals;
   std::vector<std::string> body;

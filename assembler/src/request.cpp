@@ -199,10 +199,12 @@ int32_t AssembleFile(Assembler& as, std::vector<uint8_t>* object) {
   as.phase = 2;
   ResolvePending(as);
   JoinSubsections(as);
-  if (as.dialect->bindingDecidesReferences) SettleReferences(as);
+  // Each reference, symbol and section is settled by the row it was made
+  // under, whatever row the file ends in.
+  SettleReferences(as);
   // What the section flag `o` and `.type NAME,@common` leave until every
   // symbol is defined.
-  if (as.dialect->gnuSectionOperands || as.dialect->gnuSymbolTypes) FinishGnuDirectives(as);
+  FinishGnuDirectives(as);
   FinishDwarf(as);
   CloseListingFile(as);
   if (as.Byte(settings::kWriteObject) == 0 || as.errors != 0) return as.errors;

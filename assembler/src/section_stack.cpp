@@ -194,7 +194,7 @@ void JoinSubsections(Assembler& as) {
     // A merged section holds whole entries: GNU as pads each of its parts
     // with zeros to the entry size, so that a link merging it reads no
     // bytes of the next.
-    if (as.dialect->mergedPaddedToEntrySize && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1) {
+    if (s.paddedToEntrySize && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1) {
       auto pad = [&s](Section& part) {
         if (part.size % s.entrySize == 0) return;
         part.size += s.entrySize - part.size % s.entrySize;
@@ -241,6 +241,7 @@ void SettleReferences(Assembler& as) {
   auto branch24 = [](const Relocation& r) { return r.type == R_PPC_REL24 || r.type == vx::target::R_PPC_LOCAL24PC; };
   for (Section& section : as.sections) {
     std::erase_if(section.relocations, [&](Relocation& r) {
+      if (!r.bindingDecides) return false;
       if (Settle(r)) return true;
       if ((!branch24(r) && r.type != R_PPC_REL14) || section.bytes.size() < r.offset + 4) return false;
       // A branch left to the link holds no displacement, but one written
@@ -266,7 +267,7 @@ void SettleReferences(Assembler& as) {
   for (const Section& section : as.sections)
     for (const Relocation& r : section.relocations) reached.insert(r.symbol);
   for (Symbol& s : as.symbols) {
-    if (s.kind == kSectionSym || reached.contains(&s)) continue;
+    if (!s.dialect->namesInSymbolTable || s.kind == kSectionSym || reached.contains(&s)) continue;
     const bool compilerName = CompilerLocalName(s.spelling);
     const bool unreachedWeak = (s.flags & kWeak) && !(s.flags & (kDefined | kCommon)) && !compilerName;
     const bool compilerLocal =

@@ -22,11 +22,12 @@ bool PopPlace(Assembler& as);
 Section& Subsection(Assembler& as, Section& of, int32_t number);
 // Every subsection joins its section, after the parts of lower numbers:
 // its bytes, relocations and labels move along, and a branch between two
-// parts is resolved as one within a section is. In GNU mode a merged
-// section is then padded to a whole number of entries.
+// parts is resolved as one within a section is. A merged section made
+// under GNU mode's row is then padded to a whole number of entries.
 void JoinSubsections(Assembler& as);
-// GNU mode, once the file is read: a reference to a label goes to the
-// label when it ended up global or weak, else to its section (a local
+// Once the file is read, of each reference and each symbol made under GNU
+// mode's row (whatever row the file ends in): a reference to a label goes
+// to the label when it ended up global or weak, else to its section (a local
 // label of a merged section with an offset stays the label's), and a
 // branch resolved at once stays resolved unless its label ended up global
 // or weak, as GNU as decides them at the end. A weak symbol defined

@@ -488,7 +488,7 @@ void ResolvePending(Assembler& as) {
   undefinedAreExternal();
   as.reporting = true;
   as.phase = 2;
-  as.unknownBecomesExternal = as.dialect->undefinedAreExternal;
+  as.unknownBecomesExternal = true;
   // The equates still unknown say why, then every kept statement runs.
   for (size_t i = 0; i < as.pending.size(); ++i)
     if (!done[i] && as.pending[i].definesSymbol) replay(i);

@@ -83,6 +83,7 @@ Symbol& CreateSymbol(Assembler& as, std::string_view name, uint8_t kind, uint32_
   s.spelling = std::string(name);
   s.kind = kind;
   s.flags = flags;
+  s.dialect = as.dialect;
   IndexSymbol(as, s);
   if (kind == kRegister && !name.empty() && IsAlpha(name[0]))
     as.registerShapes[static_cast<size_t>(LowerLetter(name[0]) - 'a')] |= 1u << std::min<size_t>(name.size(), 31);
@@ -161,13 +162,21 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
     return RegisterIn(as, s);
   }
   // A redefinable symbol: the latest version not after this statement;
-  // in GNU mode the versions are not always made in the text's order.
+  // in GNU mode the versions are not always made in the text's order. A
+  // statement before them all reads the first one after it, as GNU as
+  // gives a name used before its `.set` the value that `.set` gives, and
+  // a later `.set` another symbol.
   if ((s->flags & kRedefinable) && as.dialect->equatesWaitForLabels) {
     Symbol* best = nullptr;
-    for (Symbol* v = s; v != nullptr; v = v->previous)
-      if (v->definitionLine <= as.statementCount && (best == nullptr || v->definitionLine > best->definitionLine))
-        best = v;
-    return best != nullptr ? best : s;
+    Symbol* firstAfter = nullptr;
+    for (Symbol* v = s; v != nullptr; v = v->previous) {
+      if (v->definitionLine <= as.statementCount) {
+        if (best == nullptr || v->definitionLine > best->definitionLine) best = v;
+      } else if (firstAfter == nullptr || v->definitionLine < firstAfter->definitionLine) {
+        firstAfter = v;
+      }
+    }
+    return best != nullptr ? best : firstAfter != nullptr ? firstAfter : s;
   }
   if (s->flags & kRedefinable) {
     for (Symbol* v = s; v != nullptr; v = v->previous)
@@ -266,6 +275,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
     s->flags |= kGlobal;
   }
   s->flags |= kDefined;
+  s->dialect = as.dialect;
   // GNU mode keeps every label in the object's symbol table but the
   // compilers' local ones (".L" names) and numeric ones, as GNU as does.
   if (as.dialect->namesInSymbolTable && !CompilerLocalName(name)) s->flags |= kEmit;
@@ -324,11 +334,7 @@ void RefuseNonZeroInNoBits(Assembler& as, const Section& s) {
   ReportError(as, "Attempt to store non-zero data in section %s, which has no contents", {s.name});
 }
 
-// GNU mode: a structure's layout (`.struct`, `.offset`) holds room, no
-// values, as GNU as has it.
-namespace {
 void RefuseValueInStructure(Assembler& as) { ReportError(as, "attempt to store value in absolute section"); }
-}  // namespace
 
 void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count) {
   Section& s = *as.section;
@@ -374,9 +380,10 @@ void PatchBytes(Section& section, uint32_t offset, const uint8_t* bytes, size_t 
   std::copy(bytes, bytes + count, section.bytes.begin() + offset);
 }
 
-void AddRelocation(Section& section, uint32_t offset, uint8_t type, Symbol* symbol,
-                   int32_t addend) {
-  section.relocations.push_back({offset, type, symbol, addend});
+void AddRelocation(Section& section, uint32_t offset, uint8_t type, Symbol* symbol, int32_t addend,
+                   bool bindingDecides) {
+  section.relocations.push_back(
+      {.offset = offset, .type = type, .symbol = symbol, .addend = addend, .bindingDecides = bindingDecides});
 }
 
 }  // namespace vx::assembler

@@ -53,11 +53,16 @@ void EmitBytes(Assembler& as, const uint8_t* bytes, size_t count);
 // A section without file contents holds zeros only: data that is not zero
 // would be lost, so it is refused naming the section.
 void RefuseNonZeroInNoBits(Assembler& as, const Section& s);
+// GNU mode: a structure's layout (`.struct`, `.offset`) holds room, no
+// values (a constant that is not zero, an address), as GNU as has it.
+void RefuseValueInStructure(Assembler& as);
 void EmitFill(Assembler& as, size_t count, uint8_t value);
 // Writes bytes at an offset already reserved in a section.
 void PatchBytes(Section& section, uint32_t offset, const uint8_t* bytes, size_t count);
 
-void AddRelocation(Section& section, uint32_t offset, uint8_t type, Symbol* symbol,
-                   int32_t addend);
+// `bindingDecides`: the statement's row settles the reference once the
+// file is read (Relocation::bindingDecides).
+void AddRelocation(Section& section, uint32_t offset, uint8_t type, Symbol* symbol, int32_t addend,
+                   bool bindingDecides = false);
 
 }  // namespace vx::assembler

@@ -311,6 +311,75 @@ TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   });
 }
 
+// A trailing `#pragma gnu_mode off` changes nothing the statements before
+// it wrote: what the end of the file settles is read by the row each
+// reference, symbol and section was made under.
+TEST_F(GnuHandWritten, ATrailingPragmaChangesNothingBeforeIt) {
+  Agree({
+      ".type c1,@common\n#pragma gnu_mode off\n",
+      "bl g\ng: nop\n.data\n.long h\nh: .long 1\n#pragma gnu_mode off\n",
+      ".weak w\n.data\n.long 1\n.L5: .long 2\n.hidden .L5\n#pragma gnu_mode off\n",
+      ".section .r,\"aM\",@progbits,4\n.byte 1\n.section .t,\"ao\",@progbits,f\nf: .long 2\n#pragma gnu_mode off\n",
+      ".section .tdata,\"awT\"\nt: .long 1\n#pragma gnu_mode off\n",
+  });
+}
+
+// Sizes, types and values as GNU as settles them: the text's last `.size`
+// counts, one kept for a later label too; a label of a thread-local
+// section is thread-local; a name used before its `.set`s takes the first
+// value after the use (another symbol's too); `.octa` extends a value
+// GNU as holds unsigned with zeros.
+TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
+  Agree({
+      "nop\n.size f,.-f\nf: nop\nnop\n.size f,.-f\n",
+      ".size f,.-f\n.globl f\nf: nop\nnop\n.size f,.-f\n",
+      ".section .tbss,\"awT\",@nobits\na: .zero 4\n.type b,@object\nb: .zero 4\n.globl c\n.type c,@function\n"
+      "c: .zero 4\n.section .tdata,\"awT\"\nd: .long 1\ne=d+4\n.set s1,d\n.section .tdata.x,\"awT\"\nf: .long 2\n"
+      ".section .foo,\"awT\"\ng: .long 1\n.subsection 1\nk: .long 3\n",
+      ".data\n.long s\n.set s,0x11111111\n.set s,0x22222222\n.long s\n",
+      ".data\n.long s\n.set s,xtrn\n.set s,0x22222222\n.long s\n",
+      ".data\n.octa ~0, 0xffffffffffffffff, -1, -2, 0-1, 0x8000000000000000, 1-2, ~1, -(1), 1<<63, (0-1)\n"
+      ".octa -0x8000000000000000\nx=1\n.octa x, -x, ~-2, -~0, 1*-1, -1*1, (1<2), -1==-1, 'a, 1+-2, -2+1\n",
+      // A global equate used before its value is left to the link.
+      ".globl x\n.data\n.long x\nx = 5\n.long x\n",
+      ".data\n.long x+4\nx = 5\n.globl x\n",
+      ".globl x\nli 3,x\nx=5\n",
+      ".weak w\n.data\n.long w\n.set w,3\n",
+      ".data\n.long x\nx=5\n",
+      // An attribute of value 0, the default, is not written.
+      ".gnu_attribute 4,0\n",
+      ".gnu_attribute 4,1\n.gnu_attribute 4,0\n",
+      ".gnu_attribute 4,0\n.gnu_attribute 8,1\n.gnu_attribute 12,0\n",
+  });
+}
+
+// Lines GNU as reads otherwise: a section's name without quotes ends at a
+// comma or a blank, brackets and all.
+TEST_F(GnuHandWritten, LinesAreReadAsGnuAsReadsThem) {
+  Agree({
+      ".section .(x,\"a\"\n.long 1\n.section a(b,\"aw\"\n.long 2\n.section .x[\n.long 3\n"
+      ".pushsection .y(,\"ax\"\n.long 4\n.popsection\n.section .z{ , \"a\"\n.long 5\n",
+      // Under `.altmacro` a single quote outside a text begins a character
+      // constant: the name after it is no parameter.
+      ".data\n.altmacro\n.irpc c,ab\n.byte 'c\n.ascii \"x'c\"\n.endr\n",
+      ".data\n.altmacro\n.macro m a\n.byte 'a, a, 'a', 2\n.ascii \"'a\"\n.endm\nm 5\n",
+  });
+}
+
+// What GNU as refuses: a value stored in a structure's layout, an address
+// too.
+TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
+  Agree({
+      ".data\n.struct 0\n.long ext\n",
+      ".data\nx: .struct 0\n.long x\n",
+  });
+  // A `.nop` past what one statement may add is refused, as `.space` is,
+  // never cut.
+  Assembly a = Assemble(".nop 0x1000004\n", GnuModePanels());
+  EXPECT_TRUE(a.object.empty());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"Argument is out of range - Got 16777220, expected between 0 and 16777216"});
+}
+
 }  // namespace hand_written
 }  // namespace
 }  // namespace vx::assembler::testing
