@@ -31,6 +31,7 @@
 #include <vx/target/byte_order.h>
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
+#include "transport.h"
 #include "transport_relay.h"
 #include "vx/testing/busy_loops.h"
 
@@ -2251,6 +2252,33 @@ TEST(VxcommSession, ADataFileWhoseKitGoesAwayFailsTheDownloadWithTheKitsCause) {
       << session.out;
   EXPECT_EQ(session.out.find("Reset has failed"), std::string::npos) << session.out;
   EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+TEST(VxcommSession, AConnectWhoseKitAnswersLateGoesOnWhileTheServerSaysItIsAtWork) {
+  // The kit answers none of the connect's handshake for longer than
+  // vxcomm's answer wait; the server's keep-alive notes keep vxcomm
+  // waiting, and the session goes on once the kit answers.
+  constexpr int kWaitMs = 3000;
+  VxcommOverTdev s;
+  comm::testing::LossyRelay& relay = s.Relay();
+  ASSERT_NO_FATAL_FAILURE(s.Start("load_script=true\n", "keep_alive=1\r\n"));
+  const std::string program = testing::BuildProgram(s.files);
+  relay.BlockToTarget(true);
+  std::thread late([&] {
+    // The handshake's tries, a resend interval apart, have outlasted
+    // vxcomm's wait.
+    const uint64_t tries = kWaitMs / comm::kCcResendInterval.count() + 3;
+    WaitUntil([&] { return relay.counts().blocked >= tries; });
+    relay.BlockToTarget(false);
+  });
+  ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
+  auto session = s.Vxcomm({program});
+  ::unsetenv("VXCOMM_ANSWER_WAIT_MS");
+  late.join();
+  EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
+  EXPECT_NE(session.out.find("connect: ok\ndownload: ok " + program + "\n"), std::string::npos)
+      << session.out;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
