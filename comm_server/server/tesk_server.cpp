@@ -388,35 +388,46 @@ bool CCommServer::Listen(uint16_t port, bool anyPort) {
   port_ = listener_->LocalPort();
   accepting_ = true;
   acceptThread_ = std::thread([this] { AcceptLoop(); });
-  keepAliveThread_ = std::thread([this] { KeepAliveLoop(); });
+  {
+    std::lock_guard lock(keepAliveLock_);
+    keepAliveQuit_ = false;
+  }
   return true;
 }
 
 void CCommServer::CommandStarted() {
   if (commandsRunning_.fetch_add(1) != 0) return;
-  // Said under the lock, so that the thread cannot miss it between its look
-  // at the count and its wait.
+  // The thread ends under the lock once it finds no command running, so a
+  // command that starts the count again either keeps it or starts another.
   std::lock_guard lock(keepAliveLock_);
-  if (keepAliveIdle_) keepAliveChanged_.notify_all();
+  if (keepAliveRunning_ || keepAliveQuit_) return;
+  if (keepAliveThread_.joinable()) keepAliveThread_.join();  // one that has ended
+  keepAliveRunning_ = true;
+  keepAliveThread_ = std::thread([this] { KeepAliveLoop(); });
 }
 
 void CCommServer::KeepAliveLoop() {
   std::unique_lock lock(keepAliveLock_);
-  while (!keepAliveQuit_) {
-    if (commandsRunning_ == 0) {
-      keepAliveIdle_ = true;
-      keepAliveChanged_.wait(lock, [this] { return keepAliveQuit_ || commandsRunning_ > 0; });
-      keepAliveIdle_ = false;
-      continue;
-    }
+  for (;;) {
     // A client hears the note at most a quarter of a wait late.
     const std::chrono::milliseconds wait = KeepAliveWait();
     if (keepAliveChanged_.wait_for(lock, wait / 4, [this] { return keepAliveQuit_; })) break;
+    if (commandsRunning_ == 0) break;
     lock.unlock();
     const auto now = std::chrono::steady_clock::now();
     ForEachSession([&](CClientSession& session) { session.KeepAlive(now, wait); });
     lock.lock();
   }
+  keepAliveRunning_ = false;
+}
+
+void CCommServer::EndKeepAlive() {
+  {
+    std::lock_guard lock(keepAliveLock_);
+    keepAliveQuit_ = true;
+    keepAliveChanged_.notify_all();
+  }
+  if (keepAliveThread_.joinable()) keepAliveThread_.join();
 }
 
 void CCommServer::AcceptLoop() {
@@ -504,13 +515,7 @@ void CCommServer::StopServer() {
   accepting_ = false;
   if (listener_ != nullptr) listener_->Close();
   if (acceptThread_.joinable()) acceptThread_.join();
-  {
-    std::lock_guard lock(keepAliveLock_);
-    keepAliveQuit_ = true;
-    keepAliveChanged_.notify_all();
-  }
-  if (keepAliveThread_.joinable()) keepAliveThread_.join();
-  keepAliveQuit_ = false;
+  EndKeepAlive();
   listener_.reset();
   started_ = false;
   port_ = 0;

@@ -316,7 +316,10 @@ class CClientSession {
 class CCommServer {
  public:
   explicit CCommServer(ISessionOwner& owner) : owner_(owner) {}
-  ~CCommServer() { StopServer(); }
+  ~CCommServer() {
+    StopServer();
+    EndKeepAlive();
+  }
   CCommServer(const CCommServer&) = delete;
   CCommServer& operator=(const CCommServer&) = delete;
 
@@ -352,8 +355,9 @@ class CCommServer {
   // the keep-alive note (see CClientSession::KeepAlive).
   void SetKeepAliveWait(std::chrono::milliseconds wait) { keepAliveWait_ = wait; }
   std::chrono::milliseconds KeepAliveWait() const { return keepAliveWait_.load(); }
-  // A session's command has started or ended: the keep-alive thread wakes
-  // only while a command runs, so an idle server costs nothing.
+  // A session's command has started or ended: the keep-alive thread runs
+  // only while commands run (it ends at its first look that finds none), so
+  // an idle server neither wakes for it nor keeps it.
   void CommandStarted();
   void CommandEnded() { --commandsRunning_; }
   // The bound of each new session's outbox.
@@ -387,6 +391,9 @@ class CCommServer {
   // keep-alive wait and sends the note to each client left without a word
   // for a whole wait.
   void KeepAliveLoop();
+  // Ends the keep-alive thread, and starts no other until the server
+  // listens again.
+  void EndKeepAlive();
   // Joins the client threads that have ended, and gives the heap's free
   // pages back once half of those there were have gone.
   void ReapReceiveThreads();
@@ -410,9 +417,9 @@ class CCommServer {
   std::atomic<int> commandsRunning_{0};
   std::mutex keepAliveLock_;
   std::condition_variable keepAliveChanged_;
-  // Under keepAliveLock_: the thread is to end; it waits for a command.
-  bool keepAliveQuit_ = false;
-  bool keepAliveIdle_ = false;
+  // Under keepAliveLock_: the thread is to end (and none to start); it runs.
+  bool keepAliveQuit_ = true;
+  bool keepAliveRunning_ = false;
   std::thread keepAliveThread_;
 
   // Re-entrant: a visitor of the sessions may refresh the clients list.
