@@ -25,8 +25,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -39,7 +39,6 @@
 #include "comm_client.h"
 #include "devkit_common.h"
 #include "tesk_protocol.h"
-#include "transport.h"
 #include "vx/numbers.h"
 #include "vx/option_values.h"
 #include "vx/output_file.h"
@@ -66,10 +65,12 @@ void Collect(const uint8_t* message, uint32_t length) {
 
 // How long the server may stay silent while it owes an answer. The wait
 // runs from its last message, not from the command: a server at work sends
-// texts and progress (one note for each piece of a data file it writes), so
-// a slow download over a slow link goes on as long as it makes progress,
-// and only a server that has gone quiet is given up. VXCOMM_ANSWER_WAIT_MS
-// sets another wait (a test's kit that is slower than a short wait).
+// texts and progress (one note for each piece of a data file it writes, and
+// a note whenever a command has gone on a while without a word, as while
+// it waits for a kit), so a slow download over a slow link, or a kit slow
+// to answer, goes on as long as the server works, and only a server that
+// has gone quiet is given up. VXCOMM_ANSWER_WAIT_MS sets another wait (the
+// tests' short one).
 std::chrono::milliseconds AnswerWait() {
   static const std::chrono::milliseconds wait = [] {
     const char* text = std::getenv("VXCOMM_ANSWER_WAIT_MS");
@@ -81,10 +82,6 @@ std::chrono::milliseconds AnswerWait() {
   }();
   return wait;
 }
-// The answer to a connect comes only when the server's handshake with the
-// kit is done: a kit that does not answer is named only once every try of
-// the handshake has gone unanswered.
-std::chrono::milliseconds ConnectAnswerWait() { return vx::comm::kCcHandshakeTime + AnswerWait(); }
 
 std::optional<Bytes> NextMessage(std::chrono::milliseconds wait) {
   std::unique_lock hold(inbox.lock);
@@ -116,17 +113,20 @@ class Session {
 
   // Takes messages until one that `wanted` accepts; texts are printed and
   // the console program's host-file requests refused on the way. False
-  // when the server sends nothing for `wait` or the connection is lost;
-  // once it is lost every later wait is false at once, as nothing more
-  // can come.
+  // when the server sends nothing for the answer wait or the connection is
+  // lost. Either ends the waiting for good: every later wait is false at
+  // once, as nothing more can come from a lost connection, and a server
+  // given up once (frozen, say) is not waited for again.
   template <typename Wanted>
-  bool Await(Wanted wanted, std::chrono::milliseconds wait = AnswerWait()) {
-    if (lost_) return false;
+  bool Await(Wanted wanted) {
+    if (lost_ || silent_) return false;
+    const std::chrono::milliseconds wait = AnswerWait();
     for (;;) {
       std::optional<Bytes> m = NextMessage(wait);
       if (!m) {
         std::fprintf(stderr, "vxcomm: no answer from the server: it sent nothing for %lld ms\n",
                      static_cast<long long>(wait.count()));
+        silent_ = true;
         return false;
       }
       // The plug-in's own notice of a lost connection: command 12, a code,
@@ -172,6 +172,7 @@ class Session {
  private:
   ICommClientMgr& client_;
   bool lost_ = false;
+  bool silent_ = false;
   bool lateFailure_ = false;
 };
 
@@ -347,16 +348,14 @@ int main(int argc, char** argv) {
     client->RequestSetTarget(vx::tesk::kTargetGameCube, block.data(), static_cast<uint32_t>(block.size()));
     client->RequestConnect(program.c_str(), run ? 1 : 0, 0, 0);
     bool connected = false;
-    if (!step(session.Await(
-            [&](const vx::tesk::ServerMessage& m) {
-              if (const auto* r = std::get_if<vx::tesk::ConnectResult>(&m)) {
-                connected = r->success;
-                std::printf("connect: %s\n", r->success ? "ok" : "failed");
-                return true;
-              }
-              return false;
-            },
-            ConnectAnswerWait())) ||
+    if (!step(session.Await([&](const vx::tesk::ServerMessage& m) {
+          if (const auto* r = std::get_if<vx::tesk::ConnectResult>(&m)) {
+            connected = r->success;
+            std::printf("connect: %s\n", r->success ? "ok" : "failed");
+            return true;
+          }
+          return false;
+        })) ||
         !step(connected))
       return;
     bool downloaded = false;
@@ -389,7 +388,8 @@ int main(int argc, char** argv) {
       for (const Read& read : reads) {
         client->RequestReadMemory(0, read.count, read.address);
         // A read that gets no answer ends the reads: the server has gone
-        // or gone quiet, and every further read would wait for it again.
+        // or gone quiet. The disconnect still goes out, so that a server
+        // that wakes frees the kit, but nobody waits for its answer.
         const bool answered = session.Await([&](const vx::tesk::ServerMessage& m) {
           const auto* r = std::get_if<vx::tesk::ReadMemoryResult>(&m);
           if (r == nullptr) return false;

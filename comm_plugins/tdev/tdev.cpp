@@ -77,6 +77,8 @@ bool KVCPTDev::ConnectStep(Context ctx) {
   SetCallbackContext(ctx);
   ClearError();
   if (!linkAtConnectStep_) return true;
+  // The client asks for the kit anew: it has the whole handshake to answer.
+  connectAsked_ = true;
   // The kit must answer before the connect may report success: a kit that
   // is not there would otherwise show as connected and fail every command.
   return OpenLink();
@@ -88,6 +90,8 @@ bool KVCPTDev::OpenLink() {
   std::string why = transport_.WhyNotOpen();
   if (openGivenUp_)
     ReportError(kErrorCancelled, GetEventCallback());
+  else if (kitLost_)
+    ReportErrorText(kErrorLostConnection, kKitSilentText, GetEventCallback());
   else if (!why.empty())
     ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": " + why, GetEventCallback());
   else
@@ -113,11 +117,16 @@ bool KVCPTDev::ConnectTarget(Word) {
   std::lock_guard link(linkLock_);
   ClearError();
   openGivenUp_ = false;
+  const bool asked = connectAsked_.exchange(false);
   if (connected_ && !lostConnection_ && transport_.IsOpen()) return true;
   // A link that lost a command's answer, or that the transport closed when
   // a packet went unacknowledged, cannot tell late answers from new ones:
-  // it is dropped and a new one made.
-  if (connected_) DropLink();
+  // it is dropped and a new one made. Its kit has stopped answering.
+  if (connected_) {
+    kitLost_ = true;
+    DropLink();
+  }
+  if (asked) kitLost_ = false;
   // A kit that does not answer keeps the handshake going for minutes; it
   // ends at the next send once nobody waits for the connect. The first try
   // always goes out, as the first send of every packet does.
@@ -126,11 +135,14 @@ bool KVCPTDev::ConnectTarget(Word) {
     openGivenUp_ = true;
     return -1;
   };
-  if (transport_.cc_open(cancel) < 0) return false;
+  if ((kitLost_ ? transport_.cc_reopen(cancel) : transport_.cc_open(cancel)) < 0) return false;
+  kitLost_ = false;
   // A connect that fails once the link is open closes it again: no link is
   // left open that nobody uses (a connect given up closes it at once, its
-  // close being given up too).
+  // close being given up too). A kit that stopped answering on the new link
+  // is lost as much as on the old one.
   auto failed = [this] {
+    if (lostConnection_) kitLost_ = true;
     DropLink();
     return false;
   };
@@ -197,6 +209,7 @@ void KVCPTDev::JoinReceiveThread() {
 bool KVCPTDev::Disconnect(Context ctx) {
   SetCallbackContext(ctx);
   ClearError();
+  kitLost_ = false;
   if (connected_) DisconnectTarget(0);
   // The kit's worker may be inside Poll, answering a file request through
   // the channel; it goes only when no one talks to the console.

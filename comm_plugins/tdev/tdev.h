@@ -98,6 +98,10 @@ class MonitorLink {
   // `cancel` is asked before every send of the handshake; a negative
   // answer ends it.
   virtual int32_t cc_open(const CcCancelCallback& cancel) = 0;
+  // The open of a link to a kit that stopped answering the link before: a
+  // link that can tell gives up as soon as a packet's loss would (see
+  // CcTransport::cc_reopen); else the open.
+  virtual int32_t cc_reopen(const CcCancelCallback& cancel) { return cc_open(cancel); }
   // The question the link's own waits for a packet ask once the packet has
   // gone out (a write's acknowledgement, the close's answer); a link that
   // does not wait so ignores it.
@@ -123,6 +127,9 @@ class CcLink final : public MonitorLink {
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
   int32_t cc_open(const CcCancelCallback& cancel) override { return transport_.cc_open(cancel); }
+  int32_t cc_reopen(const CcCancelCallback& cancel) override {
+    return transport_.cc_reopen(cancel);
+  }
   void SetCancel(CcCancelCallback cancel) override { transport_.SetCancel(std::move(cancel)); }
   int32_t cc_close() override { return transport_.cc_close(); }
   int32_t cc_write(const void* data, uint32_t length) override { return transport_.cc_write(data, length); }
@@ -191,8 +198,9 @@ class KVCPTDev : public devkit::DevKitCommon {
   void JoinReceiveThread();
   // ConnectTarget for a step that needs the link: a link that could not be
   // opened at all reports error 4 with the link's reason (the kit that does
-  // not answer, what the link lacked), or error 15 when the connect was
-  // given up.
+  // not answer, what the link lacked), error 2 (the kit stopped answering)
+  // for a kit that answered a link before and answers no new one, or error
+  // 15 when the connect was given up.
   bool OpenLink();
   // True when the command under way is no longer wanted: its client has
   // gone or the server is stopping (the host's answer to a "#" progress
@@ -264,6 +272,14 @@ class KVCPTDev : public devkit::DevKitCommon {
   std::mutex linkLock_;
   // The last open of the link was given up (see CommandGivenUp).
   std::atomic<bool> openGivenUp_{false};
+  // The kit stopped answering a link made to it, and no link has been made
+  // since: a command that needs the link opens it again with the tries of
+  // one packet (cc_reopen), so that a kit lost for good is said to be lost
+  // as soon as the loss of a packet said it, not after the minutes of a
+  // connect's handshake. The client's connect, and a disconnect, end it.
+  std::atomic<bool> kitLost_{false};
+  // The open to come is the client's connect (ConnectStep).
+  std::atomic<bool> connectAsked_{false};
 
   PluginMutex queueLock_;
   PluginMutex secondLock_;  // the disconnect lock; the TDEV plug-in never takes it

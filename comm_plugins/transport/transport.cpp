@@ -81,6 +81,14 @@ void CcTransport::Diagnose(const std::string& text) {
 }
 
 int32_t CcTransport::cc_open(CcCancelCallback cancel) {
+  return Open(std::move(cancel), settings_.handshakeTries);
+}
+
+int32_t CcTransport::cc_reopen(CcCancelCallback cancel) {
+  return Open(std::move(cancel), settings_.dataTries);
+}
+
+int32_t CcTransport::Open(CcCancelCallback cancel, int tries) {
   {
     std::lock_guard hold(receiveMutex_);
     finSequence_ = 0;
@@ -90,12 +98,12 @@ int32_t CcTransport::cc_open(CcCancelCallback cancel) {
   if (IsOpen()) return kCcOpenState;
   ring_.Clear();
   openCancel_ = std::move(cancel);
-  int32_t result = Connect();
+  int32_t result = Connect(tries);
   openCancel_ = nullptr;
   return result;
 }
 
-int32_t CcTransport::Connect() {
+int32_t CcTransport::Connect(int tries) {
   sendSequence_ = kFirstSendSequence;
   receiveSequence_ = 0;
   connected_ = false;
@@ -131,8 +139,7 @@ int32_t CcTransport::Connect() {
 
   uint8_t syn[kCcHeaderSize];
   EncodeCcHeader({.size = kCcHeaderSize, .flags = kCcSyn | kCcSeq, .seq = sendSequence_}, syn);
-  int32_t r = WritePacket(syn, sizeof syn, settings_.resendInterval, settings_.handshakeTries,
-                          /*handshake=*/true);
+  int32_t r = WritePacket(syn, sizeof syn, settings_.resendInterval, tries, /*handshake=*/true);
   if (r != static_cast<int32_t>(sizeof syn)) {
     CloseSocket();
     return kCcConnectFailed;

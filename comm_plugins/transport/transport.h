@@ -64,10 +64,6 @@ using CcCancelCallback = std::function<int32_t(int32_t, int32_t, int32_t)>;
 // The protocol's resend interval and handshake tries.
 inline constexpr std::chrono::milliseconds kCcResendInterval{400};
 inline constexpr int kCcHandshakeTries = 500;
-// How long a connect to a target that never answers goes on before it is
-// given up: every try of the handshake, one resend interval apart. A client
-// that waits for the answer to a connect waits at least as long.
-inline constexpr std::chrono::milliseconds kCcHandshakeTime = kCcResendInterval * kCcHandshakeTries;
 
 // The protocol's timing and retry counts. The defaults are the protocol's;
 // tests shorten the times.
@@ -77,7 +73,8 @@ struct CcSettings {
   // Sends of one data packet that may each go truly unanswered (a whole
   // resend interval without a datagram from the target) before the packet
   // is given up; sends answered by anything else do not count, up to
-  // kTalkingTargetFactor times as many sends in all.
+  // kTalkingTargetFactor times as many sends in all. The handshake of a
+  // link opened again (cc_reopen) has as many sends.
   int dataTries = 10;
   int handshakeTries = kCcHandshakeTries;     // sends of the handshake packet
   int closeAttempts = 3;
@@ -127,6 +124,13 @@ class CcTransport {
   int32_t cc_term();
   // `cancel`, when given, is asked by the handshake instead of SetCancel's.
   int32_t cc_open(CcCancelCallback cancel = nullptr);
+  // Opens the link again to a target that stopped answering (a packet went
+  // unacknowledged): as cc_open, but the handshake has only the tries of a
+  // data packet. The target was there a moment ago; one that answers none
+  // of them is as gone as the packet's loss said, and its owner hears so
+  // as soon as a packet's loss would have told it, not after the minutes a
+  // first connect gives a kit that is starting.
+  int32_t cc_reopen(CcCancelCallback cancel = nullptr);
   // A close that is given up after its FIN closes the socket all the same,
   // and returns kCcCancelled.
   int32_t cc_close();
@@ -145,7 +149,8 @@ class CcTransport {
   CcStats Stats() const;
 
  private:
-  int32_t Connect();
+  int32_t Open(CcCancelCallback cancel, int tries);
+  int32_t Connect(int tries);
   int32_t WritePacket(const uint8_t* packet, std::size_t total,
                       std::chrono::milliseconds interval, int tries, bool handshake);
   // The packet's length, once it is acknowledged after `sends` sends.

@@ -126,10 +126,46 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+
+// What a command is at work on, for the note that says it still is.
+std::string WorkOf(const ClientMessage& request) {
+  return std::visit(Overloaded{
+                        [](const ConnectRequest& r) {
+                          return r.path.empty() ? std::string("the connect")
+                                                : "the connect and download of " + r.path;
+                        },
+                        [](const DisconnectRequest&) { return std::string("the disconnect"); },
+                        [](const RunRequest&) { return std::string("the run"); },
+                        [](const StopRequest&) { return std::string("the stop"); },
+                        [](const ReadMemoryRequest&) { return std::string("the memory read"); },
+                        [](const WriteMemoryRequest&) { return std::string("the memory write"); },
+                        [](const ListModulesRequest&) { return std::string("the module list"); },
+                        [](const DataFileRequest& r) { return "the data file " + r.path; },
+                        [](const CoreFileRequest& r) { return "the core file " + r.path; },
+                        [](const auto&) { return std::string("the set-target"); },
+                    },
+                    request);
+}
+
+// The session's command from its start to its end, for the keep-alive note.
+class RunningCommand {
+ public:
+  RunningCommand(CClientSession& session, const ClientMessage& request) : session_(session) {
+    session_.CommandStarted(WorkOf(request));
+  }
+  ~RunningCommand() { session_.CommandEnded(); }
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+
+ private:
+  CClientSession& session_;
+};
+
 }  // namespace
 
 void TeskApplication::Handle(CClientSession& session, const ClientMessage& request) {
   CommandScope scope(session);
+  RunningCommand running(session, request);
   std::visit(Overloaded{
                  [&](const SetTargetRequest& r) { SetTarget(session, r); },
                  [&](const ConnectRequest& r) {
@@ -137,7 +173,9 @@ void TeskApplication::Handle(CClientSession& session, const ClientMessage& reque
                    // Each connect uses up the target a set-target made.
                    session.targetRecord.reset();
                  },
-                 [&](const DisconnectRequest&) { connections_.Disconnect(session, true); },
+                 [&](const DisconnectRequest&) {
+                   connections_.Disconnect(session, KitConnections::DisconnectFor::kClient);
+                 },
                  [&](const RunRequest&) { program_.Run(session); },
                  [&](const StopRequest&) { program_.Stop(session); },
                  [&](const ReadMemoryRequest& r) { program_.ReadMemory(session, r); },

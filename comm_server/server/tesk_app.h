@@ -57,7 +57,7 @@ class TeskApplication final : public ISessionOwner {
   // kit end once the kit has had one packet wait to answer.
   void DisconnectDevKit(CClientSession& session) override {
     CommandScope command(session);
-    connections_.Disconnect(session, false);
+    connections_.Disconnect(session, KitConnections::DisconnectFor::kSessionEnd);
   }
   void SessionEnded(CClientSession& session) override { connections_.SessionEnded(session); }
   void ClientLeft(CClientSession& session) override { connections_.ClientLeft(session); }

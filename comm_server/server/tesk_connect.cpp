@@ -52,7 +52,7 @@ bool KitConnections::Connect(CClientSession& session, const ConnectRequest& requ
     SendConnectFailed(session, request);
     return false;
   }
-  if (session.connected) Disconnect(session, false);
+  if (session.connected) Disconnect(session, DisconnectFor::kConnect);
   // The download follows once the device lock is left: its check of the
   // other sessions visits the session list, which is never taken under a
   // device lock.
@@ -215,7 +215,7 @@ bool KitConnections::FinishConnect(CClientSession& session, bool success,
   session.StartDevKitWorker();
   server_.UpdateRegistry(&session, -1);
   if (request.mode == 1) {
-    Disconnect(session, false);
+    Disconnect(session, DisconnectFor::kConnect);
     return false;
   }
   return true;
@@ -223,16 +223,17 @@ bool KitConnections::FinishConnect(CClientSession& session, bool success,
 
 // ---- Disconnect --------------------------------------------------------------------------
 
-void KitConnections::Disconnect(CClientSession& session, bool clientAsked) {
+void KitConnections::Disconnect(CClientSession& session, DisconnectFor asker) {
+  const bool answered = asker != DisconnectFor::kSessionEnd;
   if (!session.connected) {
-    session.SendText("DevKit is currently not connected\r\n");
-    // The client's own disconnect command is answered; the one a session's
-    // end runs has nobody to answer.
-    if (clientAsked) session.Send(EncodeResult(kCmdDisconnectResult, false));
+    if (asker == DisconnectFor::kClient) {
+      session.SendText("DevKit is currently not connected\r\n");
+      session.Send(EncodeResult(kCmdDisconnectResult, false));
+    }
     return;
   }
   std::lock_guard device(session.deviceLock);
-  session.SendText("Disconnecting from development kit...\r\n");
+  if (answered) session.SendText("Disconnecting from development kit...\r\n");
   IKVCPCommIntf* kit = session.devKit;
   bool result = kit != nullptr;
   std::unique_lock<std::mutex> kitConnection;
@@ -242,7 +243,7 @@ void KitConnections::Disconnect(CClientSession& session, bool clientAsked) {
   if (result && !shared && session.running) {
     KitOutcome stop = Outcome(session, kit->RunScript(session.kitContext, session.processor));
     result = stop.ok;
-    if (!result) TellKitFailure(session, stop.reason);
+    if (!result && answered) TellKitFailure(session, stop.reason);
   }
   if (result && !shared) result = kit->Disconnect(nullptr);
   if (result && !shared) claims_.ClaimDisconnected(kit);
@@ -253,7 +254,7 @@ void KitConnections::Disconnect(CClientSession& session, bool clientAsked) {
     ReleaseDevKit(session);
   }
   if (kitConnection.owns_lock()) kitConnection.unlock();
-  session.Send(EncodeResult(kCmdDisconnectResult, result));
+  if (answered) session.Send(EncodeResult(kCmdDisconnectResult, result));
   session.loaded = false;
   if (result) {
     session.running = false;

@@ -21,9 +21,13 @@ class KitConnections {
 
   // The connect command, answered: true when the program download follows.
   bool Connect(CClientSession& session, const ConnectRequest& request);
-  // `clientAsked`: the client's disconnect command, which is answered even
-  // when there is nothing to disconnect.
-  void Disconnect(CClientSession& session, bool clientAsked);
+  // Whom a disconnect answers: the client's own command (answered even when
+  // there is nothing to disconnect), a connect that disconnects first (its
+  // client hears it go), or a session's end, which tells the client
+  // nothing: what ended the session (its connection closed, a message
+  // refused, with the cause told) is the last word the client hears.
+  enum class DisconnectFor { kClient, kConnect, kSessionEnd };
+  void Disconnect(CClientSession& session, DisconnectFor asker);
   // The session has ended: its claims go.
   void SessionEnded(CClientSession& session) { claims_.UnclaimDevKit(session); }
   void ClientLeft(CClientSession& session) { claims_.ClientLeft(session); }

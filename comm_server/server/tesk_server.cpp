@@ -84,6 +84,7 @@ int SessionOutbox::Send(const void* buffer, int length, int) {
     std::lock_guard lock(lock_);
     if (stopping_ || dropped_) return -1;
     size_t at = 0;
+    lastTaken_ = std::chrono::steady_clock::now();
     if (queue_.empty() && !sending_) {
       // Nothing ahead of it: as much as the connection takes at once goes
       // now, so a client that keeps up never needs the sending thread.
@@ -116,6 +117,11 @@ int SessionOutbox::Send(const void* buffer, int length, int) {
   socket_.ShutDown(SHUT_RDWR);
   if (onDropped_) onDropped_(queued);
   return -1;
+}
+
+std::chrono::steady_clock::time_point SessionOutbox::LastTaken() {
+  std::lock_guard lock(lock_);
+  return lastTaken_;
 }
 
 void SessionOutbox::Stop(std::chrono::milliseconds drain) {
@@ -283,6 +289,36 @@ void CClientSession::OnClientReply(const ClientReply& reply) {
   serverReply_.Set();
 }
 
+void CClientSession::CommandStarted(std::string work) {
+  {
+    std::lock_guard lock(commandLock_);
+    inCommand_ = true;
+    work_ = std::move(work);
+    commandStart_ = std::chrono::steady_clock::now();
+  }
+  server_.CommandStarted();
+}
+
+void CClientSession::CommandEnded() {
+  {
+    std::lock_guard lock(commandLock_);
+    inCommand_ = false;
+  }
+  server_.CommandEnded();
+}
+
+void CClientSession::KeepAlive(std::chrono::steady_clock::time_point now,
+                               std::chrono::milliseconds wait) {
+  if (outbox_ == nullptr || ClientGone()) return;
+  std::string note;
+  {
+    std::lock_guard lock(commandLock_);
+    if (!inCommand_ || now - std::max(commandStart_, outbox_->LastTaken()) < wait) return;
+    note = "Tesk is still at work on " + work_;
+  }
+  SendProgressToClient(*outbox_, note, 0);
+}
+
 namespace {
 thread_local CClientSession* tPolledSession = nullptr;
 }  // namespace
@@ -352,7 +388,46 @@ bool CCommServer::Listen(uint16_t port, bool anyPort) {
   port_ = listener_->LocalPort();
   accepting_ = true;
   acceptThread_ = std::thread([this] { AcceptLoop(); });
+  {
+    std::lock_guard lock(keepAliveLock_);
+    keepAliveQuit_ = false;
+  }
   return true;
+}
+
+void CCommServer::CommandStarted() {
+  if (commandsRunning_.fetch_add(1) != 0) return;
+  // The thread ends under the lock once it finds no command running, so a
+  // command that starts the count again either keeps it or starts another.
+  std::lock_guard lock(keepAliveLock_);
+  if (keepAliveRunning_ || keepAliveQuit_) return;
+  if (keepAliveThread_.joinable()) keepAliveThread_.join();  // one that has ended
+  keepAliveRunning_ = true;
+  keepAliveThread_ = std::thread([this] { KeepAliveLoop(); });
+}
+
+void CCommServer::KeepAliveLoop() {
+  std::unique_lock lock(keepAliveLock_);
+  for (;;) {
+    // A client hears the note at most a quarter of a wait late.
+    const std::chrono::milliseconds wait = KeepAliveWait();
+    if (keepAliveChanged_.wait_for(lock, wait / 4, [this] { return keepAliveQuit_; })) break;
+    if (commandsRunning_ == 0) break;
+    lock.unlock();
+    const auto now = std::chrono::steady_clock::now();
+    ForEachSession([&](CClientSession& session) { session.KeepAlive(now, wait); });
+    lock.lock();
+  }
+  keepAliveRunning_ = false;
+}
+
+void CCommServer::EndKeepAlive() {
+  {
+    std::lock_guard lock(keepAliveLock_);
+    keepAliveQuit_ = true;
+    keepAliveChanged_.notify_all();
+  }
+  if (keepAliveThread_.joinable()) keepAliveThread_.join();
 }
 
 void CCommServer::AcceptLoop() {
@@ -440,6 +515,7 @@ void CCommServer::StopServer() {
   accepting_ = false;
   if (listener_ != nullptr) listener_->Close();
   if (acceptThread_.joinable()) acceptThread_.join();
+  EndKeepAlive();
   listener_.reset();
   started_ = false;
   port_ = 0;

@@ -106,6 +106,14 @@ inline constexpr std::chrono::milliseconds kDefaultPartialMessageWait{60000};
 // How long the accept loop rests when the process has no descriptor left
 // for a new connection, unless a session ends first.
 inline constexpr std::chrono::milliseconds kAcceptRetryWait{100};
+// How long a client's command may go on without a message to the client
+// before the server sends it a progress note saying what it is still at
+// work on (and again after each further while of silence), unless the
+// settings file says otherwise: a client that waits for an answer can then
+// tell a server at work (on a kit that is slow to answer, say, or a link
+// made again) from one that has gone quiet. Well within the wait of any
+// client (vxcomm's is 90 seconds), and far longer than most commands take.
+inline constexpr std::chrono::milliseconds kDefaultKeepAliveWait{10000};
 
 // What sessions need of the application around them.
 class ISessionOwner {
@@ -155,6 +163,8 @@ class SessionOutbox final : public comm::IKVSocket {
   // is shut down for sending, which ends a send that waits for it.
   void Stop(std::chrono::milliseconds drain = std::chrono::milliseconds(0));
   bool Dropped() const { return dropped_.load(); }
+  // When the last message was taken for the client (or the outbox made).
+  std::chrono::steady_clock::time_point LastTaken();
 
   // Not for an outbox: it only sends.
   bool Create(int, int, int) override { return false; }
@@ -179,6 +189,7 @@ class SessionOutbox final : public comm::IKVSocket {
   bool stopping_ = false;
   bool sending_ = false;  // the sending thread has taken a message off the queue
   bool senderEnded_ = false;  // the sending thread has nothing more to do
+  std::chrono::steady_clock::time_point lastTaken_ = std::chrono::steady_clock::now();
   std::atomic<bool> dropped_{false};
   // Started when a message must wait (the connection takes no more at once).
   std::thread sender_;
@@ -226,6 +237,15 @@ class CClientSession {
   int32_t ForwardAndWait(uint8_t* request);
   // A command-25 message from the client.
   void OnClientReply(const ClientReply& reply);
+
+  // A command of the client runs in the session's lane, from the first
+  // call to the second; `work` names it for the keep-alive note.
+  void CommandStarted(std::string work);
+  void CommandEnded();
+  // Sends the client the keep-alive note ("Tesk is still at work on WORK",
+  // progress value 0) when a command of its own runs and nothing has gone
+  // to the client for `wait`.
+  void KeepAlive(std::chrono::steady_clock::time_point now, std::chrono::milliseconds wait);
 
   // The dev-kit worker: polls the kit while a program runs.
   void StartDevKitWorker();
@@ -284,13 +304,22 @@ class CClientSession {
   std::atomic<bool> clientGone_{false};
   bool ended_ = false;
 
+  // The command the lane runs, for the keep-alive note.
+  std::mutex commandLock_;
+  bool inCommand_ = false;
+  std::string work_;
+  std::chrono::steady_clock::time_point commandStart_{};
+
   std::thread worker_;
 };
 
 class CCommServer {
  public:
   explicit CCommServer(ISessionOwner& owner) : owner_(owner) {}
-  ~CCommServer() { StopServer(); }
+  ~CCommServer() {
+    StopServer();
+    EndKeepAlive();
+  }
   CCommServer(const CCommServer&) = delete;
   CCommServer& operator=(const CCommServer&) = delete;
 
@@ -322,6 +351,15 @@ class CCommServer {
   // How long each new connection may take over the rest of a message.
   void SetPartialMessageWait(std::chrono::milliseconds wait) { partialMessageWait_ = wait; }
   std::chrono::milliseconds PartialMessageWait() const { return partialMessageWait_.load(); }
+  // How long a client's command goes on without a word to the client before
+  // the keep-alive note (see CClientSession::KeepAlive).
+  void SetKeepAliveWait(std::chrono::milliseconds wait) { keepAliveWait_ = wait; }
+  std::chrono::milliseconds KeepAliveWait() const { return keepAliveWait_.load(); }
+  // A session's command has started or ended: the keep-alive thread runs
+  // only while commands run (it ends at its first look that finds none), so
+  // an idle server neither wakes for it nor keeps it.
+  void CommandStarted();
+  void CommandEnded() { --commandsRunning_; }
   // The bound of each new session's outbox.
   void SetOutboxLimit(size_t bytes) { outboxLimit_ = bytes; }
   size_t OutboxLimit() const { return outboxLimit_.load(); }
@@ -349,6 +387,13 @@ class CCommServer {
  private:
   bool Listen(uint16_t port, bool anyPort);
   void AcceptLoop();
+  // While commands run, looks at their sessions a few times in each
+  // keep-alive wait and sends the note to each client left without a word
+  // for a whole wait.
+  void KeepAliveLoop();
+  // Ends the keep-alive thread, and starts no other until the server
+  // listens again.
+  void EndKeepAlive();
   // Joins the client threads that have ended, and gives the heap's free
   // pages back once half of those there were have gone.
   void ReapReceiveThreads();
@@ -367,6 +412,15 @@ class CCommServer {
   std::atomic<size_t> outboxLimit_{kDefaultOutboxLimit};
   std::function<void(const std::string&)> notes_;
   std::thread acceptThread_;
+
+  std::atomic<std::chrono::milliseconds> keepAliveWait_{kDefaultKeepAliveWait};
+  std::atomic<int> commandsRunning_{0};
+  std::mutex keepAliveLock_;
+  std::condition_variable keepAliveChanged_;
+  // Under keepAliveLock_: the thread is to end (and none to start); it runs.
+  bool keepAliveQuit_ = true;
+  bool keepAliveRunning_ = false;
+  std::thread keepAliveThread_;
 
   // Re-entrant: a visitor of the sessions may refresh the clients list.
   std::recursive_mutex sessionsLock_;

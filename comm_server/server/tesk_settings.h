@@ -14,6 +14,7 @@ inline constexpr const char* kServerSection = "Server_Settings";
 inline constexpr uint16_t kDefaultPort = 6600;
 inline constexpr const char* kReplyWaitKey = "reply_wait";
 inline constexpr const char* kPartialMessageWaitKey = "partial_message_wait";
+inline constexpr const char* kKeepAliveWaitKey = "keep_alive";
 
 // The value of `key` in `section` (up to the first CR or line end), or none.
 // A file that is missing is created empty, as the server's first run leaves

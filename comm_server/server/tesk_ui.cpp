@@ -198,6 +198,11 @@ void TeskUi::Start() {
   if (auto wait = SecondsSetting(kPartialMessageWaitKey, kDefaultPartialMessageWait,
                                  "for the rest of a message"))
     app_.Server().SetPartialMessageWait(*wait);
+  // "keep_alive": the seconds a client's command may go on without a word
+  // to the client before the server says it is still at work.
+  if (auto wait = SecondsSetting(kKeepAliveWaitKey, kDefaultKeepAliveWait,
+                                 "before it says a command is at work"))
+    app_.Server().SetKeepAliveWait(*wait);
   std::string portText;
   std::optional<uint16_t> port = FilePort(&portText);
   if (!port) {

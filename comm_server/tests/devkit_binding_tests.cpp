@@ -57,6 +57,30 @@ TEST(DevKitBinding, TheTargetsProtocolChoosesThePluginAndTheKitConnects) {
   EXPECT_EQ(client->NextRefusal(), "DevKit is currently not connected\r\n");
 }
 
+// A command that goes on (here a connect whose kit never answers) is never
+// silent to its client: whenever the keep-alive wait passes without a
+// message to the client, the server says what it is still at work on, until
+// the client leaves.
+TEST(DevKitBinding, ACommandThatGoesOnSaysItIsStillAtWork) {
+  RunningServer server;
+  server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+  server.Start();
+  server.app->Server().SetKeepAliveWait(std::chrono::milliseconds(200));
+  auto client = server.Client();
+  SetGameCubeTarget(*client, "slow");
+  client->Send(EncodeConnect("", false, false, 0));
+  EXPECT_EQ(client->NextText(), "Connecting to development kit...\r\n");
+  for (int note = 0; note < 3; ++note) {
+    SCOPED_TRACE("note " + std::to_string(note + 1));
+    Received got = client->NextOrProgress();
+    ASSERT_FALSE(got.bytes.empty()) << "the server fell silent while at work";
+    ProgressNotice progress = got.As<ProgressNotice>();
+    EXPECT_EQ(progress.text, "Tesk is still at work on the connect");
+    EXPECT_EQ(progress.value, 0u);
+  }
+  client->Close();
+}
+
 TEST(DevKitBinding, LibrariesThatCannotServeAreRefusedWithTheirReason) {
   struct Case {
     const char* library;  // installed as kvcpdolphin.so; null: none

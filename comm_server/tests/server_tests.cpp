@@ -108,22 +108,37 @@ TEST(TeskSessions, ALengthThatCannotBeAMessageEndsOnlyThatSessionNamingWhy) {
     std::lock_guard hold(notesLock);
     notes += note + "\n";
   });
+  // The GameCube defaults choose this plug-in, whose kit always connects.
+  server.folder.InstallCommPlugin(TEST_DEVKIT_PATH, "kvcpdolphin.so");
   ASSERT_TRUE(server.app->StartServerOnAnyPort());
   auto good = server.Client();
   // Shorter than a header, longer than any message, and lengths that would
-  // wrap or exhaust memory if taken.
-  for (uint32_t length : {3u, 5000u, 0xFFFFFFF0u, 0x7FFFFFFFu}) {
-    SCOPED_TRACE(length);
+  // wrap or exhaust memory if taken; from a client without a kit, and from
+  // one whose kit the session's end disconnects.
+  const std::pair<uint32_t, bool> cases[] = {{3u, false},          {5000u, false},
+                                             {0xFFFFFFF0u, false}, {0x7FFFFFFFu, false},
+                                             {3u, true},           {5000u, true}};
+  for (const auto& [length, connected] : cases) {
+    SCOPED_TRACE(std::to_string(length) + (connected ? ", its kit connected" : ""));
     auto bad = server.Client();
+    if (connected) {
+      bad->Send(EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.1")));
+      bad->Send(EncodeConnect("", false, false, 0));
+      std::string texts;
+      ASSERT_TRUE(bad->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
+    }
     const uint32_t header[2] = {length, kCmdSetTarget};
     comm::testing::RawSend(bad->Socket().Handle(), header, sizeof header);
-    // The client hears why first; then the session ends as a closed
-    // connection: its destruction's disconnect has no kit to disconnect.
+    // The client hears why, and nothing after it: the session ends as a
+    // closed connection, whose end answers nobody.
     const std::string why = "message refused: its length field " + std::to_string(length) + " ";
     const std::string told = bad->NextText();
     EXPECT_TRUE(told.starts_with("Tesk closed this connection: " + why)) << told;
-    EXPECT_EQ(bad->NextText(), "DevKit is currently not connected\r\n");
-    EXPECT_TRUE(bad->Next().bytes.empty());
+    Received after = bad->Next();
+    EXPECT_TRUE(after.bytes.empty())
+        << (std::holds_alternative<TextNotice>(after.Decode())
+                ? after.As<TextNotice>().text
+                : "a message of command " + std::to_string(after.bytes[4]));
     const std::string noted = "Tesk: closed the connection of 127.0.0.1 port " +
                               std::to_string(bad->Socket().LocalPort()) + ": " + why;
     EXPECT_TRUE(WaitUntil([&] {

@@ -31,6 +31,7 @@
 #include <vx/target/byte_order.h>
 #include "tesk_settings.h"
 #include "tesk_test_support.h"
+#include "transport.h"
 #include "transport_relay.h"
 #include "vx/testing/busy_loops.h"
 
@@ -2016,55 +2017,87 @@ TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
 // ---- vxcomm sessions ---------------------------------------------------------------------
 
 // vxcomm against a server that answers its greeting, connect, download and
-// first read as Tesk does, and then goes away: every read left, and the
-// disconnect, must end at once with the lost connection as the cause, not
-// wait for an answer that can no longer come.
-TEST(VxcommSession, AServerThatGoesAwayDuringTheReadsEndsTheSessionAtOnce) {
-  vx::testing::ScratchFolder files;
-  files.Write("prog.elf", "any program: the server here never reads it");
-  comm::CKVSocket listener;
-  const uint16_t port = comm::testing::ListenOnFreePort(listener);
-  ASSERT_NE(port, 0);
-  std::vector<uint32_t> commands;
-  std::thread server([&] {
-    comm::CKVSocket client;
-    if (!listener.Accept(&client)) return;
-    comm::testing::BoundReceives(client.Handle());
-    SendMessage(client, EncodeHello());
-    for (;;) {
-      uint8_t* buffer = nullptr;
-      uint32_t length = 0;
-      if (client.ReceiveMessage(&buffer, &length, 0) == 0) break;
-      std::unique_ptr<uint8_t[]> owned(buffer);
-      const uint32_t command = buffer[4];
-      commands.push_back(command);
-      if (command == kCmdConnect) {
-        SendMessage(client, EncodeConnectResult(true, false, "127.0.0.1"));
-        SendMessage(client, EncodeDownloadResult(true, files / "prog.elf"));
-      } else if (command == kCmdReadMemory) {
-        // The first read is answered; the server goes with the second.
-        if (std::ranges::count(commands, uint32_t{kCmdReadMemory}) == 2) break;
-        const uint8_t bytes[4] = {1, 2, 3, 4};
-        SendMessage(client, EncodeReadMemoryResult(true, bytes));
+// first read as Tesk does, and then goes away or freezes (as under SIGSTOP),
+// its connection held: the reads left are not sent, and once the one read
+// has ended the waiting (the lost connection at once, the frozen server
+// after one answer wait), nothing more is waited for; the disconnect still
+// goes to a frozen server, which may wake, unanswered. The one cause is
+// named, once.
+TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
+  struct Case {
+    const char* name;
+    bool freezes;
+    std::string cause;
+  };
+  constexpr int kWaitMs = 500;
+  const Case cases[] = {
+      {"goes away", false, "vxcomm: Connection to host server has been lost!\n"},
+      {"freezes", true,
+       "vxcomm: no answer from the server: it sent nothing for " + std::to_string(kWaitMs) +
+           " ms\n"},
+  };
+  ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vx::testing::ScratchFolder files;
+    files.Write("prog.elf", "any program: the server here never reads it");
+    comm::CKVSocket listener;
+    const uint16_t port = comm::testing::ListenOnFreePort(listener);
+    ASSERT_NE(port, 0);
+    std::vector<uint32_t> commands;
+    std::thread server([&] {
+      comm::CKVSocket client;
+      if (!listener.Accept(&client)) return;
+      comm::testing::BoundReceives(client.Handle());
+      SendMessage(client, EncodeHello());
+      bool frozen = false;
+      for (;;) {
+        uint8_t* buffer = nullptr;
+        uint32_t length = 0;
+        // A frozen server's connection ends when vxcomm closes it; the
+        // bounded receive ends it too should vxcomm wait for ever.
+        if (client.ReceiveMessage(&buffer, &length, 0) == 0) break;
+        std::unique_ptr<uint8_t[]> owned(buffer);
+        const uint32_t command = buffer[4];
+        commands.push_back(command);
+        if (frozen) continue;
+        if (command == kCmdConnect) {
+          SendMessage(client, EncodeConnectResult(true, false, "127.0.0.1"));
+          SendMessage(client, EncodeDownloadResult(true, files / "prog.elf"));
+        } else if (command == kCmdReadMemory) {
+          // The first read is answered; the server goes with the second.
+          if (std::ranges::count(commands, uint32_t{kCmdReadMemory}) == 2) {
+            if (!c.freezes) break;
+            frozen = true;
+            continue;
+          }
+          const uint8_t bytes[4] = {1, 2, 3, 4};
+          SendMessage(client, EncodeReadMemoryResult(true, bytes));
+        }
       }
+      client.Close();
+    });
+    auto session = vx::testing::RunProgram(
+        {VXCOMM_PROGRAM, "--port", std::to_string(port), "--client", KVCPCLIENT_PATH,
+         files / "prog.elf", "0x100", "4", "0x200", "4", "0x300", "4", "0x400", "4"},
+        files.path());
+    server.join();
+    EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
+    EXPECT_EQ(session.out,
+              "server: hello, protocol version 100\n"
+              "connect: ok\n"
+              "download: ok " +
+                  files / "prog.elf" +
+                  "\n"
+                  "read 0x00000100: 01 02 03 04\n");
+    EXPECT_EQ(session.err, c.cause);
+    // The reads stopped at the one the server went away or froze with.
+    EXPECT_EQ(std::ranges::count(commands, uint32_t{kCmdReadMemory}), 2) << session.out;
+    if (c.freezes) {
+      EXPECT_EQ(commands.back(), uint32_t{kCmdDisconnect});
     }
-    client.Close();
-  });
-  auto session = vx::testing::RunProgram({VXCOMM_PROGRAM, "--port", std::to_string(port), "--client",
-                                          KVCPCLIENT_PATH, files / "prog.elf", "0x100", "4", "0x200", "4",
-                                          "0x300", "4", "0x400", "4"},
-                                         files.path());
-  server.join();
-  EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
-  EXPECT_EQ(session.out,
-            "server: hello, protocol version 100\n"
-            "connect: ok\n"
-            "download: ok " + files / "prog.elf" + "\n"
-            "read 0x00000100: 01 02 03 04\n");
-  // The lost connection is the one cause named, once.
-  EXPECT_EQ(session.err, "vxcomm: Connection to host server has been lost!\n");
-  // The reads stopped at the one the server went away with.
-  EXPECT_EQ(std::ranges::count(commands, uint32_t{kCmdReadMemory}), 2) << session.out;
+  }
+  ::unsetenv("VXCOMM_ANSWER_WAIT_MS");
 }
 
 // A Tesk whose preference manager chooses the TDEV plug-in, a simulated kit
@@ -2072,12 +2105,25 @@ TEST(VxcommSession, AServerThatGoesAwayDuringTheReadsEndsTheSessionAtOnce) {
 struct VxcommOverTdev {
   vx::testing::ScratchFolder files;
   simkit::SimKit kit;
+  // In front of the kit when a test cuts it off (see Relay).
+  std::unique_ptr<comm::testing::LossyRelay> relay;
   TeskInstall install;
 
   explicit VxcommOverTdev(simkit::SimKitOptions options = {}) : kit(options) {}
-  void Start() {
-    install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev", "protocol=VorenQDX - TDEV\n");
-    install.Start("", false);
+  // `preferences` are further lines of the preference manager's file,
+  // `settings` of the server's settings file.
+  void Start(const std::string& preferences = "", const std::string& settings = "") {
+    install.folder.InstallGamePrefs(VX_GAME_PREFS_PATH, "tdev",
+                                    "protocol=VorenQDX - TDEV\n" + preferences);
+    install.Start(settings, false);
+  }
+  // A relay that loses nothing, through which the sessions reach the kit
+  // from now on: the test cuts the kit off there.
+  comm::testing::LossyRelay& Relay() {
+    relay = std::make_unique<comm::testing::LossyRelay>(
+        kit.port(),
+        comm::testing::RelayOptions{.dropPercent = 0, .duplicatePercent = 0, .holdPercent = 0});
+    return *relay;
   }
   // A data file of `size` bytes that differ from their neighbours.
   std::string DataFile(const std::string& name, size_t size, uint8_t seed) {
@@ -2088,9 +2134,15 @@ struct VxcommOverTdev {
   }
   std::string Contents(const std::string& name) const { return vx::testing::ReadText(files / name); }
   vx::testing::ProgramResult Vxcomm(const std::vector<std::string>& words) {
-    std::vector<std::string> args = {VXCOMM_PROGRAM, "--port", std::to_string(install.port), "--client",
-                                     KVCPCLIENT_PATH, "--kit-address", "127.0.0.1", "--kit-port",
-                                     std::to_string(kit.port())};
+    std::vector<std::string> args = {VXCOMM_PROGRAM,
+                                     "--port",
+                                     std::to_string(install.port),
+                                     "--client",
+                                     KVCPCLIENT_PATH,
+                                     "--kit-address",
+                                     "127.0.0.1",
+                                     "--kit-port",
+                                     std::to_string(relay != nullptr ? relay->port() : kit.port())};
     args.insert(args.end(), words.begin(), words.end());
     return vx::testing::RunProgram(args, files.path());
   }
@@ -2200,6 +2252,75 @@ TEST(VxcommSession, ADataFileWhoseKitGoesAwayFailsTheDownloadWithTheKitsCause) {
       << session.out;
   EXPECT_EQ(session.out.find("Reset has failed"), std::string::npos) << session.out;
   EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+TEST(VxcommSession, AConnectWhoseKitAnswersLateGoesOnWhileTheServerSaysItIsAtWork) {
+  // The kit answers none of the connect's handshake for longer than
+  // vxcomm's answer wait; the server's keep-alive notes keep vxcomm
+  // waiting, and the session goes on once the kit answers.
+  constexpr int kWaitMs = 3000;
+  VxcommOverTdev s;
+  comm::testing::LossyRelay& relay = s.Relay();
+  ASSERT_NO_FATAL_FAILURE(s.Start("load_script=true\n", "keep_alive=1\r\n"));
+  const std::string program = testing::BuildProgram(s.files);
+  relay.BlockToTarget(true);
+  std::thread late([&] {
+    // The handshake's tries, a resend interval apart, have outlasted
+    // vxcomm's wait.
+    const uint64_t tries = kWaitMs / comm::kCcResendInterval.count() + 3;
+    WaitUntil([&] { return relay.counts().blocked >= tries; });
+    relay.BlockToTarget(false);
+  });
+  ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
+  auto session = s.Vxcomm({program});
+  ::unsetenv("VXCOMM_ANSWER_WAIT_MS");
+  late.join();
+  EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
+  EXPECT_NE(session.out.find("connect: ok\ndownload: ok " + program + "\n"), std::string::npos)
+      << session.out;
+  EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
+}
+
+TEST(VxcommSession, AKitLostForGoodDuringAScriptIsNamedByItsRunLineWithinAPacketsTries) {
+  // The kit is cut off for good while it takes the data file's first piece:
+  // the data file fails naming the silent kit, and the run line after it,
+  // which makes the link to the kit anew, fails for the same cause as
+  // soon, never after the minutes of a connect's handshake. The server's
+  // keep-alive note would come only after an hour, so that only its answer
+  // keeps vxcomm waiting.
+  VxcommOverTdev s({.writeAnswerDelay = std::chrono::milliseconds(500)});
+  comm::testing::LossyRelay& relay = s.Relay();
+  // The run line's load script: the kit has gone, there is nothing to load.
+  ASSERT_NO_FATAL_FAILURE(s.Start("load_script=true\n", "keep_alive=3600\r\n"));
+  const std::string program = testing::BuildProgram(s.files);
+  const std::string data = s.DataFile("gone.bin", 4 * 1024, 5);
+  const std::string script = s.files / "load.bat";
+  s.files.Write("load.bat", "bload ee \"" + data + "\" 0x81000000\nrun ee \"" + program + "\"\n");
+  std::thread cut([&] {
+    // The first piece is in the kit's memory before its acknowledgement
+    // is due; from then on nothing passes either way.
+    if (!WaitUntil([&] { return s.kit.ReadMemory(0x81000000, 1)[0] != 0; })) return;
+    relay.BlockToTarget(true);
+    relay.BlockToHost(true);
+  });
+  ::setenv("VXCOMM_ANSWER_WAIT_MS", "30000", 1);
+  auto session = s.Vxcomm({script, "0x81000000", "4"});
+  ::unsetenv("VXCOMM_ANSWER_WAIT_MS");
+  cut.join();
+  EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
+  EXPECT_EQ(session.err.find("no answer from the server"), std::string::npos) << session.err;
+  const std::string lost = "[002] Lost connection to target: the development kit stopped answering";
+  const size_t dataFailed = session.out.find("tesk: " + data + " has failed to be downloaded\n");
+  ASSERT_NE(dataFailed, std::string::npos) << session.out;
+  EXPECT_NE(session.out.find(lost), std::string::npos) << session.out;
+  // The run line's own failure, after the data file's, for the same cause.
+  EXPECT_NE(session.out.find(lost, dataFailed), std::string::npos) << session.out;
+  EXPECT_NE(session.out.find("download: failed " + program + "\n", dataFailed), std::string::npos)
+      << session.out;
+  EXPECT_EQ(session.out.find("Unable to connect"), std::string::npos) << session.out;
+  EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
+  EXPECT_GT(relay.counts().blocked, 0u);
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 

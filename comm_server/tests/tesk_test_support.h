@@ -95,17 +95,22 @@ class TestClient {
   bool Connected() const { return connected_; }
 
   void Send(const Bytes& message) { SendMessage(socket_, message); }
-  // The next message; an empty one when none came (the connection ended or
-  // the bounded wait ran out). Progress notes (one for each piece of a data
-  // file) are counted and passed over: they say only that the server is at
-  // work.
+  // The next message, whatever it is; an empty one when none came (the
+  // connection ended or the bounded wait ran out).
+  Received NextOrProgress() {
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    Received got;
+    if (socket_.ReceiveMessage(&buffer, &length, 0) != 0) got.bytes.assign(buffer, buffer + length);
+    delete[] buffer;
+    return got;
+  }
+  // The next message but progress: progress notes (one for each piece of a
+  // data file, one for each while a command goes on without a word) are
+  // counted and passed over: they say only that the server is at work.
   Received Next() {
     for (;;) {
-      uint8_t* buffer = nullptr;
-      uint32_t length = 0;
-      Received got;
-      if (socket_.ReceiveMessage(&buffer, &length, 0) != 0) got.bytes.assign(buffer, buffer + length);
-      delete[] buffer;
+      Received got = NextOrProgress();
       if (!std::holds_alternative<ProgressNotice>(got.Decode())) return got;
       lastProgress_ = got.As<ProgressNotice>();
       ++progressNotes_;

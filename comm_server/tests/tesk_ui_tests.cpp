@@ -346,6 +346,7 @@ TEST(TeskTray, TheWaitsComeFromTheSettingsFile) {
   };
   const Wait reply = &CCommServer::ReplyWait;
   const Wait partial = &CCommServer::PartialMessageWait;
+  const Wait keepAlive = &CCommServer::KeepAliveWait;
   const Case cases[] = {
       {"", reply, kDefaultReplyWait},
       {"reply_wait=7\r\n", reply, std::chrono::milliseconds(7000)},
@@ -355,6 +356,9 @@ TEST(TeskTray, TheWaitsComeFromTheSettingsFile) {
       {"", partial, kDefaultPartialMessageWait},
       {"partial_message_wait=2\r\n", partial, std::chrono::milliseconds(2000)},
       {"partial_message_wait=0\r\n", partial, kDefaultPartialMessageWait},
+      {"", keepAlive, kDefaultKeepAliveWait},
+      {"keep_alive=3\r\n", keepAlive, std::chrono::milliseconds(3000)},
+      {"keep_alive=0\r\n", keepAlive, kDefaultKeepAliveWait},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -595,6 +595,55 @@ TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
   EXPECT_TRUE(plugin_->Disconnect(ctx_));
 }
 
+// A kit lost for good (the relay to it dropping everything): the command
+// that meets it fails naming the silent kit, and so does every later one
+// that makes the link anew, each within the tries of one packet, never
+// after the far longer handshake of a connect. A kit that answers again is
+// linked anew by the next such command; the client's own connect gives the
+// kit the whole handshake.
+TEST_F(TDevLink, AKitLostForGoodIsNamedWithinAPacketsTriesWhenTheLinkIsMadeAgain) {
+  SimKit& kit = *kit_;
+  relay_ = std::make_unique<comm::testing::LossyRelay>(
+      kit.port(),
+      comm::testing::RelayOptions{.dropPercent = 0, .duplicatePercent = 0, .holdPercent = 0});
+  CcSettings link = FastLink();
+  link.dataTries = 100;        // a second: far more than a kit that answers needs
+  link.handshakeTries = 3000;  // thirty seconds: only a link made as a connect waits for it
+  Connect(relay_->port(), false, link);
+  relay_->BlockToTarget(true);
+  relay_->BlockToHost(true);
+  EXPECT_FALSE(plugin_->Reset(ctx_));
+  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE("the link made again, time " + std::to_string(again + 1));
+    EXPECT_FALSE(plugin_->Reset(ctx_));
+    EXPECT_EQ(devkit::LastErrorNumber(), 2u);
+    EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  }
+  relay_->BlockToTarget(false);
+  relay_->BlockToHost(false);
+  EXPECT_TRUE(plugin_->Reset(ctx_)) << devkit::LastErrorText();
+  EXPECT_EQ(kit.Commands().back(), kQdxReset);
+  // Lost again: the client's connect waits for the whole handshake, which
+  // the kit answers once it is back.
+  relay_->BlockToTarget(true);
+  EXPECT_FALSE(plugin_->Run(ctx_, 0));
+  EXPECT_TRUE(plugin_->IsLost());
+  const uint64_t blocked = relay_->counts().blocked;
+  std::thread back([&] {
+    // The connect's handshake has outlived a packet's tries before the kit
+    // answers again.
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (relay_->counts().blocked < blocked + link.dataTries + 10 &&
+           std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(1ms);
+    relay_->BlockToTarget(false);
+  });
+  EXPECT_TRUE(plugin_->ConnectStep(ctx_)) << devkit::LastErrorText();
+  back.join();
+  EXPECT_FALSE(plugin_->IsLost());
+}
+
 TEST_F(TDevLink, NoKitNoConnection) {
   // A port nobody answers on: the handshake gives up and nothing is
   // reported.

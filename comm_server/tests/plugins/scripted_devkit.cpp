@@ -10,6 +10,8 @@
 //               answer the worker sends is never taken, and the exchange
 //               goes on, one wait at a time, until the host's answer to the
 //               progress question "#" gives it up;
+//   "slow"      the connect step waits for a kit that never answers, one
+//               wait at a time, until the host gives it up (error 15);
 //   anything else connects.
 // The kit keeps the memory written to it and answers reads from it (zero
 // where nothing was written); a download puts the loadable segments of a
@@ -51,11 +53,7 @@ class ScriptedKit final : public DevKitCommon {
     SetCallbackContext(ctx);
     if (Alternative() != "freezes" || !running_.exchange(false)) return 0;
     SendConsoleText(GetEventCallback(), "the program runs");
-    ProgressCallback progress = GetProgressCallback();
-    // One wait of the frozen kit's link for an acknowledgement that never
-    // comes, then the question whether the exchange is still wanted.
-    while (progress == nullptr || progress(nullptr, "#", 0, 0) != 1)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WaitUntilGivenUp();
     return 0;
   }
   bool Initialise(Context ctx) override {
@@ -71,6 +69,11 @@ class ScriptedKit final : public DevKitCommon {
   bool ConnectStep(Context ctx) override {
     SetCallbackContext(ctx);
     ClearError();
+    if (Alternative() == "slow") {
+      WaitUntilGivenUp();
+      SetError(kErrorCancelled);
+      return false;
+    }
     if (Alternative() != "hostio") return true;
     HostIoChannel* channel = Channel();
     if (channel == nullptr) return false;
@@ -152,6 +155,13 @@ class ScriptedKit final : public DevKitCommon {
     return true;
   }
   std::string Alternative() const { return PrefsText(Prefs(), 0); }
+  // One wait of the link for an answer that never comes, then the question
+  // whether what waits is still wanted, until the host says it is not.
+  void WaitUntilGivenUp() {
+    ProgressCallback progress = GetProgressCallback();
+    while (progress == nullptr || progress(nullptr, "#", 0, 0) != 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   static size_t GeneralOffset(uint32_t r) { return r < 32 ? 16 * r : r < 37 ? 512 + 8 * (r - 32) : 552 + 4 * (r - 37); }
   void SetGeneral(uint32_t r, uint32_t value) { std::memcpy(&general_[GeneralOffset(r)], &value, 4); }
   static std::vector<uint8_t> InitialGeneral() {
