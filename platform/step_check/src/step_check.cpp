@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include "vx/paths.h"
 #include "vx/tool_step.h"
@@ -173,6 +174,17 @@ Verdict CheckLink(const LinkStep& step, const Observer& seen) {
   Verdict verdict = LinkVerdict(step, seen);
   verdict.link = true;
   return verdict;
+}
+
+std::vector<SharedObject> SharedObjects(const std::vector<ObjectStep>& steps) {
+  std::map<std::string, const std::string*> sourceOf;
+  std::vector<SharedObject> shared;
+  for (const ObjectStep& step : steps) {
+    auto [at, added] = sourceOf.emplace(step.object, &step.source);
+    if (added || *at->second == step.source) continue;
+    shared.push_back({*at->second, step.source, step.object});
+  }
+  return shared;
 }
 
 }  // namespace vx::step_check

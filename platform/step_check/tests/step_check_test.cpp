@@ -256,5 +256,25 @@ TEST(StepCheck, TheLinkRecordIsWrittenAndClearedInOnePlace) {
   EXPECT_EQ(record.Write({"a b.o"}, "input list").find("cannot write the input list " + record.Path() + ": "), 0u);
 }
 
+// Sources that would write one object are paired with the first that
+// writes it, in the order the build names them.
+TEST(StepCheck, SourcesThatWouldWriteOneObjectArePaired) {
+  const std::vector<ObjectStep> steps = {
+      {"a/main.c", "out/main.o"}, {"util.c", "out/util.o"}, {"b/main.c", "out/main.o"},
+      {"a/main.c", "out/main.o"},  // named twice: one source
+      {"main.s", "out/main.o"},    {"util.cpp", "out/util.o"},
+  };
+  const std::vector<SharedObject> shared = SharedObjects(steps);
+  ASSERT_EQ(shared.size(), 3u);
+  const std::pair<std::string, std::string> pairs[] = {{"a/main.c", "b/main.c"}, {"a/main.c", "main.s"},
+                                                       {"util.c", "util.cpp"}};
+  for (size_t i = 0; i < shared.size(); ++i) {
+    EXPECT_EQ(shared[i].first, pairs[i].first) << i;
+    EXPECT_EQ(shared[i].second, pairs[i].second) << i;
+  }
+  EXPECT_EQ(shared[2].object, "out/util.o");
+  EXPECT_TRUE(SharedObjects({{"x.c", "x.o"}, {"y.c", "y.o"}}).empty());
+}
+
 }  // namespace
 }  // namespace vx::step_check

@@ -166,4 +166,23 @@ struct LinkStep {
 
 Verdict CheckLink(const LinkStep& step, const Observer& seen = {});
 
+// A compile step of a build: its source and the object it writes.
+struct ObjectStep {
+  std::string source;
+  std::string object;
+};
+
+// Two sources of a build that would write one object: the second over the
+// first, and the link would take it twice.
+struct SharedObject {
+  std::string first;
+  std::string second;
+  std::string object;
+};
+
+// Every source, in the order given, whose object an earlier source writes
+// already, paired with the first source that writes it; a source given
+// twice is one source. A build with any such pair is refused, naming both.
+std::vector<SharedObject> SharedObjects(const std::vector<ObjectStep>& steps);
+
 }  // namespace vx::step_check
