@@ -267,6 +267,9 @@ bool ReportVerdict(Driver& d, const step_check::Verdict& v, const std::string& l
     case Why::kOutputMissing:
     case Why::kListMissing: con.LogMessage(2, "\t Rebuild : %s missing\n", v.path.c_str()); break;
     case Why::kOutputUndated: con.LogMessage(2, "Stat failure on object file %s\n", v.output.c_str()); break;
+    // A power cut right after a step can leave its output empty with a
+    // fresh time: as good as missing.
+    case Why::kOutputEmpty: con.LogMessage(2, "\t Rebuild : %s is empty\n", v.path.c_str()); break;
     // A list that cannot tell what the target was made from (cut short by
     // a power cut, empty, not in make's form) is as good as missing.
     case Why::kListUnusable:

@@ -114,6 +114,9 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
     case Why::kOutputMissing:
       out.VerbosePrintfIf(out.IsVerbose(), "Rebuild: missing object file %s\n", r.object.c_str());
       break;
+    // A power cut right after a compile can leave the object empty with a
+    // fresh time: as good as missing.
+    case Why::kOutputEmpty: out.VerbosePrintf("Rebuild: empty object file %s\n", r.object.c_str()); break;
     case Why::kOutputUndated: out.VerbosePrintf("Rebuild: Stat failure on object file %s\n", r.object.c_str()); break;
     case Why::kListMissing:
       out.VerbosePrintf("Rebuild: missing dependency file %s\n", r.dependencyFile.c_str());
@@ -225,6 +228,7 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
     case Why::kUpToDate: out.VerbosePrintf("No Link: file %s\n", outputFile.c_str()); return false;
     case Why::kOutputMissing: out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str()); break;
     case Why::kOutputUndated: out.VerbosePrintf("Link: Stat failure on linked file %s\n", outputFile.c_str()); break;
+    case Why::kOutputEmpty: out.VerbosePrintf("Link: empty link file %s\n", outputFile.c_str()); break;
     // A record cut short (empty after a power cut) is no record.
     case Why::kListMissing:
     case Why::kListUnusable:
