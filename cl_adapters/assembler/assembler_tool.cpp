@@ -85,19 +85,16 @@ VXErr AssemblerBuildTool::StoreObject() {
   return VXStoreObjectData(context, fileNumber, &record);
 }
 
-VXErr AssemblerBuildTool::Run() { return Finish(RunSteps()); }
-
-VXErr AssemblerBuildTool::RunSteps() {
+VXErr AssemblerBuildTool::Run() {
   if (VXErr r = Prepare()) return r;
   if (VXErr r = BuildSwitches()) return r;
   if (VXErr r = DeleteTempFiles()) return r;
   if (VXErr r = WriteCommandFile()) return r;
   if (VXErr r = WriteExecFile(kAssemblerTool)) return r;
-  if (VXErr r = SpawnTool()) return r;
-  if (VXErr r = ParseErrorOutput(kAssemblerTool)) return r;
-  if (VXErr r = CheckToolOutcome(kAssemblerTool, {objectFile})) return r;
-  if (VXErr r = PostProcess()) return r;
-  return StoreObject();
+  return RunStep(kAssemblerTool, {objectFile}, [this]() -> VXErr {
+    if (VXErr r = PostProcess()) return r;
+    return StoreObject();
+  });
 }
 
 VXErr DoAssembleRequest(VXPluginPrivateContext* ctx, BuildLog& log) {

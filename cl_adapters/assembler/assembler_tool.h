@@ -38,9 +38,6 @@ class AssemblerBuildTool : public ObjectBuildTool {
   VXErr ParseErrorOutput(std::string_view tool) override;
 
   VXErr StoreObject();
-
- private:
-  VXErr RunSteps();
 };
 
 VXErr DoAssembleRequest(VXPluginPrivateContext* ctx, BuildLog& log);

@@ -277,34 +277,30 @@ VXErr CompilerBuildTool::StoreCompiledObject() {
   return kResultOk;
 }
 
-VXErr CompilerBuildTool::Run() { return Finish(RunSteps()); }
-
-VXErr CompilerBuildTool::RunSteps() {
+VXErr CompilerBuildTool::Run() {
   if (VXErr r = Prepare()) return r;
   if (VXErr r = BuildSwitches()) return r;
   if (VXErr r = WriteCommandFile()) return r;
   if (VXErr r = WriteExecFile(kCompilerTool)) return r;
-  if (VXErr r = SpawnTool()) return r;
-  if (VXErr r = ParseErrorOutput(kCompilerTool)) return r;
   // A precompiled header goes where its source says; only the object or
   // the preprocessed text has a name known here.
   const std::string_view ext = vx::paths::Extension(sourceFile);
   const bool precompiledHeader = vx::text::EqualsIgnoringCase(ext, ".pch") || vx::text::EqualsIgnoringCase(ext, ".pch++");
   const std::string_view expected =
       isPreprocessing ? std::string_view(preprocessFile) : precompiledHeader ? std::string_view() : objectFile;
-  if (VXErr r = CheckToolOutcome(kCompilerTool, {expected})) return r;
-  if (VXErr r = PostProcess()) return r;
-  if (isPreprocessing) {
-    PathSpec spec{};
-    std::memcpy(spec.path, preprocessFile.data(),
-                std::min(preprocessFile.size(), sizeof spec.path - 1));
-    VXOpenFileInEditor(context, &spec);
-  } else if (VXErr r = StoreCompiledObject()) {
-    return r;
-  }
-  WriteRunLog(runLog, "[End Compile]\n");
-  buildLog.AppendRunLog(runLog);
-  return kResultOk;
+  return RunStep(kCompilerTool, {expected}, [this]() -> VXErr {
+    if (VXErr r = PostProcess()) return r;
+    if (isPreprocessing) {
+      PathSpec spec{};
+      std::memcpy(spec.path, preprocessFile.data(), std::min(preprocessFile.size(), sizeof spec.path - 1));
+      VXOpenFileInEditor(context, &spec);
+    } else if (VXErr r = StoreCompiledObject()) {
+      return r;
+    }
+    WriteRunLog(runLog, "[End Compile]\n");
+    buildLog.AppendRunLog(runLog);
+    return kResultOk;
+  });
 }
 
 VXErr DoCompileRequest(VXPluginPrivateContext* ctx, BuildLog& log) {

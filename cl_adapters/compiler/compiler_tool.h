@@ -61,9 +61,6 @@ class CompilerBuildTool : public ObjectBuildTool {
 
  protected:
   GCN_Compiler_Pref_Settings options;
-
- private:
-  VXErr RunSteps();
 };
 
 // The compile request: the build log set up, one tool run.

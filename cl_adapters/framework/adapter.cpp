@@ -434,16 +434,13 @@ VXErr BuildTool::SpawnTool() {
       return kResultFileError;
     case tool_step::ToolEnd::kBroken:
     case tool_step::ToolEnd::kStopped:
-      spawned = true;
       return kResultUserBreak;
     case tool_step::ToolEnd::kLost:
-      spawned = true;
       return kResultUnhandled;
     case tool_step::ToolEnd::kExited:
     case tool_step::ToolEnd::kSignalled:
       break;
   }
-  spawned = true;
   RunnerOutcome outcome = ReadRunnerOutcome(readEnd.fd);
   switch (outcome.kind) {
     case RunnerOutcome::kExited:
@@ -551,21 +548,28 @@ VXErr BuildTool::RemoveEarlierOutput(const std::string& path) {
                        Format("Unable to remove the earlier output %s : %s", path.c_str(), why.c_str()));
     return kResultFileError;
   }
-  outputs.Add(path);
-  // Every place is clear now, so the step's outputs are its own to remove
-  // when it fails.
-  outputs.Clear();
+  outputs.push_back(path);
   return kResultOk;
 }
 
-VXErr BuildTool::Finish(VXErr result) {
+VXErr BuildTool::RunStep(std::string_view tool, std::initializer_list<std::string_view> expected,
+                         const std::function<VXErr()>& afterwards) {
   // What a run that failed (an error, a silent failure, a break) wrote must
   // not stay where an earlier run's stored record names it, to be used
-  // later as if it were good.
-  if (result != kResultOk && spawned)
-    outputs.Discard();
-  outputs.Keep();
-  return result;
+  // later as if it were good. The places were cleared when the run named
+  // them; clearing them again here only makes them the step's own.
+  tool_step::StepOutputs step(outputs);
+  if (std::string why = step.Clear(); !why.empty()) {
+    ReportAdapterError(context, buildLog, why);
+    return kResultFileError;
+  }
+  if (VXErr r = SpawnTool()) return r;
+  if (VXErr r = ParseErrorOutput(tool)) return r;
+  if (VXErr r = CheckToolOutcome(tool, expected)) return r;
+  if (afterwards)
+    if (VXErr r = afterwards()) return r;
+  step.Keep();
+  return kResultOk;
 }
 
 VXErr BuildTool::ParseErrorOutput(std::string_view tool) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -225,15 +226,19 @@ class BuildTool {
   VXErr CheckToolOutcome(std::string_view tool, std::initializer_list<std::string_view> outputs);
   // Removes a file the tool is about to write (a symbolic link there is
   // removed itself, never what it points at), so that one found there after
-  // the run is this run's; one that cannot be removed is reported and
-  // answers kResultFileError. The file is then one of the run's outputs,
-  // which Finish removes when the run fails. A file of the project (see
-  // RefuseProjectFile) is never removed: the step stops before the tool
-  // runs.
+  // the run is this run's, even when the run stops before the tool; one that
+  // cannot be removed is reported and answers kResultFileError. The file is
+  // then one of the run's outputs, which RunStep removes when the run fails.
+  // A file of the project (see RefuseProjectFile) is never removed: the step
+  // stops before the tool runs.
   VXErr RemoveEarlierOutput(const std::string& path);
-  // Answers result; a failed run that got as far as starting the tool
-  // leaves none of its outputs behind.
-  VXErr Finish(VXErr result);
+  // Runs the tool under the build drivers' one step rule, once its files are
+  // written: its outputs (see RemoveEarlierOutput) are the step's, which go
+  // again when anything from the tool's start on fails (its messages, its
+  // outcome, `expected` left unwritten, or `afterwards`, what the request
+  // does with the outputs) and stay when all of it succeeded.
+  VXErr RunStep(std::string_view tool, std::initializer_list<std::string_view> expected,
+                const std::function<VXErr()>& afterwards = {});
   // Every file this run removes, makes or has its tool write goes through
   // here first: one that is a file of the project (a source, an object
   // stored for one, a linker command file, the project file), under any
@@ -269,14 +274,11 @@ class BuildTool {
   // signal that ended it (0 when none did).
   int toolStatus = 0;
   int toolSignal = 0;
-  // The tool process was started: the run may have written its outputs.
-  bool spawned = false;
   // The run makes the object of its main file anew: the object stored for
   // that file is its own earlier output, not a file of the project's.
   bool replacesOwnObject = false;
-  // The files this run's tool writes (see RemoveEarlierOutput), under the
-  // build drivers' one step rule.
-  tool_step::StepOutputs outputs;
+  // The files this run's tool writes (see RemoveEarlierOutput).
+  std::vector<std::string> outputs;
 
  private:
   const std::vector<std::string>& ProjectFiles();

@@ -95,19 +95,16 @@ VXErr DisasmBuildTool::ParseErrorOutput(std::string_view /*tool*/) {
 }
 
 VXErr DisasmBuildTool::Run() {
-  return Finish([this]() -> VXErr {
-    // The listing opened afterwards must be this run's, not an earlier one.
-    if (VXErr r = RemoveEarlierOutput(listingFile)) return r;
-    if (VXErr r = WriteCommandFile()) return r;
-    if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
-    if (VXErr r = SpawnTool()) return r;
-    if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
-    if (VXErr r = CheckToolOutcome(kLinkerTool, {listingFile})) return r;
+  // The listing opened afterwards must be this run's, not an earlier one.
+  if (VXErr r = RemoveEarlierOutput(listingFile)) return r;
+  if (VXErr r = WriteCommandFile()) return r;
+  if (VXErr r = WriteExecFile(kDisassemblerTool)) return r;
+  return RunStep(kLinkerTool, {listingFile}, [this] {
     PathSpec listing{};
     std::memcpy(listing.path, listingFile.data(), std::min(listingFile.size(), sizeof listing.path - 1));
     VXOpenFileInEditor(context, &listing);
     return kResultOk;
-  }());
+  });
 }
 
 VXErr DoDisassembleRequest(VXPluginPrivateContext* ctx, BuildLog& log) {

@@ -121,19 +121,16 @@ VXErr LinkerBuildTool::Prepare() {
 }
 
 VXErr LinkerBuildTool::Run() {
-  return Finish([this]() -> VXErr {
-    if (VXErr r = Prepare()) return r;
-    WriteRunLog(runLog, "[Begin Link]\n");
-    if (VXErr r = WriteCommandFile()) return r;
-    WriteRunLog(runLog, "\n[Linker switches]\n" + switches + "\n[End Linker Switches]\n\n");
-    if (VXErr r = WriteExecFile(kLinkerTool)) return r;
-    if (VXErr r = SpawnTool()) return r;
-    if (VXErr r = ParseErrorOutput(kLinkerTool)) return r;
-    if (VXErr r = CheckToolOutcome(kLinkerTool, {outputFile})) return r;
+  if (VXErr r = Prepare()) return r;
+  WriteRunLog(runLog, "[Begin Link]\n");
+  if (VXErr r = WriteCommandFile()) return r;
+  WriteRunLog(runLog, "\n[Linker switches]\n" + switches + "\n[End Linker Switches]\n\n");
+  if (VXErr r = WriteExecFile(kLinkerTool)) return r;
+  return RunStep(kLinkerTool, {outputFile}, [this] {
     WriteRunLog(runLog, "[End Link]\n");
     buildLog.AppendRunLog(runLog);
     return kResultOk;
-  }());
+  });
 }
 
 // -- Modules ------------------------------------------------------------------

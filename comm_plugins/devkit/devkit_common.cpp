@@ -3,6 +3,7 @@
 #include "devkit_common.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -14,7 +15,7 @@ namespace {
 
 // Per language an array of texts indexed by error number, declared with the
 // table's count; the second language lacks its last two texts.
-const char* const kEnglishTexts[kErrorTextCount] = {
+constexpr const char* kEnglishTexts[kErrorTextCount] = {
     "[000] Operation Successful",
     "[001] Unimplemented function",
     "[002] Lost connection to target",
@@ -35,31 +36,23 @@ const char* const kEnglishTexts[kErrorTextCount] = {
     "[017] Error in receiving a message",
     "[018] Error in launch.",
 };
-const char* const kJapaneseTexts[kErrorTextCount] = {
-    "[000] Operation Successful",
-    "[001] Unimplemented function",
-    "[002] Lost connection to target",
-    "[003] Reset has failed",
-    "[004] Unable to connect",
-    "[005] Load script create process has failed",
-    "[006] Load script wait process has failed",
-    "[007] Unable to open serial",
-    "[008] Unable to load communication library",
-    "[009] Missing entry point in communication library",
-    "[010] Already connected",
-    "[011] Error in reading memory",
-    "[012] Error in writing to memory",
-    "[013] EOF error",
-    "[014] Operation has been canceled by user",
-    "[015] Error in sending a message",
-    "[016] Error in receiving a message",
-};
+// The second language has the first fourteen texts as they stand; it has no
+// "Step error", so the next three come a number earlier.
+constexpr size_t kTextsAlike = 14;
+constexpr std::array<const char*, kErrorTextCount> kJapaneseTexts = [] {
+  std::array<const char*, kErrorTextCount> texts{};
+  for (size_t i = 0; i < kTextsAlike; ++i) texts[i] = kEnglishTexts[i];
+  texts[14] = "[014] Operation has been canceled by user";
+  texts[15] = "[015] Error in sending a message";
+  texts[16] = "[016] Error in receiving a message";
+  return texts;
+}();
 
 struct LanguageRow {
   int32_t language;
   const char* const* texts;
 };
-const LanguageRow ErrorTextTable[] = {{0, kEnglishTexts}, {1, kJapaneseTexts}, {-1, nullptr}};
+const LanguageRow ErrorTextTable[] = {{0, kEnglishTexts}, {1, kJapaneseTexts.data()}, {-1, nullptr}};
 
 const char* LanguageName(int32_t language) {
   return language == 0 ? "English" : language == 1 ? "Japanese" : "<UNKNOWN>";

@@ -6,7 +6,6 @@
 #include "build.h"
 
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -41,18 +40,14 @@ LinkJob MakeLinkJob(Driver& d, const std::string& outputFile, bool checkDependen
 // second over the first, and the link would take it twice. Such a build is
 // refused, naming both sources.
 bool ObjectsAreDistinct(Driver& d) {
-  std::map<std::string, std::string> sourceOf;
-  bool distinct = true;
-  for (const std::string& file : d.project.files.Items()) {
-    if (!FindToolForFile(d, file)) continue;
-    std::string object = MakeObjectName(d, d.project.outputFolder, file);
-    auto [at, added] = sourceOf.emplace(object, file);
-    if (added || at->second == file) continue;
+  std::vector<step_check::ObjectStep> steps;
+  for (const std::string& file : d.project.files.Items())
+    if (FindToolForFile(d, file)) steps.push_back({file, MakeObjectName(d, d.project.outputFolder, file)});
+  const std::vector<step_check::SharedObject> shared = step_check::SharedObjects(steps);
+  for (const step_check::SharedObject& pair : shared)
     d.console.LogMessage(3, "ERROR : The sources %s and %s would both write the object %s; rename one of them\n",
-                         at->second.c_str(), file.c_str(), object.c_str());
-    distinct = false;
-  }
-  return distinct;
+                         pair.first.c_str(), pair.second.c_str(), pair.object.c_str());
+  return shared.empty();
 }
 
 // Extensions of C, C++ and assembly sources and precompiled headers.

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "vx/make_deps.h"
 #include "vx/paths.h"
 #include "vx/step_check.h"
+#include "vx/tool_messages.h"
 
 namespace vx::slick {
 
@@ -28,24 +28,6 @@ bool IsPrecompiledHeader(std::string_view file) {
   std::string_view ext = paths::Extension(file);
   return EqualsIgnoringCase(ext, ".mch") || EqualsIgnoringCase(ext, ".mch++");
 }
-
-// Reads at most `limit` characters, up to and including a line break.
-bool ReadChunk(std::istream& in, size_t limit, std::string& out) {
-  out.clear();
-  while (out.size() < limit) {
-    int c = in.get();
-    if (c == EOF) break;
-    out += static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  return !out.empty();
-}
-
-std::string WithoutLineBreak(std::string s) {
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
-}
-
 
 }  // namespace
 
@@ -277,12 +259,17 @@ class DateLog {
 
 bool ReportVerdict(Driver& d, const step_check::Verdict& v, const std::string& listFile, const DateLog& dates) {
   Console& con = d.console;
+  // The check's own reason, as ninja's explain gives it, in verbose mode.
+  con.LogMessage(2, "Explain : %s\n", step_check::Explain(v).c_str());
   using step_check::Why;
   switch (v.why) {
     case Why::kUpToDate: return false;
     case Why::kOutputMissing:
     case Why::kListMissing: con.LogMessage(2, "\t Rebuild : %s missing\n", v.path.c_str()); break;
     case Why::kOutputUndated: con.LogMessage(2, "Stat failure on object file %s\n", v.output.c_str()); break;
+    // A power cut right after a step can leave its output empty with a
+    // fresh time: as good as missing.
+    case Why::kOutputEmpty: con.LogMessage(2, "\t Rebuild : %s is empty\n", v.path.c_str()); break;
     // A list that cannot tell what the target was made from (cut short by
     // a power cut, empty, not in make's form) is as good as missing.
     case Why::kListUnusable:
@@ -338,43 +325,20 @@ int RelayToolErrors(Driver& d, const std::string& errorsFile) {
     if (::getcwd(buffer.data(), buffer.size())) cwd = buffer.data();
     else con.LogMessage(3, "WARNING: Unable to read current directory.\n");
   }
-  constexpr size_t kLine = 8191;
-  static constexpr std::string_view kErrorHead = "   Error : ";
-  static constexpr std::string_view kWarningHead = " Warning : ";
-  static const std::string kContinuation(11, ' ');
+  // A placed message becomes the one line SlickEdit finds in its build
+  // window, a file named without a folder taken from the current one; the
+  // rest stands as the tool wrote it.
   int errors = 0;
-  std::string line;
-  while (ReadChunk(in, kLine, line)) {
-    bool isError = line.starts_with(kErrorHead);
-    if (!isError && !line.starts_with(kWarningHead)) {
-      con.PrintText(line);
-      continue;
+  tool_messages::Reader reader(tool_messages::Form::kPlain, "", [&](const tool_messages::Message& m) {
+    if (m.kind == tool_messages::Kind::kError) ++errors;
+    if (!m.placed) {
+      con.PrintText(m.raw);
+      return;
     }
-    if (isError) ++errors;
-    std::string block = line;  // printed unchanged if the block has no location
-    std::string message = WithoutLineBreak(line.substr(11));
-    bool located = false;
-    while (ReadChunk(in, kLine, line)) {
-      block += line;
-      if (line.starts_with(kContinuation)) {
-        message += "  " + WithoutLineBreak(line.substr(11));
-        continue;
-      }
-      if (WithoutLineBreak(line).empty()) continue;
-      size_t at = line.find(" line ");
-      if (at == std::string::npos) break;
-      std::string file = line.substr(0, at);
-      std::string rest = line.substr(at + 6);
-      size_t end = 0;
-      while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) ++end;
-      std::string where = paths::FolderPart(file).empty() && !cwd.empty() ? cwd + paths::kSeparator : "";
-      con.PrintText(where + file + "(" + rest.substr(0, end) + ") : " + (isError ? "Error" : "Warning") + " : " +
-                    message + "\n");
-      located = true;
-      break;
-    }
-    if (!located) con.PrintText(block);
-  }
+    const std::string where = paths::FolderPart(m.file).empty() && !cwd.empty() ? cwd + paths::kSeparator : "";
+    con.PrintText(where + m.file + "(" + m.line + ") : " + m.kindName + " : " + m.text + "\n");
+  });
+  tool_messages::Read(in, 8191, reader);
   return errors;
 }
 

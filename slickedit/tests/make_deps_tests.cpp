@@ -32,7 +32,9 @@ void SetAge(const std::string& path, int secondsFromNow) {
   static const auto base = std::filesystem::file_time_type::clock::now();
   if (!std::filesystem::exists(path)) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary).flush();
+    // Something in it, as in every file a build makes: an empty object is
+    // one a power cut left, and is built again.
+    std::ofstream(path, std::ios::binary) << "x";
   }
   std::filesystem::last_write_time(path, base + std::chrono::seconds(secondsFromNow));
 }

@@ -82,7 +82,8 @@ TEST(RelayToolErrorsTest, CapturedOutputBecomesOneLineMessages) {
 // give equal times.
 void Touch(const std::string& path, int secondsFromNow) {
   static const auto base = std::filesystem::file_time_type::clock::now();
-  std::ofstream(path, std::ios::app).flush();
+  // A file made here has something in it, as every built file has.
+  if (!std::filesystem::exists(path)) std::ofstream(path) << "x";
   auto t = base + std::chrono::seconds(secondsFromNow);
   std::filesystem::last_write_time(path, t);
 }
@@ -98,16 +99,19 @@ TEST(CheckDependenciesTest, ComparesTheTargetWithEveryListedFile) {
     int objectAge;  // seconds from now; 0 = missing
     int headerAge;
     bool rebuild;
+    bool emptied = false;  // a power cut left the object empty, its time fresh
   } cases[] = {
       {"missing object", 0, -100, true},
       {"object newer", -50, -100, false},
       {"equal times do not rebuild", -100, -100, false},
+      {"an object a power cut left empty", -50, -100, true, true},
       {"header newer", -50, -10, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(obj);
     if (c.objectAge) Touch(obj, c.objectAge);
+    if (c.emptied) std::filesystem::resize_file(obj, 0);
     Touch(h, c.headerAge);
     CapturedDriver cd;
     EXPECT_EQ(CheckDependencies(cd.driver, obj, dep), c.rebuild) << cd.Text();

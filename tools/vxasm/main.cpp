@@ -49,16 +49,6 @@ constexpr const char* kUsage =
     "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
     "             [--gnu] [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
 
-int Usage() {
-  std::cerr << kUsage;
-  return 2;
-}
-
-int Refuse(const std::string& why) {
-  std::cerr << "vxasm: " << why << "\n";
-  return 2;
-}
-
 // A code of the CodeGen panel's processor list.
 constexpr vx::numbers::Option kProcessorOption{
     "--processor", {0, vx::target::kLastProcessorCode}, "a processor code"};
@@ -71,28 +61,18 @@ int main(int argc, char** argv) {
   std::string input, output;
   vx::assembler::StandardPanels panels;
   bool debug = false, preprocess = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (vx::files::AsksForHelp(a)) {
-      std::cout << kUsage;
-      return 0;
-    }
+  vx::options::CommandLine args(argc, argv, "vxasm", kUsage, std::cout, std::cerr);
+  for (std::string a; args.Next(a);) {
+    if (vx::files::AsksForHelp(a)) return args.Help();
     // An option's value, refused when missing or, for a file, empty.
-    auto value = [&](std::string_view what, std::string* into) {
-      std::string refusal;
-      std::optional<std::string> v = vx::options::TakeValue(argc, argv, &i, what, &refusal);
-      if (!v) return Refuse(refusal);
-      *into = std::move(*v);
-      return 0;
-    };
     std::string text;
     if (a == "-o") {
-      if (int refused = value("file", &output)) return refused;
+      if (int refused = args.Value("file", &output)) return refused;
     } else if (a == "--processor") {
-      if (int refused = value("", &text)) return refused;
+      if (int refused = args.Value("", &text)) return refused;
       std::string why;
       std::optional<std::uint64_t> code = vx::numbers::ReadOption(kProcessorOption, text, &why);
-      if (!code) return Refuse(why);
+      if (!code) return args.Refuse(why);
       panels.processorCode = static_cast<int16_t>(*code);
     }
     else if (a == "--little-endian") panels.bigEndian = false;
@@ -102,31 +82,31 @@ int main(int argc, char** argv) {
     else if (a == "--full-path-names") panels.fullPathNames = true;
     else if (a == "--listing") panels.listing = true;
     else if (a == "--prefix") {
-      if (int refused = value("file", &panels.prefixFile)) return refused;
+      if (int refused = args.Value("file", &panels.prefixFile)) return refused;
     } else if (a == "--preprocess") preprocess = true;
-    else if (a.empty()) return Refuse(vx::options::EmptyWordRefusal("source"));
+    else if (a.empty()) return args.Refuse(vx::options::EmptyWordRefusal("source"));
     else if (a[0] != '-' && input.empty()) input = a;
-    else if (a[0] != '-') return Refuse("one source at a time: '" + input + "' and '" + a + "'");
-    else return Refuse("unknown option " + a + "\n" + kUsage);
+    else if (a[0] != '-') return args.Refuse("one source at a time: '" + input + "' and '" + a + "'");
+    else return args.Refuse("unknown option " + a + "\n" + kUsage);
   }
-  if (input.empty()) return Usage();
+  if (input.empty()) return args.Usage();
   if (std::string why = vx::files::InputProblem(input); !why.empty())
-    return Refuse("cannot read '" + input + "': " + why);
+    return args.Refuse("cannot read '" + input + "': " + why);
   if (!panels.prefixFile.empty())
     if (std::string why = vx::files::InputProblem(panels.prefixFile); !why.empty())
-      return Refuse("cannot read '" + panels.prefixFile + "': " + why);
+      return args.Refuse("cannot read '" + panels.prefixFile + "': " + why);
   std::error_code ec;
   fs::path source = fs::absolute(input, ec);
   // The object's default name and the listing's folder come from the
   // source's and the object's names; a device or a FIFO gives neither.
   if (output.empty() && !preprocess) {
     if (std::string refusal = vx::files::DerivedNameRefusal("the object", input); !refusal.empty())
-      return Refuse(refusal + "; name the object with -o");
+      return args.Refuse(refusal + "; name the object with -o");
     output = fs::path(input).replace_extension(".o").string();
   }
   if (panels.listing && !preprocess)
     if (std::string refusal = vx::files::DerivedNameRefusal("--listing", output); !refusal.empty())
-      return Refuse(refusal + "; give -o a file's name");
+      return args.Refuse(refusal + "; give -o a file's name");
   // The output is checked before anything runs: one that is an input would
   // destroy it, one that cannot be written would waste the assembly.
   // The listing goes where the object goes, named after the source.
@@ -141,7 +121,7 @@ int main(int argc, char** argv) {
   if (outputs.size() == 2 &&
       (fs::weakly_canonical(fs::absolute(outputs[0], ec), ec) == fs::weakly_canonical(outputs[1], ec) ||
        vx::files::SameFile(outputs[0], outputs[1])))
-    return Refuse("the output '" + outputs[0] + "' is the listing '" + outputs[1] +
+    return args.Refuse("the output '" + outputs[0] + "' is the listing '" + outputs[1] +
                   "'; nothing written");
 
   if (std::string refusal = vx::files::OutputsRefusal("vxasm", outputs, inputs); !refusal.empty()) {

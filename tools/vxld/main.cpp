@@ -54,16 +54,6 @@ constexpr const char* kUsage =
 constexpr vx::numbers::Option kSrecLengthOption{
     "--srec-line-length", {7, 256}, "the bytes a record holds after its S3"};
 
-int Usage() {
-  std::cerr << kUsage;
-  return 2;
-}
-
-int Refuse(const std::string& why) {
-  std::cerr << "vxld: " << why << "\n";
-  return 2;
-}
-
 // A name with a stem before its ".lcf" ending, in any case.
 bool IsCommandFile(const std::string& path) {
   return !vx::paths::Stem(path).empty() &&
@@ -92,53 +82,43 @@ int main(int argc, char** argv) {
   long srecLength = 38;
   int srecEol = 2;
   std::vector<std::string> inputs;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (vx::files::AsksForHelp(a)) {
-      std::cout << kUsage;
-      return 0;
-    }
+  vx::options::CommandLine args(argc, argv, "vxld", kUsage, std::cout, std::cerr);
+  for (std::string a; args.Next(a);) {
+    if (vx::files::AsksForHelp(a)) return args.Help();
     // An option's value, refused when missing or, for a name, empty.
-    auto value = [&](std::string_view what, std::string* into) {
-      std::string refusal;
-      std::optional<std::string> v = vx::options::TakeValue(argc, argv, &i, what, &refusal);
-      if (!v) return Refuse(refusal);
-      *into = std::move(*v);
-      return 0;
-    };
     std::string text;
     if (a == "-o") {
-      if (int refused = value("file", &output)) return refused;
+      if (int refused = args.Value("file", &output)) return refused;
     } else if (a == "--map") map = true;
     else if (a == "-g") symbolics = true;
     else if (a == "--srec") srec = true;
     else if (a == "--lcf") {
-      if (int refused = value("file", &lcf)) return refused;
+      if (int refused = args.Value("file", &lcf)) return refused;
     } else if (a == "--partial") partial = true;
     else if (a == "--library") library = true;
     else if (a == "--srec-line-length") {
-      if (int refused = value("", &text)) return refused;
+      if (int refused = args.Value("", &text)) return refused;
       std::string why;
       std::optional<std::uint64_t> n = vx::numbers::ReadOption(kSrecLengthOption, text, &why);
-      if (!n) return Refuse(why);
+      if (!n) return args.Refuse(why);
       srecLength = static_cast<long>(*n);
     } else if (a == "--srec-eol") {
-      if (int refused = value("", &text)) return refused;
+      if (int refused = args.Value("", &text)) return refused;
       if (text == "cr") srecEol = 0;
       else if (text == "crlf") srecEol = 1;
       else if (text == "lf") srecEol = 2;
-      else return Refuse("--srec-eol " + text + ": a line end is cr, crlf or lf");
+      else return args.Refuse("--srec-eol " + text + ": a line end is cr, crlf or lf");
     }
     else if (a == "--little-endian") little = true;
     else if (a == "--entry") {
-      if (int refused = value("symbol", &entry)) return refused;
-    } else if (a.empty()) return Refuse(vx::options::EmptyWordRefusal("file"));
+      if (int refused = args.Value("symbol", &entry)) return refused;
+    } else if (a.empty()) return args.Refuse(vx::options::EmptyWordRefusal("file"));
     else if (a[0] != '-') inputs.push_back(a);
-    else return Refuse("unknown option " + a + "\n" + kUsage);
+    else return args.Refuse("unknown option " + a + "\n" + kUsage);
   }
-  if (inputs.empty()) return Usage();
-  if (entry.size() >= 64) return Refuse("--entry " + entry + ": longer than 63 characters");
-  if (partial && library) return Refuse("--partial and --library: a link makes one or the other");
+  if (inputs.empty()) return args.Usage();
+  if (entry.size() >= 64) return args.Refuse("--entry " + entry + ": longer than 63 characters");
+  if (partial && library) return args.Refuse("--partial and --library: a link makes one or the other");
   // The working folder is asked for once, not once for each of thousands
   // of inputs: a relative name is taken from it as fs::absolute takes it.
   std::optional<fs::path> cwd;
@@ -167,7 +147,7 @@ int main(int argc, char** argv) {
   for (const std::string& in : allInputs) {
     struct stat st {};
     if (std::string why = vx::files::FileInputProblem(in, &st); !why.empty())
-      return Refuse("cannot read '" + in + "': " + why);
+      return args.Refuse("cannot read '" + in + "': " + why);
     identities.push_back(vx::files::IdentityOf(st));
   }
   // The map and the S-records take their names from the output's; a
@@ -175,7 +155,7 @@ int main(int argc, char** argv) {
   // one from, and one made from it would land among the devices.
   for (const auto& [wanted, option] : {std::pair{map, "--map"}, std::pair{srec, "--srec"}})
     if (std::string refusal = vx::files::DerivedNameRefusal(option, output); wanted && !refusal.empty())
-      return Refuse(refusal + "; give -o a file's name");
+      return args.Refuse(refusal + "; give -o a file's name");
   // Every file the link writes is held against every input.
   std::vector<std::string> outputs = {output};
   const std::string mapFile = (out.parent_path() / DerivedName(name, ".MAP")).string();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "vx/make_deps.h"
@@ -36,6 +37,11 @@ std::string InOutputFolder(const Driver& d, const std::string& path) {
 
 std::string NameWithoutExtension(const std::string& source) {
   return std::string(paths::Stem(source));
+}
+
+// The check's own reason, as ninja's explain gives it, in verbose mode only.
+void Explain(Driver& d, const step_check::Verdict& v) {
+  d.output.VerbosePrintfIf(d.output.IsVerbose(), "Explain: %s\n", step_check::Explain(v).c_str());
 }
 
 // make's warning for a file dated in the future, which makes every
@@ -101,12 +107,16 @@ bool CheckCompileDependencies(Driver& d, const DependencyRecord& r, bool expects
     }
   });
   const bool source = v.role == step_check::Role::kSource;
+  Explain(d, v);
   using step_check::Why;
   switch (v.why) {
     case Why::kUpToDate: out.VerbosePrintf("No Rebuild: Source file %s\n", r.source.c_str()); return false;
     case Why::kOutputMissing:
       out.VerbosePrintfIf(out.IsVerbose(), "Rebuild: missing object file %s\n", r.object.c_str());
       break;
+    // A power cut right after a compile can leave the object empty with a
+    // fresh time: as good as missing.
+    case Why::kOutputEmpty: out.VerbosePrintf("Rebuild: empty object file %s\n", r.object.c_str()); break;
     case Why::kOutputUndated: out.VerbosePrintf("Rebuild: Stat failure on object file %s\n", r.object.c_str()); break;
     case Why::kListMissing:
       out.VerbosePrintf("Rebuild: missing dependency file %s\n", r.dependencyFile.c_str());
@@ -150,14 +160,30 @@ bool NeedsPrecompile(Driver& d, const std::string& pchFile) {
 
 std::string LinkInputsRecord(const Driver& d) { return paths::Join(d.state.GetOutputFolder(), "LinkerInputs.vxl"); }
 
-std::vector<std::string> LinkInputs(const Driver& d) {
+namespace {
+
+// The kinds of a link's inputs, as the check tells them apart.
+enum LinkInputKind { kObjectInput, kLibraryInput, kCommandFileInput };
+
+// The inputs of the link, in the order it takes them, each with its kind.
+std::vector<step_check::LinkInput> LinkInputList(const Driver& d) {
   const BuildState& s = d.state;
+  std::vector<step_check::LinkInput> inputs;
+  if (!s.lcfFile.empty()) inputs.push_back({s.lcfFile, kCommandFileInput});
+  for (int32_t i = 0; i < s.objects.Count(); ++i) inputs.push_back({s.objects.Item(i), kObjectInput});
+  for (int32_t i = 0; i < s.libraries.Count(); ++i) inputs.push_back({s.libraries.Item(i), kLibraryInput});
+  return inputs;
+}
+
+std::vector<std::string> Names(const std::vector<step_check::LinkInput>& inputs) {
   std::vector<std::string> names;
-  if (!s.lcfFile.empty()) names.push_back(s.lcfFile);
-  for (const TokenList* list : {&s.objects, &s.libraries})
-    for (int32_t i = 0; i < list->Count(); ++i) names.push_back(list->Item(i));
+  for (const step_check::LinkInput& input : inputs) names.push_back(input.path);
   return names;
 }
+
+}  // namespace
+
+std::vector<std::string> LinkInputs(const Driver& d) { return Names(LinkInputList(d)); }
 
 std::string RecordLinkInputs(const Driver& d) {
   return step_check::LinkRecord(LinkInputsRecord(d)).Write(LinkInputs(d), "record of the link's inputs");
@@ -167,9 +193,9 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
   if (!d.checkDependencies) return true;
   Output& out = d.output;
   out.VerbosePrintf("Checking linker dependencies on %s\n", outputFile.c_str());
-  // The times are compared objects first, then libraries, then the linker
-  // command file; the record keeps the inputs in the order the link takes
-  // them (LinkInputs).
+  // The record keeps the inputs in the order the link takes them; their
+  // times are compared objects first, then libraries, then the linker
+  // command file.
   struct Kind {
     const char* label;
     const char* statFailure;
@@ -182,13 +208,12 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
        "Link: Dependency on linker command file %s\n"}};
   // A source added to the project, removed from it or renamed changes what
   // is linked without making any input newer than the program.
+  const std::vector<step_check::LinkInput> inputs = LinkInputList(d);
   step_check::LinkStep step{
-      .output = outputFile, .record = LinkInputsRecord(d), .names = LinkInputs(d), .inputs = {}, .dates = &d.dates};
-  const BuildState& s = d.state;
-  for (int32_t i = 0; i < s.objects.Count(); ++i) step.inputs.push_back({InOutputFolder(d, s.objects.Item(i)), 0});
-  for (int32_t i = 0; i < s.libraries.Count(); ++i)
-    step.inputs.push_back({InOutputFolder(d, s.libraries.Item(i)), 1});
-  if (!s.lcfFile.empty()) step.inputs.push_back({InOutputFolder(d, s.lcfFile), 2});
+      .output = outputFile, .record = LinkInputsRecord(d), .names = Names(inputs), .inputs = {}, .dates = &d.dates};
+  for (const step_check::LinkInput& input : inputs) step.inputs.push_back({InOutputFolder(d, input.path), input.group});
+  std::stable_sort(step.inputs.begin(), step.inputs.end(),
+                   [](const step_check::LinkInput& a, const step_check::LinkInput& b) { return a.group < b.group; });
   const step_check::Verdict v = step_check::CheckLink(step, [&](const step_check::Seen& seen) {
     if (seen.role == step_check::Role::kOutput) {
       ShowTime(d, "Linked file", seen.path, seen.when);
@@ -197,11 +222,13 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
       ShowTime(d, kKinds[seen.group].label, seen.path, seen.when);
     }
   });
+  Explain(d, v);
   using step_check::Why;
   switch (v.why) {
     case Why::kUpToDate: out.VerbosePrintf("No Link: file %s\n", outputFile.c_str()); return false;
     case Why::kOutputMissing: out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str()); break;
     case Why::kOutputUndated: out.VerbosePrintf("Link: Stat failure on linked file %s\n", outputFile.c_str()); break;
+    case Why::kOutputEmpty: out.VerbosePrintf("Link: empty link file %s\n", outputFile.c_str()); break;
     // A record cut short (empty after a power cut) is no record.
     case Why::kListMissing:
     case Why::kListUnusable:

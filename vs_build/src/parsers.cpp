@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "vx/tool_messages.h"
+
 namespace vx::vsb {
 namespace {
 
@@ -90,51 +92,25 @@ void AsmMessageParser::Parse() {
 }
 
 void ParseableMessageParser::Parse() {
-  std::string line;
-  bool have = ReadLine(line);
-  while (have) {
-    size_t first = line.find('|');
-    size_t second = first == std::string::npos ? first : line.find('|', first + 1);
-    if (second == std::string::npos) {
-      have = ReadLine(line);
-      continue;
+  using tool_messages::Kind;
+  // Records of any tool: the compiler's and the linker's, by whatever name
+  // they give themselves.
+  tool_messages::Reader reader(tool_messages::Form::kParseable, "", [&](const tool_messages::Message& m) {
+    // An error or a warning says what it says in its context lines; one
+    // without any says nothing, and the other kinds go unreported.
+    if ((m.kind != Kind::kError && m.kind != Kind::kWarning) || m.context.empty()) return;
+    // The text line holds, after a blank, the source the message is about.
+    const std::string source = m.text.empty() ? "" : m.text.substr(1) + " ";
+    std::string text = source.empty() ? "" : " (" + source + ")\n\t";
+    std::string taskText;
+    for (size_t i = 0; i < m.context.size(); ++i) {
+      text += (i == 0 ? "" : "\t") + m.context[i] + "\n";
+      taskText += m.context[i] + (i == 0 ? "\n" : " ");
     }
-    std::string after = line.substr(second + 1);
-    int kind = after.starts_with("Error") ? kError : after.starts_with("Warning") ? kWarning : -1;
-    if (kind < 0) {
-      have = ReadLine(line);
-      continue;
-    }
-    // The record's lines; the line that ends it is examined as a header next.
-    if (!(have = ReadLine(line))) return;
-    std::string fileName;
-    int lineNumber = 0;
-    if (line.starts_with("(")) {
-      size_t bar1 = line.find('|');
-      size_t bar2 = bar1 == std::string::npos ? bar1 : line.find('|', bar1 + 1);
-      if (bar2 == std::string::npos) continue;
-      fileName = line.substr(1, bar1 - 1);
-      lineNumber = Number(line.substr(bar1 + 1, bar2 - bar1 - 1));
-      if (!(have = ReadLine(line))) return;
-    }
-    std::string source;
-    if (line.starts_with("=")) {
-      source = line.size() > 2 ? line.substr(2) : "";
-      if (!source.empty() && source.back() == '\n') source.back() = ' ';
-      if (!(have = ReadLine(line))) return;
-    }
-    if (!line.starts_with(">")) continue;
-    std::string firstLine = line.substr(1);
-    std::string text = source.empty() ? firstLine : " (" + source + ")\n\t" + firstLine;
-    std::string taskText = firstLine;
-    while ((have = ReadLine(line)) && line.starts_with(">")) {
-      std::string more = line.substr(1);
-      text += "\t" + more;
-      if (!more.empty() && more.back() == '\n') more.back() = ' ';
-      taskText += more;
-    }
-    Report(kind, fileName, lineNumber, text, taskText);
-  }
+    Report(m.kind == Kind::kError ? kError : kWarning, m.file, m.lineNumber, text, taskText);
+  });
+  for (std::string line; ReadLine(line);) reader.Line(line);
+  reader.End();
 }
 
 void VuMessageParser::Parse() {

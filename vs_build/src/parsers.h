@@ -2,7 +2,9 @@
 // file), turns the errors and warnings it recognises into tool messages
 // (pane line, Task List item, log line) and counts them. Three dialects:
 // the assembler's three-line "File ..." messages, the "-msgstyle parseable"
-// records of the compiler and linker, and the VU assembler's colon lines.
+// records of the compiler and linker (read by the tools' one message
+// reader, vx/tool_messages.h, and worded here), and the VU assembler's
+// colon lines.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 
 #include "dependencies.h"
 #include "parsers.h"
@@ -391,21 +390,19 @@ namespace {
 // Such a build is refused, naming both sources.
 bool ObjectsAreDistinct(Driver& d) {
   const BuildState& s = d.state;
-  std::map<std::string, std::string> sourceOf;
-  bool distinct = true;
+  std::vector<step_check::ObjectStep> steps;
   for (const TokenList* list : {&s.cppSources, &s.asmSources, &s.vuSources}) {
     for (int32_t i = 0; i < list->Count(); ++i) {
       const std::string& source = list->Item(i);
       if (source == s.GetPchFile()) continue;
-      std::string object = paths::Join(s.GetOutputFolder(), std::string(paths::Stem(source)) + ".o");
-      auto [at, added] = sourceOf.emplace(object, source);
-      if (added || at->second == source) continue;
-      d.output.ReportProblem("Error: the sources " + at->second + " and " + source + " would both write the object " +
-                             object + "; rename one of them.\n");
-      distinct = false;
+      steps.push_back({source, paths::Join(s.GetOutputFolder(), std::string(paths::Stem(source)) + ".o")});
     }
   }
-  return distinct;
+  const std::vector<step_check::SharedObject> shared = step_check::SharedObjects(steps);
+  for (const step_check::SharedObject& pair : shared)
+    d.output.ReportProblem("Error: the sources " + pair.first + " and " + pair.second + " would both write the object " +
+                           pair.object + "; rename one of them.\n");
+  return shared.empty();
 }
 
 // The link's output must not be one of its inputs or the project's

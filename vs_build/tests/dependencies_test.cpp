@@ -23,6 +23,9 @@ struct DependencyCase {
   std::vector<std::pair<const char*, int>> files;
   bool rebuild;
   bool askMake = true;
+  // A power cut left the object empty with a fresh time (make takes it for
+  // built).
+  bool emptiedObject = false;
 };
 
 void SetTime(const fs::path& path, fs::file_time_type when) { fs::last_write_time(path, when); }
@@ -87,14 +90,16 @@ TEST(DependencyChecks, DecisionsFollowFileTimesAsMakeDoes) {
        {{"src.c", -50}, {"a.h", -50}, {"b.h", 50}}, true, false},
       {"carriage returns before the line ends", "@/obj.o: @/src.c \\\r\n\t@/a.h\r\n",
        {{"src.c", -50}, {"a.h", 50}}, true, false},
+      {"an object a power cut left empty, its dependency file whole", "@/obj.o: @/src.c \\\n\t@/a.h\n",
+       {{"src.c", -50}, {"a.h", -50}}, true, false, true},
   };
   for (const DependencyCase& c : cases) {
     vx::testing::ScratchFolder scratch;
     const std::string root = scratch.path().string();
     auto base = fs::file_time_type::clock::now() - std::chrono::hours(1);
     base = std::chrono::floor<std::chrono::seconds>(base);
-    std::ofstream(scratch.path() / "obj.o") << "o";
-    SetTime(scratch.path() / "obj.o", base);
+    std::ofstream(scratch.path() / "obj.o") << (c.emptiedObject ? "" : "o");
+    SetTime(scratch.path() / "obj.o", c.emptiedObject ? fs::file_time_type::clock::now() : base);
     for (const auto& [name, offset] : c.files) {
       std::ofstream(scratch.path() / name) << name;
       SetTime(scratch.path() / name, base + std::chrono::seconds(offset));
@@ -177,6 +182,7 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
     int object, library, commandFile;
     const char* record;  // the recorded inputs, @ for the scratch folder; null: no record
     bool link;
+    bool emptiedProgram = false;  // a power cut left it empty
   } cases[] = {
       {"all older", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", false},
       {"same second", 0, 0, 0, "@/game.lcf\na.o\n@/lib.a\n", false},
@@ -191,9 +197,11 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
       // A record a power cut left empty (or as NUL bytes) is no record.
       {"an empty record", -5, -5, -5, "", true},
       {"a record of NUL bytes", -5, -5, -5, "\0\0\0\0", true},
+      {"a program a power cut left empty", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", true, true},
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.what);
+    std::ofstream(scratch.path() / "game.elf") << (c.emptiedProgram ? "" : "game.elf");
     fs::last_write_time(scratch.path() / "game.elf", base);
     fs::last_write_time(scratch.path() / "a.o", base + std::chrono::seconds(c.object));
     fs::last_write_time(lib, base + std::chrono::seconds(c.library));

@@ -2,10 +2,12 @@
 // the rules are told in step_check.h.
 #include "vx/step_check.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include "vx/paths.h"
 #include "vx/tool_step.h"
@@ -15,9 +17,22 @@ namespace {
 
 bool Exists(const std::string& path) { return ::access(paths::Native(path).c_str(), F_OK) == 0; }
 
-bool Dated(const std::string& path, timespec& when, Dates* dates) {
-  return dates != nullptr ? dates->Date(paths::Native(path), when)
-                          : make_deps::ModificationTime(paths::Native(path), when);
+// The file's time and whether it is a file with nothing in it (a device or
+// a FIFO that reads empty is none).
+bool Look(const std::string& path, timespec& when, bool& empty) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  when = st.st_mtim;
+  empty = S_ISREG(st.st_mode) && st.st_size == 0;
+  return true;
+}
+
+bool Dated(const std::string& path, timespec& when, Dates* dates, bool* empty = nullptr) {
+  if (dates != nullptr) return dates->Date(paths::Native(path), when, empty);
+  bool nothing = false;
+  if (!Look(paths::Native(path), when, nothing)) return false;
+  if (empty != nullptr) *empty = nothing;
+  return true;
 }
 
 Verdict Due(Why why, const std::string& output, std::string path, std::string detail = {}) {
@@ -29,11 +44,17 @@ Verdict Due(Why why, const std::string& output, std::string path, std::string de
   return v;
 }
 
-// The output's time, or the verdict that it is missing or cannot be dated.
+// The output's time, or the verdict that it is missing, cannot be dated or
+// is empty.
 bool DateOutput(const std::string& output, timespec& when, Verdict& verdict, Dates* dates) {
-  if (!Dated(output, when, dates)) {
+  bool empty = false;
+  if (!Dated(output, when, dates, &empty)) {
     verdict = errno == ENOENT || errno == ENOTDIR ? Due(Why::kOutputMissing, output, output)
                                                   : Due(Why::kOutputUndated, output, output, std::strerror(errno));
+    return false;
+  }
+  if (empty) {
+    verdict = Due(Why::kOutputEmpty, output, output);
     return false;
   }
   return true;
@@ -61,11 +82,11 @@ bool Compare(const std::string& path, Role role, int group, const std::string& l
 
 }  // namespace
 
-bool Dates::Date(const std::string& path, timespec& when) {
+bool Dates::Date(const std::string& path, timespec& when, bool* empty) {
   auto it = known_.find(path);
   if (it == known_.end()) {
-    Known k{0, {}};
-    if (!make_deps::ModificationTime(path, k.when)) k.error = errno;
+    Known k{0, {}, false};
+    if (!Look(path, k.when, k.empty)) k.error = errno;
     it = known_.emplace(path, k).first;
   }
   if (it->second.error != 0) {
@@ -73,6 +94,7 @@ bool Dates::Date(const std::string& path, timespec& when) {
     return false;
   }
   when = it->second.when;
+  if (empty != nullptr) *empty = it->second.empty;
   return true;
 }
 
@@ -82,6 +104,7 @@ std::string Explain(const Verdict& v) {
     case Why::kUpToDate: return v.output + " up to date";
     case Why::kOutputMissing: return "output " + v.output + " missing";
     case Why::kOutputUndated: return "output " + v.output + " cannot be dated: " + v.detail;
+    case Why::kOutputEmpty: return "output " + v.output + " empty";
     case Why::kListMissing: return std::string(list) + " " + v.path + " missing";
     case Why::kListUnusable:
       return std::string(list) + " " + v.path + " unusable (" + v.detail + ")" +
@@ -173,6 +196,17 @@ Verdict CheckLink(const LinkStep& step, const Observer& seen) {
   Verdict verdict = LinkVerdict(step, seen);
   verdict.link = true;
   return verdict;
+}
+
+std::vector<SharedObject> SharedObjects(const std::vector<ObjectStep>& steps) {
+  std::map<std::string, const std::string*> sourceOf;
+  std::vector<SharedObject> shared;
+  for (const ObjectStep& step : steps) {
+    auto [at, added] = sourceOf.emplace(step.object, &step.source);
+    if (added || *at->second == step.source) continue;
+    shared.push_back({*at->second, step.source, step.object});
+  }
+  return shared;
 }
 
 }  // namespace vx::step_check

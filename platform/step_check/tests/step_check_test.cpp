@@ -71,6 +71,9 @@ TEST(StepCheck, ACompileStepIsDueForTheFirstReasonThatHolds) {
     const char* reason;
     int make = -1;  // make -q's answer; -1: make has no rule for the case
     bool listRequired = true;
+    // A power cut left the output empty with a fresh time, its list whole
+    // (make takes it for built).
+    bool emptied = false;
   } cases[] = {
       {"all older", "main.o: main.c a.h\n", {{"main.c", -50}, {"a.h", -50}}, Why::kUpToDate, "@/main.o up to date", 0},
       {"the same second", "main.o: main.c a.h\n", {{"main.c", 0}, {"a.h", 0}}, Why::kUpToDate,
@@ -107,12 +110,15 @@ TEST(StepCheck, ACompileStepIsDueForTheFirstReasonThatHolds) {
        Why::kPrerequisiteMissing, "input @/gen/, named in @/main.d, missing", 2},
       {"order-only and ordinary: ordinary wins", "main.o: main.c | a.h\nmain.o: a.h\n", {{"main.c", -50}, {"a.h", 50}},
        Why::kNewer, "input @/a.h newer than @/main.o", 1},
+      {"an output a power cut left empty", "main.o: main.c\n", {{"main.c", -50}}, Why::kOutputEmpty,
+       "output @/main.o empty", -1, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
     const std::string root = dir.path().string();
     MakeStep(dir, "main.o", c.files, c.why == Why::kOutputMissing, "main.d", c.list);
+    if (c.emptied) fs::resize_file(dir.path() / "main.o", 0);
     Step step{.output = dir / "main.o", .source = dir / "main.c", .list = dir / "main.d",
               .listRequired = c.listRequired,
               .locate = [&](const std::string& name) { return (dir.path() / name).string(); }};
@@ -194,6 +200,7 @@ TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
     Why why;
     const char* reason;
     int group = 0;
+    bool emptied = false;  // a power cut left the program empty
   } cases[] = {
       {"all older", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate, "@/game.elf up to date"},
       {"a record written on Windows", "game.lcf\r\na.o\r\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate,
@@ -218,12 +225,15 @@ TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
        "input @/game.lcf newer than @/game.elf", 2},
       {"an object missing", "game.lcf\na.o\n", {{"game.lcf", -5}}, Why::kPrerequisiteMissing,
        "input @/a.o missing", 1},
+      {"the program left empty", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kOutputEmpty,
+       "output @/game.elf empty", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
     const std::string root = dir.path().string();
     MakeStep(dir, "game.elf", c.files, c.why == Why::kOutputMissing, "game.rec", c.record);
+    if (c.emptied) fs::resize_file(dir.path() / "game.elf", 0);
     // The record keeps the names as the driver gave them; the times are
     // compared where the files are, objects before the command file.
     LinkStep step{.output = dir / "game.elf", .record = dir / "game.rec", .names = {"game.lcf", "a.o"},
@@ -254,6 +264,26 @@ TEST(StepCheck, TheLinkRecordIsWrittenAndClearedInOnePlace) {
   fs::create_directories(record.Path());
   EXPECT_EQ(record.Clear(), "cannot remove the earlier " + record.Path() + ": Is a directory");
   EXPECT_EQ(record.Write({"a b.o"}, "input list").find("cannot write the input list " + record.Path() + ": "), 0u);
+}
+
+// Sources that would write one object are paired with the first that
+// writes it, in the order the build names them.
+TEST(StepCheck, SourcesThatWouldWriteOneObjectArePaired) {
+  const std::vector<ObjectStep> steps = {
+      {"a/main.c", "out/main.o"}, {"util.c", "out/util.o"}, {"b/main.c", "out/main.o"},
+      {"a/main.c", "out/main.o"},  // named twice: one source
+      {"main.s", "out/main.o"},    {"util.cpp", "out/util.o"},
+  };
+  const std::vector<SharedObject> shared = SharedObjects(steps);
+  ASSERT_EQ(shared.size(), 3u);
+  const std::pair<std::string, std::string> pairs[] = {{"a/main.c", "b/main.c"}, {"a/main.c", "main.s"},
+                                                       {"util.c", "util.cpp"}};
+  for (size_t i = 0; i < shared.size(); ++i) {
+    EXPECT_EQ(shared[i].first, pairs[i].first) << i;
+    EXPECT_EQ(shared[i].second, pairs[i].second) << i;
+  }
+  EXPECT_EQ(shared[2].object, "out/util.o");
+  EXPECT_TRUE(SharedObjects({{"x.c", "x.o"}, {"y.c", "y.o"}}).empty());
 }
 
 }  // namespace

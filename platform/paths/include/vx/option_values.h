@@ -13,6 +13,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,54 @@ inline std::optional<std::string> TakeValue(int argc, char** argv, int* i, std::
   ++*i;
   return value;
 }
+
+// The command line of a program whose options take values, read word by
+// word, with the answers of the one contract every command line keeps:
+// Next gives the next word; Value takes the value of the option it gave
+// from the word after it, as TakeValue does, and refuses one that is
+// missing or refused; Help prints the usage on `out` and answers 0; Usage
+// prints it on `err` and Refuse "PROGRAM: WHY" there, and both answer 2,
+// bad usage.
+class CommandLine {
+ public:
+  CommandLine(int argc, char** argv, std::string_view program, std::string_view usage, std::ostream& out,
+              std::ostream& err)
+      : argc_(argc), argv_(argv), program_(program), usage_(usage), out_(out), err_(err) {}
+
+  // The next word in `word`; false after the last.
+  bool Next(std::string& word) {
+    if (++at_ >= argc_) return false;
+    word = argv_[at_];
+    return true;
+  }
+  // The value of the option Next gave, in `into`: 0, or Refuse's answer.
+  int Value(std::string_view what, std::string* into) {
+    std::string refusal;
+    std::optional<std::string> value = TakeValue(argc_, argv_, &at_, what, &refusal);
+    if (!value) return Refuse(refusal);
+    *into = std::move(*value);
+    return 0;
+  }
+  int Help() const {
+    out_ << usage_;
+    return 0;
+  }
+  int Usage() const {
+    err_ << usage_;
+    return 2;
+  }
+  int Refuse(std::string_view why) const {
+    err_ << program_ << ": " << why << "\n";
+    return 2;
+  }
+
+ private:
+  int argc_;
+  char** argv_;
+  int at_ = 0;
+  std::string_view program_, usage_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
 
 }  // namespace vx::options

@@ -4,6 +4,10 @@
 // A step is due, in this order of reasons (the first that holds is the one
 // given, as ninja's explain names one):
 //   - its output is missing, or its time cannot be read;
+//   - its output is an empty file: a tool writes without a sync, so a power
+//     cut right after a step can leave the output empty with a fresh time
+//     (nothing a build makes is empty when whole), which is as good as
+//     missing, as an empty list is;
 //   - the list of what it was made from (a compiler's dependency file, the
 //     record of a link's inputs) is missing where one is required, or
 //     cannot tell what the output was made from (unreadable, too long,
@@ -61,6 +65,7 @@ enum class Why {
   kUpToDate,
   kOutputMissing,        // `path`: the output
   kOutputUndated,        // the output's time cannot be read (`detail`)
+  kOutputEmpty,          // `path`: the output, a file with nothing in it
   kListMissing,          // `path`: the dependency file or record (`detail`)
   kListUnusable,         // `path`: the list; `detail`: what is wrong with it
   kInputsChanged,        // `path`: the record; `detail`: make_deps::InputsChange
@@ -84,9 +89,10 @@ struct Verdict {
 };
 
 // The reason in a build log's words, as ninja's explain gives it: "output
-// main.o missing", "input inc/a.h newer than main.o", "dependency file
-// main.d unusable (it is empty): the source is always a prerequisite",
-// "link inputs changed (b.o added)", "main.o up to date".
+// main.o missing", "output main.o empty", "input inc/a.h newer than
+// main.o", "dependency file main.d unusable (it is empty): the source is
+// always a prerequisite", "link inputs changed (b.o added)", "main.o up to
+// date".
 std::string Explain(const Verdict& verdict);
 
 // The times of the files a build's checks dated, so that a header a
@@ -97,14 +103,16 @@ std::string Explain(const Verdict& verdict);
 class Dates {
  public:
   // The modification time of `path` (as the file system takes it); false,
-  // with errno as the look-up left it, when it has none.
-  bool Date(const std::string& path, timespec& when);
+  // with errno as the look-up left it, when it has none. `empty`, when
+  // given, tells whether it is a file with nothing in it.
+  bool Date(const std::string& path, timespec& when, bool* empty = nullptr);
   void Forget() { known_.clear(); }
 
  private:
   struct Known {
     int error;
     timespec when;
+    bool empty;
   };
   std::unordered_map<std::string, Known> known_;
 };
@@ -165,5 +173,24 @@ struct LinkStep {
 };
 
 Verdict CheckLink(const LinkStep& step, const Observer& seen = {});
+
+// A compile step of a build: its source and the object it writes.
+struct ObjectStep {
+  std::string source;
+  std::string object;
+};
+
+// Two sources of a build that would write one object: the second over the
+// first, and the link would take it twice.
+struct SharedObject {
+  std::string first;
+  std::string second;
+  std::string object;
+};
+
+// Every source, in the order given, whose object an earlier source writes
+// already, paired with the first source that writes it; a source given
+// twice is one source. A build with any such pair is refused, naming both.
+std::vector<SharedObject> SharedObjects(const std::vector<ObjectStep>& steps);
 
 }  // namespace vx::step_check
