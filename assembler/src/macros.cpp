@@ -339,6 +339,25 @@ bool GnuParams(Assembler& as, std::string_view written, MacroDef* def) {
   return true;
 }
 
+// Whether a call's or a repeat's values leave a double quote open, which
+// GNU as reads on to the end of the file: a quote of a character constant
+// (`'"`) or after a backslash inside quotes ends nothing.
+bool LeavesQuoteOpen(std::string_view text) {
+  bool inside = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inside) {
+      if (c == '\\') ++i;
+      else if (c == '"') inside = false;
+    } else if (c == '\'') {
+      i += i + 1 < text.size() && text[i + 1] == '\\' ? 2 : 1;
+    } else if (c == '"') {
+      inside = true;
+    }
+  }
+  return inside;
+}
+
 // GNU mode's arguments of a call, one for each parameter (empty when not
 // given): positional ones in order, then `name=value` ones (but under
 // `.altmacro`); a vararg
@@ -677,11 +696,13 @@ void PushLevel(Assembler& as, uint16_t state) {
   m.levels.push_back({state, false, as.includeStack.size(), m.frames.size()});
 }
 
-// An absolute condition value; unknown names count as 0.
+// An absolute condition value; unknown names count as 0 (but in GNU mode).
 // GNU mode tests all 64 bits, as GNU as does (`.if -0x100000000` holds).
 bool ConditionValue(Assembler& as, std::string_view directive, std::string_view text, int64_t* value) {
   ExprValue v;
-  EvalStatus s = EvaluateExpression(as, text, &v, UnknownMode::kZero, true);
+  // GNU as, reading once, refuses a name not defined before the condition.
+  const UnknownMode unknown = as.dialect->conditionNamesDefined ? UnknownMode::kError : UnknownMode::kZero;
+  EvalStatus s = EvaluateExpression(as, text, &v, unknown, true);
   const bool wide = as.dialect->conditions64Bits;
   *value = wide ? v.exact : v.value;
   return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v, wide ? 8 : 4);
@@ -809,6 +830,8 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     } else {
       f.symbol = std::string(sym);
       f.alternate = m.alternate;
+      if (as.dialect->callQuotesClosed && LeavesQuoteOpen(st.operands))
+        ReportError(as, "Missing closing quote character");
       if (kind == Cond::kIrp && f.alternate) {
         // Under `.altmacro` the values are read as a call's arguments are.
         const size_t comma = st.operands.find(',');
@@ -1099,6 +1122,8 @@ bool CallMacro(Assembler& as, const Statement& st) {
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
   f.alternate = m.alternate;
+  if (as.dialect->callQuotesClosed && LeavesQuoteOpen(st.operands))
+    ReportError(as, "Missing closing quote character");
   if (as.dialect->gnuMacroParameters && def.operandForm) {
     GnuCallArguments(as, def, st.operands, &f.args);
     f.conditionalDepth = m.levels.size();
