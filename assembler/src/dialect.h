@@ -188,6 +188,9 @@ struct Dialect {
   bool funcPairsChecked;    // `.endfunc` closes a `.func`, which closes before another opens
   bool callQuotesClosed;    // a macro call's or a repeat's values close their double quotes
   bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
+  bool directivesHaveDot;   // a directive is named with its dot (`long 5` is no `.long`)
+  bool labelAgainInPlace;   // a label given again where it stands is taken (native: refused)
+  bool loneEndrWarned;      // an `.endr` closing nothing is warned of (native: refused)
 
   // ---- Sections and the object file
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
@@ -321,6 +324,9 @@ inline constexpr Dialect kNativeDialect{
     .funcPairsChecked = false,
     .callQuotesClosed = false,
     .lastLineNotContinued = false,
+    .directivesHaveDot = false,
+    .labelAgainInPlace = false,
+    .loneEndrWarned = false,
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
@@ -453,6 +459,9 @@ inline constexpr Dialect kGnuDialect{
     .funcPairsChecked = true,
     .callQuotesClosed = true,
     .lastLineNotContinued = true,
+    .directivesHaveDot = true,
+    .labelAgainInPlace = true,
+    .loneEndrWarned = true,
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,

@@ -2174,7 +2174,7 @@ void EnterTextSection(Assembler& as) {
 
 const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic) {
   std::string_view name = mnemonic;
-  bool period = (as.options & kOptPeriod) != 0;
+  bool period = (as.options & kOptPeriod) != 0 || as.dialect->directivesHaveDot;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
   if (as.dialect->gnuDirectives)

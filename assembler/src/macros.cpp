@@ -70,7 +70,7 @@ bool IsRepeat(Cond k) { return k == Cond::kRept || k == Cond::kIrp || k == Cond:
 // The directive name of a mnemonic under the period rule, or empty.
 std::string_view DirectiveName(const Assembler& as, std::string_view mnemonic) {
   if (!mnemonic.empty() && mnemonic[0] == '.') return mnemonic.substr(1);
-  if (as.options & kOptPeriod) return {};
+  if ((as.options & kOptPeriod) || as.dialect->directivesHaveDot) return {};
   return mnemonic;
 }
 
@@ -1074,7 +1074,9 @@ void RunConditional(Assembler& as, const ConditionalRow& row, const Statement& s
       m.levels.pop_back();
       return;
     case Cond::kEndr:
-      ReportError(as, "Unexpected ENDR directive");
+      // GNU as warns and goes on.
+      if (as.dialect->loneEndrWarned) ReportWarning(as, ".endr encountered without preceding .rept, .irp, or .irpc");
+      else ReportError(as, "Unexpected ENDR directive");
       return;
     case Cond::kMexit: {
       size_t k = m.frames.size();
