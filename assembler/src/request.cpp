@@ -292,7 +292,7 @@ int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
     } catch (const std::bad_alloc&) {
       // A refused memory request ends the assembly like the host's refusal.
       AbandonListing(*as);
-      as->heldMessages.clear();
+      SendHeldMessages(*as);
       ReportPlain(*as, "Out of memory", kLevelError);
       return static_cast<int16_t>(0xFFFF);
     }

@@ -304,7 +304,10 @@ const std::vector<Allowed>& AllowedDifferences() {
   return allowed;
 }
 
-TEST_F(GasTestsuite, MutantsOfItsTestsAndOfGeneratedProgramsFareAsGnuAs) {
+// A fixture of its own, so that the mutants run beside the sources.
+class GasMutants : public GasTestsuite {};
+
+TEST_F(GasMutants, MutantsOfItsTestsAndOfGeneratedProgramsFareAsGnuAs) {
   ASSERT_TRUE(fs::exists(kTarball)) << kTarball << " is missing";
   const fs::path top = Unpack();
   ASSERT_FALSE(HasFailure());
