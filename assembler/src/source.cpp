@@ -473,8 +473,12 @@ void ResolvePending(Assembler& as) {
     uint32_t made = as.location - p.state.location;
     // A count that waited for labels and came out otherwise: the assembly
     // runs again with it, unless this run is the last.
-    if (ok && made != p.size && p.forwardCount >= 0 && !as.forwardCounts.lastRun) {
-      as.forwardCounts.moved = true;
+    if (ok && made != p.size && p.forwardCount >= 0) {
+      if (!as.forwardCounts.lastRun) {
+        as.forwardCounts.moved = true;
+      } else {
+        ReportError(as, "The count moves the labels it counts between: no layout holds it");
+      }
       ok = false;
     }
     if (ok && made != p.size) {

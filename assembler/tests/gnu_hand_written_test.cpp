@@ -395,6 +395,14 @@ TEST_F(GnuHandWritten, CountsOfLabelsFurtherOnAreLaidOutAsGnuAsLaysThem) {
       ".data\nstart: .long 1\n.space end-start\n.long 2\nend:\n",
       ".data\n.space end-start\nstart: .long 1\n.section .x\nend:\n",
   });
+  // The assembly that ran again says what it says once; the count with no
+  // layout says why.
+  Assembly a = Assemble(".data\n.warning \"w\"\n.space e-s\ns: .long 1\ne:\n.space e2-s2\ns2: .long 2\ne2:\n",
+                        GnuModePanels());
+  EXPECT_FALSE(a.object.empty());
+  EXPECT_EQ(a.Texts(), std::vector<std::string>{"w"});
+  a = Assemble(".data\nstart: .long 1\n.space end-start\n.long 2\nend:\n", GnuModePanels());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"The count moves the labels it counts between: no layout holds it"});
 }
 
 // GNU as's other names of room and data, `.linkonce` (which GNU as for ELF
