@@ -309,6 +309,7 @@ class GasMutants : public GasTestsuite {};
 
 TEST_F(GasMutants, MutantsOfItsTestsAndOfGeneratedProgramsFareAsGnuAs) {
   ASSERT_TRUE(fs::exists(kTarball)) << kTarball << " is missing";
+  ASSERT_FALSE(AllowedDifferences().empty());  // its patterns are read before any mutant needs them
   const fs::path top = Unpack();
   ASSERT_FALSE(HasFailure());
   std::set<std::string> listed;
