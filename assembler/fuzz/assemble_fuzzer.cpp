@@ -5,6 +5,7 @@
 // Built with clang it is a libFuzzer target; with other compilers it gets a
 // main that runs the files named on its command line, so that found inputs
 // can be replayed anywhere.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +31,13 @@ void AssembleOnce(const uint8_t* data, size_t size) {
   }
   static const std::filesystem::path folder = made.path();
   std::filesystem::path source = folder / "input.s";
+  // The first two bytes choose how the rest is assembled (below) and are
+  // no part of the source, so that a source of either mode may open with
+  // any line: GNU mode's seeds reach the object writer.
+  const size_t control = std::min<size_t>(size, 2);
   {
     std::ofstream out(source, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.write(reinterpret_cast<const char*>(data + control), static_cast<std::streamsize>(size - control));
   }
   vx::host::Host host;
   host.project().projectFile = (folder / "fuzz.mcp").string();

@@ -307,6 +307,29 @@ struct PendingStatement {
   uint32_t size;
   bool instruction;       // else a data directive
   size_t listingAt;       // where its bytes stand in the listing, or npos
+  int32_t forwardCount = -1;  // the number of its count that waited for labels further on, or -1
+};
+
+// A message kept until the assembly knows it will not run again.
+struct HeldMessage {
+  MessageRef3 where;
+  std::string text, line;
+  int16_t level;
+};
+
+// Counts that wait for labels further on (`.space end-start` before
+// `end:`), which GNU mode lays out as GNU as does: each is taken as the
+// last run found it (0 at first), and when the labels then stand
+// elsewhere the assembly runs again with the counts found, its messages
+// held till the layout holds.
+struct ForwardCounts {
+  std::vector<int64_t> given;  // by number, in the order met: the last run's
+  std::vector<int64_t> found;  // what this run found once the labels were known
+  int32_t met = 0;
+  int32_t pending = -1;   // the number of the statement being kept
+  int32_t replayed = -1;  // the number of the kept statement running again
+  bool moved = false;     // a count came out other than it was taken: run again
+  bool lastRun = false;   // no run follows: a count that moved is an error
 };
 
 // What the request produced, for the object-data record.
@@ -367,6 +390,10 @@ struct Assembler : StatementState {
   // the distance to _GLOBAL_OFFSET_TABLE_).
   bool picHintGiven = false;
   bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
+  bool functionOpen = false;  // a `.func` waits for its `.endfunc`
+  ForwardCounts forwardCounts;
+  bool holdMessages = false;  // messages wait in `heldMessages` to be sent
+  std::vector<HeldMessage> heldMessages;
 
   // Source files: every file opened stays here so messages can name it; the
   // include stack holds indices.

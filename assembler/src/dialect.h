@@ -152,6 +152,7 @@ struct Dialect {
   bool adjacentStringsJoin; // texts written one after another are one (`.asciz "a" "b"`)
   bool longStrings;         // a string directive's text may be a statement's fill long (native: 1 KB)
   bool countsIn64Bits;      // a count or size is read in 64 bits: -1 negative (native: signed 32-bit)
+  bool countsWaitForLabels; // `.space end-start` may come before `end:` (native: refused)
   uint32_t largestCount;    // the largest count or size a directive may ask for
   bool fillOfNoWidth;       // `.fill N,0` writes nothing (native: the width is refused)
   bool fillValueTo4Bytes;   // a fill unit wider than 4 bytes holds the value's 4 bytes, then zeros
@@ -181,6 +182,7 @@ struct Dialect {
   bool commonAlignedToSize; // a common's default alignment: its size's power of two, at most 16
   bool offsetLeavesPrevious;  // `.offset` and `.struct` are a change of section `.previous` goes back from
   bool structuresHoldNoValues;  // a structure's layout (`.offset`, `.struct`) holds room, no values
+  bool declarationsInStructures;  // what stores nothing (`.globl`, `.type`, `.comm`) may stand in one
   bool numberedSubsections; // `.text N`, `.data N`, `.pushsection NAME,N` enter numbered subsections
   bool sectionFlagLetters;  // `.section NAME,"FLAGS",@TYPE,...`: flag letters, types, groups, `o` links;
                             // a name alone takes its name's flags (native: alignment, type, flags by number)
@@ -188,6 +190,17 @@ struct Dialect {
   bool identWritesComment;  // `.ident` writes its text into ".comment" (native: ignored)
   bool writesGnuAttributes; // `.gnu_attribute` writes ".gnu.attributes" (native: ignored)
   bool warnsStabsDropped;   // the dropped `.stabs` records are named once, with what to do instead
+
+  // ---- What GNU as refuses besides
+  bool relocationOperatorPlaced;  // "@" stands outside parentheses and not in `.byte` (native: anywhere)
+  bool conditionNamesDefined;  // a condition's names are defined before it (native: unknown ones are 0)
+  bool floatRangeOfGnuAs;   // a float is refused past the format's range, GNU as's (native: FLT_MAX)
+  bool funcPairsChecked;    // `.endfunc` closes a `.func`, which closes before another opens
+  bool callQuotesClosed;    // a macro call's or a repeat's values close their double quotes
+  bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
+  bool directivesHaveDot;   // a directive is named with its dot (`long 5` is no `.long`)
+  bool labelAgainInPlace;   // a label given again where it stands is taken (native: refused)
+  bool loneEndrWarned;      // an `.endr` closing nothing is warned of (native: refused)
 
   // ---- Sections and the object file
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
@@ -281,6 +294,7 @@ inline constexpr Dialect kNativeDialect{
     .adjacentStringsJoin = false,
     .longStrings = false,
     .countsIn64Bits = false,
+    .countsWaitForLabels = false,
     .largestCount = 0x7FFF'FFFF,
     .fillOfNoWidth = false,
     .fillValueTo4Bytes = false,
@@ -309,12 +323,22 @@ inline constexpr Dialect kNativeDialect{
     .commonAlignedToSize = false,
     .offsetLeavesPrevious = false,
     .structuresHoldNoValues = false,
+    .declarationsInStructures = false,
     .numberedSubsections = false,
     .sectionFlagLetters = false,
     .sectionNamesExact = false,
     .identWritesComment = false,
     .writesGnuAttributes = false,
     .warnsStabsDropped = false,
+    .relocationOperatorPlaced = false,
+    .conditionNamesDefined = false,
+    .floatRangeOfGnuAs = false,
+    .funcPairsChecked = false,
+    .callQuotesClosed = false,
+    .lastLineNotContinued = false,
+    .directivesHaveDot = false,
+    .labelAgainInPlace = false,
+    .loneEndrWarned = false,
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
@@ -407,6 +431,7 @@ inline constexpr Dialect kGnuDialect{
     .adjacentStringsJoin = true,
     .longStrings = true,
     .countsIn64Bits = true,
+    .countsWaitForLabels = true,
     .largestCount = 0xFFFF'FFFF,
     .fillOfNoWidth = true,
     .fillValueTo4Bytes = true,
@@ -435,12 +460,22 @@ inline constexpr Dialect kGnuDialect{
     .commonAlignedToSize = true,
     .offsetLeavesPrevious = true,
     .structuresHoldNoValues = true,
+    .declarationsInStructures = true,
     .numberedSubsections = true,
     .sectionFlagLetters = true,
     .sectionNamesExact = true,
     .identWritesComment = true,
     .writesGnuAttributes = true,
     .warnsStabsDropped = true,
+    .relocationOperatorPlaced = true,
+    .conditionNamesDefined = true,
+    .floatRangeOfGnuAs = true,
+    .funcPairsChecked = true,
+    .callQuotesClosed = true,
+    .lastLineNotContinued = true,
+    .directivesHaveDot = true,
+    .labelAgainInPlace = true,
+    .loneEndrWarned = true,
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,

@@ -37,7 +37,7 @@ enum class Handler : uint8_t {
   kSpace, kFill, kAlign, kP2Align, kVisibility, kComm, kLcomm, kForceActive, kInclude, kEnd,
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
-  kSubsection, kPurgem, kAltmacro, kMessage, kNop, kOcta, kLeb,
+  kSubsection, kPurgem, kAltmacro, kMessage, kNop, kOcta, kLeb, kFunctionBounds, kUnits, kLinkonce, kIncbin,
 };
 
 enum Check : uint16_t {
@@ -198,10 +198,25 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"dc.w", Handler::kData, 2, kDataRow, 0},
     {"dc.l", Handler::kData, 4, kDataRow, 0},
     {"dc.a", Handler::kData, 4, kDataRow, 0},
+    // Room of a width's units, zeros or a value (`.ds.w 2`, `.dcb.l 3,7`;
+    // no letter: two bytes).
+    {"ds", Handler::kUnits, 2, kDataRow, 0},
+    {"ds.b", Handler::kUnits, 1, kDataRow, 0},
+    {"ds.w", Handler::kUnits, 2, kDataRow, 0},
+    {"ds.l", Handler::kUnits, 4, kDataRow, 0},
+    {"dcb", Handler::kUnits, 2, kDataRow, 0},
+    {"dcb.b", Handler::kUnits, 1, kDataRow, 0},
+    {"dcb.w", Handler::kUnits, 2, kDataRow, 0},
+    {"dcb.l", Handler::kUnits, 4, kDataRow, 0},
     // A function's bounds, which GNU as writes only into debugging
     // information of its own (stabs).
-    {"func", Handler::kIgnored, 0, 0, 0},
-    {"endfunc", Handler::kIgnored, 0, kOptional, 0},
+    // A file's bytes, or some of them, from the access paths.
+    {"incbin", Handler::kIncbin, 0, kNeedsSection, 0},
+    // A section of which a link keeps one copy: GNU as for ELF warns and
+    // makes none (a COMDAT group is the way).
+    {"linkonce", Handler::kLinkonce, 0, kOptional | kNoLabel, 0},
+    {"func", Handler::kFunctionBounds, 1, 0, 0},
+    {"endfunc", Handler::kFunctionBounds, 0, kOptional, 0},
     // A message of the source's own: an error, a warning or a note.
     {"err", Handler::kMessage, 2, kOptional, 0},
     {"warning", Handler::kMessage, 1, kOptional, 0},
@@ -326,6 +341,31 @@ bool EvaluateCount(Assembler& as, std::string_view directive, std::string_view t
   int64_t exact = 0;
   if (!Evaluate(as, directive, text, &value, nullptr, &exact)) return false;
   *count = as.dialect->countsIn64Bits ? exact : value;
+  return true;
+}
+
+// The count of `.space`, `.skip`, `.fill` and their kin, which in GNU mode
+// may wait for labels further on (`.space end-start` before `end:`), as
+// GNU as lays it out: taken as the last run of the assembly found it (0 at
+// first), the statement is kept to run again once the labels are known,
+// and the count it finds then is the next run's.
+bool SpaceCount(Assembler& as, std::string_view directive, std::string_view text, int64_t* count) {
+  ForwardCounts& f = as.forwardCounts;
+  if (!as.dialect->countsWaitForLabels) return EvaluateCount(as, directive, text, count);
+  if (as.replaying && f.replayed >= 0) {
+    if (!EvaluateCount(as, directive, text, count)) return false;
+    f.found[static_cast<size_t>(f.replayed)] = *count;
+    return true;
+  }
+  ExprValue v;
+  const EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, true);
+  if (status == EvalStatus::kError) return false;
+  if (status == EvalStatus::kFinal || as.replaying) return EvaluateCount(as, directive, text, count);
+  const auto k = static_cast<size_t>(f.met++);
+  *count = k < f.given.size() ? f.given[k] : 0;
+  f.found.resize(k + 1, *count);
+  f.pending = static_cast<int32_t>(k);
+  as.unresolved = true;
   return true;
 }
 
@@ -998,6 +1038,11 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     ExprValue v;
     EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
     if (status == EvalStatus::kError) return false;
+    // GNU as reads no relocation operator in a byte (`.byte 5@l`).
+    if (width == 1 && as.dialect->relocationOperatorPlaced && (v.half || v.op != kOpNone)) {
+      ReportError(as, "Relocation operator not valid in a byte: %s", {text});
+      return false;
+    }
     if (!DirectiveValueFits(as, row.name, text, v, width)) return false;
     // Eight bytes hold the value in 64 bits, as the text computed it.
     const uint64_t value =
@@ -1196,6 +1241,28 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
       EmitBytes(as, b, row.sub == 4 ? 4 : 8);
       continue;
     }
+    if (as.dialect->floatRangeOfGnuAs) {
+      // GNU as refuses a number whose binary exponent passes the format's
+      // (at 2^128 or 2^1024) or lies below where its denormals reach
+      // (2^-157, 2^-1079); between the largest number and the next power
+      // of two it rounds, to infinity too, as IEEE rounding does.
+      errno = 0;
+      const long double exact = std::fabs(std::strtold(text.c_str(), nullptr));
+      const bool single = row.sub == 4;
+      if (errno == ERANGE || (std::isfinite(exact) && exact != 0 &&
+                              (exact >= std::ldexp(1.0L, single ? 128 : 1024) ||
+                               exact < std::ldexp(1.0L, single ? -157 : -1079)))) {
+        ReportError(as, "cannot create floating-point number: %s is out of range", {item});
+        return false;
+      }
+      if (single && std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
+        // Half a unit past the largest number rounds to infinity.
+        const uint32_t sign = std::signbit(d) ? 0x8000'0000u : 0;
+        StoreValue(as, sign | (std::fabs(d) >= 3.4028235677973366e38 ? 0x7F80'0000u : 0x7F7F'FFFFu), 4, b);
+        EmitBytes(as, b, 4);
+        continue;
+      }
+    }
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
         ReportError(as, "Floating-point number out of range for single precision");
@@ -1354,14 +1421,29 @@ bool NoOperandsBeyond(Assembler& as, const StatementOperands& ops, size_t most) 
   return false;
 }
 
-bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st, bool fill) {
+// `.space N[,BYTE]`, `.fill N[,WIDTH[,VALUE]]`, and the units of GNU as's
+// `.ds.w N[,VALUE]` and `.dcb.w N[,VALUE]` (the row's width): N units of
+// the value, zeros without one.
+enum class SpaceForm : uint8_t { kBytes, kFill, kUnits };
+
+bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st, SpaceForm form) {
   const StatementOperands ops(st);
   const std::string_view name = row.name;
+  const bool fill = form == SpaceForm::kFill;
   int64_t count = 0;
   int32_t width = 1, value = 0;
   if (!NoOperandsBeyond(as, ops, fill ? 3 : 2)) return false;
-  if (ops.empty() || !EvaluateCount(as, name, ops[0], &count)) return false;
-  if (fill) {
+  if (ops.empty() || !SpaceCount(as, name, ops[0], &count)) return false;
+  if (form == SpaceForm::kUnits) {
+    width = static_cast<int32_t>(row.sub);
+    if (ops.size() > 1 && !FillValue(as, name, ops[1], width, &value)) return false;
+    // GNU as writes a unit of a value other than 0 one at a time, and
+    // refuses more than 1,024 of them.
+    if (width > 1 && value != 0 && count > 1024) {
+      ReportError(as, "size value for space directive too large: %s", {ops[0]});
+      return false;
+    }
+  } else if (fill) {
     if (ops.size() > 1 && !Evaluate(as, name, ops[1], &width)) return false;
     // GNU as writes nothing for units of no bytes (`.fill 3,0`).
     const bool noUnits = as.dialect->fillOfNoWidth && width == 0;
@@ -1404,6 +1486,39 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   return true;
 }
 
+// `.incbin "FILE"[,SKIP[,COUNT]]`: COUNT bytes of the file found on the
+// access paths, from SKIP on (all the rest without COUNT, or with 0, which
+// GNU as warns of).
+bool IncbinDirective(Assembler& as, const Statement& st) {
+  const StatementOperands ops(st);
+  if (!NoOperandsBeyond(as, ops, 3)) return false;
+  std::string name;
+  const std::string_view quoted = Trim(ops[0]);
+  if (quoted.empty() || quoted[0] != '"' || !ParseStringOperand(as, quoted, &name)) {
+    ReportError(as, "incbin: the file's name in double quotes expected, got %s", {ops[0]});
+    return false;
+  }
+  int64_t skip = 0, count = 0;
+  if (ops.size() > 1 && !EvaluateCount(as, "incbin", ops[1], &skip)) return false;
+  if (ops.size() > 2) {
+    if (!EvaluateCount(as, "incbin", ops[2], &count)) return false;
+    if (count == 0) ReportWarning(as, ".incbin count zero, ignoring `%s'", {name});
+  }
+  std::string bytes;
+  if (!LoadBinaryFile(as, name, &bytes)) {
+    ReportError(as, "file not found: %s", {name});
+    return false;
+  }
+  const auto size = static_cast<int64_t>(bytes.size());
+  if (count == 0) count = size - skip;
+  if (skip < 0 || count < 0 || skip + count > size) {
+    ReportError(as, "incbin: skip (%d) or count (%d) invalid for the size of %s (%d)", {skip, count, name, size});
+    return false;
+  }
+  EmitBytes(as, reinterpret_cast<const uint8_t*>(bytes.data()) + skip, static_cast<size_t>(count));
+  return true;
+}
+
 // A new value of the equate `s` for this statement (`*latest`: no value
 // of it comes later in the text).
 Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest) {
@@ -1440,15 +1555,16 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     // GNU mode: a value that waits for a later label or an external symbol
     // stands in the text from here on, unknown for now, so that what
     // follows and uses the name waits for it too rather than take the
-    // value before.
-    if (as.dialect->equatesWaitForLabels && redefinable) {
+    // value before; `.equiv` too, which may not be given again.
+    if (as.dialect->equatesWaitForLabels) {
       Symbol* s = FindSymbol(as, name);
       if (s == nullptr || s->definitionLine != as.statementCount) {
         if (s != nullptr && (s->flags & kRedefinable)) {
           bool latest = true;
           s = &NextValue(as, name, *s, &latest);
         } else if (s == nullptr) {
-          s = &CreateSymbol(as, name, kAbsolute, kRedefinable);
+          // An `.equiv` waiting for its value is still given no other.
+          s = &CreateSymbol(as, name, kAbsolute, redefinable ? uint32_t{kRedefinable} : uint32_t{kRedefinable | kConstant});
         } else if (s->kind == kLabel && !(s->flags & kDefined)) {
           // Only declared so far (`.globl e`): this is its first value.
           s->kind = kAbsolute;
@@ -1478,7 +1594,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   if (waited && s->definitionLine == as.statementCount) {
     latest = LastValue(as, name, as.statementCount);
   } else if (s != nullptr && s->kind != kRegister && s->kind != kTextSym && ((s->flags & kDefined) || waited)) {
-    if (redefinable && (s->flags & kRedefinable)) {
+    if (redefinable && (s->flags & kRedefinable) && !(s->flags & kConstant)) {
       s = &NextValue(as, name, *s, &latest);
     } else if (!redefinable && (s->flags & kConstant) && as.dialect->harmlessRedefinitionNoted) {
       if (s->value == v.value && s->section == (v.plus ? v.plus->section : nullptr)) {
@@ -2043,7 +2159,7 @@ void EnterTextSection(Assembler& as) {
 
 const DirectiveRow* FindDirective(const Assembler& as, std::string_view mnemonic) {
   std::string_view name = mnemonic;
-  bool period = (as.options & kOptPeriod) != 0;
+  bool period = (as.options & kOptPeriod) != 0 || as.dialect->directivesHaveDot;
   if (!name.empty() && name[0] == '.' && name != ".") name.remove_prefix(1);
   else if (period && name != "=") return nullptr;
   if (as.dialect->extendedDirectiveSet)
@@ -2080,8 +2196,18 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     ReportError(as, "The %s directive is not valid here (no section defined)", {row.name});
     return false;
   }
+  // What stores nothing where it stands (a declaration, a type, a size, a
+  // common symbol, a macro's definition, a message) GNU as takes inside a
+  // structure's layout too.
+  auto storesNothing = [](Handler h) {
+    using enum Handler;
+    for (Handler d : {kVisibility, kSymbolVisibility, kLocal, kType, kSize, kFile, kComm, kLcomm,
+                      kFunctionBounds, kLinkonce, kMacro, kMessage})
+      if (h == d) return true;
+    return false;
+  };
   if (as.section != nullptr && as.section->kind == kAbsoluteSection && !(row.checks & kInOffset) &&
-      row.handler != Handler::kIgnored) {
+      row.handler != Handler::kIgnored && !(as.dialect->declarationsInStructures && storesNothing(row.handler))) {
     ReportError(as, "The %s directive is not valid inside an OFFSET section", {row.name});
     return false;
   }
@@ -2159,8 +2285,9 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kData: return st.operands.empty() || DataDirective(as, row, st);
     case Handler::kFloat: return st.operands.empty() || FloatDirective(as, row, st);
     case Handler::kString: return StringDirective(as, row, st);
-    case Handler::kSpace: return SpaceDirective(as, row, st, false);
-    case Handler::kFill: return SpaceDirective(as, row, st, true);
+    case Handler::kSpace: return SpaceDirective(as, row, st, SpaceForm::kBytes);
+    case Handler::kFill: return SpaceDirective(as, row, st, SpaceForm::kFill);
+    case Handler::kUnits: return SpaceDirective(as, row, st, SpaceForm::kUnits);
     // GNU mode takes `.align` as GNU as for PowerPC does: a power of two.
     case Handler::kAlign: return AlignDirective(as, row, st, as.dialect->alignIsPowerOfTwo && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);
@@ -2227,6 +2354,22 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
                       {st.mnemonic});
       }
       return true;
+    case Handler::kIncbin: return IncbinDirective(as, st);
+    case Handler::kLinkonce:
+      ReportWarning(as, ".linkonce is not supported for this object file format (a COMDAT group, "
+                        ".section NAME,\"axG\",@progbits,GROUP,comdat, keeps one copy)");
+      return true;
+    case Handler::kFunctionBounds:
+      // Each `.func` is closed by one `.endfunc` before the next opens.
+      if (as.dialect->funcPairsChecked && !as.replaying) {
+        const bool opens = row.sub != 0;
+        if (opens == as.functionOpen) {
+          ReportError(as, opens ? ".endfunc missing for previous .func" : "missing .func");
+          return false;
+        }
+        as.functionOpen = opens;
+      }
+      return true;
     case Handler::kMessage: return MessageDirective(as, row, st);
     case Handler::kNop: return NopDirective(as, st);
     case Handler::kLeb: return LebDirective(as, st, row.sub != 0);
@@ -2274,6 +2417,8 @@ bool LinkOrderedSections(Assembler& as) {
     const bool defined = y != nullptr && (y->flags & kDefined) && !(y->flags & kCommon) && y->aliasOf == nullptr;
     Section* to = defined ? y->section : FindSection(as, s.linkedToName);
     if (!defined && to == nullptr) to = AlwaysPresentSection(as, s.linkedToName);
+    // A section linked to its own name follows itself, as GNU as links it.
+    if (!defined && to == nullptr && s.name == s.linkedToName) to = &s;
     if (!defined && to == nullptr) {
       ReportError(as, "undefined linked-to symbol `%s' on section `%s'", {s.linkedToName, s.name});
       ok = false;

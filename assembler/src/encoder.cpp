@@ -34,9 +34,12 @@ struct SprName {
   std::string_view name;
   uint16_t number;
   uint32_t mask;
+  bool movesOnly = false;  // named by GNU mode's moves alone (`mfwpar`), never as an operand
 };
 
 constexpr uint32_t kAll = kGenericMask;
+// The Gekko's processor bit, which a generic processor holds too.
+constexpr uint32_t kGekkoMask = 0x4000;
 
 // Special-purpose registers. Two names are listed twice with the processors
 // each number belongs to; hid2 is 920 on the 750 and the Gekko.
@@ -93,6 +96,10 @@ constexpr SprName kSprNames[] = {
     {"iccr", 1019, kAll}, {"ictc", 1019, kAll}, {"pbl1", 1020, kAll}, {"thrm1", 1020, kAll},
     {"pbu1", 1021, kAll}, {"thrm2", 1021, kAll}, {"fpecr", 1022, kAll}, {"pbl2", 1022, kAll},
     {"pir", 1023, kAll}, {"thrm3", 1023, kAll}, {"hid15", 1023, kAll}, {"pbu2", 1023, kAll},
+    // The Gekko's own, which GNU mode moves by name (`mfwpar`), and its
+    // THRM3, one below the number other processors give the name.
+    {"wpar", 921, kGekkoMask, true}, {"dmau", 922, kGekkoMask, true}, {"dmal", 923, kGekkoMask, true},
+    {"hid4", 1011, kGekkoMask, true}, {"thrm3", 1022, kGekkoMask, true},
 };
 
 constexpr SprName kDcrNames[] = {
@@ -1192,6 +1199,7 @@ void InitRegisters(Assembler& as) {
   }
   std::unordered_map<int, bool> numbered;
   for (const SprName& s : kSprNames) {
+    if (s.movesOnly) continue;
     DefineRegister(as, std::string(s.name), kSpr, s.number, s.mask);
     if (both) DefineRegister(as, Upper(s.name), kSpr, s.number, s.mask);
     if (!numbered[s.number]) DefineRegister(as, "spr" + std::to_string(s.number), kSpr, s.number, kAll);
@@ -1224,8 +1232,6 @@ InstructionRef FindInstruction(const Assembler& as, std::string_view mnemonic) {
   InstructionRef ref;
   ref.opcode = FindOpcode(mnemonic);
   if (ref.opcode == nullptr) ref.simplified = FindSimplified(mnemonic);
-  // The Gekko's processor bit, which a generic processor holds too.
-  constexpr uint32_t kGekkoMask = 0x4000;
   if (!ref && as.dialect->gekkoSprMnemonics && (as.processorMask & kGekkoMask) != 0)
     ref.simplified = GekkoSimplifiedTable().Find(mnemonic);
   return ref;
@@ -1285,6 +1291,13 @@ bool DataRelocation(Assembler& as, const ExprValue& v, uint32_t offset, int widt
   if (as.bigEndian && width == 4 && v.op != kOpNone) offset += 2;
   AddRelocation(*as.section, offset, type, sym, addend, as.dialect->bindingDecidesReferences);
   return true;
+}
+
+int GekkoSprNumber(std::string_view name) {
+  int number = -1;
+  for (const SprName& s : kSprNames)
+    if (s.name == name && (s.mask & kGekkoMask) != 0) number = s.number;
+  return number;
 }
 
 }  // namespace vx::assembler

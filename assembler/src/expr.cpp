@@ -320,6 +320,12 @@ class Parser {
       lex_.Take(token);
       if (!Node(op.size())) return false;
       if (token.op == BinaryOperator::kRelocation) {
+        // GNU as reads the operator after a whole operand only, never
+        // inside parentheses (`(5@l)`).
+        if (dialect_.relocationOperatorPlaced && parenDepth_ > 0) {
+          Error("found '@', expected: ')'");
+          return false;
+        }
         // The operator applies to one value: a quoted text is none.
         if (out->isString) {
           Error("Invalid left operand to @ operator");
@@ -397,7 +403,10 @@ class Parser {
       case TokenKind::kOperator: {  // "("
         lex_.Take(t);
         if (!Node(1)) return false;
-        if (!Expression(0, out)) return false;
+        ++parenDepth_;
+        const bool inside = Expression(0, out);
+        --parenDepth_;
+        if (!inside) return false;
         if (!lex_.Before(')')) {
           Error("Right parenthesis missing");
           return false;
@@ -898,6 +907,7 @@ class Parser {
   UnknownMode mode_;
   NameScope names_;
   int nodes_ = 0;
+  int parenDepth_ = 0;  // parentheses open around the cursor
   size_t tokenText_ = 0;
   bool failed_ = false;
 };

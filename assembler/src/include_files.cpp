@@ -117,4 +117,15 @@ void PushInclude(Assembler& as, std::string_view name, bool prefix) {
   z3::VXReleaseFileText(as.ctx, info.text);
 }
 
+bool LoadBinaryFile(Assembler& as, const std::string& name, std::string* bytes) {
+  FileLoadInfo3 info{};
+  info.fullSearch = 1;
+  info.recordDependency = 1;
+  info.dependencyKind = -1;
+  if (z3::VXFindAndLoadFile(as.ctx, name.c_str(), &info) != kNoErr || info.text == nullptr) return false;
+  bytes->assign(info.text, static_cast<size_t>(std::max(info.textLength, 0)));
+  z3::VXReleaseFileText(as.ctx, info.text);
+  return true;
+}
+
 }  // namespace vx::assembler

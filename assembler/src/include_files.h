@@ -4,6 +4,7 @@
 // of at most 200 levels; lines are read from the innermost level.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "assembler.h"
@@ -14,6 +15,10 @@ namespace vx::assembler {
 void OpenMainFile(Assembler& as);
 // Opens a file found on the access paths as the next include level.
 void PushInclude(Assembler& as, std::string_view name, bool prefix = false);
+
+// The bytes of a file found on the access paths as an include file is
+// (`.incbin`), made a dependency of the main file; false when none is found.
+bool LoadBinaryFile(Assembler& as, const std::string& name, std::string* bytes);
 
 // One physical line of the innermost file, as a view into the file's text
 // (which stays as it is while the assembly lasts); false at the end of the

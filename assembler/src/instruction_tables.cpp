@@ -4,6 +4,9 @@
 // mnemonic with the template that builds its target's operands.
 #include "instruction_tables.h"
 
+#include <string>
+#include <vector>
+
 namespace vx::assembler {
 
 const std::span<const OpcodeRow> kOpcodeRows = [] {
@@ -1144,28 +1147,27 @@ const std::span<const SimplifiedRow> kSimplifiedRows = [] {
 
 const std::span<const SimplifiedRow> kGekkoSimplifiedRows = [] {
   using enum TemplateKind;
-  static constexpr SimplifiedRow rows[] = {
-    {"mfgqr", 0, 2, "mfspr", {{{kArgument, 0}, {kGqrNumber, 1}}}},
-    {"mtgqr", 0, 2, "mtspr", {{{kGqrNumber, 0}, {kArgument, 1}}}},
-    {"mfhid0", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1008}}}},
-    {"mthid0", 0, 1, "mtspr", {{{kLiteral, 1008}, {kArgument, 0}}}},
-    {"mfhid1", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1009}}}},
-    {"mthid1", 0, 1, "mtspr", {{{kLiteral, 1009}, {kArgument, 0}}}},
-    {"mfhid2", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 920}}}},
-    {"mthid2", 0, 1, "mtspr", {{{kLiteral, 920}, {kArgument, 0}}}},
-    {"mfhid4", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1011}}}},
-    {"mthid4", 0, 1, "mtspr", {{{kLiteral, 1011}, {kArgument, 0}}}},
-    {"mfwpar", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 921}}}},
-    {"mtwpar", 0, 1, "mtspr", {{{kLiteral, 921}, {kArgument, 0}}}},
-    {"mfdmau", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 922}}}},
-    {"mtdmau", 0, 1, "mtspr", {{{kLiteral, 922}, {kArgument, 0}}}},
-    {"mfdmal", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 923}}}},
-    {"mtdmal", 0, 1, "mtspr", {{{kLiteral, 923}, {kArgument, 0}}}},
-    {"mfiabr", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1010}}}},
-    {"mtiabr", 0, 1, "mtspr", {{{kLiteral, 1010}, {kArgument, 0}}}},
-    {"mfdabr", 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, 1013}}}},
-    {"mtdabr", 0, 1, "mtspr", {{{kLiteral, 1013}, {kArgument, 0}}}},
+  // The registers moved by name, `mfNAME rD` and `mtNAME rS`, each of the
+  // number the register table gives it on the Gekko: the Gekko's own and
+  // the 750's (its L2 cache, thermal and performance-monitor registers,
+  // the last five read-only copies for user code).
+  static constexpr std::string_view kMoved[] = {
+      "hid0", "hid1", "hid2", "hid4", "wpar", "dmau", "dmal", "iabr", "dabr", "l2cr", "ictc", "thrm1",
+      "thrm2", "thrm3", "mmcr0", "mmcr1", "pmc1", "pmc2", "pmc3", "pmc4", "sia", "ummcr0", "ummcr1",
+      "upmc1", "upmc2", "upmc3", "upmc4", "usia"};
+  static std::vector<std::string> names;
+  static std::vector<SimplifiedRow> rows = {
+      {"mfgqr", 0, 2, "mfspr", {{{kArgument, 0}, {kGqrNumber, 1}}}},
+      {"mtgqr", 0, 2, "mtspr", {{{kGqrNumber, 0}, {kArgument, 1}}}},
   };
+  names.reserve(2 * std::size(kMoved));  // the rows' names stay where they are
+  for (std::string_view r : kMoved) {
+    const auto number = static_cast<int16_t>(GekkoSprNumber(r));
+    names.push_back("mf" + std::string(r));
+    rows.push_back({names.back(), 0, 1, "mfspr", {{{kArgument, 0}, {kLiteral, number}}}});
+    names.push_back("mt" + std::string(r));
+    rows.push_back({names.back(), 0, 1, "mtspr", {{{kLiteral, number}, {kArgument, 0}}}});
+  }
   return std::span<const SimplifiedRow>(rows);
 }();
 

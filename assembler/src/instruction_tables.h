@@ -115,6 +115,9 @@ extern const std::span<const SimplifiedRow> kSimplifiedRows;
 // The moves of the Gekko's own registers by name (`mfgqr 3,0`, `mthid2`,
 // `mfwpar`...), which GNU mode takes on the Gekko as GNU as -mgekko does.
 extern const std::span<const SimplifiedRow> kGekkoSimplifiedRows;
+// A special register's number on the Gekko, from the register table (-1:
+// no register of that name there).
+int GekkoSprNumber(std::string_view name);
 
 // Operand formats: up to five slots each.
 namespace operand_formats {

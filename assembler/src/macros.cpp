@@ -70,7 +70,7 @@ bool IsRepeat(Cond k) { return k == Cond::kRept || k == Cond::kIrp || k == Cond:
 // The directive name of a mnemonic under the period rule, or empty.
 std::string_view DirectiveName(const Assembler& as, std::string_view mnemonic) {
   if (!mnemonic.empty() && mnemonic[0] == '.') return mnemonic.substr(1);
-  if (as.options & kOptPeriod) return {};
+  if ((as.options & kOptPeriod) || as.dialect->directivesHaveDot) return {};
   return mnemonic;
 }
 
@@ -337,6 +337,25 @@ bool GnuParams(Assembler& as, std::string_view written, MacroDef* def) {
     return false;
   }
   return true;
+}
+
+// Whether a call's or a repeat's values leave a double quote open, which
+// GNU as reads on to the end of the file: a quote of a character constant
+// (`'"`) or after a backslash inside quotes ends nothing.
+bool LeavesQuoteOpen(std::string_view text) {
+  bool inside = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inside) {
+      if (c == '\\') ++i;
+      else if (c == '"') inside = false;
+    } else if (c == '\'') {
+      i += i + 1 < text.size() && text[i + 1] == '\\' ? 2 : 1;
+    } else if (c == '"') {
+      inside = true;
+    }
+  }
+  return inside;
 }
 
 // GNU mode's arguments of a call, one for each parameter (empty when not
@@ -687,11 +706,13 @@ void PushLevel(Assembler& as, uint16_t state) {
   m.levels.push_back({state, false, as.includeStack.size(), m.frames.size()});
 }
 
-// An absolute condition value; unknown names count as 0.
+// An absolute condition value; unknown names count as 0 (but in GNU mode).
 // GNU mode tests all 64 bits, as GNU as does (`.if -0x100000000` holds).
 bool ConditionValue(Assembler& as, std::string_view directive, std::string_view text, int64_t* value) {
   ExprValue v;
-  EvalStatus s = EvaluateExpression(as, text, &v, UnknownMode::kZero, true);
+  // GNU as, reading once, refuses a name not defined before the condition.
+  const UnknownMode unknown = as.dialect->conditionNamesDefined ? UnknownMode::kError : UnknownMode::kZero;
+  EvalStatus s = EvaluateExpression(as, text, &v, unknown, true);
   const bool wide = as.dialect->conditions64Bits;
   *value = wide ? v.exact : v.value;
   return s == EvalStatus::kFinal && DirectiveValueFits(as, directive, text, v, wide ? 8 : 4);
@@ -819,6 +840,8 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     } else {
       f.symbol = std::string(sym);
       f.alternate = m.alternate;
+      if (as.dialect->callQuotesClosed && LeavesQuoteOpen(st.operands))
+        ReportError(as, "Missing closing quote character");
       if (kind == Cond::kIrp && f.alternate) {
         // Under `.altmacro` the values are read as a call's arguments are.
         const size_t comma = st.operands.find(',');
@@ -1061,7 +1084,9 @@ void RunConditional(Assembler& as, const ConditionalRow& row, const Statement& s
       m.levels.pop_back();
       return;
     case Cond::kEndr:
-      ReportError(as, "Unexpected ENDR directive");
+      // GNU as warns and goes on.
+      if (as.dialect->loneEndrWarned) ReportWarning(as, ".endr encountered without preceding .rept, .irp, or .irpc");
+      else ReportError(as, "Unexpected ENDR directive");
       return;
     case Cond::kMexit: {
       size_t k = m.frames.size();
@@ -1109,6 +1134,8 @@ bool CallMacro(Assembler& as, const Statement& st) {
         static_cast<size_t>(st.mnemonicColumn) + st.mnemonic.size() - suffix.size(), suffix.size());
   f.suffix = std::string(suffix);
   f.alternate = m.alternate;
+  if (as.dialect->callQuotesClosed && LeavesQuoteOpen(st.operands))
+    ReportError(as, "Missing closing quote character");
   if (def.qualifiedParameters) {
     GnuCallArguments(as, def, st.operands, &f.args);
     f.conditionalDepth = m.levels.size();

@@ -72,7 +72,8 @@ void Send(Assembler& as, const std::string& text, int16_t level, bool stops = fa
   } else {
     ref.file = as.mainSpec;
   }
-  z3::VXReportMessage(as.ctx, &ref, text.c_str(), line.c_str(), level, 0);
+  if (as.holdMessages) as.heldMessages.push_back({ref, text, line, level});
+  else z3::VXReportMessage(as.ctx, &ref, text.c_str(), line.c_str(), level, 0);
   as.tokenColumn = 0;
   as.tokenLength = 0;
 }
@@ -120,6 +121,13 @@ void ReportOutOfMemory(Assembler& as, std::string_view format, MessageArgs args)
   Send(as, "# Out of Memory: " + FormatMessage(format, args) + "\n# Assembly aborted",
        kLevelError, true);
   throw AbortAssembly{3};
+}
+
+void SendHeldMessages(Assembler& as) {
+  for (const HeldMessage& m : as.heldMessages)
+    z3::VXReportMessage(as.ctx, &m.where, m.text.c_str(), m.line.c_str(), m.level, 0);
+  as.heldMessages.clear();
+  as.holdMessages = false;
 }
 
 void ReportMessagesNotSent(Assembler& as) {

@@ -41,6 +41,9 @@ void ReportInternalFailure(Assembler& as, std::string_view format, MessageArgs a
 // A message that concerns no line (zeroed reference, empty second text).
 void ReportPlain(Assembler& as, std::string_view text, int16_t level);
 
+// Sends the messages held so far, and the later ones as they come.
+void SendHeldMessages(Assembler& as);
+
 // How many messages were counted but not sent, past the most one
 // assembly sends; nothing when all were sent.
 void ReportMessagesNotSent(Assembler& as);

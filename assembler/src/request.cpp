@@ -261,26 +261,43 @@ int16_t HandOver(Assembler& as, VXPluginPrivateContext* ctx, const std::vector<u
 }  // namespace
 
 int16_t AssembleRequest(VXPluginPrivateContext* ctx) {
-  auto as = std::make_unique<Assembler>(ctx);
-  if (int16_t e = ReadPreferencePanels(*as); e != kNoErr) {
-    ReportPlain(*as, "Could not get the preferences panel information", kLevelError);
-    return e;
-  }
-  std::vector<uint8_t> object;
-  try {
-    int32_t errors = AssembleFile(*as, &object);
-    ReportMessagesNotSent(*as);
-    if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
-    return HandOver(*as, ctx, object);
-  } catch (const AbortAssembly& abort) {
-    AbandonListing(*as);
-    ReportMessagesNotSent(*as);
-    return static_cast<int16_t>(abort.code);
-  } catch (const std::bad_alloc&) {
-    // A refused memory request ends the assembly like the host's refusal.
-    AbandonListing(*as);
-    ReportPlain(*as, "Out of memory", kLevelError);
-    return static_cast<int16_t>(0xFFFF);
+  // A run whose counts waited for labels that then stood elsewhere runs
+  // again with the counts found, a few times at most: a count that keeps
+  // moving (the labels around it) is reported by the last run.
+  constexpr int kMostRuns = 4;
+  std::vector<int64_t> counts;
+  for (int run = 1;; ++run) {
+    auto as = std::make_unique<Assembler>(ctx);
+    if (int16_t e = ReadPreferencePanels(*as); e != kNoErr) {
+      ReportPlain(*as, "Could not get the preferences panel information", kLevelError);
+      return e;
+    }
+    as->forwardCounts.given = counts;
+    as->forwardCounts.lastRun = run == kMostRuns;
+    as->holdMessages = true;
+    std::vector<uint8_t> object;
+    try {
+      int32_t errors = AssembleFile(*as, &object);
+      if (as->forwardCounts.moved) {
+        counts = as->forwardCounts.found;
+        continue;
+      }
+      SendHeldMessages(*as);
+      ReportMessagesNotSent(*as);
+      if (errors != 0) return static_cast<int16_t>(std::clamp(errors, 1, 0x7FFF));
+      return HandOver(*as, ctx, object);
+    } catch (const AbortAssembly& abort) {
+      AbandonListing(*as);
+      SendHeldMessages(*as);
+      ReportMessagesNotSent(*as);
+      return static_cast<int16_t>(abort.code);
+    } catch (const std::bad_alloc&) {
+      // A refused memory request ends the assembly like the host's refusal.
+      AbandonListing(*as);
+      SendHeldMessages(*as);
+      ReportPlain(*as, "Out of memory", kLevelError);
+      return static_cast<int16_t>(0xFFFF);
+    }
   }
 }
 

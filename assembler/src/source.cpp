@@ -47,7 +47,11 @@ bool ReadRawSourceLine(Assembler& as, std::string* storage, std::string_view* li
       storage->pop_back();
       size_t depth = as.includeStack.size();
       std::string_view next;
-      if (depth == 0 || !ReadPhysicalLine(as, &next)) break;
+      if (depth == 0 || !ReadPhysicalLine(as, &next)) {
+        // GNU as goes on to no line and refuses the backslash.
+        if (as.dialect->lastLineNotContinued) ReportError(as, "junk at end of line: \\ continues the last line");
+        break;
+      }
       *storage += next;
     }
     *line = *storage;
@@ -139,7 +143,8 @@ void KeepPending(Assembler& as, const Statement& st, uint32_t start, bool instru
   StatementState state = as;
   state.location = start;
   as.pending.push_back({offset, st.text.size(), as.statementOptions, DefinesSymbol(st), state,
-                        as.location - start, instruction, std::string::npos});
+                        as.location - start, instruction, std::string::npos, as.forwardCounts.pending});
+  as.forwardCounts.pending = -1;
 }
 
 void RunInstruction(Assembler& as, const Statement& st, InstructionRef ref) {
@@ -193,7 +198,9 @@ namespace {
 
 // GCC writes unwind tables (.cfi_*) unless told not to, and line records
 // (.loc) with -g; neither is taken here. The first such line of an
-// assembly says what to compile with instead.
+// assembly says what to do instead: a compiler's output (which names its C
+// file with `.file` before anything else) is compiled again without them,
+// a hand-written source goes without them.
 std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
   auto lower = [](std::string_view text) {
     std::string out(text);
@@ -203,10 +210,13 @@ std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
   const std::string name = lower(mnemonic);
   if (name.starts_with(".cfi_") && !as.unwindHintGiven) {
     as.unwindHintGiven = true;
+    if (as.dwarf->unitName.empty())
+      return " (unwind tables are not taken, and the code is the same without them: leave the .cfi_ lines "
+             "out of a hand-written source, or where a macro of its own writes them (CFI_STARTPROC, "
+             "CFI_OFFSET...) define that macro as empty, as in #define CFI_STARTPROC)";
     return " (unwind tables are not taken: compile C with -fno-asynchronous-unwind-tables, C++ also with "
            "-fno-exceptions, and without -g, which writes them for the debugger (vxasm -g writes line records "
-           "of its own); in a hand-written source leave the .cfi_ lines out, or define the macros that write "
-           "them as empty)";
+           "of its own))";
   }
   if ((name == ".loc" || name == ".loc_mark_labels") && !as.debugLineHintGiven) {
     as.debugLineHintGiven = true;
@@ -445,7 +455,9 @@ void ResolvePending(Assembler& as) {
     as.replaying = true;
     int32_t errorsBefore = as.errors + as.silentErrors;
     as.unresolved = false;
+    as.forwardCounts.replayed = p.forwardCount;
     RunStatement(as, st);
+    as.forwardCounts.replayed = -1;
     as.replaying = false;
     as.replayed = nullptr;
     bool ok = !as.unresolved && as.errors + as.silentErrors == errorsBefore;
@@ -459,6 +471,16 @@ void ResolvePending(Assembler& as) {
     // The statement keeps the size it reserved, so that nothing after it
     // moves; what failed stays zero.
     uint32_t made = as.location - p.state.location;
+    // A count that waited for labels and came out otherwise: the assembly
+    // runs again with it, unless this run is the last.
+    if (ok && made != p.size && p.forwardCount >= 0) {
+      if (!as.forwardCounts.lastRun) {
+        as.forwardCounts.moved = true;
+      } else {
+        ReportError(as, "The count moves the labels it counts between: no layout holds it");
+      }
+      ok = false;
+    }
     if (ok && made != p.size) {
       ReportError(as, "Object code size turned out to be %d bytes, but %d expected",
                   {static_cast<int64_t>(made), static_cast<int64_t>(p.size)});

@@ -264,6 +264,12 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   if (s != nullptr && s->kind == kLabel && s->section == nullptr && (s->flags & kDefined) == 0 &&
       (s->flags & kCommon) == 0) {
     // A declared, not yet defined label.
+  } else if (s != nullptr && as.dialect->labelAgainInPlace && s->kind == kLabel && (s->flags & kDefined) &&
+             !(s->flags & (kCommon | kRedefinable)) && s->section != nullptr && as.section != nullptr &&
+             s->value == static_cast<int32_t>(as.location) &&
+             (s->section == as.section ||
+              (s->section->kind == kAbsoluteSection && as.section->kind == kAbsoluteSection))) {
+    return true;  // given again where it stands, as GNU as takes it
   } else if (s != nullptr) {
     ReportError(as, "Incompatible duplicate declaration of %s", {name});
     return false;

@@ -209,10 +209,13 @@ class GnuDifferential : public AssemblerHost {
     }
   }
 
-  // True when GNU as took the text.
-  bool CompareOne(const std::string& source, bool refusalAllowed) {
+  // True when GNU as took the text; `flags` are GNU as's besides.
+  bool CompareOne(const std::string& source, bool refusalAllowed, const std::vector<std::string>& flags = {}) {
     scratch_.Write("gnu.s", source);
-    auto g = vx::testing::RunProgram({kGnuAs, "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    std::vector<std::string> command = {kGnuAs};
+    command.insert(command.end(), flags.begin(), flags.end());
+    command.insert(command.end(), {"-o", scratch_ / "gnu.o", scratch_ / "gnu.s"});
+    auto g = vx::testing::RunProgram(command, scratch_.path());
     if (g.exitCode != 0) return false;
     Assembly a = Assemble(source, GnuModePanels());
     if (a.object.empty()) {

@@ -15,7 +15,8 @@ class GnuHandWritten : public GnuDifferential {
   void Agree(const std::vector<std::string>& sources) {
     for (const std::string& source : sources) {
       SCOPED_TRACE(source);
-      if (CompareOne(source, false)) continue;
+      // GNU as finds an included file on -I, GNU mode beside the source.
+      if (CompareOne(source, false, {"-mgekko", "-I", scratch_.path().string()})) continue;
       Assembly a = Assemble(source, GnuModePanels());
       EXPECT_TRUE(a.object.empty()) << "GNU as refuses it, GNU mode takes it";
       EXPECT_FALSE(a.messages.empty()) << "refused without a message";
@@ -378,6 +379,149 @@ TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
   Assembly a = Assemble(".nop 0x1000004\n", GnuModePanels());
   EXPECT_TRUE(a.object.empty());
   EXPECT_EQ(a.Texts(2), std::vector<std::string>{"Argument is out of range - Got 16777220, expected between 0 and 16777216"});
+}
+
+// ---- The long tail of hand-written forms: what GNU as refuses, the 750's
+// register moves, `.incbin`, counts of labels further on, GNU as's other
+// names of room and data, and what a structure may hold besides room.
+
+// What GNU as refuses is refused: a relocation operator in a byte or
+// inside parentheses, a condition of a name not yet defined, a number past
+// the format's range (the rows that take one hold its edges), `.endfunc`
+// without its `.func`, a call's or a repeat's quote left open, and a last
+// line continued by a backslash.
+TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
+  Agree({
+      ".data\n.byte 5@l\n",
+      ".data\n.byte ((!1)@ha)\n",
+      ".data\n.byte x@l\n",
+      ".data\n.long (5@l)\n",
+      "li 3,(5@l)\n",
+      ".data\n.long (5)@l\n.short x@l\n.2byte 5@h\n",
+      ".if undefsym\n.long 1\n.endif\n",
+      ".if x\n.endif\nx=1\n",
+      ".globl e\n.if e\n.endif\n",
+      ".if 0\n.if undefsym\n.endif\n.endif\nx=1\n.if x\n.long 2\n.endif\n",
+      ".data\n.double 1e400\n",
+      ".data\n.double -1e-400\n",
+      ".data\n.double 1.797693134862316e308\n",
+      ".data\n.float 1e39\n",
+      ".data\n.float 1e-50\n",
+      ".data\n.double 1e-310, 4e-324, 2e-324, 1.7976931348623158e308, 0e400\n"
+      ".float 3.4028235e38, 3.4028236e38, -3.40282357e38, 1e-46, 4e-46\n",
+      ".endfunc\n",
+      ".func a\n.func b\n.endfunc\n.endfunc\n",
+      ".func a\n.endfunc\n.func b\n.endfunc\n.func c\n",
+      ".macro m a\n.long 1\n.endm\nm \"abc\n.long 2\n",
+      ".macro m a,b\n.long 1\n.endm\nm 1,\"a\\\"bc\n",
+      ".irp x,\"a\n.long 1\n.endr\n",
+      ".irpc x,\"a\n.long 1\n.endr\n",
+      ".data\n.macro m a\n.long 1\n.endm\nm '\"\n.irp x,\"a\",b\n.long 2\n.endr\n",
+      "nop\n\\",
+      "nop\n\\\n",
+      "nop \\\n",
+  });
+}
+
+// The 750's own registers moved by name, every one GNU as -mgekko has, in
+// both directions.
+TEST_F(GnuHandWritten, The750sRegisterMovesAreGnuAsS) {
+  std::string source;
+  for (const char* r : {"l2cr", "ictc", "thrm1", "thrm2", "thrm3", "mmcr0", "mmcr1", "pmc1", "pmc2", "pmc3", "pmc4",
+                        "sia", "ummcr0", "ummcr1", "upmc1", "upmc2", "upmc3", "upmc4", "usia"})
+    source += std::string("mf") + r + " 3\nmt" + r + " 4\n";
+  Agree({source, "mfl2cr 3,4\n", "mtl2cr\n", "mfl2cr 32\n"});
+}
+
+// `.incbin`: a file's bytes, some of them, or none past its end; the file
+// is named when it is missing.
+TEST_F(GnuHandWritten, IncbinTakesAFilesBytesAsGnuAsDoes) {
+  scratch_.Write("data.bin", std::string("AB\0DEFGH", 8));
+  Agree({
+      ".data\n.incbin \"data.bin\"\n.incbin \"data.bin\",2\n.incbin \"data.bin\",2,3\n.incbin \"data.bin\",8\n"
+      ".incbin \"data.bin\",1,0\n.byte 1\n",
+      ".data\n.incbin \"data.bin\",9\n",
+      ".data\n.incbin \"data.bin\",-1\n",
+      ".data\n.incbin \"data.bin\",2,7\n",
+      ".data\n.incbin data.bin\n",
+      ".data\n.incbin \"missing.bin\"\n",
+  });
+  Assembly a = Assemble(".data\n.incbin \"missing.bin\"\n", GnuModePanels());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"file not found: missing.bin"});
+}
+
+// A count of the distance between labels further on, in each directive of
+// room; one whose labels enclose it has no layout and is refused, as is
+// one whose labels stand in two sections.
+TEST_F(GnuHandWritten, CountsOfLabelsFurtherOnAreLaidOutAsGnuAsLaysThem) {
+  Agree({
+      ".data\n.space end-start\nstart: .long 1\nend:\n",
+      ".data\n.skip end-start,3\nstart: .long 1\nend:\n.fill e2-s2,4,7\ns2: .byte 1,2\ne2:\n",
+      ".data\n.zero 1f-0f\n0: .short 1\n1:\n.ds.b 3f-2f\n2: .byte 5\n3:\n",
+      ".data\n.space e2-s2\ns2: .space e1-s1\ne2: s1: .long 1,2\ne1:\n.long e1\n",
+      ".text\n.space end-start\nstart: nop\nend:\nb start\n",
+      ".bss\n.space end-start\nstart: .long 0\nend:\n",
+      ".data\nstart: .long 1\n.space end-start\n.long 2\nend:\n",
+      ".data\n.space end-start\nstart: .long 1\n.section .x\nend:\n",
+  });
+  // The assembly that ran again says what it says once; the count with no
+  // layout says why.
+  Assembly a = Assemble(".data\n.warning \"w\"\n.space e-s\ns: .long 1\ne:\n.space e2-s2\ns2: .long 2\ne2:\n",
+                        GnuModePanels());
+  EXPECT_FALSE(a.object.empty());
+  EXPECT_EQ(a.Texts(), std::vector<std::string>{"w"});
+  a = Assemble(".data\nstart: .long 1\n.space end-start\n.long 2\nend:\n", GnuModePanels());
+  EXPECT_EQ(a.Texts(2), std::vector<std::string>{"The count moves the labels it counts between: no layout holds it"});
+}
+
+// GNU as's other names of room and data, `.linkonce` (which GNU as for ELF
+// takes and writes nothing of), and `.equiv` of a name not yet defined,
+// which defines the name then and may not be given again.
+TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
+  Agree({
+      ".data\n.ds.b 3\n.ds.w 2\n.ds.l 1\n.ds 2\n.ds.w 3,7\n.ds.b 2,-1\n",
+      ".data\n.dcb.b 3,1\n.dcb.w 2,0x1234\n.dcb.l 1,5\n.dcb 2,3\n.dcb.w 1025,0\n",
+      ".bss\n.ds.l 4\n.dcb.w 2\n",
+      ".data\n.dcb.w 1025,1\n",
+      ".section .gnu.linkonce.t.f,\"ax\"\n.linkonce\nnop\n.section .text.g,\"ax\"\n.linkonce same_size\nnop\n",
+      ".linkonce one_only\n.linkonce same_contents\n.linkonce discard\n",
+      ".data\n.equiv y,x\n.ifndef y\n.long 1\n.endif\n.ifdef y\n.long 2\n.endif\n.long y\n",
+      ".data\n.equiv y,x+4\n.long y\nx=5\n.equiv z,w\nw:\n.long z\n",
+      ".equiv y,x\n.equiv y,3\n",
+      ".equiv y,x\ny=3\n",
+  });
+}
+
+// A structure's layout takes what stores nothing: declarations, types,
+// sizes, a file's name, commons, macros, messages; a section linked to
+// itself follows itself.
+TEST_F(GnuHandWritten, AStructureTakesWhatStoresNothing) {
+  Agree({
+      ".data\n.long 1\n.struct 0\na: .long 0\n.globl a\n.type a,@object\n.size a,4\n.file \"x.c\"\n.comm c,4\n"
+      ".lcomm l,4\n.hidden h\n.weak w\n.extern e\nb: .long 0\n.previous\n.long b\n",
+      ".data\n.struct 4\n.globl b\n.type b,@function\n.func f\n.endfunc\n.macro m\n.endm\nm\n.linkonce\n"
+      ".print \"x\"\nb: .long 0\n.previous\n.long b\n",
+      ".data\n.struct 0\n.ascii \"x\"\n",
+      ".section .m,\"ao\",@progbits,.m\n.long 1\n",
+  });
+}
+
+// The fuzz target's own seeds of GNU mode (the high bit of the second
+// byte) reach the object writer: the two bytes that choose the mode are no
+// part of the source, and the rest assembles without an error.
+TEST_F(GnuHandWritten, TheFuzzTargetsGnuModeSeedsReachTheObjectWriter) {
+  int seeds = 0;
+  for (const auto& e : std::filesystem::directory_iterator(VX_SOURCE_DIR "/assembler/fuzz/corpus")) {
+    const std::string data = vx::testing::ReadText(e.path().string());
+    if (data.size() < 2 || !(static_cast<uint8_t>(data[1]) & 0x80)) continue;
+    ++seeds;
+    StandardPanels panels = GnuModePanels();
+    panels.bigEndian = (data[0] & 1) != 0;
+    panels.processorCode = static_cast<int16_t>((static_cast<uint8_t>(data[0]) >> 1) % 24);
+    Assembly a = Assemble(data.substr(2), panels);
+    EXPECT_FALSE(a.object.empty()) << e.path() << ": " << (a.messages.empty() ? "" : a.messages[0].text);
+  }
+  EXPECT_GE(seeds, 2);
 }
 
 }  // namespace hand_written

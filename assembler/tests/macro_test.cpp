@@ -119,21 +119,25 @@ TEST_F(MacroTest, MistakesAreReportedWithTheirLine) {
 
 // What GCC writes by default (unwind tables) and with -g (a numbered file
 // table and line records) is refused line by line; the first line of each
-// kind says what to compile with instead.
+// kind says what to compile with instead, or, in a hand-written source
+// (no `.file` naming a C file before it), what to do with the line.
 TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
-  Assembly a = Assemble(" .text\n .cfi_startproc\n nop\n .cfi_endproc\n .loc 1 2 0\n .loc 1 3 0\n");
+  Assembly a = Assemble(" .file \"t.c\"\n .text\n .cfi_startproc\n nop\n .cfi_endproc\n .loc 1 2 0\n .loc 1 3 0\n");
   std::vector<std::string> errors;
   for (const Message& m : a.messages)
     if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        "2: Undefined macro or opcode: .cfi_startproc (unwind tables are not taken: compile C "
+                        "3: Undefined macro or opcode: .cfi_startproc (unwind tables are not taken: compile C "
                         "with -fno-asynchronous-unwind-tables, C++ also with -fno-exceptions, and without -g, which "
-                        "writes them for the debugger (vxasm -g writes line records of its own); in a hand-written "
-                        "source leave the .cfi_ lines out, or define the macros that write them as empty)",
-                        "4: Undefined macro or opcode: .cfi_endproc",
-                        "5: Undefined macro or opcode: .loc (the compiler's -g line records are not taken: compile "
+                        "writes them for the debugger (vxasm -g writes line records of its own))",
+                        "5: Undefined macro or opcode: .cfi_endproc",
+                        "6: Undefined macro or opcode: .loc (the compiler's -g line records are not taken: compile "
                         "without -g, or assemble with vxasm -g)",
-                        "6: Undefined macro or opcode: .loc"}));
+                        "7: Undefined macro or opcode: .loc"}));
+  EXPECT_EQ(FirstError(" .text\n .cfi_startproc\n nop\n .cfi_endproc\n"),
+            "2: Undefined macro or opcode: .cfi_startproc (unwind tables are not taken, and the code is the same "
+            "without them: leave the .cfi_ lines out of a hand-written source, or where a macro of its own writes "
+            "them (CFI_STARTPROC, CFI_OFFSET...) define that macro as empty, as in #define CFI_STARTPROC)");
   EXPECT_EQ(FirstError(" .file 1 \"t.c\"\n .text\n nop\n"),
             "1: .file: a numbered file (the compiler's -g file table) is not taken: compile without -g, or "
             "assemble with vxasm -g");

@@ -80,6 +80,32 @@ TEST_F(VxasmTest, OptionsAskForDebugInformationListingAndPreprocessedText) {
                    "             blr              \n");
 }
 
+// -I names folders where `.include` and `.incbin` look, in order, for a
+// file not beside the source, as GNU as's -I; a file found nowhere is named.
+TEST_F(VxasmTest, IncludeFoldersAreSearchedInTheirOrder) {
+  scratch_.Write("first/i.bin", "XYZ");
+  scratch_.Write("second/i.bin", "abc");
+  scratch_.Write("second/i.inc", ".long 7\n");
+  scratch_.Write("src/t.s", ".data\n.incbin \"i.bin\",1\n.include \"i.inc\"\n");
+  auto r = vx::testing::RunProgram({VXASM_PROGRAM, "--gnu", "-I", scratch_ / "first", "-I", scratch_ / "second",
+                                    scratch_ / "src/t.s", "-o", scratch_ / "t.o"},
+                                   scratch_.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string bytes = vx::testing::ReadText(scratch_ / "t.o");
+  auto f = ElfFile::Read(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(f.has_value());
+  const ElfSection* data = f->Section(".data");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->bytes, (std::vector<uint8_t>{'Y', 'Z', 0, 0, 0, 7}));
+  r = vx::testing::RunProgram({VXASM_PROGRAM, "--gnu", scratch_ / "src/t.s", "-o", scratch_ / "t.o"},
+                              scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("t.s:2: error: file not found: i.bin"), std::string::npos) << r.err;
+  r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "src/t.s", "-I"}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "vxasm: -I needs a value\n");
+}
+
 // By default a blank ends the operand field, and the rest is dropped with
 // a warning (".long lb" is a relocated word); --space keeps the whole
 // expression, the distance 4.

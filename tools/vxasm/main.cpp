@@ -3,6 +3,7 @@
 //
 //   vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]
 //         [--gnu] [--full-path-names] [--listing] [--prefix FILE] [--preprocess]
+//         [-I FOLDER]...
 //
 // -g asks for DWARF 1 debug and line information (the IDE's "generate
 // debug information"), --full-path-names names the compilation unit by the
@@ -13,7 +14,9 @@
 // blanks inside operand fields (the panel's "space" option), so that
 // ".long lb - la" is one expression rather than "lb" and a comment. --gnu
 // assembles in GNU mode from the first line, case-sensitive and with
-// blanks inside operand fields: the dialect of GCC's assembly output.
+// blanks inside operand fields: the dialect of GCC's assembly output. -I
+// names a folder where `.include` and `.incbin` look for a file not beside
+// the source, in the order given (the project's access paths).
 //
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed (an earlier output
@@ -47,7 +50,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
-    "             [--gnu] [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n";
+    "             [--gnu] [--full-path-names] [--listing] [--prefix FILE] [--preprocess]\n"
+    "             [-I FOLDER]...\n";
 
 // A code of the CodeGen panel's processor list.
 constexpr vx::numbers::Option kProcessorOption{
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
   std::string input, output;
   vx::assembler::StandardPanels panels;
   bool debug = false, preprocess = false;
+  std::vector<std::string> includeFolders;
   vx::options::CommandLine args(argc, argv, "vxasm", kUsage, std::cout, std::cerr);
   for (std::string a; args.Next(a);) {
     if (vx::files::AsksForHelp(a)) return args.Help();
@@ -83,6 +88,10 @@ int main(int argc, char** argv) {
     else if (a == "--listing") panels.listing = true;
     else if (a == "--prefix") {
       if (int refused = args.Value("file", &panels.prefixFile)) return refused;
+    } else if (a == "-I") {
+      if (int refused = args.Value("folder", &text)) return refused;
+      std::error_code ec;
+      includeFolders.push_back(fs::absolute(text, ec).string());
     } else if (a == "--preprocess") preprocess = true;
     else if (a.empty()) return args.Refuse(vx::options::EmptyWordRefusal("source"));
     else if (a[0] != '-' && input.empty()) input = a;
@@ -140,6 +149,7 @@ int main(int argc, char** argv) {
   host.project().outputFolder = outFolder.string();
   host.project().generatingDebugInfo = debug;
   host.project().preprocessing = preprocess;
+  for (const std::string& folder : includeFolders) host.project().userPaths.push_back({.path = folder});
   for (const auto& [name, bytes] : panels.Records()) host.SetPanel(name, bytes);
   int32_t file = host.AddFile({.path = source.string(), .kind = "source", .fileType = 0x54455854});
   vx::host::Plugin& plugin = host.AddPlugin("EppcAssembler", &vx::assembler::AssemblerMain);

@@ -1,4 +1,4 @@
- .text
+ . .text
  .globl f
 f: addi r3,r4,-1
  lwz r5,8(r1)

@@ -1,4 +1,4 @@
- .section mysec,4,c
+ . .section mysec,4,c
  .comm c, 8
  .lcomm l, 4, 8
 v equ w+1

@@ -1,4 +1,4 @@
- .file "unit.s"
+ . .file "unit.s"
  .text
  .globl f
 f: nop

@@ -1,4 +1,5 @@
 ]€ # the fuzzer reads its first two bytes: big-endian Gekko, GNU mode
+.file "x.c"
 .text
 .set "q-1",5
 "a b": li 3,"q-1"@l
@@ -22,6 +23,5 @@ m 1
 .comm c,8,-1
 .extern e
 .type t,@function
-.file "x.c"
 .subsection 1
 .balignw 8,0x6000

@@ -1,4 +1,4 @@
-  macro swap a, b
+    macro swap a, b
 swap macro a, b
  local tmp
 tmp: xor a,a,b

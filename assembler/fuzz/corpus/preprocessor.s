@@ -1,4 +1,4 @@
-#define SIZE 16
+#d#define SIZE 16
 #define ADD(a, b) a+b
 #define STR(x) #x
 #define JOIN(a, b) a ## b
