@@ -58,8 +58,8 @@ void ExcludeFilesPass(Linker& lk);
 void LoadInputFilesPhase(Linker& lk);
 void ReadObjectFilesPhase(Linker& lk);
 
-// An input that does not hold what it says: error 12 and 57 with the name,
-// then the link fails.
+// An input that does not hold what it says: error 12 and 57 with the name
+// (and below it the cause, when given), then the link fails.
 [[noreturn]] void ReportCorruptInput(Linker& lk, const char* name, const std::string& cause = {});
 
 }  // namespace vx::linker
