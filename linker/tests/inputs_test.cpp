@@ -649,7 +649,10 @@ h:      .long g
       std::string name = stored ? "bad.o" : "disk.o";
       const std::string refusal = "'" + name + "' is not a valid ELF file or library.";
       if (c.cause != nullptr) {
-        ASSERT_EQ(lines.size(), 2u) << c.what;
+        if (lines.size() != 2) {
+          ADD_FAILURE() << c.what << ": " << ::testing::PrintToString(lines);
+          continue;
+        }
         EXPECT_EQ(lines[0], "Invalid object code.") << c.what;
         EXPECT_TRUE(lines[1].starts_with(refusal + " | its ")) << c.what << ": " << lines[1];
         EXPECT_NE(lines[1].find(c.cause), std::string::npos) << c.what << ": " << lines[1];
