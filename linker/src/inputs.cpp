@@ -21,6 +21,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
+#include "object_tables.h"
 #include "section_assignment.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
@@ -202,6 +203,10 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   std::sort(converted.begin(), converted.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
   for (size_t i = 1; i < converted.size(); ++i)
     if (converted[i].begin < converted[i - 1].end) bad();
+  if (std::string why = ObjectTablesProblem(src.image, src.size, static_cast<uint32_t>(count), namesIndex,
+                                            !lk.settings.littleEndian);
+      !why.empty())
+    ReportCorruptInput(lk, name, why);
 }
 
 // Symbols (in host order) against the string table and the section count.
@@ -513,9 +518,9 @@ void ReleaseInputData(Linker& lk, InputFile& input) {
   input.data = nullptr;
 }
 
-void ReportCorruptInput(Linker& lk, const char* name) {
+void ReportCorruptInput(Linker& lk, const char* name, const std::string& cause) {
   ReportCountedError(lk, kMsgInvalidObjectCode);
-  ReportCountedError(lk, kMsgNotElf, {name != nullptr ? name : ""});
+  ReportCountedError(lk, kMsgNotElf, {name != nullptr ? name : ""}, cause);
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 

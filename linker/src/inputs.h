@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "files.h"
@@ -57,8 +58,8 @@ void ExcludeFilesPass(Linker& lk);
 void LoadInputFilesPhase(Linker& lk);
 void ReadObjectFilesPhase(Linker& lk);
 
-// An input that does not hold what it says: error 12 and 57 with the name,
-// then the link fails.
-[[noreturn]] void ReportCorruptInput(Linker& lk, const char* name);
+// An input that does not hold what it says: error 12 and 57 with the name
+// (and below it the cause, when given), then the link fails.
+[[noreturn]] void ReportCorruptInput(Linker& lk, const char* name, const std::string& cause = {});
 
 }  // namespace vx::linker

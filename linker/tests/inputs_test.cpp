@@ -1,9 +1,11 @@
 // Input gathering and object reading with real objects: stored objects,
 // import stubs, archives of both byte orders, binary files, and a table of
 // damaged inputs each refused with a message that names it.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -444,11 +446,17 @@ struct Image {
     b[at + 1] = static_cast<uint8_t>(v);
   }
   size_t Section(int i) const { return Get32(32) + 40u * i; }
-  int FirstOfType(uint32_t type) const {
+  int FirstOfType(uint32_t type, int skip = 0) const {
     for (int i = 1; i < Get16(48); ++i)
-      if (Get32(Section(i) + 4) == type) return i;
+      if (Get32(Section(i) + 4) == type && skip-- == 0) return i;
     return -1;
   }
+  // The file offset of a section's field: 4 sh_type, 8 sh_flags, 24 sh_link,
+  // 28 sh_info, 36 sh_entsize.
+  size_t Field(int section, int at) const { return Section(section) + at; }
+  // The file offset of word `k` of a group's list (0 its flags, then its
+  // members).
+  size_t GroupWord(int nth, int k) const { return Get32(Section(FirstOfType(17, nth)) + 16) + 4u * k; }
   // The file offset of the symbol for section `index`, or of the last
   // symbol of that section when `sectionSymbol` is false.
   size_t SymbolOf(int index, bool sectionSymbol) const {
@@ -468,6 +476,9 @@ struct Image {
   }
 };
 
+// A damaged object is refused naming it; where one of its tables names
+// what it should not (a section, a symbol, a member of a group), the cause
+// names the section at fault. GNU ld's reader refuses each of these too.
 TEST_F(Inputs, DamagedObjectsAreRefusedByName) {
   const std::string source = R"(
         .text
@@ -476,10 +487,18 @@ f:      bl g
         .data
         .long f
         .section .rodata,"a"
+        .section .text.g,"axG",@progbits,g,comdat
+        .weak g
+g:      blr
+        .section .rodata.h,"aG",@progbits,h,comdat
+        .weak h
+h:      .long g
 )";
+  constexpr uint32_t kGroupFlag = 0x200;
   const struct {
     const char* what;
     void (*damage)(Image&);
+    const char* cause = nullptr;  // in the message's second line, when there is one
   } cases[] = {
       {"cut inside the header", [](Image& m) { m.b.resize(40); }},
       {"cut inside the section table", [](Image& m) { m.b.resize(m.Get32(32) + 50); }},
@@ -540,6 +559,70 @@ f:      bl g
          size_t s = m.Section(m.FirstOfType(3));
          m.b[m.Get32(s + 16) + m.Get32(s + 20) - 1] = 'x';
        }},
+      // The tables against one another.
+      {"a group that lists another group, leaving its member in none",
+       [](Image& m) { m.Put32(m.GroupWord(1, 1), static_cast<uint32_t>(m.FirstOfType(17))); },
+       "another group, as a member"},
+      {"a group member past the sections", [](Image& m) { m.Put32(m.GroupWord(0, 1), m.Get16(48)); },
+       "as a member, and its sections are 1 to"},
+      {"a group member of no type",
+       [](Image& m) { m.Put32(m.Field(static_cast<int>(m.Get32(m.GroupWord(0, 1))), 4), 0); }, "holds nothing"},
+      {"a group member not marked as one",
+       [](Image& m) {
+         size_t flags = m.Field(static_cast<int>(m.Get32(m.GroupWord(0, 1))), 8);
+         m.Put32(flags, m.Get32(flags) & ~kGroupFlag);
+       },
+       "which is not marked as a group's member"},
+      {"a section of two groups", [](Image& m) { m.Put32(m.GroupWord(1, 1), m.Get32(m.GroupWord(0, 1))); },
+       "lists too"},
+      {"a section marked as a group's member that no group lists",
+       [](Image& m) {
+         size_t flags = m.Field(m.Progbits(false), 8);
+         m.Put32(flags, m.Get32(flags) | kGroupFlag);
+       },
+       "no group lists it"},
+      {"a group's signature past the symbols", [](Image& m) { m.Put32(m.Field(m.FirstOfType(17), 28), 0x7FFF); },
+       "as its signature"},
+      {"a group of entries other than words", [](Image& m) { m.Put32(m.Field(m.FirstOfType(17), 36), 1); },
+       "gives its entries as 1 bytes, not 4"},
+      {"a group marked compressed", [](Image& m) { m.Put32(m.Field(m.FirstOfType(17), 8), 0x800); },
+       "is marked compressed"},
+      {"a section linked past the sections", [](Image& m) { m.Put32(m.Field(m.Progbits(false), 24), m.Get16(48)); },
+       "past its last section"},
+      {"relocations that take their symbols from a string table",
+       [](Image& m) { m.Put32(m.Field(m.FirstOfType(4), 24), static_cast<uint32_t>(m.FirstOfType(3))); },
+       "which is not the symbol table"},
+      {"relocations for the section names", [](Image& m) { m.Put32(m.Field(m.FirstOfType(4), 28), m.Get16(50)); },
+       "which holds no code or data"},
+      {"relocation entries of another size", [](Image& m) { m.Put32(m.Field(m.FirstOfType(4), 36), 8); },
+       "gives its entries as 8 bytes, not 12"},
+      {"symbol names in no string table",
+       [](Image& m) { m.Put32(m.Field(m.FirstOfType(2), 24), static_cast<uint32_t>(m.Progbits(false))); },
+       "which is no string table"},
+      {"a local symbol after the global ones",
+       [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(2));
+         m.b[m.Get32(s + 16) + m.Get32(s + 20) - 16 + 12] = 0x00;
+       },
+       "after its first global one"},
+      {"a second symbol table",
+       [](Image& m) {
+         int empty = m.Progbits(true);
+         m.Put32(m.Field(empty, 4), 2);
+         m.Put32(m.Field(empty, 24), static_cast<uint32_t>(m.FirstOfType(3)));
+         m.Put32(m.Field(empty, 36), 16);
+       },
+       "is a second symbol table"},
+      {"a symbol defined in a section of no type", [](Image& m) { m.Put32(m.Field(m.Progbits(true), 4), 0); },
+       "holds no code or data"},
+      {"a symbol defined in the string table",
+       [](Image& m) { m.Put16(m.SymbolOf(m.Progbits(true), true) + 14, static_cast<uint16_t>(m.FirstOfType(3))); },
+       "holds no code or data"},
+      {"section names in no string table", [](Image& m) { m.Put32(m.Field(m.Get16(50), 4), 1); },
+       "its section-name table"},
+      {"packed relocations", [](Image& m) { m.Put32(m.Field(m.Progbits(true), 4), 19); }, "RELR"},
+      {"a program header table past the end", [](Image& m) { m.Put16(44, 0xFFFF); },
+       "its program header table"},
   };
   std::string object = Asm("good", source);
   for (const auto& c : cases) {
@@ -564,12 +647,93 @@ f:      bl g
       }
       EXPECT_EQ(answer, kAbortDescribed) << c.what;
       std::string name = stored ? "bad.o" : "disk.o";
-      EXPECT_EQ(lines, (std::vector<std::string>{"Invalid object code.",
-                                                 "'" + name + "' is not a valid ELF file or library."}))
-          << c.what << (stored ? " (stored)" : " (from disk)");
+      const std::string refusal = "'" + name + "' is not a valid ELF file or library.";
+      if (c.cause != nullptr) {
+        if (lines.size() != 2) {
+          ADD_FAILURE() << c.what << ": " << ::testing::PrintToString(lines);
+          continue;
+        }
+        EXPECT_EQ(lines[0], "Invalid object code.") << c.what;
+        EXPECT_TRUE(lines[1].starts_with(refusal + " | its ")) << c.what << ": " << lines[1];
+        EXPECT_NE(lines[1].find(c.cause), std::string::npos) << c.what << ": " << lines[1];
+      } else {
+        EXPECT_EQ(lines, (std::vector<std::string>{"Invalid object code.", refusal}))
+            << c.what << (stored ? " (stored)" : " (from disk)");
+      }
       EXPECT_TRUE(Clean()) << c.what;
     }
   }
+}
+
+// GNU ld's reader as the judge of this one: GCC's C++ output (COMDAT
+// groups, relocations, weak and local symbols), assembled by GNU as, is
+// damaged one field of its tables at a time, a sample of a fixed seed and
+// count; what GNU ld refuses as not recognized, corrupt or a bad value the
+// reader must refuse or warn about naming the file. (Relocation types are
+// left alone: which a link takes is the relocation code's to say, for the
+// sections it keeps.)
+TEST_F(Inputs, WhatGnuLdsReaderRefusesIsNeverLinkedWithoutAWord) {
+  const std::string object = Asm("gcc", vx::testing::ReadText(VX_SOURCE_DIR "/linker/tests/gcc/O2/registry.s"));
+  const Image original{ReadBytes(object)};
+  struct Mutant {
+    std::string what;
+    size_t at;
+    int width;
+    uint32_t value;
+  };
+  std::vector<Mutant> mutants;
+  std::mt19937 random(75);
+  const uint32_t count = original.Get16(48);
+  auto field = [&](const std::string& what, size_t at, int width) {
+    const uint32_t old = width == 1 ? original.b[at] : width == 2 ? original.Get16(at) : original.Get32(at);
+    const uint32_t all = width == 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1;
+    for (uint32_t v : {0u, 1u, count - 1, count, count + 1, old + 1, old - 1, old ^ 0x800, all, all & 0xFF00,
+                       static_cast<uint32_t>(random()) & all})
+      if ((v & all) != old) mutants.push_back({what + " " + std::to_string(old) + " -> " + std::to_string(v & all), at, width, v & all});
+  };
+  field("e_phnum", 44, 2);
+  for (int i = 1; i < static_cast<int>(count); ++i) {
+    const std::string section = "section " + std::to_string(i) + " ";
+    for (auto [name, at] : {std::pair{"sh_type", 4}, {"sh_flags", 8}, {"sh_offset", 16}, {"sh_size", 20},
+                            {"sh_link", 24}, {"sh_info", 28}, {"sh_entsize", 36}})
+      field(section + name, original.Section(i) + at, 4);
+    const size_t offset = original.Get32(original.Section(i) + 16), size = original.Get32(original.Section(i) + 20);
+    if (original.Get32(original.Section(i) + 4) == 17)
+      for (size_t k = 0; k < size / 4; ++k) field(section + "word " + std::to_string(k), offset + 4 * k, 4);
+    if (original.Get32(original.Section(i) + 4) == 2)
+      for (size_t k = 1; k < size / 16; ++k) {
+        field("symbol " + std::to_string(k) + " st_info", offset + 16 * k + 12, 1);
+        field("symbol " + std::to_string(k) + " st_shndx", offset + 16 * k + 14, 2);
+      }
+  }
+  std::shuffle(mutants.begin(), mutants.end(), random);
+  mutants.resize(std::min<size_t>(mutants.size(), 160));
+  const std::string path = scratch_ / "m.o";
+  size_t judged = 0;
+  for (const Mutant& m : mutants) {
+    Image image = original;
+    if (m.width == 1) image.b[m.at] = static_cast<uint8_t>(m.value);
+    if (m.width == 2) image.Put16(m.at, static_cast<uint16_t>(m.value));
+    if (m.width == 4) image.Put32(m.at, m.value);
+    scratch_.Write("m.o", std::string(image.b.begin(), image.b.end()));
+    auto gnu = vx::testing::RunProgram({testing::kGnuLd, "-r", "-o", scratch_ / "gnu.o", path}, scratch_.path() / ".tool");
+    const std::string said = gnu.out + gnu.err;
+    if (said.find("file format not recognized") == std::string::npos && said.find("corrupt") == std::string::npos &&
+        said.find("bad value") == std::string::npos)
+      continue;
+    ++judged;
+    host_.project().files.clear();
+    AddStored(path, image.b);
+    Link();
+    std::vector<std::string> lines = Lines();
+    const bool named = std::any_of(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("'m.o'") != std::string::npos; });
+    EXPECT_TRUE(named) << m.what << ": GNU ld says " << said << "and the reader says nothing of m.o:\n"
+                       << ::testing::PrintToString(lines);
+  }
+  // The sample holds damage of both kinds.
+  EXPECT_GT(judged, 20u);
+  EXPECT_LT(judged, mutants.size());
 }
 
 TEST_F(Inputs, ADamagedArchiveMemberIsNamedWithItsArchive) {

@@ -326,6 +326,10 @@ const std::vector<Row> kToolRows = {
     // preprocessing, and leaves no output.
     {"vxasm_nul_byte", {"vxasm", "nul.s", "-o", "nul.o"}, 1, {"nul.s:2:", "NUL byte"}},
     {"vxasm_preprocess_nul_byte", {"vxasm", "--preprocess", "nul.s", "-o", "nul.i"}, 1, {"nul.s:2:", "NUL byte"}},
+    // A device without an end is read to its first NUL, which settles the
+    // line: the assembly fails at once rather than reading on.
+    {"vxasm_device_without_end", {"vxasm", "/dev/zero", "-o", "zero.o"}, 1, {"zero:1:", "A NUL byte at column 1"}},
+    {"vxasm_preprocess_device_without_end", {"vxasm", "--preprocess", "/dev/zero"}, 1, {"zero:1:", "NUL byte"}},
     {"vxasm_output_under_a_file",
      {"vxasm", "s.s", "-o", "notes.txt/s.o"},
      2,
@@ -522,6 +526,10 @@ const std::vector<Row> kToolRows = {
      {"vxdisasm", "--cpu", "", "0x60000000"},
      2,
      {"--cpu '': an empty name names no processor"}},
+    {"vxdisasm_a_device_without_a_count",
+     {"vxdisasm", "--file", "/dev/zero"},
+     1,
+     {"'/dev/zero'", "it is a device, which may have no end: give --count"}},
     {"vxdisasm_a_device_read_as_far_as_the_count",
      {"vxdisasm", "--file", "/dev/zero", "--count", "2"},
      0,

@@ -2,6 +2,8 @@
 // command line or read from a binary file; the bytes a file ends with that
 // fill no word are listed as data. A listing that cannot be written (a
 // full disk) fails naming standard output and the reason.
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -179,6 +181,13 @@ int main(int argc, char** argv) {
     constexpr std::uint64_t kAddressable = 0x1'0000'0000;
     const std::uint64_t listed = count > kAddressable / 4 ? kAddressable : count * 4;
     const std::uint64_t needed = offset + listed;
+    // A device may have no end (/dev/zero): read whole, it would cost 4 GiB
+    // of memory and minutes before the refusal below. Its listing needs
+    // --count.
+    if (struct stat st {}; count == UINT64_MAX && ::stat(file, &st) == 0 && S_ISCHR(st.st_mode)) {
+      std::fprintf(stderr, "vxdisasm: cannot list '%s': it is a device, which may have no end: give --count\n", file);
+      return 1;
+    }
     std::string read;
     bool more = false;
     if (std::string why = vx::files::ReadInput(file, static_cast<std::size_t>(needed), &read, &more);

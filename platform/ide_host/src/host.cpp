@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "vx/ide_host/host.h"
 #include "internal.h"
@@ -248,8 +249,8 @@ void Host::AddDocument(std::string text) {
             .text1 = std::to_string(documents_.back().text.size()) + " bytes"});
 }
 
-const char* Host::LendText(const std::string& text) {
-  lentTexts_.push_back(std::make_unique<std::string>(text));
+const char* Host::LendText(std::string text) {
+  lentTexts_.push_back(std::make_unique<std::string>(std::move(text)));
   return lentTexts_.back()->c_str();
 }
 

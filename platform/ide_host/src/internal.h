@@ -27,7 +27,14 @@ VXErr SetPath(PathSpec* out, const std::string& path);
 // Reads a file the host lends a plug-in or reads itself, as a program
 // reads its inputs (a pipe such as /dev/stdin too), up to the longest text
 // a plug-in can be lent; false with the reason in `why`, when given.
-bool ReadFile(const std::string& path, std::string* contents, std::string* why = nullptr);
+// `streamEnd` as ReadInput takes it.
+bool ReadFile(const std::string& path, std::string* contents, std::string* why = nullptr, int streamEnd = -1);
+// The text of a source file lent to a plug-in. A NUL is no character of a
+// text: a stream is read only to its first one, which the plug-in then
+// meets and names, so /dev/zero (nothing but NULs, without end) ends at once.
+inline bool ReadLentText(const std::string& path, std::string* contents) {
+  return ReadFile(path, contents, nullptr, '\0');
+}
 // Finds a file by name: absolute as it stands; else in the main file's
 // folder, the project's access paths and, on a full search, the system ones.
 std::optional<std::string> FindInPaths(const Host& host, const std::string& name,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -262,9 +263,9 @@ VXErr VXGetMainFileText(VXPluginPrivateContext* ctx, const char** text, int32_t*
   ProjectFile* f = ctx->host->project().File(ctx->mainFile);
   if (f == nullptr) return kParamErr;
   std::string contents;
-  if (!ReadFile(f->path, &contents)) return kFileNotFound;
-  *text = ctx->host->LendText(contents);
+  if (!ReadLentText(f->path, &contents)) return kFileNotFound;
   *length = static_cast<int32_t>(contents.size());
+  *text = ctx->host->LendText(std::move(contents));
   return kNoErr;
 }
 
@@ -349,10 +350,10 @@ VXErr SetPath(PathSpec* out, const std::string& path) {
   return kNoErr;
 }
 
-bool ReadFile(const std::string& path, std::string* contents, std::string* why) {
+bool ReadFile(const std::string& path, std::string* contents, std::string* why, int streamEnd) {
   constexpr size_t kLongestText = INT32_MAX;
   bool more = false;
-  std::string problem = vx::files::ReadInput(path, kLongestText, contents, &more);
+  std::string problem = vx::files::ReadInput(path, kLongestText, contents, &more, streamEnd);
   if (problem.empty() && more) problem = vx::files::TooLongReason(kLongestText, "text a plug-in is lent");
   if (why != nullptr) *why = problem;
   return problem.empty();

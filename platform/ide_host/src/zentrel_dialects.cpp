@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 #include <filesystem>
 
 #include "internal.h"
@@ -52,9 +53,9 @@ vx::VXErr FindAndLoad(VXPluginPrivateContext* ctx, const char* name, Info* info,
     ctx->host->AddEvent({.kind = EventKind::Dependency, .text1 = *path});
   if (!info->suppressLoad) {
     std::string text;
-    if (!ReadFile(*path, &text)) return vx::kIOErr;
-    info->text = ctx->host->LendText(text);
+    if (!ReadLentText(*path, &text)) return vx::kIOErr;
     info->textLength = static_cast<int32_t>(text.size());
+    info->text = ctx->host->LendText(std::move(text));
   }
   return vx::kNoErr;
 }

@@ -54,7 +54,12 @@ inline std::string TooLongReason(size_t limit, std::string_view what) {
 // Reads at most `limit` bytes of `path` into `bytes`; `more`, when given,
 // tells whether the input held more than that. Answers empty, or the
 // system's reason it cannot be read (a folder is "Is a directory").
-inline std::string ReadInput(const std::string& path, size_t limit, std::string* bytes, bool* more = nullptr) {
+// `streamEnd`, when given, is a byte after which a reader needs nothing
+// more of a stream (a device, a FIFO, a pipe), whose length nothing
+// bounds: the bytes end with the first one, and no more is read (a text's
+// NUL, which /dev/zero gives for ever). A file is read whole all the same.
+inline std::string ReadInput(const std::string& path, size_t limit, std::string* bytes, bool* more = nullptr,
+                             int streamEnd = -1) {
   bytes->clear();
   if (more != nullptr) *more = false;
   if (path.empty()) return std::strerror(ENOENT);
@@ -76,6 +81,16 @@ inline std::string ReadInput(const std::string& path, size_t limit, std::string*
   // reading a thousand small dependency files more than all else it did.
   char spare[4096];
   bool flowing = false;
+  const bool stream = why.empty() && !S_ISREG(st.st_mode) && streamEnd >= 0;
+  // Whether the bytes read since `from` hold the stream's end; the bytes
+  // are cut after it.
+  auto ended = [&](size_t from) {
+    if (!stream) return false;
+    const void* end = std::memchr(bytes->data() + from, streamEnd, bytes->size() - from);
+    if (end == nullptr) return false;
+    bytes->resize(static_cast<size_t>(static_cast<const char*>(end) - bytes->data()) + 1);
+    return true;
+  };
   while (why.empty() && bytes->size() < wanted) {
     const size_t before = bytes->size();
     if (known <= before && !flowing) {
@@ -84,6 +99,7 @@ inline std::string ReadInput(const std::string& path, size_t limit, std::string*
       if (n < 0) why = std::strerror(errno);
       if (n <= 0) break;
       bytes->append(spare, static_cast<size_t>(n));
+      if (ended(before)) break;
       flowing = static_cast<size_t>(n) == sizeof spare;
       continue;
     }
@@ -96,7 +112,7 @@ inline std::string ReadInput(const std::string& path, size_t limit, std::string*
     }
     if (n < 0) why = std::strerror(errno);
     bytes->resize(before + static_cast<size_t>(std::max<ssize_t>(n, 0)));
-    if (n <= 0) break;
+    if (n <= 0 || ended(before)) break;
   }
   ::close(fd);
   if (bytes->size() > limit) {

@@ -498,7 +498,7 @@ class Host {
   void AddDocument(std::string text);
   std::vector<const Plugin*> ResourceSearchOrder() const;
   // Text of a file lent to the plug-in (main file, include files).
-  const char* LendText(const std::string& text);
+  const char* LendText(std::string text);
   bool ReturnText(const char* text);
 
  private:
