@@ -129,7 +129,7 @@ class AssemblerHost : public ::testing::Test {
     const vx::host::RequestRecord& r = host.Run(plugin, 0, file);
     Assembly a;
     a.done = r.doneResult;
-    for (const vx::host::Document& d : host.documents()) a.documents.push_back(d.text);
+    for (const vx::host::Document& d : host.documents()) a.documents.emplace_back(d.text());
     for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Message))
       a.messages.push_back({e.level, e.text1, e.line});
     a.clean = host.EventsOf(vx::host::EventKind::Leak).empty() &&

@@ -1,23 +1,17 @@
 // The link map: created beside the output when the Linker panel asks for it.
-// Lines gather in memory and go out in large writes (the map of a large
-// link has hundreds of thousands of lines); closing the map writes what is
-// left, so a link that fails still leaves a map that ends with the last
-// line made. Lines end with CR LF.
+// Lines gather in the map's buffer (map_text.h) and go out in large writes
+// (the map of a large link has hundreds of thousands of lines); closing the
+// map writes what is left, so a link that fails still leaves a map that
+// ends with the last line made. Lines end with CR LF.
 #include "link_map.h"
 
 #include <algorithm>
 #include <charconv>
-#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <new>
+#include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include "files.h"
 #include "messages.h"
@@ -30,20 +24,6 @@ namespace {
 
 constexpr uint32_t kCreatorVXIE = 0x56584945;  // 'VXIE'
 constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
-
-// The map's text gathers in buffers of this size, and each is written out
-// whole when it is full: every write but the last starts at a multiple of
-// the size in the file, where the page cache holds it in large folios and
-// the kernel's work for each page of it is least (a write at an odd offset
-// takes small pages, each with its own allocation and accounting).
-constexpr size_t kMapWriteSize = size_t{512} * 1024;
-// The buffers there may be at once, the one being filled among them: the
-// walk makes its lines in bursts faster than the file system takes them,
-// and the link goes on while full ones wait for the writer.
-constexpr size_t kMapBuffers = 8;
-// Of those, this many (the link's first one among them) are made before
-// the link needs them, by the writer; the rest only as it falls behind.
-constexpr size_t kMapBuffersAhead = 4;
 
 // The map could not be made or written: message 5 names it and says why,
 // then the link fails.
@@ -76,112 +56,24 @@ const char* SymbolBindingText(uint8_t info) {
   }
 }
 
-// The map's writer: a thread of its own writes each full buffer while the
-// link makes the next, so that making the map and writing it overlap. Full
-// buffers wait for it in the map's order, up to kMapBuffers of them; a
-// failed write is reported by the link's own thread at its next hand-over,
-// and at the end, and the writer then writes nothing more.
-struct LinkMapWriter {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<std::string> waiting;  // full buffers, in the map's order
-  std::vector<std::string> spare;   // written, to be filled again
-  size_t made = 1;                  // buffers made, the link's own among them
-  bool writing = false, stop = false;
-  VXErr error = kNoErr;
-  int16_t ref = 0;
-  std::thread thread;
+void MapText::Open() {
+  bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
+  std::memset(bytes_.get(), ' ', kSize);
+  used_ = 0;
+}
 
-  explicit LinkMapWriter(int16_t file) : ref(file) { thread = std::thread([this] { Run(); }); }
-  ~LinkMapWriter() {
-    {
-      std::lock_guard lock(mutex);
-      stop = true;
-    }
-    changed.notify_all();
-    if (thread.joinable()) thread.join();
-  }
-  LinkMapWriter(const LinkMapWriter&) = delete;
-  LinkMapWriter& operator=(const LinkMapWriter&) = delete;
+VXErr MapText::WriteOut(int16_t file) {
+  if (used_ == 0) return kNoErr;
+  const VXErr e = WriteBytes(file, bytes_.get(), static_cast<int32_t>(used_));
+  std::memset(bytes_.get(), ' ', used_);
+  used_ = 0;
+  return e;
+}
 
-  void Run() {
-    std::unique_lock lock(mutex);
-    // The link reads its inputs before the map has much to say: the
-    // buffers it will want are made and blanked here meanwhile, each page
-    // of them touched on this thread rather than the link's.
-    while (made < kMapBuffersAhead && waiting.empty() && !stop) {
-      ++made;
-      lock.unlock();
-      std::string text;
-      try {
-        text.assign(kMapWriteSize, ' ');
-      } catch (const std::bad_alloc&) {
-      }
-      lock.lock();
-      if (text.empty()) {
-        --made;
-        break;
-      }
-      spare.push_back(std::move(text));
-      lock.unlock();
-      changed.notify_all();
-      lock.lock();
-    }
-    for (;;) {
-      changed.wait(lock, [&] { return !waiting.empty() || stop; });
-      if (waiting.empty()) return;
-      std::string text = std::move(waiting.front());
-      waiting.pop_front();
-      writing = true;
-      const bool failed = error != kNoErr;
-      lock.unlock();
-      VXErr e = kNoErr;
-      if (!failed) e = WriteBytes(ref, text.data(), static_cast<int32_t>(text.size()));
-      // Blank again, on this thread, so that an indent costs the link's
-      // thread only a step past it.
-      std::memset(text.data(), ' ', text.size());
-      lock.lock();
-      if (error == kNoErr) error = e;
-      writing = false;
-      spare.push_back(std::move(text));
-      lock.unlock();
-      changed.notify_all();
-      lock.lock();
-    }
-  }
-  // Waits until every buffer handed over is written; the first error, if any.
-  VXErr Wait() {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return waiting.empty() && !writing; });
-    return error;
-  }
-  // Queues `text`, every byte of it, to be written, and gives back in its
-  // place a buffer to fill: one written before, or a new one while fewer
-  // than kMapBuffers are made, else the first the writer is done with. The
-  // error of a write that failed before, if any.
-  VXErr HandOver(std::string& text) {
-    std::unique_lock lock(mutex);
-    if (error != kNoErr) {
-      std::memset(text.data(), ' ', text.size());
-      return error;
-    }
-    waiting.push_back(std::move(text));
-    lock.unlock();
-    changed.notify_all();
-    lock.lock();
-    if (spare.empty() && made < kMapBuffers) {
-      ++made;
-      lock.unlock();
-      text.assign(kMapWriteSize, ' ');
-      return kNoErr;
-    }
-    // The writer gives back every buffer, written or not.
-    changed.wait(lock, [&] { return !spare.empty(); });
-    text = std::move(spare.back());
-    spare.pop_back();
-    return error;
-  }
-};
+void MapText::Close() {
+  bytes_.reset();
+  used_ = 0;
+}
 
 void OpenLinkMap(Linker& lk) {
   const FileSpec& spec = lk.settings.mapSpec;
@@ -192,50 +84,35 @@ void OpenLinkMap(Linker& lk) {
   if (VXErr e = obrinppc::OpenFileSpec(&spec, obrinppc::kPermReadWrite, &ref); e != kNoErr)
     MapFailure(lk, e);
   lk.run.mapFile = ref;
-  lk.run.mapText.assign(kMapWriteSize, ' ');
-  lk.run.mapUsed = 0;
-  lk.run.mapWriter.reset();
-  // Without a thread of its own the map is written by the link's.
-  try {
-    lk.run.mapWriter = std::make_shared<LinkMapWriter>(ref);
-  } catch (const std::system_error&) {
-  }
+  lk.run.mapText.Open();
 }
 
 namespace {
 
 bool MapOn(const Linker& lk) { return lk.settings.generateLinkMap && lk.run.mapFile != 0; }
 
-// Hands the full buffer to the map's writer and goes on in another; without
-// a writer, writes it here.
-void HandOverLinkMap(Linker& lk) {
-  LinkMapWriter* writer = lk.run.mapWriter.get();
-  if (writer == nullptr) {
-    FlushLinkMap(lk);
-    return;
-  }
-  const VXErr e = writer->HandOver(lk.run.mapText);
-  lk.run.mapUsed = 0;
-  if (e != kNoErr) MapFailure(lk, e);
-}
-
-// Room for `count` more bytes at the end of the map's buffer, handed over
-// first when it is full; null when they do not fit, and the caller then
+// Room for `count` more bytes at the end of the map's text, the full buffer
+// written out first; null when they do not fit, and the caller then
 // appends them a piece at a time, filling the buffer to its end.
 char* MapRoom(Linker& lk, size_t count) {
-  if (lk.run.mapUsed == kMapWriteSize) HandOverLinkMap(lk);
-  if (lk.run.mapUsed + count > kMapWriteSize) return nullptr;
-  return lk.run.mapText.data() + lk.run.mapUsed;
+  MapText& text = lk.run.mapText;
+  if (text.Left() == 0) FlushLinkMap(lk);
+  return count <= text.Left() ? text.End() : nullptr;
 }
 
-// Appends `text` of any length, a buffer at a time.
-void MapAppend(Linker& lk, std::string_view text) {
-  while (!text.empty()) {
-    if (lk.run.mapUsed == kMapWriteSize) HandOverLinkMap(lk);
-    const size_t n = std::min(text.size(), kMapWriteSize - lk.run.mapUsed);
-    std::memcpy(lk.run.mapText.data() + lk.run.mapUsed, text.data(), n);
-    lk.run.mapUsed += n;
-    text.remove_prefix(n);
+// Appends `count` bytes of any length, a buffer at a time: those at
+// `bytes`, or blanks when it is null.
+void MapAppend(Linker& lk, const char* bytes, size_t count) {
+  MapText& text = lk.run.mapText;
+  while (count > 0) {
+    if (text.Left() == 0) FlushLinkMap(lk);
+    const size_t n = std::min(count, text.Left());
+    if (bytes != nullptr) {
+      std::memcpy(text.End(), bytes, n);
+      bytes += n;
+    }
+    text.Take(n);
+    count -= n;
   }
 }
 
@@ -252,18 +129,11 @@ void MapPrintf(Linker& lk, const char* format, ...) {
     ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
     ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
   }
-  MapAppend(lk, line);
+  MapAppend(lk, line.data(), line.size());
 }
 
 void MapBlanks(Linker& lk, size_t count) {
-  if (!MapOn(lk)) return;
-  while (count > 0) {
-    if (lk.run.mapUsed == kMapWriteSize) HandOverLinkMap(lk);
-    // What is left of the buffer is blank already.
-    const size_t n = std::min(count, kMapWriteSize - lk.run.mapUsed);
-    lk.run.mapUsed += n;
-    count -= n;
-  }
+  if (MapOn(lk)) MapAppend(lk, nullptr, count);
 }
 
 void MapWalkIndent(Linker& lk, int32_t depth) {
@@ -275,7 +145,7 @@ void MapWalkIndent(Linker& lk, int32_t depth) {
   if (char* out = MapRoom(lk, blanks + length + 2)) {
     std::memcpy(out + blanks, digits, length);
     std::memcpy(out + blanks + length, "] ", 2);
-    lk.run.mapUsed += blanks + length + 2;
+    lk.run.mapText.Take(blanks + length + 2);
     return;
   }
   MapBlanks(lk, blanks);
@@ -291,38 +161,23 @@ void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces) {
       std::memcpy(out, p.data(), p.size());
       out += p.size();
     }
-    lk.run.mapUsed += total;
+    lk.run.mapText.Take(total);
     return;
   }
-  for (std::string_view p : pieces) MapAppend(lk, p);
+  for (std::string_view p : pieces) MapAppend(lk, p.data(), p.size());
 }
 
 void FlushLinkMap(Linker& lk) {
   if (lk.run.mapFile == 0) return;
-  // What the writer has in hand is written first, in order.
-  VXErr e = kNoErr;
-  if (lk.run.mapWriter) e = lk.run.mapWriter->Wait();
-  if (e == kNoErr && lk.run.mapUsed != 0)
-    e = WriteBytes(lk.run.mapFile, lk.run.mapText.data(), static_cast<int32_t>(lk.run.mapUsed));
-  // Written or not, the text is done with: closing the map after a failed
-  // write must not try it again. The buffer is blank again for what comes.
-  std::memset(lk.run.mapText.data(), ' ', lk.run.mapUsed);
-  lk.run.mapUsed = 0;
-  if (e != kNoErr) MapFailure(lk, e);
+  if (VXErr e = lk.run.mapText.WriteOut(lk.run.mapFile); e != kNoErr) MapFailure(lk, e);
 }
 
 void CloseLinkMap(Linker& lk) {
   if (lk.run.mapFile == 0) return;
   // What is left goes out as well as it can: the link is over, and a link
   // that failed has reported why already.
-  VXErr e = kNoErr;
-  if (lk.run.mapWriter) e = lk.run.mapWriter->Wait();
-  lk.run.mapWriter.reset();
-  if (e == kNoErr && lk.run.mapUsed != 0)
-    WriteBytes(lk.run.mapFile, lk.run.mapText.data(), static_cast<int32_t>(lk.run.mapUsed));
-  lk.run.mapUsed = 0;
-  lk.run.mapText.clear();
-  lk.run.mapText.shrink_to_fit();
+  lk.run.mapText.WriteOut(lk.run.mapFile);
+  lk.run.mapText.Close();
   CloseFileRef(lk.run.mapFile);
   lk.run.mapFile = 0;
 }

@@ -10,13 +10,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "elf_format.h"
 #include "link_records.h"
+#include "map_text.h"
 #include "vx/plugin/records.h"
 #include "vx/target/panels.h"
 
@@ -82,6 +85,12 @@ struct LinkSettings {
   uint8_t workerThreads = 0;
 };
 
+// Where a program that runs the plug-in in-process takes a dump's text as
+// it is made, a piece at a time in order, rather than as one text handed to
+// a new document at the end: a dump of hundreds of megabytes then needs no
+// more memory than a piece.
+using DumpTextSink = std::function<void(std::string_view piece)>;
+
 // What the disassemble request hands the dump service.
 struct DumpSettings {
   uint16_t processorCode = 0;
@@ -89,6 +98,7 @@ struct DumpSettings {
   uint8_t showDetail = 0, showDwarf = 0, relocateDwarf = 0, showCode = 0, extendedMnemonics = 0,
           hideInstructionBytes = 0, showData = 0, showExceptions = 0, showHeaders = 0,
           showTables = 0;
+  DumpTextSink textTo;  // unset: the text goes to a new document
 };
 
 // A file's data in memory: a whole file, an archive member, stored object
@@ -192,8 +202,6 @@ struct HeldSectionWarning {
   uint32_t alignment;     // the alignment it had (kMsgBadAlignment)
 };
 
-struct LinkMapWriter;  // link_map.cpp
-
 struct LinkRunState {
   // Overlay descriptions: nothing adds to the list, so the overlay step of
   // dead-stripping never runs.
@@ -203,9 +211,7 @@ struct LinkRunState {
   LinkSymbol* entrySymbol = nullptr;
   Elf32Ehdr outputElfHeader{};
   int16_t mapFile = 0;
-  std::string mapText;  // the map's buffer (link_map.cpp)
-  size_t mapUsed = 0;   // its bytes not yet written
-  std::shared_ptr<LinkMapWriter> mapWriter;  // writes full buffers meanwhile
+  MapText mapText;  // the map's lines not yet written (link_map.cpp)
   int16_t srecFile = 0;
   std::string srecText;  // S-record lines not yet written (srecord.cpp)
   int16_t outputFile = 0;
@@ -269,6 +275,8 @@ struct LinkerPlugin {
   EppcLinkerPrefs linkerPanel{};
   EppcCodeGenPrefs codeGen{};
   EppcDisassemblerPrefs disassembler{};
+  // Set only by a program that runs the plug-in in-process; never by the IDE.
+  DumpTextSink dumpTextTo;
 };
 
 struct Linker {
@@ -278,7 +286,9 @@ struct Linker {
       : project(plugin.project),
         linkerPanel(plugin.linkerPanel),
         codeGen(plugin.codeGen),
-        disassembler(plugin.disassembler) {}
+        disassembler(plugin.disassembler) {
+    dump.textTo = plugin.dumpTextTo;
+  }
 
   PluginRecord record;
   // This request's panel copies.

@@ -371,7 +371,7 @@ TEST_F(Requests, DisassemblingRefusesWhatIsNoElfFile) {
                                 "'fake.elf' is not a valid ELF file or library.",
                                 "'main.c' is not a valid ELF file or library."}));
   ASSERT_EQ(host_.documents().size(), 1u);
-  EXPECT_EQ(host_.documents()[0].text, "Analyzing: " + (scratch_ / "real.o") + "\r\n");
+  EXPECT_EQ(host_.documents()[0].text(), "Analyzing: " + (scratch_ / "real.o") + "\r\n");
   EXPECT_TRUE(Clean());
 }
 

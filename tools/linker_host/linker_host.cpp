@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugin_description.h"
@@ -38,10 +39,14 @@ void SetUpProject(host::Host& host, const std::filesystem::path& projectFile,
   host.files().SetDurability(vx::files::Durability::kBuildOutput);
 }
 
-const host::RequestRecord& RunLinker(host::Host& host, Request request) {
+const host::RequestRecord& RunLinker(host::Host& host, Request request,
+                                     linker::DumpTextSink dumpTextTo) {
   host::Plugin& plugin =
       host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, linker::description::kImage}});
-  return host.Run(plugin, request, 0);
+  State().dumpTextTo = std::move(dumpTextTo);
+  const host::RequestRecord& r = host.Run(plugin, request, 0);
+  State().dumpTextTo = nullptr;
+  return r;
 }
 
 void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err,

@@ -30,8 +30,11 @@ struct Panels {
 void SetUpProject(host::Host& host, const std::filesystem::path& projectFile,
                   const std::filesystem::path& outputFolder, const Panels& panels);
 
-// Adds the linker plug-in to `host` and runs `request` on the project.
-const host::RequestRecord& RunLinker(host::Host& host, Request request);
+// Adds the linker plug-in to `host` and runs `request` on the project. A
+// dump's text goes to `dumpTextTo`, when given, as it is made, and no
+// document is made of it.
+const host::RequestRecord& RunLinker(host::Host& host, Request request,
+                                     linker::DumpTextSink dumpTextTo = {});
 
 // Writes the messages and alerts the plug-in gave the host to `err`, each
 // as "PROGRAM: LEVEL: text" or "PROGRAM: text", a message's second text on

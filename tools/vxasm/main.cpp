@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   if (!host.files().WriteFailures().empty()) return fail();
   if (preprocess) {
     if (r.doneResult != 0 || host.documents().empty()) return fail();
-    const std::string& text = host.documents().back().text;
+    const std::string_view text = host.documents().back().text();
     if (!output.empty()) return write(text);
     std::cout << text;
     if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {

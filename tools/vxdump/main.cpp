@@ -10,9 +10,14 @@
 // not say. LIST names the listings to give, separated by commas: headers, tables,
 // code, data, exceptions, dwarf (default: all of them). Messages go to
 // standard error. Exit status: 0 when the file was dumped, 1 when the dump
-// failed or standard output could not be written, 2 for bad usage. A dump
-// too large for memory spills into a file of a private folder and is given
-// on standard output all the same; no file of the current folder is touched.
+// failed or standard output could not be written, 2 for bad usage. The
+// text is written as it is made, in pieces of half a megabyte, to an
+// unnamed file of a private folder, and given on standard output once the
+// dump is done: a dump of any size takes no more memory than a piece, and
+// one that fails gives no text. No file of the current folder is touched.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +27,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "linker_host.h"
@@ -88,6 +94,57 @@ std::optional<bool> LittleEndianOf(const fs::path& path) {
   }
   return {};
 }
+
+// The dump's text, held aside as it is made until the dump is done, in an
+// unnamed file of `folder`: standard output then gets the whole text, or
+// none of it when the dump fails. Memory would do the same, but each new
+// page of it costs a fault, tens of thousands for a large dump, where the
+// file's pages come from the kernel's cache at a fraction of that.
+class HeldText {
+ public:
+  explicit HeldText(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)), error_(fd_ < 0 ? errno : 0) {
+    if (fd_ >= 0) return;
+    // A file system without unnamed files: a named one, gone at once.
+    std::string name = folder + "/text-XXXXXX";
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    error_ = fd_ < 0 ? errno : 0;
+    if (fd_ >= 0) ::unlink(name.c_str());
+  }
+  ~HeldText() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldText(const HeldText&) = delete;
+  HeldText& operator=(const HeldText&) = delete;
+
+  // Adds a piece; the first failure is kept, and nothing is added after it.
+  void Add(std::string_view piece) {
+    while (error_ == 0 && !piece.empty()) {
+      const ssize_t n = ::write(fd_, piece.data(), piece.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error_ = n < 0 ? errno : ENOSPC;
+      else piece.remove_prefix(static_cast<size_t>(n));
+    }
+  }
+  // Gives the text to `out` a piece at a time.
+  void CopyTo(std::ostream& out) {
+    std::vector<char> piece(size_t{1} << 20);
+    for (off_t at = 0; error_ == 0;) {
+      const ssize_t n = ::pread(fd_, piece.data(), piece.size(), at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = errno;
+      if (n <= 0) break;
+      out.write(piece.data(), n);
+      at += n;
+    }
+  }
+  // Why the text could not be held or read back; empty when it could.
+  std::string problem() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+
+ private:
+  int fd_;
+  int error_;
+};
 
 }  // namespace
 
@@ -159,8 +216,9 @@ int main(int argc, char** argv) {
   panels.codeGen.version = 9;  // takes the processor code as it stands
   panels.codeGen.processorCode = static_cast<int16_t>(processor);
 
-  // A spilled dump ("DumpELF.dump") lands in the project's folder: a
-  // private one, so that no file of the user's is ever written over.
+  // The project's folder, where the plug-in would spill a dump it could
+  // not hold ("DumpELF.dump"), is a private one, so that no file of the
+  // user's is ever written over.
   vx::files::PrivateFolder privateFolder((fs::temp_directory_path() / "vxdump-XXXXXX").string());
   const std::string& folder = privateFolder.path();
   if (folder.empty()) {
@@ -173,15 +231,16 @@ int main(int argc, char** argv) {
     vx::host::Host host;
     vx::linker_host::SetUpProject(host, fs::path(folder) / "vxdump.mcp", folder, panels);
     host.AddFile({.path = path.string(), .kind = "object"});
-    const vx::host::RequestRecord& r =
-        vx::linker_host::RunLinker(host, vx::linker_host::kDisassemble);
-    std::ifstream spilled(fs::path(folder) / "DumpELF.dump", std::ios::binary);
-    if (spilled) std::cout << spilled.rdbuf();
-    for (const vx::host::Document& doc : host.documents()) std::cout << doc.text;
-    // The notice that names the spilled file: the dump is on standard
-    // output all the same.
-    vx::linker_host::ReportMessages(host, "vxdump", std::cerr, "Not enough room in heap");
+    HeldText text(folder);
+    const vx::host::RequestRecord& r = vx::linker_host::RunLinker(
+        host, vx::linker_host::kDisassemble, [&](std::string_view piece) { text.Add(piece); });
     result = r.doneResult == 0 ? 0 : 1;
+    if (result == 0) text.CopyTo(std::cout);
+    vx::linker_host::ReportMessages(host, "vxdump", std::cerr);
+    if (std::string why = text.problem(); !why.empty()) {
+      std::cerr << "vxdump: cannot hold the dump's text in '" << folder << "': " << why << "\n";
+      result = 1;
+    }
   }
   if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
     std::cerr << "vxdump: cannot write 'standard output': " << why << "\n";

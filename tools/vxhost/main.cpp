@@ -130,7 +130,7 @@ bool Save(Host& host, const std::string& dir) {
   bool ok = true;
   const auto& docs = host.documents();
   for (size_t i = 0; i < docs.size(); ++i)
-    ok &= write(SavedDocument(dir, i), docs[i].text.data(), docs[i].text.size());
+    ok &= write(SavedDocument(dir, i), docs[i].bytes.get(), docs[i].size);
   for (const ProjectFile& f : host.project().files)
     if (f.stored && f.stored->hasData)
       ok &= write(SavedObject(dir, f), f.stored->data.data(), f.stored->data.size());

@@ -404,8 +404,13 @@ void DumpChain(Dump& d, DataChainNode* chain) {
   if (last != '\n') AppendDumpText(d, "\r\n", 2, kLineSize);
 }
 
-// The text goes to the caller when the host can take it, else to the file.
+// The text goes to the caller when the host can take it, else to the file;
+// to the settings' sink when there is one.
 void HandOver(Dump& d, Handle* dumpText) {
+  if (d.settings.textTo) {
+    PassOn(d);
+    return;
+  }
   GrowBufferTrim(d.buffer);
   if (d.fileRef == 0) {
     // The host must be able to take a block of the text's size as well.

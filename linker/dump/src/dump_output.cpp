@@ -1,11 +1,15 @@
 // The dump's text. It is built in one growable block that becomes the
 // host's document; when memory runs short the block is written to
 // "DumpELF.dump" and reused, so that a large dump never needs much more
-// than one block.
+// than one block. A program that takes the text as it is made (a sink in
+// the settings) gets the block each time it is full, and the block never
+// grows: the text passes through the same memory, which stays in the
+// processor's cache, rather than through fresh pages of its full size.
 #include "dump_output.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "byte_order.h"
@@ -71,8 +75,28 @@ void OpenSpillFile(Dump& d) {
 
 void AppendDumpText(Dump& d, const char* text, size_t length, size_t /*limit*/) {
   CheckUserBreak(d.lk);
-  MakeRoom(d, length);
-  GrowBufferAppend(d.lk, d.buffer, text, static_cast<int32_t>(length));
+  if (!d.settings.textTo) {
+    MakeRoom(d, length);
+    GrowBufferAppend(d.lk, d.buffer, text, static_cast<int32_t>(length));
+    return;
+  }
+  GrowBuffer& b = d.buffer;
+  while (length > 0) {
+    if (b.used == b.capacity) PassOn(d);
+    const size_t n = std::min(length, static_cast<size_t>(b.capacity - b.used));
+    std::memcpy(*b.handle + b.used, text, n);
+    b.used += static_cast<int32_t>(n);
+    text += n;
+    length -= n;
+  }
+}
+
+void PassOn(Dump& d) {
+  GrowBuffer& b = d.buffer;
+  if (b.used == 0) return;
+  d.lastSpilled = (*b.handle)[b.used - 1];
+  d.settings.textTo(std::string_view(*b.handle, static_cast<size_t>(b.used)));
+  b.used = 0;
 }
 
 void AppendToDump(void* dump, const char* text, size_t length, size_t limit) {

@@ -37,7 +37,7 @@ struct Dump {
   GrowBuffer buffer;              // the text not yet handed on
   int16_t fileRef = 0;            // "DumpELF.dump" once the text spills
   FileSpec spec{};                // where the spill file goes
-  char lastSpilled = 0;           // the last byte already in the file
+  char lastSpilled = 0;           // the last byte already in the file or passed on
   const char* currentName = "";   // the file or member being dumped
   uint32_t disassemblerOptions = 0;
   uint32_t processorMask = 0;
@@ -59,6 +59,8 @@ void AppendToDump(void* dump, const char* text, size_t length, size_t limit);
 // "Link failed.".
 [[noreturn]] void BadImage(Dump& d, const char* what, uint32_t value = 0);
 
+// What the block holds goes to the settings' sink, and the block is emptied.
+void PassOn(Dump& d);
 // The dump's text goes to "DumpELF.dump" from now on: the file is made and
 // the user told.
 void OpenSpillFile(Dump& d);

@@ -32,7 +32,10 @@ const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char*
   if (table == nullptr || !table->HasBytes() || offset >= table->Size())
     BadImage(d, what, offset);
   const char* start = reinterpret_cast<const char*>(table->bytes) + offset;
-  if (std::memchr(start, 0, table->Size() - offset) == nullptr) BadImage(d, what, offset);
+  // A table that ends in a NUL ends every name in it, as tables do: the
+  // search for a name's end is needed only in one that does not.
+  if (table->bytes[table->Size() - 1] != 0 && std::memchr(start, 0, table->Size() - offset) == nullptr)
+    BadImage(d, what, offset);
   return start;
 }
 

@@ -526,5 +526,37 @@ TEST(Vxdump, PrintsTheDumpOfAFile) {
   EXPECT_EQ(run({}).exitCode, 2);
 }
 
+// The text is made in pieces: a dump of several is given whole and in
+// order, and one that fails after its first pieces gives none of it.
+TEST(Vxdump, GivesALargeDumpWholeAndAFailedOneNotAtAll) {
+  if (!testing::HaveGnuTools()) GTEST_SKIP() << "GNU binutils for PowerPC are missing";
+  vx::testing::ScratchFolder scratch;
+  const std::string big = testing::Assemble(scratch, "big", ".data\nx: .fill 40000, 4, 0x01020304\n");
+  auto run = [&](const std::string& file) {
+    std::filesystem::create_directories(scratch.path() / ".run");
+    return vx::testing::RunProgram({VXDUMP_PROGRAM, "--detail", "--only", "data", file}, scratch.path() / ".run");
+  };
+  auto r = run(big);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  ASSERT_GT(r.out.size(), 600000u);  // more than one piece
+  testing::DumpRunner runner(scratch);
+  testing::DumpFlags flags;
+  flags.data = flags.detail = true;
+  const DumpResult document = runner.Dump(big, flags);
+  ASSERT_EQ(document.result, 0);
+  EXPECT_EQ(r.out, document.text);
+
+  // An archive whose second member's section table lies past its end.
+  std::string bad = vx::testing::ReadText(big).substr(0, 400);
+  bad.replace(32, 4, std::string("\x7F\xFF\xFF\xF0", 4));  // e_shoff
+  std::ofstream(scratch / "bad.o", std::ios::binary) << bad;
+  const std::string archive = scratch / "both.a";
+  testing::RunTool(scratch, {testing::kGnuAr, "rcS", archive, big, scratch / "bad.o"});
+  r = run(archive);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("'bad.o' is not a valid ELF file or library"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace vx::linker

@@ -107,7 +107,7 @@ class DumpRunner {
     DumpResult out;
     out.result = static_cast<int16_t>(r.doneResult);
     out.hasDocument = !host.documents().empty();
-    if (out.hasDocument) out.text = host.documents()[0].text;
+    if (out.hasDocument) out.text = host.documents()[0].text();
     for (const vx::host::Event& e : host.events()) {
       if (e.kind == vx::host::EventKind::Message)
         out.messages.push_back(e.text2.empty() ? e.text1 : e.text1 + " | " + e.text2);

@@ -73,7 +73,6 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
     *err = kMemFull;
     return nullptr;
   }
-  WarmHeapAhead(data, static_cast<size_t>(size));
   if (kFillPatterns) std::memset(data, kNewByte, static_cast<size_t>(size));
   auto* b = new Block;
   b->data = data;
@@ -156,6 +155,19 @@ void HandleHeap::Free(Block* b) {
   if (kFillPatterns) std::memset(b->data, kFreedByte, static_cast<size_t>(b->size));
   std::free(b->data);
   delete b;
+}
+
+void HandleHeap::FreeBytes::operator()(char* bytes) const noexcept { std::free(bytes); }
+
+HandleHeap::TakenBytes HandleHeap::Take(Block* b) {
+  {
+    std::lock_guard lock(mutex_);
+    live_.erase(b);
+    byData_.erase(b->data);
+  }
+  TakenBytes bytes(b->data);
+  delete b;
+  return bytes;
 }
 
 Block* HandleHeap::Find(const void* p) const {

@@ -36,9 +36,7 @@ std::span<const uint8_t> Plugin::Resource(const std::string& type, int32_t id) c
 }
 
 Host::Host()
-    : heap_(std::make_unique<HandleHeap>(*this)), files_(std::make_unique<FileSystem>(*this)) {
-  PrepareProcessHeap();
-}
+    : heap_(std::make_unique<HandleHeap>(*this)), files_(std::make_unique<FileSystem>(*this)) {}
 
 Host::~Host() {
   if (tHost == this) tHost = nullptr;
@@ -175,7 +173,6 @@ const RequestRecord& Host::Run(Plugin& plugin, int32_t request, int32_t mainFile
   } catch (...) {
     rec.exception = "an exception that is not a std::exception";
   }
-  StopWarmingHeap();
   rec.done = ctx.done;
   rec.doneResult = ctx.doneResult;
   requests_.push_back(rec);
@@ -242,11 +239,11 @@ bool Host::PollUserBreak() {
   return faults_.userBreak.Hit();
 }
 
-void Host::AddDocument(std::string text) {
-  documents_.push_back({currentRequest_, std::move(text)});
+void Host::AddDocument(HandleHeap::TakenBytes bytes, size_t size) {
+  documents_.push_back({currentRequest_, std::move(bytes), size});
   AddEvent({.kind = EventKind::Document,
             .number = static_cast<int32_t>(documents_.size()),
-            .text1 = std::to_string(documents_.back().text.size()) + " bytes"});
+            .text1 = std::to_string(size) + " bytes"});
 }
 
 const char* Host::LendText(std::string text) {

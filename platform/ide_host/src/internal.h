@@ -10,14 +10,6 @@
 
 namespace vx::host {
 
-// Readies the process's heap for many records and file images (once per
-// process; every host calls it).
-void PrepareProcessHeap();
-// Lets the heap ask the system for its pages a little ahead of the block
-// just allocated at `data`, and stops that when a request ends.
-void WarmHeapAhead(const void* data, std::size_t size);
-void StopWarmingHeap();
-
 std::span<uint8_t> BlockBytes(Block* b);
 // The live block a handle names; records a problem and gives null otherwise.
 Block* LiveBlock(Host& host, const void* handle, const char* call);

@@ -16,7 +16,7 @@ namespace vx::host {
 
 namespace {
 
-std::string Escape(const std::string& s) {
+std::string Escape(std::string_view s) {
   std::string out;
   for (unsigned char c : s) {
     switch (c) {
@@ -111,11 +111,11 @@ class Reporter {
   std::string base_;
 };
 
-void DocumentLines(std::ostream& out, const std::string& text) {
+void DocumentLines(std::ostream& out, std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     size_t end = text.find_first_of("\r\n", i);
-    if (end == std::string::npos) end = text.size();
+    if (end == std::string_view::npos) end = text.size();
     out << "    | " << Escape(text.substr(i, end - i)) << "\n";
     if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
       ++end;
@@ -211,8 +211,8 @@ void Host::WriteReport(std::ostream& out, const ReportOptions& options) const {
     out << "documents\n";
     for (size_t i = 0; i < documents_.size(); ++i) {
       out << "  document " << i + 1 << " (request " << documents_[i].request << "): "
-          << documents_[i].text.size() << " bytes\n";
-      DocumentLines(out, documents_[i].text);
+          << documents_[i].size << " bytes\n";
+      DocumentLines(out, documents_[i].text());
     }
   }
 

@@ -283,16 +283,12 @@ VXErr VXCreateNewTextDocument(VXPluginPrivateContext* ctx, const TextDocumentRec
   Block* b = LiveBlock(*ctx->host, record->text, "VXCreateNewTextDocument");
   if (b == nullptr) return kBadHandle;
   // The text ends at its first NUL, else with the block. A dump hands over
-  // hundreds of megabytes here, so the scan and the copy go a block at a time.
+  // hundreds of megabytes here: the document keeps the block's bytes as
+  // they lie rather than a copy of them.
   auto bytes = BlockBytes(b);
-  std::string text;
-  if (!bytes.empty()) {
-    const auto* nul = static_cast<const uint8_t*>(std::memchr(bytes.data(), 0, bytes.size()));
-    size_t length = nul != nullptr ? static_cast<size_t>(nul - bytes.data()) : bytes.size();
-    text.assign(reinterpret_cast<const char*>(bytes.data()), length);
-  }
-  ctx->host->heap().Free(b);
-  ctx->host->AddDocument(std::move(text));
+  const auto* nul = bytes.empty() ? nullptr : static_cast<const uint8_t*>(std::memchr(bytes.data(), 0, bytes.size()));
+  const size_t length = nul != nullptr ? static_cast<size_t>(nul - bytes.data()) : bytes.size();
+  ctx->host->AddDocument(ctx->host->heap().Take(b), length);
   return kNoErr;
 }
 

@@ -171,7 +171,7 @@ TEST_F(InProcess, TourCallsEveryOperationWithoutLeavingAnythingBehind) {
     found |= e.text1 == "LoadIndexedString -> 0" && e.text2 == "second message";
   EXPECT_TRUE(found);
   EXPECT_EQ(host_.documents().size(), 1u);
-  EXPECT_EQ(host_.documents()[0].text, "first line\r\nsecond line\r\n");
+  EXPECT_EQ(host_.documents()[0].text(), "first line\r\nsecond line\r\n");
   ASSERT_TRUE(host_.project().files[0].stored);
   EXPECT_EQ(host_.project().files[0].stored->codeSize, 4);
   // Only the blocks the host owns are still alive after the request.
@@ -392,7 +392,7 @@ TEST(Handles, HostAndNativeHandlesNameTheSameBlock) {
   host.Run(host.AddPlugin("Wrapper", entry), 0);
   EXPECT_TRUE(ok);
   ASSERT_EQ(host.documents().size(), 1u);
-  EXPECT_EQ(host.documents()[0].text, "abc");
+  EXPECT_EQ(host.documents()[0].text(), "abc");
   EXPECT_TRUE(host.EventsOf(EventKind::Leak).empty());
 }
 

@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "vx/program_files.h"
@@ -448,23 +447,6 @@ bool OutputFile::Write(const void* data, size_t size) {
 
 namespace {
 
-// Removes the file `path` names, whose bytes nobody wants any more, at once
-// by its name and then in the background: a file removed while open keeps
-// its pages until it is closed, and the closing, which frees every page and
-// block of it (16 ms to 0.12 s for a map of a hundred megabytes), is left to
-// a thread of its own while the program goes on. A program that ends first
-// closes the file as it ends; either way nothing of it is left.
-void RemoveInBackground(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  ::unlink(path);
-  if (fd < 0) return;
-  try {
-    std::thread([fd] { ::close(fd); }).detach();
-  } catch (const std::system_error&) {
-    ::close(fd);
-  }
-}
-
 // Puts the complete file `from` in the place of `to`; 0 or the error.
 // A report is not renamed over an earlier regular file but exchanged with
 // it in one step, and the earlier bytes then removed: ext4 (auto_da_alloc)
@@ -476,8 +458,8 @@ int PutInPlace(const char* from, const char* to, Durability durability) {
   struct stat st {};
   if (durability == Durability::kReport && ::lstat(to, &st) == 0 && S_ISREG(st.st_mode) &&
       ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
-    // `from` now names the earlier bytes.
-    RemoveInBackground(from);
+    // `from` now names the earlier bytes, which nobody wants any more.
+    ::unlink(from);
     return 0;
   }
   return ::rename(from, to) == 0 ? 0 : errno;

@@ -26,9 +26,8 @@
 // with no commit or cache flush of its own, and the rename reaches the disk
 // with the file system's next journal commit. A report (a map, a listing),
 // which people read and the next build makes again, waits for nothing and
-// is exchanged with the earlier file rather than renamed over it, whose
-// bytes are then freed on a thread of their own: after a power cut it may
-// be damaged, as GNU ld's maps may.
+// is exchanged with the earlier file rather than renamed over it, which is
+// then removed: after a power cut it may be damaged, as GNU ld's maps may.
 #pragma once
 
 #include <sys/types.h>

@@ -20,6 +20,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -83,6 +84,13 @@ class HandleHeap {
                       bool counted = true);
   VXErr Resize(Block* block, int32_t size);
   void Free(Block* block);
+  // Ends the block and gives its bytes, as they lie, to the caller: a text
+  // of hundreds of megabytes changes owner without a copy.
+  struct FreeBytes {
+    void operator()(char* bytes) const noexcept;
+  };
+  using TakenBytes = std::unique_ptr<char[], FreeBytes>;
+  TakenBytes Take(Block* block);
 
   // Live block of a handle, or null when it names none.
   Block* Find(const void* handleOrBlock) const;
@@ -418,9 +426,13 @@ struct Event {
   int32_t line = 0;
 };
 
+// A text document a plug-in made: the bytes of the block it handed over,
+// kept as they lay (up to the text's end).
 struct Document {
   int request = 0;
-  std::string text;
+  HandleHeap::TakenBytes bytes;
+  size_t size = 0;
+  std::string_view text() const { return {bytes.get(), size}; }
 };
 
 struct RequestRecord {
@@ -495,7 +507,7 @@ class Host {
   void Problem(const std::string& text);
   int currentRequest() const { return currentRequest_; }
   bool PollUserBreak();
-  void AddDocument(std::string text);
+  void AddDocument(HandleHeap::TakenBytes bytes, size_t size);
   std::vector<const Plugin*> ResourceSearchOrder() const;
   // Text of a file lent to the plug-in (main file, include files).
   const char* LendText(std::string text);
