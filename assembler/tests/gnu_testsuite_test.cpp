@@ -290,16 +290,6 @@ const std::vector<Allowed>& AllowedDifferences() {
        std::regex("No pushed section to return to|No previous section"), std::regex("")},
       {"a section type GNU as does not know is refused, where GNU as warns",
        std::regex("unknown section type"), std::regex("")},
-      // TEMPORARY, to be removed once the mending of the same round's first
-      // eleven items is merged: the faults they name, which these mutants
-      // meet.
-      {"(round's item 2) .size before the label", std::regex("objects differ\n  ours: symbol \\S+ .* size "),
-       std::regex("\\.size\\s")},
-      {"(round's item 6) a .set chain given a new value after its use", std::regex("objects differ"),
-       std::regex("\\.set\\s+(\\w+),[^]*\\b\\1\\b[^]*\\.set\\s+\\1\\s*,")},
-      {"(round's item 7) .octa of a value not negative", std::regex("objects differ"), std::regex("\\.octa")},
-      {"(round's item 3) TLS types", std::regex("objects differ"), std::regex("\\.t(bss|data)")},
-      {"(round's item 10) .gnu_attribute", std::regex("objects differ"), std::regex("\\.gnu_attribute")},
   };
   return allowed;
 }
