@@ -31,7 +31,7 @@ LinkSymbol* Eti(Linker& lk) {
 }
 
 uint32_t FunctionAddress(Linker& lk, const LiveRoot& r) {
-  return RelocationTargetAddress(lk, *r.partner, r.scope);
+  return RelocationTargetAddress(lk, *r.partner, r.partnerScope);
 }
 
 }  // namespace

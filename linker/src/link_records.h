@@ -215,7 +215,7 @@ struct LiveRoot {
   Elf32Sym* symbol;
   Elf32Sym* partner;
   int32_t scope;
-  int32_t partnerScope;
+  int32_t partnerScope;  // the object whose table holds `partner`
   Elf32Rela* functionReference;
   Elf32Rela* tableReference;
   uint8_t* entry;

@@ -96,7 +96,7 @@ void WriteEtiRelocations(Linker& lk, std::vector<uint8_t>& out) {
     const uint32_t at = base + 16 * k;
     put(at, index(*first.symbol, first.scope), 0);
     put(at + 4, index(*last.symbol, last.scope), last.symbol->st_size);
-    put(at + 8, index(*first.partner, first.scope), 0);
+    put(at + 8, index(*first.partner, first.partnerScope), 0);
     ++k;
   }
   if (k != records) InternalError(lk, kGen, __LINE__);
