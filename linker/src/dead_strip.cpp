@@ -58,9 +58,11 @@ Elf32Sym& TargetOf(Linker& lk, int32_t scope, const Elf32Rela& r) {
   return table[i];
 }
 
-// The target of a reference: the entry found when it was attached.
+// The target of a reference: the entry its index named when it was attached.
 Elf32Sym& TargetOf(Linker& lk, const ReferenceNode& n) {
-  return n.target != nullptr ? *n.target : TargetOf(lk, n.scope, *n.relocation);
+  ObjectFileEntry& o = ObjectAt(lk, n.scope);
+  if (n.inTable != 0 && o.entries != nullptr) return o.entries[n.TargetIndex()];
+  return TargetOf(lk, n.scope, *n.relocation);
 }
 
 // The input section a defined symbol of `scope` lies in, or null for an
@@ -74,6 +76,30 @@ InputSection* SectionOf(Linker& lk, int32_t scope, const Elf32Sym& s) {
 }
 
 bool HasSymbols(const InputSection& s) { return s.firstSymbol != nullptr; }
+
+// The walk's live mark of entry `e` of object `scope` (see LiveMarks): an
+// entry of the object's table has its number's, an entry the link made its
+// record's.
+struct Mark {
+  std::vector<uint64_t>* bits;
+  uint32_t number;
+};
+Mark MarkOf(Linker& lk, int32_t scope, const Elf32Sym& e) {
+  LiveMarks& m = lk.run.strip.live;
+  const uint32_t i = EntryIndexOf(lk, scope, e);
+  if (i != kNotInTable) return {&m.entries, lk.run.objects[scope].firstEntry + i};
+  const LinkSymbol* r = SymbolOfEntry(lk, scope, e);
+  if (r == nullptr) InternalError(lk, kModule, __LINE__);
+  return {&m.records, r->index};
+}
+bool MarkedLive(Linker& lk, int32_t scope, const Elf32Sym& e) {
+  const Mark m = MarkOf(lk, scope, e);
+  return LiveMarks::Has(*m.bits, m.number);
+}
+void MarkLive(Linker& lk, int32_t scope, const Elf32Sym& e) {
+  const Mark m = MarkOf(lk, scope, e);
+  LiveMarks::Set(*m.bits, m.number);
+}
 
 // Where splitting a section takes its records: the general pool, or a
 // piece of it set aside for one object, whose sections are then split on a
@@ -230,13 +256,10 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, Rec
   const uint32_t index = r.r_info >> 8;
   if (Elf32Sym* table = SymbolTableOf(o);
       table != nullptr && index < o.symbolTable->header->sh_size / sizeof(Elf32Sym)) {
-    node->target = &table[index];
+    node->inTable = 1;
     node->targetInfo = r.r_info;
     node->targetUndefined = table[index].st_shndx == kShnUndef ? 1 : 0;
-    uint32_t count = 0;
-    const uint32_t* choices = PrimedChoices(lk, scope, &count);
-    if (choices != nullptr && index < count && node->Type() != vx::target::R_PPC_EMB_SDA21)
-      node->choice = choices[index];
+    node->targetBind = SymBind(table[index]);
   }
   if (s.referencesTail == nullptr)
     s.references = node;
@@ -394,68 +417,29 @@ struct Frame {
 };
 
 // A reference of a symbol entered, as the walk follows it: its node, the
-// undefined entry it names (null for a definition) and what priming chose
-// for that entry (the record's index, or 0 when the reference goes the
-// general way). The steps of the symbols
-// on the walk's stack lie one after another, so that following the next
-// reference reads these few bytes rather than the node, the entry and its
-// memo, which the walk of the reference before has long pushed out of the
+// number of the entry it names (0 for none), whose live mark says whether a
+// reference through the entry was followed already, and for an undefined
+// global entry that nothing but its binding decides (no weak reference,
+// which may wait for an archive member, nor a small-data one, which is
+// checked), the records of its name. The steps of the symbols on the walk's
+// stack lie one after another, so that following the next reference reads
+// these few bytes and a bit or two rather than the node and the entry,
+// which the walk of the reference before has long pushed out of the
 // processor's cache.
 struct RefStep {
   ReferenceNode* node;
-  Elf32Sym* target;
-  uint32_t choice;
+  const NameChain* names;
+  uint32_t entry;
 };
-
-// A record a reference may be bound to on priming's choice, as the walk
-// reads it before it reads the record: its entry and scope, and where the
-// record, its section, its references and its block lie (or null), so that
-// the walk asks for them all at once when it is about to enter the symbol.
-// The entry and scope are the record's own, which the walk does not change;
-// the rest are only where the walk looks first.
-struct ChosenRecord {
-  LinkSymbol* record;
-  Elf32Sym* entry;
-  InputSection* section;
-  ReferenceNode* references;
-  SymbolBlock* block;
-  int32_t scope;
-};
-
-// The ChosenRecord of every record, by its 1-based index, made on several
-// threads once the sections are split.
-std::vector<ChosenRecord> ChosenRecords(Linker& lk) {
-  const SymbolTable& t = lk.run.symbols;
-  const auto records = static_cast<int32_t>(t.byIndex.size());
-  std::vector<ChosenRecord> chosen(static_cast<std::size_t>(records) + 1, ChosenRecord{});
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records)), records,
-                 [&](int32_t from, int32_t to) {
-                   for (int32_t i = from; i < to; ++i) {
-                     LinkSymbol* r = t.byIndex[static_cast<std::size_t>(i)];
-                     InputSection* section = nullptr;
-                     if (r->elfSymbol != nullptr && r->scope >= 0 && r->scope < lk.run.objectCount) {
-                       ObjectFileEntry& o = lk.run.objects[r->scope];
-                       const uint32_t home = SectionIndexOf(lk, o, *r->elfSymbol);
-                       if (home < o.sectionCount && o.sections != nullptr) section = &o.sections[home];
-                     }
-                     chosen[static_cast<std::size_t>(i) + 1] = {r,           r->elfSymbol, section,
-                                                                r->references, r->block,   r->scope};
-                   }
-                 });
-  return chosen;
-}
 
 class Walker {
  public:
-  // `chosen`, when given, is ChosenRecords(lk), made after priming.
-  explicit Walker(Linker& lk, const std::vector<ChosenRecord>* chosen = nullptr)
-      : lk_(lk), chosen_(chosen) {
+  explicit Walker(Linker& lk) : lk_(lk), marks_(lk.run.strip.live) {
     // A walk through a random call graph goes about as deep as the program
     // has symbols: the stack is made big enough once rather than copied
     // each time it outgrows itself.
     stack_.reserve(lk.run.symbols.byIndex.size() + 16);
     steps_.reserve(lk.run.symbols.byIndex.size() + 16);
-    followed_.reserve(kFollowedAtMost);
   }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
@@ -487,9 +471,9 @@ class Walker {
         Unresolved(w.scope, ObjectAt(lk_, w.scope), *w.target, w.name, *w.referrer);
         continue;
       }
-      w.target->st_other |= kSymLive;
-      if (!Live(*w.found->elfSymbol)) {
-        w.found->elfSymbol->st_other |= kSymLive;
+      MarkLive(lk_, w.scope, *w.target);
+      if (!MarkedLive(lk_, w.found->scope, *w.found->elfSymbol)) {
+        MarkLive(lk_, w.found->scope, *w.found->elfSymbol);
         Run(w.found->scope, w.found->elfSymbol, w.depth + 1);
         followed = true;
       }
@@ -512,49 +496,7 @@ class Walker {
 
   void Drain() {
     while (!stack_.empty()) Step();
-    MarkFollowedEntries();
   }
-
-  // The walk's own record of which definitions are live: a bit for each
-  // record index, set only once the record's entry is marked live (live
-  // marks only grow while dead-stripping), so that a reference to a symbol
-  // walked already reads a bit rather than the symbol's entry.
-  bool KnownLive(uint32_t index) const {
-    return index < knownLive_.size() * 64 && (knownLive_[index / 64] >> (index % 64) & 1) != 0;
-  }
-  void NoteLive(uint32_t index) {
-    if (knownLive_.empty()) knownLive_.assign(lk_.run.symbols.byIndex.size() / 64 + 1, 0);
-    if (index < knownLive_.size() * 64) knownLive_[index / 64] |= uint64_t{1} << (index % 64);
-  }
-
-  // The objects whose live marks this walk has set already: they only grow,
-  // so setting them again changes nothing.
-  bool ObjectMarked(int32_t scope) const {
-    return static_cast<std::size_t>(scope) < markedObjects_.size() * 64 &&
-           (markedObjects_[static_cast<std::size_t>(scope) / 64] >> (scope % 64) & 1) != 0;
-  }
-  void MarkObject(int32_t scope) {
-    if (markedObjects_.empty())
-      markedObjects_.assign(static_cast<std::size_t>(std::max(lk_.run.objectCount, 0)) / 64 + 1, 0);
-    if (static_cast<std::size_t>(scope) < markedObjects_.size() * 64)
-      markedObjects_[static_cast<std::size_t>(scope) / 64] |= uint64_t{1} << (scope % 64);
-  }
-
-  // The entries (undefined ones) that references followed on priming's
-  // choice bound to their definition. Each is marked live, as a reference
-  // followed the general way marks its entry, before anything can ask
-  // whether it is: before a reference to an undefined entry goes the
-  // general way, and when the walk ends.
-  void MarkFollowedEntries() {
-    for (Elf32Sym* e : followed_) e->st_other |= kSymLive;
-    followed_.clear();
-  }
-  // Marking early is as good as marking on time: the list is kept short.
-  void Follow(Elf32Sym* entry) {
-    if (followed_.size() == kFollowedAtMost) MarkFollowedEntries();
-    followed_.push_back(entry);
-  }
-  static constexpr std::size_t kFollowedAtMost = 4096;
 
   // One step of the top frame; a step that walks a symbol pushes its frame
   // and returns, so the child is finished before its parent goes on.
@@ -563,7 +505,7 @@ class Walker {
     Frame& f = stack_[top];
     switch (f.stage) {
       case Stage::kEnterIfNotLive:
-        if (Live(*f.symbol) || Superseded(*f.symbol)) {
+        if (MarkedLive(lk_, f.scope, *f.symbol) || Superseded(*f.symbol)) {
           Pop();
           return;
         }
@@ -588,14 +530,14 @@ class Walker {
       case Stage::kBase: {
         f.stage = Stage::kDebug;
         LinkSymbol* base = (f.known & kHasBase) != 0 ? f.record->baseSymbol : nullptr;
-        if (base != nullptr && !Live(*base->elfSymbol))
+        if (base != nullptr && !MarkedLive(lk_, base->scope, *base->elfSymbol))
           Push(base->scope, base->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kDebug: {
         f.stage = Stage::kDone;
         LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? f.record->debugEntry : nullptr;
-        if (d != nullptr && d->elfSymbol != nullptr && !Live(*d->elfSymbol))
+        if (d != nullptr && d->elfSymbol != nullptr && !MarkedLive(lk_, d->scope, *d->elfSymbol))
           Push(d->scope, d->elfSymbol, f.depth + 1);
         return;
       }
@@ -609,10 +551,10 @@ class Walker {
     Frame& f = stack_[top];
     if (f.scope < 0) {
       if (f.symbol == nullptr || Superseded(*f.symbol)) InternalError(lk_, kModule, __LINE__);
-      LinkSymbol* rec = SymbolOfEntry(lk_, *f.symbol);
+      LinkSymbol* rec = SymbolOfEntry(lk_, f.scope, *f.symbol);
       GeneratedSymbolDef* d = FindGeneratedSymbolById(lk_, f.scope);
       if (rec == nullptr || d == nullptr) InternalError(lk_, kModule, __LINE__);
-      f.symbol->st_other |= kSymLive;
+      MarkLive(lk_, f.scope, *f.symbol);
       f.record = rec;
       f.known = rec->debugEntry != nullptr ? kHasDebugEntry : 0;
       f.stage = Stage::kDebug;
@@ -630,11 +572,10 @@ class Walker {
       return;
     }
     if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
-    LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, *f.symbol);
+    LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, f.scope, *f.symbol);
     if (rec == nullptr || rec->elfSymbol != f.symbol) InternalError(lk_, kModule, __LINE__);
     f.record = rec;
-    f.symbol->st_other |= kSymLive;
-    NoteLive(rec->index);
+    MarkLive(lk_, f.scope, *f.symbol);
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
     // What the rest reads lies in places far apart in memory: they are
     // asked for all at once rather than waited for one after another.
@@ -655,11 +596,8 @@ class Walker {
       if (SymType(*f.symbol) != kSttSection && SharesItsName(*rec))
         ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
     }
-    if (!ObjectMarked(f.scope)) {
-      o.live = 1;
-      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
-      MarkObject(f.scope);
-    }
+    o.live = 1;
+    if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
     if (home == kNoInputSection) {
       f.stage = Stage::kDone;
       return;
@@ -683,14 +621,31 @@ class Walker {
     // asked for here.
     const auto first = static_cast<uint32_t>(steps_.size());
     for (ReferenceNode* n = rec->references; n != nullptr; n = n->next) {
-      const uint32_t choice = n->scope == f.scope ? n->choice : 0;
-      if (choice != 0) PrefetchChoice(choice);
-      // The entry to mark when the reference is followed on the choice:
-      // an undefined one; a definition is the chosen entry itself.
-      steps_.push_back({n, n->targetUndefined != 0 ? n->target : nullptr, choice});
+      uint32_t entry = 0;
+      if (n->inTable != 0) {
+        const ObjectFileEntry& from = n->scope == f.scope ? o : ObjectAt(lk_, n->scope);
+        entry = from.firstEntry + n->TargetIndex();
+        if (BoundByName(*n)) __builtin_prefetch(&from.symbols[n->TargetIndex()]);
+      }
+      steps_.push_back({n, nullptr, entry});
     }
     f.firstStep = f.nextStep = first;
     f.endStep = static_cast<uint32_t>(steps_.size());
+    // The records of the names, asked for all at once.
+    for (uint32_t k = first; k < f.endStep; ++k) {
+      RefStep& step = steps_[k];
+      const ReferenceNode& n = *step.node;
+      if (n.inTable == 0 || !BoundByName(n)) continue;
+      const ObjectFileEntry& from = n.scope == f.scope ? o : ObjectAt(lk_, n.scope);
+      step.names = from.symbols[n.TargetIndex()].Names();
+      if (step.names != nullptr) __builtin_prefetch(step.names);
+    }
+  }
+
+  // A reference through an undefined entry that binds by its name alone.
+  static bool BoundByName(const ReferenceNode& n) {
+    return n.targetUndefined != 0 && (n.targetBind == kStbGlobal || n.targetBind == kStbGnuUnique) &&
+           n.Type() != vx::target::R_PPC_EMB_SDA21;
   }
 
   // Step 7: one reference of the symbol.
@@ -705,8 +660,15 @@ class Walker {
     const RefStep step = steps_[f.nextStep++];
     // What follows the last reference reads the block.
     if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
-    if (step.choice != 0 && PrimedChoicesHold(lk_)) {
-      FollowChoice(step, f.depth);
+    // A reference through an entry followed already ends here: the
+    // definition was walked, or the undefined entry bound to one that was.
+    if (step.entry != 0 && LiveMarks::Has(marks_.entries, step.entry)) return;
+    // A name with one record, the global one, binds every reference to it:
+    // when that was walked already, the entry is bound and nothing more.
+    if (const NameChain* c = step.names; c != nullptr && c->records == 1 && c->global == c->newest &&
+                                         c->globalEntry != 0 &&
+                                         LiveMarks::Has(marks_.entries, c->globalEntry)) {
+      LiveMarks::Set(marks_.entries, step.entry);
       return;
     }
     ReferenceNode* node = step.node;
@@ -714,26 +676,22 @@ class Walker {
     int32_t depth = f.depth;
     LinkSymbol* referrer = f.record;
     Elf32Sym& target = TargetOf(lk_, *node);
-    // Only an undefined entry can be one that a reference followed on
-    // priming's choice bound.
-    if (target.st_shndx == kShnUndef) MarkFollowedEntries();
-    if (Live(target)) return;
+    if (step.entry == 0 && MarkedLive(lk_, node->scope, target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
     bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
     LinkSymbol* found = nullptr;
     const char* name = nullptr;
     if (unresolvedEntry) {
       if (BindsAcrossFiles(SymBind(target)))
-        found = scope == node->scope && node->target != nullptr
-                    ? LookupEntry(lk_, scope, target, node->TargetIndex())
-                    : LookupEntryName(lk_, node->scope, target,
-                                      SymbolName(lk_, node->scope, target), scope);
+        found = node->inTable != 0
+                    ? LookupEntry(lk_, node->scope, node->TargetIndex(), scope)
+                    : ChooseRecord(NamesOfEntry(lk_, node->scope, target), scope);
       // Named only for what it is needed for: an unresolved or waiting
       // reference.
       if (found == nullptr || (SymBind(target) == kStbWeak && found->scope >= 0))
         name = SymbolName(lk_, node->scope, target);
     } else {
-      found = SymbolOfEntry(lk_, target);
+      found = SymbolOfEntry(lk_, node->scope, target);
       if (found == nullptr) InternalError(lk_, kModule, __LINE__);
     }
     if (found == nullptr) {
@@ -752,50 +710,11 @@ class Walker {
     if (found->elfSymbol == nullptr) return;
     if (!CheckSmallDataReference(lk_, *node->relocation, *found, referrer->name, node->scope))
       return;
-    if (&target != found->elfSymbol) target.st_other |= kSymLive;
-    if (!Live(*found->elfSymbol)) {
-      found->elfSymbol->st_other |= kSymLive;
-      NoteLive(found->index);
-      Push(found->scope, found->elfSymbol, depth + 1);
+    if (&target != found->elfSymbol) MarkLive(lk_, node->scope, target);
+    if (!MarkedLive(lk_, found->scope, *found->elfSymbol)) {
+      MarkLive(lk_, found->scope, *found->elfSymbol);
+      Push(found->scope, found->elfSymbol, depth + 1, found);
     }
-  }
-
-  // What the rest of FollowNextReference does for a reference priming's
-  // choice settles (see PrimedChoices): the lookup would choose that
-  // record, and neither a weak binding nor a small-data check can get in
-  // the way. An undefined entry that is live was bound to the record's
-  // entry, which was made live with it: a reference to a symbol walked
-  // already costs a bit of the walk's own. Marking an undefined entry waits
-  // for the next reference to an undefined entry that goes the general way,
-  // the only reader of the mark in the walk.
-  void FollowChoice(const RefStep& step, int32_t depth) {
-    if (step.target != nullptr) Follow(step.target);
-    if (KnownLive(step.choice)) return;
-    NoteLive(step.choice);
-    if (chosen_ == nullptr || step.choice >= chosen_->size()) {
-      LinkSymbol* r = lk_.run.symbols.byIndex[step.choice - 1];
-      if (Live(*r->elfSymbol)) return;
-      r->elfSymbol->st_other |= kSymLive;
-      Push(r->scope, r->elfSymbol, depth + 1, r);
-      return;
-    }
-    const ChosenRecord& c = (*chosen_)[step.choice];
-    __builtin_prefetch(c.record);
-    __builtin_prefetch(c.section);
-    __builtin_prefetch(c.block);
-    if (c.scope >= 0 && c.scope < lk_.run.objectCount) __builtin_prefetch(&lk_.run.objects[c.scope]);
-    // A symbol's references were attached one after another.
-    const auto* references = reinterpret_cast<const char*>(c.references);
-    if (references != nullptr)
-      for (int line = 0; line < 3; ++line) __builtin_prefetch(references + 64 * line);
-    if (Live(*c.entry)) return;
-    c.entry->st_other |= kSymLive;
-    Push(c.scope, c.entry, depth + 1, c.record);
-  }
-
-  // Asks for what following a reference on choice `choice` reads first.
-  void PrefetchChoice(uint32_t choice) const {
-    if (chosen_ != nullptr && choice < chosen_->size()) __builtin_prefetch(&(*chosen_)[choice]);
   }
 
   // The symbols a generated definition's expression names: generated ones
@@ -822,12 +741,12 @@ class Walker {
           if (g == nullptr || g->used != 0) continue;
           if (s->elfSymbol == nullptr) InternalError(lk_, kModule, __LINE__);
           g->used = 1;
-          s->elfSymbol->st_other |= kSymLive;
+          MarkLive(lk_, s->scope, *s->elfSymbol);
           pending.push_back(g);
           continue;
         }
         Elf32Sym& sym = *s->elfSymbol;
-        if (Live(sym) || Superseded(sym)) continue;
+        if (MarkedLive(lk_, s->scope, sym) || Superseded(sym)) continue;
         uint8_t type = SymType(sym);
         if (type == kSttFunc || type == kSttObject) {
           walk.push_back(s);
@@ -882,13 +801,12 @@ class Walker {
     } else if (o.hasCompilerData == 0) {
       entry->st_other = 0;
     }
-    LinkSymbol* p = InsertSymbol(lk_, name);
-    p->scope = scope;
-    p->elfSymbol = entry;
+    LinkSymbol* p = InsertSymbol(lk_, name, scope, entry);
     std::memset(p->compilerData, 0xFF, 4);
     p->compilerData[5] = kCdKeepTogether;
-    entry->st_name = p->index;
-    entry->st_other |= kSymLive | kSymPlaceholder;
+    LeadBack(lk_, *p);
+    entry->st_other |= kSymPlaceholder;
+    MarkLive(lk_, scope, *entry);
   }
 
   // Steps 8 and 9: a block that stays whole has all its symbols walked.
@@ -901,7 +819,7 @@ class Walker {
       block.walked = 1;
       LinkSymbol& first = *block.firstSymbol;
       if (Superseded(*first.elfSymbol)) ResolveSupersededInBlock(lk_, first);
-      first.elfSymbol->st_other |= kSymLive;
+      MarkLive(lk_, first.scope, *first.elfSymbol);
       f.cursor = first.nextByAddress;
       f.stage = Stage::kBlock;
       return;
@@ -915,22 +833,18 @@ class Walker {
     while (f.cursor != nullptr && f.cursor->block == block) {
       LinkSymbol* s = f.cursor;
       f.cursor = s->nextByAddress;
-      if (Live(*s->elfSymbol)) continue;
+      if (MarkedLive(lk_, s->scope, *s->elfSymbol)) continue;
       if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
-      // The symbol is its entry's record when the entry leads back to it.
-      Push(s->scope, s->elfSymbol, f.depth + 1, s->elfSymbol->st_name == s->index ? s : nullptr);
+      Push(s->scope, s->elfSymbol, f.depth + 1);
       return;
     }
     f.stage = Stage::kBlockFirst;
   }
 
   Linker& lk_;
-  const std::vector<ChosenRecord>* chosen_;
+  LiveMarks& marks_;
   std::vector<Frame> stack_;
   std::vector<RefStep> steps_;
-  std::vector<uint64_t> knownLive_;
-  std::vector<uint64_t> markedObjects_;
-  std::vector<Elf32Sym*> followed_;
   // A weak reference whose only definition lies in an archive member that
   // nothing has brought in yet.
   struct WaitingWeak {
@@ -989,14 +903,15 @@ void ExceptionRoots(Linker& lk, int32_t scope, InputSection& sec, LiveRoot**& ta
     Elf32Sym& target = TargetOf(lk, scope, *r->functionReference);
     LinkSymbol* fn = nullptr;
     if (target.st_shndx == kShnUndef || Superseded(target))
-      fn = LookupEntryName(lk, scope, target, SymbolName(lk, scope, target), scope);
+      fn = LookupEntry(lk, scope, target);
     else
-      fn = SymbolOfEntry(lk, target);
+      fn = SymbolOfEntry(lk, scope, target);
     if (fn == nullptr || fn->elfSymbol == nullptr) {
       r->partner = nullptr;
       continue;
     }
     r->partner = fn->elfSymbol;
+    r->partnerScope = fn->scope;
     InputSection* fsec = SectionOf(lk, fn->scope, *fn->elfSymbol);
     r->outputSection = fsec != nullptr ? fsec->outputSection : nullptr;
     ExceptionIndexGroup* g = nullptr;
@@ -1084,13 +999,13 @@ bool RootRound(Linker& lk, Walker& walker) {
   bool changed = false;
   CheckUserBreak(lk);
   for (LiveRoot* r = lk.run.forceActiveSymbols; r != nullptr; r = r->next) {
-    if (Live(*r->symbol) || Superseded(*r->symbol)) continue;
+    if (MarkedLive(lk, r->scope, *r->symbol) || Superseded(*r->symbol)) continue;
     walker.Run(r->scope, r->symbol, 1);
     changed = true;
   }
   CheckUserBreak(lk);
   for (LiveRoot* r = st.candidates; r != nullptr; r = r->next) {
-    if (Live(*r->symbol)) continue;
+    if (MarkedLive(lk, r->scope, *r->symbol)) continue;
     ObjectFileEntry& o = ObjectAt(lk, r->scope);
     if (!set.deadStrip && o.archiveMember == nullptr && o.live == 0) {
       o.live = 1;
@@ -1099,14 +1014,16 @@ bool RootRound(Linker& lk, Walker& walker) {
     if (o.live != 0) {
       walker.Run(r->scope, r->symbol, 1);
       // A candidate that gave way to another definition stays unmarked.
-      changed = changed || Live(*r->symbol);
+      changed = changed || MarkedLive(lk, r->scope, *r->symbol);
     }
   }
   for (int pass = 0; pass < 2; ++pass) {
     CheckUserBreak(lk);
     LiveRoot* list = pass == 0 ? st.ctors : st.dtors;
     for (LiveRoot* r = list; r != nullptr; r = r->next) {
-      if (!ObjectLive(lk, r->scope) || Live(*r->symbol) || Superseded(*r->symbol)) continue;
+      if (!ObjectLive(lk, r->scope) || MarkedLive(lk, r->scope, *r->symbol) ||
+          Superseded(*r->symbol))
+        continue;
       r->block->live = 1;
       r->section->live = 1;
       ++(pass == 0 ? st.ctorCount : st.dtorCount);
@@ -1117,10 +1034,10 @@ bool RootRound(Linker& lk, Walker& walker) {
   CheckUserBreak(lk);
   for (LiveRoot* r = st.exceptions; r != nullptr; r = r->next) {
     if (r->partner == nullptr) continue;
-    bool partnerKept = Live(*r->partner) && !Superseded(*r->partner);
-    if (Live(*r->symbol) && !partnerKept) InternalError(lk, kModule, __LINE__);
-    if (Live(*r->symbol) || Superseded(*r->symbol) || !ObjectLive(lk, r->scope) || !partnerKept)
-      continue;
+    bool partnerKept = MarkedLive(lk, r->partnerScope, *r->partner) && !Superseded(*r->partner);
+    const bool live = MarkedLive(lk, r->scope, *r->symbol);
+    if (live && !partnerKept) InternalError(lk, kModule, __LINE__);
+    if (live || Superseded(*r->symbol) || !ObjectLive(lk, r->scope) || !partnerKept) continue;
     ++st.exceptionCount;
     walker.Run(r->scope, r->symbol, 1);
     changed = true;
@@ -1152,12 +1069,12 @@ void ForceActiveNames(Linker& lk, Walker& walker) {
     if (s->scope < 0) {
       GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, s->scope);
       if (d == nullptr || d->used != 0) continue;
-      sym.st_other |= kSymLive;
+      MarkLive(lk, s->scope, sym);
       walker.RunGenerated(*d, e->symbolName);
       continue;
     }
     uint8_t type = SymType(sym);
-    if (Live(sym) || Superseded(sym)) continue;
+    if (MarkedLive(lk, s->scope, sym) || Superseded(sym)) continue;
     if (type == kSttFunc || type == kSttObject || type == kSttNoType) walker.Run(s->scope, &sym, 1);
   }
 }
@@ -1352,10 +1269,46 @@ void SplitAhead(Linker& lk) {
   }
 }
 
+// The walk's marks, all clear but those an input's own entry arrived with
+// (its st_other carrying the bit the link uses).
+void BeginLiveMarks(Linker& lk) {
+  LiveMarks& m = lk.run.strip.live;
+  m.entries.assign(lk.run.symbols.entryCount / 64 + 1, 0);
+  m.records.assign(lk.run.symbols.byIndex.size() / 64 + 1, 0);
+  for (uint32_t n : lk.run.symbols.arrivedLive) LiveMarks::Set(m.entries, n);
+  for (const auto& [entry, record] : lk.run.symbols.madeEntries)
+    if (Live(*entry)) LiveMarks::Set(m.records, record->index);
+  m.walking = true;
+}
+
+// The marks written into the entries once the walk is done, for the phases
+// after it: each object's on a thread of its own share.
+void WriteLiveMarks(Linker& lk) {
+  LiveMarks& m = lk.run.strip.live;
+  const int32_t objects = lk.run.objectCount;
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, lk.run.symbols.entryCount), objects,
+                 [&](int32_t from, int32_t to) {
+                   for (int32_t i = from; i < to; ++i) {
+                     ObjectFileEntry& o = lk.run.objects[i];
+                     for (uint32_t k = 0; k < o.entryCount; ++k)
+                       if (LiveMarks::Has(m.entries, o.firstEntry + k))
+                         o.entries[k].st_other |= kSymLive;
+                   }
+                 });
+  for (std::size_t w = 0; w < m.records.size(); ++w)
+    for (uint64_t bits = m.records[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t index = w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+      if (index == 0 || index > lk.run.symbols.byIndex.size()) InternalError(lk, kModule, __LINE__);
+      lk.run.symbols.byIndex[index - 1]->elfSymbol->st_other |= kSymLive;
+    }
+  m = LiveMarks{};
+}
+
 }  // namespace
 
-void WalkSymbol(Linker& lk, int32_t scope, Elf32Sym* symbol, int32_t depth) {
-  Walker(lk).Run(scope, symbol, depth);
+bool EntryLive(Linker& lk, int32_t scope, const Elf32Sym& entry) {
+  if (lk.run.strip.live.walking) return MarkedLive(lk, scope, entry);
+  return Live(entry);
 }
 
 bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
@@ -1374,7 +1327,7 @@ bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
     if (IsSmallDataCode(sec.typeCode)) return true;
     where = sec.name != nullptr ? sec.name : "";
   }
-  target.elfSymbol->st_other |= kSymLive;
+  MarkLive(lk, target.scope, *target.elfSymbol);
   ++lk.run.undefinedCount;
   auto quad = [&](int32_t i, const char*(&out)[4]) {
     out[0] = "";
@@ -1421,8 +1374,8 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   st = StripState{};
   CheckUserBreak(lk);
   SplitAhead(lk);
-  const std::vector<ChosenRecord> chosen = ChosenRecords(lk);
-  Walker walker(lk, &chosen);
+  BeginLiveMarks(lk);
+  Walker walker(lk);
   if (entry != nullptr && entry->elfSymbol != nullptr)
     walker.Run(entry->scope, entry->elfSymbol, 1);
   CheckUserBreak(lk);
@@ -1434,6 +1387,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
     }
   } while (walker.FollowWaitingWeakReferences(false));
   walker.FollowWaitingWeakReferences(true);
+  WriteLiveMarks(lk);
   KeepLiveDebug(lk);
 }
 
@@ -1479,7 +1433,7 @@ void FollowLiveDebugBlocks(Linker& lk, InputSection& sec, int32_t objectIndex) {
         if (!keep) continue;
         t->live = 1;
         if (Superseded(target)) continue;
-        if (LinkSymbol* ts = SymbolOfEntry(lk, target); ts != nullptr && ts->block != nullptr)
+        if (LinkSymbol* ts = SymbolOfEntry(lk, n->scope, target); ts != nullptr && ts->block != nullptr)
           ts->block->live = 1;
       }
     }

@@ -19,8 +19,6 @@ namespace vx::linker {
 
 // Makes the blocks and reference lists of one section (once).
 void SplitSection(Linker& lk, InputSection& section);
-// Marks a symbol live and follows everything it reaches.
-void WalkSymbol(Linker& lk, int32_t scope, Elf32Sym* symbol, int32_t depth);
 // The whole pass, from the entry symbol (may be null).
 void DeadStrip(Linker& lk, LinkSymbol* entry);
 // Ties the DWARF entries and line tables of the objects that name them to

@@ -78,7 +78,7 @@ bool TargetKept(Linker& lk, const RelocationTarget& t) {
   if (t.symbol == nullptr) return false;
   if (Live(*t.symbol)) return true;
   if (SymType(*t.symbol) != kSttSection || Superseded(*t.symbol)) return false;
-  LinkSymbol* s = SymbolOfEntry(lk, *t.symbol);
+  LinkSymbol* s = SymbolOfEntry(lk, t.scope, *t.symbol);
   return s != nullptr && s->block != nullptr && s->block->live != 0;
 }
 
@@ -161,7 +161,7 @@ void RelocateDebugSection(Linker& lk, InputSection& s) {
       const uint32_t A = static_cast<uint32_t>(r.r_addend);
       uint32_t S = ResolvedTargetAddress(lk, t);
       if (t.scope >= 0 && SymType(*t.symbol) == kSttSection) {
-        LinkSymbol* d = SymbolOfEntry(lk, *t.symbol);
+        LinkSymbol* d = SymbolOfEntry(lk, t.scope, *t.symbol);
         if (d != nullptr && d->block != nullptr) {
           S = d->block->startAddress;
           if (uint64_t{S} + A > d->block->endAddress) S = d->block->endAddress;

@@ -244,7 +244,7 @@ class DebugCompactor {
         // A further null entry of the same unit says nothing; it leaves
         // like a dropped entry, so the read position stays in step.
         Source(e.st_size);
-        e.st_other |= kSymSuperseded;
+        Supersede(lk_, y);
         removed_ += e.st_size;
         return;
     }
@@ -261,7 +261,7 @@ class DebugCompactor {
       return;
     }
     Source(e.st_size);
-    e.st_other |= kSymSuperseded;
+    Supersede(lk_, y);
     removed_ += e.st_size;
     if (cu_ == 0) return;
     // No child was kept: the unit's entry goes back out.
@@ -289,7 +289,7 @@ class DebugCompactor {
     const uint32_t L = e.st_size;
     if (!slots_[2].live) {
       Source(L);
-      e.st_other |= kSymSuperseded;
+      Supersede(lk_, y);
       removed_ += L;
       return;
     }
@@ -342,15 +342,24 @@ class DebugCompactor {
     out_.insert(out_.end(), pad, uint8_t{0});
   }
 
+  // Drops an entry of the section's object: through its record when it
+  // has one, so that its name's choice is settled.
+  void SupersedeEntry(Elf32Sym& entry) {
+    if (LinkSymbol* r = SymbolOfEntry(lk_, s_.objectIndex, entry))
+      Supersede(lk_, *r);
+    else
+      entry.st_other |= kSymSuperseded;
+  }
+
   void DropCompileUnit(LinkSymbol& unit) {
-    unit.elfSymbol->st_other |= kSymSuperseded;
+    Supersede(lk_, unit);
     int k = 0;
     for (ReferenceNode* n = unit.references; n != nullptr; n = n->next, ++k) {
       if (k >= 4) Fault(lk_, __LINE__);
       // The fourth names the head of the unit's line table, which the
       // ".line" pass then drops with the whole table.
       if (k == 3 && n->relocation != nullptr)
-        TargetSymbol(lk_, s_.objectIndex, *n->relocation).st_other |= kSymSuperseded;
+        SupersedeEntry(TargetSymbol(lk_, s_.objectIndex, *n->relocation));
     }
   }
 
@@ -377,7 +386,7 @@ class DebugCompactor {
   // The bytes of live symbols in the blocks of a section symbol's section
   // from the section symbol's block on.
   uint32_t KeptCode(const Elf32Sym& section) {
-    LinkSymbol* s = SymbolOfEntry(lk_, section);
+    LinkSymbol* s = SymbolOfEntry(lk_, s_.objectIndex, section);
     if (s == nullptr || s->block == nullptr) return 0;
     uint32_t total = 0;
     for (SymbolBlock* b = s->block; b != nullptr; b = b->next)
@@ -499,7 +508,7 @@ class LineCompactor {
     slot_ = 0;
     if (Superseded(e) || dropping_) {
       Source(e.st_size);
-      e.st_other |= kSymSuperseded;
+      Supersede(lk_, y);
       removed_ += e.st_size;
       return;
     }

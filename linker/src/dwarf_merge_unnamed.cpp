@@ -39,11 +39,11 @@ void DwarfErrorCallback(Linker& lk, const char* source, int position) {
 
 // Whether what a relocation names stays in the output: a live symbol, or a
 // section symbol whose block is kept.
-bool Kept(Linker& lk, const Elf32Sym& t) {
+bool Kept(Linker& lk, int32_t scope, const Elf32Sym& t) {
   if (Superseded(t)) return false;
   if (Live(t)) return true;
   if (SymType(t) != kSttSection) return false;
-  LinkSymbol* s = SymbolOfEntry(lk, t);
+  LinkSymbol* s = SymbolOfEntry(lk, scope, t);
   return s != nullptr && s->block != nullptr && s->block->live != 0;
 }
 
@@ -269,7 +269,7 @@ class LineMerger {
     if (rec.addressReloc == nullptr) Fault(lk_, __LINE__);
     Elf32Sym& a = TargetSymbol(lk_, d_.objectIndex, *rec.addressReloc);
     rec.addressSymbol = &a;
-    if (!Kept(lk_, a)) {
+    if (!Kept(lk_, d_.objectIndex, a)) {
       rec.dead = true;
       // Nothing of a removed function is relocated or carried on.
       rec.addressReloc->r_info &= 0xFF;
@@ -359,7 +359,8 @@ class LineMerger {
     if (read_ != unit.tableEnd) Fault(lk_, __LINE__);
     uint32_t code = 0;
     if (unit.highPcReloc != nullptr) {
-      LinkSymbol* s = SymbolOfEntry(lk_, TargetSymbol(lk_, d_.objectIndex, *unit.highPcReloc));
+      LinkSymbol* s =
+          SymbolOfEntry(lk_, d_.objectIndex, TargetSymbol(lk_, d_.objectIndex, *unit.highPcReloc));
       if (s != nullptr && s->block != nullptr) code = s->block->endAddress - s->block->startAddress;
       unit.highPcReloc->r_addend = static_cast<int32_t>(code);
     }
@@ -419,7 +420,7 @@ class LineMerger {
 
   void LiveSubroutine(const DebugEntryRecord& unit, DebugEntryRecord& rec) {
     const Elf32Sym& f = *rec.addressSymbol;
-    LinkSymbol* s = SymbolOfEntry(lk_, f);
+    LinkSymbol* s = SymbolOfEntry(lk_, d_.objectIndex, f);
     if (s != nullptr && s->block != nullptr) {
       const uint32_t start = s->finalAddress - s->block->startAddress;
       if (rec.highPcReloc != nullptr) rec.highPcReloc->r_addend = static_cast<int32_t>(start + f.st_size);
@@ -449,7 +450,7 @@ bool AllTargetsKept(Linker& lk, const InputSection& d) {
   uint32_t count = d.relocations->header->sh_size / sizeof(Elf32Rela);
   for (uint32_t i = 0; i < count; ++i) {
     if ((r[i].r_info >> 8) == 0) return false;
-    if (!Kept(lk, TargetSymbol(lk, d.objectIndex, r[i]))) return false;
+    if (!Kept(lk, d.objectIndex, TargetSymbol(lk, d.objectIndex, r[i]))) return false;
   }
   return true;
 }

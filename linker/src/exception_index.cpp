@@ -31,7 +31,7 @@ LinkSymbol* Eti(Linker& lk) {
 }
 
 uint32_t FunctionAddress(Linker& lk, const LiveRoot& r) {
-  return RelocationTargetAddress(lk, *r.partner, r.scope);
+  return RelocationTargetAddress(lk, *r.partner, r.partnerScope);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void PlaceExceptionIndex(Linker& lk) {
       LiveRoot& r = *g->entries[i];
       uint32_t a = SymbolAlignment(lk, r.scope, *r.symbol);
       o = AlignUp(o, a);
-      LinkSymbol* s = SymbolOfEntry(lk, *r.symbol);
+      LinkSymbol* s = SymbolOfEntry(lk, r.scope, *r.symbol);
       if (s == nullptr) InternalError(lk, kGen, __LINE__);
       s->finalAddress = base + o;
       WriteLayoutLine(lk, o, r.symbol->st_size, s->finalAddress, static_cast<int32_t>(a), s->name,
@@ -134,7 +134,7 @@ void PlaceExceptionIndex(Linker& lk) {
       if (r->symbol == nullptr || Live(*r->symbol)) continue;
       if (r->scope < 0 || r->scope >= lk.run.objectCount || lk.run.objects[r->scope].live == 0)
         continue;
-      LinkSymbol* s = SymbolOfEntry(lk, *r->symbol);
+      LinkSymbol* s = SymbolOfEntry(lk, r->scope, *r->symbol);
       MapPrintf(lk, "  UNUSED   %06x ........ %s %s %s\r\n", r->symbol->st_size,
                 s != nullptr ? s->name : "", MapFileColumn(lk, r->scope),
                 MapMemberColumn(lk, r->scope));
@@ -158,8 +158,8 @@ std::vector<uint8_t> EtiInitInfoBytes(Linker& lk) {
     if ((k + 2) * 16 > out.size()) InternalError(lk, kGen, __LINE__);
     LiveRoot& first = *g->entries[0];
     LiveRoot& last = *g->entries[g->count - 1];
-    LinkSymbol* fs = SymbolOfEntry(lk, *first.symbol);
-    LinkSymbol* ls = SymbolOfEntry(lk, *last.symbol);
+    LinkSymbol* fs = SymbolOfEntry(lk, first.scope, *first.symbol);
+    LinkSymbol* ls = SymbolOfEntry(lk, last.scope, *last.symbol);
     if (fs == nullptr || ls == nullptr) InternalError(lk, kGen, __LINE__);
     uint32_t f0 = FunctionAddress(lk, first), f1 = FunctionAddress(lk, last);
     size_t at = k * 16;

@@ -219,7 +219,7 @@ void EnterGeneratedSymbols(Linker& lk) {
     LinkSymbol* old = LookupSymbol(lk, d.name, -1);
     if (old != nullptr && old->scope >= 0 && old->elfSymbol != nullptr) {
       if (BindsAcrossFiles(SymBind(*old->elfSymbol))) {
-        old->elfSymbol->st_other |= kSymSuperseded;
+        Supersede(lk, *old);
         // A definition kept a section at a time stays with its section:
         // when the section is linked, the two are reported as duplicates,
         // so the warning waits until the link shows the section dropped.
@@ -229,13 +229,11 @@ void EnterGeneratedSymbols(Linker& lk) {
           WarnOfOverride(lk, *old);
       }
     }
-    LinkSymbol* s = InsertSymbol(lk, d.name);
-    s->scope = d.id;
     auto* sym = NewRecords<Elf32Sym>(lk);
     sym->st_info = static_cast<uint8_t>(kStbGlobal << 4 | kSttNoType);
     sym->st_shndx = kShnUndef;
-    sym->st_name = s->index;
-    s->elfSymbol = sym;
+    LinkSymbol* s = InsertSymbol(lk, d.name, d.id, sym);
+    LeadBack(lk, *s);
     d.symbol = s;
   };
   for (GeneratedSymbolDef* d = g.first; d != nullptr; d = d->next) enter(*d);

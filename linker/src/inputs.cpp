@@ -267,12 +267,10 @@ LinkSymbol* MakeSectionSymbol(Linker& lk, InputSection& s, uint32_t size) {
   sym->st_size = size;
   sym->st_info = kSttSection;
   SetSectionIndex(lk, *sym, static_cast<uint32_t>(s.sectionIndex));
-  LinkSymbol* ls = InsertSymbol(lk, s.name);
-  ls->scope = s.objectIndex;
-  ls->elfSymbol = sym;
+  LinkSymbol* ls = InsertSymbol(lk, s.name, s.objectIndex, sym);
   std::memset(ls->compilerData, 0xFF, 4);
   ls->compilerData[5] = 1;
-  sym->st_name = ls->index;
+  LeadBack(lk, *ls);
   FileSymbolInSection(s, *ls);
   return ls;
 }
@@ -422,6 +420,13 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     }
     if (o.compilerDataTable != nullptr && uint64_t{count} * 8 > o.compilerDataSize)
       ReportCorruptInput(lk, name);
+    // Each entry leads to what it stands for from here on: the record it is
+    // entered as, or the records of its name (BindUndefinedEntries).
+    o.entries = syms;
+    o.entryCount = count;
+    o.symbols = NewRecords<EntrySymbol>(lk, count);
+    o.firstEntry = lk.run.symbols.entryCount + 1;
+    lk.run.symbols.entryCount += count;
     // Each name is measured and hashed a few entries ahead of entering it,
     // and its slot in the table's index asked for then: in a link of many
     // objects nearly every slot is a read from memory, which the entries
@@ -431,12 +436,17 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     uint32_t prepared = 1;  // the entries before it are prepared
     for (uint32_t i = 1; i < count; ++i) {
       Elf32Sym& s = syms[i];
-      if (s.st_shndx == kShnUndef) continue;
-      if (o.compilerDataTable != nullptr) {
-        if (lk.SwapNeeded()) SwapLongInPlace(lk, o.compilerDataTable + 8u * i);
-      } else {
-        s.st_other = 0;
+      if (s.st_shndx != kShnUndef) {
+        if (o.compilerDataTable != nullptr) {
+          if (lk.SwapNeeded()) SwapLongInPlace(lk, o.compilerDataTable + 8u * i);
+        } else {
+          s.st_other = 0;
+        }
       }
+      // An entry that comes with the bit the link marks live entries with
+      // starts live (see LiveMarks).
+      if ((s.st_other & kSymLive) != 0) lk.run.symbols.arrivedLive.push_back(o.firstEntry + i);
+      if (s.st_shndx == kShnUndef) continue;
       for (; prepared < count && prepared < i + kAhead; ++prepared) {
         PreparedName& p = ahead[prepared % kAhead];
         p.index = 0;
@@ -766,6 +776,127 @@ VXErr LoadInputData(Linker& lk, InputFile& input, const FileInfo3& info, InputPr
   return kNoErr;
 }
 
+namespace {
+
+// A stored object is taken whatever it is, so one made for the other byte
+// order or without symbols would be read wrongly: it is refused. It is one
+// object to read.
+int32_t CheckStoredObject(Linker& lk, InputFile& f) {
+  Handle h = f.data != nullptr ? f.data->bytes : nullptr;
+  uint32_t size = HandleBytes(h);
+  auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
+  if (image == nullptr || !PrepareHeader(lk, image, size)) ReportCorruptInput(lk, f.name);
+  switch (CheckObjectImage(lk, image, size)) {
+    case ObjectVerdict::kCompatible: break;
+    case ObjectVerdict::kCorrupt: ReportCorruptInput(lk, f.name);
+    default: ReportObjectHeaderError(lk, 3, f.name);
+  }
+  return 1;
+}
+
+// An object file read from disk: one object to read, or none when it is
+// left out. An input that is left out is said to be, and why: a symbol it
+// held would otherwise only show up as undefined.
+int32_t CheckObjectFromDisk(Linker& lk, InputFile& f, bool matched) {
+  Handle h = f.data != nullptr ? f.data->bytes : nullptr;
+  uint32_t size = HandleBytes(h);
+  auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
+  if (image == nullptr || !PrepareHeader(lk, image, size)) {
+    ReportWarning(lk, kMsgNotElf, {f.name},
+                  "it has " + std::to_string(size) + " bytes, fewer than the " +
+                      std::to_string(kEhdrSize) + " of an ELF header");
+    MarkSkipped(lk, f);
+    return 0;
+  }
+  if (!CheckObjectTarget(lk, HeaderOf(image), f.name, "")) {
+    MarkSkipped(lk, f);
+    return 0;
+  }
+  if (HeaderOf(image).e_type != kEtRel && !matched) {
+    WarnNotRelocatable(lk, HeaderOf(image), f.name, "");
+    MarkSkipped(lk, f);
+    return 0;
+  }
+  ObjectVerdict v = CheckObjectImage(lk, image, size);
+  if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f.name);
+  if (v == ObjectVerdict::kCompatible) return 1;
+  ReportWarning(lk, kMsgNotElf, {f.name}, NothingToLinkCause(image, size));
+  MarkSkipped(lk, f);
+  return 0;
+}
+
+// An archive: its members that are objects of this link's target are
+// marked for reading and counted; an archive with none is left out.
+int32_t SelectArchiveMembers(Linker& lk, InputFile& f, bool libraryMode) {
+  int32_t selected = 0;
+  Handle longNames = nullptr;  // for the names of members left out
+  for (DataChainNode* node = f.data; node != nullptr; node = node->next) {
+    if (node->kind != kChainArchiveMember) {
+      ReportCountedError(lk, kMsgCorruptLibrary, {f.name});
+      ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+    }
+    if (node->memberHeader == nullptr) continue;
+    if (IsArchiveIndexOrNames(*node->memberHeader, true)) longNames = node->bytes;
+    if (IsArchiveTable(*node)) continue;
+    uint32_t size = HandleBytes(node->bytes);
+    auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*node->bytes) : nullptr;
+    // Named only when something is said of it.
+    auto member = [&] { return ArchiveMemberDisplayName(lk, longNames, *node); };
+    // A member that is no ELF file at all (a text, a name the reader
+    // does not know) can be nothing the link takes; it is named once.
+    if (size < 4 || !IsElfMagic(image)) {
+      ReportWarning(lk, kMsgNotElf, {MemberDisplay(f, member().c_str()).c_str()},
+                    "it is not an ELF object file");
+      continue;
+    }
+    if (!PrepareHeader(lk, image, size)) {
+      std::string who = MemberDisplay(f, GetArchiveMemberName(lk, nullptr, *node));
+      ReportCorruptInput(lk, who.c_str());
+    }
+    if (!ObjectTargetFits(lk, HeaderOf(image))) {
+      CheckObjectTarget(lk, HeaderOf(image), f.name, member().c_str());
+      continue;
+    }
+    if (HeaderOf(image).e_type != kEtRel) {
+      WarnNotRelocatable(lk, HeaderOf(image), f.name, member().c_str());
+      continue;
+    }
+    ObjectVerdict v = CheckObjectImage(lk, image, size);
+    if (v == ObjectVerdict::kCorrupt) {
+      std::string who = MemberDisplay(f, GetArchiveMemberName(lk, nullptr, *node));
+      ReportCorruptInput(lk, who.c_str());
+    }
+    if (v == ObjectVerdict::kCompatible) {
+      node->kind = kChainElfMember;
+      ++selected;
+    } else if (!libraryMode) {
+      // A member without symbols (as a compiler's support library holds
+      // for the functions a target does not need) defines nothing, so
+      // nothing pulls it into a link: it is passed over in silence. A
+      // library being made would lose it, so there it is named.
+    } else {
+      ReportWarning(lk, kMsgNotElf, {MemberDisplay(f, member().c_str()).c_str()},
+                    NothingToLinkCause(image, size));
+    }
+  }
+  if (selected == 0) MarkSkipped(lk, f);
+  return selected;
+}
+
+// The objects a loaded input gives the link to read, by its kind: a stored
+// object, a binary file, an archive's members, an object read from disk;
+// an input of any other kind is left out.
+int32_t CountInputObjects(Linker& lk, InputFile& f, bool matched, bool libraryMode) {
+  if ((f.kindFlags & kInputStoredObject) != 0) return CheckStoredObject(lk, f);
+  if ((f.kindFlags & kInputRawData) != 0) return 1;
+  if ((f.kindFlags & kInputArchive) != 0) return SelectArchiveMembers(lk, f, libraryMode);
+  if ((f.directiveFlags & kInputReadFromDisk) != 0) return CheckObjectFromDisk(lk, f, matched);
+  MarkSkipped(lk, f);
+  return 0;
+}
+
+}  // namespace
+
 void LoadInputFiles(Linker& lk, bool libraryMode) {
   int32_t counted = 0;
   InputFile* last = nullptr;
@@ -793,118 +924,8 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
       ReleaseInputData(lk, *f);
       continue;
     }
-    bool matched = !libraryMode && MatchFileDirectives(lk, *f);
-    if ((f->kindFlags & kInputStoredObject) != 0) {
-      Handle h = f->data != nullptr ? f->data->bytes : nullptr;
-      uint32_t size = HandleBytes(h);
-      auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
-      if (image == nullptr || !PrepareHeader(lk, image, size)) ReportCorruptInput(lk, f->name);
-      // A stored object is taken whatever it is, so one made for the other
-      // byte order or without symbols would be read wrongly: it is refused.
-      switch (CheckObjectImage(lk, image, size)) {
-        case ObjectVerdict::kCompatible: break;
-        case ObjectVerdict::kCorrupt: ReportCorruptInput(lk, f->name);
-        default: ReportObjectHeaderError(lk, 3, f->name);
-      }
-      ++counted;
-      continue;
-    }
-    if ((f->kindFlags & kInputRawData) != 0) {
-      ++counted;
-      continue;
-    }
-    if ((f->kindFlags & kInputArchive) == 0 && (f->directiveFlags & kInputReadFromDisk) != 0) {
-      Handle h = f->data != nullptr ? f->data->bytes : nullptr;
-      uint32_t size = HandleBytes(h);
-      auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
-      // An input that is left out is said to be, and why: a symbol it held
-      // would otherwise only show up as undefined.
-      if (image == nullptr || !PrepareHeader(lk, image, size)) {
-        ReportWarning(lk, kMsgNotElf, {f->name},
-                      "it has " + std::to_string(size) + " bytes, fewer than the " +
-                          std::to_string(kEhdrSize) + " of an ELF header");
-        MarkSkipped(lk, *f);
-        continue;
-      }
-      if (!CheckObjectTarget(lk, HeaderOf(image), f->name, "")) {
-        MarkSkipped(lk, *f);
-        continue;
-      }
-      if (HeaderOf(image).e_type != kEtRel && !matched) {
-        WarnNotRelocatable(lk, HeaderOf(image), f->name, "");
-        MarkSkipped(lk, *f);
-        continue;
-      }
-      ObjectVerdict v = CheckObjectImage(lk, image, size);
-      if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f->name);
-      if (v == ObjectVerdict::kCompatible) {
-        ++counted;
-      } else {
-        ReportWarning(lk, kMsgNotElf, {f->name}, NothingToLinkCause(image, size));
-        MarkSkipped(lk, *f);
-      }
-      continue;
-    }
-    if ((f->kindFlags & kInputArchive) != 0) {
-      int32_t selected = 0;
-      Handle longNames = nullptr;  // for the names of members left out
-      for (DataChainNode* node = f->data; node != nullptr; node = node->next) {
-        if (node->kind != kChainArchiveMember) {
-          ReportCountedError(lk, kMsgCorruptLibrary, {f->name});
-          ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-        }
-        if (node->memberHeader == nullptr) continue;
-        if (IsArchiveIndexOrNames(*node->memberHeader, true)) longNames = node->bytes;
-        if (IsArchiveTable(*node)) continue;
-        uint32_t size = HandleBytes(node->bytes);
-        auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*node->bytes) : nullptr;
-        // Named only when something is said of it.
-        auto member = [&] { return ArchiveMemberDisplayName(lk, longNames, *node); };
-        // A member that is no ELF file at all (a text, a name the reader
-        // does not know) can be nothing the link takes; it is named once.
-        if (size < 4 || !IsElfMagic(image)) {
-          ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
-                        "it is not an ELF object file");
-          continue;
-        }
-        if (!PrepareHeader(lk, image, size)) {
-          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
-          ReportCorruptInput(lk, who.c_str());
-        }
-        if (!ObjectTargetFits(lk, HeaderOf(image))) {
-          CheckObjectTarget(lk, HeaderOf(image), f->name, member().c_str());
-          continue;
-        }
-        if (HeaderOf(image).e_type != kEtRel) {
-          WarnNotRelocatable(lk, HeaderOf(image), f->name, member().c_str());
-          continue;
-        }
-        ObjectVerdict v = CheckObjectImage(lk, image, size);
-        if (v == ObjectVerdict::kCorrupt) {
-          std::string who = MemberDisplay(*f, GetArchiveMemberName(lk, nullptr, *node));
-          ReportCorruptInput(lk, who.c_str());
-        }
-        if (v == ObjectVerdict::kCompatible) {
-          node->kind = kChainElfMember;
-          ++selected;
-        } else if (!libraryMode) {
-          // A member without symbols (as a compiler's support library holds
-          // for the functions a target does not need) defines nothing, so
-          // nothing pulls it into a link: it is passed over in silence. A
-          // library being made would lose it, so there it is named.
-        } else {
-          ReportWarning(lk, kMsgNotElf, {MemberDisplay(*f, member().c_str()).c_str()},
-                        NothingToLinkCause(image, size));
-        }
-      }
-      if (selected == 0) {
-        MarkSkipped(lk, *f);
-      } else {
-        counted += selected;
-      }
-      continue;
-    }
-    MarkSkipped(lk, *f);
+    const bool matched = !libraryMode && MatchFileDirectives(lk, *f);
+    counted += CountInputObjects(lk, *f, matched, libraryMode);
   }
   lk.run.objects = NewRecords<ObjectFileEntry>(lk, static_cast<uint64_t>(counted));
   lk.run.objectCapacity = counted;
@@ -947,6 +968,7 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
     }
   }
   if (libraryMode) return;
+  BindUndefinedEntries(lk);
   // The start and end symbols of the output sections and the other
   // generated symbols are defined by their own pass, which follows.
   if (lk.run.eabi.commandFileInForce && lk.run.eabi.lcf != nullptr) {
@@ -1066,12 +1088,11 @@ constexpr uint32_t kSmallCommonBytes = 8;
 // whole block's size and overlap the commons after it in the output's
 // symbol table.
 void AddCommonsSectionSymbol(Linker& lk, int32_t objectIndex, InputSection& s, uint32_t index) {
-  LinkSymbol* head = InsertSymbol(lk, s.name);
-  head->scope = objectIndex;
-  head->elfSymbol = NewRecords<Elf32Sym>(lk);
-  head->elfSymbol->st_info = kSttSection;
+  auto* entry = NewRecords<Elf32Sym>(lk);
+  entry->st_info = kSttSection;
+  LinkSymbol* head = InsertSymbol(lk, s.name, objectIndex, entry);
   SetSectionIndex(lk, *head->elfSymbol, index);
-  head->elfSymbol->st_name = head->index;
+  LeadBack(lk, *head);
   std::memset(head->compilerData, 0xFF, 4);
   head->compilerData[5] = s.noCompilerData != 0 ? kCdKeepTogether : 0;
   head->nextByAddress = s.firstSymbol;
@@ -1222,7 +1243,7 @@ void ExcludeFilesPass(Linker& lk) {
       const char* name = InputSymbolName(lk, index, s);
       LinkSymbol* r = LookupSymbol(lk, name, index);
       if (r != nullptr && r->elfSymbol != nullptr && GivesWay(SymBind(*r->elfSymbol))) {
-        r->elfSymbol->st_other |= kSymSuperseded;
+        Supersede(lk, *r);
         if (lk.settings.generateLinkMap)
           MapPrintf(lk, ">>> EXCLUDED SYMBOL %s (%s,%s) found in %s %s\r\n", name,
                     SymbolTypeText(s.st_info), SymbolBindingText(s.st_info),

@@ -229,7 +229,6 @@ void ReadInputs(Linker& lk) {
 void StripDeadCode(Linker& lk) {
   const LinkSettings& s = lk.settings;
   lk.run.entrySymbol = s.deadStrip ? LookupEntrySymbol(lk, s.entryName) : nullptr;
-  PrimeEntryLookups(lk);
   DeadStripPhase(lk);
   ReportHeldSectionWarnings(lk);
   ReportHeldOverrides(lk);

@@ -3,10 +3,10 @@
 // from. All of them are made zero-filled in the link's general pool and die
 // with it; none owns memory of its own.
 //
-// No pointer is ever kept in a 32-bit field: where an input's ELF symbol
-// must lead back to its LinkSymbol, its 32-bit name field holds the
-// LinkSymbol's 1-based index in the symbol table's index array (see
-// SymbolTable), never the address.
+// An input's ELF symbols keep their meaning: an entry leads back to its
+// LinkSymbol through its object's array of entries (ObjectFileEntry::
+// symbols), filled when the object is read, never through a field of the
+// entry itself.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,25 @@ struct InputSection;
 struct OutputSection;
 struct SymbolBlock;
 struct ReferenceNode;
+struct LinkSymbol;
+
+// The records of one name, newest first, and the one a reference from a
+// file without a record of its own binds to (the newest global, weak or
+// generated one not superseded; null for none): every record and every
+// entry that carries the name leads here, so that choosing the record an
+// entry binds to never hashes the name again. The choice is settled afresh
+// whenever a record of the name is made or superseded (symbols.h), the
+// only ways it can change.
+struct NameChain {
+  LinkSymbol* newest;
+  LinkSymbol* global;
+  // The number of the global record's entry among the objects' entries
+  // (see LiveMarks; 0 for an entry the link made), and the records of the
+  // name: with one record that is the global one, every reference binds
+  // to it, from whatever file.
+  uint32_t globalEntry;
+  uint32_t records;
+};
 
 // Marks the linker keeps in an input symbol's st_other while linking.
 enum : uint8_t { kSymLive = 0x10, kSymSuperseded = 0x20, kSymPlaceholder = 0x40 };
@@ -54,17 +73,16 @@ inline bool IsKnownBinding(uint8_t bind) {
 // first, so that a lookup touches one cache line of each record it visits.
 struct LinkSymbol {
   int32_t scope;     // object index; negative: a generated symbol's identifier
-  uint8_t hasNewer;  // a later record of the same name was made
   uint8_t inOutputSymbolTable;
   Elf32Sym* elfSymbol;
   LinkSymbol* nextSameName;  // the records of the same name, newest first
+  NameChain* names;          // the records of its name
   uint32_t index;            // 1-based place in SymbolTable::byIndex
   uint32_t finalAddress;
   const char* name;
   SymbolBlock* block;
   LinkSymbol* baseSymbol;
   uint32_t baseOffset;
-  uint32_t savedNameOffset;
   LinkSymbol* nextByAddress;
   LinkSymbol* prevByAddress;
   LinkSymbol* nextInserted;
@@ -83,51 +101,79 @@ struct SymbolTable {
   LinkSymbol* firstInserted;
   LinkSymbol* lastInserted;
   LinkSymbol* lastMade;
-  // Every record by its 1-based index: the value an entered ELF symbol's
-  // name field holds.
+  // Every record by its 1-based index (LinkSymbol::index).
   std::vector<LinkSymbol*> byIndex;
-  // The newest record of each name, which leads to the older ones of the
-  // name (nextSameName): lookups walk these short chains, newest first. The
-  // index is open-addressed (linear probing, at most half full); an empty
-  // slot has no name. The first bytes of the name are kept in the slot, so
-  // that comparing a short name does not visit the object it came from.
+  // The records of each name (its chain), found by the name: the index is
+  // open-addressed (linear probing, at most half full); an empty slot has
+  // no name. The first bytes of the name are kept in the slot, so that
+  // comparing a short name does not visit the object it came from. Only
+  // names are looked up here: an object's entries lead to their chains
+  // through the object's own array.
   static constexpr std::size_t kNameHead = 12;
   struct NameEntry {
     std::size_t hash = 0;
     const char* name = nullptr;
-    LinkSymbol* newest = nullptr;
+    NameChain* chain = nullptr;
     uint32_t length = 0;
     char head[kNameHead] = {};
   };
   std::vector<NameEntry> byName;
   std::size_t namesUsed = 0;
-  // A memo per object and symbol-table entry of the name last looked up
-  // for that entry and the newest record of that name, valid while the
-  // entry's name is still the very same string and no newer record of the
-  // name was made since (which the record itself tells, sparing the
-  // lookup a visit to byName). Names not yet entered are never memoized.
-  // The memos of all objects lie in one array, object `o`'s entry `i` at
-  // memoStart[o] + i, so that a reference that knows its entry's index
-  // finds its memo in one step.
-  struct NameSlot {
-    const char* name = nullptr;
-    LinkSymbol* newest = nullptr;
-    uint32_t nameField = 0;  // the entry's st_name when `name` was looked up
-  };
-  std::vector<NameSlot> memos;
-  std::vector<std::size_t> memoStart;  // one per object and one past the last
-  // Beside each memo, the 1-based index of the record the owner's own
-  // lookup chose when priming (for a definition, its own record), for the
-  // entries whose references the
-  // dead-stripping walk may follow on that choice alone (see
-  // PrimeEntryLookups), else 0: four bytes an entry, so that the walk's
-  // commonest step reads little memory. The choices hold while `changes`
-  // is what it was when priming ended (`primedAt`).
-  std::vector<uint32_t> choices;
-  // Counts what can change the record a lookup chooses: every record made
-  // and every duplicate's superseding settled afresh.
-  uint32_t changes = 0;
-  uint32_t primedAt = ~uint32_t{0};
+  // The entries the link made itself (a generated symbol's, a section
+  // symbol a file did not give, an open reference's placeholder) that lead
+  // back to their records: they lie in no object's table.
+  std::unordered_map<const Elf32Sym*, LinkSymbol*> madeEntries;
+  // The entries of every object's table, numbered one after another from
+  // 1 (ObjectFileEntry::firstEntry): what dead-stripping marks live.
+  uint32_t entryCount = 0;
+  // The numbers of the entries whose input gave them the live bit already.
+  std::vector<uint32_t> arrivedLive;
+};
+
+// What an entry of an object's symbol table leads to, settled when the
+// object is read: the record it was entered as, or for an entry never
+// entered (an undefined one) the records of its name, which it binds
+// among. One word: records and chains lie at even addresses, and a chain's
+// is kept with its lowest bit set.
+class EntrySymbol {
+ public:
+  LinkSymbol* Record() const {
+    return (word_ & 1) == 0 ? reinterpret_cast<LinkSymbol*>(word_) : nullptr;
+  }
+  // The records of the entry's name (a record's own, for an entered one).
+  NameChain* Names() const;
+  void SetRecord(LinkSymbol* record) { word_ = reinterpret_cast<std::uintptr_t>(record); }
+  void SetNames(NameChain* names) { word_ = reinterpret_cast<std::uintptr_t>(names) | 1; }
+
+ private:
+  std::uintptr_t word_ = 0;
+};
+
+inline NameChain* EntrySymbol::Names() const {
+  if ((word_ & 1) != 0) return reinterpret_cast<NameChain*>(word_ & ~std::uintptr_t{1});
+  const LinkSymbol* record = Record();
+  return record != nullptr ? record->names : nullptr;
+}
+
+// Which symbols dead-stripping has found live, while it walks: a bit for
+// each entry of the objects' tables (by its number, ObjectFileEntry::
+// firstEntry + its index), which for an undefined entry says that a
+// reference through it was followed, and a bit for each record whose entry
+// the link made (by the record's index). The one place the walk asks; once
+// it ends the marks are written into the entries' st_other (kSymLive),
+// which the phases after it read.
+struct LiveMarks {
+  bool walking = false;
+  std::vector<uint64_t> entries;
+  std::vector<uint64_t> records;
+
+  static bool Has(const std::vector<uint64_t>& bits, uint32_t n) {
+    return n / 64 < bits.size() && (bits[n / 64] >> (n % 64) & 1) != 0;
+  }
+  static void Set(std::vector<uint64_t>& bits, uint32_t n) {
+    if (n / 64 >= bits.size()) bits.resize(n / 64 + 1, 0);
+    bits[n / 64] |= uint64_t{1} << (n % 64);
+  }
 };
 
 // Blocks and references are split and filled by dead-stripping; reading
@@ -150,20 +196,16 @@ struct SymbolBlock {
 struct ReferenceNode {
   ReferenceNode* next;
   Elf32Rela* relocation;
-  // The entry of the referring object's symbol table the relocation names,
-  // and the relocation's r_info (the entry's index and the type), as they
-  // were when the reference was attached (nothing changes them before the
-  // layout): dead-stripping follows the reference without reading the
-  // relocation and the table again. Null when the index lies outside the
-  // table.
-  Elf32Sym* target;
+  // The referring object, and the relocation's r_info (the index of the
+  // entry of the object's table it names and the type), as they were when
+  // the reference was attached (nothing changes them before the layout):
+  // dead-stripping follows the reference without reading the relocation
+  // and the table again.
   int32_t scope;
   uint32_t targetInfo;
-  // What priming chose for the entry (see PrimedChoices), taken when the
-  // reference was attached; 0 for a small-data reference, which the walk
-  // checks the general way, and for none.
-  uint32_t choice;
+  uint8_t inTable;          // the index lies inside the table
   uint8_t targetUndefined;  // the entry was undefined when attached
+  uint8_t targetBind;       // the entry's binding
   uint32_t TargetIndex() const { return targetInfo >> 8; }
   uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };
@@ -173,6 +215,7 @@ struct LiveRoot {
   Elf32Sym* symbol;
   Elf32Sym* partner;
   int32_t scope;
+  int32_t partnerScope;  // the object whose table holds `partner`
   Elf32Rela* functionReference;
   Elf32Rela* tableReference;
   uint8_t* entry;
@@ -216,6 +259,8 @@ struct StripState {
   // references rather than in them: few links have any.
   std::unordered_map<const SymbolBlock*, CatsPiece*> catsPiecesByBlock;
   std::unordered_map<const ReferenceNode*, CatsPiece*> catsPieceByReference;
+  // What the walk found live, while it runs (empty before and after).
+  LiveMarks live;
 };
 
 struct InputSection {
@@ -259,6 +304,13 @@ struct ObjectFileEntry {
   // in host order (null when the object has none); read for a symbol
   // whose st_shndx says kShnXindex.
   const uint32_t* extendedIndexes;
+  // The symbol table's entries (null when the object's symbols were not
+  // entered), each with what it leads to, and the number the first has
+  // among the entries of all objects (see LiveMarks).
+  Elf32Sym* entries;
+  EntrySymbol* symbols;
+  uint32_t entryCount;
+  uint32_t firstEntry;
   uint8_t live;
   uint8_t alignmentMode;
   uint8_t hasCompilerData;

@@ -62,9 +62,7 @@ void DefineSegmentSymbols(Linker& lk) {
   LayoutState& L = lk.run.layout;
   std::vector<LinkSymbol*> made;
   auto make = [&](GeneratedSymbolDef& d, OutputSection& x) {
-    LinkSymbol* s = InsertSymbol(lk, d.name);
-    s->scope = d.id;
-    s->elfSymbol = NewRecords<Elf32Sym>(lk);
+    LinkSymbol* s = InsertSymbol(lk, d.name, d.id, NewRecords<Elf32Sym>(lk));
     s->elfSymbol->st_info = 5;
     s->elfSymbol->st_shndx = static_cast<uint16_t>(x.number);
     d.symbol = s;
@@ -129,9 +127,7 @@ void CollectOutputSymbols(Linker& lk) {
     for (int32_t i = 0; i < L.layoutCount; ++i) {
       OutputSection& x = *L.layoutOrder[i];
       if (x.headerIndex == 0 || (x.kind != kOutLoadable && x.kind != kOutCats)) continue;
-      LinkSymbol* s = InsertSymbol(lk, x.name);
-      s->scope = -1;
-      s->elfSymbol = NewRecords<Elf32Sym>(lk);
+      LinkSymbol* s = InsertSymbol(lk, x.name, -1, NewRecords<Elf32Sym>(lk));
       s->elfSymbol->st_info = kSttSection;
       s->elfSymbol->st_shndx = static_cast<uint16_t>(x.number);
       x.sectionSymbolWritten = 0;

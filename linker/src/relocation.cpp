@@ -8,7 +8,7 @@
 // the output writer and the small-data bases by SettleRelocationValues. The
 // walk itself only reads them, so it may run on several threads. The units
 // are an output section's input sections; all of one object's units go to
-// one thread, since the name lookups keep their memo per object. A thread
+// one thread. A thread
 // makes no report of its own: each unit's reports are kept and made
 // afterwards on the request's thread in the order of one thread's walk, up
 // to the first unit that aborted, whose abort is then raised again.
@@ -215,8 +215,7 @@ RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool repor
                          uint32_t index) {
   if (symbol.st_shndx != kShnUndef && !Superseded(symbol)) return {&symbol, scope};
   LinkSymbol* found =
-      index != 0 ? LookupEntry(lk, scope, symbol, index)
-                 : LookupEntryName(lk, scope, symbol, SymbolName(lk, scope, symbol), scope);
+      index != 0 ? LookupEntry(lk, scope, index, scope) : LookupEntry(lk, scope, symbol);
   if (found != nullptr && found->elfSymbol != nullptr)
     return {found->elfSymbol, found->scope, found};
   if (!report || lk.settings.partialLink || SymBind(symbol) == kStbWeak) return {};
@@ -270,11 +269,9 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope) {
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
   if (t.symbol == nullptr) return 0;
   if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
-  // The record the lookup found is the one the entry leads back to, unless
+  // The record the entry leads back to: the one the lookup found, unless
   // the entry was taken over by another record since.
-  LinkSymbol* s = t.record != nullptr && t.record->index == t.symbol->st_name
-                      ? t.record
-                      : SymbolOfEntry(lk, *t.symbol);
+  LinkSymbol* s = SymbolOfEntry(lk, t.scope, *t.symbol);
   // A generated symbol's record holds the value the output writer settled;
   // its entry holds the same once written.
   if (t.scope < 0) return s != nullptr ? s->finalAddress : t.symbol->st_value;
@@ -290,26 +287,33 @@ void RelocateSection(Linker& lk, InputSection& s) {
     if (y->elfSymbol != nullptr && Live(*y->elfSymbol) && !Superseded(*y->elfSymbol) &&
         y->references != nullptr)
       live.push_back(y);
-  // Each lookup reads the entry's memo, then the record the memo names,
-  // from places far apart in memory: the memos of the symbol after next
-  // and the records of the next symbol are asked for while this symbol's
-  // relocations are made, so that the reads overlap the work.
-  auto memos = [&](std::size_t i) {
+  // Each lookup reads what the entry leads to, then the records of its
+  // name, from places far apart in memory: the entries' slots of the symbol
+  // after next and the chains of the next symbol are asked for while this
+  // symbol's relocations are made, so that the reads overlap the work.
+  const ObjectFileEntry& o = lk.run.objects[s.objectIndex];
+  auto slot = [&](const ReferenceNode& n) -> const EntrySymbol* {
+    return n.inTable != 0 && n.scope == s.objectIndex && n.TargetIndex() < o.entryCount
+               ? &o.symbols[n.TargetIndex()]
+               : nullptr;
+  };
+  auto slots = [&](std::size_t i) {
     if (i < live.size())
       for (const ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
-        if (n->target != nullptr) PrefetchLookup(lk, n->scope, n->TargetIndex());
+        if (const EntrySymbol* e = slot(*n)) __builtin_prefetch(e);
   };
-  auto records = [&](std::size_t i) {
+  auto chains = [&](std::size_t i) {
     if (i < live.size())
       for (const ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
-        if (n->target != nullptr) PrefetchLookupRecord(lk, n->scope, n->TargetIndex());
+        if (const EntrySymbol* e = slot(*n); e != nullptr && e->Record() == nullptr)
+          __builtin_prefetch(e->Names());
   };
-  memos(0);
-  memos(1);
-  records(0);
+  slots(0);
+  slots(1);
+  chains(0);
   for (std::size_t i = 0; i < live.size(); ++i) {
-    memos(i + 2);
-    records(i + 1);
+    slots(i + 2);
+    chains(i + 1);
     for (ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
       if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *live[i], *n->relocation);
   }

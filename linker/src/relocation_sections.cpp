@@ -59,7 +59,7 @@ void ForEachCarried(Linker& lk, OutputSection& rela, F f, G after) {
             RelocationTarget t = find ? FindRelocationTarget(lk, sym, m->objectIndex)
                                       : ResolveRelocationTarget(lk, sym, m->objectIndex);
             if (t.symbol == nullptr || !Live(*t.symbol) || Superseded(*t.symbol)) continue;
-            f(*y, *n->relocation, *t.symbol);
+            f(*y, *n->relocation, t);
           }
         }
       }
@@ -77,7 +77,7 @@ void WriteEtiRelocations(Linker& lk, std::vector<uint8_t>& out) {
   const uint32_t base = d->symbol->finalAddress;
   auto index = [&](Elf32Sym& e, int32_t scope) {
     RelocationTarget t = FindRelocationTarget(lk, e, scope);
-    LinkSymbol* s = t.symbol != nullptr ? SymbolOfEntry(lk, *t.symbol) : nullptr;
+    LinkSymbol* s = t.symbol != nullptr ? SymbolOfEntry(lk, t.scope, *t.symbol) : nullptr;
     if (s == nullptr || s->outputIndex == 0) InternalError(lk, kGen, __LINE__);
     return s->outputIndex;
   };
@@ -96,7 +96,7 @@ void WriteEtiRelocations(Linker& lk, std::vector<uint8_t>& out) {
     const uint32_t at = base + 16 * k;
     put(at, index(*first.symbol, first.scope), 0);
     put(at + 4, index(*last.symbol, last.scope), last.symbol->st_size);
-    put(at + 8, index(*first.partner, first.scope), 0);
+    put(at + 8, index(*first.partner, first.partnerScope), 0);
     ++k;
   }
   if (k != records) InternalError(lk, kGen, __LINE__);
@@ -117,7 +117,7 @@ void SizeRelocationSections(Linker& lk) {
       size = static_cast<uint32_t>(12 * CarriedCatsRelocations(lk, x).size());
     else
       ForEachCarried(
-          lk, x, [&](LinkSymbol&, const Elf32Rela&, Elf32Sym&) { size += 12; },
+          lk, x, [&](LinkSymbol&, const Elf32Rela&, const RelocationTarget&) { size += 12; },
           [&](const InputGroup& g) {
             if (Same(g.sectionName, "extabindex")) size += 36 * EtiRecordCount(lk);
           });
@@ -129,8 +129,10 @@ void SizeRelocationSections(Linker& lk) {
 std::vector<uint8_t> RelocationSectionBytes(Linker& lk, OutputSection& rela) {
   std::vector<uint8_t> out;
   ShowStatus(lk, kMsgWritingKind, {lk.settings.outputSpec.name, rela.name});
-  auto put = [&](LinkSymbol& y, const Elf32Rela& r, Elf32Sym& target, uint32_t dropped) {
-    LinkSymbol* t = SymbolOfEntry(lk, target);
+  // `target` is an entry of object `scope`, or one the link made.
+  auto put = [&](LinkSymbol& y, const Elf32Rela& r, int32_t scope, const Elf32Sym& target,
+                 uint32_t dropped) {
+    LinkSymbol* t = SymbolOfEntry(lk, scope, target);
     if (t == nullptr || t->outputIndex == 0) InternalError(lk, kGen, __LINE__);
     Elf32Rela o{};
     o.r_offset = r.r_offset - y.elfSymbol->st_value - dropped + y.finalAddress;
@@ -146,12 +148,18 @@ std::vector<uint8_t> RelocationSectionBytes(Linker& lk, OutputSection& rela) {
     // symbol itself when the function lies elsewhere.
     for (const CarriedCatsRelocation& c : CarriedCatsRelocations(lk, rela)) {
       RelocationTarget d = FindRelocationTarget(lk, *c.target, c.targetScope);
-      put(*c.owner, *c.relocation, d.symbol != nullptr ? *d.symbol : *c.target, c.dropped);
+      if (d.symbol != nullptr)
+        put(*c.owner, *c.relocation, d.scope, *d.symbol, c.dropped);
+      else
+        put(*c.owner, *c.relocation, c.targetScope, *c.target, c.dropped);
     }
     return out;
   }
   ForEachCarried(
-      lk, rela, [&](LinkSymbol& y, const Elf32Rela& r, Elf32Sym& target) { put(y, r, target, 0); },
+      lk, rela,
+      [&](LinkSymbol& y, const Elf32Rela& r, const RelocationTarget& t) {
+        put(y, r, t.scope, *t.symbol, 0);
+      },
       [&](const InputGroup& g) {
         if (Same(g.sectionName, "extabindex")) WriteEtiRelocations(lk, out);
       });

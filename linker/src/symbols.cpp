@@ -45,15 +45,6 @@ const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
 
 constexpr std::size_t kNoSlot = ~std::size_t{0};
 
-// The symbol entries of object `owner` and their count, or null.
-const Elf32Sym* EntriesOf(const Linker& lk, int32_t owner, std::size_t* count = nullptr) {
-  if (owner < 0 || owner >= lk.run.objectCapacity) return nullptr;
-  const InputSection* table = lk.run.objects[owner].symbolTable;
-  if (table == nullptr || table->header == nullptr || table->contents == nullptr) return nullptr;
-  if (count != nullptr) *count = table->header->sh_size / sizeof(Elf32Sym);
-  return reinterpret_cast<const Elf32Sym*>(table->contents);
-}
-
 std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length, std::size_t hash) {
   if (t.byName.empty()) return kNoSlot;
   std::size_t mask = t.byName.size() - 1;
@@ -83,9 +74,9 @@ void Rehash(SymbolTable& t, std::size_t size) {
 }
 
 // The slot of `name` (whose length and hash the caller has), made with no
-// record yet when the name is new.
-SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name, std::size_t length,
-                                    std::size_t hash) {
+// record yet when the name is new; its chain is made with it.
+SymbolTable::NameEntry& NameSlotFor(Linker& lk, SymbolTable& t, const char* name,
+                                    std::size_t length, std::size_t hash) {
   std::size_t i = FindName(t, name, length, hash);
   if (i != kNoSlot) return t.byName[i];
   if ((t.namesUsed + 1) * 2 > t.byName.size()) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
@@ -97,7 +88,7 @@ SymbolTable::NameEntry& NameSlotFor(SymbolTable& t, const char* name, std::size_
   e.name = name;
   e.length = static_cast<uint32_t>(length);
   std::memcpy(e.head, name, length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead);
-  e.newest = nullptr;
+  e.chain = NewRecords<NameChain>(lk);
   ++t.namesUsed;
   return e;
 }
@@ -107,45 +98,36 @@ std::size_t FindName(const SymbolTable& t, const char* name) {
   return FindName(t, name, length, SymbolNameHash(name, length));
 }
 
-LinkSymbol* Newest(Linker& lk, const char* name) {
+const NameChain* ChainOf(Linker& lk, const char* name) {
   const SymbolTable& t = lk.run.symbols;
   std::size_t i = FindName(t, name);
-  return i == kNoSlot ? nullptr : t.byName[i].newest;
+  return i == kNoSlot ? nullptr : t.byName[i].chain;
 }
 
-// The memo of entry `index` of object `owner`, when priming made the
-// object's memos.
-SymbolTable::NameSlot* MemoAt(SymbolTable& t, int32_t owner, uint32_t index) {
-  if (owner < 0 || static_cast<std::size_t>(owner) + 1 >= t.memoStart.size()) return nullptr;
-  const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)] + index;
-  if (at >= t.memoStart[static_cast<std::size_t>(owner) + 1]) return nullptr;
-  return &t.memos[at];
+LinkSymbol* Newest(Linker& lk, const char* name) {
+  const NameChain* chain = ChainOf(lk, name);
+  return chain != nullptr ? chain->newest : nullptr;
 }
 
-// The memo of entry `entry` of object `owner`, when priming made the
-// object's memos.
-SymbolTable::NameSlot* MemoOf(Linker& lk, int32_t owner, const Elf32Sym& entry) {
-  std::size_t count = 0;
-  const Elf32Sym* first = EntriesOf(lk, owner, &count);
-  if (first == nullptr || &entry < first || &entry >= first + count) return nullptr;
-  return MemoAt(lk.run.symbols, owner, static_cast<uint32_t>(&entry - first));
+// Whether a reference from a file without a record of its own may bind to
+// the record: a generated one, or one global, weak or unique, not superseded.
+bool Eligible(const LinkSymbol& s) {
+  return (s.scope < 0 || RecordBindsAcrossFiles(s)) && !Superseded(s);
 }
 
-// Newest() for the name SymbolName gave for an entry of object `owner`,
-// whose memo is `memo` (or null). The memo of an entry is written only here
-// and only for the owner's own table, whose memos PrimeEntryLookups made:
-// lookups for different owners may run side by side.
-LinkSymbol* NewestOfEntry(Linker& lk, SymbolTable::NameSlot* memo, const Elf32Sym& entry,
-                          const char* name) {
-  SymbolTable& t = lk.run.symbols;
-  if (memo != nullptr && memo->name == name && memo->newest != nullptr &&
-      memo->newest->hasNewer == 0)
-    return memo->newest;
-  std::size_t i = FindName(t, name);
-  if (i == kNoSlot) return nullptr;
-  LinkSymbol* newest = t.byName[i].newest;
-  if (memo != nullptr) *memo = {name, newest, entry.st_name};
-  return newest;
+// The first record from `s` on (newest first) that such a reference binds to.
+LinkSymbol* GlobalFrom(LinkSymbol* s) {
+  while (s != nullptr && !Eligible(*s)) s = s->nextSameName;
+  return s;
+}
+
+// Makes `global` the chain's choice, with the number of its entry.
+void Choose(const Linker& lk, NameChain& chain, LinkSymbol* global) {
+  chain.global = global;
+  chain.globalEntry = 0;
+  if (global == nullptr || global->elfSymbol == nullptr) return;
+  const uint32_t index = EntryIndexOf(lk, global->scope, *global->elfSymbol);
+  if (index != kNotInTable) chain.globalEntry = lk.run.objects[global->scope].firstEntry + index;
 }
 
 }  // namespace
@@ -180,25 +162,29 @@ void ClearSymbolTable(Linker& lk) {
   t.byIndex.clear();
   t.byName.clear();
   t.namesUsed = 0;
-  t.memos.clear();
-  t.memoStart.clear();
-  t.choices.clear();
-  t.changes = 0;
-  t.primedAt = ~uint32_t{0};
+  t.madeEntries.clear();
+  t.entryCount = 0;
+  t.arrivedLive.clear();
 }
 
 namespace {
 
 // InsertSymbol for a name whose length and hash are known.
-LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash) {
+LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
+                               int32_t scope, Elf32Sym* entry) {
   SymbolTable& t = lk.run.symbols;
   auto* s = NewRecords<LinkSymbol>(lk);
   s->name = name;
-  ++t.changes;
-  LinkSymbol*& newest = NameSlotFor(t, name, length, hash).newest;
-  s->nextSameName = newest;
-  if (newest != nullptr) newest->hasNewer = 1;
-  newest = s;
+  s->scope = scope;
+  s->elfSymbol = entry;
+  NameChain* chain = NameSlotFor(lk, t, name, length, hash).chain;
+  s->names = chain;
+  s->nextSameName = chain->newest;
+  chain->newest = s;
+  ++chain->records;
+  // The newest record, when eligible, is the one a reference binds to; the
+  // older ones keep their order.
+  if (Eligible(*s)) Choose(lk, *chain, s);
   if (t.lastInserted == nullptr)
     t.firstInserted = s;
   else
@@ -212,126 +198,96 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
 
 }  // namespace
 
-LinkSymbol* InsertSymbol(Linker& lk, const char* name) {
+LinkSymbol* InsertSymbol(Linker& lk, const char* name, int32_t scope, Elf32Sym* entry) {
   std::size_t length = std::strlen(name);
-  return InsertHashedSymbol(lk, name, length, SymbolNameHash(name, length));
+  return InsertHashedSymbol(lk, name, length, SymbolNameHash(name, length), scope, entry);
 }
 
-static LinkSymbol* GlobalFrom(LinkSymbol* newest) {
-  for (LinkSymbol* s = newest; s != nullptr; s = s->nextSameName)
-    if ((s->scope < 0 || RecordBindsAcrossFiles(*s)) && !Superseded(*s)) return s;
-  return nullptr;
+void Supersede(Linker& lk, LinkSymbol& record, bool superseded) {
+  NameChain* chain = record.names;
+  if (superseded) {
+    record.elfSymbol->st_other |= kSymSuperseded;
+    // Only the chosen record's giving way changes the choice: the next one
+    // eligible after it takes its place.
+    if (chain != nullptr && chain->global == &record) Choose(lk, *chain, GlobalFrom(record.nextSameName));
+    return;
+  }
+  record.elfSymbol->st_other &= static_cast<uint8_t>(~kSymSuperseded);
+  // A record eligible again is chosen when it is newer than the choice.
+  if (chain == nullptr || !Eligible(record)) return;
+  for (LinkSymbol* s = chain->newest; s != nullptr && s != chain->global; s = s->nextSameName)
+    if (s == &record) {
+      Choose(lk, *chain, &record);
+      return;
+    }
 }
 
-LinkSymbol* LookupGlobal(Linker& lk, const char* name) { return GlobalFrom(Newest(lk, name)); }
-
-static LinkSymbol* ChooseRecord(LinkSymbol* newest, int32_t scope) {
-  if (scope >= 0)
-    for (LinkSymbol* s = newest; s != nullptr; s = s->nextSameName)
-      if (s->scope == scope && !Superseded(*s)) return s;
-  return GlobalFrom(newest);
+LinkSymbol* LookupGlobal(Linker& lk, const char* name) {
+  const NameChain* chain = ChainOf(lk, name);
+  return chain != nullptr ? chain->global : nullptr;
 }
 
 LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope) {
-  return ChooseRecord(Newest(lk, name), scope);
+  return ChooseRecord(ChainOf(lk, name), scope);
 }
 
-LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
-                            int32_t scope) {
-  return ChooseRecord(NewestOfEntry(lk, MemoOf(lk, owner, entry), entry, name), scope);
+const NameChain* NamesOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry) {
+  const uint32_t index = EntryIndexOf(lk, owner, entry);
+  if (index != kNotInTable) return lk.run.objects[owner].symbols[index].Names();
+  const LinkSymbol* record = SymbolOfEntry(lk, owner, entry);
+  return record != nullptr ? record->names : nullptr;
 }
 
-LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, uint32_t index) {
-  SymbolTable::NameSlot* memo = MemoAt(lk.run.symbols, owner, index);
-  // The entry's name is the string the memo holds while its name field is
-  // what it was: the name is asked for only when the memo cannot answer.
-  if (memo != nullptr && memo->name != nullptr && memo->nameField == entry.st_name &&
-      memo->newest != nullptr && memo->newest->hasNewer == 0)
-    return ChooseRecord(memo->newest, owner);
-  return ChooseRecord(NewestOfEntry(lk, memo, entry, SymbolName(lk, owner, entry)), owner);
+LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry) {
+  return ChooseRecord(NamesOfEntry(lk, owner, entry), owner);
 }
 
-void PrimeEntryLookups(Linker& lk) {
-  // Every object is in and every name entered: each undefined global or
-  // weak entry's name is looked up here once, in one pass over the objects'
-  // own tables, where the lookups are independent of one another and the
-  // string tables are read in order. Dead-stripping and relocation then
-  // find the name's records by the entry's memo instead of hashing the name.
+void BindUndefinedEntries(Linker& lk) {
+  // Every name is entered: each undefined entry's name is looked up here
+  // once, in one pass over the objects' own tables, where the lookups are
+  // independent of one another and the string tables are read in order.
   // The table does not change meanwhile, so the objects are shared out
-  // among a few threads, each writing only its own objects' memos.
+  // among a few threads, each writing only its own objects' entries. A
+  // name no object defines gets its chain afterwards, on this thread (a
+  // record made later, an open reference's placeholder, joins it).
   SymbolTable& t = lk.run.symbols;
   const int32_t objects = std::max(std::min(lk.run.objectCount, lk.run.objectCapacity), 0);
-  t.memoStart.assign(static_cast<std::size_t>(objects) + 1, 0);
-  std::size_t entries = 0;
-  for (int32_t o = 0; o < objects; ++o) {
-    std::size_t count = 0;
-    t.memoStart[static_cast<std::size_t>(o)] = entries;
-    if (EntriesOf(lk, o, &count) != nullptr) entries += count;
-  }
-  t.memoStart[static_cast<std::size_t>(objects)] = entries;
-  t.memos.assign(entries, {});
-  t.choices.assign(entries, 0);
-  // Each lookup reads a slot of the name index, the newest record of the
-  // name and that record's entry, three places far apart in memory: a
-  // batch of lookups asks for each of them for the whole batch before it
-  // uses any, so that their reads overlap instead of following one another.
+  // Each lookup reads a slot of the name index, three places far apart
+  // in memory (the name, the slot, the chain): a batch of lookups asks for
+  // the slots of the whole batch before it compares any.
   struct Lookup {
     uint32_t index;
     const char* name;
     std::size_t length;
     std::size_t hash;
-    LinkSymbol* newest;
   };
   constexpr std::size_t kBatch = 16;
-  auto prime = [&lk, &t](int32_t from, int32_t to) {
+  std::vector<std::vector<Lookup>> missing(static_cast<std::size_t>(objects));
+  auto bind = [&lk, &t, &missing](int32_t from, int32_t to) {
     Lookup batch[kBatch];
     const std::size_t mask = t.byName.empty() ? 0 : t.byName.size() - 1;
     for (int32_t o = from; o < to; ++o) {
-      std::size_t count = 0;
-      const Elf32Sym* table = EntriesOf(lk, o, &count);
-      uint32_t* choices = t.choices.data() + t.memoStart[static_cast<std::size_t>(o)];
+      ObjectFileEntry& object = lk.run.objects[o];
+      if (object.symbols == nullptr) continue;
       auto settle = [&](std::size_t n) {
         for (std::size_t k = 0; k < n; ++k) {
-          Lookup& l = batch[k];
+          const Lookup& l = batch[k];
           const std::size_t slot = FindName(t, l.name, l.length, l.hash);
-          l.newest = slot == kNoSlot ? nullptr : t.byName[slot].newest;
-          if (l.newest == nullptr) continue;
-          __builtin_prefetch(l.newest);
-          // What NewestOfEntry keeps for the entry.
-          *MemoAt(t, o, l.index) = {l.name, l.newest, table[l.index].st_name};
-        }
-        for (std::size_t k = 0; k < n; ++k)
-          if (batch[k].newest != nullptr) __builtin_prefetch(batch[k].newest->elfSymbol);
-        for (std::size_t k = 0; k < n; ++k) {
-          const Elf32Sym& e = table[batch[k].index];
-          LinkSymbol* chosen = ChooseRecord(batch[k].newest, o);
-          // A weak reference may wait for its archive member, and an entry
-          // live already is never followed again: the walk decides those
-          // itself. Otherwise the choice is kept where walking the chosen
-          // entry finds this very record: SymbolOfEntry gives it exactly
-          // when the entry's name field holds its index.
-          if (chosen != nullptr && chosen->elfSymbol != nullptr && chosen->elfSymbol != &e &&
-              chosen->elfSymbol->st_name == chosen->index && SymBind(e) != kStbWeak &&
-              (e.st_other & kSymLive) == 0)
-            choices[batch[k].index] = chosen->index;
+          if (slot == kNoSlot)
+            missing[static_cast<std::size_t>(o)].push_back(l);
+          else
+            object.symbols[l.index].SetNames(t.byName[slot].chain);
         }
       };
       std::size_t n = 0;
-      for (std::size_t i = 1; i < count; ++i) {
-        const Elf32Sym& e = table[i];
-        if (e.st_shndx != kShnUndef) {
-          // A reference to a definition of the object itself binds to the
-          // definition's own record while it is not superseded.
-          if ((e.st_other & kSymSuperseded) == 0)
-            if (const LinkSymbol* own = SymbolOfEntry(lk, e)) choices[i] = own->index;
-          continue;
-        }
-        if ((e.st_other & kSymPlaceholder) != 0 || !BindsAcrossFiles(SymBind(e))) continue;
+      for (uint32_t i = 1; i < object.entryCount; ++i) {
+        const Elf32Sym& e = object.entries[i];
+        if (e.st_shndx != kShnUndef || object.symbols[i].Record() != nullptr) continue;
         const char* name = SymbolName(lk, o, e);
         const std::size_t length = std::strlen(name);
         const std::size_t hash = SymbolNameHash(name, length);
         if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & mask]);
-        batch[n++] = {static_cast<uint32_t>(i), name, length, hash, nullptr};
+        batch[n++] = {i, name, length, hash};
         if (n == kBatch) {
           settle(n);
           n = 0;
@@ -340,20 +296,12 @@ void PrimeEntryLookups(Linker& lk) {
       settle(n);
     }
   };
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, prime);
-  t.primedAt = t.changes;
-}
-
-void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index) {
-  const SymbolTable& t = lk.run.symbols;
-  if (owner < 0 || static_cast<std::size_t>(owner) + 1 >= t.memoStart.size()) return;
-  const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)] + index;
-  if (at < t.memos.size()) __builtin_prefetch(&t.memos[at]);
-}
-
-void PrefetchLookupRecord(Linker& lk, int32_t owner, uint32_t index) {
-  const SymbolTable::NameSlot* memo = MemoAt(lk.run.symbols, owner, index);
-  if (memo != nullptr && memo->newest != nullptr) __builtin_prefetch(memo->newest);
+  std::size_t entries = 0;
+  for (int32_t o = 0; o < objects; ++o) entries += lk.run.objects[o].entryCount;
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, bind);
+  for (int32_t o = 0; o < objects; ++o)
+    for (const Lookup& l : missing[static_cast<std::size_t>(o)])
+      lk.run.objects[o].symbols[l.index].SetNames(NameSlotFor(lk, t, l.name, l.length, l.hash).chain);
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
@@ -366,14 +314,21 @@ LinkSymbol* LookupAnyName(Linker& lk, const char* name) { return Newest(lk, name
 
 LinkSymbol* FirstInsertedSymbol(Linker& lk) { return lk.run.symbols.firstInserted; }
 
-LinkSymbol* SymbolOfEntry(Linker& lk, const Elf32Sym& symbol) {
-  const auto& all = lk.run.symbols.byIndex;
-  uint32_t i = symbol.st_name;
-  // The index is trusted only when the record points back at this entry: a
-  // symbol never entered still holds its string offset.
-  if (i == 0 || i > all.size()) return nullptr;
-  LinkSymbol* s = all[i - 1];
-  return s->elfSymbol == &symbol ? s : nullptr;
+LinkSymbol* SymbolOfEntry(const Linker& lk, int32_t scope, const Elf32Sym& symbol) {
+  const uint32_t index = EntryIndexOf(lk, scope, symbol);
+  if (index != kNotInTable) return lk.run.objects[scope].symbols[index].Record();
+  const auto& made = lk.run.symbols.madeEntries;
+  const auto found = made.find(&symbol);
+  return found != made.end() ? found->second : nullptr;
+}
+
+void LeadBack(Linker& lk, LinkSymbol& record) {
+  const uint32_t index = EntryIndexOf(lk, record.scope, *record.elfSymbol);
+  if (index != kNotInTable) {
+    lk.run.objects[record.scope].symbols[index].SetRecord(&record);
+    return;
+  }
+  lk.run.symbols.madeEntries[record.elfSymbol] = &record;
 }
 
 uint32_t SectionIndexOf(const Linker& lk, const ObjectFileEntry& o, const Elf32Sym& s) {
@@ -409,7 +364,7 @@ void SetSectionIndex(Linker& lk, Elf32Sym& s, uint32_t index) {
 
 const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol) {
   if (symbol.st_shndx != kShnUndef || (symbol.st_other & kSymPlaceholder) != 0 || scope < 0) {
-    if (LinkSymbol* s = SymbolOfEntry(lk, symbol)) return s->name;
+    if (LinkSymbol* s = SymbolOfEntry(lk, scope, symbol)) return s->name;
   }
   const char* n = StringTableName(lk, scope, symbol.st_name);
   if (*n == '\0' && SymType(symbol) == kSttSection) return "_Undefined_Symbol_";
@@ -433,7 +388,7 @@ uint32_t SymbolAlignment(Linker& lk, int32_t objectIndex, const Elf32Sym& symbol
   const ObjectFileEntry& o = lk.run.objects[objectIndex];
   if (o.alignmentMode == 2) return 1u << (symbol.st_other & 0x0F);
   if (o.alignmentMode == 3) {
-    if (LinkSymbol* s = SymbolOfEntry(lk, symbol)) {
+    if (LinkSymbol* s = SymbolOfEntry(lk, objectIndex, symbol)) {
       uint32_t word = s->CompilerAlignment();
       if (word != 0xFFFFFFFFu) return word == 0 ? 1 : word;
     }
@@ -511,7 +466,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
   auto earlier = [&] {
     const SymbolTable& t = lk.run.symbols;
     std::size_t i = FindName(t, name, length, hash);
-    return ChooseRecord(i == kNoSlot ? nullptr : t.byName[i].newest, objectIndex);
+    return i == kNoSlot ? nullptr : ChooseRecord(t.byName[i].chain, objectIndex);
   };
   if (bind == kStbGlobal) {
     LinkSymbol* old = earlier();
@@ -522,7 +477,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
       // A GNU unique definition stands as a strong one does: kept over a
       // common, a duplicate beside a strong definition, as GNU ld has it.
       if (oldBind == kStbWeak) {
-        oldSym.st_other |= kSymSuperseded;
+        Supersede(lk, *old);
       } else if (oldBind == kStbGlobal || oldBind == kStbGnuUnique) {
         if (newCommon && oldCommon) {
           // A common symbol's value is its alignment: both keep the larger.
@@ -536,7 +491,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
         } else if (oldCommon) {
           if (sym.st_size < oldSym.st_size)
             ReportWarning(lk, kMsgCommonBigger, {name, FileOfRecord(lk, *old), thisFile});
-          oldSym.st_other |= kSymSuperseded;
+          Supersede(lk, *old);
         } else if (o.archiveMember != nullptr) {
           superseded = true;
         } else {
@@ -556,7 +511,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
         // a strong one does, and says so of a larger common as it does.
         if (oldSym.st_shndx == kShnCommon && sym.st_size < oldSym.st_size)
           ReportWarning(lk, kMsgCommonBigger, {name, FileOfRecord(lk, *old), thisFile});
-        old->elfSymbol->st_other |= kSymSuperseded;
+        Supersede(lk, *old);
       } else if (bind == kStbGnuUnique && oldBind == kStbGlobal && o.archiveMember == nullptr) {
         ReportMultiplyDefined(lk, name, thisFile, FileOfRecord(lk, *old));
       } else {
@@ -565,20 +520,16 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
     }
   }
 
-  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash);
-  s->savedNameOffset = sym.st_name;
-  s->scope = objectIndex;
-  s->elfSymbol = &sym;
+  // Superseded before it is made, so that making it settles its name.
+  if (superseded) sym.st_other |= kSymSuperseded;
+  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym);
   if (o.compilerDataTable != nullptr) {
     std::memcpy(s->compilerData, o.compilerDataTable + 8u * index, 8);
   } else {
     std::memset(s->compilerData, 0xFF, 4);
     s->compilerData[5] = 1;
   }
-  if (superseded) sym.st_other |= kSymSuperseded;
-  // The name field leads back to the record by its 1-based index, never by
-  // an address (the field is 32 bits wide).
-  sym.st_name = s->index;
+  o.symbols[index].SetRecord(s);
   if ((s->CompilerFlags() & kCdLiveRoot) != 0) {
     auto* root = NewRecords<LiveRoot>(lk);
     root->symbol = &sym;
@@ -618,16 +569,15 @@ bool DuplicateIfKeptWhole(const Linker& lk, const LinkSymbol& s) {
 
 void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
   if (!DuplicateIfKeptWhole(lk, s)) return;
-  LinkSymbol* winner = LookupSymbol(lk, s.name, s.scope);
+  LinkSymbol* winner = ChooseRecord(s.names, s.scope);
   if (winner == nullptr) return;
   if (winner->scope == s.scope) InternalError(lk, "ELF_Symbols", __LINE__);
   bool winnerIsMember = winner->scope >= 0 && winner->scope < lk.run.objectCount &&
                         lk.run.objects[winner->scope].archiveMember != nullptr;
-  bool winnerLive = winner->elfSymbol != nullptr && (winner->elfSymbol->st_other & kSymLive) != 0;
+  bool winnerLive = winner->elfSymbol != nullptr && EntryLive(lk, winner->scope, *winner->elfSymbol);
   if (winnerIsMember && !winnerLive && winner->elfSymbol != nullptr) {
-    s.elfSymbol->st_other &= static_cast<uint8_t>(~kSymSuperseded);
-    winner->elfSymbol->st_other |= kSymSuperseded;
-    ++lk.run.symbols.changes;
+    Supersede(lk, s, false);
+    Supersede(lk, *winner);
     return;
   }
   const char* file = ObjectFileName(lk, s.scope);
@@ -646,7 +596,8 @@ void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char
   // The lines go to the map only; without one the lookup would be wasted.
   if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
   bool heading = false;
-  for (LinkSymbol* d = Newest(lk, symbol.name); d != nullptr; d = d->nextSameName) {
+  for (LinkSymbol* d = symbol.names != nullptr ? symbol.names->newest : nullptr; d != nullptr;
+       d = d->nextSameName) {
     if (d == &symbol || !Superseded(*d)) continue;
     if (!heading) {
       MapPrintf(lk, "%s>>> UNREFERENCED DUPLICATE %s\r\n", prefix, symbol.name);

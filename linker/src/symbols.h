@@ -29,53 +29,57 @@ void ReserveSymbolNames(Linker& lk, std::size_t names);
 // Asks the processor to fetch the index's slot for a name of hash `hash`
 // ahead of entering it.
 void PrefetchSymbolName(const Linker& lk, std::size_t hash);
-LinkSymbol* InsertSymbol(Linker& lk, const char* name);
+// A record of `name` for object `scope` (negative: a generated symbol's
+// identifier) and its ELF entry (may be null).
+LinkSymbol* InsertSymbol(Linker& lk, const char* name, int32_t scope, Elf32Sym* entry);
+// Marks a record superseded, or no longer so, and settles its name's choice.
+void Supersede(Linker& lk, LinkSymbol& record, bool superseded = true);
 LinkSymbol* LookupSymbol(Linker& lk, const char* name, int32_t scope);
-// LookupSymbol for the name SymbolName(lk, owner, entry) returned; the
-// lookup is memoized per entry while that name stays the same string.
-LinkSymbol* LookupEntryName(Linker& lk, int32_t owner, const Elf32Sym& entry, const char* name,
-                            int32_t scope);
-// LookupEntryName(lk, owner, entry, SymbolName(lk, owner, entry), owner) for
-// entry `index` of object `owner`'s table: while the entry's memo holds, the
-// name is neither made nor hashed.
-LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry, uint32_t index);
-// Fills the memo LookupEntryName keeps for every undefined global or weak
-// entry of every object read, once all objects are in, and the choices the
-// dead-stripping walk follows (PrimedChoices).
-void PrimeEntryLookups(Linker& lk);
-// The choices priming made for object `owner`'s entries (indexed by the
-// entry's index, `*count` of them: the chosen record's 1-based index or 0),
-// while nothing since can have changed them; otherwise null. A choice is
-// made for a definition not superseded (its own record), and for an
-// undefined global or GNU unique entry not yet live where the chosen
-// record's ELF entry leads back to it: following a reference to such an
-// entry binds it to that record, and nothing else does.
-inline const uint32_t* PrimedChoices(const Linker& lk, int32_t owner, uint32_t* count) {
-  const SymbolTable& t = lk.run.symbols;
-  if (t.changes != t.primedAt || owner < 0 ||
-      static_cast<std::size_t>(owner) + 1 >= t.memoStart.size())
-    return nullptr;
-  const std::size_t at = t.memoStart[static_cast<std::size_t>(owner)];
-  *count = static_cast<uint32_t>(t.memoStart[static_cast<std::size_t>(owner) + 1] - at);
-  return t.choices.data() + at;
+// Leads every undefined entry of every object read to the records of its
+// name (EntrySymbol::names), once all objects are in; an entered entry was
+// led to its own record and name when it was entered.
+void BindUndefinedEntries(Linker& lk);
+// The record a lookup from object `scope` chooses among the records of
+// `names`: the file's own definition not superseded first, then the newest
+// global, weak or generated one not superseded.
+inline LinkSymbol* ChooseRecord(const NameChain* names, int32_t scope) {
+  if (names == nullptr) return nullptr;
+  if (scope >= 0)
+    for (LinkSymbol* s = names->newest; s != nullptr; s = s->nextSameName)
+      if (s->scope == scope && (s->elfSymbol == nullptr || (s->elfSymbol->st_other & kSymSuperseded) == 0))
+        return s;
+  return names->global;
 }
-// Whether the choices PrimedChoices gave still hold.
-inline bool PrimedChoicesHold(const Linker& lk) {
-  return lk.run.symbols.changes == lk.run.symbols.primedAt;
+// The records of the name of entry `entry` of object `owner` (or of a
+// made entry's record): what an undefined or superseded entry binds among.
+const NameChain* NamesOfEntry(Linker& lk, int32_t owner, const Elf32Sym& entry);
+// ChooseRecord for entry `index` of object `owner`'s table, from `scope`.
+inline LinkSymbol* LookupEntry(const Linker& lk, int32_t owner, uint32_t index, int32_t scope) {
+  const ObjectFileEntry& o = lk.run.objects[owner];
+  return index < o.entryCount ? ChooseRecord(o.symbols[index].Names(), scope) : nullptr;
 }
-// Asks the processor to fetch the memo of entry `index` of object `owner`
-// ahead of LookupEntry: a walk that knows the lookups it makes next
-// overlaps their memory reads.
-void PrefetchLookup(Linker& lk, int32_t owner, uint32_t index);
-// Asks for the record that memo names, once the memo itself is at hand.
-void PrefetchLookupRecord(Linker& lk, int32_t owner, uint32_t index);
+// The same for an entry of object `owner` found by its address.
+LinkSymbol* LookupEntry(Linker& lk, int32_t owner, const Elf32Sym& entry);
+// The index in object `owner`'s table of `entry`, or kNotInTable for an
+// entry the link made (or an object whose symbols were not entered).
+inline constexpr uint32_t kNotInTable = 0xFFFFFFFFu;
+inline uint32_t EntryIndexOf(const Linker& lk, int32_t owner, const Elf32Sym& entry) {
+  if (owner < 0 || owner >= lk.run.objectCapacity) return kNotInTable;
+  const ObjectFileEntry& o = lk.run.objects[owner];
+  if (o.entries == nullptr || &entry < o.entries || &entry >= o.entries + o.entryCount)
+    return kNotInTable;
+  return static_cast<uint32_t>(&entry - o.entries);
+}
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
 LinkSymbol* FirstInsertedSymbol(Linker& lk);
-// The record an entered ELF symbol leads back to (its name field holds the
-// record's 1-based index); null for a symbol never entered.
-LinkSymbol* SymbolOfEntry(Linker& lk, const Elf32Sym& symbol);
+// The record an entered ELF symbol of object `scope` (or an entry the link
+// made for a record of `scope`) leads back to; null for one never entered.
+LinkSymbol* SymbolOfEntry(const Linker& lk, int32_t scope, const Elf32Sym& symbol);
+// Makes `record`'s entry lead back to it (its object's array, or the
+// table of the entries the link made).
+void LeadBack(Linker& lk, LinkSymbol& record);
 // The name of a symbol in the object `scope` (after entering).
 const char* SymbolName(Linker& lk, int32_t scope, const Elf32Sym& symbol);
 // The name of a symbol before it is entered: its string-table name, or a
@@ -109,6 +113,10 @@ void FileSymbolInSection(InputSection& section, LinkSymbol& symbol);
 // member's winning copy gives way when nothing reached it yet, otherwise the
 // duplicate is reported (17 and 20).
 void ResolveSupersededInBlock(Linker& lk, LinkSymbol& symbol);
+// Whether entry `entry` of object `scope` (or a made entry of a record of
+// `scope`) is live: while dead-stripping walks, its mark (LiveMarks); else
+// its kSymLive bit, which the walk wrote from the marks when it ended.
+bool EntryLive(Linker& lk, int32_t scope, const Elf32Sym& entry);
 // Whether a superseded definition is a duplicate once its block is kept
 // whole: a strong one of an object without compiler data that no
 // EXCLUDEFILES names.
@@ -119,7 +127,8 @@ void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char
 // Whether another record carries the symbol's name (only then can it have
 // duplicates to list): known without a lookup.
 inline bool SharesItsName(const LinkSymbol& symbol) {
-  return symbol.nextSameName != nullptr || symbol.hasNewer != 0;
+  return symbol.nextSameName != nullptr ||
+         (symbol.names != nullptr && symbol.names->newest != &symbol);
 }
 // The driver's entry lookup.
 LinkSymbol* LookupEntrySymbol(Linker& lk, const char* name);

@@ -292,15 +292,15 @@ TEST_F(OutputLinks, ConstructorTableEndsWithZeroAndIsMarked) {
 
 // The exception index: the entries sorted by function address (they come
 // in the order g, h, f), then "_eti_init_info" with one record for the
-// code section and a zero record. (Objects without compiler data are kept
+// code section and a zero record. h lies in an object of its own, which
+// its entry names undefined. (Objects without compiler data are kept
 // whole, so every function here stays.)
 TEST_F(OutputLinks, ExceptionIndexIsSortedAndDescribed) {
   std::string source =
-      " .text\n .globl __start\n .type __start,@function\n__start: bl g\n bl f\n blr\n"
+      " .text\n .globl __start\n .type __start,@function\n__start: bl g\n bl f\n bl h\n blr\n"
       " .size __start,.-__start\n"
       " .globl f\n .type f,@function\nf: blr\n .size f,4\n"
       " .globl g\n .type g,@function\ng: nop\n blr\n .size g,8\n"
-      " .globl h\n .type h,@function\nh: blr\n .size h,4\n"
       " .globl __init_cpp_exceptions\n .type __init_cpp_exceptions,@function\n"
       "__init_cpp_exceptions: blr\n .size __init_cpp_exceptions,4\n"
       " .section extab,\"a\"\n .globl tab\n .type tab,@object\ntab: .long 0\n .size tab,4\n"
@@ -309,7 +309,9 @@ TEST_F(OutputLinks, ExceptionIndexIsSortedAndDescribed) {
       " .globl ix_h\n .type ix_h,@object\nix_h: .long h, 4, tab\n .size ix_h,12\n"
       " .globl ix_f\n .type ix_f,@object\nix_f: .long f, 4, tab\n .size ix_f,12\n"
       " .data\n .globl info\n .type info,@object\ninfo: .long _eti_init_info\n .size info,4\n";
-  ASSERT_EQ(LinkAll({Asm("main", source)}, false, false), 0) << ::testing::PrintToString(Lines());
+  const std::string other = " .text\n .globl h\n .type h,@function\nh: blr\n .size h,4\n";
+  ASSERT_EQ(LinkAll({Asm("main", source), Asm("other", other)}, false, false), 0)
+      << ::testing::PrintToString(Lines());
   std::string ours = Out("app.elf");
   std::string text = Readelf(ours);
   std::vector<uint8_t> file = ReadBytes(ours);

@@ -32,19 +32,13 @@ TEST(SymbolTable, LookupsByScope) {
   request.Run([](Linker& lk) {
     ClearSymbolTable(lk);
     Elf32Sym local = Sym(kStbLocal), global = Sym(kStbGlobal), weak = Sym(kStbWeak);
-    LinkSymbol* inTwo = InsertSymbol(lk, "x");
-    inTwo->scope = 2;
-    inTwo->elfSymbol = &local;
-    LinkSymbol* g = InsertSymbol(lk, "x");
-    g->scope = 5;
-    g->elfSymbol = &global;
-    LinkSymbol* w = InsertSymbol(lk, "x");
-    w->scope = 7;
-    w->elfSymbol = &weak;
+    LinkSymbol* inTwo = InsertSymbol(lk, "x", 2, &local);
+    LinkSymbol* g = InsertSymbol(lk, "x", 5, &global);
+    LinkSymbol* w = InsertSymbol(lk, "x", 7, &weak);
     EXPECT_EQ(LookupSymbol(lk, "x", 2), inTwo);  // the file's own first
     EXPECT_EQ(LookupSymbol(lk, "x", 3), w);      // newest global or weak
     EXPECT_EQ(LookupSymbol(lk, "x", -1), w);
-    weak.st_other |= kSymSuperseded;
+    Supersede(lk, *w);
     EXPECT_EQ(LookupGlobal(lk, "x"), g);
     EXPECT_EQ(LookupSymbol(lk, "x", 7), g);      // superseded even in its own file
     EXPECT_EQ(LookupInScope(lk, "x", 7), w);     // no other test
@@ -53,8 +47,7 @@ TEST(SymbolTable, LookupsByScope) {
     EXPECT_EQ(FirstInsertedSymbol(lk), inTwo);
     EXPECT_EQ(inTwo->nextInserted, g);
     // A generated symbol (negative scope) counts as global without an entry.
-    LinkSymbol* gen = InsertSymbol(lk, "_gen");
-    gen->scope = -8;
+    LinkSymbol* gen = InsertSymbol(lk, "_gen", -8, nullptr);
     EXPECT_EQ(LookupGlobal(lk, "_gen"), gen);
   });
   EXPECT_TRUE(request.Clean());
@@ -298,7 +291,7 @@ s:      .long   3
       EXPECT_GE(s->elfSymbol->st_value, lastValue);
       lastValue = s->elfSymbol->st_value;
       lastIndex = index;
-      EXPECT_EQ(SymbolOfEntry(lk, *s->elfSymbol), s);
+      EXPECT_EQ(SymbolOfEntry(lk, 0, *s->elfSymbol), s);
       EXPECT_STREQ(SymbolName(lk, 0, *s->elfSymbol), s->name);
     }
     // The section symbol, then r p q in whatever order the table has them
