@@ -25,6 +25,8 @@
 //                       last argument)
 //       output          writes the lines up to "." to the file named after
 //                       "-o" in the arguments or a response file
+//       output EXT      the same beside it, with EXT in place of its
+//                       extension (a linker's map: "output .xMAP")
 //       fork            the lines after it are followed by a child process
 //                       (as a compiler driver's assembler); the tool waits
 //                       for it and ends as it ended
@@ -227,7 +229,12 @@ int main(int argc, char** argv) {
     } else if (word == "output") {
       std::string named = OutputNamed(arguments);
       if (named.empty()) problem = "output: no -o among the arguments";
-      else problem = WriteBody(script, named, &last);
+      else if (rest.empty()) problem = WriteBody(script, named, &last);
+      else {
+        const size_t slash = named.find_last_of("/\\"), dot = named.rfind('.');
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) named.erase(dot);
+        problem = WriteBody(script, named + rest, &last);
+      }
     } else if (word == "fork") {
       std::cout.flush();
       pid_t child = ::fork();

@@ -104,12 +104,25 @@ std::vector<std::string> LinkInputs(const LinkJob& job) {
   return names;
 }
 
+namespace {
+
+// The map the linker's options ask for ("-map"), or "" when they ask for
+// none: the linker writes it beside the program.
+std::string RequestedMap(const LinkJob& job) {
+  for (const std::string& o : job.options)
+    if (step_check::AsksForMap(o)) return step_check::LinkMap(job.outputFile);
+  return {};
+}
+
+}  // namespace
+
 int LinkerTool::Build(Driver& d, const LinkJob& job) {
   Console& con = d.console;
   // A source added, removed or renamed changes the inputs without making
   // any file newer than the program: the list of the last good link's
   // inputs tells.
-  if (job.checkDependencies && !CheckLinkInputs(d, job.outputFile, job.inputListFile, LinkInputs(job))) {
+  if (job.checkDependencies &&
+      !CheckLinkInputs(d, job.outputFile, job.inputListFile, LinkInputs(job), RequestedMap(job))) {
     con.Print("No changes : skipping link of %s\n", job.outputFile.c_str());
     return 0;
   }

@@ -266,7 +266,7 @@ bool ReportVerdict(Driver& d, const step_check::Verdict& v, const std::string& l
     case Why::kUpToDate: return false;
     case Why::kOutputMissing:
     case Why::kListMissing: con.LogMessage(2, "\t Rebuild : %s missing\n", v.path.c_str()); break;
-    case Why::kOutputUndated: con.LogMessage(2, "Stat failure on object file %s\n", v.output.c_str()); break;
+    case Why::kOutputUndated: con.LogMessage(2, "Stat failure on object file %s\n", v.path.c_str()); break;
     // A power cut right after a step can leave its output empty with a
     // fresh time: as good as missing.
     case Why::kOutputEmpty: con.LogMessage(2, "\t Rebuild : %s is empty\n", v.path.c_str()); break;
@@ -304,11 +304,12 @@ bool CheckDependencies(Driver& d, const std::string& target, const std::string& 
 }
 
 bool CheckLinkInputs(Driver& d, const std::string& output, const std::string& inputList,
-                     const std::vector<std::string>& inputs) {
+                     const std::vector<std::string>& inputs, const std::string& map) {
   d.console.LogMessage(1, "Checking dependencies on %s\n", output.c_str());
   DateLog dates(d.console);
   step_check::LinkStep step{.output = output, .record = inputList, .names = inputs, .inputs = {}};
   for (const std::string& name : inputs) step.inputs.push_back({name});
+  if (!map.empty()) step.alsoWritten.push_back(map);
   return ReportVerdict(d, step_check::CheckLink(step, std::ref(dates)), inputList, dates);
 }
 

@@ -125,9 +125,10 @@ bool CheckDependencies(Driver& d, const std::string& target, const std::string& 
                        DependencyList form = DependencyList::kMakeRules, const std::string& source = {});
 // Whether `output` must be linked again from `inputs` (in the order the
 // link takes them): the inputs are not those its list `inputList` recorded
-// at the last good link, or the check above says so.
+// at the last good link, the map the link was asked for (`map`, "" none)
+// is missing or empty, or the check above says so.
 bool CheckLinkInputs(Driver& d, const std::string& output, const std::string& inputList,
-                     const std::vector<std::string>& inputs);
+                     const std::vector<std::string>& inputs, const std::string& map);
 int RelayToolErrors(Driver& d, const std::string& errorsFile);
 
 // Names compare without regard to case.

@@ -159,12 +159,12 @@ class DriverRunTest : public ::testing::Test {
               "VX_LCFFile=game.lcf\nVX_SystemLibs=libgc.a\n</VX_OPTIONS>\n");
     for (const char* f : {"proj/main.c", "proj/util.cpp", "proj/libextra.a", "proj/game.lcf"}) dir.Write(f, "x\n");
     // Each compiler writes its object and dependency list; the linker
-    // writes the program.
+    // writes the program and the map "-map" asks for.
     dir.Write("bin/cc.script",
               "out compiled\nwrite Debug/main.o\no\n.\nwrite Debug/main.d\nDebug/main.o: main.c \\\n\tinc/h.h\n.\n");
     dir.Write("bin/cxx.script", "write Debug/util.o\no\n.\nwrite Debug/util.d\nDebug/util.o: util.cpp\n.\n");
     dir.Write("proj/inc/h.h", "");
-    dir.Write("bin/ld.script", "out linked\nwrite bin/game.elf\nelf\n.\n");
+    dir.Write("bin/ld.script", "out linked\nwrite bin/game.elf\nelf\n.\nwrite bin/game.xMAP\nmap\n.\n");
     dir.Write("bin/bad.script", "out    Error : cannot\nout b.bad line 1\nexit 1\n");
   }
 
@@ -816,7 +816,7 @@ TEST_F(DriverRunTest, LinkResponseFileQuotesPathsWithBlanks) {
                              "Flags_LINKER=x -map\nVX_OutputFile=my game.elf\nVX_LCFFile=my game.lcf\n");
   dir.Write("proj/my game.lcf", "x\n");
   dir.Write("bin/cc.script", "write out dir/main.o\no\n.\n");
-  dir.Write("bin/ld.script", "output\nelf\n.\n");
+  dir.Write("bin/ld.script", "output\nelf\n.\noutput .xMAP\nmap\n.\n");
   auto r = RunOn("/b", {"/outpath:out dir"});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(ReadText(proj + "/out dir/my game_link.txt"),

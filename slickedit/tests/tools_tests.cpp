@@ -137,6 +137,35 @@ TEST(CheckDependenciesTest, ComparesTheTargetWithEveryListedFile) {
       << cd2.Text();
 }
 
+// A link whose options asked for a map links again while the map is missing
+// or empty (a power cut right after the link), as it does for the program.
+TEST(CheckDependenciesTest, ALinkAskedForAMapIsDueWhileTheMapIsMissingOrEmpty) {
+  ScratchFolder dir;
+  const std::string elf = dir / "game.elf", map = dir / "game.xMAP", obj = dir / "main.o";
+  Touch(obj, -100);
+  Touch(elf, -50);
+  dir.Write("game.LinkDep.txt", obj + "\n");
+  struct {
+    const char* what;
+    bool asked;
+    const char* map;  // the map's text; null: no map
+    bool link;
+  } cases[] = {
+      {"no map asked for and none written", false, nullptr, false},
+      {"the map asked for written", true, "map", false},
+      {"the map asked for missing", true, nullptr, true},
+      {"the map asked for left empty", true, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(map);
+    if (c.map) dir.Write("game.xMAP", c.map);
+    CapturedDriver cd;
+    EXPECT_EQ(CheckLinkInputs(cd.driver, elf, dir / "game.LinkDep.txt", {obj}, c.asked ? map : ""), c.link)
+        << cd.Text();
+  }
+}
+
 // A compile set up in a scratch folder with the recording stand-in as the
 // compiler.
 struct CompileFixture {

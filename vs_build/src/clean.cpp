@@ -8,6 +8,7 @@
 
 #include "project_files.h"
 #include "vx/paths.h"
+#include "vx/step_check.h"
 
 namespace vx::vsb {
 namespace {
@@ -59,7 +60,7 @@ std::set<std::string> BuildProducts(const Driver& d, const CleanRequest& request
   if (!result.empty() && Resolved(result).parent_path() == folder) {
     fs::path resultName = Resolved(result).filename();
     names.insert(resultName.string());
-    names.insert(resultName.stem().string() + ".xMAP");  // the link map beside it
+    names.insert(step_check::LinkMap(resultName.string()));  // the link map beside it
   }
   return names;
 }

@@ -185,6 +185,18 @@ std::vector<std::string> Names(const std::vector<step_check::LinkInput>& inputs)
 
 std::vector<std::string> LinkInputs(const Driver& d) { return Names(LinkInputList(d)); }
 
+namespace {
+
+// The map the linker options ask for, or "" when they ask for none.
+std::string RequestedMap(const Driver& d, const std::string& outputFile) {
+  const TokenList& flags = d.state.ldFlags;
+  for (int32_t i = 0; i < flags.Count(); ++i)
+    if (step_check::AsksForMap(flags.Item(i))) return step_check::LinkMap(outputFile);
+  return {};
+}
+
+}  // namespace
+
 std::string RecordLinkInputs(const Driver& d) {
   return step_check::LinkRecord(LinkInputsRecord(d)).Write(LinkInputs(d), "record of the link's inputs");
 }
@@ -212,6 +224,7 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
   step_check::LinkStep step{
       .output = outputFile, .record = LinkInputsRecord(d), .names = Names(inputs), .inputs = {}, .dates = &d.dates};
   for (const step_check::LinkInput& input : inputs) step.inputs.push_back({InOutputFolder(d, input.path), input.group});
+  if (std::string map = RequestedMap(d, outputFile); !map.empty()) step.alsoWritten.push_back(map);
   std::stable_sort(step.inputs.begin(), step.inputs.end(),
                    [](const step_check::LinkInput& a, const step_check::LinkInput& b) { return a.group < b.group; });
   const step_check::Verdict v = step_check::CheckLink(step, [&](const step_check::Seen& seen) {
@@ -226,9 +239,10 @@ bool CheckLinkDependencies(Driver& d, const std::string& outputFile) {
   using step_check::Why;
   switch (v.why) {
     case Why::kUpToDate: out.VerbosePrintf("No Link: file %s\n", outputFile.c_str()); return false;
-    case Why::kOutputMissing: out.VerbosePrintf("Link: missing link file %s\n", outputFile.c_str()); break;
-    case Why::kOutputUndated: out.VerbosePrintf("Link: Stat failure on linked file %s\n", outputFile.c_str()); break;
-    case Why::kOutputEmpty: out.VerbosePrintf("Link: empty link file %s\n", outputFile.c_str()); break;
+    // The program, or the map the link was asked for.
+    case Why::kOutputMissing: out.VerbosePrintf("Link: missing link file %s\n", v.path.c_str()); break;
+    case Why::kOutputUndated: out.VerbosePrintf("Link: Stat failure on linked file %s\n", v.path.c_str()); break;
+    case Why::kOutputEmpty: out.VerbosePrintf("Link: empty link file %s\n", v.path.c_str()); break;
     // A record cut short (empty after a power cut) is no record.
     case Why::kListMissing:
     case Why::kListUnusable:

@@ -183,6 +183,10 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
     const char* record;  // the recorded inputs, @ for the scratch folder; null: no record
     bool link;
     bool emptiedProgram = false;  // a power cut left it empty
+    // The linker options ask for a map ("-map"); the map beside the
+    // program: null none, else its text ("" as a power cut leaves it).
+    bool mapAsked = true;
+    const char* map = "map";
   } cases[] = {
       {"all older", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", false},
       {"same second", 0, 0, 0, "@/game.lcf\na.o\n@/lib.a\n", false},
@@ -198,11 +202,17 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
       {"an empty record", -5, -5, -5, "", true},
       {"a record of NUL bytes", -5, -5, -5, "\0\0\0\0", true},
       {"a program a power cut left empty", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", true, true},
+      {"the map asked for missing", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", true, false, true, nullptr},
+      {"the map asked for left empty", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", true, false, true, ""},
+      {"no map asked for and none written", -5, -5, -5, "@/game.lcf\na.o\n@/lib.a\n", false, false, false,
+       nullptr},
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(scratch.path() / "game.elf") << (c.emptiedProgram ? "" : "game.elf");
     fs::last_write_time(scratch.path() / "game.elf", base);
+    fs::remove(scratch.path() / "game.xMAP");
+    if (c.map) std::ofstream(scratch.path() / "game.xMAP") << c.map;
     fs::last_write_time(scratch.path() / "a.o", base + std::chrono::seconds(c.object));
     fs::last_write_time(lib, base + std::chrono::seconds(c.library));
     fs::last_write_time(lcf, base + std::chrono::seconds(c.commandFile));
@@ -211,6 +221,8 @@ TEST(DependencyChecks, LinkIsNeededForANewerInputOrOtherInputs) {
     d.state.SetLcfFile(lcf);
     d.state.AddObject("a.o");
     d.state.AddLibrary(lib);
+    d.state.AddLinkerOption("-application ");
+    if (c.mapAsked) d.state.AddLinkerOption("-map ");
     fs::remove(LinkInputsRecord(d));
     if (c.record) {
       std::string text = Replace(c.record, "@", scratch.path().string());

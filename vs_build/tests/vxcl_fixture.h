@@ -48,7 +48,8 @@ struct GameProject {
            "product .d\n$MAKE_SOURCE.o: $MAKE_SOURCE \\\n\t" +
                vx::testing::InMakeForm((projectDir / "inc/a.h").string()) + "\n.\n");
     Script("as", "version Stand-in assembler 1.0\nproduct .o\nobject of $SOURCE\n.\n");
-    Script("ld", "version Stand-in linker 1.0\noutput\nlinked\n.\n");
+    // A linker that writes the program and the map "-map" asks for.
+    Script("ld", "version Stand-in linker 1.0\noutput\nlinked\n.\noutput .xMAP\nmap\n.\n");
 
     vs::ProjectData p;
     p.name = L"game";

@@ -44,17 +44,19 @@ Verdict Due(Why why, const std::string& output, std::string path, std::string de
   return v;
 }
 
-// The output's time, or the verdict that it is missing, cannot be dated or
+// The time of `file`, one the step writes (its output, or another file it
+// writes beside it), or the verdict that it is missing, cannot be dated or
 // is empty.
-bool DateOutput(const std::string& output, timespec& when, Verdict& verdict, Dates* dates) {
+bool DateOutput(const std::string& output, const std::string& file, timespec& when, Verdict& verdict,
+                Dates* dates) {
   bool empty = false;
-  if (!Dated(output, when, dates, &empty)) {
-    verdict = errno == ENOENT || errno == ENOTDIR ? Due(Why::kOutputMissing, output, output)
-                                                  : Due(Why::kOutputUndated, output, output, std::strerror(errno));
+  if (!Dated(file, when, dates, &empty)) {
+    verdict = errno == ENOENT || errno == ENOTDIR ? Due(Why::kOutputMissing, output, file)
+                                                  : Due(Why::kOutputUndated, output, file, std::strerror(errno));
     return false;
   }
   if (empty) {
-    verdict = Due(Why::kOutputEmpty, output, output);
+    verdict = Due(Why::kOutputEmpty, output, file);
     return false;
   }
   return true;
@@ -102,9 +104,9 @@ std::string Explain(const Verdict& v) {
   const char* list = v.link ? "record of the last link's inputs" : "dependency file";
   switch (v.why) {
     case Why::kUpToDate: return v.output + " up to date";
-    case Why::kOutputMissing: return "output " + v.output + " missing";
-    case Why::kOutputUndated: return "output " + v.output + " cannot be dated: " + v.detail;
-    case Why::kOutputEmpty: return "output " + v.output + " empty";
+    case Why::kOutputMissing: return "output " + v.path + " missing";
+    case Why::kOutputUndated: return "output " + v.path + " cannot be dated: " + v.detail;
+    case Why::kOutputEmpty: return "output " + v.path + " empty";
     case Why::kListMissing: return std::string(list) + " " + v.path + " missing";
     case Why::kListUnusable:
       return std::string(list) + " " + v.path + " unusable (" + v.detail + ")" +
@@ -123,7 +125,7 @@ Verdict Check(const Step& step, const Observer& seen) {
   Verdict verdict;
   verdict.output = step.output;
   timespec outputTime{};
-  if (!DateOutput(step.output, outputTime, verdict, step.dates)) return verdict;
+  if (!DateOutput(step.output, step.output, outputTime, verdict, step.dates)) return verdict;
   make_deps::DependencyFile list;
   bool listed = false;
   if (!step.list.empty()) {
@@ -164,7 +166,14 @@ Verdict LinkVerdict(const LinkStep& step, const Observer& seen) {
   Verdict verdict;
   verdict.output = step.output;
   timespec outputTime{};
-  if (!DateOutput(step.output, outputTime, verdict, step.dates)) return verdict;
+  if (!DateOutput(step.output, step.output, outputTime, verdict, step.dates)) return verdict;
+  // A map the link was asked for, gone or left empty, is made again as the
+  // program would be; its time does not count, as the link writes it with
+  // the program.
+  for (const std::string& file : step.alsoWritten) {
+    timespec when{};
+    if (!DateOutput(step.output, file, when, verdict, step.dates)) return verdict;
+  }
   if (seen) seen({Role::kOutput, step.output, outputTime});
   // A record cut short (empty after a power cut) is no record: the program
   // is linked again.
@@ -190,6 +199,15 @@ std::string LinkRecord::Clear() const {
 
 std::string LinkRecord::Write(const std::vector<std::string>& names, std::string_view what) const {
   return tool_step::WriteStepFile(paths::Native(path_), make_deps::InputListText(names), what);
+}
+
+bool AsksForMap(std::string_view option) {
+  const size_t start = option.find_first_not_of(" \t");
+  return start != std::string_view::npos && option.substr(start, option.find_last_not_of(" \t") + 1 - start) == "-map";
+}
+
+std::string LinkMap(std::string_view program) {
+  return std::string(paths::FolderPart(program)) + std::string(paths::Stem(program)) + ".xMAP";
 }
 
 Verdict CheckLink(const LinkStep& step, const Observer& seen) {

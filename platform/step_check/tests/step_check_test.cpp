@@ -193,6 +193,8 @@ TEST(StepCheck, ABuildsDatesHoldUntilItForgetsThem) {
 // A link is due for a missing program, no usable record of the last good
 // link, other inputs than it recorded, or an input missing or newer.
 TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
+  // A map the link was asked for, as the last link (or a power cut) left it.
+  enum Map { kNotAsked, kWritten, kMissing, kEmpty };
   struct Case {
     const char* what;
     const char* record;  // null: none; "/" a folder in its place
@@ -201,6 +203,7 @@ TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
     const char* reason;
     int group = 0;
     bool emptied = false;  // a power cut left the program empty
+    Map map = kNotAsked;
   } cases[] = {
       {"all older", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate, "@/game.elf up to date"},
       {"a record written on Windows", "game.lcf\r\na.o\r\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate,
@@ -227,17 +230,25 @@ TEST(StepCheck, ALinkStepIsDueForTheFirstReasonThatHolds) {
        "input @/a.o missing", 1},
       {"the program left empty", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kOutputEmpty,
        "output @/game.elf empty", 0, true},
+      {"the map asked for written", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kUpToDate,
+       "@/game.elf up to date", 0, false, kWritten},
+      {"the map asked for missing", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kOutputMissing,
+       "output @/game.xMAP missing", 0, false, kMissing},
+      {"the map asked for left empty", "game.lcf\na.o\n", {{"a.o", -5}, {"game.lcf", -5}}, Why::kOutputEmpty,
+       "output @/game.xMAP empty", 0, false, kEmpty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
     const std::string root = dir.path().string();
-    MakeStep(dir, "game.elf", c.files, c.why == Why::kOutputMissing, "game.rec", c.record);
+    MakeStep(dir, "game.elf", c.files, c.why == Why::kOutputMissing && c.map == kNotAsked, "game.rec", c.record);
     if (c.emptied) fs::resize_file(dir.path() / "game.elf", 0);
+    if (c.map == kWritten || c.map == kEmpty) dir.Write("game.xMAP", c.map == kWritten ? "map" : "");
     // The record keeps the names as the driver gave them; the times are
     // compared where the files are, objects before the command file.
     LinkStep step{.output = dir / "game.elf", .record = dir / "game.rec", .names = {"game.lcf", "a.o"},
                   .inputs = {{dir / "a.o", 1}, {dir / "game.lcf", 2}}};
+    if (c.map != kNotAsked) step.alsoWritten.push_back(dir / "game.xMAP");
     const Verdict verdict = CheckLink(step);
     EXPECT_EQ(verdict.why, c.why);
     EXPECT_EQ(verdict.group, c.group);

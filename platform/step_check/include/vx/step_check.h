@@ -63,9 +63,9 @@ using Observer = std::function<void(const Seen&)>;
 
 enum class Why {
   kUpToDate,
-  kOutputMissing,        // `path`: the output
-  kOutputUndated,        // the output's time cannot be read (`detail`)
-  kOutputEmpty,          // `path`: the output, a file with nothing in it
+  kOutputMissing,        // `path`: the output, or another file the step writes
+  kOutputUndated,        // `path`'s time cannot be read (`detail`)
+  kOutputEmpty,          // `path`: as kOutputMissing, a file with nothing in it
   kListMissing,          // `path`: the dependency file or record (`detail`)
   kListUnusable,         // `path`: the list; `detail`: what is wrong with it
   kInputsChanged,        // `path`: the record; `detail`: make_deps::InputsChange
@@ -169,10 +169,20 @@ struct LinkStep {
   std::string record;
   std::vector<std::string> names;
   std::vector<LinkInput> inputs;
+  // The other files the link writes and the build asked for (a map): one
+  // missing or empty makes the link due, as a missing program does.
+  std::vector<std::string> alsoWritten;
   Dates* dates = nullptr;  // as Step::dates
 };
 
 Verdict CheckLink(const LinkStep& step, const Observer& seen = {});
+
+// The map the tool chain's linker writes when one of its options asks for
+// it ("-map", blanks around it aside): the program's name with ".xMAP" in
+// place of its extension, beside it. Both drivers pass the option through;
+// a link asked for a map is due while the map is missing or empty.
+bool AsksForMap(std::string_view option);
+std::string LinkMap(std::string_view program);
 
 // A compile step of a build: its source and the object it writes.
 struct ObjectStep {
