@@ -208,13 +208,13 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"dcb.b", Handler::kUnits, 1, kDataRow, 0},
     {"dcb.w", Handler::kUnits, 2, kDataRow, 0},
     {"dcb.l", Handler::kUnits, 4, kDataRow, 0},
-    // A function's bounds, which GNU as writes only into debugging
-    // information of its own (stabs).
     // A file's bytes, or some of them, from the access paths.
     {"incbin", Handler::kIncbin, 0, kNeedsSection, 0},
     // A section of which a link keeps one copy: GNU as for ELF warns and
     // makes none (a COMDAT group is the way).
     {"linkonce", Handler::kLinkonce, 0, kOptional | kNoLabel, 0},
+    // A function's bounds, which GNU as writes only into debugging
+    // information of its own (stabs).
     {"func", Handler::kFunctionBounds, 1, 0, 0},
     {"endfunc", Handler::kFunctionBounds, 0, kOptional, 0},
     // A message of the source's own: an error, a warning or a note.
