@@ -13,15 +13,10 @@ namespace vx::linker {
 
 namespace {
 
-// A section whose sh_info names another section (a relocation section's
-// target, which GNU as sets on its own relocation sections).
-constexpr uint32_t kShfInfoLink = 0x40;
-// The ELF's own flag of a compressed section: a section of that flag holds
-// a compression header and compressed bytes, which no list of members is.
-constexpr uint32_t kShfElfCompressed = 0x800;
-constexpr uint32_t kShtShlib = 10;
-// Packed relative relocations, which only a program or a shared object has.
-constexpr uint32_t kShtRelr = 19;
+using vx::target::kShfElfCompressed;
+using vx::target::kShfInfoLink;
+using vx::target::kShtRelr;
+using vx::target::kShtShlib;
 
 struct Tables {
   const uint8_t* image;

@@ -137,6 +137,7 @@ enum : uint32_t {
   kShtNote = 7,
   kShtNobits = 8,
   kShtRel = 9,
+  kShtShlib = 10,  // reserved: no section of an object may have it
   kShtDynsym = 11,
   kShtInitArray = 14,
   kShtFiniArray = 15,
@@ -146,6 +147,8 @@ enum : uint32_t {
   // floating-point ABI a linker checks across objects.
   kShtGnuAttributes = 0x6FFFFFF5,
   kShtSymtabShndx = 18,  // the section indices of symbols marked kShnXindex
+  // Packed relative relocations, which only a program or a shared object has.
+  kShtRelr = 19,
   kShtTraceback = 0xCA2A82C2,
 };
 enum : uint32_t {
@@ -157,11 +160,16 @@ enum : uint32_t {
   // how they are loaded.
   kShfMerge = 0x10,
   kShfStrings = 0x20,
+  // sh_info names another section (a relocation section's target).
+  kShfInfoLink = 0x40,
   // A member of a section group: a link's output has no groups, so no
   // output section carries it.
   kShfGroup = 0x200,
   // Each thread has its own copy of the section (".tdata", ".tbss").
   kShfTls = 0x400,
+  // The ELF's own compressed section: a compression header and compressed
+  // bytes (not kShfCompressed below, the tool chain's own flag).
+  kShfElfCompressed = 0x800,
   kShfForceActive = 0x20000000,
   kShfCompressed = 0x40000000,
 };
