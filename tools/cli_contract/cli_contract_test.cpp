@@ -503,6 +503,8 @@ const std::vector<Row> kToolRows = {
     {"vxdump_no_arguments", {"vxdump"}, 2, {"usage: vxdump"}},
     {"vxdump_unknown_option", {"vxdump", "--bogus", "h.o"}, 2, {"--bogus"}},
     {"vxdump_unknown_listing", {"vxdump", "--only", "codee", "h.o"}, 2, {"codee"}},
+    {"vxdump_temporary_folder_missing", {"vxdump", "h.o"}, 1,
+     {"no folder for temporary files (TMPDIR is '/nonexistent-vx-tmp')"}, {"TMPDIR=/nonexistent-vx-tmp"}},
     {"vxdump_empty_listing", {"vxdump", "--only", "", "h.o"}, 2, {"--only ''"}},
     {"vxdump_processor_out_of_range",
      {"vxdump", "--processor", "99", "h.o"},

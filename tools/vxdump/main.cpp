@@ -219,11 +219,21 @@ int main(int argc, char** argv) {
   // The project's folder, where the plug-in would spill a dump it could
   // not hold ("DumpELF.dump"), is a private one, so that no file of the
   // user's is ever written over.
-  vx::files::PrivateFolder privateFolder((fs::temp_directory_path() / "vxdump-XXXXXX").string());
+  // TMPDIR may name a folder that is not there: say so, do not abort.
+  std::error_code tempProblem;
+  const fs::path temp = fs::temp_directory_path(tempProblem);
+  if (tempProblem) {
+    const char* named = std::getenv("TMPDIR");
+    std::cerr << "vxdump: no folder for temporary files"
+              << (named != nullptr ? std::string(" (TMPDIR is '") + named + "')" : std::string())
+              << ": " << tempProblem.message() << "\n";
+    return 1;
+  }
+  vx::files::PrivateFolder privateFolder((temp / "vxdump-XXXXXX").string());
   const std::string& folder = privateFolder.path();
   if (folder.empty()) {
-    std::cerr << "vxdump: cannot make a folder in '" << fs::temp_directory_path().string()
-              << "': " << privateFolder.problem() << "\n";
+    std::cerr << "vxdump: cannot make a folder in '" << temp.string() << "': " << privateFolder.problem()
+              << "\n";
     return 1;
   }
   int result = 0;
