@@ -13,6 +13,7 @@
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
+#include "parallel.h"
 #include "symbols.h"
 
 namespace vx::linker {
@@ -49,10 +50,41 @@ OutputSection* OutputSectionOf(Linker& lk, const LinkSymbol& s, bool* skip) {
   return in->outputSection;
 }
 
-void PutSymbol(Linker& lk, std::vector<uint8_t>& out, Elf32Sym e) {
+void PutSymbol(const Linker& lk, uint8_t* at, Elf32Sym e) {
   if (lk.SwapNeeded()) SwapSymbol(&e);
-  const auto* p = reinterpret_cast<const uint8_t*>(&e);
-  out.insert(out.end(), p, p + sizeof e);
+  std::memcpy(at, &e, sizeof e);
+}
+
+// One contiguous share of a table's symbols, worked on one thread: what it
+// found, in order, for the joining step that follows on the link's thread.
+struct TableShare {
+  std::vector<LinkSymbol*> locals, globals;
+  // The output sections its symbols lie in, each once in a row.
+  std::vector<OutputSection*> reached;
+  std::vector<std::size_t> sectionSymbols;
+  std::size_t bytes = 0, start = 0;
+  uint32_t entries = 0, localEntries = 0;
+  // A section symbol that lies in no output section: the link's own fault,
+  // reported on the link's thread.
+  bool unplaced = false;
+
+  void Reach(OutputSection* x) {
+    if (reached.empty() || reached.back() != x) reached.push_back(x);
+  }
+};
+
+std::size_t ShareCountFor(const Linker& lk, std::size_t symbols) {
+  return WorkersFor(lk.settings.workerThreads, symbols);
+}
+
+// fn(share, from, to) for each share's contiguous part of [0, count).
+template <class Fn>
+void ForEachTableShare(std::vector<TableShare>& shares, std::size_t count, Fn&& fn) {
+  const std::size_t n = shares.size();
+  ForEachShareOn(static_cast<unsigned>(n), static_cast<int32_t>(n), [&](int32_t a, int32_t b) {
+    for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k)
+      fn(shares[k], count * k / n, count * (k + 1) / n);
+  });
 }
 
 // A program with compressed code names the start of each loadable section
@@ -88,37 +120,63 @@ void DefineSegmentSymbols(Linker& lk) {
 void CollectOutputSymbols(Linker& lk) {
   const LinkSettings& st = lk.settings;
   LayoutState& L = lk.run.layout;
-  std::vector<LinkSymbol*> locals, globals;
-  for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted) {
-    if (s->elfSymbol == nullptr || s->scope < 0) continue;
-    Elf32Sym& e = *s->elfSymbol;
-    InputSection* in = InputSectionOf(lk, *s);
-    if (SymType(e) == kSttSection) {
-      bool counts = in != nullptr && in->live != 0 && in->outputSection != nullptr &&
-                    (st.emitRelocations ||
-                     (in->typeCode != kCodeSinit && in->outputSection->kind != kOutDebug));
-      if (!counts) continue;
-      e.st_other |= kSymLive;
-    }
-    bool objectLive = s->scope < lk.run.objectCount && lk.run.objects[s->scope].live != 0;
-    bool wanted = (Live(e) && !Superseded(e)) || (SymType(e) == kSttFile && objectLive);
-    if (!wanted) continue;
-    // A symbol of an input section that reaches no output section (a
-    // discarded or unplaced one) has no place in the table.
-    if (in != nullptr && in->outputSection == nullptr) continue;
-    if (in != nullptr) in->outputSection->headerIndex = 1;
-    if (SymBind(e) == kStbLocal) locals.push_back(s);
-  }
-  for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted) {
-    if (s->elfSymbol == nullptr) continue;
-    const Elf32Sym& e = *s->elfSymbol;
-    if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
-    if (s->scope >= 0) {
+  // The records are read in the order they were made, in shares on the
+  // threads; each share keeps its own lists and the output sections its
+  // symbols reach, joined in order afterwards, so the table is the same
+  // however the shares ran.
+  const std::vector<LinkSymbol*>& all = lk.run.symbols.byIndex;
+  std::vector<TableShare> shares(ShareCountFor(lk, all.size()));
+  // Locals first: a section symbol of a kept section that reaches the
+  // output is made live here.
+  ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      LinkSymbol* s = all[i];
+      if (s->elfSymbol == nullptr || s->scope < 0) continue;
+      Elf32Sym& e = *s->elfSymbol;
       InputSection* in = InputSectionOf(lk, *s);
+      if (SymType(e) == kSttSection) {
+        bool counts = in != nullptr && in->live != 0 && in->outputSection != nullptr &&
+                      (st.emitRelocations ||
+                       (in->typeCode != kCodeSinit && in->outputSection->kind != kOutDebug));
+        if (!counts) continue;
+        e.st_other |= kSymLive;
+      }
+      bool objectLive = s->scope < lk.run.objectCount && lk.run.objects[s->scope].live != 0;
+      bool wanted = (Live(e) && !Superseded(e)) || (SymType(e) == kSttFile && objectLive);
+      if (!wanted) continue;
+      // A symbol of an input section that reaches no output section (a
+      // discarded or unplaced one) has no place in the table.
       if (in != nullptr && in->outputSection == nullptr) continue;
-      if (in != nullptr) in->outputSection->headerIndex = 1;
+      if (in != nullptr) sh.Reach(in->outputSection);
+      if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
     }
-    globals.push_back(s);
+  });
+  ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      LinkSymbol* s = all[i];
+      if (s->elfSymbol == nullptr) continue;
+      const Elf32Sym& e = *s->elfSymbol;
+      if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
+      if (s->scope >= 0) {
+        InputSection* in = InputSectionOf(lk, *s);
+        if (in != nullptr && in->outputSection == nullptr) continue;
+        if (in != nullptr) sh.Reach(in->outputSection);
+      }
+      sh.globals.push_back(s);
+    }
+  });
+  std::vector<LinkSymbol*> locals, globals;
+  std::size_t localCount = 0, globalCount = 0;
+  for (const TableShare& sh : shares) {
+    localCount += sh.locals.size();
+    globalCount += sh.globals.size();
+    for (OutputSection* x : sh.reached) x->headerIndex = 1;
+  }
+  locals.reserve(localCount + static_cast<std::size_t>(L.layoutCount));
+  globals.reserve(globalCount);
+  for (const TableShare& sh : shares) {
+    locals.insert(locals.end(), sh.locals.begin(), sh.locals.end());
+    globals.insert(globals.end(), sh.globals.begin(), sh.globals.end());
   }
   if (!st.emitRelocations) {
     // One section symbol per loadable section, among the locals even when
@@ -199,67 +257,150 @@ std::vector<uint8_t> StringTableBytes(Linker& lk) {
   // more: on request such a defined symbol is named by its address instead,
   // and every long name is noted in the link map.
   constexpr size_t kLongestKept = 999;
+  const std::vector<LinkSymbol*>& symbols = lk.run.layout.outputSymbols;
+  auto named = [](const LinkSymbol& s) {
+    return s.elfSymbol != nullptr && SymType(*s.elfSymbol) != kSttSection;
+  };
+  auto nameOf = [](const LinkSymbol& s) { return s.name != nullptr ? s.name : ""; };
   std::vector<uint8_t> out(1, 0);
-  for (LinkSymbol* s : lk.run.layout.outputSymbols) {
-    if (s->elfSymbol == nullptr || SymType(*s->elfSymbol) == kSttSection) continue;
-    s->stringOffset = static_cast<uint32_t>(out.size());
-    const char* n = s->name != nullptr ? s->name : "";
-    size_t length = std::strlen(n);
-    if (lk.run.shortenLongNames && length > kLongestKept) {
-      if (s->elfSymbol->st_shndx == kShnUndef) {
-        MapPrintf(lk, ">>> NONMODULE SYMBOL NAME TOO LARGE: %s\r\n", n);
-      } else {
-        MapPrintf(lk, ">>> MODULE SYMBOL NAME TOO LARGE: %s\r\n", n);
-        char replacement[64];
-        int k = std::snprintf(replacement, sizeof replacement,
-                              "***Symbol_name_too_large_at_offset_%lx",
-                              static_cast<unsigned long>(s->finalAddress));
-        out.insert(out.end(), replacement, replacement + k + 1);
-        continue;
+  if (lk.run.shortenLongNames) {
+    // The map's notes come in the table's order: one pass, in order.
+    for (LinkSymbol* s : symbols) {
+      if (!named(*s)) continue;
+      s->stringOffset = static_cast<uint32_t>(out.size());
+      const char* n = nameOf(*s);
+      size_t length = std::strlen(n);
+      if (length > kLongestKept) {
+        if (s->elfSymbol->st_shndx == kShnUndef) {
+          MapPrintf(lk, ">>> NONMODULE SYMBOL NAME TOO LARGE: %s\r\n", n);
+        } else {
+          MapPrintf(lk, ">>> MODULE SYMBOL NAME TOO LARGE: %s\r\n", n);
+          char replacement[64];
+          int k = std::snprintf(replacement, sizeof replacement,
+                                "***Symbol_name_too_large_at_offset_%lx",
+                                static_cast<unsigned long>(s->finalAddress));
+          out.insert(out.end(), replacement, replacement + k + 1);
+          continue;
+        }
       }
+      out.insert(out.end(), n, n + length + 1);
     }
-    out.insert(out.end(), n, n + length + 1);
+    return out;
   }
+  // Each share measures its names, then copies them to its place: the
+  // table is made once, at its final size.
+  std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
+  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+      if (named(*symbols[i])) sh.bytes += std::strlen(nameOf(*symbols[i])) + 1;
+  });
+  std::size_t total = out.size();
+  for (TableShare& sh : shares) {
+    sh.start = total;
+    total += sh.bytes;
+  }
+  out.resize(total);
+  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    std::size_t at = sh.start;
+    for (std::size_t i = from; i < to; ++i) {
+      LinkSymbol& s = *symbols[i];
+      if (!named(s)) continue;
+      s.stringOffset = static_cast<uint32_t>(at);
+      const char* n = nameOf(s);
+      const std::size_t size = std::strlen(n) + 1;
+      std::memcpy(out.data() + at, n, size);
+      at += size;
+    }
+  });
   return out;
 }
 
 std::vector<uint8_t> SymbolTableBytes(Linker& lk) {
   LayoutState& L = lk.run.layout;
   const bool emit = lk.settings.emitRelocations;
-  std::vector<uint8_t> out(sizeof(Elf32Sym), 0);
-  uint32_t written = 0, locals = 0;
-  for (LinkSymbol* s : L.outputSymbols) {
-    if (s->elfSymbol == nullptr) continue;
-    bool skip = false;
-    OutputSection* x = OutputSectionOf(lk, *s, &skip);
-    if (skip) continue;
-    Elf32Sym e = *s->elfSymbol;
-    e.st_other = 0;
-    if (SymType(e) == kSttSection) {
-      if (x == nullptr) InternalError(lk, kGen, __LINE__);
-      if (!emit) {
-        if (x->sectionSymbolWritten != 0) continue;
-        x->sectionSymbolWritten = 1;
+  const std::vector<LinkSymbol*>& symbols = L.outputSymbols;
+  // Which symbols are written: every one that has a place in the output,
+  // but without relocations to carry, only the first section symbol of
+  // each output section. The shares find the candidates; the section
+  // symbols, few, are settled in order; then each share writes its
+  // entries at their final indices.
+  struct Pick {
+    OutputSection* section = nullptr;
+    bool written = false;
+  };
+  std::vector<Pick> picks(symbols.size());
+  std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
+  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      LinkSymbol& s = *symbols[i];
+      if (s.elfSymbol == nullptr) continue;
+      bool skip = false;
+      OutputSection* x = OutputSectionOf(lk, s, &skip);
+      if (skip) continue;
+      picks[i].section = x;
+      if (SymType(*s.elfSymbol) == kSttSection) {
+        if (x == nullptr) {
+          sh.unplaced = true;
+          continue;
+        }
+        if (!emit) {
+          sh.sectionSymbols.push_back(i);
+          continue;
+        }
       }
-      if (s->scope == -1) {
-        e.st_size = x->shdr.sh_size;
-        s->finalAddress = x->phdr.p_vaddr;
-      } else {
-        e.st_size = 0;
-      }
-      e.st_name = 0;
-    } else {
-      e.st_name = s->stringOffset;
+      picks[i].written = true;
+      ++sh.entries;
+      if (SymBind(*s.elfSymbol) == kStbLocal) ++sh.localEntries;
     }
-    if (x != nullptr) {
-      e.st_shndx = static_cast<uint16_t>(x->headerIndex);
-      e.st_value = s->finalAddress;
+  });
+  for (TableShare& sh : shares) {
+    if (sh.unplaced) InternalError(lk, kGen, __LINE__);
+    for (std::size_t i : sh.sectionSymbols) {
+      OutputSection* x = picks[i].section;
+      if (x->sectionSymbolWritten != 0) continue;
+      x->sectionSymbolWritten = 1;
+      picks[i].written = true;
+      ++sh.entries;
+      if (SymBind(*symbols[i]->elfSymbol) == kStbLocal) ++sh.localEntries;
     }
-    if (SymBind(e) == kStbLocal) ++locals;
-    PutSymbol(lk, out, e);
-    s->outputIndex = ++written;
-    s->inOutputSymbolTable = 1;
   }
+  uint32_t written = 0;
+  uint32_t locals = 0;
+  for (TableShare& sh : shares) {
+    sh.start = written;
+    written += sh.entries;
+    locals += sh.localEntries;
+  }
+  std::vector<uint8_t> out((std::size_t{written} + 1) * sizeof(Elf32Sym), 0);
+  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    std::size_t index = sh.start;
+    for (std::size_t i = from; i < to; ++i) {
+      if (!picks[i].written) continue;
+      LinkSymbol& s = *symbols[i];
+      OutputSection* x = picks[i].section;
+      Elf32Sym e = *s.elfSymbol;
+      e.st_other = 0;
+      if (SymType(e) == kSttSection) {
+        if (s.scope == -1) {
+          e.st_size = x->shdr.sh_size;
+          s.finalAddress = x->phdr.p_vaddr;
+        } else {
+          e.st_size = 0;
+        }
+        e.st_name = 0;
+      } else {
+        e.st_name = s.stringOffset;
+      }
+      if (x != nullptr) {
+        e.st_shndx = static_cast<uint16_t>(x->headerIndex);
+        e.st_value = s.finalAddress;
+      }
+      ++index;
+      PutSymbol(lk, out.data() + index * sizeof(Elf32Sym), e);
+      s.outputIndex = static_cast<uint32_t>(index);
+      s.inOutputSymbolTable = 1;
+    }
+  });
   if (lk.run.eabi.symtabSection != nullptr) lk.run.eabi.symtabSection->shdr.sh_info = locals + 1;
   return out;
 }
