@@ -101,9 +101,7 @@ int main(int argc, char** argv) {
     PrintSeries(series);
     for (const Series& s : series) allOk = allOk && s.Ok();
   }
-  std::printf(
-      "spread: the slowest run over the fastest; time x and memory x: vxasm's median and peak "
-      "over the peer's\n");
+  PrintKey("vxasm", "the peer's");
   fs::remove_all(dir);
   return allOk ? 0 : 1;
 }

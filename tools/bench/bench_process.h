@@ -104,13 +104,10 @@ struct Series {
   std::vector<std::string> args;
   std::vector<Measure> runs;
 
-  double Median() const {
-    std::vector<double> t;
-    for (const Measure& m : runs) t.push_back(m.seconds);
-    std::sort(t.begin(), t.end());
-    if (t.empty()) return 0;
-    return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-  }
+  double Median() const { return MedianOf(&Measure::seconds); }
+  // User and system time, every thread's: what the run took from a machine
+  // whose other cores are busy.
+  double ProcessorMedian() const { return MedianOf(&Measure::processorSeconds); }
   // The slowest run over the fastest: how much the time swings from run to
   // run on the same input.
   double Spread() const {
@@ -125,6 +122,13 @@ struct Series {
     long p = 0;
     for (const Measure& m : runs) p = std::max(p, m.peakKB);
     return p;
+  }
+  double MedianOf(double Measure::*field) const {
+    std::vector<double> t;
+    for (const Measure& m : runs) t.push_back(m.*field);
+    std::sort(t.begin(), t.end());
+    if (t.empty()) return 0;
+    return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
   }
   bool Ok() const {
     return !runs.empty() &&
@@ -144,18 +148,29 @@ inline void TakeTurns(std::vector<Series>& series, int runs) {
 inline void PrintSeries(const std::vector<Series>& series) {
   const Series& ours = series.front();
   for (const Series& s : series) {
-    std::printf("%-24s %9.3f %6.2f %10ld", s.name.c_str(), s.Median(), s.Spread(), s.PeakKB());
-    if (&s != &ours && s.Median() > 0 && s.PeakKB() > 0)
-      std::printf(" %8.2f %8.2f", ours.Median() / s.Median(),
-                  static_cast<double>(ours.PeakKB()) / static_cast<double>(s.PeakKB()));
+    std::printf("%-24s %9.3f %6.2f %10ld %8.3f", s.name.c_str(), s.Median(), s.Spread(), s.PeakKB(),
+                s.ProcessorMedian());
+    if (&s != &ours && s.Median() > 0 && s.PeakKB() > 0 && s.ProcessorMedian() > 0)
+      std::printf(" %8.2f %8.2f %8.2f", ours.Median() / s.Median(),
+                  static_cast<double>(ours.PeakKB()) / static_cast<double>(s.PeakKB()),
+                  ours.ProcessorMedian() / s.ProcessorMedian());
     std::printf("%s\n", s.Ok() ? "" : "   (failed)");
   }
   std::fflush(stdout);
 }
 
+// The key under the tables: `ours` is the program measured, `peers` what
+// it is measured against.
+inline void PrintKey(const char* ours, const char* peers) {
+  std::printf(
+      "spread: the slowest run over the fastest; cpu s: user and system time, every thread's; "
+      "time x, memory x and cpu x: %s's median, peak and processor time over %s\n",
+      ours, peers);
+}
+
 inline void PrintHeading() {
-  std::printf("%-24s %9s %6s %10s %8s %8s\n", "program", "median s", "spread", "peak KB", "time x",
-              "memory x");
+  std::printf("%-24s %9s %6s %10s %8s %8s %8s %8s\n", "program", "median s", "spread", "peak KB",
+              "cpu s", "time x", "memory x", "cpu x");
 }
 
 }  // namespace vx::bench

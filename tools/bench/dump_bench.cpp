@@ -146,8 +146,6 @@ int main(int argc, char** argv) {
     else
       fs::remove_all(dir);
   }
-  std::printf(
-      "spread: the slowest run over the fastest; time x and memory x: vxdump's median and peak "
-      "over objdump's\n");
+  vx::bench::PrintKey("vxdump", "objdump's");
   return allOk ? 0 : 1;
 }

@@ -332,8 +332,6 @@ int main(int argc, char** argv) {
     else
       fs::remove_all(dir);
   }
-  std::printf(
-      "spread: the slowest run over the fastest; time x and memory x: vxld's median and peak over "
-      "the peer's\n");
+  PrintKey("vxld", "the peer's");
   return allOk ? 0 : 1;
 }

@@ -142,6 +142,6 @@ int main(int argc, char** argv) {
     if (std::getenv("VXVSNOOP_KEEP") == nullptr) fs::remove_all(work);
     else std::printf("kept: %s\n", work.c_str());
   }
-  std::printf("spread: the slowest run over the fastest; time x: VxclTool's median over make's\n");
+  vx::bench::PrintKey("VxclTool", "make's");
   return allOk ? 0 : 1;
 }
