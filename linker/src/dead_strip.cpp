@@ -509,6 +509,7 @@ class Walker {
     // each time it outgrows itself.
     stack_.reserve(lk.run.symbols.byIndex.size() + 16);
     steps_.reserve(lk.run.symbols.byIndex.size() + 16);
+    objectsEntered_.assign(static_cast<std::size_t>(lk.run.objectCount) / 64 + 1, 0);
   }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
@@ -763,10 +764,15 @@ class Walker {
     f.record = p.record;
     f.scope = p.scope;
     LiveMarks::Set(marks_.entries, p.mark);
-    ObjectFileEntry& o = lk_.run.objects[p.scope];
-    if (lk_.settings.generateLinkMap) MapLine(*p.record, o, f.depth);
-    o.live = 1;
-    if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+    if (lk_.settings.generateLinkMap) MapLine(*p.record, lk_.run.objects[p.scope], f.depth);
+    // An object is marked live the first time one of its symbols is
+    // entered: its entry and its input's lie far from the plan.
+    if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) {
+      LiveMarks::Set(objectsEntered_, static_cast<uint32_t>(p.scope));
+      ObjectFileEntry& o = lk_.run.objects[p.scope];
+      o.live = 1;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+    }
     p.block->live = 1;
     p.section->live = 1;
     f.block = p.block;
@@ -1020,6 +1026,7 @@ class Walker {
   Linker& lk_;
   LiveMarks& marks_;
   const WalkPlan& plan_;
+  std::vector<uint64_t> objectsEntered_;  // a bit for each object EnterPlanned marked live
   std::vector<Frame> stack_;
   std::vector<RefStep> steps_;
   // A weak reference whose only definition lies in an archive member that
