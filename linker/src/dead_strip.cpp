@@ -456,6 +456,14 @@ struct WalkPlan {
   // The records there were when it was made: once the walk makes one, the
   // names' choices may differ from those the edges were resolved by.
   std::size_t recordCount = 0;
+  // Each object's table of entries, while it is made: kept apart from the
+  // objects, whose array does not stay in the processor's cache.
+  struct Table {
+    const Elf32Sym* entries;
+    uint32_t count;
+    uint32_t first;  // the number of its first entry
+  };
+  std::vector<Table> tables;
 };
 
 struct Frame {
@@ -1382,13 +1390,14 @@ void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
 }
 
 // A reference of a symbol of object `scope` resolved ahead (see WalkPlan).
-PlannedEdge PlanEdge(const Linker& lk, const ReferenceNode& n, int32_t scope) {
+PlannedEdge PlanEdge(const Linker& lk, const WalkPlan& plan, const ReferenceNode& n,
+                     int32_t scope) {
   PlannedEdge e{};
   if (n.inTable == 0) return e;
-  const ObjectFileEntry& from = lk.run.objects[n.scope];
+  const WalkPlan::Table& from = plan.tables[static_cast<std::size_t>(n.scope)];
   const uint32_t index = n.TargetIndex();
-  e.entry = from.firstEntry + index;
-  if (from.entries == nullptr || index >= from.entryCount || n.Type() == vx::target::R_PPC_EMB_SDA21)
+  e.entry = from.first + index;
+  if (from.entries == nullptr || index >= from.count || n.Type() == vx::target::R_PPC_EMB_SDA21)
     return e;
   const Elf32Sym& target = from.entries[index];
   if (Superseded(target)) return e;
@@ -1401,10 +1410,14 @@ PlannedEdge PlanEdge(const Linker& lk, const ReferenceNode& n, int32_t scope) {
     found = SymbolOfEntry(lk, n.scope, target);
   }
   // No record is superseded (SplitAhead): the definition's entry is not read.
-  if (found == nullptr || found->scope < 0 || found->elfSymbol == nullptr) return e;
-  const uint32_t at = EntryIndexOf(lk, found->scope, *found->elfSymbol);
-  if (at == kNotInTable) return e;
-  e.target = lk.run.objects[found->scope].firstEntry + at;
+  if (found == nullptr || found->scope < 0 || found->scope >= lk.run.objectCount ||
+      found->elfSymbol == nullptr)
+    return e;
+  const WalkPlan::Table& home = plan.tables[static_cast<std::size_t>(found->scope)];
+  if (home.entries == nullptr || found->elfSymbol < home.entries ||
+      found->elfSymbol >= home.entries + home.count)
+    return e;  // an entry the link made
+  e.target = home.first + static_cast<uint32_t>(found->elfSymbol - home.entries);
   e.record = found->index;
   return e;
 }
@@ -1425,13 +1438,14 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
     for (LinkSymbol* y = sec.firstSymbol; y != nullptr; y = y->nextByAddress) {
       const Elf32Sym* s = y->elfSymbol;
       if (y->index == 0 || y->index > plan.recordCount || y->scope != i || y->block == nullptr ||
-          s == nullptr || s->st_shndx == kShnUndef || Superseded(*s) || SectionIndexOf(lk, o, *s) != k)
+          s == nullptr || s->st_shndx == kShnUndef || Superseded(*s) ||
+          SectionIndexOf(lk, o, *s) != k)
         continue;
       const uint32_t index = EntryIndexOf(lk, i, *s);
       if (index == kNotInTable) continue;
       const uint32_t first = at;
       const ReferenceNode* n = y->references;
-      for (; n != nullptr && at < end; n = n->next) plan.edges[at++] = PlanEdge(lk, *n, i);
+      for (; n != nullptr && at < end; n = n->next) plan.edges[at++] = PlanEdge(lk, plan, *n, i);
       const uint32_t edges = at - first;
       if (n != nullptr || edges >= 1u << 24) continue;  // no room: the general way
       PlannedRecord& p = plan.records[y->index];
@@ -1494,17 +1508,24 @@ WalkPlan SplitAhead(Linker& lk) {
         const InputSection& sec = o.sections[k];
         if ((sec.split != 0 || HasSymbols(sec)) && sec.relocations != nullptr &&
             sec.relocations->header != nullptr)
-          edges[static_cast<std::size_t>(i) + 1] += sec.relocations->header->sh_size / sizeof(Elf32Rela);
+          edges[static_cast<std::size_t>(i) + 1] +=
+              sec.relocations->header->sh_size / sizeof(Elf32Rela);
       }
     }
   });
-  for (int32_t i = 0; i < objects; ++i) edges[static_cast<std::size_t>(i) + 1] += edges[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < static_cast<std::size_t>(objects); ++i) edges[i + 1] += edges[i];
   WalkPlan plan;
   const std::size_t planned = t.byIndex.size();
   if (edges[static_cast<std::size_t>(objects)] < 0xFFFFFFF0u && planned < 0xFFFFFFF0u) {
     plan.records = NewPlanArray<PlannedRecord>(planned + 1);
     plan.edges = NewPlanArray<PlannedEdge>(edges[static_cast<std::size_t>(objects)]);
     plan.recordCount = plan.records != nullptr && plan.edges != nullptr ? planned : 0;
+    plan.tables.resize(static_cast<std::size_t>(objects));
+    for (int32_t i = 0; i < objects; ++i) {
+      const ObjectFileEntry& o = lk.run.objects[i];
+      plan.tables[static_cast<std::size_t>(i)] = {o.entries, o.entries != nullptr ? o.entryCount : 0,
+                                                  o.firstEntry};
+    }
   }
   std::vector<RecordSource> sources(static_cast<std::size_t>(objects));
   for (int32_t i = 0; i < objects; ++i) {
@@ -1542,6 +1563,7 @@ WalkPlan SplitAhead(Linker& lk) {
     if (u.failure) std::rethrow_exception(u.failure);
   }
   if (plan.recordCount == 0) return {};
+  plan.tables = {};
   return plan;
 }
 
