@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -397,23 +399,98 @@ enum class Stage : uint8_t {
 
 // What Enter learns of a symbol that the steps after its references ask
 // again, long after: by then the record and its section are no longer in the
-// processor's cache.
-enum : uint8_t { kHasBase = 1, kHasDebugEntry = 2, kTableSection = 4 };
+// processor's cache. kPlanned: its references are followed from the plan.
+enum : uint8_t { kHasBase = 1, kHasDebugEntry = 2, kTableSection = 4, kPlanned = 8 };
+
+// The walk resolved ahead, on the linker's threads (SplitAhead plans each
+// object's records as it splits their sections): in a link of
+// thousands of objects nearly every read of a step of the walk is a read
+// from memory rather than from the processor's cache, as each step leads to
+// a symbol far from the last. So what entering a record reads (its block,
+// its section, its live mark) lies in one element of an array, and its
+// references, in the order of its list, lie one after another, each with
+// the entry it names and the definition it binds to: the walk then reads
+// these and the live marks, not the records, entries, nodes and names.
+//
+// A reference is resolved ahead only where nothing the walk does can change
+// what it binds to: the definition an entry leads to, or for an undefined
+// global entry the record its name's choice gives. The choice changes only
+// when a record of the name is made or superseded; with no definition
+// superseded anywhere the walk supersedes none (SplitAhead), and a record
+// the walk makes (an open reference's placeholder) ends the plan's use for
+// the references not followed yet. A reference through a weak entry (which
+// may wait for its archive member), a small-data one (which is checked), a
+// superseded or unresolved one, or one to a generated symbol goes the
+// general way, as does every record not planned.
+struct PlannedEdge {
+  uint32_t entry;   // the number of the entry the relocation names (0: none)
+  uint32_t target;  // the number of the definition's entry: its live mark
+  uint32_t record;  // the definition's record index; 0: the general way
+};
+struct PlannedRecord {
+  LinkSymbol* record;  // null: not planned
+  SymbolBlock* block;
+  InputSection* section;
+  uint32_t firstEdge;  // its references: edges[firstEdge, firstEdge + edges)
+  uint32_t mark;       // the number of its entry
+  int32_t scope;
+  uint32_t edges : 24;
+  uint32_t known : 8;  // kHasBase, kHasDebugEntry, kTableSection
+};
+// The plan's arrays are taken zero-filled from the system, so that a page
+// is touched only when a thread writes it, and given back after the walk.
+struct FreeArray {
+  void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using PlanArray = std::unique_ptr<T[], FreeArray>;
+template <class T>
+PlanArray<T> NewPlanArray(std::size_t count) {
+  return PlanArray<T>(static_cast<T*>(std::calloc(count != 0 ? count : 1, sizeof(T))));
+}
+
+struct WalkPlan {
+  // By record index, recordCount + 1 of them (none when the walk has no plan).
+  PlanArray<PlannedRecord> records;
+  PlanArray<PlannedEdge> edges;
+  // The records there were when it was made: once the walk makes one, the
+  // names' choices may differ from those the edges were resolved by.
+  std::size_t recordCount = 0;
+  // Each object's table of entries, while it is made: kept apart from the
+  // objects, whose array does not stay in the processor's cache.
+  struct Table {
+    const Elf32Sym* entries;
+    uint32_t count;
+    uint32_t first;  // the number of its first entry
+  };
+  std::vector<Table> tables;
+};
 
 struct Frame {
   int32_t scope;
-  Elf32Sym* symbol;
   int32_t depth;
-  Stage stage;
-  uint8_t known;  // kHasBase, kHasDebugEntry and kTableSection, set by Enter
+  // Null for a symbol pushed by a planned reference: its record has it.
+  Elf32Sym* symbol;
   LinkSymbol* record;
   SymbolBlock* block;  // the record's, set by Enter
+  union {
+    // While the block is walked: the next symbol of the block to walk.
+    LinkSymbol* cursor;
+    // While a planned symbol's references are followed: the node of
+    // reference `nodeStep`, as far as one that went the general way needed
+    // it (null: none yet).
+    ReferenceNode* node;
+  };
   // The symbol's references are steps[first, end) of the walk's own list,
-  // `next` the next one to follow.
+  // `next` the next one to follow; for a planned symbol (kPlanned) they are
+  // the plan's edges[next, end) and the walk's list holds none of them.
   uint32_t firstStep;
   uint32_t nextStep;
   uint32_t endStep;
-  LinkSymbol* cursor;  // the next symbol of the block to walk
+  uint32_t nodeStep;
+  uint32_t plan;  // the record's index, for a symbol pushed by a planned reference
+  Stage stage;
+  uint8_t known;  // kHasBase, kHasDebugEntry, kTableSection and kPlanned, set by Enter
 };
 
 // A reference of a symbol entered, as the walk follows it: its node, the
@@ -434,12 +511,13 @@ struct RefStep {
 
 class Walker {
  public:
-  explicit Walker(Linker& lk) : lk_(lk), marks_(lk.run.strip.live) {
+  Walker(Linker& lk, const WalkPlan& plan) : lk_(lk), marks_(lk.run.strip.live), plan_(plan) {
     // A walk through a random call graph goes about as deep as the program
     // has symbols: the stack is made big enough once rather than copied
     // each time it outgrows itself.
     stack_.reserve(lk.run.symbols.byIndex.size() + 16);
     steps_.reserve(lk.run.symbols.byIndex.size() + 16);
+    objectsEntered_.assign(static_cast<std::size_t>(lk.run.objectCount) / 64 + 1, 0);
   }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
@@ -484,14 +562,48 @@ class Walker {
  private:
   // `record`, when known, is the record SymbolOfEntry gives for `symbol`.
   void Push(int32_t scope, Elf32Sym* symbol, int32_t depth, LinkSymbol* record = nullptr) {
-    const auto steps = static_cast<uint32_t>(steps_.size());
-    stack_.push_back(
-        Frame{scope, symbol, depth, Stage::kEnter, 0, record, nullptr, steps, steps, steps, nullptr});
+    Frame f{};
+    f.scope = scope;
+    f.depth = depth;
+    f.symbol = symbol;
+    f.record = record;
+    f.firstStep = f.nextStep = f.endStep = static_cast<uint32_t>(steps_.size());
+    f.stage = Stage::kEnter;
+    stack_.push_back(f);
+  }
+
+  // Pushes the definition a planned reference binds to, record `index`.
+  void PushPlanned(uint32_t index, int32_t depth) {
+    const PlannedRecord& p = plan_.records[index];
+    if (p.record == nullptr) {
+      LinkSymbol* r = lk_.run.symbols.byIndex[index - 1];
+      Push(r->scope, r->elfSymbol, depth, r);
+      return;
+    }
+    Push(p.scope, nullptr, depth, p.record);
+    stack_.back().plan = index;
+  }
+
+  // The plan of record `r` when it has one and was pushed from its own object.
+  const PlannedRecord* PlanOf(const LinkSymbol& r, int32_t scope) const {
+    if (r.index > plan_.recordCount) return nullptr;
+    const PlannedRecord& p = plan_.records[r.index];
+    return p.record == &r && p.scope == scope ? &p : nullptr;
   }
 
   void Pop() {
     steps_.resize(stack_.back().firstStep);
     stack_.pop_back();
+    // The frames below go on with their next references once those above
+    // them are done, and as the walk comes back, they are done one after
+    // another: their next edges, far apart and long out of the processor's
+    // cache, are asked for a few frames ahead.
+    constexpr std::size_t kAhead = 4;
+    if (stack_.size() > kAhead) {
+      const Frame& below = stack_[stack_.size() - 1 - kAhead];
+      if ((below.known & kPlanned) != 0 && below.nextStep != below.endStep)
+        __builtin_prefetch(&plan_.edges[below.nextStep]);
+    }
   }
 
   void Drain() {
@@ -549,6 +661,10 @@ class Walker {
 
   void Enter(size_t top) {
     Frame& f = stack_[top];
+    if (f.plan != 0) {
+      EnterPlanned(f, plan_.records[f.plan]);
+      return;
+    }
     if (f.scope < 0) {
       if (f.symbol == nullptr || Superseded(*f.symbol)) InternalError(lk_, kModule, __LINE__);
       LinkSymbol* rec = SymbolOfEntry(lk_, f.scope, *f.symbol);
@@ -574,6 +690,10 @@ class Walker {
     if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
     LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, f.scope, *f.symbol);
     if (rec == nullptr || rec->elfSymbol != f.symbol) InternalError(lk_, kModule, __LINE__);
+    if (const PlannedRecord* p = PlanOf(*rec, f.scope)) {
+      EnterPlanned(f, *p);
+      return;
+    }
     f.record = rec;
     MarkLive(lk_, f.scope, *f.symbol);
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
@@ -586,16 +706,7 @@ class Walker {
     __builtin_prefetch(o.inputFile);
     // The symbol's line is made only for a map: a link without one walks
     // every live symbol without measuring a name.
-    if (lk_.settings.generateLinkMap) {
-      WriteIndent(lk_, f.depth);
-      MapPieces(lk_, {MapName(rec->name), " (", SymbolTypeText(f.symbol->st_info), ",",
-                      SymbolBindingText(f.symbol->st_info), ") found in ", MapName(FileNameOf(o)),
-                      " ", MapName(MemberNameOf(o)), "\r\n"});
-      // The indent of a deep walk is long: it is made only for a symbol
-      // whose name other records carry, not for each symbol the map lists.
-      if (SymType(*f.symbol) != kSttSection && SharesItsName(*rec))
-        ListUnreferencedDuplicates(lk_, *rec, MapIndent::Prefix(lk_, f.depth).c_str());
-    }
+    if (lk_.settings.generateLinkMap) MapLine(*rec, o, f.depth);
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
     if (home == kNoInputSection) {
@@ -642,15 +753,88 @@ class Walker {
     }
   }
 
+  // The map's line of a symbol entered, and the duplicates of its name.
+  void MapLine(const LinkSymbol& rec, const ObjectFileEntry& o, int32_t depth) {
+    const Elf32Sym& symbol = *rec.elfSymbol;
+    WriteIndent(lk_, depth);
+    MapPieces(lk_, {MapName(rec.name), " (", SymbolTypeText(symbol.st_info), ",",
+                    SymbolBindingText(symbol.st_info), ") found in ", MapName(FileNameOf(o)), " ",
+                    MapName(MemberNameOf(o)), "\r\n"});
+    // The indent of a deep walk is long: it is made only for a symbol
+    // whose name other records carry, not for each symbol the map lists.
+    if (SymType(symbol) != kSttSection && SharesItsName(rec))
+      ListUnreferencedDuplicates(lk_, rec, MapIndent::Prefix(lk_, depth).c_str());
+  }
+
+  // Enter for a planned record: what the general way reads from the
+  // record, its entry, its object and its section, read from the plan.
+  void EnterPlanned(Frame& f, const PlannedRecord& p) {
+    f.record = p.record;
+    f.scope = p.scope;
+    LiveMarks::Set(marks_.entries, p.mark);
+    if (lk_.settings.generateLinkMap) MapLine(*p.record, lk_.run.objects[p.scope], f.depth);
+    // An object is marked live the first time one of its symbols is
+    // entered: its entry and its input's lie far from the plan.
+    if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) {
+      LiveMarks::Set(objectsEntered_, static_cast<uint32_t>(p.scope));
+      ObjectFileEntry& o = lk_.run.objects[p.scope];
+      o.live = 1;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+    }
+    p.block->live = 1;
+    p.section->live = 1;
+    f.block = p.block;
+    f.known = static_cast<uint8_t>(p.known | kPlanned);
+    f.stage = Stage::kReferences;
+    f.nextStep = f.nodeStep = p.firstEdge;
+    f.node = nullptr;
+    f.endStep = p.firstEdge + p.edges;
+    __builtin_prefetch(&plan_.edges[p.firstEdge]);
+  }
+
   // A reference through an undefined entry that binds by its name alone.
   static bool BoundByName(const ReferenceNode& n) {
     return n.targetUndefined != 0 && (n.targetBind == kStbGlobal || n.targetBind == kStbGnuUnique) &&
            n.Type() != vx::target::R_PPC_EMB_SDA21;
   }
 
+  // Step 7 for a planned symbol: its next edge.
+  void FollowPlannedReference(size_t top) {
+    Frame& f = stack_[top];
+    if (f.nextStep == f.endStep) {
+      AfterReferences(top);
+      return;
+    }
+    const uint32_t k = f.nextStep++;
+    if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
+    const PlannedEdge& e = plan_.edges[k];
+    if (e.entry != 0 && LiveMarks::Has(marks_.entries, e.entry)) return;
+    if (e.record == 0 || lk_.run.symbols.byIndex.size() != plan_.recordCount) {
+      FollowReference(top, NodeOf(f, k), e.entry);
+      return;
+    }
+    if (e.entry != e.target) LiveMarks::Set(marks_.entries, e.entry);
+    if (LiveMarks::Has(marks_.entries, e.target)) return;
+    LiveMarks::Set(marks_.entries, e.target);
+    PushPlanned(e.record, f.depth + 1);
+  }
+
+  // The node of a planned symbol's reference `step`: the references are
+  // followed in order, so the frame's place in the list only moves on.
+  ReferenceNode* NodeOf(Frame& f, uint32_t step) {
+    if (f.node == nullptr) f.node = f.record->references;
+    for (; f.nodeStep < step && f.node != nullptr; ++f.nodeStep) f.node = f.node->next;
+    if (f.node == nullptr) InternalError(lk_, kModule, __LINE__);
+    return f.node;
+  }
+
   // Step 7: one reference of the symbol.
   void FollowNextReference(size_t top) {
     Frame& f = stack_[top];
+    if ((f.known & kPlanned) != 0) {
+      FollowPlannedReference(top);
+      return;
+    }
     if (f.nextStep == f.endStep) {
       steps_.resize(f.firstStep);
       f.nextStep = f.endStep = f.firstStep;
@@ -671,12 +855,18 @@ class Walker {
       LiveMarks::Set(marks_.entries, step.entry);
       return;
     }
-    ReferenceNode* node = step.node;
+    FollowReference(top, step.node, step.entry);
+  }
+
+  // The general way of a reference through the entry numbered `entry` (0
+  // for none).
+  void FollowReference(size_t top, ReferenceNode* node, uint32_t entry) {
+    const Frame& f = stack_[top];
     int32_t scope = f.scope;
     int32_t depth = f.depth;
     LinkSymbol* referrer = f.record;
     Elf32Sym& target = TargetOf(lk_, *node);
-    if (step.entry == 0 && MarkedLive(lk_, node->scope, target)) return;
+    if (entry == 0 && MarkedLive(lk_, node->scope, target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
     bool unresolvedEntry = target.st_shndx == kShnUndef || Superseded(target);
     LinkSymbol* found = nullptr;
@@ -829,7 +1019,7 @@ class Walker {
 
   void WalkNextInBlock(size_t top) {
     Frame& f = stack_[top];
-    SymbolBlock* block = f.record->block;
+    SymbolBlock* block = f.block;
     while (f.cursor != nullptr && f.cursor->block == block) {
       LinkSymbol* s = f.cursor;
       f.cursor = s->nextByAddress;
@@ -843,6 +1033,8 @@ class Walker {
 
   Linker& lk_;
   LiveMarks& marks_;
+  const WalkPlan& plan_;
+  std::vector<uint64_t> objectsEntered_;  // a bit for each object EnterPlanned marked live
   std::vector<Frame> stack_;
   std::vector<RefStep> steps_;
   // A weak reference whose only definition lies in an archive member that
@@ -1197,6 +1389,79 @@ void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
     if (o.sections[k].split == 0 && HasSymbols(o.sections[k])) fn(o.sections[k]);
 }
 
+// A reference of a symbol of object `scope` resolved ahead (see WalkPlan).
+PlannedEdge PlanEdge(const Linker& lk, const WalkPlan& plan, const ReferenceNode& n,
+                     int32_t scope) {
+  PlannedEdge e{};
+  if (n.inTable == 0) return e;
+  const WalkPlan::Table& from = plan.tables[static_cast<std::size_t>(n.scope)];
+  const uint32_t index = n.TargetIndex();
+  e.entry = from.first + index;
+  if (from.entries == nullptr || index >= from.count || n.Type() == vx::target::R_PPC_EMB_SDA21)
+    return e;
+  const Elf32Sym& target = from.entries[index];
+  if (Superseded(target)) return e;
+  const LinkSymbol* found = nullptr;
+  if (target.st_shndx == kShnUndef) {
+    const uint8_t bind = SymBind(target);
+    if (bind != kStbGlobal && bind != kStbGnuUnique) return e;
+    found = LookupEntry(lk, n.scope, index, scope);
+  } else {
+    found = SymbolOfEntry(lk, n.scope, target);
+  }
+  // No record is superseded (SplitAhead): the definition's entry is not read.
+  if (found == nullptr || found->scope < 0 || found->scope >= lk.run.objectCount ||
+      found->elfSymbol == nullptr)
+    return e;
+  const WalkPlan::Table& home = plan.tables[static_cast<std::size_t>(found->scope)];
+  if (home.entries == nullptr || found->elfSymbol < home.entries ||
+      found->elfSymbol >= home.entries + home.count)
+    return e;  // an entry the link made
+  e.target = home.first + static_cast<uint32_t>(found->elfSymbol - home.entries);
+  e.record = found->index;
+  return e;
+}
+
+// The records of the split sections of object `i` and their references,
+// planned into edges[at, end).
+void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32_t end) {
+  const ObjectFileEntry& o = lk.run.objects[i];
+  if (o.sections == nullptr) return;
+  for (uint32_t k = 1; k < o.sectionCount; ++k) {
+    InputSection& sec = o.sections[k];
+    if (sec.split == 0) continue;
+    const uint8_t code = sec.typeCode;
+    const uint8_t table =
+        code == kCodeExtab || code == kCodeExtabIndex || code == kCodeCtors || code == kCodeDtors
+            ? kTableSection
+            : 0;
+    for (LinkSymbol* y = sec.firstSymbol; y != nullptr; y = y->nextByAddress) {
+      const Elf32Sym* s = y->elfSymbol;
+      if (y->index == 0 || y->index > plan.recordCount || y->scope != i || y->block == nullptr ||
+          s == nullptr || s->st_shndx == kShnUndef || Superseded(*s) ||
+          SectionIndexOf(lk, o, *s) != k)
+        continue;
+      const uint32_t index = EntryIndexOf(lk, i, *s);
+      if (index == kNotInTable) continue;
+      const uint32_t first = at;
+      const ReferenceNode* n = y->references;
+      for (; n != nullptr && at < end; n = n->next) plan.edges[at++] = PlanEdge(lk, plan, *n, i);
+      const uint32_t edges = at - first;
+      if (n != nullptr || edges >= 1u << 24) continue;  // no room: the general way
+      PlannedRecord& p = plan.records[y->index];
+      p.record = y;
+      p.block = y->block;
+      p.section = &sec;
+      p.firstEdge = first;
+      p.mark = o.firstEntry + index;
+      p.scope = i;
+      p.edges = edges;
+      p.known = static_cast<uint8_t>((y->baseSymbol != nullptr ? kHasBase : 0) |
+                                     (y->debugEntry != nullptr ? kHasDebugEntry : 0) | table);
+    }
+  }
+}
+
 // Splits before the walk, on several threads, every section the roots
 // would split after it. A section's split reads only its own object's
 // records and the superseded marks of its symbols; with no definition
@@ -1205,12 +1470,14 @@ void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
 // splitting on the way would. Otherwise the walk splits as it goes. Each
 // object's records come from a piece of the pool set aside for it, and
 // what a thread would report is reported afterwards in the objects' order.
-void SplitAhead(Linker& lk) {
+// Each object's records are planned (see WalkPlan) on the thread that split
+// them, right after: the plan when there is one.
+WalkPlan SplitAhead(Linker& lk) {
   const int32_t objects = lk.run.objectCount;
   const SymbolTable& t = lk.run.symbols;
   const auto records = static_cast<int32_t>(t.byIndex.size());
   const unsigned threads = WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records));
-  if (threads <= 1 || objects <= 1) return;
+  if (threads <= 1 || objects <= 1) return {};
   std::atomic<bool> superseded{false};
   ForEachShareOn(threads, records, [&](int32_t from, int32_t to) {
     for (int32_t i = from; i < to && !superseded.load(std::memory_order_relaxed); ++i) {
@@ -1218,10 +1485,13 @@ void SplitAhead(Linker& lk) {
       if (r.elfSymbol != nullptr && Superseded(*r.elfSymbol)) superseded = true;
     }
   });
-  if (superseded) return;
+  if (superseded) return {};
   // The bytes each object's splits take at most: a block for each section
-  // symbol of a section and its first, a reference for each relocation.
+  // symbol of a section and its first, a reference for each relocation;
+  // and the edges of its plan at most, one for each relocation of a section
+  // split now or before.
   std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
+  std::vector<uint64_t> edges(static_cast<std::size_t>(objects) + 1, 0);
   ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) {
       std::size_t blocks = 0, references = 0;
@@ -1233,13 +1503,35 @@ void SplitAhead(Linker& lk) {
           references += sec.relocations->header->sh_size / sizeof(Elf32Rela);
       });
       bytes[static_cast<std::size_t>(i)] = RecordSource::Bytes(blocks, references);
+      const ObjectFileEntry& o = lk.run.objects[i];
+      for (uint32_t k = 1; o.sections != nullptr && k < o.sectionCount; ++k) {
+        const InputSection& sec = o.sections[k];
+        if ((sec.split != 0 || HasSymbols(sec)) && sec.relocations != nullptr &&
+            sec.relocations->header != nullptr)
+          edges[static_cast<std::size_t>(i) + 1] +=
+              sec.relocations->header->sh_size / sizeof(Elf32Rela);
+      }
     }
   });
+  for (std::size_t i = 0; i < static_cast<std::size_t>(objects); ++i) edges[i + 1] += edges[i];
+  WalkPlan plan;
+  const std::size_t planned = t.byIndex.size();
+  if (edges[static_cast<std::size_t>(objects)] < 0xFFFFFFF0u && planned < 0xFFFFFFF0u) {
+    plan.records = NewPlanArray<PlannedRecord>(planned + 1);
+    plan.edges = NewPlanArray<PlannedEdge>(edges[static_cast<std::size_t>(objects)]);
+    plan.recordCount = plan.records != nullptr && plan.edges != nullptr ? planned : 0;
+    plan.tables.resize(static_cast<std::size_t>(objects));
+    for (int32_t i = 0; i < objects; ++i) {
+      const ObjectFileEntry& o = lk.run.objects[i];
+      plan.tables[static_cast<std::size_t>(i)] = {o.entries, o.entries != nullptr ? o.entryCount : 0,
+                                                  o.firstEntry};
+    }
+  }
   std::vector<RecordSource> sources(static_cast<std::size_t>(objects));
   for (int32_t i = 0; i < objects; ++i) {
     const std::size_t n = bytes[static_cast<std::size_t>(i)];
     if (n == 0) continue;
-    if (n >= 0x7FFFFFF0u) return;  // left to the walk, a record at a time
+    if (n >= 0x7FFFFFF0u) return {};  // left to the walk, a record at a time
     auto* at = static_cast<uint8_t*>(ArenaAlloc(lk, static_cast<uint32_t>(n)));
     if (at == nullptr) ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
     sources[static_cast<std::size_t>(i)] = RecordSource(at, at + n);
@@ -1257,6 +1549,9 @@ void SplitAhead(Linker& lk) {
         ForEachSectionToSplit(lk.run.objects[i], [&](InputSection& sec) {
           SplitSectionFrom(lk, sec, sources[static_cast<std::size_t>(i)]);
         });
+        if (plan.recordCount != 0)
+          PlanObject(lk, i, plan, static_cast<uint32_t>(edges[static_cast<std::size_t>(i)]),
+                     static_cast<uint32_t>(edges[static_cast<std::size_t>(i) + 1]));
       } catch (...) {
         u.failure = std::current_exception();
         return;
@@ -1267,7 +1562,11 @@ void SplitAhead(Linker& lk) {
     u.reports.Replay(lk);
     if (u.failure) std::rethrow_exception(u.failure);
   }
+  if (plan.recordCount == 0) return {};
+  plan.tables = {};
+  return plan;
 }
+
 
 // The walk's marks, all clear but those an input's own entry arrived with
 // (its st_other carrying the bit the link uses).
@@ -1373,9 +1672,9 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
   StripState& st = lk.run.strip;
   st = StripState{};
   CheckUserBreak(lk);
-  SplitAhead(lk);
+  WalkPlan plan = SplitAhead(lk);
   BeginLiveMarks(lk);
-  Walker walker(lk);
+  Walker walker(lk, plan);
   if (entry != nullptr && entry->elfSymbol != nullptr)
     walker.Run(entry->scope, entry->elfSymbol, 1);
   CheckUserBreak(lk);
@@ -1387,6 +1686,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
     }
   } while (walker.FollowWaitingWeakReferences(false));
   walker.FollowWaitingWeakReferences(true);
+  plan = WalkPlan{};
   WriteLiveMarks(lk);
   KeepLiveDebug(lk);
 }

@@ -196,5 +196,47 @@ TEST_F(RelocationThreads, TheFirstDamagedSectionInLinkOrderDecidesTheAbort) {
   for (int threads : {2, 4, 8}) ExpectSame(one, LinkOn(threads, damage), threads);
 }
 
+// Dead-stripping on several threads follows most references resolved ahead;
+// on one it resolves each as it reaches it. Weak references to archive
+// members (one brought in later by another reference, one never), a local
+// call, a small-data reference, a definition the archive's member leaves
+// open and a reference nothing defines (in a partial link, an open
+// reference whose record the walk makes halfway) must come out the same.
+TEST_F(RelocationThreads, WeakArchiveAndOpenReferencesWalkAsOnOneThread) {
+  auto fn = [](const std::string& name) {
+    return " .globl " + name + "\n .type " + name + ",@function\n" + name + ":\n";
+  };
+  std::string start = " .text\n .weak w_later\n .weak w_never\n" + fn("__start") +
+                      " bl w_later\n bl w_never\n bl open_fn\n bl g1\n bl local\n blr\n" +
+                      "local:\n lwz 4,s0@sda21(0)\n bl g2\n blr\n" +
+                      " .section .sdata,\"aw\"\n .globl s0\ns0: .long 0\n";
+  std::string objects[] = {
+      " .text\n" + fn("g1") + " bl g2\n bl open_fn\n bl g3\n blr\n",
+      " .text\n" + fn("g2") + " bl g1\n bl g3\n blr\n",
+      " .text\n" + fn("g3") + " bl a_fn\n bl g1\n bl w_later\n blr\n"};
+  const std::string member_a =
+      " .text\n" + fn("a_fn") + " bl g2\n blr\n" + fn("w_later") + " bl g3\n blr\n";
+  const std::string member_b = " .text\n" + fn("w_never") + " bl b_open\n blr\n";
+  AddStub(Asm("w0", start));
+  for (int o = 0; o < 3; ++o) AddStub(Asm("w" + std::to_string(o + 1), objects[o]));
+  AddStub(Archive("lib.a", {Asm("ma", member_a), Asm("mb", member_b)}));
+  panels_.linker.generateLinkMap = 1;
+  struct Case {
+    const char* what;
+    int projectType;  // 0: an application; 2: a partial link, dead-stripped
+  };
+  for (const Case c : {Case{"application", 0}, Case{"partial link", 2}}) {
+    SCOPED_TRACE(c.what);
+    panels_.project.projectType = static_cast<uint16_t>(c.projectType);
+    panels_.project.partialOptimize = 1;
+    panels_.project.partialDeadStrip = 1;
+    const ThreadedLink one = LinkOn(1);
+    ASSERT_FALSE(one.map.empty()) << ::testing::PrintToString(one.events);
+    EXPECT_NE(one.map.find("w_later"), std::string::npos) << one.map;
+    EXPECT_NE(one.map.find("SYMBOL NOT FOUND: open_fn"), std::string::npos) << one.map;
+    for (int threads : {2, 8}) ExpectSame(one, LinkOn(threads), threads);
+  }
+}
+
 }  // namespace
 }  // namespace vx::linker::testing
