@@ -36,6 +36,7 @@ struct LinkSymbol;
 struct NameChain {
   LinkSymbol* newest;
   LinkSymbol* global;
+  const char* name;  // as it was first entered (NUL-terminated)
   // The number of the global record's entry among the objects' entries
   // (see LiveMarks; 0 for an entry the link made), and the records of the
   // name: with one record that is the global one, every reference binds
@@ -105,20 +106,26 @@ struct SymbolTable {
   std::vector<LinkSymbol*> byIndex;
   // The records of each name (its chain), found by the name: the index is
   // open-addressed (linear probing, at most half full); an empty slot has
-  // no name. The first bytes of the name are kept in the slot, so that
-  // comparing a short name does not visit the object it came from. Only
-  // names are looked up here: an object's entries lead to their chains
-  // through the object's own array.
-  static constexpr std::size_t kNameHead = 12;
+  // no chain. A slot is 16 bytes: its chain's number, 32 bits of the name's
+  // hash that its place in the index does not give, and the name's first
+  // bytes, padded with NULs, so that a name shorter than the head is
+  // compared without visiting the chain or the object the name came from.
+  // The chains lie in blocks of kChainBlock, numbered in the order made:
+  // only names are looked up here, and an object's entries lead to their
+  // chains through the object's own array.
+  static constexpr std::size_t kNameHead = 8;
+  static constexpr std::size_t kChainBlock = 4096;
   struct NameEntry {
-    std::size_t hash = 0;
-    const char* name = nullptr;
-    NameChain* chain = nullptr;
-    uint32_t length = 0;
+    uint32_t chain = 0;  // 1-based number; 0: an empty slot
+    uint32_t check = 0;  // the hash's high bits
     char head[kNameHead] = {};
   };
   std::vector<NameEntry> byName;
-  std::size_t namesUsed = 0;
+  std::size_t namesUsed = 0;  // the chains made, the number of the last
+  std::vector<NameChain*> chainBlocks;
+  NameChain* Chain(uint32_t number) const {
+    return &chainBlocks[(number - 1) / kChainBlock][(number - 1) % kChainBlock];
+  }
   // The entries the link made itself (a generated symbol's, a section
   // symbol a file did not give, an open reference's placeholder) that lead
   // back to their records: they lie in no object's table.

@@ -45,52 +45,77 @@ const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
 
 constexpr std::size_t kNoSlot = ~std::size_t{0};
 
+// What a slot keeps of a name besides its chain: the hash's high bits (its
+// low bits give the slot's place) and the first bytes, padded with NULs.
+uint32_t CheckOf(std::size_t hash) { return static_cast<uint32_t>(uint64_t{hash} >> 32); }
+uint64_t HeadOf(const char* name, std::size_t length) {
+  char head[SymbolTable::kNameHead] = {};
+  std::memcpy(head, name, std::min(length, SymbolTable::kNameHead));
+  uint64_t word;
+  std::memcpy(&word, head, sizeof word);
+  return word;
+}
+static_assert(sizeof(uint64_t) == SymbolTable::kNameHead);
+
 std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length, std::size_t hash) {
   if (t.byName.empty()) return kNoSlot;
+  const uint32_t check = CheckOf(hash);
+  const uint64_t head = HeadOf(name, length);
+  constexpr std::size_t kHead = SymbolTable::kNameHead;
   std::size_t mask = t.byName.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const SymbolTable::NameEntry& e = t.byName[i];
-    if (e.name == nullptr) return kNoSlot;
-    if (e.hash != hash || e.length != length) continue;
-    const std::size_t head = length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead;
-    if (std::memcmp(e.head, name, head) == 0 &&
-        (length <= head || std::memcmp(e.name + head, name + head, length - head) == 0))
-      return i;
+    if (e.chain == 0) return kNoSlot;
+    if (e.check != check || std::memcmp(e.head, &head, kHead) != 0) continue;
+    // A name shorter than the head ends inside it: the head is the name.
+    if (length < kHead) return i;
+    // A longer one begins with kHead bytes that are no NUL, as the other's
+    // do, which strncmp then reads no further than its end.
+    const char* other = t.Chain(e.chain)->name;
+    if (std::strncmp(other + kHead, name + kHead, length - kHead) == 0 && other[length] == '\0') return i;
   }
 }
 
-// Moves every name into a table of `size` slots (a power of two).
-void Rehash(SymbolTable& t, std::size_t size) {
-  std::vector<SymbolTable::NameEntry> old;
-  old.swap(t.byName);
-  t.byName.assign(size, {});
-  const std::size_t mask = size - 1;
-  for (const SymbolTable::NameEntry& e : old) {
-    if (e.name == nullptr) continue;
-    std::size_t j = e.hash & mask;
-    while (t.byName[j].name != nullptr) j = (j + 1) & mask;
-    t.byName[j] = e;
-  }
-}
-
-// The slot of `name` (whose length and hash the caller has), made with no
-// record yet when the name is new; its chain is made with it.
-SymbolTable::NameEntry& NameSlotFor(Linker& lk, SymbolTable& t, const char* name,
-                                    std::size_t length, std::size_t hash) {
-  std::size_t i = FindName(t, name, length, hash);
-  if (i != kNoSlot) return t.byName[i];
-  if ((t.namesUsed + 1) * 2 > t.byName.size()) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
-  std::size_t mask = t.byName.size() - 1;
+// Files chain `number`, of a name of hash `hash`, in a free slot.
+void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t length, std::size_t hash) {
+  const std::size_t mask = t.byName.size() - 1;
   std::size_t j = hash & mask;
-  while (t.byName[j].name != nullptr) j = (j + 1) & mask;
+  while (t.byName[j].chain != 0) j = (j + 1) & mask;
   SymbolTable::NameEntry& e = t.byName[j];
-  e.hash = hash;
-  e.name = name;
-  e.length = static_cast<uint32_t>(length);
-  std::memcpy(e.head, name, length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead);
-  e.chain = NewRecords<NameChain>(lk);
-  ++t.namesUsed;
-  return e;
+  e.chain = number;
+  e.check = CheckOf(hash);
+  const uint64_t head = HeadOf(name, length);
+  std::memcpy(e.head, &head, sizeof head);
+}
+
+// Moves every name into a table of `size` slots (a power of two). The
+// slots keep only part of each hash, so the names are hashed again: the
+// index is sized ahead for the objects' definitions, and grows only for
+// what comes after them.
+void Rehash(SymbolTable& t, std::size_t size) {
+  t.byName.assign(size, {});
+  for (uint32_t n = 1; n <= t.namesUsed; ++n) {
+    const char* name = t.Chain(n)->name;
+    const std::size_t length = std::strlen(name);
+    PlaceName(t, n, name, length, SymbolNameHash(name, length));
+  }
+}
+
+// The chain of `name` (whose length and hash the caller has), made with
+// no record yet when the name is new.
+NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t length,
+                       std::size_t hash) {
+  std::size_t i = FindName(t, name, length, hash);
+  if (i != kNoSlot) return t.Chain(t.byName[i].chain);
+  if ((t.namesUsed + 1) * 2 > t.byName.size()) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
+  if (t.namesUsed % SymbolTable::kChainBlock == 0)
+    t.chainBlocks.push_back(static_cast<NameChain*>(
+        ArenaAlloc(lk, static_cast<uint32_t>(sizeof(NameChain) * SymbolTable::kChainBlock))));
+  const auto number = static_cast<uint32_t>(++t.namesUsed);
+  NameChain* chain = t.Chain(number);
+  *chain = NameChain{nullptr, nullptr, name, 0, 0};
+  PlaceName(t, number, name, length, hash);
+  return chain;
 }
 
 std::size_t FindName(const SymbolTable& t, const char* name) {
@@ -101,7 +126,7 @@ std::size_t FindName(const SymbolTable& t, const char* name) {
 const NameChain* ChainOf(Linker& lk, const char* name) {
   const SymbolTable& t = lk.run.symbols;
   std::size_t i = FindName(t, name);
-  return i == kNoSlot ? nullptr : t.byName[i].chain;
+  return i == kNoSlot ? nullptr : t.Chain(t.byName[i].chain);
 }
 
 LinkSymbol* Newest(Linker& lk, const char* name) {
@@ -162,6 +187,7 @@ void ClearSymbolTable(Linker& lk) {
   t.byIndex.clear();
   t.byName.clear();
   t.namesUsed = 0;
+  t.chainBlocks.clear();
   t.madeEntries.clear();
   t.entryCount = 0;
   t.arrivedLive.clear();
@@ -177,7 +203,7 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   s->name = name;
   s->scope = scope;
   s->elfSymbol = entry;
-  NameChain* chain = NameSlotFor(lk, t, name, length, hash).chain;
+  NameChain* chain = NameSlotFor(lk, t, name, length, hash);
   s->names = chain;
   s->nextSameName = chain->newest;
   chain->newest = s;
@@ -276,7 +302,7 @@ void BindUndefinedEntries(Linker& lk) {
           if (slot == kNoSlot)
             missing[static_cast<std::size_t>(o)].push_back(l);
           else
-            object.symbols[l.index].SetNames(t.byName[slot].chain);
+            object.symbols[l.index].SetNames(t.Chain(t.byName[slot].chain));
         }
       };
       std::size_t n = 0;
@@ -301,7 +327,7 @@ void BindUndefinedEntries(Linker& lk) {
   ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, bind);
   for (int32_t o = 0; o < objects; ++o)
     for (const Lookup& l : missing[static_cast<std::size_t>(o)])
-      lk.run.objects[o].symbols[l.index].SetNames(NameSlotFor(lk, t, l.name, l.length, l.hash).chain);
+      lk.run.objects[o].symbols[l.index].SetNames(NameSlotFor(lk, t, l.name, l.length, l.hash));
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
@@ -466,7 +492,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
   auto earlier = [&] {
     const SymbolTable& t = lk.run.symbols;
     std::size_t i = FindName(t, name, length, hash);
-    return i == kNoSlot ? nullptr : ChooseRecord(t.byName[i].chain, objectIndex);
+    return i == kNoSlot ? nullptr : ChooseRecord(t.Chain(t.byName[i].chain), objectIndex);
   };
   if (bind == kStbGlobal) {
     LinkSymbol* old = earlier();
