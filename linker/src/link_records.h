@@ -86,7 +86,6 @@ struct LinkSymbol {
   uint32_t baseOffset;
   LinkSymbol* nextByAddress;
   LinkSymbol* prevByAddress;
-  LinkSymbol* nextInserted;
   LinkSymbol* debugEntry;
   ReferenceNode* references;
   ReferenceNode* referencesTail;
@@ -99,11 +98,14 @@ struct LinkSymbol {
 };
 
 struct SymbolTable {
-  LinkSymbol* firstInserted;
-  LinkSymbol* lastInserted;
-  LinkSymbol* lastMade;
-  // Every record by its 1-based index (LinkSymbol::index).
+  // Every record by its 1-based index (LinkSymbol::index), in the order
+  // made.
   std::vector<LinkSymbol*> byIndex;
+  // The records are made in blocks of kRecordBlock: the next free one and
+  // how many are left of the block.
+  static constexpr std::size_t kRecordBlock = 512;
+  LinkSymbol* nextRecord = nullptr;
+  std::size_t recordsLeft = 0;
   // The records of each name (its chain), found by the name: the index is
   // open-addressed (linear probing, at most half full); an empty slot has
   // no chain. A slot is 16 bytes: its chain's number, 32 bits of the name's

@@ -89,7 +89,10 @@ void CollectOutputSymbols(Linker& lk) {
   const LinkSettings& st = lk.settings;
   LayoutState& L = lk.run.layout;
   std::vector<LinkSymbol*> locals, globals;
-  for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted) {
+  // Every record in the order made (a record made meanwhile is visited too).
+  const std::vector<LinkSymbol*>& records = lk.run.symbols.byIndex;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    LinkSymbol* s = records[i];
     if (s->elfSymbol == nullptr || s->scope < 0) continue;
     Elf32Sym& e = *s->elfSymbol;
     InputSection* in = InputSectionOf(lk, *s);
@@ -109,7 +112,8 @@ void CollectOutputSymbols(Linker& lk) {
     if (in != nullptr) in->outputSection->headerIndex = 1;
     if (SymBind(e) == kStbLocal) locals.push_back(s);
   }
-  for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    LinkSymbol* s = records[i];
     if (s->elfSymbol == nullptr) continue;
     const Elf32Sym& e = *s->elfSymbol;
     if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;

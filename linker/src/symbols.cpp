@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string_view>
 
 #include "link_map.h"
@@ -183,7 +184,8 @@ void PrefetchSymbolName(const Linker& lk, std::size_t hash) {
 
 void ClearSymbolTable(Linker& lk) {
   SymbolTable& t = lk.run.symbols;
-  t.firstInserted = t.lastInserted = t.lastMade = nullptr;
+  t.nextRecord = nullptr;
+  t.recordsLeft = 0;
   t.byIndex.clear();
   t.byName.clear();
   t.namesUsed = 0;
@@ -199,7 +201,15 @@ namespace {
 LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
                                int32_t scope, Elf32Sym* entry) {
   SymbolTable& t = lk.run.symbols;
-  auto* s = NewRecords<LinkSymbol>(lk);
+  // A block of records at a time: a record alone would take 8 bytes more
+  // of the pool (SizeTaken), and zeroing each one in a call of its own.
+  if (t.recordsLeft == 0) {
+    t.nextRecord = static_cast<LinkSymbol*>(
+        ArenaAlloc(lk, static_cast<uint32_t>(sizeof(LinkSymbol) * SymbolTable::kRecordBlock)));
+    t.recordsLeft = SymbolTable::kRecordBlock;
+  }
+  auto* s = new (t.nextRecord++) LinkSymbol{};
+  --t.recordsLeft;
   s->name = name;
   s->scope = scope;
   s->elfSymbol = entry;
@@ -211,12 +221,6 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   // The newest record, when eligible, is the one a reference binds to; the
   // older ones keep their order.
   if (Eligible(*s)) Choose(lk, *chain, s);
-  if (t.lastInserted == nullptr)
-    t.firstInserted = s;
-  else
-    t.lastInserted->nextInserted = s;
-  t.lastInserted = s;
-  t.lastMade = s;
   t.byIndex.push_back(s);
   s->index = static_cast<uint32_t>(t.byIndex.size());
   return s;
@@ -337,8 +341,6 @@ LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
 }
 
 LinkSymbol* LookupAnyName(Linker& lk, const char* name) { return Newest(lk, name); }
-
-LinkSymbol* FirstInsertedSymbol(Linker& lk) { return lk.run.symbols.firstInserted; }
 
 LinkSymbol* SymbolOfEntry(const Linker& lk, int32_t scope, const Elf32Sym& symbol) {
   const uint32_t index = EntryIndexOf(lk, scope, symbol);

@@ -73,7 +73,6 @@ inline uint32_t EntryIndexOf(const Linker& lk, int32_t owner, const Elf32Sym& en
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
-LinkSymbol* FirstInsertedSymbol(Linker& lk);
 // The record an entered ELF symbol of object `scope` (or an entry the link
 // made for a record of `scope`) leads back to; null for one never entered.
 LinkSymbol* SymbolOfEntry(const Linker& lk, int32_t scope, const Elf32Sym& symbol);
