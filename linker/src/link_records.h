@@ -107,7 +107,7 @@ struct SymbolTable {
   LinkSymbol* nextRecord = nullptr;
   std::size_t recordsLeft = 0;
   // The records of each name (its chain), found by the name: the index is
-  // open-addressed (linear probing, at most half full); an empty slot has
+  // open-addressed (linear probing, at most 7/10 full); an empty slot has
   // no chain. A slot is 16 bytes: its chain's number, 32 bits of the name's
   // hash that its place in the index does not give, and the name's first
   // bytes, padded with NULs, so that a name shorter than the head is

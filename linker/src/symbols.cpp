@@ -58,13 +58,23 @@ uint64_t HeadOf(const char* name, std::size_t length) {
 }
 static_assert(sizeof(uint64_t) == SymbolTable::kNameHead);
 
+// The slot a name of hash `hash` is looked for from: the hash's low 32
+// bits scaled to the index's size (any size, not only a power of two).
+std::size_t HomeSlot(const SymbolTable& t, std::size_t hash) {
+  return static_cast<std::size_t>((uint64_t{static_cast<uint32_t>(hash)} * t.byName.size()) >> 32);
+}
+std::size_t NextSlot(const SymbolTable& t, std::size_t i) { return i + 1 == t.byName.size() ? 0 : i + 1; }
+
+// The index is kept at most 7/10 full: with 16-byte slots a lookup seldom
+// reads past the cache line of its home slot.
+bool HasRoomFor(const SymbolTable& t, std::size_t names) { return names * 10 <= t.byName.size() * 7; }
+
 std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length, std::size_t hash) {
   if (t.byName.empty()) return kNoSlot;
   const uint32_t check = CheckOf(hash);
   const uint64_t head = HeadOf(name, length);
   constexpr std::size_t kHead = SymbolTable::kNameHead;
-  std::size_t mask = t.byName.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = HomeSlot(t, hash);; i = NextSlot(t, i)) {
     const SymbolTable::NameEntry& e = t.byName[i];
     if (e.chain == 0) return kNoSlot;
     if (e.check != check || std::memcmp(e.head, &head, kHead) != 0) continue;
@@ -79,9 +89,8 @@ std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length,
 
 // Files chain `number`, of a name of hash `hash`, in a free slot.
 void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t length, std::size_t hash) {
-  const std::size_t mask = t.byName.size() - 1;
-  std::size_t j = hash & mask;
-  while (t.byName[j].chain != 0) j = (j + 1) & mask;
+  std::size_t j = HomeSlot(t, hash);
+  while (t.byName[j].chain != 0) j = NextSlot(t, j);
   SymbolTable::NameEntry& e = t.byName[j];
   e.chain = number;
   e.check = CheckOf(hash);
@@ -89,7 +98,7 @@ void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t le
   std::memcpy(e.head, &head, sizeof head);
 }
 
-// Moves every name into a table of `size` slots (a power of two). The
+// Moves every name into a table of `size` slots. The
 // slots keep only part of each hash, so the names are hashed again: the
 // index is sized ahead for the objects' definitions, and grows only for
 // what comes after them.
@@ -108,7 +117,7 @@ NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t
                        std::size_t hash) {
   std::size_t i = FindName(t, name, length, hash);
   if (i != kNoSlot) return t.Chain(t.byName[i].chain);
-  if ((t.namesUsed + 1) * 2 > t.byName.size()) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
+  if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
   if (t.namesUsed % SymbolTable::kChainBlock == 0)
     t.chainBlocks.push_back(static_cast<NameChain*>(
         ArenaAlloc(lk, static_cast<uint32_t>(sizeof(NameChain) * SymbolTable::kChainBlock))));
@@ -170,16 +179,18 @@ std::size_t SymbolNameHash(const char* name, std::size_t length) {
 
 void ReserveSymbolNames(Linker& lk, std::size_t names) {
   SymbolTable& t = lk.run.symbols;
-  // The index is kept at most half full, as NameSlotFor keeps it.
-  std::size_t size = std::max<std::size_t>(t.byName.size(), 1024);
-  while ((t.namesUsed + names + 1) * 2 > size) size *= 2;
-  if (size > t.byName.size()) Rehash(t, size);
+  // The index is kept at most 7/10 full, as NameSlotFor keeps it. Beside
+  // the names asked for come a few the caller does not count (the
+  // sections' names, the generated symbols', names only referenced): room
+  // is left for them, so that the index is not made again for a handful.
+  const std::size_t wanted = t.namesUsed + names + names / 32 + 1024;
+  if (!HasRoomFor(t, wanted)) Rehash(t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
   t.byIndex.reserve(t.byIndex.size() + names);
 }
 
 void PrefetchSymbolName(const Linker& lk, std::size_t hash) {
   const SymbolTable& t = lk.run.symbols;
-  if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & (t.byName.size() - 1)]);
+  if (!t.byName.empty()) __builtin_prefetch(&t.byName[HomeSlot(t, hash)]);
 }
 
 void ClearSymbolTable(Linker& lk) {
@@ -295,7 +306,6 @@ void BindUndefinedEntries(Linker& lk) {
   std::vector<std::vector<Lookup>> missing(static_cast<std::size_t>(objects));
   auto bind = [&lk, &t, &missing](int32_t from, int32_t to) {
     Lookup batch[kBatch];
-    const std::size_t mask = t.byName.empty() ? 0 : t.byName.size() - 1;
     for (int32_t o = from; o < to; ++o) {
       ObjectFileEntry& object = lk.run.objects[o];
       if (object.symbols == nullptr) continue;
@@ -316,7 +326,7 @@ void BindUndefinedEntries(Linker& lk) {
         const char* name = SymbolName(lk, o, e);
         const std::size_t length = std::strlen(name);
         const std::size_t hash = SymbolNameHash(name, length);
-        if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & mask]);
+        if (!t.byName.empty()) __builtin_prefetch(&t.byName[HomeSlot(t, hash)]);
         batch[n++] = {i, name, length, hash};
         if (n == kBatch) {
           settle(n);
