@@ -177,7 +177,7 @@ std::size_t SymbolNameHash(const char* name, std::size_t length) {
   return std::hash<std::string_view>{}(std::string_view(name, length));
 }
 
-void ReserveSymbolNames(Linker& lk, std::size_t names) {
+void ReserveSymbolNames(Linker& lk, std::size_t names, std::size_t records) {
   SymbolTable& t = lk.run.symbols;
   // The index is kept at most 7/10 full, as NameSlotFor keeps it. Beside
   // the names asked for come a few the caller does not count (the
@@ -185,7 +185,8 @@ void ReserveSymbolNames(Linker& lk, std::size_t names) {
   // is left for them, so that the index is not made again for a handful.
   const std::size_t wanted = t.namesUsed + names + names / 32 + 1024;
   if (!HasRoomFor(t, wanted)) Rehash(t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
-  t.byIndex.reserve(t.byIndex.size() + names);
+  // The section symbols a file lacks and the generated ones come later.
+  t.byIndex.reserve(t.byIndex.size() + records + records / 32 + 1024);
 }
 
 void PrefetchSymbolName(const Linker& lk, std::size_t hash) {
