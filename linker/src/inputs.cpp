@@ -465,28 +465,34 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   ++lk.run.objectCount;
 }
 
-// The definitions an object about to be read will enter, section symbols
-// left out (their names are their sections', which every object shares),
-// counted in its symbol table as the file has it (the section headers are
-// in host order already); 0 for anything the reading will find wrong.
-uint64_t DefinitionsIn(const Linker& lk, const uint8_t* image, uint32_t size) {
+// The definitions an object about to be read will enter, counted in its
+// symbol table as the file has it (the section headers are in host order
+// already): all of them, each a record, and those with names of their own,
+// each a name (a section symbol's name is its section's, which every
+// object shares); none for anything the reading will find wrong.
+struct Definitions {
+  uint64_t records = 0;
+  uint64_t names = 0;
+};
+Definitions DefinitionsIn(const Linker& lk, const uint8_t* image, uint32_t size) {
   const uint64_t count = SectionCountOf(image, size);
   const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
-  if (count == 0 || !Within(h.e_shoff, count * kShdrSize, size)) return 0;
+  if (count == 0 || !Within(h.e_shoff, count * kShdrSize, size)) return {};
   const auto* sh = reinterpret_cast<const Elf32Shdr*>(image + h.e_shoff);
   const Elf32Shdr* table = nullptr;
   for (uint64_t i = 1; i < count; ++i)
     if (sh[i].sh_type == kShtSymtab) table = &sh[i];
-  if (table == nullptr || !Within(table->sh_offset, table->sh_size, size)) return 0;
+  if (table == nullptr || !Within(table->sh_offset, table->sh_size, size)) return {};
   const bool big = !lk.settings.littleEndian;
-  uint64_t definitions = 0;
+  Definitions d;
   for (uint64_t at = table->sh_offset + kSymSize; at + kSymSize <= uint64_t{table->sh_offset} + table->sh_size;
        at += kSymSize) {
     const uint8_t* e = image + at;
-    definitions += vx::target::Read16(e + offsetof(Elf32Sym, st_shndx), big) != kShnUndef &&
-                   (e[offsetof(Elf32Sym, st_info)] & 0x0F) != kSttSection;
+    if (vx::target::Read16(e + offsetof(Elf32Sym, st_shndx), big) == kShnUndef) continue;
+    ++d.records;
+    d.names += (e[offsetof(Elf32Sym, st_info)] & 0x0F) != kSttSection;
   }
-  return definitions;
+  return d;
 }
 
 // Sizes the symbol table's index of names for the definitions of every
@@ -494,11 +500,14 @@ uint64_t DefinitionsIn(const Linker& lk, const uint8_t* image, uint32_t size) {
 // (and every name moved) a dozen times while they are entered.
 void ReserveForDefinitions(Linker& lk, bool libraryMode) {
   if (libraryMode) return;
-  uint64_t definitions = 0;
+  Definitions definitions;
   auto add = [&](const InputFile& f, Handle h) {
     if ((f.directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0) return;
-    if (const uint32_t size = HandleBytes(h); size != 0)
-      definitions += DefinitionsIn(lk, reinterpret_cast<const uint8_t*>(*h), size);
+    if (const uint32_t size = HandleBytes(h); size != 0) {
+      const Definitions d = DefinitionsIn(lk, reinterpret_cast<const uint8_t*>(*h), size);
+      definitions.records += d.records;
+      definitions.names += d.names;
+    }
   };
   for (const InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
     if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr || (f->kindFlags & kInputRawData) != 0)
@@ -510,7 +519,8 @@ void ReserveForDefinitions(Linker& lk, bool libraryMode) {
     for (const DataChainNode* node = f->data; node != nullptr; node = node->next)
       if (node->kind == kChainElfMember) add(*f, node->bytes);
   }
-  ReserveSymbolNames(lk, static_cast<std::size_t>(definitions));
+  ReserveSymbolNames(lk, static_cast<std::size_t>(definitions.names),
+                     static_cast<std::size_t>(definitions.records));
 }
 
 void MarkSkipped(Linker& lk, InputFile& f) {

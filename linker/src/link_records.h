@@ -36,6 +36,7 @@ struct LinkSymbol;
 struct NameChain {
   LinkSymbol* newest;
   LinkSymbol* global;
+  const char* name;  // as it was first entered (NUL-terminated)
   // The number of the global record's entry among the objects' entries
   // (see LiveMarks; 0 for an entry the link made), and the records of the
   // name: with one record that is the global one, every reference binds
@@ -85,7 +86,6 @@ struct LinkSymbol {
   uint32_t baseOffset;
   LinkSymbol* nextByAddress;
   LinkSymbol* prevByAddress;
-  LinkSymbol* nextInserted;
   LinkSymbol* debugEntry;
   ReferenceNode* references;
   ReferenceNode* referencesTail;
@@ -98,27 +98,36 @@ struct LinkSymbol {
 };
 
 struct SymbolTable {
-  LinkSymbol* firstInserted;
-  LinkSymbol* lastInserted;
-  LinkSymbol* lastMade;
-  // Every record by its 1-based index (LinkSymbol::index).
+  // Every record by its 1-based index (LinkSymbol::index), in the order
+  // made.
   std::vector<LinkSymbol*> byIndex;
+  // The records are made in blocks of kRecordBlock: the next free one and
+  // how many are left of the block.
+  static constexpr std::size_t kRecordBlock = 512;
+  LinkSymbol* nextRecord = nullptr;
+  std::size_t recordsLeft = 0;
   // The records of each name (its chain), found by the name: the index is
-  // open-addressed (linear probing, at most half full); an empty slot has
-  // no name. The first bytes of the name are kept in the slot, so that
-  // comparing a short name does not visit the object it came from. Only
-  // names are looked up here: an object's entries lead to their chains
-  // through the object's own array.
-  static constexpr std::size_t kNameHead = 12;
+  // open-addressed (linear probing, at most 7/10 full); an empty slot has
+  // no chain. A slot is 16 bytes: its chain's number, 32 bits of the name's
+  // hash that its place in the index does not give, and the name's first
+  // bytes, padded with NULs, so that a name shorter than the head is
+  // compared without visiting the chain or the object the name came from.
+  // The chains lie in blocks of kChainBlock, numbered in the order made:
+  // only names are looked up here, and an object's entries lead to their
+  // chains through the object's own array.
+  static constexpr std::size_t kNameHead = 8;
+  static constexpr std::size_t kChainBlock = 4096;
   struct NameEntry {
-    std::size_t hash = 0;
-    const char* name = nullptr;
-    NameChain* chain = nullptr;
-    uint32_t length = 0;
+    uint32_t chain = 0;  // 1-based number; 0: an empty slot
+    uint32_t check = 0;  // the hash's high bits
     char head[kNameHead] = {};
   };
   std::vector<NameEntry> byName;
-  std::size_t namesUsed = 0;
+  std::size_t namesUsed = 0;  // the chains made, the number of the last
+  std::vector<NameChain*> chainBlocks;
+  NameChain* Chain(uint32_t number) const {
+    return &chainBlocks[(number - 1) / kChainBlock][(number - 1) % kChainBlock];
+  }
   // The entries the link made itself (a generated symbol's, a section
   // symbol a file did not give, an open reference's placeholder) that lead
   // back to their records: they lie in no object's table.

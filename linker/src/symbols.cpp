@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string_view>
 
 #include "link_map.h"
@@ -45,52 +46,86 @@ const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
 
 constexpr std::size_t kNoSlot = ~std::size_t{0};
 
+// What a slot keeps of a name besides its chain: the hash's high bits (its
+// low bits give the slot's place) and the first bytes, padded with NULs.
+uint32_t CheckOf(std::size_t hash) { return static_cast<uint32_t>(uint64_t{hash} >> 32); }
+uint64_t HeadOf(const char* name, std::size_t length) {
+  char head[SymbolTable::kNameHead] = {};
+  std::memcpy(head, name, std::min(length, SymbolTable::kNameHead));
+  uint64_t word;
+  std::memcpy(&word, head, sizeof word);
+  return word;
+}
+static_assert(sizeof(uint64_t) == SymbolTable::kNameHead);
+
+// The slot a name of hash `hash` is looked for from: the hash's low 32
+// bits scaled to the index's size (any size, not only a power of two).
+std::size_t HomeSlot(const SymbolTable& t, std::size_t hash) {
+  return static_cast<std::size_t>((uint64_t{static_cast<uint32_t>(hash)} * t.byName.size()) >> 32);
+}
+std::size_t NextSlot(const SymbolTable& t, std::size_t i) { return i + 1 == t.byName.size() ? 0 : i + 1; }
+
+// The index is kept at most 7/10 full: with 16-byte slots a lookup seldom
+// reads past the cache line of its home slot.
+bool HasRoomFor(const SymbolTable& t, std::size_t names) { return names * 10 <= t.byName.size() * 7; }
+
 std::size_t FindName(const SymbolTable& t, const char* name, std::size_t length, std::size_t hash) {
   if (t.byName.empty()) return kNoSlot;
-  std::size_t mask = t.byName.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  const uint32_t check = CheckOf(hash);
+  const uint64_t head = HeadOf(name, length);
+  constexpr std::size_t kHead = SymbolTable::kNameHead;
+  for (std::size_t i = HomeSlot(t, hash);; i = NextSlot(t, i)) {
     const SymbolTable::NameEntry& e = t.byName[i];
-    if (e.name == nullptr) return kNoSlot;
-    if (e.hash != hash || e.length != length) continue;
-    const std::size_t head = length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead;
-    if (std::memcmp(e.head, name, head) == 0 &&
-        (length <= head || std::memcmp(e.name + head, name + head, length - head) == 0))
-      return i;
+    if (e.chain == 0) return kNoSlot;
+    if (e.check != check || std::memcmp(e.head, &head, kHead) != 0) continue;
+    // A name shorter than the head ends inside it: the head is the name.
+    if (length < kHead) return i;
+    // A longer one begins with kHead bytes that are no NUL, as the other's
+    // do, which strncmp then reads no further than its end.
+    const char* other = t.Chain(e.chain)->name;
+    if (std::strncmp(other + kHead, name + kHead, length - kHead) == 0 && other[length] == '\0') return i;
   }
 }
 
-// Moves every name into a table of `size` slots (a power of two).
-void Rehash(SymbolTable& t, std::size_t size) {
-  std::vector<SymbolTable::NameEntry> old;
-  old.swap(t.byName);
-  t.byName.assign(size, {});
-  const std::size_t mask = size - 1;
-  for (const SymbolTable::NameEntry& e : old) {
-    if (e.name == nullptr) continue;
-    std::size_t j = e.hash & mask;
-    while (t.byName[j].name != nullptr) j = (j + 1) & mask;
-    t.byName[j] = e;
-  }
-}
-
-// The slot of `name` (whose length and hash the caller has), made with no
-// record yet when the name is new; its chain is made with it.
-SymbolTable::NameEntry& NameSlotFor(Linker& lk, SymbolTable& t, const char* name,
-                                    std::size_t length, std::size_t hash) {
-  std::size_t i = FindName(t, name, length, hash);
-  if (i != kNoSlot) return t.byName[i];
-  if ((t.namesUsed + 1) * 2 > t.byName.size()) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
-  std::size_t mask = t.byName.size() - 1;
-  std::size_t j = hash & mask;
-  while (t.byName[j].name != nullptr) j = (j + 1) & mask;
+// Files chain `number`, of a name of hash `hash`, in a free slot.
+void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t length, std::size_t hash) {
+  std::size_t j = HomeSlot(t, hash);
+  while (t.byName[j].chain != 0) j = NextSlot(t, j);
   SymbolTable::NameEntry& e = t.byName[j];
-  e.hash = hash;
-  e.name = name;
-  e.length = static_cast<uint32_t>(length);
-  std::memcpy(e.head, name, length < SymbolTable::kNameHead ? length : SymbolTable::kNameHead);
-  e.chain = NewRecords<NameChain>(lk);
-  ++t.namesUsed;
-  return e;
+  e.chain = number;
+  e.check = CheckOf(hash);
+  const uint64_t head = HeadOf(name, length);
+  std::memcpy(e.head, &head, sizeof head);
+}
+
+// Moves every name into a table of `size` slots. The
+// slots keep only part of each hash, so the names are hashed again: the
+// index is sized ahead for the objects' definitions, and grows only for
+// what comes after them.
+void Rehash(SymbolTable& t, std::size_t size) {
+  t.byName.assign(size, {});
+  for (uint32_t n = 1; n <= t.namesUsed; ++n) {
+    const char* name = t.Chain(n)->name;
+    const std::size_t length = std::strlen(name);
+    PlaceName(t, n, name, length, SymbolNameHash(name, length));
+  }
+}
+
+// The chain of `name` (whose length and hash the caller has), made with
+// no record yet when the name is new.
+NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t length,
+                       std::size_t hash) {
+  std::size_t i = FindName(t, name, length, hash);
+  if (i != kNoSlot) return t.Chain(t.byName[i].chain);
+  if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
+  if (t.namesUsed % SymbolTable::kChainBlock == 0)
+    t.chainBlocks.push_back(static_cast<NameChain*>(
+        ArenaAlloc(lk, static_cast<uint32_t>(sizeof(NameChain) * SymbolTable::kChainBlock))));
+  const auto number = static_cast<uint32_t>(++t.namesUsed);
+  NameChain* chain = t.Chain(number);
+  *chain = NameChain{nullptr, nullptr, name, 0, 0};
+  PlaceName(t, number, name, length, hash);
+  return chain;
 }
 
 std::size_t FindName(const SymbolTable& t, const char* name) {
@@ -101,7 +136,7 @@ std::size_t FindName(const SymbolTable& t, const char* name) {
 const NameChain* ChainOf(Linker& lk, const char* name) {
   const SymbolTable& t = lk.run.symbols;
   std::size_t i = FindName(t, name);
-  return i == kNoSlot ? nullptr : t.byName[i].chain;
+  return i == kNoSlot ? nullptr : t.Chain(t.byName[i].chain);
 }
 
 LinkSymbol* Newest(Linker& lk, const char* name) {
@@ -142,26 +177,31 @@ std::size_t SymbolNameHash(const char* name, std::size_t length) {
   return std::hash<std::string_view>{}(std::string_view(name, length));
 }
 
-void ReserveSymbolNames(Linker& lk, std::size_t names) {
+void ReserveSymbolNames(Linker& lk, std::size_t names, std::size_t records) {
   SymbolTable& t = lk.run.symbols;
-  // The index is kept at most half full, as NameSlotFor keeps it.
-  std::size_t size = std::max<std::size_t>(t.byName.size(), 1024);
-  while ((t.namesUsed + names + 1) * 2 > size) size *= 2;
-  if (size > t.byName.size()) Rehash(t, size);
-  t.byIndex.reserve(t.byIndex.size() + names);
+  // The index is kept at most 7/10 full, as NameSlotFor keeps it. Beside
+  // the names asked for come a few the caller does not count (the
+  // sections' names, the generated symbols', names only referenced): room
+  // is left for them, so that the index is not made again for a handful.
+  const std::size_t wanted = t.namesUsed + names + names / 32 + 1024;
+  if (!HasRoomFor(t, wanted)) Rehash(t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
+  // The section symbols a file lacks and the generated ones come later.
+  t.byIndex.reserve(t.byIndex.size() + records + records / 32 + 1024);
 }
 
 void PrefetchSymbolName(const Linker& lk, std::size_t hash) {
   const SymbolTable& t = lk.run.symbols;
-  if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & (t.byName.size() - 1)]);
+  if (!t.byName.empty()) __builtin_prefetch(&t.byName[HomeSlot(t, hash)]);
 }
 
 void ClearSymbolTable(Linker& lk) {
   SymbolTable& t = lk.run.symbols;
-  t.firstInserted = t.lastInserted = t.lastMade = nullptr;
+  t.nextRecord = nullptr;
+  t.recordsLeft = 0;
   t.byIndex.clear();
   t.byName.clear();
   t.namesUsed = 0;
+  t.chainBlocks.clear();
   t.madeEntries.clear();
   t.entryCount = 0;
   t.arrivedLive.clear();
@@ -173,11 +213,19 @@ namespace {
 LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
                                int32_t scope, Elf32Sym* entry) {
   SymbolTable& t = lk.run.symbols;
-  auto* s = NewRecords<LinkSymbol>(lk);
+  // A block of records at a time: a record alone would take 8 bytes more
+  // of the pool (SizeTaken), and zeroing each one in a call of its own.
+  if (t.recordsLeft == 0) {
+    t.nextRecord = static_cast<LinkSymbol*>(
+        ArenaAlloc(lk, static_cast<uint32_t>(sizeof(LinkSymbol) * SymbolTable::kRecordBlock)));
+    t.recordsLeft = SymbolTable::kRecordBlock;
+  }
+  auto* s = new (t.nextRecord++) LinkSymbol{};
+  --t.recordsLeft;
   s->name = name;
   s->scope = scope;
   s->elfSymbol = entry;
-  NameChain* chain = NameSlotFor(lk, t, name, length, hash).chain;
+  NameChain* chain = NameSlotFor(lk, t, name, length, hash);
   s->names = chain;
   s->nextSameName = chain->newest;
   chain->newest = s;
@@ -185,12 +233,6 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   // The newest record, when eligible, is the one a reference binds to; the
   // older ones keep their order.
   if (Eligible(*s)) Choose(lk, *chain, s);
-  if (t.lastInserted == nullptr)
-    t.firstInserted = s;
-  else
-    t.lastInserted->nextInserted = s;
-  t.lastInserted = s;
-  t.lastMade = s;
   t.byIndex.push_back(s);
   s->index = static_cast<uint32_t>(t.byIndex.size());
   return s;
@@ -265,7 +307,6 @@ void BindUndefinedEntries(Linker& lk) {
   std::vector<std::vector<Lookup>> missing(static_cast<std::size_t>(objects));
   auto bind = [&lk, &t, &missing](int32_t from, int32_t to) {
     Lookup batch[kBatch];
-    const std::size_t mask = t.byName.empty() ? 0 : t.byName.size() - 1;
     for (int32_t o = from; o < to; ++o) {
       ObjectFileEntry& object = lk.run.objects[o];
       if (object.symbols == nullptr) continue;
@@ -276,7 +317,7 @@ void BindUndefinedEntries(Linker& lk) {
           if (slot == kNoSlot)
             missing[static_cast<std::size_t>(o)].push_back(l);
           else
-            object.symbols[l.index].SetNames(t.byName[slot].chain);
+            object.symbols[l.index].SetNames(t.Chain(t.byName[slot].chain));
         }
       };
       std::size_t n = 0;
@@ -286,7 +327,7 @@ void BindUndefinedEntries(Linker& lk) {
         const char* name = SymbolName(lk, o, e);
         const std::size_t length = std::strlen(name);
         const std::size_t hash = SymbolNameHash(name, length);
-        if (!t.byName.empty()) __builtin_prefetch(&t.byName[hash & mask]);
+        if (!t.byName.empty()) __builtin_prefetch(&t.byName[HomeSlot(t, hash)]);
         batch[n++] = {i, name, length, hash};
         if (n == kBatch) {
           settle(n);
@@ -301,7 +342,7 @@ void BindUndefinedEntries(Linker& lk) {
   ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, bind);
   for (int32_t o = 0; o < objects; ++o)
     for (const Lookup& l : missing[static_cast<std::size_t>(o)])
-      lk.run.objects[o].symbols[l.index].SetNames(NameSlotFor(lk, t, l.name, l.length, l.hash).chain);
+      lk.run.objects[o].symbols[l.index].SetNames(NameSlotFor(lk, t, l.name, l.length, l.hash));
 }
 
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
@@ -311,8 +352,6 @@ LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope) {
 }
 
 LinkSymbol* LookupAnyName(Linker& lk, const char* name) { return Newest(lk, name); }
-
-LinkSymbol* FirstInsertedSymbol(Linker& lk) { return lk.run.symbols.firstInserted; }
 
 LinkSymbol* SymbolOfEntry(const Linker& lk, int32_t scope, const Elf32Sym& symbol) {
   const uint32_t index = EntryIndexOf(lk, scope, symbol);
@@ -466,7 +505,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
   auto earlier = [&] {
     const SymbolTable& t = lk.run.symbols;
     std::size_t i = FindName(t, name, length, hash);
-    return i == kNoSlot ? nullptr : ChooseRecord(t.byName[i].chain, objectIndex);
+    return i == kNoSlot ? nullptr : ChooseRecord(t.Chain(t.byName[i].chain), objectIndex);
   };
   if (bind == kStbGlobal) {
     LinkSymbol* old = earlier();

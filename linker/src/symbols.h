@@ -23,9 +23,10 @@ struct PreparedName {
   uint32_t length;
   std::size_t hash;  // SymbolNameHash(name, length)
 };
-// Makes room in the index of names for `names` more at once, so that it
-// does not grow step by step while objects are read.
-void ReserveSymbolNames(Linker& lk, std::size_t names);
+// Makes room in the index of names for `names` more, and in the list of
+// records for `records` more, at once, so that neither grows step by step
+// while objects are read.
+void ReserveSymbolNames(Linker& lk, std::size_t names, std::size_t records);
 // Asks the processor to fetch the index's slot for a name of hash `hash`
 // ahead of entering it.
 void PrefetchSymbolName(const Linker& lk, std::size_t hash);
@@ -73,7 +74,6 @@ inline uint32_t EntryIndexOf(const Linker& lk, int32_t owner, const Elf32Sym& en
 LinkSymbol* LookupGlobal(Linker& lk, const char* name);
 LinkSymbol* LookupInScope(Linker& lk, const char* name, int32_t scope);
 LinkSymbol* LookupAnyName(Linker& lk, const char* name);
-LinkSymbol* FirstInsertedSymbol(Linker& lk);
 // The record an entered ELF symbol of object `scope` (or an entry the link
 // made for a record of `scope`) leads back to; null for one never entered.
 LinkSymbol* SymbolOfEntry(const Linker& lk, int32_t scope, const Elf32Sym& symbol);

@@ -115,8 +115,7 @@ TEST_F(Inputs, LibraryModeOnlyLoadsAndReads) {
     LoadInputFiles(l, true);
     ReadObjectFiles(l, true);
     objects = l.run.objectCount;
-    symbols = 0;
-    for (LinkSymbol* s = FirstInsertedSymbol(l); s != nullptr; s = s->nextInserted) ++symbols;
+    symbols = static_cast<int>(l.run.symbols.byIndex.size());
     assigned = 0;
     const ObjectFileEntry& o = l.run.objects[0];
     for (uint32_t i = 1; i < o.sectionCount; ++i)
@@ -196,7 +195,7 @@ TEST_F(Inputs, LittleEndianProjectsReadLittleEndianObjects) {
   static std::vector<std::string> names;
   names.clear();
   Link([](Linker& lk) {
-    for (LinkSymbol* s = FirstInsertedSymbol(lk); s != nullptr; s = s->nextInserted)
+    for (LinkSymbol* s : lk.run.symbols.byIndex)
       // Generated symbols (negative scopes) are the linker's own.
       if (s->scope >= 0 && s->elfSymbol != nullptr && SymBind(*s->elfSymbol) == kStbGlobal)
         names.push_back(s->name);

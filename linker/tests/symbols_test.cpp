@@ -44,11 +44,42 @@ TEST(SymbolTable, LookupsByScope) {
     EXPECT_EQ(LookupInScope(lk, "x", 7), w);     // no other test
     EXPECT_EQ(LookupAnyName(lk, "x"), w);
     EXPECT_EQ(LookupAnyName(lk, "y"), nullptr);
-    EXPECT_EQ(FirstInsertedSymbol(lk), inTwo);
-    EXPECT_EQ(inTwo->nextInserted, g);
+    ASSERT_GE(lk.run.symbols.byIndex.size(), 2u);
+    EXPECT_EQ(lk.run.symbols.byIndex[0], inTwo);
+    EXPECT_EQ(lk.run.symbols.byIndex[1], g);
     // A generated symbol (negative scope) counts as global without an entry.
     LinkSymbol* gen = InsertSymbol(lk, "_gen", -8, nullptr);
     EXPECT_EQ(LookupGlobal(lk, "_gen"), gen);
+  });
+  EXPECT_TRUE(request.Clean());
+}
+
+// The index keeps a name's first 8 bytes and part of its hash: names that
+// end inside the head, at it and past it, names that share the head or are
+// a prefix of one another are each found as themselves, before and after
+// the index grows past its first size (every name moved).
+TEST(SymbolTable, NamesSharingTheirHeadAreTold) {
+  InRequest request;
+  request.Run([](Linker& lk) {
+    ClearSymbolTable(lk);
+    const std::vector<std::string> names = {
+        "f",        "f1",        "f123456",   "f1234567",  "f12345678", "f123456789",
+        "__ct__Q2", "__ct__Q2a", "__ct__Q2b", "__ct__Q2ab", "__ct__Q2ba", "_"};
+    static Elf32Sym global = Sym(kStbGlobal);
+    std::vector<std::string> all = names;
+    for (int i = 0; i < 1500; ++i) all.push_back("__ct__Q2_" + std::to_string(i));
+    std::map<std::string, LinkSymbol*> made;
+    auto check = [&] {
+      for (const auto& [name, record] : made) EXPECT_EQ(LookupGlobal(lk, name.c_str()), record) << name;
+      for (const char* absent : {"f12", "f1234567x", "__ct__Q2c", "__ct__Q2_", "__ct__Q", ""})
+        EXPECT_EQ(LookupGlobal(lk, absent), nullptr) << absent;
+    };
+    for (size_t i = 0; i < all.size(); ++i) {
+      made[all[i]] = InsertSymbol(lk, all[i].c_str(), static_cast<int32_t>(i), &global);
+      if (i + 1 == names.size()) check();
+    }
+    check();
+    EXPECT_EQ(lk.run.symbols.namesUsed, all.size());
   });
   EXPECT_TRUE(request.Clean());
 }
