@@ -189,7 +189,9 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
       functionOffset += 4;
       continue;
     }
-    char mnemonic[dis::kTextSize] = {}, operands[dis::kTextSize] = {}, comment[dis::kTextSize] = {};
+    // The disassembler ends each text; clearing 1.5 KB a word would cost
+    // more than decoding it.
+    char mnemonic[dis::kTextSize], operands[dis::kTextSize], comment[dis::kTextSize];
     uint32_t length = 0;
     dis::DisassemblyStatus status = dis::DisassembleWord(
         word, static_cast<intptr_t>(offset) - reinterpret_cast<intptr_t>(word),
