@@ -38,6 +38,7 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
   const uint8_t* at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
   uint32_t rOffset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
   if ((rOffset & ~3u) != c.section->header.sh_addr + offset) return nullptr;
+  PrefetchRelocationSymbols(*c.relocations, c.entrySize, c.nextRelocation, c.relocationCount);
   const char* name = SymbolDisplayName(*c.d, *c.im, c.relocations->linked, info >> 8);
   int n;
   if (addend > 0)
@@ -152,7 +153,7 @@ class Labels {
 
   Dump& d_;
   Image& im_;
-  const std::vector<uint32_t>& places_;
+  std::span<const uint32_t> places_;
   size_t pos_ = 0;
 };
 
@@ -327,7 +328,7 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
   if (length == 0) {
     // An empty section is listed as long as its section symbol says, but
     // nothing past the section is read: the bytes show as zeros.
-    const std::vector<uint32_t>& places = SymbolsOfSection(im, s.index);
+    const std::span<const uint32_t> places = SymbolsOfSection(im, s.index);
     for (size_t k = places.size(); k-- > 0;) {
       const uint32_t i = places[k];
       if (i == 0) continue;

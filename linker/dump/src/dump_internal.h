@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,12 @@ struct Image {
   uint32_t symbolCount = 0;  // of ".symtab"
   SymbolOrderEntry* order = nullptr;
   uint32_t orderCount = 0;
-  // For each section, the places in `order` of its symbols (by st_shndx),
+  // The places in `order` of each section's symbols (by st_shndx), those
+  // of section k from sectionSymbolsFrom[k] up to sectionSymbolsFrom[k + 1],
   // made once when a listing first asks: a listing walks its own section's
   // symbols, not every symbol of the file.
-  std::vector<std::vector<uint32_t>> orderBySection;
+  std::vector<uint32_t> sectionSymbols;
+  std::vector<uint32_t> sectionSymbolsFrom;
 
   Section* At(uint32_t index) { return index < sectionCount ? &sections[index] : nullptr; }
   Section* Named(const char* name) {
@@ -180,7 +183,7 @@ constexpr uint32_t kReservedSectionIndex = 0xFFFF0000u;
 uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
                             const Elf32Sym& sym);
 // The places in im.order of the ".symtab" symbols that lie in section `index`.
-const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index);
+std::span<const uint32_t> SymbolsOfSection(Image& im, uint32_t index);
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);
 // The name of a ".symtab" symbol from its string table.
 const char* SymbolName(Dump& d, Image& im, const Elf32Sym& sym);
@@ -189,6 +192,12 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s);
 void BuildSymbolOrder(Dump& d, Image& im);
 void ConvertRelocations(Image& im, Section& s);
 void DumpRelocations(Dump& d, Image& im, const Section& rel);
+// Asks the processor for the symbols and names that the relocations a
+// little past entry `next` of `rel` (of `count`) will be named by: a walk
+// of the relocations reads symbols in no order, each a miss of the cache,
+// and the next line is formatted while they come. Only a hint; it reads
+// nothing it does not check.
+void PrefetchRelocationSymbols(const Section& rel, uint32_t entrySize, uint32_t next, uint32_t count);
 
 void DumpCodeSection(Dump& d, Image& im, Section& s);
 void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes);

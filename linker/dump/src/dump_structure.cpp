@@ -124,21 +124,33 @@ uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t numb
   return vx::target::Read32(indices->bytes + uint64_t{number} * 4, im.swap);
 }
 
-const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index) {
-  static const std::vector<uint32_t> kNone;
-  if (im.orderBySection.empty() && im.sectionCount != 0) {
-    im.orderBySection.resize(im.sectionCount);
+std::span<const uint32_t> SymbolsOfSection(Image& im, uint32_t index) {
+  if (im.sectionSymbolsFrom.empty() && im.sectionCount != 0) {
+    // Filed under the section each symbol lies in, read through the table
+    // of extended indexes where it has one; an absolute, common or
+    // undefined symbol is no label of any section. The places are counted
+    // first and then put in one array, in the order's order.
+    std::vector<uint32_t> homes(im.orderCount, 0);
+    std::vector<uint32_t>& from = im.sectionSymbolsFrom;
+    from.assign(size_t{im.sectionCount} + 1, 0);
     for (uint32_t i = 0; i < im.orderCount; ++i) {
       Elf32Sym sym;
       if (!ReadSymbol(im, im.symtab, im.order[i].number, &sym)) continue;
-      // Filed under the section the symbol lies in, read through the table
-      // of extended indexes where it has one; an absolute, common or
-      // undefined symbol is no label of any section.
       const uint32_t home = SymbolSectionIndex(im, im.symtab, im.order[i].number, sym);
-      if (home != 0 && home < im.sectionCount) im.orderBySection[home].push_back(i);
+      if (home == 0 || home >= im.sectionCount) continue;
+      homes[i] = home;
+      ++from[home + 1];
     }
+    for (uint32_t k = 1; k <= im.sectionCount; ++k) from[k] += from[k - 1];
+    im.sectionSymbols.resize(from[im.sectionCount]);
+    std::vector<uint32_t> next(from.begin(), from.end() - 1);
+    for (uint32_t i = 0; i < im.orderCount; ++i)
+      if (homes[i] != 0) im.sectionSymbols[next[homes[i]]++] = i;
   }
-  return index < im.orderBySection.size() ? im.orderBySection[index] : kNone;
+  if (index >= im.sectionCount) return {};
+  return std::span<const uint32_t>(im.sectionSymbols).subspan(im.sectionSymbolsFrom[index],
+                                                              im.sectionSymbolsFrom[index + 1] -
+                                                                  im.sectionSymbolsFrom[index]);
 }
 
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number) {
@@ -204,10 +216,12 @@ void BuildSymbolOrder(Dump& d, Image& im) {
     im.order[i] = {sym.st_value, sym.st_size, i};
   }
   // The null symbol stays first; at one value, symbols without a size come
-  // before those with one, and otherwise keep their table order.
-  std::stable_sort(im.order + 1, im.order + n, [](const SymbolOrderEntry& a, const SymbolOrderEntry& b) {
+  // before those with one, and otherwise keep their table order. The
+  // number makes the order total, so that no copy is needed to keep it.
+  std::sort(im.order + 1, im.order + n, [](const SymbolOrderEntry& a, const SymbolOrderEntry& b) {
     if (a.value != b.value) return a.value < b.value;
-    return a.size == 0 && b.size != 0;
+    if ((a.size == 0) != (b.size == 0)) return a.size == 0;
+    return a.number < b.number;
   });
 }
 
@@ -224,6 +238,25 @@ void ConvertRelocations(Image& im, Section& s) {
   s.converted = true;
 }
 
+void PrefetchRelocationSymbols(const Section& rel, uint32_t entrySize, uint32_t next, uint32_t count) {
+  constexpr uint32_t kAhead = 16;
+  const Section* table = rel.linked;
+  if (table == nullptr || !table->HasBytes() || table->linked == nullptr || !table->linked->HasBytes())
+    return;
+  const uint32_t symbols = table->Size() / sizeof(Elf32Sym);
+  auto symbolOf = [&](uint32_t i) -> const uint8_t* {
+    const uint32_t number = Load<uint32_t>(rel.bytes + uint64_t{i} * entrySize + 4) >> 8;
+    return number < symbols ? table->bytes + uint64_t{number} * sizeof(Elf32Sym) : nullptr;
+  };
+  if (next + 2 * kAhead < count)
+    if (const uint8_t* sym = symbolOf(next + 2 * kAhead)) __builtin_prefetch(sym);
+  if (next + kAhead < count)
+    if (const uint8_t* sym = symbolOf(next + kAhead)) {
+      const uint32_t name = Load<uint32_t>(sym);
+      if (name < table->linked->Size()) __builtin_prefetch(table->linked->bytes + name);
+    }
+}
+
 void DumpRelocations(Dump& d, Image& im, const Section& rel) {
   bool rela = rel.header.sh_type == kShtRela;
   Emit(d, kTableLineSize, "\r\n==> %s\r\n", rel.name);
@@ -233,6 +266,7 @@ void DumpRelocations(Dump& d, Image& im, const Section& rel) {
   uint32_t entrySize = rela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
   uint32_t count = rel.Size() / entrySize;
   for (uint32_t i = 0; i < count; ++i) {
+    PrefetchRelocationSymbols(rel, entrySize, i, count);
     const uint8_t* at = rel.bytes + uint64_t{i} * entrySize;
     uint32_t offset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
     const char* name = SymbolDisplayName(d, im, rel.linked, info >> 8);
