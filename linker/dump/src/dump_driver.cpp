@@ -143,7 +143,12 @@ void DumpStringTable(Dump& d, const char* title, const uint8_t* bytes, uint32_t 
   uint32_t i = 0;
   while (size >= 2 && i <= size - 2) {
     if (bytes[i] == 0) {
-      Emit(d, kTableLineSize, "\r\n    [% 3i]\t", static_cast<int>(i + 1));
+      // "\r\n    [% 3i]\t"
+      LineText<kTableLineSize> line;
+      line.Text("\r\n    [");
+      line.Decimal(static_cast<int>(i + 1), 3, true);
+      line.Text("]\t");
+      line.AppendTo(d);
       ++i;
       continue;
     }

@@ -90,9 +90,9 @@ void Store(void* p, const T& v) {
 const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what);
 
 // A line put together piece by piece instead of through a format call:
-// the code and relocation listings write one for every word and entry. The
-// pieces give the texts of "%s", "%-Ns", "%.8lX" / "%08x" and "%Ni" /
-// "% Ni". A line that does not fit its `Size`-byte buffer (one that names a
+// the code, relocation, symbol and string listings write one for every
+// word, entry and name. The pieces give the texts of "%s", "%-Ns",
+// "%.8lX" / "%08x", "%x" / "%Nx" / "%0Nx" and "%Ni" / "% Ni". A line that does not fit its `Size`-byte buffer (one that names a
 // symbol of thousands of characters) goes on in a string of its own.
 template <size_t Size>
 class LineText {
@@ -109,6 +109,18 @@ class LineText {
     char text[8];
     for (int i = 7; i >= 0; --i, value >>= 4) text[i] = digits[value & 15];
     Put(text, sizeof text);
+  }
+  // Lower-case hexadecimal digits, right-justified in `width` columns
+  // filled with `fill` ("%x", "%2x", "%04x").
+  void Hex(uint32_t value, size_t width = 0, char fill = ' ') {
+    char text[8];
+    size_t n = sizeof text;
+    do {
+      text[--n] = "0123456789abcdef"[value & 15];
+      value >>= 4;
+    } while (value != 0);
+    for (size_t length = sizeof text - n; length < width; ++length) Put(&fill, 1);
+    Put(text + n, sizeof text - n);
   }
   // Right-justified in `width` columns; `spaceSign` puts a blank where a
   // minus would stand.

@@ -191,18 +191,51 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s) {
     Elf32Sym sym = Load<Elf32Sym>(s.bytes + uint64_t{i} * sizeof(Elf32Sym));
     uint32_t binding = sym.st_info >> 4, type = sym.st_info & 15;
     const char* name = SymbolDisplayName(d, im, &s, i);
-    if (detail)
-      Emit(d, kTableLineSize,
-           "    [% 4i]  % 4i   %08x  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n",
-           static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
-           static_cast<int>(sym.st_size), BindingName(binding), binding, TypeName(type), type,
-           sym.st_other, sym.st_shndx, SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)),
-           name);
-    else
-      Emit(d, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
-           static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
-           static_cast<int>(sym.st_size), BindingName(binding), TypeName(type), sym.st_other,
-           SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)), name);
+    const char* home = SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym));
+    // "    [% 4i]  % 4i   %08x", then with detail
+    // "  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n", else
+    // " % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n".
+    LineText<kTableLineSize> line;
+    line.Text("    [");
+    line.Decimal(static_cast<int>(i), 4, true);
+    line.Text("]  ");
+    line.Decimal(static_cast<int>(sym.st_name), 4, true);
+    line.Text("   ");
+    line.Hex(sym.st_value, 8, '0');
+    if (detail) {
+      line.Text("  ");
+      line.Decimal(static_cast<int>(sym.st_size), 4);
+      line.Text("   ");
+      line.Padded(BindingName(binding), 4);
+      line.Text("(0");
+      line.Hex(binding);
+      line.Text(")   ");
+      line.Padded(TypeName(type), 4);
+      line.Text("(0");
+      line.Hex(type);
+      line.Text(")   0");
+      line.Hex(sym.st_other);
+      line.Text("    (");
+      line.Hex(sym.st_shndx, 4, '0');
+      line.Text(")");
+      line.Padded(home, 10);
+      line.Text("  ");
+    } else {
+      line.Text(" ");
+      line.Decimal(static_cast<int>(sym.st_size), 6, true);
+      line.Text("   ");
+      line.Padded(BindingName(binding), 4);
+      line.Text("   ");
+      line.Padded(TypeName(type), 4);
+      line.Text("     ");
+      line.Hex(sym.st_other, 2);
+      line.Text("    ");
+      line.Padded(home, 13);
+      line.Text(" ");
+    }
+    line.Text(name);
+    line.Text("\r\n");
+    line.AppendTo(d);
   }
 }
 
