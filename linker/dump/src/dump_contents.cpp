@@ -135,6 +135,10 @@ class Labels {
       if (sym.st_value > address) return false;
       ++pos_;
       *out = sym;
+      if (pos_ + 2 * kPrefetchAhead < places_.size())
+        PrefetchSymbol(im_.symtab, im_.order[places_[pos_ + 2 * kPrefetchAhead]].number);
+      if (pos_ + kPrefetchAhead < places_.size())
+        PrefetchSymbolName(im_.symtab, im_.order[places_[pos_ + kPrefetchAhead]].number);
       return true;
     }
     return false;

@@ -204,11 +204,17 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s);
 void BuildSymbolOrder(Dump& d, Image& im);
 void ConvertRelocations(Image& im, Section& s);
 void DumpRelocations(Dump& d, Image& im, const Section& rel);
-// Asks the processor for the symbols and names that the relocations a
-// little past entry `next` of `rel` (of `count`) will be named by: a walk
-// of the relocations reads symbols in no order, each a miss of the cache,
-// and the next line is formatted while they come. Only a hint; it reads
-// nothing it does not check.
+// Hints that ask the processor for a symbol's entry, or for its entry's
+// name, ahead of their use: walks of the relocations and of the labels
+// read symbols in no order, each a miss of the cache, and the lines
+// between are formatted while they come. A walk asks for an entry
+// 2 x kPrefetchAhead steps ahead and for its name kPrefetchAhead steps
+// ahead, when the entry has come. They read nothing they do not check.
+inline constexpr uint32_t kPrefetchAhead = 16;
+void PrefetchSymbol(const Section* table, uint32_t number);
+void PrefetchSymbolName(const Section* table, uint32_t number);
+// The same for the relocations a little past entry `next` of `rel` (of
+// `count`).
 void PrefetchRelocationSymbols(const Section& rel, uint32_t entrySize, uint32_t next, uint32_t count);
 
 void DumpCodeSection(Dump& d, Image& im, Section& s);

@@ -271,23 +271,33 @@ void ConvertRelocations(Image& im, Section& s) {
   s.converted = true;
 }
 
+namespace {
+
+// The entry of symbol `number` of `table` when it lies in the table, else
+// null; for the hints below, which read nothing they do not check.
+const uint8_t* SymbolEntry(const Section* table, uint32_t number) {
+  if (table == nullptr || !table->HasBytes() || number >= table->Size() / sizeof(Elf32Sym)) return nullptr;
+  return table->bytes + uint64_t{number} * sizeof(Elf32Sym);
+}
+
+}  // namespace
+
+void PrefetchSymbol(const Section* table, uint32_t number) {
+  if (const uint8_t* entry = SymbolEntry(table, number)) __builtin_prefetch(entry);
+}
+
+void PrefetchSymbolName(const Section* table, uint32_t number) {
+  const uint8_t* entry = SymbolEntry(table, number);
+  const Section* names = table != nullptr ? table->linked : nullptr;
+  if (entry == nullptr || names == nullptr || !names->HasBytes()) return;
+  const uint32_t name = Load<uint32_t>(entry);
+  if (name < names->Size()) __builtin_prefetch(names->bytes + name);
+}
+
 void PrefetchRelocationSymbols(const Section& rel, uint32_t entrySize, uint32_t next, uint32_t count) {
-  constexpr uint32_t kAhead = 16;
-  const Section* table = rel.linked;
-  if (table == nullptr || !table->HasBytes() || table->linked == nullptr || !table->linked->HasBytes())
-    return;
-  const uint32_t symbols = table->Size() / sizeof(Elf32Sym);
-  auto symbolOf = [&](uint32_t i) -> const uint8_t* {
-    const uint32_t number = Load<uint32_t>(rel.bytes + uint64_t{i} * entrySize + 4) >> 8;
-    return number < symbols ? table->bytes + uint64_t{number} * sizeof(Elf32Sym) : nullptr;
-  };
-  if (next + 2 * kAhead < count)
-    if (const uint8_t* sym = symbolOf(next + 2 * kAhead)) __builtin_prefetch(sym);
-  if (next + kAhead < count)
-    if (const uint8_t* sym = symbolOf(next + kAhead)) {
-      const uint32_t name = Load<uint32_t>(sym);
-      if (name < table->linked->Size()) __builtin_prefetch(table->linked->bytes + name);
-    }
+  auto symbolOf = [&](uint32_t i) { return Load<uint32_t>(rel.bytes + uint64_t{i} * entrySize + 4) >> 8; };
+  if (next + 2 * kPrefetchAhead < count) PrefetchSymbol(rel.linked, symbolOf(next + 2 * kPrefetchAhead));
+  if (next + kPrefetchAhead < count) PrefetchSymbolName(rel.linked, symbolOf(next + kPrefetchAhead));
 }
 
 void DumpRelocations(Dump& d, Image& im, const Section& rel) {
