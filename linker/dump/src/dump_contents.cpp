@@ -245,8 +245,14 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
     }
     line.Padded(mnemonic, 8);
     line.Text(" ");
-    line.Padded(operands, 24);
-    line.Text(shownComment);
+    // Blanks that would end the line are cut: none are put after the
+    // operands when no comment follows.
+    if (shownComment[0] != 0) {
+      line.Padded(operands, 24);
+      line.Text(shownComment);
+    } else {
+      line.Text(operands);
+    }
     line.CutTrailingBlanks();
     line.AppendTo(d);
     functionOffset += 4;

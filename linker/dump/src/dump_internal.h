@@ -9,6 +9,7 @@
 // through memcpy, since the file decides where records lie.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -102,7 +103,14 @@ class LineText {
   void Padded(const char* text, size_t width) {
     size_t length = std::strlen(text);
     Put(text, length);
-    for (; length < width; ++length) Put(" ", 1);
+    if (length < width) Blanks(width - length);
+  }
+  void Blanks(size_t count) {
+    static constexpr char kBlanks[] = "                                ";
+    for (size_t k; count > 0; count -= k) {
+      k = std::min(count, sizeof kBlanks - 1);
+      Put(kBlanks, k);
+    }
   }
   void Hex8(uint32_t value, bool upper = true) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -134,7 +142,7 @@ class LineText {
     } while (magnitude != 0);
     if (value < 0) text[--n] = '-';
     else if (spaceSign) text[--n] = ' ';
-    for (size_t length = sizeof text - n; length < width; ++length) Put(" ", 1);
+    if (sizeof text - n < width) Blanks(width - (sizeof text - n));
     Put(text + n, sizeof text - n);
   }
   void CutTrailingBlanks() {
