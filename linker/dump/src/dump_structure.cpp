@@ -260,14 +260,11 @@ void BuildSymbolOrder(Dump& d, Image& im) {
 
 void ConvertRelocations(Image& im, Section& s) {
   if (!im.swap || s.converted || !s.HasBytes()) return;
-  // REL entries are 8 bytes and RELA entries 12; each is turned as its own.
-  if (s.header.sh_type == kShtRela) {
-    for (uint32_t o = 0; o + sizeof(Elf32Rela) <= s.Size(); o += sizeof(Elf32Rela))
-      SwapRela(reinterpret_cast<Elf32Rela*>(s.bytes + o));
-  } else {
-    for (uint32_t o = 0; o + sizeof(Elf32Rel) <= s.Size(); o += sizeof(Elf32Rel))
-      SwapRel(reinterpret_cast<Elf32Rel*>(s.bytes + o));
-  }
+  // REL entries are 8 bytes and RELA entries 12, every field of them a
+  // 32-bit word: the whole entries are turned word by word in one go, and
+  // the bytes of a part entry at the end are left as they are.
+  const uint32_t entry = s.header.sh_type == kShtRela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
+  SwapLongArray(s.bytes, s.Size() / entry * entry);
   s.converted = true;
 }
 
