@@ -104,9 +104,10 @@ struct Series {
   std::vector<std::string> args;
   std::vector<Measure> runs;
 
-  double Median() const {
+  // The median of one measure of the runs (the wall time by default).
+  double Median(double Measure::*of = &Measure::seconds) const {
     std::vector<double> t;
-    for (const Measure& m : runs) t.push_back(m.seconds);
+    for (const Measure& m : runs) t.push_back(m.*of);
     std::sort(t.begin(), t.end());
     if (t.empty()) return 0;
     return t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
