@@ -6,8 +6,8 @@
 //   byte 1         the listings: bit 0 detail, 1 DWARF, 2 relocate DWARF,
 //                  3 code, 4 data and exception tables, 5 headers,
 //                  6 symbol and string tables, 7 simplified mnemonics
-// The rest is the file. The user break answers yes after 20000 polls (one
-// poll a line), which bounds the dump of a file whose sizes ask for
+// The rest is the file. The user break answers yes after 20 polls (one
+// poll each 1,024 lines), which bounds the dump of a file whose sizes ask for
 // gigabytes of text; the host stand-in runs in-process, a fresh one per
 // input.
 #include <cstddef>
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.project().projectFile = (Folder() / "project.mcp").string();
   host.project().outputFolder = Folder().string();
   host.faults().tickStep = 16;
-  host.faults().userBreak = {20000, true};
+  host.faults().userBreak = {20, true};
   vx::host::Plugin& plugin =
       host.AddPlugin("GcnElfLinker", &Entry, {{"MACRSRC", 101, description::kImage}});
 

@@ -2,7 +2,7 @@
 // with vxdump and with GNU objdump -d -r, and prints medians and the
 // ratios. Run by hand (speed is never measured in tests):
 //
-//   vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH]
+//   vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH] [--before PATH]
 //
 // Each scale (default 1,2, so that growth shows) makes two inputs with GNU
 // as and GNU ld: one object of 20,000 x scale functions that each load the
@@ -12,7 +12,8 @@
 // Every tool then runs --runs times (default 5) on each file, the tools
 // taking turns so that a change in the machine's load falls on both alike;
 // the output goes to /dev/null. --vxdump names another vxdump binary (an
-// older build, say) in place of the one beside this program. With
+// older build, say) in place of the one beside this program; --before
+// names one more that takes its turns beside them ("vxdump before"). With
 // VXDUMP_BENCH_KEEP set in the environment the inputs are kept and named,
 // for a profile or for comparing the output of two builds.
 #include <unistd.h>
@@ -90,7 +91,7 @@ std::string MakeProgram(const fs::path& dir, int scale) {
 }
 
 int Usage(std::FILE* to = stderr) {
-  std::fprintf(to, "usage: vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH]\n");
+  std::fprintf(to, "usage: vxdump_bench [--scales N,N,...] [--runs N] [--vxdump PATH] [--before PATH]\n");
   return to == stdout ? 0 : 2;
 }
 
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   std::vector<int> scales{1, 2};
   int runs = 5;
   std::string vxdump = (fs::canonical("/proc/self/exe").parent_path() / "vxdump").string();
+  std::string before;
   if (vx::bench::AsksForHelp(argc, argv)) return Usage(stdout);
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
     if (a == "--scales") scales = vx::bench::ParseSizes(a, v);
     else if (a == "--runs") runs = vx::bench::Count(a, v);
     else if (a == "--vxdump") vxdump = fs::absolute(v).string();
+    else if (a == "--before") before = fs::absolute(v).string();
     else return Usage();
   }
   if (scales.empty() || runs < 1 ||
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
       }
       std::vector<Series> series{{"vxdump", {vxdump, in.path}, {}},
                                  {"objdump -d -r", {kObjdump, "-d", "-r", in.path}, {}}};
+      if (!before.empty()) series.push_back({"vxdump before", {before, in.path}, {}});
       vx::bench::TakeTurns(series, runs);
       std::printf("-- %s, %ju KB (median of %d runs)\n", in.label.c_str(),
                   static_cast<uintmax_t>(fs::file_size(in.path) / 1024), runs);

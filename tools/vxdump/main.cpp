@@ -16,6 +16,7 @@
 // dump is done: a dump of any size takes no more memory than a piece, and
 // one that fails gives no text. No file of the current folder is touched.
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,17 +127,36 @@ class HeldText {
       else piece.remove_prefix(static_cast<size_t>(n));
     }
   }
-  // Gives the text to `out` a piece at a time.
-  void CopyTo(std::ostream& out) {
+  // Gives the text to the descriptor `to`; 0, or the reason `to` could not
+  // take it. The kernel moves the bytes from the file's pages itself where
+  // it can (to a pipe, a file, /dev/null); else they go through a buffer.
+  int GiveTo(int to) {
+    off_t at = 0;
+    while (error_ == 0) {
+      const ssize_t n = ::sendfile(to, fd_, &at, size_t{1} << 30);
+      if (n > 0) continue;
+      if (n == 0) return 0;
+      if (errno == EINTR) continue;
+      // A descriptor sendfile does not serve (one opened to append):
+      // nothing has gone yet.
+      if (at == 0 && (errno == EINVAL || errno == ENOSYS)) break;
+      return errno;
+    }
     std::vector<char> piece(size_t{1} << 20);
-    for (off_t at = 0; error_ == 0;) {
+    for (at = 0; error_ == 0;) {
       const ssize_t n = ::pread(fd_, piece.data(), piece.size(), at);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) error_ = errno;
       if (n <= 0) break;
-      out.write(piece.data(), n);
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(to, piece.data() + done, static_cast<size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : ENOSPC;
+        done += w;
+      }
       at += n;
     }
+    return 0;
   }
   // Why the text could not be held or read back; empty when it could.
   std::string problem() const { return error_ == 0 ? std::string() : std::strerror(error_); }
@@ -237,6 +257,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int result = 0;
+  int outputError = 0;
   {
     vx::host::Host host;
     vx::linker_host::SetUpProject(host, fs::path(folder) / "vxdump.mcp", folder, panels);
@@ -245,14 +266,19 @@ int main(int argc, char** argv) {
     const vx::host::RequestRecord& r = vx::linker_host::RunLinker(
         host, vx::linker_host::kDisassemble, [&](std::string_view piece) { text.Add(piece); });
     result = r.doneResult == 0 ? 0 : 1;
-    if (result == 0) text.CopyTo(std::cout);
+    if (result == 0) {
+      std::cout.flush();
+      outputError = text.GiveTo(STDOUT_FILENO);
+    }
     vx::linker_host::ReportMessages(host, "vxdump", std::cerr);
     if (std::string why = text.problem(); !why.empty()) {
       std::cerr << "vxdump: cannot hold the dump's text in '" << folder << "': " << why << "\n";
       result = 1;
     }
   }
-  if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
+  std::string why = vx::files::CloseStandardOutput();
+  if (outputError != 0) why = std::strerror(outputError);
+  if (!why.empty()) {
     std::cerr << "vxdump: cannot write 'standard output': " << why << "\n";
     return 1;
   }

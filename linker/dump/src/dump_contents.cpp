@@ -31,21 +31,33 @@ struct CodeListing {
 };
 
 // The symbol of the next unused relocation when it lies in the word at
-// `offset`; relocations are used strictly in offset order.
+// `offset`, written to `out` (kLookupScratchSize bytes): its name (at most
+// 290 characters of it), the addend, its @l, @h or @ha; then `register`
+// in brackets when it is not 0. Relocations are used strictly in offset
+// order.
 const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t addend, char* out,
-                                  size_t size) {
+                                  uint16_t baseRegister = 0) {
   if (c.relocations == nullptr || c.nextRelocation >= c.relocationCount) return nullptr;
   const uint8_t* at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
   uint32_t rOffset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
   if ((rOffset & ~3u) != c.section->header.sh_addr + offset) return nullptr;
+  PrefetchRelocationSymbols(*c.relocations, c.entrySize, c.nextRelocation, c.relocationCount);
   const char* name = SymbolDisplayName(*c.d, *c.im, c.relocations->linked, info >> 8);
-  int n;
-  if (addend > 0)
-    n = std::snprintf(out, size, "%.*s+%ld", 290, name, static_cast<long>(addend));
-  else if (addend < 0)
-    n = std::snprintf(out, size, "%.*s-%ld", 290, name, -static_cast<long>(addend));
-  else
-    n = std::snprintf(out, size, "%.*s", 290, name);
+  // "%.*s+%ld" / "%.*s-%ld" / "%.*s" with 290, the suffix, "(r%hu)".
+  static_assert(dis::kLookupScratchSize > 290 + 12 + 3 + 8);
+  size_t n = strnlen(name, 290);
+  std::memcpy(out, name, n);
+  auto decimal = [&](uint64_t v) {
+    char digits[20];
+    size_t k = 0;
+    do digits[k++] = static_cast<char>('0' + v % 10);
+    while ((v /= 10) != 0);
+    while (k > 0) out[n++] = digits[--k];
+  };
+  if (addend != 0) {
+    out[n++] = addend > 0 ? '+' : '-';
+    decimal(addend > 0 ? static_cast<uint64_t>(addend) : 0 - static_cast<uint64_t>(int64_t{addend}));
+  }
   const char* suffix = "";
   switch (info & 0xFF) {
     case vx::target::R_PPC_ADDR16_LO:
@@ -59,7 +71,14 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
       break;
     default: break;
   }
-  if (n >= 0 && static_cast<size_t>(n) < size) std::snprintf(out + n, size - size_t(n), "%s", suffix);
+  for (; *suffix != 0; ++suffix) out[n++] = *suffix;
+  if (baseRegister != 0) {
+    out[n++] = '(';
+    out[n++] = 'r';
+    decimal(baseRegister);
+    out[n++] = ')';
+  }
+  out[n] = 0;
   ++c.nextRelocation;
   return out;
 }
@@ -68,29 +87,21 @@ const char* CodeListingLookup(intptr_t cookie, const uint8_t*, intptr_t, uint8_t
                               int32_t value, uint16_t extra, char* scratch) {
   CodeListing& c = *reinterpret_cast<CodeListing*>(cookie);
   uint32_t offset = c.offset;
-  char text[dis::kLookupScratchSize];
   const char* found = nullptr;
   switch (kind) {
     case 2:
     case 3:
-      found = RelocationOperandText(c, offset, value, text, sizeof text);
-      break;
+      return RelocationOperandText(c, offset, value, scratch);
     case 4:
-      found = RelocationOperandText(c, offset, 0, text, sizeof text);
-      break;
+      return RelocationOperandText(c, offset, 0, scratch);
     case 5:
     case 8:
       found = RelocationOperandText(c, offset, static_cast<int32_t>(value - static_cast<int32_t>(offset)),
-                                    text, sizeof text);
+                                    scratch);
       if (found != nullptr) c.hideComment = true;
-      break;
+      return found;
     case 6:
-      found = RelocationOperandText(c, offset, value, text, sizeof text);
-      if (found != nullptr && extra != 0) {
-        size_t n = std::strlen(text);
-        std::snprintf(text + n, sizeof text - n, "(r%hu)", extra);
-      }
-      break;
+      return RelocationOperandText(c, offset, value, scratch, extra);
     case 7:
       found = dis::SprName(static_cast<uint32_t>(value), c.d->processorMask);
       break;
@@ -124,6 +135,10 @@ class Labels {
       if (sym.st_value > address) return false;
       ++pos_;
       *out = sym;
+      if (pos_ + 2 * kPrefetchAhead < places_.size())
+        PrefetchSymbol(im_.symtab, im_.order[places_[pos_ + 2 * kPrefetchAhead]].number);
+      if (pos_ + kPrefetchAhead < places_.size())
+        PrefetchSymbolName(im_.symtab, im_.order[places_[pos_ + kPrefetchAhead]].number);
       return true;
     }
     return false;
@@ -152,7 +167,7 @@ class Labels {
 
   Dump& d_;
   Image& im_;
-  const std::vector<uint32_t>& places_;
+  std::span<const uint32_t> places_;
   size_t pos_ = 0;
 };
 
@@ -177,9 +192,14 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
     uint32_t address = s.header.sh_addr + offset;
     Elf32Sym sym;
     while (labels.Next(address, &sym)) {
-      Emit(d, kCodeLineSize, "\r\n\r\nHunk:\tKind=%s     Name=\"%s\"  Size=%ld",
-           (sym.st_info >> 4) == 0 ? "HUNK_LOCAL_CODE" : "HUNK_GLOBAL_CODE", labels.Name(sym),
-           static_cast<long>(sym.st_size));
+      // "\r\n\r\nHunk:\tKind=%s     Name=\"%s\"  Size=%ld"
+      LineText<kCodeLineSize> hunk;
+      hunk.Text((sym.st_info >> 4) == 0 ? "\r\n\r\nHunk:\tKind=HUNK_LOCAL_CODE     Name=\""
+                                         : "\r\n\r\nHunk:\tKind=HUNK_GLOBAL_CODE     Name=\"");
+      hunk.Text(labels.Name(sym));
+      hunk.Text("\"  Size=");
+      hunk.Decimal(sym.st_size);
+      hunk.AppendTo(d);
       if ((sym.st_info & 15) == kSttFunc) functionOffset = 0;
     }
     listing.hideComment = false;
@@ -189,7 +209,9 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
       functionOffset += 4;
       continue;
     }
-    char mnemonic[dis::kTextSize] = {}, operands[dis::kTextSize] = {}, comment[dis::kTextSize] = {};
+    // The disassembler ends each text; clearing 1.5 KB a word would cost
+    // more than decoding it.
+    char mnemonic[dis::kTextSize], operands[dis::kTextSize], comment[dis::kTextSize];
     uint32_t length = 0;
     dis::DisassemblyStatus status = dis::DisassembleWord(
         word, static_cast<intptr_t>(offset) - reinterpret_cast<intptr_t>(word),
@@ -223,8 +245,14 @@ void DumpCodeSection(Dump& d, Image& im, Section& s) {
     }
     line.Padded(mnemonic, 8);
     line.Text(" ");
-    line.Padded(operands, 24);
-    line.Text(shownComment);
+    // Blanks that would end the line are cut: none are put after the
+    // operands when no comment follows.
+    if (shownComment[0] != 0) {
+      line.Padded(operands, 24);
+      line.Text(shownComment);
+    } else {
+      line.Text(operands);
+    }
     line.CutTrailingBlanks();
     line.AppendTo(d);
     functionOffset += 4;
@@ -325,7 +353,7 @@ void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes) {
   if (length == 0) {
     // An empty section is listed as long as its section symbol says, but
     // nothing past the section is read: the bytes show as zeros.
-    const std::vector<uint32_t>& places = SymbolsOfSection(im, s.index);
+    const std::span<const uint32_t> places = SymbolsOfSection(im, s.index);
     for (size_t k = places.size(); k-- > 0;) {
       const uint32_t i = places[k];
       if (i == 0) continue;

@@ -42,23 +42,25 @@ void ListRelocationsOf(Dump& d, Image& im, Section& s, bool show) {
 }
 
 // Sorts a code section's relocations by offset, for the listing's cursor.
+// An assembler writes them in that order already: then nothing is copied.
+template <class Entry>
+void SortEntries(Section& rel) {
+  const uint32_t n = rel.Size() / sizeof(Entry);
+  auto offsetAt = [&](uint32_t i) { return Load<uint32_t>(rel.bytes + uint64_t{i} * sizeof(Entry)); };
+  uint32_t i = 1;
+  while (i < n && offsetAt(i - 1) <= offsetAt(i)) ++i;
+  if (i >= n) return;
+  std::vector<Entry> entries(n);
+  std::memcpy(entries.data(), rel.bytes, n * sizeof(Entry));
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.r_offset < b.r_offset; });
+  std::memcpy(rel.bytes, entries.data(), n * sizeof(Entry));
+}
+
 void SortRelocations(Section& rel) {
   if (!rel.HasBytes()) return;
-  if (rel.header.sh_type == kShtRela) {
-    uint32_t n = rel.Size() / sizeof(Elf32Rela);
-    std::vector<Elf32Rela> entries(n);
-    if (n > 0) std::memcpy(entries.data(), rel.bytes, n * sizeof(Elf32Rela));
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Elf32Rela& a, const Elf32Rela& b) { return a.r_offset < b.r_offset; });
-    if (n > 0) std::memcpy(rel.bytes, entries.data(), n * sizeof(Elf32Rela));
-  } else {
-    uint32_t n = rel.Size() / sizeof(Elf32Rel);
-    std::vector<Elf32Rel> entries(n);
-    if (n > 0) std::memcpy(entries.data(), rel.bytes, n * sizeof(Elf32Rel));
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Elf32Rel& a, const Elf32Rel& b) { return a.r_offset < b.r_offset; });
-    if (n > 0) std::memcpy(rel.bytes, entries.data(), n * sizeof(Elf32Rel));
-  }
+  if (rel.header.sh_type == kShtRela) SortEntries<Elf32Rela>(rel);
+  else SortEntries<Elf32Rel>(rel);
 }
 
 bool StartsWith(const char* s, const char* prefix) {
@@ -141,7 +143,12 @@ void DumpStringTable(Dump& d, const char* title, const uint8_t* bytes, uint32_t 
   uint32_t i = 0;
   while (size >= 2 && i <= size - 2) {
     if (bytes[i] == 0) {
-      Emit(d, kTableLineSize, "\r\n    [% 3i]\t", static_cast<int>(i + 1));
+      // "\r\n    [% 3i]\t"
+      LineText<kTableLineSize> line;
+      line.Text("\r\n    [");
+      line.Decimal(static_cast<int>(i + 1), 3, true);
+      line.Text("]\t");
+      line.AppendTo(d);
       ++i;
       continue;
     }

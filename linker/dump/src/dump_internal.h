@@ -9,10 +9,12 @@
 // through memcpy, since the file decides where records lie.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,10 +60,12 @@ struct Image {
   uint32_t symbolCount = 0;  // of ".symtab"
   SymbolOrderEntry* order = nullptr;
   uint32_t orderCount = 0;
-  // For each section, the places in `order` of its symbols (by st_shndx),
+  // The places in `order` of each section's symbols (by st_shndx), those
+  // of section k from sectionSymbolsFrom[k] up to sectionSymbolsFrom[k + 1],
   // made once when a listing first asks: a listing walks its own section's
   // symbols, not every symbol of the file.
-  std::vector<std::vector<uint32_t>> orderBySection;
+  std::vector<uint32_t> sectionSymbols;
+  std::vector<uint32_t> sectionSymbolsFrom;
 
   Section* At(uint32_t index) { return index < sectionCount ? &sections[index] : nullptr; }
   Section* Named(const char* name) {
@@ -87,9 +91,9 @@ void Store(void* p, const T& v) {
 const char* StringAt(Dump& d, const Section* table, uint32_t offset, const char* what);
 
 // A line put together piece by piece instead of through a format call:
-// the code and relocation listings write one for every word and entry. The
-// pieces give the texts of "%s", "%-Ns", "%.8lX" / "%08x" and "%Ni" /
-// "% Ni". A line that does not fit its `Size`-byte buffer (one that names a
+// the code, relocation, symbol and string listings write one for every
+// word, entry and name. The pieces give the texts of "%s", "%-Ns",
+// "%.8lX" / "%08x", "%x" / "%Nx" / "%0Nx" and "%Ni" / "% Ni". A line that does not fit its `Size`-byte buffer (one that names a
 // symbol of thousands of characters) goes on in a string of its own.
 template <size_t Size>
 class LineText {
@@ -99,13 +103,32 @@ class LineText {
   void Padded(const char* text, size_t width) {
     size_t length = std::strlen(text);
     Put(text, length);
-    for (; length < width; ++length) Put(" ", 1);
+    if (length < width) Blanks(width - length);
+  }
+  void Blanks(size_t count) {
+    static constexpr char kBlanks[] = "                                ";
+    for (size_t k; count > 0; count -= k) {
+      k = std::min(count, sizeof kBlanks - 1);
+      Put(kBlanks, k);
+    }
   }
   void Hex8(uint32_t value, bool upper = true) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char text[8];
     for (int i = 7; i >= 0; --i, value >>= 4) text[i] = digits[value & 15];
     Put(text, sizeof text);
+  }
+  // Lower-case hexadecimal digits, right-justified in `width` columns
+  // filled with `fill` ("%x", "%2x", "%04x").
+  void Hex(uint32_t value, size_t width = 0, char fill = ' ') {
+    char text[8];
+    size_t n = sizeof text;
+    do {
+      text[--n] = "0123456789abcdef"[value & 15];
+      value >>= 4;
+    } while (value != 0);
+    for (size_t length = sizeof text - n; length < width; ++length) Put(&fill, 1);
+    Put(text + n, sizeof text - n);
   }
   // Right-justified in `width` columns; `spaceSign` puts a blank where a
   // minus would stand.
@@ -119,7 +142,7 @@ class LineText {
     } while (magnitude != 0);
     if (value < 0) text[--n] = '-';
     else if (spaceSign) text[--n] = ' ';
-    for (size_t length = sizeof text - n; length < width; ++length) Put(" ", 1);
+    if (sizeof text - n < width) Blanks(width - (sizeof text - n));
     Put(text + n, sizeof text - n);
   }
   void CutTrailingBlanks() {
@@ -180,7 +203,7 @@ constexpr uint32_t kReservedSectionIndex = 0xFFFF0000u;
 uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t number,
                             const Elf32Sym& sym);
 // The places in im.order of the ".symtab" symbols that lie in section `index`.
-const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index);
+std::span<const uint32_t> SymbolsOfSection(Image& im, uint32_t index);
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number);
 // The name of a ".symtab" symbol from its string table.
 const char* SymbolName(Dump& d, Image& im, const Elf32Sym& sym);
@@ -189,6 +212,18 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s);
 void BuildSymbolOrder(Dump& d, Image& im);
 void ConvertRelocations(Image& im, Section& s);
 void DumpRelocations(Dump& d, Image& im, const Section& rel);
+// Hints that ask the processor for a symbol's entry, or for its entry's
+// name, ahead of their use: walks of the relocations and of the labels
+// read symbols in no order, each a miss of the cache, and the lines
+// between are formatted while they come. A walk asks for an entry
+// 2 x kPrefetchAhead steps ahead and for its name kPrefetchAhead steps
+// ahead, when the entry has come. They read nothing they do not check.
+inline constexpr uint32_t kPrefetchAhead = 16;
+void PrefetchSymbol(const Section* table, uint32_t number);
+void PrefetchSymbolName(const Section* table, uint32_t number);
+// The same for the relocations a little past entry `next` of `rel` (of
+// `count`).
+void PrefetchRelocationSymbols(const Section& rel, uint32_t entrySize, uint32_t next, uint32_t count);
 
 void DumpCodeSection(Dump& d, Image& im, Section& s);
 void DumpDataSection(Dump& d, Image& im, const Section& s, bool hasBytes);

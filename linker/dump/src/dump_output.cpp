@@ -74,7 +74,10 @@ void OpenSpillFile(Dump& d) {
 }
 
 void AppendDumpText(Dump& d, const char* text, size_t length, size_t /*limit*/) {
-  CheckUserBreak(d.lk);
+  if (--d.linesToBreakPoll == 0) {
+    d.linesToBreakPoll = kLinesPerBreakPoll;
+    CheckUserBreak(d.lk);
+  }
   if (!d.settings.textTo) {
     MakeRoom(d, length);
     GrowBufferAppend(d.lk, d.buffer, text, static_cast<int32_t>(length));

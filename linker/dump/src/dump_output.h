@@ -22,6 +22,9 @@ inline constexpr int64_t kMaxDumpText = 0x7FFFFFFF;
 
 // The text's first block; it grows by at least half its size at a time.
 inline constexpr int32_t kDumpBufferSize = 500000;
+// Lines between two looks at the clock for the user break: a line takes
+// well under a microsecond, asking the clock a good part of that.
+inline constexpr uint32_t kLinesPerBreakPoll = 1024;
 
 // One dump request: everything the listings share, made by DumpElfFile and
 // passed down by reference, so that nothing of a dump outlives it or is
@@ -39,6 +42,7 @@ struct Dump {
   FileSpec spec{};                // where the spill file goes
   char lastSpilled = 0;           // the last byte already in the file or passed on
   const char* currentName = "";   // the file or member being dumped
+  uint32_t linesToBreakPoll = 1;  // the first line looks at once
   uint32_t disassemblerOptions = 0;
   uint32_t processorMask = 0;
 };

@@ -124,21 +124,33 @@ uint32_t SymbolSectionIndex(const Image& im, const Section* table, uint32_t numb
   return vx::target::Read32(indices->bytes + uint64_t{number} * 4, im.swap);
 }
 
-const std::vector<uint32_t>& SymbolsOfSection(Image& im, uint32_t index) {
-  static const std::vector<uint32_t> kNone;
-  if (im.orderBySection.empty() && im.sectionCount != 0) {
-    im.orderBySection.resize(im.sectionCount);
+std::span<const uint32_t> SymbolsOfSection(Image& im, uint32_t index) {
+  if (im.sectionSymbolsFrom.empty() && im.sectionCount != 0) {
+    // Filed under the section each symbol lies in, read through the table
+    // of extended indexes where it has one; an absolute, common or
+    // undefined symbol is no label of any section. The places are counted
+    // first and then put in one array, in the order's order.
+    std::vector<uint32_t> homes(im.orderCount, 0);
+    std::vector<uint32_t>& from = im.sectionSymbolsFrom;
+    from.assign(size_t{im.sectionCount} + 1, 0);
     for (uint32_t i = 0; i < im.orderCount; ++i) {
       Elf32Sym sym;
       if (!ReadSymbol(im, im.symtab, im.order[i].number, &sym)) continue;
-      // Filed under the section the symbol lies in, read through the table
-      // of extended indexes where it has one; an absolute, common or
-      // undefined symbol is no label of any section.
       const uint32_t home = SymbolSectionIndex(im, im.symtab, im.order[i].number, sym);
-      if (home != 0 && home < im.sectionCount) im.orderBySection[home].push_back(i);
+      if (home == 0 || home >= im.sectionCount) continue;
+      homes[i] = home;
+      ++from[home + 1];
     }
+    for (uint32_t k = 1; k <= im.sectionCount; ++k) from[k] += from[k - 1];
+    im.sectionSymbols.resize(from[im.sectionCount]);
+    std::vector<uint32_t> next(from.begin(), from.end() - 1);
+    for (uint32_t i = 0; i < im.orderCount; ++i)
+      if (homes[i] != 0) im.sectionSymbols[next[homes[i]]++] = i;
   }
-  return index < im.orderBySection.size() ? im.orderBySection[index] : kNone;
+  if (index >= im.sectionCount) return {};
+  return std::span<const uint32_t>(im.sectionSymbols).subspan(im.sectionSymbolsFrom[index],
+                                                              im.sectionSymbolsFrom[index + 1] -
+                                                                  im.sectionSymbolsFrom[index]);
 }
 
 const char* SymbolDisplayName(Dump& d, Image& im, const Section* table, uint32_t number) {
@@ -179,18 +191,51 @@ void DumpSymbolTable(Dump& d, Image& im, Section& s) {
     Elf32Sym sym = Load<Elf32Sym>(s.bytes + uint64_t{i} * sizeof(Elf32Sym));
     uint32_t binding = sym.st_info >> 4, type = sym.st_info & 15;
     const char* name = SymbolDisplayName(d, im, &s, i);
-    if (detail)
-      Emit(d, kTableLineSize,
-           "    [% 4i]  % 4i   %08x  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n",
-           static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
-           static_cast<int>(sym.st_size), BindingName(binding), binding, TypeName(type), type,
-           sym.st_other, sym.st_shndx, SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)),
-           name);
-    else
-      Emit(d, kTableLineSize, "    [% 4i]  % 4i   %08x % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n",
-           static_cast<int>(i), static_cast<int>(sym.st_name), sym.st_value,
-           static_cast<int>(sym.st_size), BindingName(binding), TypeName(type), sym.st_other,
-           SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym)), name);
+    const char* home = SectionIndexName(im, SymbolSectionIndex(im, &s, i, sym));
+    // "    [% 4i]  % 4i   %08x", then with detail
+    // "  %4i   %-4s(0%x)   %-4s(0%x)   0%x    (%04x)%-10s  %-s\r\n", else
+    // " % 6i   %-4s   %-4s     %2x    %-13s %-s\r\n".
+    LineText<kTableLineSize> line;
+    line.Text("    [");
+    line.Decimal(static_cast<int>(i), 4, true);
+    line.Text("]  ");
+    line.Decimal(static_cast<int>(sym.st_name), 4, true);
+    line.Text("   ");
+    line.Hex(sym.st_value, 8, '0');
+    if (detail) {
+      line.Text("  ");
+      line.Decimal(static_cast<int>(sym.st_size), 4);
+      line.Text("   ");
+      line.Padded(BindingName(binding), 4);
+      line.Text("(0");
+      line.Hex(binding);
+      line.Text(")   ");
+      line.Padded(TypeName(type), 4);
+      line.Text("(0");
+      line.Hex(type);
+      line.Text(")   0");
+      line.Hex(sym.st_other);
+      line.Text("    (");
+      line.Hex(sym.st_shndx, 4, '0');
+      line.Text(")");
+      line.Padded(home, 10);
+      line.Text("  ");
+    } else {
+      line.Text(" ");
+      line.Decimal(static_cast<int>(sym.st_size), 6, true);
+      line.Text("   ");
+      line.Padded(BindingName(binding), 4);
+      line.Text("   ");
+      line.Padded(TypeName(type), 4);
+      line.Text("     ");
+      line.Hex(sym.st_other, 2);
+      line.Text("    ");
+      line.Padded(home, 13);
+      line.Text(" ");
+    }
+    line.Text(name);
+    line.Text("\r\n");
+    line.AppendTo(d);
   }
 }
 
@@ -204,24 +249,52 @@ void BuildSymbolOrder(Dump& d, Image& im) {
     im.order[i] = {sym.st_value, sym.st_size, i};
   }
   // The null symbol stays first; at one value, symbols without a size come
-  // before those with one, and otherwise keep their table order.
-  std::stable_sort(im.order + 1, im.order + n, [](const SymbolOrderEntry& a, const SymbolOrderEntry& b) {
+  // before those with one, and otherwise keep their table order. The
+  // number makes the order total, so that no copy is needed to keep it.
+  std::sort(im.order + 1, im.order + n, [](const SymbolOrderEntry& a, const SymbolOrderEntry& b) {
     if (a.value != b.value) return a.value < b.value;
-    return a.size == 0 && b.size != 0;
+    if ((a.size == 0) != (b.size == 0)) return a.size == 0;
+    return a.number < b.number;
   });
 }
 
 void ConvertRelocations(Image& im, Section& s) {
   if (!im.swap || s.converted || !s.HasBytes()) return;
-  // REL entries are 8 bytes and RELA entries 12; each is turned as its own.
-  if (s.header.sh_type == kShtRela) {
-    for (uint32_t o = 0; o + sizeof(Elf32Rela) <= s.Size(); o += sizeof(Elf32Rela))
-      SwapRela(reinterpret_cast<Elf32Rela*>(s.bytes + o));
-  } else {
-    for (uint32_t o = 0; o + sizeof(Elf32Rel) <= s.Size(); o += sizeof(Elf32Rel))
-      SwapRel(reinterpret_cast<Elf32Rel*>(s.bytes + o));
-  }
+  // REL entries are 8 bytes and RELA entries 12, every field of them a
+  // 32-bit word: the whole entries are turned word by word in one go, and
+  // the bytes of a part entry at the end are left as they are.
+  const uint32_t entry = s.header.sh_type == kShtRela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
+  SwapLongArray(s.bytes, s.Size() / entry * entry);
   s.converted = true;
+}
+
+namespace {
+
+// The entry of symbol `number` of `table` when it lies in the table, else
+// null; for the hints below, which read nothing they do not check.
+const uint8_t* SymbolEntry(const Section* table, uint32_t number) {
+  if (table == nullptr || !table->HasBytes() || number >= table->Size() / sizeof(Elf32Sym)) return nullptr;
+  return table->bytes + uint64_t{number} * sizeof(Elf32Sym);
+}
+
+}  // namespace
+
+void PrefetchSymbol(const Section* table, uint32_t number) {
+  if (const uint8_t* entry = SymbolEntry(table, number)) __builtin_prefetch(entry);
+}
+
+void PrefetchSymbolName(const Section* table, uint32_t number) {
+  const uint8_t* entry = SymbolEntry(table, number);
+  const Section* names = table != nullptr ? table->linked : nullptr;
+  if (entry == nullptr || names == nullptr || !names->HasBytes()) return;
+  const uint32_t name = Load<uint32_t>(entry);
+  if (name < names->Size()) __builtin_prefetch(names->bytes + name);
+}
+
+void PrefetchRelocationSymbols(const Section& rel, uint32_t entrySize, uint32_t next, uint32_t count) {
+  auto symbolOf = [&](uint32_t i) { return Load<uint32_t>(rel.bytes + uint64_t{i} * entrySize + 4) >> 8; };
+  if (next + 2 * kPrefetchAhead < count) PrefetchSymbol(rel.linked, symbolOf(next + 2 * kPrefetchAhead));
+  if (next + kPrefetchAhead < count) PrefetchSymbolName(rel.linked, symbolOf(next + kPrefetchAhead));
 }
 
 void DumpRelocations(Dump& d, Image& im, const Section& rel) {
@@ -233,6 +306,7 @@ void DumpRelocations(Dump& d, Image& im, const Section& rel) {
   uint32_t entrySize = rela ? sizeof(Elf32Rela) : sizeof(Elf32Rel);
   uint32_t count = rel.Size() / entrySize;
   for (uint32_t i = 0; i < count; ++i) {
+    PrefetchRelocationSymbols(rel, entrySize, i, count);
     const uint8_t* at = rel.bytes + uint64_t{i} * entrySize;
     uint32_t offset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
     const char* name = SymbolDisplayName(d, im, rel.linked, info >> 8);
