@@ -98,10 +98,9 @@ void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t le
   std::memcpy(e.head, &head, sizeof head);
 }
 
-// Moves every name into a table of `size` slots. The
-// slots keep only part of each hash, so the names are hashed again: the
-// index is sized ahead for the objects' definitions, and grows only for
-// what comes after them.
+// Moves every name into a table of `size` slots. The slots keep only part
+// of each hash, so the names are hashed again: the index is sized ahead
+// for the objects' definitions, and grows only for what comes after them.
 void Rehash(SymbolTable& t, std::size_t size) {
   t.byName.assign(size, {});
   for (uint32_t n = 1; n <= t.namesUsed; ++n) {
