@@ -253,6 +253,7 @@ bool Holds(const LinkSymbol& s, uint32_t offset) {
 void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, RecordSource& records) {
   auto* node = records.New<ReferenceNode>(lk);
   node->relocation = &r;
+  if (scope < 0 || scope >= ReferenceNode::kMaxReferringObjects) InternalError(lk, kModule, __LINE__);
   node->scope = scope;
   ObjectFileEntry& o = ObjectAt(lk, scope);
   const uint32_t index = r.r_info >> 8;
