@@ -253,6 +253,7 @@ bool Holds(const LinkSymbol& s, uint32_t offset) {
 void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, RecordSource& records) {
   auto* node = records.New<ReferenceNode>(lk);
   node->relocation = &r;
+  if (scope < 0 || scope >= ReferenceNode::kMaxReferringObjects) InternalError(lk, kModule, __LINE__);
   node->scope = scope;
   ObjectFileEntry& o = ObjectAt(lk, scope);
   const uint32_t index = r.r_info >> 8;
@@ -428,8 +429,7 @@ struct PlannedEdge {
   uint32_t record;  // the definition's record index; 0: the general way
 };
 struct PlannedRecord {
-  LinkSymbol* record;  // null: not planned
-  SymbolBlock* block;
+  SymbolBlock* block;  // null: not planned
   InputSection* section;
   uint32_t firstEdge;  // its references: edges[firstEdge, firstEdge + edges)
   uint32_t mark;       // the number of its entry
@@ -437,6 +437,7 @@ struct PlannedRecord {
   uint32_t edges : 24;
   uint32_t known : 8;  // kHasBase, kHasDebugEntry, kTableSection
 };
+static_assert(sizeof(PlannedEdge) == 12 && sizeof(PlannedRecord) == 32);
 // The plan's arrays are taken zero-filled from the system, so that a page
 // is touched only when a thread writes it, and given back after the walk.
 struct FreeArray {
@@ -471,6 +472,8 @@ struct Frame {
   int32_t depth;
   // Null for a symbol pushed by a planned reference: its record has it.
   Elf32Sym* symbol;
+  // For a symbol pushed by a planned reference, null until a step needs it
+  // (see RecordOf): only few do, and the record is far from the plan.
   LinkSymbol* record;
   SymbolBlock* block;  // the record's, set by Enter
   union {
@@ -575,12 +578,12 @@ class Walker {
   // Pushes the definition a planned reference binds to, record `index`.
   void PushPlanned(uint32_t index, int32_t depth) {
     const PlannedRecord& p = plan_.records[index];
-    if (p.record == nullptr) {
+    if (p.block == nullptr) {
       LinkSymbol* r = lk_.run.symbols.byIndex[index - 1];
       Push(r->scope, r->elfSymbol, depth, r);
       return;
     }
-    Push(p.scope, nullptr, depth, p.record);
+    Push(p.scope, nullptr, depth);
     stack_.back().plan = index;
   }
 
@@ -588,7 +591,13 @@ class Walker {
   const PlannedRecord* PlanOf(const LinkSymbol& r, int32_t scope) const {
     if (r.index > plan_.recordCount) return nullptr;
     const PlannedRecord& p = plan_.records[r.index];
-    return p.record == &r && p.scope == scope ? &p : nullptr;
+    return p.block != nullptr && p.scope == scope ? &p : nullptr;
+  }
+
+  // The frame's record.
+  LinkSymbol& RecordOf(Frame& f) {
+    if (f.record == nullptr) f.record = lk_.run.symbols.byIndex[f.plan - 1];
+    return *f.record;
   }
 
   void Pop() {
@@ -641,14 +650,14 @@ class Walker {
       }
       case Stage::kBase: {
         f.stage = Stage::kDebug;
-        LinkSymbol* base = (f.known & kHasBase) != 0 ? f.record->baseSymbol : nullptr;
+        LinkSymbol* base = (f.known & kHasBase) != 0 ? RecordOf(f).baseSymbol : nullptr;
         if (base != nullptr && !MarkedLive(lk_, base->scope, *base->elfSymbol))
           Push(base->scope, base->elfSymbol, f.depth + 1);
         return;
       }
       case Stage::kDebug: {
         f.stage = Stage::kDone;
-        LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? f.record->debugEntry : nullptr;
+        LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? RecordOf(f).debugEntry : nullptr;
         if (d != nullptr && d->elfSymbol != nullptr && !MarkedLive(lk_, d->scope, *d->elfSymbol))
           Push(d->scope, d->elfSymbol, f.depth + 1);
         return;
@@ -690,11 +699,11 @@ class Walker {
     if (f.symbol->st_shndx == kShnUndef) InternalError(lk_, kModule, __LINE__);
     LinkSymbol* rec = f.record != nullptr ? f.record : SymbolOfEntry(lk_, f.scope, *f.symbol);
     if (rec == nullptr || rec->elfSymbol != f.symbol) InternalError(lk_, kModule, __LINE__);
+    f.record = rec;
     if (const PlannedRecord* p = PlanOf(*rec, f.scope)) {
       EnterPlanned(f, *p);
       return;
     }
-    f.record = rec;
     MarkLive(lk_, f.scope, *f.symbol);
     ObjectFileEntry& o = ObjectAt(lk_, f.scope);
     // What the rest reads lies in places far apart in memory: they are
@@ -769,10 +778,9 @@ class Walker {
   // Enter for a planned record: what the general way reads from the
   // record, its entry, its object and its section, read from the plan.
   void EnterPlanned(Frame& f, const PlannedRecord& p) {
-    f.record = p.record;
     f.scope = p.scope;
     LiveMarks::Set(marks_.entries, p.mark);
-    if (lk_.settings.generateLinkMap) MapLine(*p.record, lk_.run.objects[p.scope], f.depth);
+    if (lk_.settings.generateLinkMap) MapLine(RecordOf(f), lk_.run.objects[p.scope], f.depth);
     // An object is marked live the first time one of its symbols is
     // entered: its entry and its input's lie far from the plan.
     if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) {
@@ -822,7 +830,7 @@ class Walker {
   // The node of a planned symbol's reference `step`: the references are
   // followed in order, so the frame's place in the list only moves on.
   ReferenceNode* NodeOf(Frame& f, uint32_t step) {
-    if (f.node == nullptr) f.node = f.record->references;
+    if (f.node == nullptr) f.node = RecordOf(f).references;
     for (; f.nodeStep < step && f.node != nullptr; ++f.nodeStep) f.node = f.node->next;
     if (f.node == nullptr) InternalError(lk_, kModule, __LINE__);
     return f.node;
@@ -861,10 +869,10 @@ class Walker {
   // The general way of a reference through the entry numbered `entry` (0
   // for none).
   void FollowReference(size_t top, ReferenceNode* node, uint32_t entry) {
-    const Frame& f = stack_[top];
+    Frame& f = stack_[top];
     int32_t scope = f.scope;
     int32_t depth = f.depth;
-    LinkSymbol* referrer = f.record;
+    LinkSymbol* referrer = &RecordOf(f);
     Elf32Sym& target = TargetOf(lk_, *node);
     if (entry == 0 && MarkedLive(lk_, node->scope, target)) return;
     ObjectFileEntry& o = ObjectAt(lk_, node->scope);
@@ -1003,7 +1011,8 @@ class Walker {
   void AfterReferences(size_t top) {
     Frame& f = stack_[top];
     SymbolBlock& block = *f.block;
-    if ((f.known & kHasBase) != 0 && f.record->baseSymbol == block.firstSymbol) block.keepTogether = 1;
+    if ((f.known & kHasBase) != 0 && RecordOf(f).baseSymbol == block.firstSymbol)
+      block.keepTogether = 1;
     const bool tableCode = (f.known & kTableSection) != 0;
     if ((block.keepTogether != 0 || !lk_.settings.deadStrip) && !tableCode && block.walked == 0) {
       block.walked = 1;
@@ -1449,7 +1458,6 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
       const uint32_t edges = at - first;
       if (n != nullptr || edges >= 1u << 24) continue;  // no room: the general way
       PlannedRecord& p = plan.records[y->index];
-      p.record = y;
       p.block = y->block;
       p.section = &sec;
       p.firstEdge = first;

@@ -205,19 +205,23 @@ struct SymbolBlock {
 struct ReferenceNode {
   ReferenceNode* next;
   Elf32Rela* relocation;
-  // The referring object, and the relocation's r_info (the index of the
-  // entry of the object's table it names and the type), as they were when
+  // The relocation's r_info (the index of the entry of the object's table
+  // it names and the type), and the referring object, as they were when
   // the reference was attached (nothing changes them before the layout):
   // dead-stripping follows the reference without reading the relocation
-  // and the table again.
-  int32_t scope;
+  // and the table again. 24 bytes a reference: a link has as many as
+  // relocations.
   uint32_t targetInfo;
-  uint8_t inTable;          // the index lies inside the table
-  uint8_t targetUndefined;  // the entry was undefined when attached
-  uint8_t targetBind;       // the entry's binding
+  int32_t scope : 25;           // the referring object, below kMaxReferringObjects
+  uint32_t inTable : 1;         // the index lies inside the table
+  uint32_t targetUndefined : 1; // the entry was undefined when attached
+  uint32_t targetBind : 4;      // the entry's binding
+  static constexpr int32_t kMaxReferringObjects = 1 << 24;
   uint32_t TargetIndex() const { return targetInfo >> 8; }
   uint8_t Type() const { return static_cast<uint8_t>(targetInfo & 0xFF); }
 };
+
+static_assert(sizeof(ReferenceNode) == 24);
 
 struct LiveRoot {
   LiveRoot* next;
