@@ -2,6 +2,10 @@
 // the byte-order check, the spill file when memory runs short, the user
 // break, and images whose offsets, sizes, indexes or string offsets do not
 // hold: each gets a message naming the file, never a read outside it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -545,6 +549,22 @@ TEST(Vxdump, GivesALargeDumpWholeAndAFailedOneNotAtAll) {
   const DumpResult document = runner.Dump(big, flags);
   ASSERT_EQ(document.result, 0);
   EXPECT_EQ(r.out, document.text);
+
+  // A standard output opened to append, which the kernel will not send a
+  // file to, gets the same text after what it held.
+  const std::string appended = scratch / "appended.txt";
+  std::ofstream(appended, std::ios::binary) << "before\n";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, appended.c_str(), O_WRONLY | O_APPEND, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // Spawn gives the actions back.
+  const pid_t pid = vx::testing::Spawn({VXDUMP_PROGRAM, "--detail", "--only", "data", big}, &actions, 0);
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(vx::testing::ReadText(appended), "before\n" + document.text);
 
   // An archive whose second member's section table lies past its end.
   std::string bad = vx::testing::ReadText(big).substr(0, 400);
