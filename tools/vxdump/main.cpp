@@ -120,12 +120,7 @@ class HeldText {
 
   // Adds a piece; the first failure is kept, and nothing is added after it.
   void Add(std::string_view piece) {
-    while (error_ == 0 && !piece.empty()) {
-      const ssize_t n = ::write(fd_, piece.data(), piece.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) error_ = n < 0 ? errno : ENOSPC;
-      else piece.remove_prefix(static_cast<size_t>(n));
-    }
+    if (error_ == 0) error_ = WriteWhole(fd_, piece);
   }
   // Gives the text to the descriptor `to`; 0, or the reason `to` could not
   // take it. The kernel moves the bytes from the file's pages itself where
@@ -148,12 +143,7 @@ class HeldText {
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) error_ = errno;
       if (n <= 0) break;
-      for (ssize_t done = 0; done < n;) {
-        const ssize_t w = ::write(to, piece.data() + done, static_cast<size_t>(n - done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return w < 0 ? errno : ENOSPC;
-        done += w;
-      }
+      if (const int e = WriteWhole(to, {piece.data(), static_cast<size_t>(n)}); e != 0) return e;
       at += n;
     }
     return 0;
@@ -162,6 +152,17 @@ class HeldText {
   std::string problem() const { return error_ == 0 ? std::string() : std::strerror(error_); }
 
  private:
+  // Writes all of `bytes` to `fd`: 0, or the reason it could not.
+  static int WriteWhole(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return n < 0 ? errno : ENOSPC;
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+  }
+
   int fd_;
   int error_;
 };
