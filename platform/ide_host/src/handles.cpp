@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "internal.h"
+#include "temporary_zone.h"
 #include "vx/ide_host/host.h"
 
 namespace vx::host {
@@ -40,15 +41,30 @@ char* RawAllocate(int32_t size) {
 
 }  // namespace
 
+HandleHeap::HandleHeap(Host& host) : host_(host), zone_(std::make_unique<TemporaryZone>()) {}
+
 HandleHeap::~HandleHeap() {
   for (const Block* b : live_) {
-    std::free(b->data);
+    FreeData(b->data, b->size, b->slab);
     delete b;
   }
 }
 
+char* HandleHeap::NewData(int32_t size, bool temporary, TemporarySlab** slab) {
+  *slab = nullptr;
+  if (!temporary) return RawAllocate(size);
+  return zone_->Allocate(static_cast<size_t>(size), slab);
+}
+
+void HandleHeap::FreeData(char* data, int32_t size, TemporarySlab* slab) {
+  if (slab == nullptr)
+    std::free(data);
+  else
+    zone_->Free(data, static_cast<size_t>(size), slab);
+}
+
 Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr* err,
-                            bool counted, bool helper) {
+                            bool counted, bool helper, bool temporary) {
   *err = kNoErr;
   if (size < 0) {
     *err = kParamErr;
@@ -68,7 +84,8 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
       return nullptr;
     }
   }
-  char* data = RawAllocate(size);
+  TemporarySlab* slab = nullptr;
+  char* data = NewData(size, temporary, &slab);
   if (data == nullptr) {
     *err = kMemFull;
     return nullptr;
@@ -76,6 +93,7 @@ Block* HandleHeap::Allocate(int32_t size, Owner owner, const char* origin, VXErr
   if (kFillPatterns) std::memset(data, kNewByte, static_cast<size_t>(size));
   auto* b = new Block;
   b->data = data;
+  b->slab = slab;
   b->size = size;
   b->owner = owner;
   b->request = host_.currentRequest();
@@ -110,16 +128,24 @@ VXErr HandleHeap::Resize(Block* b, int32_t size) {
     // A fresh block every time, and the old one poisoned before it is
     // freed, so that a stale pointer reads garbage even where no sanitizer
     // watches the freed block.
-    char* moved = RawAllocate(size);
-    if (moved == nullptr) return kMemFull;
-    size_t keep = static_cast<size_t>(std::min(size, b->size));
-    std::memcpy(moved, b->data, keep);
-    if (size > b->size) std::memset(moved + keep, kNewByte, static_cast<size_t>(size) - keep);
-    std::memset(b->data, kMovedByte, static_cast<size_t>(b->size));
+    return MoveBlock(b, size);
+  }
+  if (size == b->size) return kNoErr;
+  if (b->slab != nullptr) {
+    // Temporary memory grows or shrinks where it lies when it can, and
+    // moves otherwise; the old address leaves the index first, as below.
     char* old = b->data;
-    Rehome(b, old, moved, size);
-    std::free(old);
-  } else if (size != b->size) {
+    const int32_t oldSize = b->size;
+    Rehome(b, old, nullptr, oldSize);
+    char* moved = zone_->Resize(old, static_cast<size_t>(oldSize), static_cast<size_t>(size), b->slab);
+    if (moved != nullptr) {
+      Rehome(b, nullptr, moved, size);
+      return kNoErr;
+    }
+    Rehome(b, nullptr, old, oldSize);
+    return MoveBlock(b, size);
+  }
+  {
     // The C library grows or shrinks in place where it can. The old address
     // leaves the index first: once realloc has freed it, another thread's
     // new block may have it.
@@ -132,6 +158,26 @@ VXErr HandleHeap::Resize(Block* b, int32_t size) {
     }
     Rehome(b, nullptr, moved, size);
   }
+  return kNoErr;
+}
+
+// A fresh block of `size` bytes, of the same kind of memory, takes the
+// block's bytes, and the old one is poisoned before it is freed, so that a
+// stale pointer reads garbage even where no sanitizer watches the freed block.
+VXErr HandleHeap::MoveBlock(Block* b, int32_t size) {
+  TemporarySlab* slab = nullptr;
+  char* moved = NewData(size, b->slab != nullptr, &slab);
+  if (moved == nullptr) return kMemFull;
+  size_t keep = static_cast<size_t>(std::min(size, b->size));
+  std::memcpy(moved, b->data, keep);
+  if (size > b->size) std::memset(moved + keep, kNewByte, static_cast<size_t>(size) - keep);
+  std::memset(b->data, kMovedByte, static_cast<size_t>(b->size));
+  char* old = b->data;
+  const int32_t oldSize = b->size;
+  TemporarySlab* oldSlab = b->slab;
+  Rehome(b, old, moved, size);
+  b->slab = slab;
+  FreeData(old, oldSize, oldSlab);
   return kNoErr;
 }
 
@@ -153,7 +199,7 @@ void HandleHeap::Free(Block* b) {
     byData_.erase(b->data);
   }
   if (kFillPatterns) std::memset(b->data, kFreedByte, static_cast<size_t>(b->size));
-  std::free(b->data);
+  FreeData(b->data, b->size, b->slab);
   delete b;
 }
 
@@ -165,7 +211,15 @@ HandleHeap::TakenBytes HandleHeap::Take(Block* b) {
     live_.erase(b);
     byData_.erase(b->data);
   }
-  TakenBytes bytes(b->data);
+  if (b->slab == nullptr) {
+    TakenBytes bytes(b->data);
+    delete b;
+    return bytes;
+  }
+  // Temporary memory goes back to its zone: the caller gets a copy.
+  TakenBytes bytes(RawAllocate(b->size));
+  if (bytes != nullptr) std::memcpy(bytes.get(), b->data, static_cast<size_t>(b->size));
+  FreeData(b->data, b->size, b->slab);
   delete b;
   return bytes;
 }

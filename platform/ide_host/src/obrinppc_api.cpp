@@ -31,10 +31,10 @@ Host& H(bool* helper = nullptr) {
   return *running;
 }
 
-Handle NewPluginHandle(int32_t size, const char* origin, VXErr* err) {
+Handle NewPluginHandle(int32_t size, const char* origin, VXErr* err, bool temporary = false) {
   bool helper = false;
   Host& host = H(&helper);
-  Block* b = host.heap().Allocate(size, Owner::Plugin, origin, err, true, helper);
+  Block* b = host.heap().Allocate(size, Owner::Plugin, origin, err, true, helper, temporary);
   host.lastMemoryError = *err;
   return b != nullptr ? HandleHeap::Native(b) : nullptr;
 }
@@ -256,7 +256,7 @@ Handle NewHandle(int32_t size) {
 
 Handle NewTemporaryHandle(int32_t size, VXErr* result) {
   VXErr err;
-  Handle h = NewPluginHandle(size, "NewTemporaryHandle", &err);
+  Handle h = NewPluginHandle(size, "NewTemporaryHandle", &err, true);
   if (result != nullptr) *result = err;
   return h;
 }

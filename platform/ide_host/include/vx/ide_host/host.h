@@ -32,6 +32,8 @@
 namespace vx::host {
 
 class Host;
+class TemporaryZone;
+struct TemporarySlab;
 
 // A setup or loading error of the host itself (not of a plug-in).
 class HostError : public std::runtime_error {
@@ -58,6 +60,7 @@ struct Block {
   uint64_t serial = 0;       // allocation number within the host
   int request = 0;           // request that made it (0: outside requests)
   std::string origin;        // the call that made it
+  TemporarySlab* slab = nullptr;  // temporary memory: the zone's slab that holds it
 };
 static_assert(offsetof(Block, data) == 0, "a native handle is the address of the block");
 
@@ -65,7 +68,7 @@ static_assert(offsetof(Block, data) == 0, "a native handle is the address of the
 // allocate and free blocks too; a block's bytes are its owner's alone.
 class HandleHeap {
  public:
-  explicit HandleHeap(Host& host) : host_(host) {}
+  explicit HandleHeap(Host& host);
   ~HandleHeap();
   HandleHeap(const HandleHeap&) = delete;
   HandleHeap& operator=(const HandleHeap&) = delete;
@@ -77,8 +80,9 @@ class HandleHeap {
   // counted but takes no number in the fault plan, and while the plan
   // refuses allocations it is refused at once, so that the numbering stays
   // that of the request's own thread whatever the helpers do.
+  // A `temporary` block comes from the zone of temporary memory.
   Block* Allocate(int32_t size, Owner owner, const char* origin, VXErr* err, bool counted = true,
-                  bool helper = false);
+                  bool helper = false, bool temporary = false);
   // Makes a block holding a copy of the bytes.
   Block* AllocateCopy(std::span<const uint8_t> bytes, Owner owner, const char* origin, VXErr* err,
                       bool counted = true);
@@ -102,8 +106,12 @@ class HandleHeap {
 
  private:
   void Rehome(Block* b, const char* old, char* data, int32_t size);
+  char* NewData(int32_t size, bool temporary, TemporarySlab** slab);
+  VXErr MoveBlock(Block* b, int32_t size);
+  void FreeData(char* data, int32_t size, TemporarySlab* slab);
 
   Host& host_;
+  std::unique_ptr<TemporaryZone> zone_;
   mutable std::mutex mutex_;
   std::unordered_set<const Block*> live_;
   std::unordered_map<const void*, Block*> byData_;
