@@ -29,6 +29,7 @@ namespace {
 constexpr size_t kHugePage = size_t{2} << 20;
 constexpr size_t kPage = 4096;
 constexpr size_t kSharedSlab = 8 * kHugePage;
+constexpr size_t kFirstSharedSlab = kHugePage;
 constexpr size_t kOwnSlabFrom = kHugePage / 2;
 constexpr size_t kAlign = 16;
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,7 +50,7 @@ size_t Taken(size_t size) { return RoundUp(size == 0 ? 1 : size, kAlign) + kRedZ
 // tail shorter than a huge page, and everything where huge pages are not to
 // be had, with ordinary pages, so a slab's last bytes cost no more than
 // they hold.
-char* MapSlab(size_t bytes) {
+char* MapSlab(size_t bytes, bool huge = true) {
   const size_t span = bytes + kHugePage;
   void* p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
@@ -57,7 +58,7 @@ char* MapSlab(size_t bytes) {
   auto* base = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(raw), kHugePage));
   if (base != raw) munmap(raw, static_cast<size_t>(base - raw));
   munmap(base + bytes, static_cast<size_t>(raw + span - (base + bytes)));
-  madvise(base, bytes, MADV_HUGEPAGE);
+  if (huge) madvise(base, bytes, MADV_HUGEPAGE);
   VX_ZONE_POISON(base, bytes);
   return base;
 }
@@ -96,11 +97,16 @@ char* TemporaryZone::Allocate(size_t size, TemporarySlab** slab) {
   std::lock_guard lock(mutex_);
   TemporarySlab* s = fits(current_) ? current_ : fits(spare_) ? spare_ : nullptr;
   if (s == nullptr) {
-    char* base = MapSlab(kSharedSlab);
+    // A request that takes little memory keeps to ordinary pages: its first
+    // slab is small and has no huge pages, whose first touch would make a
+    // dump of a small file hold 2 MB it never uses.
+    const bool first = current_ == nullptr;
+    const size_t bytes = first ? kFirstSharedSlab : kSharedSlab;
+    char* base = MapSlab(bytes, !first);
     if (base == nullptr) return nullptr;
-    s = new (std::nothrow) TemporarySlab{base, kSharedSlab, 0, 0, false};
+    s = new (std::nothrow) TemporarySlab{base, bytes, 0, 0, false};
     if (s == nullptr) {
-      munmap(base, kSharedSlab);
+      munmap(base, bytes);
       return nullptr;
     }
     // The slab left behind keeps serving the blocks that fit in its tail
