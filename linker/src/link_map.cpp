@@ -10,7 +10,7 @@
 #include "link_map.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -288,20 +288,14 @@ void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& ob
   if (!MapOn(lk)) return;
   MapText& text = lk.run.mapText;
   if (text.Waiting() == MapText::kWaiting) MakeWalkLine(lk, text.Oldest(), OnFailure::kFail);
-  // What a line reads is asked for in three steps as the walk goes on: the
-  // record and the object; then the name, the ELF entry and the input they
-  // lead to; then the input's name.
+  // What a line reads is asked for in two steps as the walk goes on: the
+  // record and the object; then the name and the ELF entry they lead to.
   __builtin_prefetch(&record);
   __builtin_prefetch(&object);
   if (text.Waiting() >= 8) {
     const MapText::WalkLine& l = text.Back(7);
     __builtin_prefetch(l.record->name);
     __builtin_prefetch(l.record->elfSymbol);
-    __builtin_prefetch(l.object->inputFile);
-  }
-  if (text.Waiting() >= 12) {
-    const MapText::WalkLine& l = text.Back(11);
-    if (l.object->inputFile != nullptr) __builtin_prefetch(l.object->inputFile->name);
   }
   text.Wait({&record, &object, depth});
 }
@@ -342,46 +336,38 @@ void WriteLayoutHeader(Linker& lk, const char* sectionName) {
 
 namespace {
 
-// `value` as eight lower-case hex digits, made a byte a digit at once.
-uint64_t HexDigits(uint32_t value) {
-  uint64_t x = value;
-  x = ((x & 0xFFFF0000u) << 16) | (x & 0xFFFFu);
-  x = ((x & 0x0000FF000000FF00u) << 8) | (x & 0x000000FF000000FFu);
-  x = ((x & 0x00F000F000F000F0u) << 4) | (x & 0x000F000F000F000Fu);
-  // Byte i holds digit i (the lowest first); a digit above 9 is a letter.
-  const uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
-  x += 0x3030303030303030u + letters * ('a' - '0' - 10);
-  if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
-  return x;
-}
+// The two lower-case hex digits of each byte.
+constexpr std::array<char, 512> kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  constexpr char kDigits[] = "0123456789abcdef";
+  for (int b = 0; b < 256; ++b) {
+    pairs[2 * b] = kDigits[b >> 4];
+    pairs[2 * b + 1] = kDigits[b & 0xF];
+  }
+  return pairs;
+}();
 
 // `value` in lower-case hex digits, at least `width` of them (as %0*x), at
-// `out`, which has room for eight; the end of the digits.
+// `out`; the end of the digits. They are made two at a time from the last.
 char* PutHex(char* out, uint32_t value, int width) {
   int digits = width;
   while (digits < 8 && (value >> (4 * digits)) != 0) ++digits;
-  // The digits left out are the first in memory.
-  uint64_t x = HexDigits(value);
-  const int dropped = 8 * (8 - digits);
-  if constexpr (std::endian::native == std::endian::little)
-    x >>= dropped;
-  else
-    x <<= dropped;
-  std::memcpy(out, &x, 8);
+  char* p = out + digits;
+  int left = digits;
+  for (; left >= 2; left -= 2, value >>= 8) {
+    p -= 2;
+    std::memcpy(p, &kHexPairs[2 * (value & 0xFF)], 2);
+  }
+  if (left == 1) *--p = kHexPairs[2 * (value & 0xF) + 1];
   return out + digits;
 }
 
-}  // namespace
-
-// "  %08x %06x %08x %2i " of a layout line, made without a format: a map
-// holds one such line per placed symbol.
-void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
-                     int32_t number, const char* symbol, const char* file, const char* member) {
-  if (!MapOn(lk)) return;
-  MakeWaitingLines(lk);
-  char head[48];
-  head[0] = head[1] = ' ';
-  char* out = PutHex(head + 2, start, 8);
+// "  %08x %06x %08x %2i " at `out` (at most kLayoutHead bytes); the end.
+constexpr size_t kLayoutHead = 2 + 3 * 9 + 12;
+char* PutLayoutHead(char* out, uint32_t start, uint32_t size, uint32_t virtualAddress,
+                    int32_t number) {
+  std::memcpy(out, "  ", 2);
+  out = PutHex(out + 2, start, 8);
   *out++ = ' ';
   out = PutHex(out, size, 6);
   *out++ = ' ';
@@ -391,26 +377,39 @@ void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtual
     *out++ = ' ';
     *out++ = static_cast<char>('0' + number);
   } else {
-    out = std::to_chars(out, out + 12, number).ptr;
+    out = std::to_chars(out, out + 11, number).ptr;
   }
   *out++ = ' ';
-  const std::string_view headText(head, static_cast<size_t>(out - head));
+  return out;
+}
+
+}  // namespace
+
+// A layout line, made without a format: a map holds one per placed symbol.
+void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
+                     int32_t number, const char* symbol, const char* file, const char* member) {
+  if (!MapOn(lk)) return;
+  MakeWaitingLines(lk);
   const std::string_view name = MapName(symbol), fileText = MapName(file),
                          memberText = MapName(member);
-  const size_t length = headText.size() + name.size() + 2 + fileText.size() + 1 + memberText.size() + 2;
+  const size_t tail = name.size() + 2 + fileText.size() + 1 + memberText.size() + 2;
   MapText& text = MapTextWithRoom(lk);
-  if (length > text.Left()) {
+  if (kLayoutHead + tail > text.Left()) {
+    char head[kLayoutHead];
+    const std::string_view headText(
+        head, static_cast<size_t>(PutLayoutHead(head, start, size, virtualAddress, number) - head));
     MapLine(lk, 0, {headText, name, " \t", fileText, " ", memberText, "\r\n"});
     return;
   }
-  out = PutShort(text.End(), headText.data(), headText.size());
+  char* const begin = text.End();
+  char* out = PutLayoutHead(begin, start, size, virtualAddress, number);
   out = PutShort(out, name.data(), name.size());
   std::memcpy(out, " \t", 2);
   out = PutShort(out + 2, fileText.data(), fileText.size());
   *out++ = ' ';
   out = PutShort(out, memberText.data(), memberText.size());
   std::memcpy(out, "\r\n", 2);
-  text.Take(length);
+  text.Take(static_cast<size_t>(out + 2 - begin));
 }
 
 }  // namespace vx::linker

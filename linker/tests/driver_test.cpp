@@ -471,6 +471,45 @@ TEST_F(MapWriter, WalkLinesStillWaitingEndTheMapOfAFailedLink) {
   EXPECT_TRUE(Clean());
 }
 
+// A layout line is made without a format, as "  %08x %06x %08x %2i %s \t%s
+// %s\r\n" makes it: sizes of six digits and more, numbers of one digit and
+// more, names missing.
+struct LayoutCase {
+  uint32_t start, size, address;
+  int32_t number;
+  const char *symbol, *file, *member;
+};
+constexpr LayoutCase kLayoutCases[] = {
+    {0, 0, 0, 1, "f", "m.o", ""},
+    {0x1b0a70, 0x14, 0x1c0a70, 4, "f1764_7", "m1764.o", ""},
+    {0xffffffff, 0xabcdef, 0x80000000, 10, "g", "lib.a", "x.o"},
+    {0x10, 0x1000000, 0x12345678, 128, "big", "m.o", ""},
+    {0x20, 0xfedcba98, 0x9abcdef0, -3, nullptr, nullptr, nullptr},
+    {0x30, 0x0fffffff, 0x1, 2147483647, "s", "m.o", "member.o"},
+};
+
+std::string LayoutCasesText() {
+  std::string text;
+  for (const LayoutCase& c : kLayoutCases) {
+    char line[200];
+    std::snprintf(line, sizeof line, "  %08x %06x %08x %2i %s \t%s %s\r\n", c.start, c.size,
+                  c.address, c.number, c.symbol != nullptr ? c.symbol : "(null)",
+                  c.file != nullptr ? c.file : "(null)", c.member != nullptr ? c.member : "(null)");
+    text += line;
+  }
+  return text;
+}
+
+TEST_F(MapWriter, LayoutLinesAreThoseOfTheirFormat) {
+  Project();
+  const auto& r = WriteMap([](Linker& l) {
+    for (const LayoutCase& c : kLayoutCases)
+      WriteLayoutLine(l, c.start, c.size, c.address, c.number, c.symbol, c.file, c.member);
+  });
+  EXPECT_EQ(r.doneResult, 0);
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + LayoutCasesText());
+}
+
 TEST(MapNames, SymbolTypesAndBindings) {
   const struct {
     uint8_t info;
