@@ -340,9 +340,6 @@ struct MapIndent {
 
 void WriteIndent(Linker& lk, int32_t depth) { MapWalkIndent(lk, depth); }
 
-const char* MemberNameOf(const ObjectFileEntry& o) {
-  return o.archiveMember != nullptr && o.memberName != nullptr ? o.memberName : "";
-}
 const char* FileNameOf(const ObjectFileEntry& o) {
   return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
 }
@@ -764,14 +761,10 @@ class Walker {
 
   // The map's line of a symbol entered, and the duplicates of its name.
   void MapLine(const LinkSymbol& rec, const ObjectFileEntry& o, int32_t depth) {
-    const Elf32Sym& symbol = *rec.elfSymbol;
-    WriteIndent(lk_, depth);
-    MapPieces(lk_, {MapName(rec.name), " (", SymbolTypeText(symbol.st_info), ",",
-                    SymbolBindingText(symbol.st_info), ") found in ", MapName(FileNameOf(o)), " ",
-                    MapName(MemberNameOf(o)), "\r\n"});
+    MapWalkLine(lk_, rec, o, depth);
     // The indent of a deep walk is long: it is made only for a symbol
     // whose name other records carry, not for each symbol the map lists.
-    if (SymType(symbol) != kSttSection && SharesItsName(rec))
+    if (SharesItsName(rec) && SymType(*rec.elfSymbol) != kSttSection)
       ListUnreferencedDuplicates(lk_, rec, MapIndent::Prefix(lk_, depth).c_str());
   }
 

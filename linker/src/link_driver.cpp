@@ -174,6 +174,8 @@ void CloseOutputFile(Linker& lk) {
 }
 
 void LinkCleanup(Linker& lk, bool succeeded, int32_t code) {
+  // The map's waiting lines read names in the inputs' data.
+  if (lk.settings.generateLinkMap) CatchUpLinkMap(lk, true);
   for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) ReleaseInputData(lk, *f);
   lk.run.inputFiles = nullptr;
   CloseOutputFile(lk);
@@ -230,6 +232,7 @@ void StripDeadCode(Linker& lk) {
   const LinkSettings& s = lk.settings;
   lk.run.entrySymbol = s.deadStrip ? LookupEntrySymbol(lk, s.entryName) : nullptr;
   DeadStripPhase(lk);
+  if (s.generateLinkMap) CatchUpLinkMap(lk);  // the walk's lines, before anything changes
   ReportHeldSectionWarnings(lk);
   ReportHeldOverrides(lk);
   // The ".kvcats" pieces of what dead-stripping kept.

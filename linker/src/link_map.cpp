@@ -3,9 +3,14 @@
 // (the map of a large link has hundreds of thousands of lines); closing the
 // map writes what is left, so a link that fails still leaves a map that
 // ends with the last line made. Lines end with CR LF.
+//
+// The lines a map has by the hundred thousand (the walk's, the layout's)
+// are made piece by piece straight into the buffer, with no format; the
+// walk's wait a few lines (map_text.h) while what they read is asked for.
 #include "link_map.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -33,7 +38,9 @@ constexpr uint32_t kTypeText = 0x54455854;     // 'TEXT'
 
 }  // namespace
 
-const char* SymbolTypeText(uint8_t info) {
+namespace {
+
+constexpr const char* TypeText(uint8_t info) {
   switch (info & 0xF) {
     case 0: return "notype";
     case 1: return "object";
@@ -44,7 +51,7 @@ const char* SymbolTypeText(uint8_t info) {
   }
 }
 
-const char* SymbolBindingText(uint8_t info) {
+constexpr const char* BindingText(uint8_t info) {
   switch (info >> 4) {
     case 0: return "local";
     case 1: return "global";
@@ -56,23 +63,59 @@ const char* SymbolBindingText(uint8_t info) {
   }
 }
 
+// The middle of a walk's line for each st_info, " (type,binding) found in
+// ", made once when the program is built.
+struct SymbolKindTexts {
+  struct Text {
+    char bytes[32];
+    uint8_t size;
+  };
+  Text texts[256];
+
+  constexpr SymbolKindTexts() : texts{} {
+    for (int info = 0; info < 256; ++info) {
+      Text& t = texts[info];
+      auto add = [&t](const char* piece) {
+        while (*piece != 0) t.bytes[t.size++] = *piece++;
+      };
+      add(" (");
+      add(TypeText(static_cast<uint8_t>(info)));
+      add(",");
+      add(BindingText(static_cast<uint8_t>(info)));
+      add(") found in ");
+    }
+  }
+};
+constexpr SymbolKindTexts kSymbolKinds;
+
+}  // namespace
+
+const char* SymbolTypeText(uint8_t info) { return TypeText(info); }
+const char* SymbolBindingText(uint8_t info) { return BindingText(info); }
+
 void MapText::Open() {
   bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
   std::memset(bytes_.get(), ' ', kSize);
   used_ = 0;
+  put_.clear();
+  put_.reserve(kSpans);
+  first_ = waiting_ = 0;
 }
 
 VXErr MapText::WriteOut(int16_t file) {
   if (used_ == 0) return kNoErr;
   const VXErr e = WriteBytes(file, bytes_.get(), static_cast<int32_t>(used_));
-  std::memset(bytes_.get(), ' ', used_);
+  for (const Span& s : put_) std::memset(bytes_.get() + s.begin, ' ', s.end - s.begin);
+  put_.clear();
   used_ = 0;
   return e;
 }
 
 void MapText::Close() {
   bytes_.reset();
+  put_ = {};
   used_ = 0;
+  first_ = waiting_ = 0;
 }
 
 void OpenLinkMap(Linker& lk) {
@@ -91,29 +134,123 @@ namespace {
 
 bool MapOn(const Linker& lk) { return lk.settings.generateLinkMap && lk.run.mapFile != 0; }
 
-// Room for `count` more bytes at the end of the map's text, the full buffer
-// written out first; null when they do not fit, and the caller then
-// appends them a piece at a time, filling the buffer to its end.
-char* MapRoom(Linker& lk, size_t count) {
+// How a full buffer's failed write is taken: while the link runs it fails
+// the link there and then; once the link is over (closing the map after a
+// failure) what is left goes out as well as it can.
+enum class OnFailure { kFail, kGoOn };
+
+// The buffer with room for at least a byte: a full one written out first.
+MapText& MapTextWithRoom(Linker& lk, OnFailure failure = OnFailure::kFail) {
   MapText& text = lk.run.mapText;
-  if (text.Left() == 0) FlushLinkMap(lk);
-  return count <= text.Left() ? text.End() : nullptr;
+  if (text.Left() == 0) {
+    const VXErr e = text.WriteOut(lk.run.mapFile);
+    if (e != kNoErr && failure == OnFailure::kFail) MapFailure(lk, e);
+  }
+  return text;
 }
 
 // Appends `count` bytes of any length, a buffer at a time: those at
 // `bytes`, or blanks when it is null.
-void MapAppend(Linker& lk, const char* bytes, size_t count) {
-  MapText& text = lk.run.mapText;
+void MapAppend(Linker& lk, const char* bytes, size_t count, OnFailure failure) {
   while (count > 0) {
-    if (text.Left() == 0) FlushLinkMap(lk);
+    MapText& text = MapTextWithRoom(lk, failure);
     const size_t n = std::min(count, text.Left());
     if (bytes != nullptr) {
-      std::memcpy(text.End(), bytes, n);
+      text.Put(bytes, n);
       bytes += n;
+    } else {
+      text.Skip(n);
     }
-    text.Take(n);
     count -= n;
   }
+}
+
+// Copies `count` bytes, mostly a few, to `out` in words rather than through
+// a call; the end of the copy.
+inline char* PutShort(char* out, const char* from, size_t count) {
+  if (count > 32) {
+    std::memcpy(out, from, count);
+  } else if (count >= 8) {
+    for (size_t i = 0; i + 8 < count; i += 8) std::memcpy(out + i, from + i, 8);
+    std::memcpy(out + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + count - 4, from + count - 4, 4);
+  } else {
+    for (size_t i = 0; i < count; ++i) out[i] = from[i];
+  }
+  return out + count;
+}
+
+// Appends `blanks` blanks and then the pieces: at once when all fit in the
+// buffer, else a piece at a time, filling the buffer to its end.
+void MapLine(Linker& lk, size_t blanks, std::initializer_list<std::string_view> pieces,
+             OnFailure failure = OnFailure::kFail) {
+  size_t length = 0;
+  for (std::string_view p : pieces) length += p.size();
+  MapText& text = MapTextWithRoom(lk, failure);
+  if (blanks + length <= text.Left()) {
+    text.Skip(blanks);
+    char* out = text.End();
+    for (std::string_view p : pieces) out = PutShort(out, p.data(), p.size());
+    text.Take(length);
+    return;
+  }
+  MapAppend(lk, nullptr, blanks, failure);
+  for (std::string_view p : pieces) MapAppend(lk, p.data(), p.size(), failure);
+}
+
+// The blanks of a walk's indent at `depth`, one for each level and one
+// more (none for a depth below -1).
+size_t WalkBlanks(int32_t depth) {
+  return static_cast<size_t>(std::max<int64_t>(int64_t{depth} + 1, 0));
+}
+
+// The depth and "] " after a walk's indent, in `digits` (room for 16).
+std::string_view WalkLevel(int32_t depth, char* digits) {
+  char* end = std::to_chars(digits, digits + 13, depth).ptr;
+  std::memcpy(end, "] ", 2);
+  return {digits, static_cast<size_t>(end + 2 - digits)};
+}
+
+// The file and member columns of a walk's line.
+const char* WalkFile(const ObjectFileEntry& o) {
+  return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
+}
+const char* WalkMember(const ObjectFileEntry& o) {
+  return o.archiveMember != nullptr && o.memberName != nullptr ? o.memberName : "";
+}
+
+// Makes a walk's line: the indent, the depth, the name, " (type,binding)
+// found in ", the file and the member.
+void MakeWalkLine(Linker& lk, const MapText::WalkLine& line, OnFailure failure) {
+  char digits[16];
+  const std::string_view level = WalkLevel(line.depth, digits);
+  const std::string_view name = MapName(line.record->name);
+  const SymbolKindTexts::Text& kind = kSymbolKinds.texts[line.record->elfSymbol->st_info];
+  const std::string_view file = WalkFile(*line.object), member = WalkMember(*line.object);
+  const size_t blanks = WalkBlanks(line.depth);
+  const size_t length = level.size() + name.size() + kind.size + file.size() + 1 + member.size() + 2;
+  MapText& text = MapTextWithRoom(lk, failure);
+  if (blanks + length > text.Left()) {
+    MapLine(lk, blanks, {level, name, {kind.bytes, kind.size}, file, " ", member, "\r\n"}, failure);
+    return;
+  }
+  text.Skip(blanks);
+  char* out = PutShort(text.End(), level.data(), level.size());
+  out = PutShort(out, name.data(), name.size());
+  out = PutShort(out, kind.bytes, kind.size);
+  out = PutShort(out, file.data(), file.size());
+  *out++ = ' ';
+  out = PutShort(out, member.data(), member.size());
+  std::memcpy(out, "\r\n", 2);
+  text.Take(length);
+}
+
+// Makes the walk's lines still waiting, in their order.
+void MakeWaitingLines(Linker& lk, OnFailure failure = OnFailure::kFail) {
+  MapText& text = lk.run.mapText;
+  while (text.Waiting() > 0) MakeWalkLine(lk, text.Oldest(), failure);
 }
 
 }  // namespace
@@ -129,46 +266,53 @@ void MapPrintf(Linker& lk, const char* format, ...) {
     ReportCountedError(lk, kMsgCantWriteLinkMap, {lk.settings.mapSpec.name});
     ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
   }
-  MapAppend(lk, line.data(), line.size());
+  MakeWaitingLines(lk);
+  MapAppend(lk, line.data(), line.size(), OnFailure::kFail);
 }
 
 void MapBlanks(Linker& lk, size_t count) {
-  if (MapOn(lk)) MapAppend(lk, nullptr, count);
+  if (!MapOn(lk)) return;
+  MakeWaitingLines(lk);
+  MapAppend(lk, nullptr, count, OnFailure::kFail);
 }
 
 void MapWalkIndent(Linker& lk, int32_t depth) {
   if (!MapOn(lk)) return;
+  MakeWaitingLines(lk);
   char digits[16];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, depth);
-  const size_t length = static_cast<size_t>(end - digits);
-  const size_t blanks = static_cast<size_t>(std::max<int64_t>(int64_t{depth} + 1, 0));
-  if (char* out = MapRoom(lk, blanks + length + 2)) {
-    std::memcpy(out + blanks, digits, length);
-    std::memcpy(out + blanks + length, "] ", 2);
-    lk.run.mapText.Take(blanks + length + 2);
-    return;
+  MapLine(lk, WalkBlanks(depth), {WalkLevel(depth, digits)});
+}
+
+void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& object,
+                 int32_t depth) {
+  if (!MapOn(lk)) return;
+  MapText& text = lk.run.mapText;
+  if (text.Waiting() == MapText::kWaiting) MakeWalkLine(lk, text.Oldest(), OnFailure::kFail);
+  // What a line reads is asked for in two steps as the walk goes on: the
+  // record and the object; then the name and the ELF entry they lead to.
+  __builtin_prefetch(&record);
+  __builtin_prefetch(&object);
+  if (text.Waiting() >= 8) {
+    const MapText::WalkLine& l = text.Back(7);
+    __builtin_prefetch(l.record->name);
+    __builtin_prefetch(l.record->elfSymbol);
   }
-  MapBlanks(lk, blanks);
-  MapPieces(lk, {std::string_view(digits, length), "] "});
+  text.Wait({&record, &object, depth});
 }
 
 void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces) {
   if (!MapOn(lk)) return;
-  size_t total = 0;
-  for (std::string_view p : pieces) total += p.size();
-  if (char* out = MapRoom(lk, total)) {
-    for (std::string_view p : pieces) {
-      std::memcpy(out, p.data(), p.size());
-      out += p.size();
-    }
-    lk.run.mapText.Take(total);
-    return;
-  }
-  for (std::string_view p : pieces) MapAppend(lk, p.data(), p.size());
+  MakeWaitingLines(lk);
+  MapLine(lk, 0, pieces);
+}
+
+void CatchUpLinkMap(Linker& lk, bool linkOver) {
+  if (MapOn(lk)) MakeWaitingLines(lk, linkOver ? OnFailure::kGoOn : OnFailure::kFail);
 }
 
 void FlushLinkMap(Linker& lk) {
   if (lk.run.mapFile == 0) return;
+  MakeWaitingLines(lk);
   if (VXErr e = lk.run.mapText.WriteOut(lk.run.mapFile); e != kNoErr) MapFailure(lk, e);
 }
 
@@ -176,6 +320,7 @@ void CloseLinkMap(Linker& lk) {
   if (lk.run.mapFile == 0) return;
   // What is left goes out as well as it can: the link is over, and a link
   // that failed has reported why already.
+  MakeWaitingLines(lk, OnFailure::kGoOn);
   lk.run.mapText.WriteOut(lk.run.mapFile);
   lk.run.mapText.Close();
   CloseFileRef(lk.run.mapFile);
@@ -189,33 +334,82 @@ void WriteLayoutHeader(Linker& lk, const char* sectionName) {
   MapPrintf(lk, "  -----------------------\r\n");
 }
 
-// "  %08x %06x %08x %2i " of a layout line, made without a format: a map
-// holds one such line per placed symbol.
+namespace {
+
+// The two lower-case hex digits of each byte.
+constexpr std::array<char, 512> kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  constexpr char kDigits[] = "0123456789abcdef";
+  for (int b = 0; b < 256; ++b) {
+    pairs[2 * b] = kDigits[b >> 4];
+    pairs[2 * b + 1] = kDigits[b & 0xF];
+  }
+  return pairs;
+}();
+
+// `value` in lower-case hex digits, at least `width` of them (as %0*x), at
+// `out`; the end of the digits. They are made two at a time from the last.
+char* PutHex(char* out, uint32_t value, int width) {
+  int digits = width;
+  while (digits < 8 && (value >> (4 * digits)) != 0) ++digits;
+  char* p = out + digits;
+  int left = digits;
+  for (; left >= 2; left -= 2, value >>= 8) {
+    p -= 2;
+    std::memcpy(p, &kHexPairs[2 * (value & 0xFF)], 2);
+  }
+  if (left == 1) *--p = kHexPairs[2 * (value & 0xF) + 1];
+  return out + digits;
+}
+
+// "  %08x %06x %08x %2i " at `out` (at most kLayoutHead bytes); the end.
+constexpr size_t kLayoutHead = 2 + 3 * 9 + 12;
+char* PutLayoutHead(char* out, uint32_t start, uint32_t size, uint32_t virtualAddress,
+                    int32_t number) {
+  std::memcpy(out, "  ", 2);
+  out = PutHex(out + 2, start, 8);
+  *out++ = ' ';
+  out = PutHex(out, size, 6);
+  *out++ = ' ';
+  out = PutHex(out, virtualAddress, 8);
+  *out++ = ' ';
+  if (number >= 0 && number < 10) {
+    *out++ = ' ';
+    *out++ = static_cast<char>('0' + number);
+  } else {
+    out = std::to_chars(out, out + 11, number).ptr;
+  }
+  *out++ = ' ';
+  return out;
+}
+
+}  // namespace
+
+// A layout line, made without a format: a map holds one per placed symbol.
 void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtualAddress,
                      int32_t number, const char* symbol, const char* file, const char* member) {
-  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
-  char head[64];
-  size_t n = 0;
-  head[n++] = ' ';
-  head[n++] = ' ';
-  auto hex = [&](uint32_t v, int width) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    int digits = 1;
-    while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;
-    if (digits < width) digits = width;
-    for (int i = digits - 1; i >= 0; --i) head[n++] = kDigits[(v >> (4 * i)) & 0xF];
-    head[n++] = ' ';
-  };
-  hex(start, 8);
-  hex(size, 6);
-  hex(virtualAddress, 8);
-  char digits[16];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
-  for (auto width = end - digits; width < 2; ++width) head[n++] = ' ';
-  for (const char* d = digits; d < end && ec == std::errc{}; ++d) head[n++] = *d;
-  head[n++] = ' ';
-  MapPieces(lk, {std::string_view(head, n), MapName(symbol), " \t", MapName(file), " ",
-                 MapName(member), "\r\n"});
+  if (!MapOn(lk)) return;
+  MakeWaitingLines(lk);
+  const std::string_view name = MapName(symbol), fileText = MapName(file),
+                         memberText = MapName(member);
+  const size_t tail = name.size() + 2 + fileText.size() + 1 + memberText.size() + 2;
+  MapText& text = MapTextWithRoom(lk);
+  if (kLayoutHead + tail > text.Left()) {
+    char head[kLayoutHead];
+    const std::string_view headText(
+        head, static_cast<size_t>(PutLayoutHead(head, start, size, virtualAddress, number) - head));
+    MapLine(lk, 0, {headText, name, " \t", fileText, " ", memberText, "\r\n"});
+    return;
+  }
+  char* const begin = text.End();
+  char* out = PutLayoutHead(begin, start, size, virtualAddress, number);
+  out = PutShort(out, name.data(), name.size());
+  std::memcpy(out, " \t", 2);
+  out = PutShort(out + 2, fileText.data(), fileText.size());
+  *out++ = ' ';
+  out = PutShort(out, memberText.data(), memberText.size());
+  std::memcpy(out, "\r\n", 2);
+  text.Take(static_cast<size_t>(out + 2 - begin));
 }
 
 }  // namespace vx::linker

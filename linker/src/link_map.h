@@ -27,6 +27,16 @@ void MapBlanks(Linker& lk, size_t count);
 // The indent of a line of the dead-stripping walk at `depth`: a blank for
 // each level and one more, then the depth and "] ".
 void MapWalkIndent(Linker& lk, int32_t depth);
+// The walk's line of a symbol entered at `depth` (its record and its
+// object): the indent, the name, its type and binding, the file and the
+// member. The line waits a few lines while what it reads is asked for;
+// any other piece of the map makes the lines waiting first.
+void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& object,
+                 int32_t depth);
+// Makes the walk's lines still waiting: the walk is over (what they read
+// may change after it) or the link is (the inputs they read are about to
+// be released). A failed write fails the link unless the link is over.
+void CatchUpLinkMap(Linker& lk, bool linkOver = false);
 // Appends the pieces of a line as they stand: the lines a map has by the
 // hundred thousand go through here rather than through a format.
 void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces);

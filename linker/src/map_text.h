@@ -5,41 +5,101 @@
 // each page is least. The link's own thread makes the lines and writes
 // them, as ld.lld writes its map to a buffered stream.
 //
-// Past the text it holds, the buffer is blank: it is made blank and blanked
-// again as it is written out, here and nowhere else. So an indent, which
-// makes most of a deep walk's map, costs a step past the blanks, not a copy
-// of them.
+// Past the text it holds, the buffer is blank: it is made blank once, and
+// as it is written out only the bytes that were put there are blanked
+// again, here and nowhere else. So an indent, which makes most of a deep
+// walk's map, costs a step past the blanks, neither a copy of them nor a
+// second blanking.
+//
+// The dead-stripping walk's lines wait here a few lines before they are
+// made: each reads a record, a name, an ELF entry and an input far apart in
+// memory, which link_map.cpp asks for while the walk goes on.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "vx/plugin/records.h"
 
 namespace vx::linker {
 
+struct LinkSymbol;
+struct ObjectFileEntry;
+
 class MapText {
  public:
   static constexpr size_t kSize = size_t{512} * 1024;
 
-  // Starts the text with a blank buffer.
+  // Starts the text with a blank buffer and no line waiting.
   void Open();
   // The bytes of the buffer not yet the text's, blank, from End() on.
   size_t Left() const { return kSize - used_; }
   char* End() { return bytes_.get() + used_; }
-  // The next `count` bytes (at most Left()) are the text's: what the caller
-  // put there, or the blanks that were there.
-  void Take(size_t count) { used_ += count; }
+  // The next `count` bytes (at most Left()) are the text's as they are:
+  // blanks.
+  void Skip(size_t count) { used_ += count; }
+  // The next `count` bytes (at most Left()) are the text's: what the
+  // caller put there, blanked again when the buffer is written out.
+  void Take(size_t count) {
+    const auto begin = static_cast<uint32_t>(used_);
+    used_ += count;
+    // A run that follows the last one joins it; so does any run once the
+    // list is full, the blanks between them blanked again with them.
+    if (!put_.empty() && (put_.back().end == begin || put_.size() == kSpans))
+      put_.back().end = static_cast<uint32_t>(used_);
+    else if (count != 0)
+      put_.push_back({begin, static_cast<uint32_t>(used_)});
+  }
+  // Copies `count` bytes (at most Left()) to End() and takes them.
+  void Put(const char* bytes, size_t count) {
+    std::memcpy(End(), bytes, count);
+    Take(count);
+  }
   // Writes the text the buffer holds to the map open as `file` and blanks
   // the buffer again, empty either way; the write's error, if any.
   VXErr WriteOut(int16_t file);
-  // Ends the text (what is left unwritten is dropped) and the buffer.
+  // Ends the text (what is left unwritten is dropped, lines waiting too)
+  // and the buffer.
   void Close();
 
+  // A walk's line not yet made: the symbol entered at `depth`.
+  struct WalkLine {
+    const LinkSymbol* record;
+    const ObjectFileEntry* object;
+    int32_t depth;
+  };
+  static constexpr size_t kWaiting = 16;
+  size_t Waiting() const { return waiting_; }
+  // The line `back` lines before the newest (0 for the newest; below
+  // Waiting()).
+  const WalkLine& Back(size_t back) const {
+    return lines_[(first_ + waiting_ - 1 - back) % kWaiting];
+  }
+  // A line waits (fewer than kWaiting do) / the oldest stops waiting.
+  void Wait(const WalkLine& line) { lines_[(first_ + waiting_++) % kWaiting] = line; }
+  WalkLine Oldest() {
+    const WalkLine line = lines_[first_];
+    first_ = (first_ + 1) % kWaiting;
+    --waiting_;
+    return line;
+  }
+
  private:
+  // A run of bytes put in the buffer since it was last written out; the
+  // list holds at most kSpans (a walk's buffer has about 500).
+  struct Span {
+    uint32_t begin, end;
+  };
+  static constexpr size_t kSpans = 4096;
   std::unique_ptr<char[]> bytes_;
   size_t used_ = 0;
+  std::vector<Span> put_;
+  std::array<WalkLine, kWaiting> lines_{};
+  size_t first_ = 0, waiting_ = 0;
 };
 
 }  // namespace vx::linker

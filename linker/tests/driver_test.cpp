@@ -343,30 +343,84 @@ TEST_F(MapWriter, ALongMapIsWholeInOrderAndItsFailedWriteFailsTheLink) {
 }
 
 // The walk's lines: an indent a blank for each level and one more, the
-// depth, then the text. Their indents make most of a large map's bytes,
-// and the map's buffers are used again and again: 12 MB of lines, three
-// times what all of them hold, the depth rising and falling, a line split
-// across buffers now and then, and lines of every other kind between.
+// depth, the name, the type and binding, the file and the member. Their
+// indents make most of a large map's bytes, and the map's buffers are used
+// again and again: 12 MB of lines, three times what all of them hold, the
+// depth rising and falling, a line split across buffers now and then, and
+// lines of every other kind between, which the lines still waiting for
+// what they read come before.
+struct WalkRecords {
+  static constexpr int kRecords = 7, kObjects = 4;
+  std::string names[kRecords] = {"f", "f12_34", "a_rather_longer_name_of_a_function",
+                                 std::string(700, 'n'), "", "g", "h"};
+  const uint8_t infos[kRecords] = {0x12, 0x11, 0x22, 0x03, 0xD1, 0x35, 0x00};
+  Elf32Sym entries[kRecords] = {};
+  LinkSymbol records[kRecords] = {};
+  char file[8] = "m.o", library[8] = "lib.a";
+  InputFile inputs[2];
+  ArHeader header{};
+  ObjectFileEntry objects[kObjects] = {};
+
+  WalkRecords() {
+    for (int i = 0; i < kRecords; ++i) {
+      entries[i].st_info = infos[i];
+      records[i].elfSymbol = &entries[i];
+      records[i].name = i == 4 ? nullptr : names[i].c_str();  // shown as "(null)"
+    }
+    inputs[0].name = file;
+    inputs[1].name = library;
+    objects[0].inputFile = &inputs[0];
+    objects[1].inputFile = &inputs[1];  // a member
+    objects[1].archiveMember = &header;
+    objects[1].memberName = "x.o";
+    objects[2].inputFile = &inputs[1];  // a member without a name
+    objects[2].archiveMember = &header;
+    // objects[3] has no input: no file either.
+  }
+  static WalkRecords& Get() {
+    static WalkRecords r;
+    return r;
+  }
+  static std::string Line(int i, int depth) {
+    static constexpr const char* kKinds[kRecords] = {
+        " (func,global) found in ",    " (object,global) found in ", " (func,weak) found in ",
+        " (section,local) found in ",  " (object,multidef) found in ",
+        " (unknown,unknown) found in ", " (notype,local) found in "};
+    static constexpr const char* kFiles[kObjects] = {"m.o ", "lib.a x.o", "lib.a ", " "};
+    const int r = i % kRecords;
+    return std::string(static_cast<size_t>(depth) + 1, ' ') + std::to_string(depth) + "] " +
+           (r == 4 ? std::string("(null)") : Get().names[r]) + kKinds[r] + kFiles[i % kObjects] +
+           "\r\n";
+  }
+};
+
 void DeepWalkLines(Linker& l) {
+  WalkRecords& w = WalkRecords::Get();
   for (int i = 0; i < 12000; ++i) {
     const int depth = (i * 7) % 1900;
-    MapWalkIndent(l, depth);
-    MapPieces(l, {"f", std::to_string(i), " (func,global) found in m.o ", "\r\n"});
+    MapWalkLine(l, w.records[i % WalkRecords::kRecords], w.objects[i % WalkRecords::kObjects],
+                depth);
     if (i % 97 == 0) {
       MapBlanks(l, static_cast<size_t>(depth) + 3);
       MapPrintf(l, "%d duplicates\r\n", i);
     }
+    if (i % 89 == 0) {
+      MapWalkIndent(l, depth);
+      MapPieces(l, {"s", std::to_string(i), " found as linker generated symbol\r\n"});
+    }
   }
 }
 
-std::string DeepWalkText() {
+std::string DeepWalkText(int lines = 12000) {
   std::string text;
-  for (int i = 0; i < 12000; ++i) {
+  for (int i = 0; i < lines; ++i) {
     const int depth = (i * 7) % 1900;
-    text += std::string(static_cast<size_t>(depth) + 1, ' ') + std::to_string(depth) + "] f" +
-            std::to_string(i) + " (func,global) found in m.o \r\n";
+    text += WalkRecords::Line(i, depth);
     if (i % 97 == 0)
       text += std::string(static_cast<size_t>(depth) + 3, ' ') + std::to_string(i) + " duplicates\r\n";
+    if (i % 89 == 0)
+      text += std::string(static_cast<size_t>(depth) + 1, ' ') + std::to_string(depth) + "] s" +
+              std::to_string(i) + " found as linker generated symbol\r\n";
   }
   return text;
 }
@@ -380,6 +434,80 @@ TEST_F(MapWriter, DeepIndentsAreWholeInOrderAcrossManyBuffers) {
   const std::string map = ReadText(Out("app.MAP"));
   EXPECT_EQ(map.size(), sizeof kMapHeader - 1 + lines.size());
   EXPECT_TRUE(map == kMapHeader + lines);
+}
+
+// A link that ends while walk lines wait for what they read (here a user's
+// break, which writes nothing more) still leaves them in the map, after
+// every line before them; so does one that fails the usual way.
+TEST_F(MapWriter, WalkLinesStillWaitingEndTheMapOfAFailedLink) {
+  Project();
+  for (const int lines : {3, 40, 1000}) {
+    SCOPED_TRACE(lines);
+    static int count = 0;
+    count = lines;
+    const auto& broken = WriteMap([](Linker& l) {
+      WalkRecords& w = WalkRecords::Get();
+      for (int i = 0; i < count; ++i)
+        MapWalkLine(l, w.records[i % WalkRecords::kRecords], w.objects[i % WalkRecords::kObjects],
+                    (i * 7) % 1900);
+      FatalAbort(l);
+    });
+    EXPECT_EQ(broken.doneResult, kAbortUserBreak);
+    std::string expected = kMapHeader;
+    for (int i = 0; i < lines; ++i) expected += WalkRecords::Line(i, (i * 7) % 1900);
+    EXPECT_TRUE(ReadText(Out("app.MAP")) == expected);
+
+    const auto& failed = WriteMap(
+        [](Linker& l) {
+          WalkRecords& w = WalkRecords::Get();
+          for (int i = 0; i < count; ++i)
+            MapWalkLine(l, w.records[i % WalkRecords::kRecords],
+                        w.objects[i % WalkRecords::kObjects], (i * 7) % 1900);
+        },
+        true);
+    EXPECT_EQ(failed.doneResult, kAbortDescribed);
+    EXPECT_TRUE(ReadText(Out("app.MAP")) == expected);
+  }
+  EXPECT_TRUE(Clean());
+}
+
+// A layout line is made without a format, as "  %08x %06x %08x %2i %s \t%s
+// %s\r\n" makes it: sizes of six digits and more, numbers of one digit and
+// more, names missing.
+struct LayoutCase {
+  uint32_t start, size, address;
+  int32_t number;
+  const char *symbol, *file, *member;
+};
+constexpr LayoutCase kLayoutCases[] = {
+    {0, 0, 0, 1, "f", "m.o", ""},
+    {0x1b0a70, 0x14, 0x1c0a70, 4, "f1764_7", "m1764.o", ""},
+    {0xffffffff, 0xabcdef, 0x80000000, 10, "g", "lib.a", "x.o"},
+    {0x10, 0x1000000, 0x12345678, 128, "big", "m.o", ""},
+    {0x20, 0xfedcba98, 0x9abcdef0, -3, nullptr, nullptr, nullptr},
+    {0x30, 0x0fffffff, 0x1, 2147483647, "s", "m.o", "member.o"},
+};
+
+std::string LayoutCasesText() {
+  std::string text;
+  for (const LayoutCase& c : kLayoutCases) {
+    char line[200];
+    std::snprintf(line, sizeof line, "  %08x %06x %08x %2i %s \t%s %s\r\n", c.start, c.size,
+                  c.address, c.number, c.symbol != nullptr ? c.symbol : "(null)",
+                  c.file != nullptr ? c.file : "(null)", c.member != nullptr ? c.member : "(null)");
+    text += line;
+  }
+  return text;
+}
+
+TEST_F(MapWriter, LayoutLinesAreThoseOfTheirFormat) {
+  Project();
+  const auto& r = WriteMap([](Linker& l) {
+    for (const LayoutCase& c : kLayoutCases)
+      WriteLayoutLine(l, c.start, c.size, c.address, c.number, c.symbol, c.file, c.member);
+  });
+  EXPECT_EQ(r.doneResult, 0);
+  EXPECT_EQ(ReadText(Out("app.MAP")), kMapHeader + LayoutCasesText());
 }
 
 TEST(MapNames, SymbolTypesAndBindings) {
