@@ -101,8 +101,17 @@ void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t le
 // Moves every name into a table of `size` slots. The slots keep only part
 // of each hash, so the names are hashed again: the index is sized ahead
 // for the objects' definitions, and grows only for what comes after them.
-void Rehash(SymbolTable& t, std::size_t size) {
-  t.byName.assign(size, {});
+// Emptying the slots is mostly the first touch of their memory, which the
+// link's threads share out.
+void Rehash(const Linker& lk, SymbolTable& t, std::size_t size) {
+  t.byName.MakeUnfilled(size);
+  constexpr std::size_t kSlotsAPiece = 4096;
+  const auto pieces = static_cast<int32_t>((size + kSlotsAPiece - 1) / kSlotsAPiece);
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, size), pieces, [&](int32_t from, int32_t to) {
+    const std::size_t begin = static_cast<std::size_t>(from) * kSlotsAPiece;
+    const std::size_t end = std::min(size, static_cast<std::size_t>(to) * kSlotsAPiece);
+    std::memset(&t.byName[begin], 0, (end - begin) * sizeof(SymbolTable::NameEntry));
+  });
   for (uint32_t n = 1; n <= t.namesUsed; ++n) {
     const char* name = t.Chain(n)->name;
     const std::size_t length = std::strlen(name);
@@ -116,7 +125,7 @@ NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t
                        std::size_t hash) {
   std::size_t i = FindName(t, name, length, hash);
   if (i != kNoSlot) return t.Chain(t.byName[i].chain);
-  if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
+  if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(lk, t, t.byName.empty() ? 1024 : t.byName.size() * 2);
   if (t.namesUsed % SymbolTable::kChainBlock == 0)
     t.chainBlocks.push_back(static_cast<NameChain*>(
         ArenaAlloc(lk, static_cast<uint32_t>(sizeof(NameChain) * SymbolTable::kChainBlock))));
@@ -183,7 +192,7 @@ void ReserveSymbolNames(Linker& lk, std::size_t names, std::size_t records) {
   // sections' names, the generated symbols', names only referenced): room
   // is left for them, so that the index is not made again for a handful.
   const std::size_t wanted = t.namesUsed + names + names / 32 + 1024;
-  if (!HasRoomFor(t, wanted)) Rehash(t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
+  if (!HasRoomFor(t, wanted)) Rehash(lk, t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
   // The section symbols a file lacks and the generated ones come later.
   t.byIndex.reserve(t.byIndex.size() + records + records / 32 + 1024);
 }
