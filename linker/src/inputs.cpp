@@ -432,8 +432,8 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   if (lk.run.objectCount >= lk.run.objectCapacity) InternalError(lk, "ELF_Input", __LINE__);
   int32_t index = lk.run.objectCount;
   ObjectFileEntry& o = lk.run.objects[index];
-  std::string display = src.member != nullptr ? MemberDisplay(f, src.memberName) : f.name;
-  const char* name = ArenaString(lk, display.c_str());
+  // A member is named with its archive; a file by the name it has.
+  const char* name = src.member != nullptr ? ArenaString(lk, MemberDisplay(f, src.memberName).c_str()) : f.name;
   o.image = src.image;
   o.archiveMember = src.member;
   o.memberName = src.memberName;

@@ -119,11 +119,15 @@ void Rehash(const Linker& lk, SymbolTable& t, std::size_t size) {
   }
 }
 
+// What a caller that has looked a name up passes on: FindName's answer.
+constexpr std::size_t kNotLookedUp = kNoSlot - 1;
+
 // The chain of `name` (whose length and hash the caller has), made with
-// no record yet when the name is new.
-NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t length,
-                       std::size_t hash) {
-  std::size_t i = FindName(t, name, length, hash);
+// no record yet when the name is new; `found` is the name's slot when the
+// caller looked it up already (kNoSlot: it is not there).
+NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t length, std::size_t hash,
+                       std::size_t found = kNotLookedUp) {
+  std::size_t i = found != kNotLookedUp ? found : FindName(t, name, length, hash);
   if (i != kNoSlot) return t.Chain(t.byName[i].chain);
   if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(lk, t, t.byName.empty() ? 1024 : t.byName.size() * 2);
   if (t.namesUsed % SymbolTable::kChainBlock == 0)
@@ -219,7 +223,7 @@ namespace {
 
 // InsertSymbol for a name whose length and hash are known.
 LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
-                               int32_t scope, Elf32Sym* entry) {
+                               int32_t scope, Elf32Sym* entry, std::size_t found = kNotLookedUp) {
   SymbolTable& t = lk.run.symbols;
   // A block of records at a time: a record alone would take 8 bytes more
   // of the pool (SizeTaken), and zeroing each one in a call of its own.
@@ -233,7 +237,7 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   s->name = name;
   s->scope = scope;
   s->elfSymbol = entry;
-  NameChain* chain = NameSlotFor(lk, t, name, length, hash);
+  NameChain* chain = NameSlotFor(lk, t, name, length, hash, found);
   s->names = chain;
   s->nextSameName = chain->newest;
   chain->newest = s;
@@ -510,10 +514,13 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
   const bool ready = prepared != nullptr && prepared->name == name;
   const std::size_t length = ready ? prepared->length : std::strlen(name);
   const std::size_t hash = ready ? prepared->hash : SymbolNameHash(name, length);
+  // The name's slot, once looked up, is the one it is entered in: nothing
+  // between enters a name.
+  std::size_t slot = kNotLookedUp;
   auto earlier = [&] {
     const SymbolTable& t = lk.run.symbols;
-    std::size_t i = FindName(t, name, length, hash);
-    return i == kNoSlot ? nullptr : ChooseRecord(t.Chain(t.byName[i].chain), objectIndex);
+    slot = FindName(t, name, length, hash);
+    return slot == kNoSlot ? nullptr : ChooseRecord(t.Chain(t.byName[slot].chain), objectIndex);
   };
   if (bind == kStbGlobal) {
     LinkSymbol* old = earlier();
@@ -569,7 +576,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
 
   // Superseded before it is made, so that making it settles its name.
   if (superseded) sym.st_other |= kSymSuperseded;
-  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym);
+  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym, slot);
   if (o.compilerDataTable != nullptr) {
     std::memcpy(s->compilerData, o.compilerDataTable + 8u * index, 8);
   } else {
