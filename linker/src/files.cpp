@@ -11,8 +11,10 @@
 //
 // A link of many objects spends much of its loading in the kernel's copy
 // of each file and the first touch of the block it lands in; a few helper
-// threads read the plain ELF files ahead (InputPrefetch), and the loading,
-// still one file after another in project order, takes their blocks.
+// threads read the plain ELF files ahead (InputPrefetch), each handing the
+// file it read to the reader's own work on that file alone, and the
+// loading, still one file after another in project order, takes their
+// blocks.
 #include "files.h"
 
 #include <algorithm>

@@ -4,12 +4,18 @@
 // index and name offset is checked against the bytes it points into before
 // anything is read through it; a damaged input ends the link with a message
 // naming it instead of a read outside its data.
+//
+// An object file read ahead is checked and converted on the helper that
+// read it (PrepareImage), each step only while nothing is wrong, and its
+// definitions counted; the link's thread, still one file after another,
+// takes what was done, does the rest and says what is wrong in its turn.
 #include "inputs.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -617,7 +623,13 @@ void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size,
   const ObjectVerdict verdict = CheckObjectImage(lk, image, size);
   p.verdict = static_cast<uint8_t>(verdict);
   p.steps |= kPreparedImage;
-  if (verdict != ObjectVerdict::kCompatible || SectionsProblem(lk, image, size)) return;
+  if (verdict != ObjectVerdict::kCompatible) return;
+  // Memory that runs out here is left for the link's thread to find.
+  try {
+    if (SectionsProblem(lk, image, size)) return;
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   const Definitions d = DefinitionsIn(lk, image, size);
   p.records = static_cast<uint32_t>(d.records);
   p.names = static_cast<uint32_t>(d.names);
