@@ -11,8 +11,10 @@
 //
 // A link of many objects spends much of its loading in the kernel's copy
 // of each file and the first touch of the block it lands in; a few helper
-// threads read the plain ELF files ahead (InputPrefetch), and the loading,
-// still one file after another in project order, takes their blocks.
+// threads read the plain ELF files ahead (InputPrefetch), each handing the
+// file it read to the reader's own work on that file alone, and the
+// loading, still one file after another in project order, takes their
+// blocks.
 #include "files.h"
 
 #include <algorithm>
@@ -623,7 +625,8 @@ InputPrefetch::~InputPrefetch() {
 // The request's own thread only waits: its host calls are the ones a test's
 // fault plan numbers, and the helpers' take no numbers, so the numbering is
 // the same as when every file is read in turn.
-void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details) {
+void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
+                              const std::function<void(int32_t, Handle)>& prepare) {
   // A number of threads the link settings fix is taken as it is (one: the
   // request's own thread alone, so none read ahead).
   const unsigned wanted = lk.settings.workerThreads;
@@ -646,7 +649,9 @@ void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details)
   // and ends the link as that failure ends it anywhere else.
   try {
     ForEachItemOnHelpers(static_cast<unsigned>(helpers), specs.size(), [&](size_t i) {
-      handles_[static_cast<size_t>(numbers[i])] = ReadElfFileAhead(specs[i]);
+      Handle h = ReadElfFileAhead(specs[i]);
+      handles_[static_cast<size_t>(numbers[i])] = h;
+      if (h != nullptr && prepare) prepare(numbers[i], h);
     });
   } catch (const std::bad_alloc&) {
     ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);

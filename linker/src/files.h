@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,12 @@ class InputPrefetch {
   // stub standing for the file on disk), by the details the link fetched
   // of its project files (in project order), on as many helpers as the link
   // settings fix, or as the files and cores make worthwhile: none when there
-  // are few, or when the settings fix one thread.
-  void ReadAhead(Linker& lk, const std::vector<FileInfo3>& details);
+  // are few, or when the settings fix one thread. Each file read is handed
+  // to `prepare` (when given) on the helper that read it, with its project
+  // file number and its bytes, for work on that file alone, which the
+  // link's thread then finds done.
+  void ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
+                 const std::function<void(int32_t, Handle)>& prepare = {});
   // The slot of project file `fileNumber`: its bytes, or null when none
   // were read ahead. Null when nothing was read ahead at all.
   Handle* Slot(int32_t fileNumber);

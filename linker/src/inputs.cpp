@@ -4,12 +4,19 @@
 // index and name offset is checked against the bytes it points into before
 // anything is read through it; a damaged input ends the link with a message
 // naming it instead of a read outside its data.
+//
+// An object file read ahead is checked and converted on the helper that
+// read it (PrepareImage), each step only while nothing is wrong, and its
+// definitions counted; the link's thread, still one file after another,
+// takes what was done, does the rest and says what is wrong in its turn.
 #include "inputs.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +57,11 @@ bool Within(uint64_t offset, uint64_t length, uint64_t size) {
 }
 
 Elf32Ehdr& HeaderOf(uint8_t* image) { return *reinterpret_cast<Elf32Ehdr*>(image); }
+const Elf32Ehdr& HeaderOf(const uint8_t* image) { return *reinterpret_cast<const Elf32Ehdr*>(image); }
 
 // The ELF header of an image in host order; false when the image is too
 // short to hold one or does not start with the ELF magic.
-bool PrepareHeader(Linker& lk, uint8_t* image, uint32_t size) {
+bool PrepareHeader(const Linker& lk, uint8_t* image, uint32_t size) {
   if (size < kEhdrSize || !IsElfMagic(image)) return false;
   if (lk.SwapNeeded()) SwapElfHeader(&HeaderOf(image));
   return true;
@@ -104,13 +112,13 @@ void WarnNotRelocatable(Linker& lk, const Elf32Ehdr& h, const char* fileName, co
 // count in entry 0.
 uint64_t SectionCountOf(const uint8_t* image, uint32_t size) {
   constexpr bool kHostBig = std::endian::native == std::endian::big;
-  return vx::target::SectionHeaderCount(HeaderOf(const_cast<uint8_t*>(image)), image, size, kHostBig);
+  return vx::target::SectionHeaderCount(HeaderOf(image), image, size, kHostBig);
 }
 
 // The index of the section-name table of such an image: e_shstrndx, or
 // for kShnXindex the index entry 0 keeps in its sh_link.
 uint32_t NamesIndexOf(const uint8_t* image) {
-  const Elf32Ehdr& h = HeaderOf(const_cast<uint8_t*>(image));
+  const Elf32Ehdr& h = HeaderOf(image);
   if (h.e_shstrndx != kShnXindex) return h.e_shstrndx;
   return reinterpret_cast<const Elf32Shdr*>(image + h.e_shoff)[0].sh_link;
 }
@@ -141,27 +149,40 @@ struct ObjectSource {
   uint32_t size;
   ArHeader* member;
   const char* memberName;
+  uint8_t prepared = 0;  // the read-ahead's steps done (ImagePreparation)
 };
 
-// Checks everything the reader follows from the section headers (already in
-// host order): offsets and sizes against the image, name offsets against the
-// section-name table, the symbol and relocation tables' shapes and the
-// indices they hold.
-void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
-  const Elf32Ehdr& h = HeaderOf(src.image);
-  auto bad = [&] { ReportCorruptInput(lk, name); };
-  const uint64_t count = SectionCountOf(src.image, src.size);
-  const uint32_t namesIndex = NamesIndexOf(src.image);
-  if (count == 0 || namesIndex == 0 || namesIndex >= count) bad();
-  auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
+// What the read-ahead did to an image (ImagePreparation::steps), each step
+// only when those before it were done and found nothing wrong; the link's
+// thread does the rest, and says what is wrong, in its turn.
+enum : uint8_t {
+  kPreparedHeader = 0x01,       // the ELF header is in host order
+  kPreparedImage = 0x02,        // CheckObjectImage ran: its verdict is kept
+  kPreparedSections = 0x04,     // SectionsProblem found none: definitions counted
+  kPreparedTables = 0x08,       // symbols and relocations are in host order
+  kPreparedSymbols = 0x10,      // CheckSymbols would find nothing wrong
+  kPreparedRelocations = 0x20,  // nor CheckRelocations
+};
+
+// What is wrong with anything the reader follows from the section headers
+// (already in host order): offsets and sizes against the image, name offsets
+// against the section-name table, the symbol and relocation tables' shapes
+// and the indices they hold. Nothing when all is well; an empty text when
+// there is no more to say than that the object is damaged.
+std::optional<std::string> SectionsProblem(const Linker& lk, const uint8_t* image, uint32_t size) {
+  const Elf32Ehdr& h = HeaderOf(image);
+  const std::optional<std::string> bad = std::string();
+  const uint64_t count = SectionCountOf(image, size);
+  const uint32_t namesIndex = NamesIndexOf(image);
+  if (count == 0 || namesIndex == 0 || namesIndex >= count) return bad;
+  auto* sh = reinterpret_cast<const Elf32Shdr*>(image + h.e_shoff);
   for (uint32_t i = 1; i < count; ++i) {
     const Elf32Shdr& s = sh[i];
-    if (!vx::target::SectionInsideImage(s, src.size)) bad();
+    if (!vx::target::SectionInsideImage(s, size)) return bad;
   }
   const Elf32Shdr& names = sh[namesIndex];
-  if (names.sh_type == kShtNobits || names.sh_size == 0 ||
-      src.image[names.sh_offset + names.sh_size - 1] != '\0')
-    bad();
+  if (names.sh_type == kShtNobits || names.sh_size == 0 || image[names.sh_offset + names.sh_size - 1] != '\0')
+    return bad;
   // What is converted in place (the headers, symbol and relocation tables
   // and the compiler data in ".comment") must not overlap: converting one
   // would change another after it was checked.
@@ -171,30 +192,30 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   std::vector<Span> converted{{0, kEhdrSize}, {h.e_shoff, h.e_shoff + count * kShdrSize}};
   for (uint32_t i = 1; i < count; ++i) {
     const Elf32Shdr& s = sh[i];
-    if (s.sh_name >= names.sh_size) bad();
-    bool comment = std::strcmp(reinterpret_cast<const char*>(src.image + names.sh_offset + s.sh_name),
-                               ".comment") == 0;
+    if (s.sh_name >= names.sh_size) return bad;
+    bool comment =
+        std::strcmp(reinterpret_cast<const char*>(image + names.sh_offset + s.sh_name), ".comment") == 0;
     if ((s.sh_type == kShtSymtab || s.sh_type == kShtRela || comment) && s.sh_type != kShtNobits &&
         s.sh_size != 0)
       converted.push_back({s.sh_offset, uint64_t{s.sh_offset} + s.sh_size});
     switch (s.sh_type) {
       case kShtSymtab:
-        if (s.sh_size % kSymSize != 0 || s.sh_offset % 4 != 0) bad();
+        if (s.sh_size % kSymSize != 0 || s.sh_offset % 4 != 0) return bad;
         break;
       case kShtStrtab:
-        if (s.sh_size != 0 && src.image[s.sh_offset + s.sh_size - 1] != '\0') bad();
+        if (s.sh_size != 0 && image[s.sh_offset + s.sh_size - 1] != '\0') return bad;
         break;
       case kShtRela:
-        if (s.sh_size % kRelaSize != 0 || s.sh_offset % 4 != 0 || s.sh_info >= count) bad();
+        if (s.sh_size % kRelaSize != 0 || s.sh_offset % 4 != 0 || s.sh_info >= count) return bad;
         break;
       case kShtTraceback:
-        if (s.sh_link >= count) bad();
+        if (s.sh_link >= count) return bad;
         break;
       case kShtSymtabShndx:
         // A word for each symbol of the table it serves.
         if (s.sh_size % 4 != 0 || s.sh_link >= count || sh[s.sh_link].sh_type != kShtSymtab ||
             uint64_t{s.sh_size} / 4 != sh[s.sh_link].sh_size / kSymSize)
-          bad();
+          return bad;
         break;
       default:
         break;
@@ -202,39 +223,113 @@ void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
   }
   std::sort(converted.begin(), converted.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
   for (size_t i = 1; i < converted.size(); ++i)
-    if (converted[i].begin < converted[i - 1].end) bad();
-  if (std::string why = ObjectTablesProblem(src.image, src.size, static_cast<uint32_t>(count), namesIndex,
-                                            !lk.settings.littleEndian);
+    if (converted[i].begin < converted[i - 1].end) return bad;
+  if (std::string why =
+          ObjectTablesProblem(image, size, static_cast<uint32_t>(count), namesIndex, !lk.settings.littleEndian);
       !why.empty())
-    ReportCorruptInput(lk, name, why);
+    return why;
+  return std::nullopt;
 }
 
-// Symbols (in host order) against the string table and the section count.
-void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
-  uint32_t count = o.symbolTable->header->sh_size / kSymSize;
-  uint32_t strings = o.stringTable != nullptr ? o.stringTable->header->sh_size : 0;
-  auto* syms = reinterpret_cast<const Elf32Sym*>(o.symbolTable->contents);
+void CheckSections(Linker& lk, const ObjectSource& src, const char* name) {
+  if (std::optional<std::string> why = SectionsProblem(lk, src.image, src.size)) ReportCorruptInput(lk, name, *why);
+}
+
+// The tables the reader takes of an image whose sections are sound, by
+// their section numbers (0: none): the symbol table, the string table and
+// the symbols' section indexes, the last of each kind; the section names
+// count only when they are named ".strtab".
+struct ImageTables {
+  uint32_t symbols = 0, strings = 0, extended = 0;
+};
+ImageTables TablesOf(const uint8_t* image, uint32_t count, uint32_t namesIndex) {
+  auto* sh = reinterpret_cast<const Elf32Shdr*>(image + HeaderOf(image).e_shoff);
+  const char* nameTable = reinterpret_cast<const char*>(image + sh[namesIndex].sh_offset);
+  const bool namesAsStrings = std::strcmp(nameTable + sh[namesIndex].sh_name, ".strtab") == 0;
+  ImageTables t;
   for (uint32_t i = 1; i < count; ++i) {
-    const Elf32Sym& s = syms[i];
-    if (s.st_name != 0 && s.st_name >= strings) ReportCorruptInput(lk, name);
-    if (s.st_shndx >= o.sectionCount && s.st_shndx < kShnLoReserve) ReportCorruptInput(lk, name);
-    if (s.st_shndx == kShnXindex && SectionIndexOf(lk, o, s) >= o.sectionCount)
-      ReportCorruptInput(lk, name);
+    if (i == namesIndex && !namesAsStrings) continue;
+    if (sh[i].sh_type == kShtSymtab) t.symbols = i;
+    if (sh[i].sh_type == kShtStrtab) t.strings = i;
+    if (sh[i].sh_type == kShtSymtabShndx) t.extended = i;
+  }
+  return t;
+}
+
+// The symbol and relocation tables of an object, in host order, with its
+// section headers, as the checks of both read them.
+struct TablesView {
+  const uint8_t* image;
+  const Elf32Shdr* sections;  // sectionCount headers
+  uint32_t sectionCount;
+  const Elf32Sym* symbols;
+  uint32_t symbolCount;
+  const char* strings;  // null for none
+  uint32_t stringsSize;
+};
+
+TablesView ViewOf(const ObjectFileEntry& o) {
+  return {o.image,
+          reinterpret_cast<const Elf32Shdr*>(o.image + HeaderOf(o.image).e_shoff),
+          o.sectionCount,
+          reinterpret_cast<const Elf32Sym*>(o.symbolTable->contents),
+          o.symbolTable->header->sh_size / kSymSize,
+          o.stringTable != nullptr ? reinterpret_cast<const char*>(o.stringTable->contents) : nullptr,
+          o.stringTable != nullptr ? o.stringTable->header->sh_size : 0};
+}
+
+// Symbols against the string table and the section count, each lying in
+// the section `homeOf` gives it: `bad` for the first damaged one (the scan
+// ends there), `unknown` for each whose binding the linker does not know.
+template <class HomeOf, class Bad, class Unknown>
+void ScanSymbols(const TablesView& v, HomeOf homeOf, Bad bad, Unknown unknown) {
+  for (uint32_t i = 1; i < v.symbolCount; ++i) {
+    const Elf32Sym& s = v.symbols[i];
+    if ((s.st_name != 0 && s.st_name >= v.stringsSize) ||
+        (s.st_shndx >= v.sectionCount && s.st_shndx < kShnLoReserve) ||
+        (s.st_shndx == kShnXindex && homeOf(s) >= v.sectionCount))
+      return bad();
     // A binding the linker does not know is named, never taken for a local
     // one: a definition that should stand once would stand once a file.
-    if (!IsKnownBinding(SymBind(s))) {
-      const char* symbol =
-          strings != 0 ? reinterpret_cast<const char*>(o.stringTable->contents) + s.st_name : "";
-      ReportCountedError(lk, kMsgUnexpectedSymbolType, {symbol, name});
-    }
+    if (!IsKnownBinding(SymBind(s))) unknown(v.stringsSize != 0 ? v.strings + s.st_name : "");
     // A symbol's range is what dead-stripping keeps and the writer copies,
     // so it must lie inside its section, whose bytes lie inside the file.
     // Only a zero-fill section of size 0 may take its size from a symbol.
-    const uint32_t home = SectionIndexOf(lk, o, s);
-    if (home == kShnUndef || home >= o.sectionCount) continue;
-    const Elf32Shdr* sh = o.sections[home].header;
-    if (sh == nullptr || (sh->sh_type == kShtNobits && sh->sh_size == 0)) continue;
-    if (uint64_t{s.st_value} + s.st_size > sh->sh_size) ReportCorruptInput(lk, name);
+    const uint32_t home = homeOf(s);
+    if (home == kShnUndef || home >= v.sectionCount) continue;
+    const Elf32Shdr& sh = v.sections[home];
+    if (sh.sh_type == kShtNobits && sh.sh_size == 0) continue;
+    if (uint64_t{s.st_value} + s.st_size > sh.sh_size) return bad();
+  }
+}
+
+void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
+  ScanSymbols(
+      ViewOf(o), [&](const Elf32Sym& s) { return SectionIndexOf(lk, o, s); },
+      [&] { ReportCorruptInput(lk, name); },
+      [&](const char* symbol) { ReportCountedError(lk, kMsgUnexpectedSymbolType, {symbol, name}); });
+}
+
+// Relocations name symbols by index; one past the table would be read by
+// relocation and dead-stripping. The field a relocation patches must lie
+// inside the section it relocates: a halfword for the 16-bit types, else a
+// word. `bad` for the first one that does not (the scan ends there).
+template <class Bad>
+void ScanRelocations(const TablesView& v, Bad bad) {
+  for (uint32_t i = 1; i < v.sectionCount; ++i) {
+    const Elf32Shdr& s = v.sections[i];
+    if (s.sh_type != kShtRela) continue;
+    auto* r = reinterpret_cast<const Elf32Rela*>(v.image + s.sh_offset);
+    const uint32_t target = s.sh_info;
+    const uint32_t bytes = target != 0 && target < v.sectionCount ? v.sections[target].sh_size : 0;
+    for (uint32_t k = 0; k < s.sh_size / kRelaSize; ++k) {
+      if ((r[k].r_info >> 8) >= v.symbolCount) return bad();
+      uint32_t type = r[k].r_info & 0xFF;
+      uint32_t width = type == 0 ? 0 : (type >= 3 && type <= 6) ? 2 : 4;
+      if (type == 2 || type == 7 || type == 10 || type == 11 || type == 109)
+        width = 4 - (r[k].r_offset & 3);  // the aligned word that holds the field
+      if (uint64_t{r[k].r_offset} + width > bytes) return bad();
+    }
   }
 }
 
@@ -343,8 +438,8 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   if (lk.run.objectCount >= lk.run.objectCapacity) InternalError(lk, "ELF_Input", __LINE__);
   int32_t index = lk.run.objectCount;
   ObjectFileEntry& o = lk.run.objects[index];
-  std::string display = src.member != nullptr ? MemberDisplay(f, src.memberName) : f.name;
-  const char* name = ArenaString(lk, display.c_str());
+  // A member is named with its archive; a file by the name it has.
+  const char* name = src.member != nullptr ? ArenaString(lk, MemberDisplay(f, src.memberName).c_str()) : f.name;
   o.image = src.image;
   o.archiveMember = src.member;
   o.memberName = src.memberName;
@@ -353,7 +448,7 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   o.size = src.size;
   bool matched = (f.directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0;
 
-  CheckSections(lk, src, name);
+  if ((src.prepared & kPreparedSections) == 0) CheckSections(lk, src, name);
   const Elf32Ehdr& h = HeaderOf(src.image);
   auto* sh = reinterpret_cast<Elf32Shdr*>(src.image + h.e_shoff);
   const uint32_t namesIndex = NamesIndexOf(src.image);
@@ -374,50 +469,30 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   names.name = nameTable + sh[namesIndex].sh_name;
   o.sectionNames = &names;
   bool assign = !libraryMode && !matched;
-  InputSection* extendedIndexes = nullptr;
   for (uint32_t i = 1; i < o.sectionCount; ++i) {
     if (i == namesIndex && std::strcmp(names.name, ".strtab") != 0) continue;
     fill(i);
     InputSection& s = o.sections[i];
     s.name = nameTable + sh[i].sh_name;
-    if (sh[i].sh_type == kShtSymtab) o.symbolTable = &s;
-    if (sh[i].sh_type == kShtStrtab) o.stringTable = &s;
-    if (sh[i].sh_type == kShtSymtabShndx) extendedIndexes = &s;
     if (assign) AssignInputSection(lk, index, s);
   }
-  if (o.symbolTable == nullptr) ReportCorruptInput(lk, name);
+  const ImageTables tables = TablesOf(src.image, o.sectionCount, namesIndex);
+  if (tables.symbols == 0) ReportCorruptInput(lk, name);
+  o.symbolTable = &o.sections[tables.symbols];
+  if (tables.strings != 0) o.stringTable = &o.sections[tables.strings];
 
   if (assign) {
     ReadCommentSection(lk, index);
-    if (lk.SwapNeeded()) SwapRelocations(lk, index);
+    const bool swap = lk.SwapNeeded() && (src.prepared & kPreparedTables) == 0;
+    if (swap) SwapRelocations(lk, index);
     uint32_t count = o.symbolTable->header->sh_size / kSymSize;
     auto* syms = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
-    if (lk.SwapNeeded())
+    if (swap)
       for (uint32_t i = 1; i < count; ++i) SwapSymbol(&syms[i]);
-    if (extendedIndexes != nullptr && &o.sections[extendedIndexes->header->sh_link] == o.symbolTable)
-      ReadExtendedIndexes(lk, o, *extendedIndexes);
-    CheckSymbols(lk, o, name);
-    // Relocations name symbols by index; one past the table would be read
-    // by relocation and dead-stripping.
-    for (uint32_t i = 1; i < o.sectionCount; ++i) {
-      const InputSection& s = o.sections[i];
-      if (s.header == nullptr || s.header->sh_type != kShtRela) continue;
-      auto* r = reinterpret_cast<const Elf32Rela*>(s.contents);
-      // The field a relocation patches must lie inside the section it
-      // relocates: a halfword for the 16-bit types, else a word.
-      uint32_t target = s.header->sh_info;
-      uint32_t bytes = target != 0 && target < o.sectionCount && o.sections[target].header != nullptr
-                           ? o.sections[target].header->sh_size
-                           : 0;
-      for (uint32_t k = 0; k < s.header->sh_size / kRelaSize; ++k) {
-        if ((r[k].r_info >> 8) >= count) ReportCorruptInput(lk, name);
-        uint32_t type = r[k].r_info & 0xFF;
-        uint32_t width = type == 0 ? 0 : (type >= 3 && type <= 6) ? 2 : 4;
-        if (type == 2 || type == 7 || type == 10 || type == 11 || type == 109)
-          width = 4 - (r[k].r_offset & 3);  // the aligned word that holds the field
-        if (uint64_t{r[k].r_offset} + width > bytes) ReportCorruptInput(lk, name);
-      }
-    }
+    if (tables.extended != 0 && sh[tables.extended].sh_link == tables.symbols)
+      ReadExtendedIndexes(lk, o, o.sections[tables.extended]);
+    if ((src.prepared & kPreparedSymbols) == 0) CheckSymbols(lk, o, name);
+    if ((src.prepared & kPreparedRelocations) == 0) ScanRelocations(ViewOf(o), [&] { ReportCorruptInput(lk, name); });
     if (o.compilerDataTable != nullptr && uint64_t{count} * 8 > o.compilerDataSize)
       ReportCorruptInput(lk, name);
     // Each entry leads to what it stands for from here on: the record it is
@@ -503,7 +578,10 @@ void ReserveForDefinitions(Linker& lk, bool libraryMode) {
   Definitions definitions;
   auto add = [&](const InputFile& f, Handle h) {
     if ((f.directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0) return;
-    if (const uint32_t size = HandleBytes(h); size != 0) {
+    if ((f.prepared.steps & kPreparedSections) != 0) {
+      definitions.records += f.prepared.records;
+      definitions.names += f.prepared.names;
+    } else if (const uint32_t size = HandleBytes(h); size != 0) {
       const Definitions d = DefinitionsIn(lk, reinterpret_cast<const uint8_t*>(*h), size);
       definitions.records += d.records;
       definitions.names += d.names;
@@ -521,6 +599,74 @@ void ReserveForDefinitions(Linker& lk, bool libraryMode) {
   }
   ReserveSymbolNames(lk, static_cast<std::size_t>(definitions.names),
                      static_cast<std::size_t>(definitions.records));
+}
+
+// Whether a command file names files the link treats apart (EXCLUDEFILES,
+// INCLUDEDWARF): their symbols are read in the files' order later on.
+bool HasFileDirectives(const Linker& lk) {
+  const LcfRoot* root = lk.run.eabi.lcf;
+  return root != nullptr && (root->excludeFiles != nullptr || root->includeDwarf != nullptr);
+}
+
+// Runs on the helper that read a plain ELF file ahead: does to its image
+// what the link's thread would do first, CheckObjectFromDisk's and
+// ReadOneObject's work on the file alone, step by step while it finds
+// nothing to say, and notes in `p` how far it got. It reports nothing and
+// touches nothing of the link's: what is left, and every message, comes
+// on the link's thread in its turn. With `convert` (the objects' symbols
+// will be entered) the symbols and relocations are put in host order and
+// checked as well.
+void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size, ImagePreparation& p) {
+  if (!PrepareHeader(lk, image, size)) return;
+  p.steps |= kPreparedHeader;
+  if (!ObjectTargetFits(lk, HeaderOf(image)) || HeaderOf(image).e_type != kEtRel) return;
+  const ObjectVerdict verdict = CheckObjectImage(lk, image, size);
+  p.verdict = static_cast<uint8_t>(verdict);
+  p.steps |= kPreparedImage;
+  if (verdict != ObjectVerdict::kCompatible) return;
+  // Memory that runs out here is left for the link's thread to find.
+  try {
+    if (SectionsProblem(lk, image, size)) return;
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  const Definitions d = DefinitionsIn(lk, image, size);
+  p.records = static_cast<uint32_t>(d.records);
+  p.names = static_cast<uint32_t>(d.names);
+  p.steps |= kPreparedSections;
+  const auto count = static_cast<uint32_t>(SectionCountOf(image, size));
+  const ImageTables tables = TablesOf(image, count, NamesIndexOf(image));
+  if (!convert || tables.symbols == 0) return;
+  auto* sh = reinterpret_cast<Elf32Shdr*>(image + HeaderOf(image).e_shoff);
+  auto* syms = reinterpret_cast<Elf32Sym*>(image + sh[tables.symbols].sh_offset);
+  const uint32_t symbolCount = sh[tables.symbols].sh_size / kSymSize;
+  if (lk.SwapNeeded()) {
+    for (uint32_t i = 1; i < count; ++i) {
+      if (sh[i].sh_type != kShtRela) continue;
+      auto* r = reinterpret_cast<Elf32Rela*>(image + sh[i].sh_offset);
+      for (uint32_t k = 0; k < sh[i].sh_size / kRelaSize; ++k) SwapRela(&r[k]);
+    }
+    for (uint32_t i = 1; i < symbolCount; ++i) SwapSymbol(&syms[i]);
+  }
+  p.steps |= kPreparedTables;
+  const TablesView view{image,
+                        sh,
+                        count,
+                        syms,
+                        symbolCount,
+                        tables.strings != 0 ? reinterpret_cast<const char*>(image + sh[tables.strings].sh_offset)
+                                            : nullptr,
+                        tables.strings != 0 ? sh[tables.strings].sh_size : 0};
+  bool sound = true;
+  ScanRelocations(view, [&] { sound = false; });
+  if (sound) p.steps |= kPreparedRelocations;
+  // The section indexes ".symtab_shndx" keeps are read on the link's
+  // thread, into its pool, before the symbols are checked.
+  if (tables.extended != 0) return;
+  ScanSymbols(
+      view, [](const Elf32Sym& s) { return s.st_shndx < kShnLoReserve ? uint32_t{s.st_shndx} : kNoInputSection; },
+      [&] { sound = false; }, [&](const char*) { sound = false; });
+  if (sound) p.steps |= kPreparedSymbols;
 }
 
 void MarkSkipped(Linker& lk, InputFile& f) {
@@ -544,7 +690,7 @@ void ReportCorruptInput(Linker& lk, const char* name, const std::string& cause) 
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 
-ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size) {
+ObjectVerdict CheckObjectImage(const Linker& lk, uint8_t* image, uint32_t size) {
   if (size < kEhdrSize) return ObjectVerdict::kCorrupt;
   Elf32Ehdr& h = HeaderOf(image);
   if (!ObjectTargetFits(lk, h)) return ObjectVerdict::kOtherTarget;
@@ -811,7 +957,8 @@ int32_t CheckObjectFromDisk(Linker& lk, InputFile& f, bool matched) {
   Handle h = f.data != nullptr ? f.data->bytes : nullptr;
   uint32_t size = HandleBytes(h);
   auto* image = size != 0 ? reinterpret_cast<uint8_t*>(*h) : nullptr;
-  if (image == nullptr || !PrepareHeader(lk, image, size)) {
+  const uint8_t steps = f.prepared.steps;
+  if (image == nullptr || ((steps & kPreparedHeader) == 0 && !PrepareHeader(lk, image, size))) {
     ReportWarning(lk, kMsgNotElf, {f.name},
                   "it has " + std::to_string(size) + " bytes, fewer than the " +
                       std::to_string(kEhdrSize) + " of an ELF header");
@@ -827,7 +974,8 @@ int32_t CheckObjectFromDisk(Linker& lk, InputFile& f, bool matched) {
     MarkSkipped(lk, f);
     return 0;
   }
-  ObjectVerdict v = CheckObjectImage(lk, image, size);
+  ObjectVerdict v = (steps & kPreparedImage) != 0 ? static_cast<ObjectVerdict>(f.prepared.verdict)
+                                                  : CheckObjectImage(lk, image, size);
   if (v == ObjectVerdict::kCorrupt) ReportCorruptInput(lk, f.name);
   if (v == ObjectVerdict::kCompatible) return 1;
   ReportWarning(lk, kMsgNotElf, {f.name}, NothingToLinkCause(image, size));
@@ -914,8 +1062,14 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
   // Each project file's details are fetched once, for the read-ahead and
   // the reading alike.
   const std::vector<FileInfo3> details = ProjectFileDetails(lk);
+  // The helpers that read the files ahead prepare the images they read:
+  // what they did is kept for each file taken from them.
+  std::vector<ImagePreparation> prepared(details.size());
+  const bool convert = !libraryMode && !HasFileDirectives(lk);
   InputPrefetch prefetch;
-  prefetch.ReadAhead(lk, details);
+  prefetch.ReadAhead(lk, details, [&](int32_t n, Handle h) {
+    PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h), prepared[static_cast<size_t>(n)]);
+  });
   for (uint32_t n = 0; n < details.size(); ++n) {
     CheckUserBreak(lk);
     auto* f = NewRecords<InputFile>(lk);
@@ -926,10 +1080,13 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
     // Appended before its data is loaded, so that an abort from here on
     // gives the data back with the clean-up.
     AppendInput(lk, last, *f);
+    const Handle* slot = prefetch.Slot(static_cast<int32_t>(n));
+    const Handle ahead = slot != nullptr ? *slot : nullptr;
     if (VXErr e = LoadInputData(lk, *f, details[n], &prefetch); e != kNoErr) {
       ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
       ReportError(lk, kMsgLinkFailed, kAbortDescribed);
     }
+    if (ahead != nullptr && f->data != nullptr && f->data->bytes == ahead) f->prepared = prepared[n];
     if ((f->kindFlags & kInputSkip) != 0) {
       ReleaseInputData(lk, *f);
       continue;
@@ -967,7 +1124,7 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
       if (!libraryMode) ReadBinaryFile(lk, *f);
     } else {
       Handle h = f->data->bytes;
-      ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr};
+      ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr, f->prepared.steps};
       ReadOneObject(lk, *f, src, libraryMode);
     }
     if ((f->directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0 && lk.run.eabi.lcf != nullptr) {

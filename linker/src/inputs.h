@@ -21,7 +21,7 @@ enum class ObjectVerdict { kCompatible, kOtherTarget, kNoSymbolTable, kCorrupt }
 // order, class and machine; when they fit, converts every section header in
 // place (once) and looks for the symbol table. Offsets and counts of the
 // header are checked against `size` first.
-ObjectVerdict CheckObjectImage(Linker& lk, uint8_t* image, uint32_t size);
+ObjectVerdict CheckObjectImage(const Linker& lk, uint8_t* image, uint32_t size);
 bool IsCompatibleObject(Linker& lk, uint8_t* image, uint32_t size);
 // Whether an object's ELF header (in host order) is for this link's target:
 // byte order, class and machine.

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -118,11 +119,30 @@ struct SymbolTable {
   static constexpr std::size_t kNameHead = 8;
   static constexpr std::size_t kChainBlock = 4096;
   struct NameEntry {
-    uint32_t chain = 0;  // 1-based number; 0: an empty slot
-    uint32_t check = 0;  // the hash's high bits
-    char head[kNameHead] = {};
+    uint32_t chain;  // 1-based number; 0: an empty slot
+    uint32_t check;  // the hash's high bits
+    char head[kNameHead];
   };
-  std::vector<NameEntry> byName;
+  // The slots are made unfilled: their maker (symbols.cpp) empties them,
+  // for a large index on a few threads, as the first touch of their memory
+  // is most of what making them costs.
+  class NameSlots {
+   public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    NameEntry& operator[](std::size_t i) { return slots_[i]; }
+    const NameEntry& operator[](std::size_t i) const { return slots_[i]; }
+    void clear() { *this = {}; }
+    void MakeUnfilled(std::size_t size) {
+      slots_ = std::make_unique_for_overwrite<NameEntry[]>(size);
+      size_ = size;
+    }
+
+   private:
+    std::unique_ptr<NameEntry[]> slots_;
+    std::size_t size_ = 0;
+  };
+  NameSlots byName;
   std::size_t namesUsed = 0;  // the chains made, the number of the last
   std::vector<NameChain*> chainBlocks;
   NameChain* Chain(uint32_t number) const {

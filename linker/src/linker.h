@@ -138,6 +138,15 @@ enum : uint8_t {
   kInputComplianceCounted = 0x20,
 };
 
+// What reading a file ahead did to its image on a helper thread, and found
+// of it, so that the link's thread does not do it again (inputs.cpp).
+struct ImagePreparation {
+  uint8_t steps = 0;
+  uint8_t verdict = 0;
+  uint32_t records = 0;  // the definitions its symbol table holds
+  uint32_t names = 0;
+};
+
 struct InputFile {
   InputFile* next = nullptr;
   char* name = nullptr;
@@ -147,6 +156,7 @@ struct InputFile {
   uint8_t kindFlags = 0;
   uint8_t directiveFlags = 0;
   int32_t fileIndex = 0;
+  ImagePreparation prepared;
 };
 
 // ---------------------------------------------------------------------------

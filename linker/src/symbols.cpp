@@ -101,8 +101,17 @@ void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t le
 // Moves every name into a table of `size` slots. The slots keep only part
 // of each hash, so the names are hashed again: the index is sized ahead
 // for the objects' definitions, and grows only for what comes after them.
-void Rehash(SymbolTable& t, std::size_t size) {
-  t.byName.assign(size, {});
+// Emptying the slots is mostly the first touch of their memory, which the
+// link's threads share out.
+void Rehash(const Linker& lk, SymbolTable& t, std::size_t size) {
+  t.byName.MakeUnfilled(size);
+  constexpr std::size_t kSlotsAPiece = 4096;
+  const auto pieces = static_cast<int32_t>((size + kSlotsAPiece - 1) / kSlotsAPiece);
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, size), pieces, [&](int32_t from, int32_t to) {
+    const std::size_t begin = static_cast<std::size_t>(from) * kSlotsAPiece;
+    const std::size_t end = std::min(size, static_cast<std::size_t>(to) * kSlotsAPiece);
+    std::memset(&t.byName[begin], 0, (end - begin) * sizeof(SymbolTable::NameEntry));
+  });
   for (uint32_t n = 1; n <= t.namesUsed; ++n) {
     const char* name = t.Chain(n)->name;
     const std::size_t length = std::strlen(name);
@@ -110,13 +119,17 @@ void Rehash(SymbolTable& t, std::size_t size) {
   }
 }
 
+// What a caller that has looked a name up passes on: FindName's answer.
+constexpr std::size_t kNotLookedUp = kNoSlot - 1;
+
 // The chain of `name` (whose length and hash the caller has), made with
-// no record yet when the name is new.
-NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t length,
-                       std::size_t hash) {
-  std::size_t i = FindName(t, name, length, hash);
+// no record yet when the name is new; `found` is the name's slot when the
+// caller looked it up already (kNoSlot: it is not there).
+NameChain* NameSlotFor(Linker& lk, SymbolTable& t, const char* name, std::size_t length, std::size_t hash,
+                       std::size_t found = kNotLookedUp) {
+  std::size_t i = found != kNotLookedUp ? found : FindName(t, name, length, hash);
   if (i != kNoSlot) return t.Chain(t.byName[i].chain);
-  if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(t, t.byName.empty() ? 1024 : t.byName.size() * 2);
+  if (!HasRoomFor(t, t.namesUsed + 1)) Rehash(lk, t, t.byName.empty() ? 1024 : t.byName.size() * 2);
   if (t.namesUsed % SymbolTable::kChainBlock == 0)
     t.chainBlocks.push_back(static_cast<NameChain*>(
         ArenaAlloc(lk, static_cast<uint32_t>(sizeof(NameChain) * SymbolTable::kChainBlock))));
@@ -183,7 +196,7 @@ void ReserveSymbolNames(Linker& lk, std::size_t names, std::size_t records) {
   // sections' names, the generated symbols', names only referenced): room
   // is left for them, so that the index is not made again for a handful.
   const std::size_t wanted = t.namesUsed + names + names / 32 + 1024;
-  if (!HasRoomFor(t, wanted)) Rehash(t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
+  if (!HasRoomFor(t, wanted)) Rehash(lk, t, std::max<std::size_t>(1024, wanted * 10 / 7 + 1));
   // The section symbols a file lacks and the generated ones come later.
   t.byIndex.reserve(t.byIndex.size() + records + records / 32 + 1024);
 }
@@ -210,7 +223,7 @@ namespace {
 
 // InsertSymbol for a name whose length and hash are known.
 LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
-                               int32_t scope, Elf32Sym* entry) {
+                               int32_t scope, Elf32Sym* entry, std::size_t found = kNotLookedUp) {
   SymbolTable& t = lk.run.symbols;
   // A block of records at a time: a record alone would take 8 bytes more
   // of the pool (SizeTaken), and zeroing each one in a call of its own.
@@ -224,7 +237,7 @@ LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length,
   s->name = name;
   s->scope = scope;
   s->elfSymbol = entry;
-  NameChain* chain = NameSlotFor(lk, t, name, length, hash);
+  NameChain* chain = NameSlotFor(lk, t, name, length, hash, found);
   s->names = chain;
   s->nextSameName = chain->newest;
   chain->newest = s;
@@ -501,10 +514,13 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
   const bool ready = prepared != nullptr && prepared->name == name;
   const std::size_t length = ready ? prepared->length : std::strlen(name);
   const std::size_t hash = ready ? prepared->hash : SymbolNameHash(name, length);
+  // The name's slot, once looked up, is the one it is entered in: nothing
+  // between enters a name.
+  std::size_t slot = kNotLookedUp;
   auto earlier = [&] {
     const SymbolTable& t = lk.run.symbols;
-    std::size_t i = FindName(t, name, length, hash);
-    return i == kNoSlot ? nullptr : ChooseRecord(t.Chain(t.byName[i].chain), objectIndex);
+    slot = FindName(t, name, length, hash);
+    return slot == kNoSlot ? nullptr : ChooseRecord(t.Chain(t.byName[slot].chain), objectIndex);
   };
   if (bind == kStbGlobal) {
     LinkSymbol* old = earlier();
@@ -560,7 +576,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
 
   // Superseded before it is made, so that making it settles its name.
   if (superseded) sym.st_other |= kSymSuperseded;
-  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym);
+  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym, slot);
   if (o.compilerDataTable != nullptr) {
     std::memcpy(s->compilerData, o.compilerDataTable + 8u * index, 8);
   } else {

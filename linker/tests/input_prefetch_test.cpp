@@ -3,8 +3,9 @@
 // (a fault plan that refuses allocations keeps the helpers from taking any
 // block, so every file is read in turn as in a small project): the output,
 // the map, the messages and what is given back must be the same, for good
-// projects, for a library made of many objects and for projects with one
-// bad file among many good ones.
+// projects, for a library made of many objects and for projects with bad
+// files among many good ones, whether the damage stops the file from being
+// read ahead or is found only once the helper checks the object it read.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@ namespace vx::linker {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Image;
 using testing::ReadBytes;
 using testing::RunTool;
 using vx::testing::ReadText;
@@ -67,6 +69,41 @@ class InputReadAhead : public testing::WholeLinks {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
 
+  // What rewrites an object with `damage` done to it.
+  static std::function<void(const std::string&)> Damaging(void (*damage)(Image&)) {
+    return [damage](const std::string& path) {
+      Image m{ReadBytes(path)};
+      damage(m);
+      Replace(path, std::string(m.b.begin(), m.b.end()));
+    };
+  }
+
+  // Damage that the reading finds in a whole object file: named as the
+  // link comes to it, the first three as it loads the files, the rest as
+  // it reads their symbols.
+  static void OtherMachine(Image& m) { m.Put16(18, 3); }
+  static void Executable(Image& m) { m.Put16(16, 2); }
+  static void SectionHeadersOfTheWrongSize(Image& m) { m.Put16(46, 20); }
+  static void ContentsPastTheEnd(Image& m) { m.Put32(m.Section(1) + 20, 0xFFFFFF00); }
+  static void RelocationOfASymbolPastTheTable(Image& m) {
+    m.Put32(m.Get32(m.Section(m.FirstOfType(4)) + 16) + 4, 0x00FFFF0A);
+  }
+  static void SymbolRunningPastItsSection(Image& m) { m.Put32(m.SymbolOf(m.Progbits(false), false) + 8, 0x41); }
+  // An error that lets the reading go on.
+  static void BindingTheLinkerDoesNotKnow(Image& m) {
+    uint8_t& info = m.b[m.SymbolOf(m.Progbits(false), false) + 12];
+    info = static_cast<uint8_t>(0xC0 | (info & 0x0F));
+  }
+
+  // Puts a copy of project file `file`, damaged, in its place, named
+  // `name`.
+  void Spoil(size_t file, const std::string& name, const std::function<void(const std::string&)>& spoil) {
+    std::string path = scratch_ / name;
+    fs::copy_file(objects_[file], path, fs::copy_options::overwrite_existing);
+    host_.project().files[file].path = path;
+    spoil(path);
+  }
+
   // Makes the project of every object, each read from disk.
   void AddAll() {
     host_.project().files.clear();
@@ -109,6 +146,19 @@ class InputReadAhead : public testing::WholeLinks {
     EXPECT_EQ(ahead.helperAllocations, objects_.size());
     EXPECT_EQ(inTurn.helperAllocations, 0u);
     EXPECT_TRUE(ahead == inTurn);
+    return ahead;
+  }
+
+  // Links the project as it stands read ahead, then read in turn: both
+  // end alike, the helpers read files the first time only. The first
+  // link's result.
+  LinkResult LinkSpoiltBothWays() {
+    LinkResult ahead = LinkOnce(false);
+    LinkResult inTurn = LinkOnce(true);
+    EXPECT_TRUE(ahead == inTurn);
+    EXPECT_GT(ahead.helperAllocations, 0u);
+    EXPECT_EQ(inTurn.helperAllocations, 0u);
+    EXPECT_TRUE(ahead.clean);
     return ahead;
   }
 
@@ -160,28 +210,56 @@ TEST_F(InputReadAhead, OneBadFileAmongManyIsReportedAsWhenReadInTurn) {
          fs::copy_file(lib, p);
        },
        true},
+      {"an object of another machine", Damaging(OtherMachine), false},
+      {"an executable", Damaging(Executable), false},
+      {"section headers of the wrong size", Damaging(SectionHeadersOfTheWrongSize), false},
+      {"contents past the end", Damaging(ContentsPastTheEnd), false},
+      {"a relocation of a symbol past the table", Damaging(RelocationOfASymbolPastTheTable), false},
+      {"a symbol running past its section", Damaging(SymbolRunningPastItsSection), false},
+      {"a binding the linker does not know", Damaging(BindingTheLinkerDoesNotKnow), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     AddAll();
     // A fresh copy of the object stands in the project, so that the case
     // can spoil it.
-    std::string path = scratch_ / ("spoilt" + std::to_string(&c - cases) + ".o");
-    fs::copy_file(objects_[bad], path);
-    host_.project().files[bad].path = path;
-    c.spoil(path);
-    LinkResult ahead = LinkOnce(false);
-    LinkResult inTurn = LinkOnce(true);
-    EXPECT_TRUE(ahead == inTurn);
-    EXPECT_GT(ahead.helperAllocations, 0u);
-    EXPECT_EQ(inTurn.helperAllocations, 0u);
-    EXPECT_TRUE(ahead.clean);
+    Spoil(bad, "spoilt" + std::to_string(&c - cases) + ".o", c.spoil);
+    LinkResult ahead = LinkSpoiltBothWays();
     EXPECT_EQ(ahead.answer == 0, c.links);
     if (!c.links) {
       EXPECT_FALSE(ahead.lines.empty());
       EXPECT_TRUE(ahead.output.empty());
     }
   }
+}
+
+// Several damaged objects among many: what is said of each comes in its
+// turn, however far the helpers got with the files ahead of the link. The
+// loading's warning comes first, then the error the reading goes on after,
+// then the damage that ends the link, and nothing of a damaged file after
+// that one.
+TEST_F(InputReadAhead, SeveralBadFilesAreNamedInTheirTurns) {
+  AddAll();
+  const struct {
+    size_t file;
+    void (*damage)(Image&);
+  } spoilt[] = {{10, BindingTheLinkerDoesNotKnow},
+                {20, RelocationOfASymbolPastTheTable},
+                {30, OtherMachine},
+                {40, SymbolRunningPastItsSection}};
+  for (const auto& s : spoilt) Spoil(s.file, "bad" + std::to_string(s.file) + ".o", Damaging(s.damage));
+  LinkResult ahead = LinkSpoiltBothWays();
+  EXPECT_NE(ahead.answer, 0);
+  auto first = [&](const std::string& name) {
+    auto it = std::find_if(ahead.lines.begin(), ahead.lines.end(),
+                           [&](const std::string& l) { return l.find(name) != std::string::npos; });
+    return it - ahead.lines.begin();
+  };
+  const auto end = static_cast<std::ptrdiff_t>(ahead.lines.size());
+  EXPECT_LT(first("bad30.o"), first("bad10.o")) << ::testing::PrintToString(ahead.lines);
+  EXPECT_LT(first("bad10.o"), first("bad20.o")) << ::testing::PrintToString(ahead.lines);
+  EXPECT_LT(first("bad20.o"), end) << ::testing::PrintToString(ahead.lines);
+  EXPECT_EQ(first("bad40.o"), end) << ::testing::PrintToString(ahead.lines);
 }
 
 TEST_F(InputReadAhead, TheLinksOwnEarlierOutputAmongTheInputsIsLeftOut) {

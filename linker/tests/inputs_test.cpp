@@ -20,6 +20,7 @@
 namespace vx::linker {
 namespace {
 
+using testing::Image;
 using testing::LinkInputs;
 using testing::ReadBytes;
 using testing::RunTool;
@@ -429,51 +430,6 @@ TEST_F(Inputs, AnObjectOfMoreThan65279SectionsIsLinked) {
   EXPECT_EQ(words[table + 4], address["l17"]);
   EXPECT_EQ(words[table + 8], address["l20000"]);
 }
-
-// Big-endian fields of an object image, for damaging it.
-struct Image {
-  std::vector<uint8_t> b;
-  uint32_t Get32(size_t at) const {
-    return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
-  }
-  uint16_t Get16(size_t at) const { return static_cast<uint16_t>(b[at] << 8 | b[at + 1]); }
-  void Put32(size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
-  }
-  void Put16(size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v >> 8);
-    b[at + 1] = static_cast<uint8_t>(v);
-  }
-  size_t Section(int i) const { return Get32(32) + 40u * i; }
-  int FirstOfType(uint32_t type, int skip = 0) const {
-    for (int i = 1; i < Get16(48); ++i)
-      if (Get32(Section(i) + 4) == type && skip-- == 0) return i;
-    return -1;
-  }
-  // The file offset of a section's field: 4 sh_type, 8 sh_flags, 24 sh_link,
-  // 28 sh_info, 36 sh_entsize.
-  size_t Field(int section, int at) const { return Section(section) + at; }
-  // The file offset of word `k` of a group's list (0 its flags, then its
-  // members).
-  size_t GroupWord(int nth, int k) const { return Get32(Section(FirstOfType(17, nth)) + 16) + 4u * k; }
-  // The file offset of the symbol for section `index`, or of the last
-  // symbol of that section when `sectionSymbol` is false.
-  size_t SymbolOf(int index, bool sectionSymbol) const {
-    size_t table = Section(FirstOfType(2));
-    size_t found = 0;
-    for (uint32_t k = 1; k < Get32(table + 20) / 16; ++k) {
-      size_t at = Get32(table + 16) + 16 * k;
-      if (Get16(at + 14) == index && ((b[at + 12] & 0xF) == 3) == sectionSymbol) found = at;
-    }
-    return found;
-  }
-  // The first section of type PROGBITS with the given size test.
-  int Progbits(bool empty) const {
-    for (int i = 1; i < Get16(48); ++i)
-      if (Get32(Section(i) + 4) == 1 && (Get32(Section(i) + 20) == 0) == empty) return i;
-    return -1;
-  }
-};
 
 // A damaged object is refused naming it; where one of its tables names
 // what it should not (a section, a symbol, a member of a group), the cause
