@@ -23,6 +23,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "parallel.h"
+#include "relocation.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -1398,44 +1399,105 @@ void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
     if (o.sections[k].split == 0 && HasSymbols(o.sections[k])) fn(o.sections[k]);
 }
 
-// A reference of a symbol of object `scope` resolved ahead (see WalkPlan).
-PlannedEdge PlanEdge(const Linker& lk, const WalkPlan& plan, const ReferenceNode& n,
-                     int32_t scope) {
-  PlannedEdge e{};
-  if (n.inTable == 0) return e;
-  const WalkPlan::Table& from = plan.tables[static_cast<std::size_t>(n.scope)];
-  const uint32_t index = n.TargetIndex();
-  e.entry = from.first + index;
-  if (from.entries == nullptr || index >= from.count || n.Type() == vx::target::R_PPC_EMB_SDA21)
-    return e;
-  const Elf32Sym& target = from.entries[index];
-  if (Superseded(target)) return e;
-  const LinkSymbol* found = nullptr;
-  if (target.st_shndx == kShnUndef) {
-    const uint8_t bind = SymBind(target);
-    if (bind != kStbGlobal && bind != kStbGnuUnique) return e;
-    found = LookupEntry(lk, n.scope, index, scope);
-  } else {
-    found = SymbolOfEntry(lk, n.scope, target);
+// The references of object `scope`'s records resolved ahead (see WalkPlan),
+// a batch at a time. Resolving one reads what its entry leads to, then the
+// records of its name or the record itself: places far apart in memory,
+// each known only once the one before is read. The batch takes each step
+// for all its references before the next step, asking for what the next
+// step reads as it goes, so that the reads of a batch overlap.
+class EdgePlanner {
+ public:
+  EdgePlanner(const Linker& lk, WalkPlan& plan, int32_t scope)
+      : lk_(lk), plan_(plan), scope_(scope), o_(lk.run.objects[scope]) {}
+
+  // Plans reference `n` of one of the object's records into edges[at].
+  void Add(const ReferenceNode& n, uint32_t at) {
+    batch_[used_++] = {&n, at, nullptr, nullptr, nullptr};
+    if (used_ == kBatch) Flush();
   }
-  // No record is superseded (SplitAhead): the definition's entry is not read.
-  if (found == nullptr || found->scope < 0 || found->scope >= lk.run.objectCount ||
-      found->elfSymbol == nullptr)
-    return e;
-  const WalkPlan::Table& home = plan.tables[static_cast<std::size_t>(found->scope)];
-  if (home.entries == nullptr || found->elfSymbol < home.entries ||
-      found->elfSymbol >= home.entries + home.count)
-    return e;  // an entry the link made
-  e.target = home.first + static_cast<uint32_t>(found->elfSymbol - home.entries);
-  e.record = found->index;
-  return e;
-}
+
+  void Flush() {
+    // The entry each names, and what it leads to: for an undefined global
+    // one, the records of its name, for a definition its record.
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      PlannedEdge& e = plan_.edges[p.at];
+      e = {};
+      const ReferenceNode& n = *p.node;
+      if (n.inTable == 0) continue;
+      const WalkPlan::Table& from = plan_.tables[static_cast<std::size_t>(n.scope)];
+      const uint32_t index = n.TargetIndex();
+      e.entry = from.first + index;
+      if (from.entries == nullptr || index >= from.count || n.Type() == vx::target::R_PPC_EMB_SDA21)
+        continue;
+      const Elf32Sym& target = from.entries[index];
+      if (Superseded(target)) continue;
+      if (target.st_shndx == kShnUndef) {
+        const uint8_t bind = SymBind(target);
+        if (bind != kStbGlobal && bind != kStbGnuUnique) continue;
+      }
+      p.target = &target;
+      const ObjectFileEntry& owner = n.scope == scope_ ? o_ : lk_.run.objects[n.scope];
+      if (index < owner.entryCount) __builtin_prefetch(&owner.symbols[index]);
+    }
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      if (p.target == nullptr) continue;
+      const ReferenceNode& n = *p.node;
+      if (p.target->st_shndx != kShnUndef) {
+        p.found = SymbolOfEntry(lk_, n.scope, *p.target);
+        if (p.found != nullptr) __builtin_prefetch(p.found);
+      } else {
+        const ObjectFileEntry& owner = n.scope == scope_ ? o_ : lk_.run.objects[n.scope];
+        if (n.TargetIndex() < owner.entryCount) p.names = owner.symbols[n.TargetIndex()].Names();
+        if (p.names != nullptr) __builtin_prefetch(p.names);
+      }
+    }
+    for (std::size_t k = 0; k < used_; ++k) PrefetchChoice(batch_[k].names);
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      if (p.target == nullptr) continue;
+      if (p.target->st_shndx == kShnUndef) p.found = ChooseRecord(p.names, scope_);
+      // No record is superseded (SplitAhead): the definition's entry is not read.
+      const LinkSymbol* found = p.found;
+      if (found == nullptr || found->scope < 0 || found->scope >= lk_.run.objectCount ||
+          found->elfSymbol == nullptr)
+        continue;
+      const WalkPlan::Table& home = plan_.tables[static_cast<std::size_t>(found->scope)];
+      if (home.entries == nullptr || found->elfSymbol < home.entries ||
+          found->elfSymbol >= home.entries + home.count)
+        continue;  // an entry the link made
+      PlannedEdge& e = plan_.edges[p.at];
+      e.target = home.first + static_cast<uint32_t>(found->elfSymbol - home.entries);
+      e.record = found->index;
+    }
+    used_ = 0;
+  }
+
+ private:
+  struct Pending {
+    const ReferenceNode* node;
+    uint32_t at;
+    const Elf32Sym* target;  // the entry, when the reference may be resolved ahead
+    const NameChain* names;
+    const LinkSymbol* found;
+  };
+  static constexpr std::size_t kBatch = 32;
+
+  const Linker& lk_;
+  WalkPlan& plan_;
+  const int32_t scope_;
+  const ObjectFileEntry& o_;
+  Pending batch_[kBatch];
+  std::size_t used_ = 0;
+};
 
 // The records of the split sections of object `i` and their references,
 // planned into edges[at, end).
 void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32_t end) {
   const ObjectFileEntry& o = lk.run.objects[i];
   if (o.sections == nullptr) return;
+  EdgePlanner planner(lk, plan, i);
   for (uint32_t k = 1; k < o.sectionCount; ++k) {
     InputSection& sec = o.sections[k];
     if (sec.split == 0) continue;
@@ -1454,7 +1516,7 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
       if (index == kNotInTable) continue;
       const uint32_t first = at;
       const ReferenceNode* n = y->references;
-      for (; n != nullptr && at < end; n = n->next) plan.edges[at++] = PlanEdge(lk, plan, *n, i);
+      for (; n != nullptr && at < end; n = n->next) planner.Add(*n, at++);
       const uint32_t edges = at - first;
       if (n != nullptr || edges >= 1u << 24) continue;  // no room: the general way
       PlannedRecord& p = plan.records[y->index];
@@ -1468,6 +1530,7 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
                                      (y->debugEntry != nullptr ? kHasDebugEntry : 0) | table);
     }
   }
+  planner.Flush();
 }
 
 // Splits before the walk, on several threads, every section the roots
