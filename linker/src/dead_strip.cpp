@@ -468,15 +468,26 @@ struct WalkPlan {
   std::vector<Table> tables;
 };
 
+// A walk through a random call graph goes about as deep as the program has
+// symbols, and every page of the stack that depth reaches is touched: a
+// frame keeps in one place what no stage needs at the same time as another.
 struct Frame {
   int32_t scope;
   int32_t depth;
-  // Null for a symbol pushed by a planned reference: its record has it.
-  Elf32Sym* symbol;
-  // For a symbol pushed by a planned reference, null until a step needs it
-  // (see RecordOf): only few do, and the record is far from the plan.
-  LinkSymbol* record;
-  SymbolBlock* block;  // the record's, set by Enter
+  union {
+    // Until Enter: the symbol (null for one pushed by a planned reference,
+    // whose record has it).
+    Elf32Sym* symbol;
+    // From Enter on: the record's block.
+    SymbolBlock* block;
+  };
+  union {
+    // The record, once known, of a symbol pushed the general way.
+    LinkSymbol* record;
+    // The record's index, for a symbol pushed by a planned reference (see
+    // RecordOf): few steps need the record, which lies far from the plan.
+    uint32_t plan;
+  };
   union {
     // While the block is walked: the next symbol of the block to walk.
     LinkSymbol* cursor;
@@ -488,14 +499,17 @@ struct Frame {
   // The symbol's references are steps[first, end) of the walk's own list,
   // `next` the next one to follow; for a planned symbol (kPlanned) they are
   // the plan's edges[next, end) and the walk's list holds none of them.
-  uint32_t firstStep;
   uint32_t nextStep;
   uint32_t endStep;
-  uint32_t nodeStep;
-  uint32_t plan;  // the record's index, for a symbol pushed by a planned reference
+  union {
+    uint32_t firstStep;
+    uint32_t nodeStep;  // kPlanned
+  };
   Stage stage;
-  uint8_t known;  // kHasBase, kHasDebugEntry, kTableSection and kPlanned, set by Enter
+  uint8_t known;   // kHasBase, kHasDebugEntry, kTableSection and kPlanned, set by Enter
+  uint8_t byPlan;  // pushed by a planned reference: `plan` holds its record
 };
+static_assert(sizeof(Frame) <= 48);
 
 // A reference of a symbol entered, as the walk follows it: its node, the
 // number of the entry it names (0 for none), whose live mark says whether a
@@ -586,6 +600,7 @@ class Walker {
     }
     Push(p.scope, nullptr, depth);
     stack_.back().plan = index;
+    stack_.back().byPlan = 1;
   }
 
   // The plan of record `r` when it has one and was pushed from its own object.
@@ -596,23 +611,27 @@ class Walker {
   }
 
   // The frame's record.
-  LinkSymbol& RecordOf(Frame& f) {
-    if (f.record == nullptr) f.record = lk_.run.symbols.byIndex[f.plan - 1];
-    return *f.record;
+  LinkSymbol& RecordOf(const Frame& f) const {
+    return f.byPlan != 0 ? *lk_.run.symbols.byIndex[f.plan - 1] : *f.record;
   }
 
   void Pop() {
-    steps_.resize(stack_.back().firstStep);
+    // A planned symbol adds no steps to the walk's list.
+    if ((stack_.back().known & kPlanned) == 0) steps_.resize(stack_.back().firstStep);
     stack_.pop_back();
     // The frames below go on with their next references once those above
     // them are done, and as the walk comes back, they are done one after
     // another: their next edges, far apart and long out of the processor's
     // cache, are asked for a few frames ahead.
+    // So are, two frames ahead, the planned records those edges lead to.
     constexpr std::size_t kAhead = 4;
     if (stack_.size() > kAhead) {
       const Frame& below = stack_[stack_.size() - 1 - kAhead];
       if ((below.known & kPlanned) != 0 && below.nextStep != below.endStep)
         __builtin_prefetch(&plan_.edges[below.nextStep]);
+      const Frame& nearer = stack_[stack_.size() - 1 - kAhead / 2];
+      if ((nearer.known & kPlanned) != 0 && nearer.nextStep != nearer.endStep)
+        __builtin_prefetch(&plan_.records[plan_.edges[nearer.nextStep].record]);
     }
   }
 
@@ -671,7 +690,7 @@ class Walker {
 
   void Enter(size_t top) {
     Frame& f = stack_[top];
-    if (f.plan != 0) {
+    if (f.byPlan != 0) {
       EnterPlanned(f, plan_.records[f.plan]);
       return;
     }
@@ -817,6 +836,12 @@ class Walker {
     const uint32_t k = f.nextStep++;
     if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
     const PlannedEdge& e = plan_.edges[k];
+    // The next edge's record, for when the walk of this one comes back, when
+    // the edge lies in the line just read.
+    if (f.nextStep != f.endStep &&
+        (reinterpret_cast<std::uintptr_t>(&e + 1) & ~std::uintptr_t{63}) ==
+            (reinterpret_cast<std::uintptr_t>(&e) & ~std::uintptr_t{63}))
+      __builtin_prefetch(&plan_.records[(&e)[1].record]);
     if (e.entry != 0 && LiveMarks::Has(marks_.entries, e.entry)) return;
     if (e.record == 0 || lk_.run.symbols.byIndex.size() != plan_.recordCount) {
       FollowReference(top, NodeOf(f, k), e.entry);
@@ -1033,6 +1058,11 @@ class Walker {
     while (f.cursor != nullptr && f.cursor->block == block) {
       LinkSymbol* s = f.cursor;
       f.cursor = s->nextByAddress;
+      // The next symbol is read when the walk of this one comes back.
+      if (f.cursor != nullptr) {
+        __builtin_prefetch(f.cursor);
+        __builtin_prefetch(&f.cursor->nextByAddress);
+      }
       if (MarkedLive(lk_, s->scope, *s->elfSymbol)) continue;
       if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
       Push(s->scope, s->elfSymbol, f.depth + 1);

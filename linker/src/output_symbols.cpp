@@ -126,42 +126,37 @@ void CollectOutputSymbols(Linker& lk) {
   // however the shares ran.
   const std::vector<LinkSymbol*>& all = lk.run.symbols.byIndex;
   std::vector<TableShare> shares(ShareCountFor(lk, all.size()));
-  // Locals first: a section symbol of a kept section that reaches the
-  // output is made live here.
-  ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      LinkSymbol* s = all[i];
-      if (s->elfSymbol == nullptr || s->scope < 0) continue;
-      Elf32Sym& e = *s->elfSymbol;
-      InputSection* in = InputSectionOf(lk, *s);
-      if (SymType(e) == kSttSection) {
-        bool counts = in != nullptr && in->live != 0 && in->outputSection != nullptr &&
-                      (st.emitRelocations ||
-                       (in->typeCode != kCodeSinit && in->outputSection->kind != kOutDebug));
-        if (!counts) continue;
-        e.st_other |= kSymLive;
-      }
-      bool objectLive = s->scope < lk.run.objectCount && lk.run.objects[s->scope].live != 0;
-      bool wanted = (Live(e) && !Superseded(e)) || (SymType(e) == kSttFile && objectLive);
-      if (!wanted) continue;
-      // A symbol of an input section that reaches no output section (a
-      // discarded or unplaced one) has no place in the table.
-      if (in != nullptr && in->outputSection == nullptr) continue;
-      if (in != nullptr) sh.Reach(in->outputSection);
-      if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
+  // One pass: a record's local and global parts read the same record,
+  // entry and section. A section symbol of a kept section that reaches the
+  // output is made live first.
+  auto local = [&](TableShare& sh, LinkSymbol* s, InputSection* in) {
+    Elf32Sym& e = *s->elfSymbol;
+    if (SymType(e) == kSttSection) {
+      bool counts = in != nullptr && in->live != 0 && in->outputSection != nullptr &&
+                    (st.emitRelocations ||
+                     (in->typeCode != kCodeSinit && in->outputSection->kind != kOutDebug));
+      if (!counts) return;
+      e.st_other |= kSymLive;
     }
-  });
+    bool objectLive = s->scope < lk.run.objectCount && lk.run.objects[s->scope].live != 0;
+    bool wanted = (Live(e) && !Superseded(e)) || (SymType(e) == kSttFile && objectLive);
+    if (!wanted) return;
+    // A symbol of an input section that reaches no output section (a
+    // discarded or unplaced one) has no place in the table.
+    if (in != nullptr && in->outputSection == nullptr) return;
+    if (in != nullptr) sh.Reach(in->outputSection);
+    if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
+  };
   ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       LinkSymbol* s = all[i];
       if (s->elfSymbol == nullptr) continue;
+      InputSection* in = s->scope >= 0 ? InputSectionOf(lk, *s) : nullptr;
+      if (s->scope >= 0) local(sh, s, in);
       const Elf32Sym& e = *s->elfSymbol;
       if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
-      if (s->scope >= 0) {
-        InputSection* in = InputSectionOf(lk, *s);
-        if (in != nullptr && in->outputSection == nullptr) continue;
-        if (in != nullptr) sh.Reach(in->outputSection);
-      }
+      if (in != nullptr && in->outputSection == nullptr) continue;
+      if (in != nullptr) sh.Reach(in->outputSection);
       sh.globals.push_back(s);
     }
   });
