@@ -665,21 +665,21 @@ class Walker {
       case Stage::kBlockFirst: {
         f.stage = Stage::kBase;
         LinkSymbol* first = f.block->firstSymbol;
-        Push(first->scope, first->elfSymbol, f.depth + 1);
+        Push(first->scope, first->elfSymbol, f.depth + 1, first);
         return;
       }
       case Stage::kBase: {
         f.stage = Stage::kDebug;
         LinkSymbol* base = (f.known & kHasBase) != 0 ? RecordOf(f).baseSymbol : nullptr;
         if (base != nullptr && !MarkedLive(lk_, base->scope, *base->elfSymbol))
-          Push(base->scope, base->elfSymbol, f.depth + 1);
+          Push(base->scope, base->elfSymbol, f.depth + 1, base);
         return;
       }
       case Stage::kDebug: {
         f.stage = Stage::kDone;
         LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? RecordOf(f).debugEntry : nullptr;
         if (d != nullptr && d->elfSymbol != nullptr && !MarkedLive(lk_, d->scope, *d->elfSymbol))
-          Push(d->scope, d->elfSymbol, f.depth + 1);
+          Push(d->scope, d->elfSymbol, f.depth + 1, d);
         return;
       }
       case Stage::kDone:
@@ -1065,7 +1065,7 @@ class Walker {
       }
       if (MarkedLive(lk_, s->scope, *s->elfSymbol)) continue;
       if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
-      Push(s->scope, s->elfSymbol, f.depth + 1);
+      Push(s->scope, s->elfSymbol, f.depth + 1, s);
       return;
     }
     f.stage = Stage::kBlockFirst;
