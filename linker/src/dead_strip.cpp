@@ -429,16 +429,18 @@ struct PlannedEdge {
   uint32_t target;  // the number of the definition's entry: its live mark
   uint32_t record;  // the definition's record index; 0: the general way
 };
+// A planned record's section is not marked live as it is entered: nothing
+// reads a section's mark while the walk runs, and every section with a
+// block the walk made live is marked once it ends (MarkSectionsOfLiveBlocks).
 struct PlannedRecord {
   SymbolBlock* block;  // null: not planned
-  InputSection* section;
   uint32_t firstEdge;  // its references: edges[firstEdge, firstEdge + edges)
   uint32_t mark;       // the number of its entry
   int32_t scope;
   uint32_t edges : 24;
   uint32_t known : 8;  // kHasBase, kHasDebugEntry, kTableSection
 };
-static_assert(sizeof(PlannedEdge) == 12 && sizeof(PlannedRecord) == 32);
+static_assert(sizeof(PlannedEdge) == 12 && sizeof(PlannedRecord) == 24);
 // The plan's arrays are taken zero-filled from the system, so that a page
 // is touched only when a thread writes it, and given back after the walk.
 struct FreeArray {
@@ -810,7 +812,6 @@ class Walker {
       if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
     }
     p.block->live = 1;
-    p.section->live = 1;
     f.block = p.block;
     f.known = static_cast<uint8_t>(p.known | kPlanned);
     f.stage = Stage::kReferences;
@@ -1551,7 +1552,6 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
       if (n != nullptr || edges >= 1u << 24) continue;  // no room: the general way
       PlannedRecord& p = plan.records[y->index];
       p.block = y->block;
-      p.section = &sec;
       p.firstEdge = first;
       p.mark = o.firstEntry + index;
       p.scope = i;
@@ -1668,6 +1668,24 @@ WalkPlan SplitAhead(Linker& lk) {
   return plan;
 }
 
+
+// Every section with a block the walk made live is live: each way to make
+// a block live marks its section too, but for a planned record's, whose
+// section is marked here, once the walk ends.
+void MarkSectionsOfLiveBlocks(Linker& lk) {
+  const int32_t objects = lk.run.objectCount;
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()), objects,
+                 [&](int32_t from, int32_t to) {
+                   for (int32_t i = from; i < to; ++i) {
+                     ObjectFileEntry& o = lk.run.objects[i];
+                     for (uint32_t k = 1; o.sections != nullptr && k < o.sectionCount; ++k) {
+                       InputSection& sec = o.sections[k];
+                       for (const SymbolBlock* b = sec.blocks; b != nullptr && sec.live == 0; b = b->next)
+                         if (b->live != 0) sec.live = 1;
+                     }
+                   }
+                 });
+}
 
 // The walk's marks, all clear but those an input's own entry arrived with
 // (its st_other carrying the bit the link uses).
@@ -1787,6 +1805,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
     }
   } while (walker.FollowWaitingWeakReferences(false));
   walker.FollowWaitingWeakReferences(true);
+  if (plan.recordCount != 0) MarkSectionsOfLiveBlocks(lk);
   plan = WalkPlan{};
   WriteLiveMarks(lk);
   KeepLiveDebug(lk);
