@@ -23,6 +23,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "parallel.h"
+#include "relocation.h"
 #include "symbols.h"
 #include "vx/target/ppc_relocations.h"
 
@@ -425,16 +426,18 @@ struct PlannedEdge {
   uint32_t target;  // the number of the definition's entry: its live mark
   uint32_t record;  // the definition's record index; 0: the general way
 };
+// A planned record's section is not marked live as it is entered: nothing
+// reads a section's mark while the walk runs, and every section with a
+// block the walk made live is marked once it ends (MarkSectionsOfLiveBlocks).
 struct PlannedRecord {
   SymbolBlock* block;  // null: not planned
-  InputSection* section;
   uint32_t firstEdge;  // its references: edges[firstEdge, firstEdge + edges)
   uint32_t mark;       // the number of its entry
   int32_t scope;
   uint32_t edges : 24;
   uint32_t known : 8;  // kHasBase, kHasDebugEntry, kTableSection
 };
-static_assert(sizeof(PlannedEdge) == 12 && sizeof(PlannedRecord) == 32);
+static_assert(sizeof(PlannedEdge) == 12 && sizeof(PlannedRecord) == 24);
 // The plan's arrays are taken zero-filled from the system, so that a page
 // is touched only when a thread writes it, and given back after the walk.
 struct FreeArray {
@@ -464,15 +467,26 @@ struct WalkPlan {
   std::vector<Table> tables;
 };
 
+// A walk through a random call graph goes about as deep as the program has
+// symbols, and every page of the stack that depth reaches is touched: a
+// frame keeps in one place what no stage needs at the same time as another.
 struct Frame {
   int32_t scope;
   int32_t depth;
-  // Null for a symbol pushed by a planned reference: its record has it.
-  Elf32Sym* symbol;
-  // For a symbol pushed by a planned reference, null until a step needs it
-  // (see RecordOf): only few do, and the record is far from the plan.
-  LinkSymbol* record;
-  SymbolBlock* block;  // the record's, set by Enter
+  union {
+    // Until Enter: the symbol (null for one pushed by a planned reference,
+    // whose record has it).
+    Elf32Sym* symbol;
+    // From Enter on: the record's block.
+    SymbolBlock* block;
+  };
+  union {
+    // The record, once known, of a symbol pushed the general way.
+    LinkSymbol* record;
+    // The record's index, for a symbol pushed by a planned reference (see
+    // RecordOf): few steps need the record, which lies far from the plan.
+    uint32_t plan;
+  };
   union {
     // While the block is walked: the next symbol of the block to walk.
     LinkSymbol* cursor;
@@ -484,14 +498,17 @@ struct Frame {
   // The symbol's references are steps[first, end) of the walk's own list,
   // `next` the next one to follow; for a planned symbol (kPlanned) they are
   // the plan's edges[next, end) and the walk's list holds none of them.
-  uint32_t firstStep;
   uint32_t nextStep;
   uint32_t endStep;
-  uint32_t nodeStep;
-  uint32_t plan;  // the record's index, for a symbol pushed by a planned reference
+  union {
+    uint32_t firstStep;
+    uint32_t nodeStep;  // kPlanned
+  };
   Stage stage;
-  uint8_t known;  // kHasBase, kHasDebugEntry, kTableSection and kPlanned, set by Enter
+  uint8_t known;   // kHasBase, kHasDebugEntry, kTableSection and kPlanned, set by Enter
+  uint8_t byPlan;  // pushed by a planned reference: `plan` holds its record
 };
+static_assert(sizeof(Frame) <= 48);
 
 // A reference of a symbol entered, as the walk follows it: its node, the
 // number of the entry it names (0 for none), whose live mark says whether a
@@ -582,6 +599,7 @@ class Walker {
     }
     Push(p.scope, nullptr, depth);
     stack_.back().plan = index;
+    stack_.back().byPlan = 1;
   }
 
   // The plan of record `r` when it has one and was pushed from its own object.
@@ -592,23 +610,27 @@ class Walker {
   }
 
   // The frame's record.
-  LinkSymbol& RecordOf(Frame& f) {
-    if (f.record == nullptr) f.record = lk_.run.symbols.byIndex[f.plan - 1];
-    return *f.record;
+  LinkSymbol& RecordOf(const Frame& f) const {
+    return f.byPlan != 0 ? *lk_.run.symbols.byIndex[f.plan - 1] : *f.record;
   }
 
   void Pop() {
-    steps_.resize(stack_.back().firstStep);
+    // A planned symbol adds no steps to the walk's list.
+    if ((stack_.back().known & kPlanned) == 0) steps_.resize(stack_.back().firstStep);
     stack_.pop_back();
     // The frames below go on with their next references once those above
     // them are done, and as the walk comes back, they are done one after
     // another: their next edges, far apart and long out of the processor's
     // cache, are asked for a few frames ahead.
+    // So are, two frames ahead, the planned records those edges lead to.
     constexpr std::size_t kAhead = 4;
     if (stack_.size() > kAhead) {
       const Frame& below = stack_[stack_.size() - 1 - kAhead];
       if ((below.known & kPlanned) != 0 && below.nextStep != below.endStep)
         __builtin_prefetch(&plan_.edges[below.nextStep]);
+      const Frame& nearer = stack_[stack_.size() - 1 - kAhead / 2];
+      if ((nearer.known & kPlanned) != 0 && nearer.nextStep != nearer.endStep)
+        __builtin_prefetch(&plan_.records[plan_.edges[nearer.nextStep].record]);
     }
   }
 
@@ -642,21 +664,21 @@ class Walker {
       case Stage::kBlockFirst: {
         f.stage = Stage::kBase;
         LinkSymbol* first = f.block->firstSymbol;
-        Push(first->scope, first->elfSymbol, f.depth + 1);
+        Push(first->scope, first->elfSymbol, f.depth + 1, first);
         return;
       }
       case Stage::kBase: {
         f.stage = Stage::kDebug;
         LinkSymbol* base = (f.known & kHasBase) != 0 ? RecordOf(f).baseSymbol : nullptr;
         if (base != nullptr && !MarkedLive(lk_, base->scope, *base->elfSymbol))
-          Push(base->scope, base->elfSymbol, f.depth + 1);
+          Push(base->scope, base->elfSymbol, f.depth + 1, base);
         return;
       }
       case Stage::kDebug: {
         f.stage = Stage::kDone;
         LinkSymbol* d = (f.known & kHasDebugEntry) != 0 ? RecordOf(f).debugEntry : nullptr;
         if (d != nullptr && d->elfSymbol != nullptr && !MarkedLive(lk_, d->scope, *d->elfSymbol))
-          Push(d->scope, d->elfSymbol, f.depth + 1);
+          Push(d->scope, d->elfSymbol, f.depth + 1, d);
         return;
       }
       case Stage::kDone:
@@ -667,7 +689,7 @@ class Walker {
 
   void Enter(size_t top) {
     Frame& f = stack_[top];
-    if (f.plan != 0) {
+    if (f.byPlan != 0) {
       EnterPlanned(f, plan_.records[f.plan]);
       return;
     }
@@ -783,7 +805,6 @@ class Walker {
       if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
     }
     p.block->live = 1;
-    p.section->live = 1;
     f.block = p.block;
     f.known = static_cast<uint8_t>(p.known | kPlanned);
     f.stage = Stage::kReferences;
@@ -809,6 +830,12 @@ class Walker {
     const uint32_t k = f.nextStep++;
     if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
     const PlannedEdge& e = plan_.edges[k];
+    // The next edge's record, for when the walk of this one comes back, when
+    // the edge lies in the line just read.
+    if (f.nextStep != f.endStep &&
+        (reinterpret_cast<std::uintptr_t>(&e + 1) & ~std::uintptr_t{63}) ==
+            (reinterpret_cast<std::uintptr_t>(&e) & ~std::uintptr_t{63}))
+      __builtin_prefetch(&plan_.records[(&e)[1].record]);
     if (e.entry != 0 && LiveMarks::Has(marks_.entries, e.entry)) return;
     if (e.record == 0 || lk_.run.symbols.byIndex.size() != plan_.recordCount) {
       FollowReference(top, NodeOf(f, k), e.entry);
@@ -1025,9 +1052,14 @@ class Walker {
     while (f.cursor != nullptr && f.cursor->block == block) {
       LinkSymbol* s = f.cursor;
       f.cursor = s->nextByAddress;
+      // The next symbol is read when the walk of this one comes back.
+      if (f.cursor != nullptr) {
+        __builtin_prefetch(f.cursor);
+        __builtin_prefetch(&f.cursor->nextByAddress);
+      }
       if (MarkedLive(lk_, s->scope, *s->elfSymbol)) continue;
       if (Superseded(*s->elfSymbol)) ResolveSupersededInBlock(lk_, *s);
-      Push(s->scope, s->elfSymbol, f.depth + 1);
+      Push(s->scope, s->elfSymbol, f.depth + 1, s);
       return;
     }
     f.stage = Stage::kBlockFirst;
@@ -1391,44 +1423,105 @@ void ForEachSectionToSplit(ObjectFileEntry& o, Fn&& fn) {
     if (o.sections[k].split == 0 && HasSymbols(o.sections[k])) fn(o.sections[k]);
 }
 
-// A reference of a symbol of object `scope` resolved ahead (see WalkPlan).
-PlannedEdge PlanEdge(const Linker& lk, const WalkPlan& plan, const ReferenceNode& n,
-                     int32_t scope) {
-  PlannedEdge e{};
-  if (n.inTable == 0) return e;
-  const WalkPlan::Table& from = plan.tables[static_cast<std::size_t>(n.scope)];
-  const uint32_t index = n.TargetIndex();
-  e.entry = from.first + index;
-  if (from.entries == nullptr || index >= from.count || n.Type() == vx::target::R_PPC_EMB_SDA21)
-    return e;
-  const Elf32Sym& target = from.entries[index];
-  if (Superseded(target)) return e;
-  const LinkSymbol* found = nullptr;
-  if (target.st_shndx == kShnUndef) {
-    const uint8_t bind = SymBind(target);
-    if (bind != kStbGlobal && bind != kStbGnuUnique) return e;
-    found = LookupEntry(lk, n.scope, index, scope);
-  } else {
-    found = SymbolOfEntry(lk, n.scope, target);
+// The references of object `scope`'s records resolved ahead (see WalkPlan),
+// a batch at a time. Resolving one reads what its entry leads to, then the
+// records of its name or the record itself: places far apart in memory,
+// each known only once the one before is read. The batch takes each step
+// for all its references before the next step, asking for what the next
+// step reads as it goes, so that the reads of a batch overlap.
+class EdgePlanner {
+ public:
+  EdgePlanner(const Linker& lk, WalkPlan& plan, int32_t scope)
+      : lk_(lk), plan_(plan), scope_(scope), o_(lk.run.objects[scope]) {}
+
+  // Plans reference `n` of one of the object's records into edges[at].
+  void Add(const ReferenceNode& n, uint32_t at) {
+    batch_[used_++] = {&n, at, nullptr, nullptr, nullptr};
+    if (used_ == kBatch) Flush();
   }
-  // No record is superseded (SplitAhead): the definition's entry is not read.
-  if (found == nullptr || found->scope < 0 || found->scope >= lk.run.objectCount ||
-      found->elfSymbol == nullptr)
-    return e;
-  const WalkPlan::Table& home = plan.tables[static_cast<std::size_t>(found->scope)];
-  if (home.entries == nullptr || found->elfSymbol < home.entries ||
-      found->elfSymbol >= home.entries + home.count)
-    return e;  // an entry the link made
-  e.target = home.first + static_cast<uint32_t>(found->elfSymbol - home.entries);
-  e.record = found->index;
-  return e;
-}
+
+  void Flush() {
+    // The entry each names, and what it leads to: for an undefined global
+    // one, the records of its name, for a definition its record.
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      PlannedEdge& e = plan_.edges[p.at];
+      e = {};
+      const ReferenceNode& n = *p.node;
+      if (n.inTable == 0) continue;
+      const WalkPlan::Table& from = plan_.tables[static_cast<std::size_t>(n.scope)];
+      const uint32_t index = n.TargetIndex();
+      e.entry = from.first + index;
+      if (from.entries == nullptr || index >= from.count || n.Type() == vx::target::R_PPC_EMB_SDA21)
+        continue;
+      const Elf32Sym& target = from.entries[index];
+      if (Superseded(target)) continue;
+      if (target.st_shndx == kShnUndef) {
+        const uint8_t bind = SymBind(target);
+        if (bind != kStbGlobal && bind != kStbGnuUnique) continue;
+      }
+      p.target = &target;
+      const ObjectFileEntry& owner = n.scope == scope_ ? o_ : lk_.run.objects[n.scope];
+      if (index < owner.entryCount) __builtin_prefetch(&owner.symbols[index]);
+    }
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      if (p.target == nullptr) continue;
+      const ReferenceNode& n = *p.node;
+      if (p.target->st_shndx != kShnUndef) {
+        p.found = SymbolOfEntry(lk_, n.scope, *p.target);
+        if (p.found != nullptr) __builtin_prefetch(p.found);
+      } else {
+        const ObjectFileEntry& owner = n.scope == scope_ ? o_ : lk_.run.objects[n.scope];
+        if (n.TargetIndex() < owner.entryCount) p.names = owner.symbols[n.TargetIndex()].Names();
+        if (p.names != nullptr) __builtin_prefetch(p.names);
+      }
+    }
+    for (std::size_t k = 0; k < used_; ++k) PrefetchChoice(batch_[k].names);
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      if (p.target == nullptr) continue;
+      if (p.target->st_shndx == kShnUndef) p.found = ChooseRecord(p.names, scope_);
+      // No record is superseded (SplitAhead): the definition's entry is not read.
+      const LinkSymbol* found = p.found;
+      if (found == nullptr || found->scope < 0 || found->scope >= lk_.run.objectCount ||
+          found->elfSymbol == nullptr)
+        continue;
+      const WalkPlan::Table& home = plan_.tables[static_cast<std::size_t>(found->scope)];
+      if (home.entries == nullptr || found->elfSymbol < home.entries ||
+          found->elfSymbol >= home.entries + home.count)
+        continue;  // an entry the link made
+      PlannedEdge& e = plan_.edges[p.at];
+      e.target = home.first + static_cast<uint32_t>(found->elfSymbol - home.entries);
+      e.record = found->index;
+    }
+    used_ = 0;
+  }
+
+ private:
+  struct Pending {
+    const ReferenceNode* node;
+    uint32_t at;
+    const Elf32Sym* target;  // the entry, when the reference may be resolved ahead
+    const NameChain* names;
+    const LinkSymbol* found;
+  };
+  static constexpr std::size_t kBatch = 32;
+
+  const Linker& lk_;
+  WalkPlan& plan_;
+  const int32_t scope_;
+  const ObjectFileEntry& o_;
+  Pending batch_[kBatch];
+  std::size_t used_ = 0;
+};
 
 // The records of the split sections of object `i` and their references,
 // planned into edges[at, end).
 void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32_t end) {
   const ObjectFileEntry& o = lk.run.objects[i];
   if (o.sections == nullptr) return;
+  EdgePlanner planner(lk, plan, i);
   for (uint32_t k = 1; k < o.sectionCount; ++k) {
     InputSection& sec = o.sections[k];
     if (sec.split == 0) continue;
@@ -1447,12 +1540,11 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
       if (index == kNotInTable) continue;
       const uint32_t first = at;
       const ReferenceNode* n = y->references;
-      for (; n != nullptr && at < end; n = n->next) plan.edges[at++] = PlanEdge(lk, plan, *n, i);
+      for (; n != nullptr && at < end; n = n->next) planner.Add(*n, at++);
       const uint32_t edges = at - first;
       if (n != nullptr || edges >= 1u << 24) continue;  // no room: the general way
       PlannedRecord& p = plan.records[y->index];
       p.block = y->block;
-      p.section = &sec;
       p.firstEdge = first;
       p.mark = o.firstEntry + index;
       p.scope = i;
@@ -1461,6 +1553,7 @@ void PlanObject(const Linker& lk, int32_t i, WalkPlan& plan, uint32_t at, uint32
                                      (y->debugEntry != nullptr ? kHasDebugEntry : 0) | table);
     }
   }
+  planner.Flush();
 }
 
 // Splits before the walk, on several threads, every section the roots
@@ -1568,6 +1661,24 @@ WalkPlan SplitAhead(Linker& lk) {
   return plan;
 }
 
+
+// Every section with a block the walk made live is live: each way to make
+// a block live marks its section too, but for a planned record's, whose
+// section is marked here, once the walk ends.
+void MarkSectionsOfLiveBlocks(Linker& lk) {
+  const int32_t objects = lk.run.objectCount;
+  ForEachShareOn(WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()), objects,
+                 [&](int32_t from, int32_t to) {
+                   for (int32_t i = from; i < to; ++i) {
+                     ObjectFileEntry& o = lk.run.objects[i];
+                     for (uint32_t k = 1; o.sections != nullptr && k < o.sectionCount; ++k) {
+                       InputSection& sec = o.sections[k];
+                       for (const SymbolBlock* b = sec.blocks; b != nullptr && sec.live == 0; b = b->next)
+                         if (b->live != 0) sec.live = 1;
+                     }
+                   }
+                 });
+}
 
 // The walk's marks, all clear but those an input's own entry arrived with
 // (its st_other carrying the bit the link uses).
@@ -1687,6 +1798,7 @@ void DeadStrip(Linker& lk, LinkSymbol* entry) {
     }
   } while (walker.FollowWaitingWeakReferences(false));
   walker.FollowWaitingWeakReferences(true);
+  if (plan.recordCount != 0) MarkSectionsOfLiveBlocks(lk);
   plan = WalkPlan{};
   WriteLiveMarks(lk);
   KeepLiveDebug(lk);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "byte_order.h"
 #include "command_file_evaluation.h"
@@ -126,62 +127,54 @@ void CollectOutputSymbols(Linker& lk) {
   // however the shares ran.
   const std::vector<LinkSymbol*>& all = lk.run.symbols.byIndex;
   std::vector<TableShare> shares(ShareCountFor(lk, all.size()));
-  // Locals first: a section symbol of a kept section that reaches the
-  // output is made live here.
-  ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      LinkSymbol* s = all[i];
-      if (s->elfSymbol == nullptr || s->scope < 0) continue;
-      Elf32Sym& e = *s->elfSymbol;
-      InputSection* in = InputSectionOf(lk, *s);
-      if (SymType(e) == kSttSection) {
-        bool counts = in != nullptr && in->live != 0 && in->outputSection != nullptr &&
-                      (st.emitRelocations ||
-                       (in->typeCode != kCodeSinit && in->outputSection->kind != kOutDebug));
-        if (!counts) continue;
-        e.st_other |= kSymLive;
-      }
-      bool objectLive = s->scope < lk.run.objectCount && lk.run.objects[s->scope].live != 0;
-      bool wanted = (Live(e) && !Superseded(e)) || (SymType(e) == kSttFile && objectLive);
-      if (!wanted) continue;
-      // A symbol of an input section that reaches no output section (a
-      // discarded or unplaced one) has no place in the table.
-      if (in != nullptr && in->outputSection == nullptr) continue;
-      if (in != nullptr) sh.Reach(in->outputSection);
-      if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
+  // One pass: a record's local and global parts read the same record,
+  // entry and section. A section symbol of a kept section that reaches the
+  // output is made live first.
+  auto local = [&](TableShare& sh, LinkSymbol* s, InputSection* in) {
+    Elf32Sym& e = *s->elfSymbol;
+    if (SymType(e) == kSttSection) {
+      bool counts = in != nullptr && in->live != 0 && in->outputSection != nullptr &&
+                    (st.emitRelocations ||
+                     (in->typeCode != kCodeSinit && in->outputSection->kind != kOutDebug));
+      if (!counts) return;
+      e.st_other |= kSymLive;
     }
-  });
+    bool objectLive = s->scope < lk.run.objectCount && lk.run.objects[s->scope].live != 0;
+    bool wanted = (Live(e) && !Superseded(e)) || (SymType(e) == kSttFile && objectLive);
+    if (!wanted) return;
+    // A symbol of an input section that reaches no output section (a
+    // discarded or unplaced one) has no place in the table.
+    if (in != nullptr && in->outputSection == nullptr) return;
+    if (in != nullptr) sh.Reach(in->outputSection);
+    if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
+  };
   ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+    // Room for all the share's records at once: pages are touched only as
+    // the lists fill, and they are never copied to grow.
+    sh.locals.reserve(to - from);
+    sh.globals.reserve(to - from);
     for (std::size_t i = from; i < to; ++i) {
       LinkSymbol* s = all[i];
       if (s->elfSymbol == nullptr) continue;
+      InputSection* in = s->scope >= 0 ? InputSectionOf(lk, *s) : nullptr;
+      if (s->scope >= 0) local(sh, s, in);
       const Elf32Sym& e = *s->elfSymbol;
       if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
-      if (s->scope >= 0) {
-        InputSection* in = InputSectionOf(lk, *s);
-        if (in != nullptr && in->outputSection == nullptr) continue;
-        if (in != nullptr) sh.Reach(in->outputSection);
-      }
+      if (in != nullptr && in->outputSection == nullptr) continue;
+      if (in != nullptr) sh.Reach(in->outputSection);
       sh.globals.push_back(s);
     }
   });
-  std::vector<LinkSymbol*> locals, globals;
   std::size_t localCount = 0, globalCount = 0;
   for (const TableShare& sh : shares) {
     localCount += sh.locals.size();
     globalCount += sh.globals.size();
     for (OutputSection* x : sh.reached) x->headerIndex = 1;
   }
-  locals.reserve(localCount + static_cast<std::size_t>(L.layoutCount));
-  globals.reserve(globalCount);
-  for (const TableShare& sh : shares) {
-    locals.insert(locals.end(), sh.locals.begin(), sh.locals.end());
-    globals.insert(globals.end(), sh.globals.begin(), sh.globals.end());
-  }
+  // One section symbol per loadable section, among the locals even when
+  // the chain would start with a global: after the first local, if any.
+  std::vector<LinkSymbol*> made;
   if (!st.emitRelocations) {
-    // One section symbol per loadable section, among the locals even when
-    // the chain would start with a global.
-    std::vector<LinkSymbol*> made;
     for (int32_t i = 0; i < L.layoutCount; ++i) {
       OutputSection& x = *L.layoutOrder[i];
       if (x.headerIndex == 0 || (x.kind != kOutLoadable && x.kind != kOutCats)) continue;
@@ -191,12 +184,24 @@ void CollectOutputSymbols(Linker& lk) {
       x.sectionSymbolWritten = 0;
       made.push_back(s);
     }
-    size_t at = locals.empty() ? 0 : 1;
-    locals.insert(locals.begin() + static_cast<std::ptrdiff_t>(at), made.begin(), made.end());
   }
-  L.outputLocals = locals.size();
-  L.outputSymbols = std::move(locals);
-  L.outputSymbols.insert(L.outputSymbols.end(), globals.begin(), globals.end());
+  // The table is put together once, at its final size.
+  std::vector<LinkSymbol*>& out = L.outputSymbols;
+  out.clear();
+  out.reserve(localCount + made.size() + globalCount);
+  bool madePlaced = false;
+  for (const TableShare& sh : shares) {
+    auto from = sh.locals.begin();
+    if (!madePlaced && from != sh.locals.end()) {
+      out.push_back(*from++);
+      out.insert(out.end(), made.begin(), made.end());
+      madePlaced = true;
+    }
+    out.insert(out.end(), from, sh.locals.end());
+  }
+  if (!madePlaced) out.insert(out.end(), made.begin(), made.end());
+  L.outputLocals = out.size();
+  for (const TableShare& sh : shares) out.insert(out.end(), sh.globals.begin(), sh.globals.end());
 }
 
 void FinishGeneratedSymbols(Linker& lk) {
@@ -324,15 +329,18 @@ std::vector<uint8_t> SymbolTableBytes(Linker& lk) {
   // each output section. The shares find the candidates; the section
   // symbols, few, are settled in order; then each share writes its
   // entries at their final indices.
+  // Each share fills its own part of the picks: none is cleared ahead on
+  // the link's thread.
   struct Pick {
-    OutputSection* section = nullptr;
-    bool written = false;
+    OutputSection* section;
+    bool written;
   };
-  std::vector<Pick> picks(symbols.size());
+  const auto picks = std::make_unique_for_overwrite<Pick[]>(symbols.size());
   std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
   ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       LinkSymbol& s = *symbols[i];
+      picks[i] = {nullptr, false};
       if (s.elfSymbol == nullptr) continue;
       bool skip = false;
       OutputSection* x = OutputSectionOf(lk, s, &skip);

@@ -97,12 +97,14 @@ uint32_t SmallDataBase(Linker& lk, int32_t id) {
   return id == kGenSdaBase ? g.sdaBase : g.sda2Base;
 }
 
-RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report,
-                         uint32_t index = 0);
+[[noreturn]] void MissingTarget(Linker& lk, Elf32Sym& symbol, int32_t scope);
 
-void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r) {
-  Elf32Sym& sym = RelocationSymbol(lk, scope, r);
-  RelocationTarget t = Resolve(lk, sym, scope, true, r.r_info >> 8);
+// Relocation `r` held by `y`, naming entry `sym`, whose target `t` was
+// found ahead (null: found none).
+void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r,
+              Elf32Sym& sym, RelocationTarget t) {
+  if (t.symbol == nullptr && !lk.settings.partialLink && SymBind(sym) != kStbWeak)
+    MissingTarget(lk, sym, scope);
   // A weak reference that nothing linked defines has the value 0, as the
   // object format has it; a branch to it branches to itself (code tests
   // the address before it calls). A partial link keeps it open instead.
@@ -210,20 +212,110 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   }
 }
 
-// `index`, when not 0, is the symbol's index in the table of object `scope`.
-RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report,
-                         uint32_t index) {
+RelocationTarget Resolve(Linker& lk, Elf32Sym& symbol, int32_t scope, bool report) {
   if (symbol.st_shndx != kShnUndef && !Superseded(symbol)) return {&symbol, scope};
-  LinkSymbol* found =
-      index != 0 ? LookupEntry(lk, scope, index, scope) : LookupEntry(lk, scope, symbol);
+  LinkSymbol* found = LookupEntry(lk, scope, symbol);
   if (found != nullptr && found->elfSymbol != nullptr)
     return {found->elfSymbol, found->scope, found};
   if (!report || lk.settings.partialLink || SymBind(symbol) == kStbWeak) return {};
+  MissingTarget(lk, symbol, scope);
+}
+
+// Message 58 for a relocation's symbol that nothing defines, and the abort.
+void MissingTarget(Linker& lk, Elf32Sym& symbol, int32_t scope) {
   const char* name = SymbolName(lk, scope, symbol);
   const char* file = scope < 0 ? "linker generated symbol" : ObjectFileName(lk, scope);
   ReportCountedError(lk, kMsgMissingSymbolEntry, {name, file});
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
+
+// The relocations of one section, a batch at a time. Finding a target
+// reads what the entry leads to, the records of its name, the record
+// chosen and its entry: four places far apart in memory, each known only
+// once the one before is read. The batch takes each step for all its
+// relocations before the next step, asking for what the next step reads
+// as it goes, so that the reads of a batch overlap rather than follow one
+// another. Finding reports nothing: the relocations are then made, and
+// their faults reported, one after another in the section's order.
+class SectionRelocator {
+ public:
+  SectionRelocator(Linker& lk, InputSection& s) : lk_(lk), s_(s), o_(lk.run.objects[s.objectIndex]) {
+    if (o_.symbolTable != nullptr && o_.symbolTable->header != nullptr) {
+      table_ = reinterpret_cast<Elf32Sym*>(o_.symbolTable->contents);
+      count_ = o_.symbolTable->header->sh_size / sizeof(Elf32Sym);
+    }
+  }
+
+  void Add(LinkSymbol& y, const Elf32Rela& r) {
+    Pending& p = batch_[used_++];
+    p.holder = &y;
+    p.r = &r;
+    if (used_ == kBatch) Flush();
+  }
+
+  void Flush() {
+    const int32_t scope = s_.objectIndex;
+    // The entries named and their slots.
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      const uint32_t i = p.r->r_info >> 8;
+      p.symbol = table_ != nullptr && i != 0 && i < count_ ? &table_[i] : nullptr;
+      p.slot = p.symbol != nullptr && i < o_.entryCount ? &o_.symbols[i] : nullptr;
+      if (p.slot != nullptr) __builtin_prefetch(p.slot);
+    }
+    // A definition of the object's own is its target; any other entry
+    // binds among the records of its name.
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      p.target = {};
+      p.names = nullptr;
+      if (p.symbol == nullptr) continue;
+      if (p.symbol->st_shndx != kShnUndef && !Superseded(*p.symbol)) {
+        // Its record, when its slot is the one SymbolOfEntry reads.
+        LinkSymbol* record = p.slot != nullptr && o_.entries == table_ ? p.slot->Record() : nullptr;
+        p.target = {p.symbol, scope, record};
+        if (record != nullptr) __builtin_prefetch(record);
+      } else if (p.slot != nullptr) {
+        p.names = p.slot->Names();
+        if (p.names != nullptr) __builtin_prefetch(p.names);
+      }
+    }
+    for (std::size_t k = 0; k < used_; ++k) PrefetchChoice(batch_[k].names);
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      if (p.names == nullptr) continue;
+      LinkSymbol* found = ChooseRecord(p.names, scope);
+      if (found == nullptr || found->elfSymbol == nullptr) continue;
+      p.target = {found->elfSymbol, found->scope, found};
+      __builtin_prefetch(found->elfSymbol);
+    }
+    for (std::size_t k = 0; k < used_; ++k) {
+      Pending& p = batch_[k];
+      if (p.symbol == nullptr) Corrupt(lk_, scope);
+      Relocate(lk_, scope, s_, *p.holder, *p.r, *p.symbol, p.target);
+    }
+    used_ = 0;
+  }
+
+ private:
+  struct Pending {
+    LinkSymbol* holder;
+    const Elf32Rela* r;
+    Elf32Sym* symbol;  // null: the index lies outside the table
+    const EntrySymbol* slot;
+    const NameChain* names;
+    RelocationTarget target;
+  };
+  static constexpr std::size_t kBatch = 32;
+
+  Linker& lk_;
+  InputSection& s_;
+  const ObjectFileEntry& o_;
+  Elf32Sym* table_ = nullptr;
+  uint32_t count_ = 0;
+  Pending batch_[kBatch];
+  std::size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -269,9 +361,9 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope) {
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
   if (t.symbol == nullptr) return 0;
   if (t.symbol->st_shndx == kShnAbs) return t.symbol->st_value;
-  // The record the entry leads back to: the one the lookup found, unless
-  // the entry was taken over by another record since.
-  LinkSymbol* s = SymbolOfEntry(lk, t.scope, *t.symbol);
+  // The record the entry leads back to: the one found with it, when it was
+  // (an entry leads back to the record it was entered or made as).
+  LinkSymbol* s = t.record != nullptr ? t.record : SymbolOfEntry(lk, t.scope, *t.symbol);
   // A generated symbol's record holds the value the output writer settled;
   // its entry holds the same once written.
   if (t.scope < 0) return s != nullptr ? s->finalAddress : t.symbol->st_value;
@@ -282,41 +374,13 @@ uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
 
 void RelocateSection(Linker& lk, InputSection& s) {
   if (s.relocations == nullptr) return;
-  std::vector<LinkSymbol*> live;
+  if (s.objectIndex < 0 || s.objectIndex >= lk.run.objectCount) InternalError(lk, kModule, __LINE__);
+  SectionRelocator relocator(lk, s);
   for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress)
-    if (y->elfSymbol != nullptr && Live(*y->elfSymbol) && !Superseded(*y->elfSymbol) &&
-        y->references != nullptr)
-      live.push_back(y);
-  // Each lookup reads what the entry leads to, then the records of its
-  // name, from places far apart in memory: the entries' slots of the symbol
-  // after next and the chains of the next symbol are asked for while this
-  // symbol's relocations are made, so that the reads overlap the work.
-  const ObjectFileEntry& o = lk.run.objects[s.objectIndex];
-  auto slot = [&](const ReferenceNode& n) -> const EntrySymbol* {
-    return n.inTable != 0 && n.scope == s.objectIndex && n.TargetIndex() < o.entryCount
-               ? &o.symbols[n.TargetIndex()]
-               : nullptr;
-  };
-  auto slots = [&](std::size_t i) {
-    if (i < live.size())
-      for (const ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
-        if (const EntrySymbol* e = slot(*n)) __builtin_prefetch(e);
-  };
-  auto chains = [&](std::size_t i) {
-    if (i < live.size())
-      for (const ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
-        if (const EntrySymbol* e = slot(*n); e != nullptr && e->Record() == nullptr)
-          __builtin_prefetch(e->Names());
-  };
-  slots(0);
-  slots(1);
-  chains(0);
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    slots(i + 2);
-    chains(i + 1);
-    for (ReferenceNode* n = live[i]->references; n != nullptr; n = n->next)
-      if (n->relocation != nullptr) Relocate(lk, s.objectIndex, s, *live[i], *n->relocation);
-  }
+    if (y->elfSymbol != nullptr && Live(*y->elfSymbol) && !Superseded(*y->elfSymbol))
+      for (ReferenceNode* n = y->references; n != nullptr; n = n->next)
+        if (n->relocation != nullptr) relocator.Add(*y, *n->relocation);
+  relocator.Flush();
 }
 
 namespace {

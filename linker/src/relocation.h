@@ -17,8 +17,16 @@ namespace vx::linker {
 struct RelocationTarget {
   Elf32Sym* symbol = nullptr;  // null: not found (partial links only)
   int32_t scope = 0;
-  LinkSymbol* record = nullptr;  // the record a lookup found, when one was made
+  LinkSymbol* record = nullptr;  // the target's record, when known (else found from it)
 };
+
+// Asks the processor for the records that choosing among `names` reads
+// (ChooseRecord), ahead of the choice.
+inline void PrefetchChoice(const NameChain* names) {
+  if (names == nullptr) return;
+  __builtin_prefetch(names->newest);
+  if (names->global != names->newest) __builtin_prefetch(names->global);
+}
 
 // The definition a relocation's symbol stands for: itself when defined and
 // not superseded, else the symbol its name resolves to in its object's
