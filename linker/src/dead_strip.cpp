@@ -194,18 +194,22 @@ void SetBase(LinkSymbol& label, LinkSymbol& base) {
 // Step 5 of splitting for one block: labels get the symbol they belong to.
 void AssignLabelBases(Linker& lk, InputSection& sec, SymbolBlock& block) {
   LinkSymbol& first = *block.firstSymbol;
+  if (first.CompilerFlags() == kCdKeepTogether) {
+    // The list stays as it is: no copy of it is needed to walk it.
+    for (LinkSymbol* s = first.nextByAddress; s != nullptr && s->block == &block;
+         s = s->nextByAddress)
+      if (s->elfSymbol->st_size == 0) SetBase(*s, first);
+    return;
+  }
+  bool code = (sec.header->sh_flags & kShfExec) != 0;
+  if (!code && sec.keepWhole != 0) return;
+  // The symbols move in the list as their bases are given: the members are
+  // taken as they were first.
   std::vector<LinkSymbol*> members;
   for (LinkSymbol* s = first.nextByAddress; s != nullptr && s->block == &block;
        s = s->nextByAddress)
     members.push_back(s);
-  bool code = (sec.header->sh_flags & kShfExec) != 0;
-  if (first.CompilerFlags() == kCdKeepTogether) {
-    for (LinkSymbol* s : members)
-      if (s->elfSymbol->st_size == 0) SetBase(*s, first);
-    return;
-  }
   if (!code) {
-    if (sec.keepWhole != 0) return;
     for (LinkSymbol* s : members) {
       if (s->elfSymbol->st_size != 0) continue;
       SetBase(*s, first);
@@ -1666,16 +1670,17 @@ WalkPlan SplitAhead(Linker& lk) {
 // a block live marks its section too, but for a planned record's, whose
 // section is marked here, once the walk ends.
 void MarkSectionsOfLiveBlocks(Linker& lk) {
+  auto mark = [](InputSection& sec) {
+    for (const SymbolBlock* b = sec.blocks; b != nullptr && sec.live == 0; b = b->next)
+      if (b->live != 0) sec.live = 1;
+  };
   const int32_t objects = lk.run.objectCount;
   ForEachShareOn(WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()), objects,
                  [&](int32_t from, int32_t to) {
                    for (int32_t i = from; i < to; ++i) {
                      ObjectFileEntry& o = lk.run.objects[i];
-                     for (uint32_t k = 1; o.sections != nullptr && k < o.sectionCount; ++k) {
-                       InputSection& sec = o.sections[k];
-                       for (const SymbolBlock* b = sec.blocks; b != nullptr && sec.live == 0; b = b->next)
-                         if (b->live != 0) sec.live = 1;
-                     }
+                     for (uint32_t k = 1; o.sections != nullptr && k < o.sectionCount; ++k)
+                       mark(o.sections[k]);
                    }
                  });
 }

@@ -239,7 +239,8 @@ void MissingTarget(Linker& lk, Elf32Sym& symbol, int32_t scope) {
 // their faults reported, one after another in the section's order.
 class SectionRelocator {
  public:
-  SectionRelocator(Linker& lk, InputSection& s) : lk_(lk), s_(s), o_(lk.run.objects[s.objectIndex]) {
+  SectionRelocator(Linker& lk, InputSection& s)
+      : lk_(lk), s_(s), o_(lk.run.objects[s.objectIndex]) {
     if (o_.symbolTable != nullptr && o_.symbolTable->header != nullptr) {
       table_ = reinterpret_cast<Elf32Sym*>(o_.symbolTable->contents);
       count_ = o_.symbolTable->header->sh_size / sizeof(Elf32Sym);
@@ -374,7 +375,8 @@ uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t) {
 
 void RelocateSection(Linker& lk, InputSection& s) {
   if (s.relocations == nullptr) return;
-  if (s.objectIndex < 0 || s.objectIndex >= lk.run.objectCount) InternalError(lk, kModule, __LINE__);
+  if (s.objectIndex < 0 || s.objectIndex >= lk.run.objectCount)
+    InternalError(lk, kModule, __LINE__);
   SectionRelocator relocator(lk, s);
   for (LinkSymbol* y = s.firstSymbol; y != nullptr; y = y->nextByAddress)
     if (y->elfSymbol != nullptr && Live(*y->elfSymbol) && !Superseded(*y->elfSymbol))
