@@ -4,6 +4,7 @@
 #include "elf_writer.h"
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "address_checks.h"
@@ -225,7 +226,7 @@ void WriteContentSection(Linker& lk, OutputSection& x) {
 }
 
 // A table made in memory, written at the next offset its alignment allows.
-void WriteTable(Linker& lk, OutputSection* x, const std::vector<uint8_t>& bytes) {
+void WriteTable(Linker& lk, OutputSection* x, std::span<const uint8_t> bytes) {
   if (x == nullptr || x->headerIndex == 0) return;
   PadTo(lk, x->shdr.sh_addralign);
   x->shdr.sh_offset = lk.run.layout.outputOffset;

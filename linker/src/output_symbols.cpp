@@ -257,7 +257,7 @@ std::vector<uint8_t> SectionNameBytes(Linker& lk) {
   return out;
 }
 
-std::vector<uint8_t> StringTableBytes(Linker& lk) {
+TableBytes StringTableBytes(Linker& lk) {
   // A target debugger of old takes no symbol name of 1000 characters or
   // more: on request such a defined symbol is named by its address instead,
   // and every long name is noted in the link map.
@@ -290,7 +290,9 @@ std::vector<uint8_t> StringTableBytes(Linker& lk) {
       }
       out.insert(out.end(), n, n + length + 1);
     }
-    return out;
+    TableBytes table(out.size());
+    std::memcpy(table.bytes.get(), out.data(), out.size());
+    return table;
   }
   // Each share measures its names, then copies them to its place: the
   // table is made once, at its final size.
@@ -304,7 +306,8 @@ std::vector<uint8_t> StringTableBytes(Linker& lk) {
     sh.start = total;
     total += sh.bytes;
   }
-  out.resize(total);
+  TableBytes table(total);
+  table.bytes[0] = 0;
   ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     std::size_t at = sh.start;
     for (std::size_t i = from; i < to; ++i) {
@@ -313,14 +316,14 @@ std::vector<uint8_t> StringTableBytes(Linker& lk) {
       s.stringOffset = static_cast<uint32_t>(at);
       const char* n = nameOf(s);
       const std::size_t size = std::strlen(n) + 1;
-      std::memcpy(out.data() + at, n, size);
+      std::memcpy(table.bytes.get() + at, n, size);
       at += size;
     }
   });
-  return out;
+  return table;
 }
 
-std::vector<uint8_t> SymbolTableBytes(Linker& lk) {
+TableBytes SymbolTableBytes(Linker& lk) {
   LayoutState& L = lk.run.layout;
   const bool emit = lk.settings.emitRelocations;
   const std::vector<LinkSymbol*>& symbols = L.outputSymbols;
@@ -379,7 +382,8 @@ std::vector<uint8_t> SymbolTableBytes(Linker& lk) {
     written += sh.entries;
     locals += sh.localEntries;
   }
-  std::vector<uint8_t> out((std::size_t{written} + 1) * sizeof(Elf32Sym), 0);
+  TableBytes out((std::size_t{written} + 1) * sizeof(Elf32Sym));
+  std::memset(out.bytes.get(), 0, sizeof(Elf32Sym));  // entry 0
   ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     std::size_t index = sh.start;
     for (std::size_t i = from; i < to; ++i) {
@@ -404,7 +408,7 @@ std::vector<uint8_t> SymbolTableBytes(Linker& lk) {
         e.st_value = s.finalAddress;
       }
       ++index;
-      PutSymbol(lk, out.data() + index * sizeof(Elf32Sym), e);
+      PutSymbol(lk, out.bytes.get() + index * sizeof(Elf32Sym), e);
       s.outputIndex = static_cast<uint32_t>(index);
       s.inOutputSymbolTable = 1;
     }

@@ -4,7 +4,10 @@
 // sections of the generated symbols, and the three tables' bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "linker.h"
@@ -20,9 +23,18 @@ void FinishGeneratedSymbols(Linker& lk);
 // Table contents, in target byte order; each call also sets the section
 // header fields that depend on the contents (names, string offsets, output
 // indices, ".symtab" sh_info).
+// The two large tables are made at their final size and every byte of
+// them written by the threads that fill them: nothing clears them ahead on
+// the link's thread.
+struct TableBytes {
+  std::unique_ptr<uint8_t[]> bytes;
+  std::size_t size = 0;
+  explicit TableBytes(std::size_t n) : bytes(std::make_unique_for_overwrite<uint8_t[]>(n)), size(n) {}
+  operator std::span<const uint8_t>() const { return {bytes.get(), size}; }
+};
 std::vector<uint8_t> SectionNameBytes(Linker& lk);
-std::vector<uint8_t> StringTableBytes(Linker& lk);
-std::vector<uint8_t> SymbolTableBytes(Linker& lk);
+TableBytes StringTableBytes(Linker& lk);
+TableBytes SymbolTableBytes(Linker& lk);
 // A partial link's ".comment": the compiler header, then 8 bytes of
 // compiler data per symbol index of ".symtab" (index 0 zero); after
 // SymbolTableBytes.
