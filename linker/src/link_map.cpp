@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -300,12 +301,6 @@ void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& ob
     __builtin_prefetch(l.record->elfSymbol);
   }
   text.Wait({&record, &object, depth});
-}
-
-void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces) {
-  if (!MapOn(lk)) return;
-  MakeWaitingLines(lk);
-  MapLine(lk, 0, pieces);
 }
 
 void CatchUpLinkMap(Linker& lk, bool linkOver) {
