@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,7 @@ void MapText::Open() {
   used_ = 0;
   put_.clear();
   put_.reserve(kSpans);
+  columns_ = {};
   first_ = waiting_ = 0;
 }
 
@@ -228,10 +230,11 @@ void MakeWalkLine(Linker& lk, const MapText::WalkLine& line, OnFailure failure) 
   const std::string_view level = WalkLevel(line.depth, digits);
   const std::string_view name = MapName(line.record->name);
   const SymbolKindTexts::Text& kind = kSymbolKinds.texts[line.record->elfSymbol->st_info];
-  const std::string_view file = WalkFile(*line.object), member = WalkMember(*line.object);
+  MapText& text = MapTextWithRoom(lk, failure);
+  const std::string_view file = text.Column(0, WalkFile(*line.object)),
+                         member = text.Column(1, WalkMember(*line.object));
   const size_t blanks = WalkBlanks(line.depth);
   const size_t length = level.size() + name.size() + kind.size + file.size() + 1 + member.size() + 2;
-  MapText& text = MapTextWithRoom(lk, failure);
   if (blanks + length > text.Left()) {
     MapLine(lk, blanks, {level, name, {kind.bytes, kind.size}, file, " ", member, "\r\n"}, failure);
     return;
@@ -298,12 +301,6 @@ void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& ob
     __builtin_prefetch(l.record->elfSymbol);
   }
   text.Wait({&record, &object, depth});
-}
-
-void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces) {
-  if (!MapOn(lk)) return;
-  MakeWaitingLines(lk);
-  MapLine(lk, 0, pieces);
 }
 
 void CatchUpLinkMap(Linker& lk, bool linkOver) {
@@ -390,10 +387,11 @@ void WriteLayoutLine(Linker& lk, uint32_t start, uint32_t size, uint32_t virtual
                      int32_t number, const char* symbol, const char* file, const char* member) {
   if (!MapOn(lk)) return;
   MakeWaitingLines(lk);
-  const std::string_view name = MapName(symbol), fileText = MapName(file),
-                         memberText = MapName(member);
-  const size_t tail = name.size() + 2 + fileText.size() + 1 + memberText.size() + 2;
   MapText& text = MapTextWithRoom(lk);
+  const std::string_view name = MapName(symbol),
+                         fileText = file != nullptr ? text.Column(0, file) : MapName(file),
+                         memberText = member != nullptr ? text.Column(1, member) : MapName(member);
+  const size_t tail = name.size() + 2 + fileText.size() + 1 + memberText.size() + 2;
   if (kLayoutHead + tail > text.Left()) {
     char head[kLayoutHead];
     const std::string_view headText(

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "linker.h"
@@ -37,10 +36,7 @@ void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& ob
 // may change after it) or the link is (the inputs they read are about to
 // be released). A failed write fails the link unless the link is over.
 void CatchUpLinkMap(Linker& lk, bool linkOver = false);
-// Appends the pieces of a line as they stand: the lines a map has by the
-// hundred thousand go through here rather than through a format.
-void MapPieces(Linker& lk, std::initializer_list<std::string_view> pieces);
-// A name for MapPieces, shown as a format shows a missing one.
+// A name as a format shows a missing one.
 inline std::string_view MapName(const char* name) { return name != nullptr ? name : "(null)"; }
 void FlushLinkMap(Linker& lk);
 void CloseLinkMap(Linker& lk);

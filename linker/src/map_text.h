@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "vx/plugin/records.h"
@@ -66,6 +67,16 @@ class MapText {
   // and the buffer.
   void Close();
 
+  // The file or member column (`column` 0 or 1) of a line: its length is
+  // measured again only when the text is not the last line's, as most
+  // lines repeat them (a section's symbols come from one object). The
+  // texts stay put while the link runs.
+  std::string_view Column(int column, const char* text) {
+    Measured& m = columns_[column];
+    if (text != m.text) m = {text, std::strlen(text)};
+    return {text, m.size};
+  }
+
   // A walk's line not yet made: the symbol entered at `depth`.
   struct WalkLine {
     const LinkSymbol* record;
@@ -98,6 +109,11 @@ class MapText {
   std::unique_ptr<char[]> bytes_;
   size_t used_ = 0;
   std::vector<Span> put_;
+  struct Measured {
+    const char* text;
+    size_t size;
+  };
+  std::array<Measured, 2> columns_{};
   std::array<WalkLine, kWaiting> lines_{};
   size_t first_ = 0, waiting_ = 0;
 };

@@ -406,7 +406,7 @@ void DeepWalkLines(Linker& l) {
     }
     if (i % 89 == 0) {
       MapWalkIndent(l, depth);
-      MapPieces(l, {"s", std::to_string(i), " found as linker generated symbol\r\n"});
+      MapPrintf(l, "s%d found as linker generated symbol\r\n", i);
     }
   }
 }
