@@ -123,9 +123,9 @@ struct SymbolTable {
     uint32_t check;  // the hash's high bits
     char head[kNameHead];
   };
-  // The slots are made unfilled: their maker (symbols.cpp) empties them,
-  // for a large index on a few threads, as the first touch of their memory
-  // is most of what making them costs.
+  // The slots lie in the general pool, made unfilled: their maker
+  // (symbols.cpp) empties them, for a large index on a few threads, as the
+  // first touch of their memory is most of what making them costs.
   class NameSlots {
    public:
     std::size_t size() const { return size_; }
@@ -133,13 +133,13 @@ struct SymbolTable {
     NameEntry& operator[](std::size_t i) { return slots_[i]; }
     const NameEntry& operator[](std::size_t i) const { return slots_[i]; }
     void clear() { *this = {}; }
-    void MakeUnfilled(std::size_t size) {
-      slots_ = std::make_unique_for_overwrite<NameEntry[]>(size);
+    void Take(NameEntry* slots, std::size_t size) {
+      slots_ = slots;
       size_ = size;
     }
 
    private:
-    std::unique_ptr<NameEntry[]> slots_;
+    NameEntry* slots_ = nullptr;
     std::size_t size_ = 0;
   };
   NameSlots byName;

@@ -103,8 +103,11 @@ void PlaceName(SymbolTable& t, uint32_t number, const char* name, std::size_t le
 // for the objects' definitions, and grows only for what comes after them.
 // Emptying the slots is mostly the first touch of their memory, which the
 // link's threads share out.
-void Rehash(const Linker& lk, SymbolTable& t, std::size_t size) {
-  t.byName.MakeUnfilled(size);
+void Rehash(Linker& lk, SymbolTable& t, std::size_t size) {
+  const uint64_t bytes = uint64_t{size} * sizeof(SymbolTable::NameEntry);
+  void* slots = bytes < 0x7FFFFFF0u ? ArenaAlloc(lk, static_cast<uint32_t>(bytes)) : nullptr;
+  if (slots == nullptr) ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+  t.byName.Take(static_cast<SymbolTable::NameEntry*>(slots), size);
   constexpr std::size_t kSlotsAPiece = 4096;
   const auto pieces = static_cast<int32_t>((size + kSlotsAPiece - 1) / kSlotsAPiece);
   ForEachShareOn(WorkersFor(lk.settings.workerThreads, size), pieces, [&](int32_t from, int32_t to) {
