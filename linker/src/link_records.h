@@ -72,10 +72,12 @@ inline bool IsKnownBinding(uint8_t bind) {
 
 // The fields a lookup reads (the scope, the ELF symbol, the next record of
 // the name, whether a newer one exists, the index and the address) come
-// first, so that a lookup touches one cache line of each record it visits.
+// first, in its first 40 bytes. The offset from a base fills the word beside
+// the scope, so that no field leaves a gap: a large link makes hundreds of
+// thousands of records, and every byte of them is memory first touched.
 struct LinkSymbol {
   int32_t scope;     // object index; negative: a generated symbol's identifier
-  uint8_t inOutputSymbolTable;
+  uint32_t baseOffset;
   Elf32Sym* elfSymbol;
   LinkSymbol* nextSameName;  // the records of the same name, newest first
   NameChain* names;          // the records of its name
@@ -84,7 +86,6 @@ struct LinkSymbol {
   const char* name;
   SymbolBlock* block;
   LinkSymbol* baseSymbol;
-  uint32_t baseOffset;
   LinkSymbol* nextByAddress;
   LinkSymbol* prevByAddress;
   LinkSymbol* debugEntry;

@@ -410,7 +410,6 @@ TableBytes SymbolTableBytes(Linker& lk) {
       ++index;
       PutSymbol(lk, out.bytes.get() + index * sizeof(Elf32Sym), e);
       s.outputIndex = static_cast<uint32_t>(index);
-      s.inOutputSymbolTable = 1;
     }
   });
   if (lk.run.eabi.symtabSection != nullptr) lk.run.eabi.symtabSection->shdr.sh_info = locals + 1;
