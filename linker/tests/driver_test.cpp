@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 
 #include "link_driver.h"
 #include "link_inputs_fixture.h"
@@ -296,6 +297,21 @@ class MapWriter : public Driver {
   static inline void (*lines_)(Linker&) = nullptr;
   static inline bool fail_ = false;
 };
+
+// A table of the standard library that cannot grow (a vector the host's
+// pools do not serve) ends the link as memory running out does.
+TEST_F(MapWriter, ATableThatCannotGrowEndsTheLinkAsMemoryRunningOut) {
+  Install(panels_);
+  firstEvent_ = host_.events().size();
+  const auto& r = RunLink([](Linker& l) {
+    OpenLink(l);
+    MapPrintf(l, "before\r\n");
+    throw std::bad_alloc();
+  });
+  EXPECT_EQ(r.doneResult, static_cast<int16_t>(kAbortOutOfMemory));
+  EXPECT_EQ(Lines(), std::vector<std::string>{"Link failed."});
+  EXPECT_FALSE(fs::exists(Out("app.elf")));
+}
 
 void ManyMapLines(Linker& l) {
   for (int i = 0; i < 40000; ++i) MapPrintf(l, "line %05d of a long map\r\n", i);
