@@ -255,7 +255,7 @@ bool Holds(const LinkSymbol& s, uint32_t offset) {
   return offset >= v && offset - v < s.elfSymbol->st_size;
 }
 
-void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, RecordSource& records) {
+void AddReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, RecordSource& records) {
   auto* node = records.New<ReferenceNode>(lk);
   node->relocation = &r;
   if (scope < 0 || scope >= ReferenceNode::kMaxReferringObjects) InternalError(lk, kModule, __LINE__);
@@ -269,11 +269,10 @@ void AppendReference(Linker& lk, LinkSymbol& s, Elf32Rela& r, int32_t scope, Rec
     node->targetUndefined = table[index].st_shndx == kShnUndef ? 1 : 0;
     node->targetBind = SymBind(table[index]);
   }
-  if (s.referencesTail == nullptr)
-    s.references = node;
-  else
-    s.referencesTail->next = node;
-  s.referencesTail = node;
+  // At the head for now: AttachReferences turns each list round once the
+  // section's relocations are in, so that no record keeps its list's tail.
+  node->next = s.references;
+  s.references = node;
 }
 
 // Step 6 of splitting: each relocation hangs on the symbol whose bytes hold it.
@@ -324,9 +323,22 @@ void AttachReferences(Linker& lk, InputSection& sec, RecordSource& records) {
     }
     if (hit == nullptr) hit = sectionHolder;
     if (hit == nullptr) continue;  // no referrer: the relocation is never followed
-    AppendReference(lk, *hit, r, sec.objectIndex, records);
+    AddReference(lk, *hit, r, sec.objectIndex, records);
     lastHit = hit;
   }
+  // Every holder lies in one of the section's blocks: each list in the
+  // section's order.
+  for (SymbolBlock* b = sec.blocks; b != nullptr; b = b->next)
+    for (LinkSymbol* s = b->firstSymbol; s != nullptr && s->block == b; s = s->nextByAddress) {
+      ReferenceNode* reversed = nullptr;
+      for (ReferenceNode* n = s->references; n != nullptr;) {
+        ReferenceNode* next = n->next;
+        n->next = reversed;
+        reversed = n;
+        n = next;
+      }
+      s->references = reversed;
+    }
 }
 
 // ---------------------------------------------------------------------------

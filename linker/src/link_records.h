@@ -89,8 +89,7 @@ struct LinkSymbol {
   LinkSymbol* nextByAddress;
   LinkSymbol* prevByAddress;
   LinkSymbol* debugEntry;
-  ReferenceNode* references;
-  ReferenceNode* referencesTail;
+  ReferenceNode* references;  // the relocations its bytes hold, in their section's order
   uint8_t compilerData[8];  // alignment word (host order), then flags at [5]
   uint32_t outputIndex;     // place in the output's ".symtab" (0: not there)
   uint32_t stringOffset;    // of its name in the output's ".strtab"
