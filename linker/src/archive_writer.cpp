@@ -257,18 +257,20 @@ void WriteArchive(Linker& lk) {
 
 int16_t LibraryRequest(Linker& lk) {
   try {
-    if (InitArena(lk, &LibraryOutOfMemory) != 0) LibraryOutOfMemory(lk);
-    lk.run.outOfMemoryHandler = &LibraryOutOfMemory;
-    RefuseBadOutputName(lk);
-    ShowStatus(lk, kMsgLinking, {lk.settings.outputSpec.name});
-    OpenOutputFile(lk);
-    LoadInputFiles(lk, true);
-    ReadObjectFiles(lk, true);
-    // A counted error that did not stop the reading still fails the
-    // library: a request that reported an error never answers 0.
-    if (lk.run.errorCount != 0) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
-    WriteArchive(lk);
-    FlushOutputBuffer(lk);
+    RunOutOfMemoryAware(lk, [&] {
+      if (InitArena(lk, &LibraryOutOfMemory) != 0) LibraryOutOfMemory(lk);
+      lk.run.outOfMemoryHandler = &LibraryOutOfMemory;
+      RefuseBadOutputName(lk);
+      ShowStatus(lk, kMsgLinking, {lk.settings.outputSpec.name});
+      OpenOutputFile(lk);
+      LoadInputFiles(lk, true);
+      ReadObjectFiles(lk, true);
+      // A counted error that did not stop the reading still fails the
+      // library: a request that reported an error never answers 0.
+      if (lk.run.errorCount != 0) ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+      WriteArchive(lk);
+      FlushOutputBuffer(lk);
+    });
   } catch (const LinkAbort& abort) {
     ReportWarningsNotShown(lk);
     ReleaseInputs(lk);

@@ -10,7 +10,6 @@
 
 #include <cstring>
 #include <functional>
-#include <new>
 #include <string>
 
 #include "cats_sections.h"
@@ -260,18 +259,14 @@ void WriteOutput(Linker& lk) {
 
 int32_t RunLink(Linker& lk, const std::function<void(Linker&)>& steps) {
   try {
-    try {
+    RunOutOfMemoryAware(lk, [&] {
       steps(lk);
       // The output's, the S-records' and the map's last bytes go out here,
       // where a failed write still fails the link the ordinary way.
       FlushOutputBuffer(lk);
       if (lk.settings.generateSRecords) FlushSRecordFile(lk);
       if (lk.settings.generateLinkMap) FlushLinkMap(lk);
-    } catch (const std::bad_alloc&) {
-      // A table of the standard library that cannot grow ends the link as
-      // the pools running out does: named, cleaned up, never a crash.
-      ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
-    }
+    });
   } catch (const LinkAbort& abort) {
     ReportWarningsNotShown(lk);
     LinkCleanup(lk, false, abort.code);

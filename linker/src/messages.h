@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,6 +95,16 @@ std::string PositionIndependentCause(std::string_view what, std::string_view mem
 [[noreturn]] void FatalAbort(Linker& lk);
 // Unwinds to the request's abort point with `code`.
 [[noreturn]] void AbortRequest(Linker& lk, int32_t code);
+// Runs a request's steps: a table of the standard library that cannot grow
+// ends the request as the pools running out does, never the program.
+template <class Steps>
+void RunOutOfMemoryAware(Linker& lk, Steps&& steps) {
+  try {
+    steps();
+  } catch (const std::bad_alloc&) {
+    ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+  }
+}
 void ResetMessageCounts(Linker& lk);
 // When warnings past the limit were dropped, one more warning that says how
 // many; made once, at the end of a request.

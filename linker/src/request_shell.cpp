@@ -305,45 +305,48 @@ int16_t DisassembleRequest(Linker& lk) {
 
   int16_t result = 0;
   try {
-    if (InitArena(lk, &DisassembleOutOfMemory) != 0)
-      ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
-    int kind = SniffFileKind(info.file);
-    if (kind == 4 || kind == 1) {
-      result = DumpFromDisk(lk, info.file, fullPath, dumpFile);
-    } else if (EndsInElf(info.file)) {
-      // Named like an ELF file but not one: say so rather than dump nothing.
-      char name[256];
-      ob::CountedToCString(info.file.name, name);
-      ReportCountedError(lk, kMsgNotElf, {name});
-      result = kAbortDescribed;
-    } else if (info.hasObjectData) {
-      VXMemHandle data = nullptr;
-      VXErr e = z3::VXLoadObjectData(ctx, static_cast<int32_t>(lk.record.mainFileNumber), &data);
-      if (e != kNoErr) {
-        result = e;
-      } else {
-        Handle native = nullptr;
-        z3::VXGetNativeHandle(ctx, data, &native);
-        int32_t size = ob::GetHandleSize(native);
-        bool stub = size == 8 && (IsElfMagic(*native) || std::memcmp(*native, kArchiveMagic8, 8) == 0);
-        if (stub) {
-          z3::VXFreeObjectData(ctx, static_cast<int32_t>(lk.record.mainFileNumber), data);
-          result = DumpFromDisk(lk, info.file, fullPath, dumpFile);
+    RunOutOfMemoryAware(lk, [&] {
+      if (InitArena(lk, &DisassembleOutOfMemory) != 0)
+        ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+      int kind = SniffFileKind(info.file);
+      if (kind == 4 || kind == 1) {
+        result = DumpFromDisk(lk, info.file, fullPath, dumpFile);
+      } else if (EndsInElf(info.file)) {
+        // Named like an ELF file but not one: say so rather than dump nothing.
+        char name[256];
+        ob::CountedToCString(info.file.name, name);
+        ReportCountedError(lk, kMsgNotElf, {name});
+        result = kAbortDescribed;
+      } else if (info.hasObjectData) {
+        VXMemHandle data = nullptr;
+        VXErr e = z3::VXLoadObjectData(ctx, static_cast<int32_t>(lk.record.mainFileNumber), &data);
+        if (e != kNoErr) {
+          result = e;
         } else {
-          auto* node = static_cast<DataChainNode*>(ArenaAlloc(lk, sizeof(DataChainNode)));
-          *node = DataChainNode{};
-          node->kind = kChainStoredObject;
-          node->bytes = native;
-          result = DumpElfFile(lk, node, &lk.record.dumpText, fullPath, dumpFile);
-          z3::VXFreeObjectData(ctx, static_cast<int32_t>(lk.record.mainFileNumber), data);
+          Handle native = nullptr;
+          z3::VXGetNativeHandle(ctx, data, &native);
+          int32_t size = ob::GetHandleSize(native);
+          bool stub =
+              size == 8 && (IsElfMagic(*native) || std::memcmp(*native, kArchiveMagic8, 8) == 0);
+          if (stub) {
+            z3::VXFreeObjectData(ctx, static_cast<int32_t>(lk.record.mainFileNumber), data);
+            result = DumpFromDisk(lk, info.file, fullPath, dumpFile);
+          } else {
+            auto* node = static_cast<DataChainNode*>(ArenaAlloc(lk, sizeof(DataChainNode)));
+            *node = DataChainNode{};
+            node->kind = kChainStoredObject;
+            node->bytes = native;
+            result = DumpElfFile(lk, node, &lk.record.dumpText, fullPath, dumpFile);
+            z3::VXFreeObjectData(ctx, static_cast<int32_t>(lk.record.mainFileNumber), data);
+          }
         }
+      } else {
+        char name[256];
+        ob::CountedToCString(info.file.name, name);
+        ReportCountedError(lk, kMsgNotElf, {name});
+        result = kAbortDescribed;
       }
-    } else {
-      char name[256];
-      ob::CountedToCString(info.file.name, name);
-      ReportCountedError(lk, kMsgNotElf, {name});
-      result = kAbortDescribed;
-    }
+    });
   } catch (const LinkAbort& abort) {
     FreeArena(lk);
     ReportAbortCode(lk, abort.code);
