@@ -594,11 +594,22 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   int32_t length = 0;
   uint8_t head[8];
   std::string cause;
-  if (OpenAndMeasure(spec, file, &length, &cause) != kNoErr ||
-      length < static_cast<int32_t>(sizeof head) || file.ReadExactly(head, sizeof head) != kNoErr ||
-      !IsElfMagic(head))
+  if (OpenAndMeasure(spec, file, &length, &cause) != kNoErr || length < static_cast<int32_t>(sizeof head))
     return nullptr;
-  Handle h = NewBufferHandle(length);
+  // A small file is read in one call. A larger one's head is read first, so
+  // that an archive or any other file the sequential read takes is not
+  // read here in vain.
+  constexpr int32_t kWholeUpTo = 64 * 1024;
+  Handle h = nullptr;
+  if (length <= kWholeUpTo) {
+    h = NewBufferHandle(length);
+    if (h == nullptr) return nullptr;
+    if (file.ReadExactly(*h, length) == kNoErr && IsElfMagic(*h)) return h;
+    svc::DisposeHandle(h);
+    return nullptr;
+  }
+  if (file.ReadExactly(head, sizeof head) != kNoErr || !IsElfMagic(head)) return nullptr;
+  h = NewBufferHandle(length);
   if (h == nullptr) return nullptr;
   std::memcpy(*h, head, sizeof head);
   if (file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head)) != kNoErr) {

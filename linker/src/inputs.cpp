@@ -150,6 +150,7 @@ struct ObjectSource {
   ArHeader* member;
   const char* memberName;
   uint8_t prepared = 0;  // the read-ahead's steps done (ImagePreparation)
+  const ImagePreparation* preparation = nullptr;  // and the tables it made
 };
 
 // What the read-ahead did to an image (ImagePreparation::steps), each step
@@ -455,7 +456,11 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   o.sectionCount = static_cast<uint32_t>(SectionCountOf(src.image, src.size));
   // The common list is entry sectionCount; its commons are placed in up to
   // two sections made after it (small and other ones).
-  o.sections = NewRecords<InputSection>(lk, uint64_t{o.sectionCount} + 2);
+  const ImagePreparation* made = src.preparation;
+  if (made != nullptr && made->tables != nullptr)
+    o.sections = reinterpret_cast<InputSection*>(made->tables);
+  else
+    o.sections = NewRecords<InputSection>(lk, uint64_t{o.sectionCount} + 2);
   auto fill = [&](uint32_t i) {
     InputSection& s = o.sections[i];
     s.header = &sh[i];
@@ -499,7 +504,20 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
     // entered as, or the records of its name (BindUndefinedEntries).
     o.entries = syms;
     o.entryCount = count;
-    o.symbols = NewRecords<EntrySymbol>(lk, count);
+    // The helper that read the object made its entries and records, unless
+    // it found something wrong, which the checks above have said by now.
+    // The helper counted the sections as o.sectionCount does; its tables
+    // lie one after another.
+    EntrySymbol* entries = nullptr;
+    LinkSymbol* definitions = nullptr;
+    if (made != nullptr && made->tables != nullptr && made->entries == count &&
+        (src.prepared & kPreparedSymbols) != 0) {
+      entries = reinterpret_cast<EntrySymbol*>(o.sections + o.sectionCount + 2);
+      definitions = reinterpret_cast<LinkSymbol*>(entries + count);
+    }
+    o.symbols = entries != nullptr ? entries : NewRecords<EntrySymbol>(lk, count);
+    const uint32_t definitionCount = definitions != nullptr ? made->records : 0;
+    uint32_t nextDefinition = 0;
     o.firstEntry = lk.run.symbols.entryCount + 1;
     lk.run.symbols.entryCount += count;
     // Each name is measured and hashed a few entries ahead of entering it,
@@ -533,7 +551,10 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
         PrefetchSymbolName(lk, p.hash);
       }
       const PreparedName& p = ahead[i % kAhead];
-      EnterObjectSymbol(lk, index, i, p.index == i ? &p : nullptr);
+      LinkSymbol* record = nullptr;
+      if (nextDefinition < definitionCount && definitions[nextDefinition].elfSymbol == &s)
+        record = &definitions[nextDefinition++];
+      EnterObjectSymbol(lk, index, i, p.index == i ? &p : nullptr, record);
     }
     GiveSectionSymbols(lk, index);
   }
@@ -608,15 +629,39 @@ bool HasFileDirectives(const Linker& lk) {
   return root != nullptr && (root->excludeFiles != nullptr || root->includeDwarf != nullptr);
 }
 
+// The tables the link's thread fills as it enters an object's symbols,
+// made on the helper that read the object, which is the first to touch
+// their memory: its sections and entries, zero as NewRecords makes them,
+// and a record for each definition with its ELF entry. None when memory
+// runs out: the link's thread makes them then.
+void MakeObjectTables(SharedArena& arena, Elf32Sym* syms, uint32_t symbolCount, uint32_t sectionCount,
+                      ImagePreparation& p) {
+  const uint32_t slots = sectionCount + 2;
+  const uint64_t sectionBytes = sizeof(InputSection) * uint64_t{slots};
+  const uint64_t entryBytes = sizeof(EntrySymbol) * uint64_t{symbolCount};
+  auto* at =
+      static_cast<uint8_t*>(arena.Take(sectionBytes + entryBytes + sizeof(LinkSymbol) * uint64_t{p.records}));
+  if (at == nullptr) return;
+  std::memset(at, 0, sectionBytes + entryBytes);
+  auto* records = reinterpret_cast<LinkSymbol*>(at + sectionBytes + entryBytes);
+  uint32_t made = 0;
+  for (uint32_t i = 1; i < symbolCount && made < p.records; ++i)
+    if (syms[i].st_shndx != kShnUndef) (new (&records[made++]) LinkSymbol{})->elfSymbol = &syms[i];
+  p.records = made;
+  p.entries = symbolCount;
+  p.tables = at;
+}
+
 // Runs on the helper that read a plain ELF file ahead: does to its image
 // what the link's thread would do first, CheckObjectFromDisk's and
 // ReadOneObject's work on the file alone, step by step while it finds
 // nothing to say, and notes in `p` how far it got. It reports nothing and
-// touches nothing of the link's: what is left, and every message, comes
-// on the link's thread in its turn. With `convert` (the objects' symbols
+// touches nothing of the link's but the general pool, through `arena`:
+// what is left, and every message, comes on the link's thread in its turn. With `convert` (the objects' symbols
 // will be entered) the symbols and relocations are put in host order and
 // checked as well.
-void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size, ImagePreparation& p) {
+void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size, ImagePreparation& p,
+                  SharedArena& arena) {
   if (!PrepareHeader(lk, image, size)) return;
   p.steps |= kPreparedHeader;
   if (!ObjectTargetFits(lk, HeaderOf(image)) || HeaderOf(image).e_type != kEtRel) return;
@@ -666,7 +711,9 @@ void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size,
   ScanSymbols(
       view, [](const Elf32Sym& s) { return s.st_shndx < kShnLoReserve ? uint32_t{s.st_shndx} : kNoInputSection; },
       [&] { sound = false; }, [&](const char*) { sound = false; });
-  if (sound) p.steps |= kPreparedSymbols;
+  if (!sound) return;
+  p.steps |= kPreparedSymbols;
+  MakeObjectTables(arena, syms, symbolCount, count, p);
 }
 
 void MarkSkipped(Linker& lk, InputFile& f) {
@@ -1067,8 +1114,10 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
   std::vector<ImagePreparation> prepared(details.size());
   const bool convert = !libraryMode && !HasFileDirectives(lk);
   InputPrefetch prefetch;
+  SharedArena arena(lk);
   prefetch.ReadAhead(lk, details, [&](int32_t n, Handle h) {
-    PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h), prepared[static_cast<size_t>(n)]);
+    PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h), prepared[static_cast<size_t>(n)],
+                 arena);
   });
   for (uint32_t n = 0; n < details.size(); ++n) {
     CheckUserBreak(lk);
@@ -1124,7 +1173,8 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
       if (!libraryMode) ReadBinaryFile(lk, *f);
     } else {
       Handle h = f->data->bytes;
-      ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr, f->prepared.steps};
+      ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr, f->prepared.steps,
+                       &f->prepared};
       ReadOneObject(lk, *f, src, libraryMode);
     }
     if ((f->directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0 && lk.run.eabi.lcf != nullptr) {

@@ -145,6 +145,13 @@ struct ImagePreparation {
   uint8_t verdict = 0;
   uint32_t records = 0;  // the definitions its symbol table holds
   uint32_t names = 0;
+  // The object's own tables, which the helper made in the general pool
+  // one after another (null when it made none): its sections, the common
+  // lists' included; an entry for each of the `entries` symbols of its
+  // table; and a record for each definition (`records`), in the table's
+  // order, each with its ELF entry and nothing else.
+  uint32_t entries = 0;
+  uint8_t* tables = nullptr;
 };
 
 struct InputFile {
@@ -176,6 +183,8 @@ struct Pool {
   PoolBlock* current = nullptr;
   uint8_t* cursor = nullptr;
   int32_t remaining = 0;
+  // No block but the current one has more room than this.
+  uint32_t olderRoom = 0;
 };
 
 using OutOfMemoryHandler = void (*)(Linker&);

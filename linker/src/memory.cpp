@@ -69,26 +69,45 @@ PoolBlock* MakeBlock(Pool& pool, uint64_t taken) {
   return b;
 }
 
+// Room for `size` bytes: in the current block, else in the first older one
+// with room left, else in a new block; null when no memory could be had.
 // `defaultBlockSize` serves a pool that was never started.
-void* PoolAlloc(Linker& lk, Pool& pool, uint32_t size, uint32_t defaultBlockSize) {
+void* TakeFrom(Pool& pool, uint32_t size, uint32_t defaultBlockSize) {
   if (pool.blockSize == 0) pool.blockSize = defaultBlockSize;
   const uint64_t taken = SizeTaken(size);
   if (pool.remaining < 0 || static_cast<uint64_t>(pool.remaining) < taken) {
-    if (pool.current != nullptr) pool.current->free = static_cast<uint32_t>(pool.remaining);
-    PoolBlock* older = pool.first;
-    while (older != nullptr && older->free < taken) older = older->next;
-    if (older != nullptr) {
-      MakeCurrent(pool, older);
-    } else if (MakeBlock(pool, taken) == nullptr) {
-      // The handler reports and aborts; should it come back, the request
-      // still cannot go on.
-      if (lk.arenaOutOfMemory != nullptr) lk.arenaOutOfMemory(lk);
-      AbortRequest(lk, kAbortOutOfMemory);
+    if (pool.current != nullptr) {
+      pool.current->free = static_cast<uint32_t>(pool.remaining);
+      pool.olderRoom = std::max(pool.olderRoom, pool.current->free);
     }
+    // The blocks are looked through only when one may have room: a pool
+    // of many full blocks would otherwise read them all for each new one.
+    PoolBlock* older = nullptr;
+    if (taken <= pool.olderRoom) {
+      uint32_t most = 0;
+      for (older = pool.first; older != nullptr && older->free < taken; older = older->next)
+        most = std::max(most, older->free);
+      if (older == nullptr) pool.olderRoom = most;
+    }
+    if (older != nullptr)
+      MakeCurrent(pool, older);
+    else if (MakeBlock(pool, taken) == nullptr)
+      return nullptr;
   }
   uint8_t* p = pool.cursor;
   pool.cursor += taken;
   pool.remaining -= static_cast<int32_t>(taken);
+  return p;
+}
+
+void* PoolAlloc(Linker& lk, Pool& pool, uint32_t size, uint32_t defaultBlockSize) {
+  void* p = TakeFrom(pool, size, defaultBlockSize);
+  if (p == nullptr) {
+    // The handler reports and aborts; should it come back, the request
+    // still cannot go on.
+    if (lk.arenaOutOfMemory != nullptr) lk.arenaOutOfMemory(lk);
+    AbortRequest(lk, kAbortOutOfMemory);
+  }
   return p;
 }
 
@@ -161,13 +180,23 @@ void* ArenaZeroed(Linker& lk, uint64_t size) {
   return p;
 }
 
+void* SharedArena::Take(uint64_t size) {
+  if (size >= 0x7FFFFFF0u) return nullptr;
+  std::lock_guard lock(mutex_);
+  return TakeFrom(lk_.general, static_cast<uint32_t>(size == 0 ? 1 : size), kGeneralLaterBlocks);
+}
+
 void* ScratchAlloc(Linker& lk, uint32_t size) {
   return PoolAlloc(lk, lk.scratch, size, kScratchBlocks);
 }
 
 void ResetScratchPool(Linker& lk) {
   Pool& pool = lk.scratch;
-  for (PoolBlock* b = pool.first; b != nullptr; b = b->next) b->free = b->size - kBlockHeader;
+  pool.olderRoom = 0;
+  for (PoolBlock* b = pool.first; b != nullptr; b = b->next) {
+    b->free = b->size - kBlockHeader;
+    pool.olderRoom = std::max(pool.olderRoom, b->free);
+  }
   if (pool.first != nullptr) {
     MakeCurrent(pool, pool.first);
   } else {

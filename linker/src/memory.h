@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 #include "linker.h"
 
@@ -21,6 +22,20 @@ template <class T>
 T* NewRecords(Linker& lk, uint64_t count = 1) {
   return static_cast<T*>(ArenaZeroed(lk, sizeof(T) * count));
 }
+// The general pool, shared by threads that run while the link's thread
+// waits for them: each takes room under a lock, so that what a thread
+// fills is the memory it first touches. Null where the link's thread would
+// end the request: the thread leaves its work to the link's thread then, or
+// fails with std::bad_alloc.
+class SharedArena {
+ public:
+  explicit SharedArena(Linker& lk) : lk_(lk) {}
+  void* Take(uint64_t size);
+
+ private:
+  Linker& lk_;
+  std::mutex mutex_;
+};
 void ResetScratchPool(Linker& lk);
 void FreeArena(Linker& lk);      // the general pool's blocks
 void FreeLinkPools(Linker& lk);  // every pool's blocks

@@ -225,18 +225,23 @@ void ClearSymbolTable(Linker& lk) {
 namespace {
 
 // InsertSymbol for a name whose length and hash are known.
+// `made`, when given, is a record made ahead for it, empty but for `entry`.
 LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
-                               int32_t scope, Elf32Sym* entry, std::size_t found = kNotLookedUp) {
+                               int32_t scope, Elf32Sym* entry, std::size_t found = kNotLookedUp,
+                               LinkSymbol* made = nullptr) {
   SymbolTable& t = lk.run.symbols;
-  // A block of records at a time: a record alone would take 8 bytes more
-  // of the pool (SizeTaken), and zeroing each one in a call of its own.
-  if (t.recordsLeft == 0) {
-    t.nextRecord = static_cast<LinkSymbol*>(
-        ArenaAlloc(lk, static_cast<uint32_t>(sizeof(LinkSymbol) * SymbolTable::kRecordBlock)));
-    t.recordsLeft = SymbolTable::kRecordBlock;
+  LinkSymbol* s = made;
+  if (s == nullptr) {
+    // A block of records at a time: a record alone would take 8 bytes more
+    // of the pool (SizeTaken), and zeroing each one in a call of its own.
+    if (t.recordsLeft == 0) {
+      t.nextRecord = static_cast<LinkSymbol*>(
+          ArenaAlloc(lk, static_cast<uint32_t>(sizeof(LinkSymbol) * SymbolTable::kRecordBlock)));
+      t.recordsLeft = SymbolTable::kRecordBlock;
+    }
+    s = new (t.nextRecord++) LinkSymbol{};
+    --t.recordsLeft;
   }
-  auto* s = new (t.nextRecord++) LinkSymbol{};
-  --t.recordsLeft;
   s->name = name;
   s->scope = scope;
   s->elfSymbol = entry;
@@ -497,7 +502,8 @@ void FileSymbolInSection(InputSection& section, LinkSymbol& symbol) {
   section.insertCursor = &symbol;
 }
 
-void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const PreparedName* prepared) {
+void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const PreparedName* prepared,
+                       LinkSymbol* record) {
   ObjectFileEntry& o = lk.run.objects[objectIndex];
   auto* table = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
   Elf32Sym& sym = table[index];
@@ -579,7 +585,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
 
   // Superseded before it is made, so that making it settles its name.
   if (superseded) sym.st_other |= kSymSuperseded;
-  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym, slot);
+  LinkSymbol* s = InsertHashedSymbol(lk, name, length, hash, objectIndex, &sym, slot, record);
   if (o.compilerDataTable != nullptr) {
     std::memcpy(s->compilerData, o.compilerDataTable + 8u * index, 8);
   } else {

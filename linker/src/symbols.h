@@ -104,8 +104,11 @@ const char* ObjectFileName(Linker& lk, int32_t objectIndex);
 // Enters symbol `index` of object `objectIndex` by the binding rules and
 // files it under its section. `prepared`, when given, is that entry's name
 // as prepared ahead; it is taken only when it is still the entry's name.
+// `record`, when given, is the entry's record made ahead (with its entry
+// and nothing else), which the entry is entered as, in place of one made
+// here.
 void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index,
-                       const PreparedName* prepared = nullptr);
+                       const PreparedName* prepared = nullptr, LinkSymbol* record = nullptr);
 // Files an entered symbol in its section's list, ascending by value; a
 // value equal to symbols there goes after them.
 void FileSymbolInSection(InputSection& section, LinkSymbol& symbol);

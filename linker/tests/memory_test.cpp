@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,80 @@ TEST(MemoryArena, AnOlderBlockWithRoomServesARequestTheCurrentBlockCannot) {
     EXPECT_TRUE(Inside(older, p + 151));
     EXPECT_EQ(BlockCount(lk.general), 2);
     EXPECT_EQ(host.counters().allocations, allocations);
+  });
+  EXPECT_FALSE(abort);
+  EXPECT_TRUE(r.Clean());
+}
+
+// An older block's room is found again however the blocks filled, also
+// the room of a block that was current when a look through the others
+// found none with room enough.
+TEST(MemoryArena, RoomLeftInAnOlderBlockIsFoundWhenTheCurrentOneFills) {
+  InRequest r(kBare);
+  Host& host = r.host();
+  auto abort = r.Run([&](Linker& lk) {
+    StartPools(lk);
+    auto leave = [&](int32_t bytes) {
+      Alloc(lk, (static_cast<uint32_t>(lk.general.remaining) - static_cast<uint32_t>(bytes) - 8) & ~7u);
+      ASSERT_GE(lk.general.remaining, bytes);
+      ASSERT_LT(lk.general.remaining, bytes + 16);
+    };
+    PoolBlock* first = lk.general.current;
+    leave(400);
+    Alloc(lk, 1000);  // a second block
+    leave(100);
+    uint8_t* p = Alloc(lk, 240);  // from the first block's rest, which keeps about 150
+    ASSERT_TRUE(Inside(first, p));
+    Alloc(lk, 300);  // no block holds it: a third
+    ASSERT_EQ(BlockCount(lk.general), 3);
+    leave(100);
+
+    const uint64_t allocations = host.counters().allocations;
+    p = Alloc(lk, 120);
+    EXPECT_TRUE(Inside(first, p));
+    EXPECT_TRUE(Inside(first, p + 127));
+    EXPECT_EQ(BlockCount(lk.general), 3);
+    EXPECT_EQ(host.counters().allocations, allocations);
+  });
+  EXPECT_FALSE(abort);
+  EXPECT_TRUE(r.Clean());
+}
+
+// Threads that share the general pool while the request's thread waits get
+// room of their own, given back with the pool; memory the host refuses is
+// a null answer, never the request's end.
+TEST(MemoryArena, ThreadsSharingThePoolTakeRoomOfTheirOwn) {
+  constexpr int kThreads = 4;
+  constexpr uint32_t kPieces = 400;
+  InRequest r(kBare);
+  auto abort = r.Run([&](Linker& lk) {
+    StartPools(lk);
+    SharedArena arena(lk);
+    std::vector<std::vector<std::pair<uint8_t*, uint32_t>>> pieces(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        for (uint32_t i = 0; i < kPieces; ++i) {
+          const uint32_t size = 1 + (i * 7919u + static_cast<uint32_t>(t) * 104729u) % 6000u;
+          auto* p = static_cast<uint8_t*>(arena.Take(size));
+          if (p == nullptr) return;
+          std::memset(p, t * 64 + static_cast<int>(i % 64), size);
+          pieces[static_cast<size_t>(t)].emplace_back(p, size);
+        }
+      });
+    for (std::thread& t : threads) t.join();
+    for (int t = 0; t < kThreads; ++t) {
+      ASSERT_EQ(pieces[static_cast<size_t>(t)].size(), kPieces) << "thread " << t;
+      for (uint32_t i = 0; i < kPieces; ++i) {
+        const auto [p, size] = pieces[static_cast<size_t>(t)][i];
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+        for (uint32_t k = 0; k < size; ++k)
+          ASSERT_EQ(p[k], static_cast<uint8_t>(t * 64 + static_cast<int>(i % 64))) << "thread " << t << " piece " << i;
+      }
+    }
+    r.host().faults().allocation = {.at = 1, .onward = true};
+    EXPECT_EQ(arena.Take(size_t{8} << 20), nullptr);
+    r.host().faults().allocation = {};
   });
   EXPECT_FALSE(abort);
   EXPECT_TRUE(r.Clean());
