@@ -193,10 +193,13 @@ int main(int argc, char** argv) {
   // The map is for reading, and the next link makes it again: the link
   // never waits for it to reach the disk.
   if (map) host.files().SetDurability(mapFile, vx::files::Durability::kReport);
-  for (const std::string& in : inputs) {
+  // Each input's identity, as it was looked up above, goes with it: the
+  // host holds the outputs against them without looking each up again.
+  for (size_t k = 0; k < inputs.size(); ++k) {
+    const std::string& in = inputs[k];
     fs::path p = absolute(in);
     if (IsCommandFile(in)) {
-      host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854});
+      host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854, .identity = identities[k]});
       continue;
     }
     // Read by the linker from disk, once: the stored data is an import
@@ -211,10 +214,12 @@ int main(int argc, char** argv) {
     stored.data.assign(8, 0);
     stored.hasData = true;
     file.stored = stored;
-    host.AddFile(file);
+    file.identity = identities[k];
+    host.AddFile(std::move(file));
   }
   if (!lcf.empty())
-    host.AddFile({.path = absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854});
+    host.AddFile({.path = absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854,
+                  .identity = identities.back()});
 
   const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kLink);
   vx::linker_host::ReportMessages(host, "vxld", std::cerr);

@@ -139,13 +139,21 @@ VXErr FileSystem::RefuseInputLocked(const std::string& path) {
   // program, its map, its S-records) are each looked up against them.
   const Project& project = host_.project();
   std::vector<std::string> inputs;
-  if (!project.projectFile.empty()) inputs.push_back(project.projectFile);
+  std::vector<vx::files::FileIdentity> known;
+  if (!project.projectFile.empty()) {
+    inputs.push_back(project.projectFile);
+    known.emplace_back();
+  }
   for (const ProjectFile& f : project.files) {
     inputs.push_back(f.path);
-    if (f.stored && !f.stored->objectFile.empty()) inputs.push_back(f.stored->objectFile);
+    known.push_back(f.identity);
+    if (f.stored && !f.stored->objectFile.empty()) {
+      inputs.push_back(f.stored->objectFile);
+      known.emplace_back();
+    }
   }
   if (!inputIds_ || inputIdsRequest_ != host_.currentRequest() || inputIds_->inputs() != inputs) {
-    inputIds_.emplace(std::move(inputs));
+    inputIds_.emplace(std::move(inputs), std::move(known));
     inputIdsRequest_ = host_.currentRequest();
   }
   const std::string* input = vx::target::ProjectInputAt(path, *inputIds_);

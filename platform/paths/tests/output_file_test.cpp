@@ -559,21 +559,34 @@ TEST(InputIdentities, NameTheInputEachOutputWouldOverwrite) {
   std::ofstream(folder.path() / "other") << "other";
   fs::create_hard_link(b, folder.path() / "hard");
   fs::create_symlink(a, folder.path() / "soft");
-  vx::files::InputIdentities ids({a.string(), b.string(), (folder.path() / "gone.o").string()});
+  const std::vector<std::string> inputs{a.string(), b.string(), (folder.path() / "gone.o").string()};
   const struct {
     const char* output;
     const char* input;  // null: none
   } cases[] = {{"new", nullptr}, {"other", nullptr}, {"a.o", "a.o"},
                {"hard", "b.o"},  {"soft", "a.o"},    {"gone.o", nullptr}};
-  for (const auto& c : cases) {
-    const std::string* input = ids.NamedBy((folder.path() / c.output).string());
-    if (c.input == nullptr) {
-      EXPECT_EQ(input, nullptr) << c.output;
-    } else {
-      ASSERT_NE(input, nullptr) << c.output;
-      EXPECT_EQ(fs::path(*input).filename(), c.input) << c.output;
+  // Looked up here, or given by a caller that looked up some already.
+  struct stat st {};
+  ASSERT_EQ(::stat(b.c_str(), &st), 0);
+  for (const std::vector<vx::files::FileIdentity>& known :
+       {std::vector<vx::files::FileIdentity>{}, {{}, vx::files::IdentityOf(st), {}}}) {
+    vx::files::InputIdentities ids(inputs, known);
+    for (const auto& c : cases) {
+      const std::string* input = ids.NamedBy((folder.path() / c.output).string());
+      if (c.input == nullptr) {
+        EXPECT_EQ(input, nullptr) << c.output << ", " << known.size() << " given";
+      } else {
+        ASSERT_NE(input, nullptr) << c.output << ", " << known.size() << " given";
+        EXPECT_EQ(fs::path(*input).filename(), c.input) << c.output << ", " << known.size() << " given";
+      }
     }
   }
+  // A given identity is taken as it is: the input is not looked up again.
+  ASSERT_EQ(::stat((folder.path() / "other").c_str(), &st), 0);
+  vx::files::InputIdentities given(inputs, {{}, vx::files::IdentityOf(st), {}});
+  const std::string* input = given.NamedBy((folder.path() / "other").string());
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(fs::path(*input).filename(), "b.o");
 }
 
 // A private folder outlives no program: one a program killed outright

@@ -144,18 +144,27 @@ inline const std::string* InputNamedBy(const std::string& output, const std::vec
 // S-records among thousands of inputs looks them up once. They are taken
 // for the first output that exists: outputs nothing has yet are no inputs,
 // and cost no look-up at all.
+// `known`, when given, holds the identities a caller took already (of
+// the inputs in order, a known one taken as it is): a program that checked
+// its inputs before it started gives them, and only the others are looked
+// up.
 class InputIdentities {
  public:
-  explicit InputIdentities(std::vector<std::string> inputs) : inputs_(std::move(inputs)) {}
+  explicit InputIdentities(std::vector<std::string> inputs, std::vector<FileIdentity> known = {})
+      : inputs_(std::move(inputs)), known_(std::move(known)) {}
   // The input that `output` would overwrite, or nullptr.
   const std::string* NamedBy(const std::string& output) {
     struct stat out {};
     if (::stat(output.c_str(), &out) != 0) return nullptr;
     if (ids_.size() != inputs_.size()) {
       ids_.clear();
-      for (const std::string& in : inputs_) {
+      for (size_t i = 0; i < inputs_.size(); ++i) {
+        if (i < known_.size() && known_[i].known) {
+          ids_.push_back(known_[i]);
+          continue;
+        }
         struct stat st {};
-        ids_.push_back(::stat(in.c_str(), &st) == 0 ? IdentityOf(st) : FileIdentity{});
+        ids_.push_back(::stat(inputs_[i].c_str(), &st) == 0 ? IdentityOf(st) : FileIdentity{});
       }
     }
     return InputNamedBy(output, inputs_, &ids_);
@@ -164,6 +173,7 @@ class InputIdentities {
 
  private:
   std::vector<std::string> inputs_;
+  std::vector<FileIdentity> known_;
   std::vector<FileIdentity> ids_;
 };
 

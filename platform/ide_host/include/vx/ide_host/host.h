@@ -281,6 +281,10 @@ struct ProjectFile {
   bool linkAsData = false;
   bool takenDirectly = false;
   std::optional<StoredObject> stored;
+  // The file's identity as whoever added it looked it up (not known: the
+  // host looks it up itself), so that holding a request's outputs against
+  // thousands of inputs does not look each of them up again.
+  vx::files::FileIdentity identity;
 };
 
 struct Panel {
