@@ -350,12 +350,6 @@ void ReadExtendedIndexes(Linker& lk, ObjectFileEntry& o, const InputSection& tab
   o.extendedIndexes = indexes;
 }
 
-LinkSymbol* NameRecord(Linker& lk, const char* name) {
-  auto* s = NewRecords<LinkSymbol>(lk);
-  s->name = name;
-  return s;
-}
-
 // A local section symbol at the start of a section that its file gave none,
 // entered and filed like one read from an object without compiler data.
 LinkSymbol* MakeSectionSymbol(Linker& lk, InputSection& s, uint32_t size) {
@@ -377,7 +371,7 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
   Handle bytes = f.data != nullptr ? f.data->bytes : nullptr;
   uint32_t size = HandleBytes(bytes);
   o.inputFile = &f;
-  o.nameSymbol = NameRecord(lk, f.displayName);
+  o.shownName = f.displayName;
   o.size = size;
   o.image = bytes != nullptr ? reinterpret_cast<uint8_t*>(*bytes) : nullptr;
   // Entry 0 unused, 1 the file's bytes, 2 the (empty) common list, 3
@@ -445,7 +439,7 @@ void ReadOneObject(Linker& lk, InputFile& f, const ObjectSource& src, bool libra
   o.archiveMember = src.member;
   o.memberName = src.memberName;
   o.inputFile = &f;
-  o.nameSymbol = NameRecord(lk, src.member != nullptr ? src.memberName : f.displayName);
+  o.shownName = src.member != nullptr ? src.memberName : f.displayName;
   o.size = src.size;
   bool matched = (f.directiveFlags & (kInputExcluded | kInputIncludeDwarf)) != 0;
 

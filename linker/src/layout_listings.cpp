@@ -31,7 +31,7 @@ const char* MapMemberColumn(Linker& lk, int32_t scope) {
   if (scope < 0 || scope >= lk.run.objectCount) return "";
   const ObjectFileEntry& o = lk.run.objects[scope];
   if (o.archiveMember == nullptr) return "";
-  if (o.nameSymbol != nullptr && o.nameSymbol->name != nullptr) return o.nameSymbol->name;
+  if (o.shownName != nullptr) return o.shownName;
   return o.memberName != nullptr ? o.memberName : "";
 }
 

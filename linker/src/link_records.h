@@ -321,7 +321,8 @@ struct InputSection {
 struct ObjectFileEntry {
   uint8_t* image;
   InputFile* inputFile;
-  LinkSymbol* nameSymbol;
+  // The name its file symbol gives it, else its member's or its file's.
+  const char* shownName;
   uint32_t size;
   ArHeader* archiveMember;
   const char* memberName;  // the member's name when archiveMember is set

@@ -613,7 +613,7 @@ void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const Pr
       s->prevByAddress = commons.insertCursor;
       commons.insertCursor = s;
     } else if (SymType(sym) == kSttFile) {
-      o.nameSymbol = s;
+      o.shownName = s->name;
     }
     return;
   }
