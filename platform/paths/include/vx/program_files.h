@@ -151,21 +151,19 @@ inline const std::string* InputNamedBy(const std::string& output, const std::vec
 class InputIdentities {
  public:
   explicit InputIdentities(std::vector<std::string> inputs, std::vector<FileIdentity> known = {})
-      : inputs_(std::move(inputs)), known_(std::move(known)) {}
+      : inputs_(std::move(inputs)), ids_(std::move(known)) {}
   // The input that `output` would overwrite, or nullptr.
   const std::string* NamedBy(const std::string& output) {
     struct stat out {};
     if (::stat(output.c_str(), &out) != 0) return nullptr;
-    if (ids_.size() != inputs_.size()) {
-      ids_.clear();
+    if (!complete_) {
+      ids_.resize(inputs_.size());
       for (size_t i = 0; i < inputs_.size(); ++i) {
-        if (i < known_.size() && known_[i].known) {
-          ids_.push_back(known_[i]);
-          continue;
-        }
+        if (ids_[i].known) continue;
         struct stat st {};
-        ids_.push_back(::stat(inputs_[i].c_str(), &st) == 0 ? IdentityOf(st) : FileIdentity{});
+        if (::stat(inputs_[i].c_str(), &st) == 0) ids_[i] = IdentityOf(st);
       }
+      complete_ = true;
     }
     return InputNamedBy(output, inputs_, &ids_);
   }
@@ -173,8 +171,8 @@ class InputIdentities {
 
  private:
   std::vector<std::string> inputs_;
-  std::vector<FileIdentity> known_;
-  std::vector<FileIdentity> ids_;
+  std::vector<FileIdentity> ids_;  // the known ones, then every one
+  bool complete_ = false;
 };
 
 // The one message for an output that is an input.
