@@ -651,9 +651,10 @@ void MakeObjectTables(SharedArena& arena, Elf32Sym* syms, uint32_t symbolCount, 
 // ReadOneObject's work on the file alone, step by step while it finds
 // nothing to say, and notes in `p` how far it got. It reports nothing and
 // touches nothing of the link's but the general pool, through `arena`:
-// what is left, and every message, comes on the link's thread in its turn. With `convert` (the objects' symbols
-// will be entered) the symbols and relocations are put in host order and
-// checked as well.
+// what is left, and every message, comes on the link's thread in its
+// turn. With `convert` (the objects' symbols will be entered) the symbols
+// and relocations are put in host order and checked as well, and the
+// object's tables made.
 void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size, ImagePreparation& p,
                   SharedArena& arena) {
   if (!PrepareHeader(lk, image, size)) return;
