@@ -594,7 +594,8 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   int32_t length = 0;
   uint8_t head[8];
   std::string cause;
-  if (OpenAndMeasure(spec, file, &length, &cause) != kNoErr || length < static_cast<int32_t>(sizeof head))
+  if (OpenAndMeasure(spec, file, &length, &cause) != kNoErr ||
+      length < static_cast<int32_t>(sizeof head))
     return nullptr;
   // A small file is read in one call. A larger one's head is read first, so
   // that an archive or any other file the sequential read takes is not

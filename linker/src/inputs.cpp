@@ -628,13 +628,13 @@ bool HasFileDirectives(const Linker& lk) {
 // their memory: its sections and entries, zero as NewRecords makes them,
 // and a record for each definition with its ELF entry. None when memory
 // runs out: the link's thread makes them then.
-void MakeObjectTables(SharedArena& arena, Elf32Sym* syms, uint32_t symbolCount, uint32_t sectionCount,
-                      ImagePreparation& p) {
+void MakeObjectTables(SharedArena& arena, Elf32Sym* syms, uint32_t symbolCount,
+                      uint32_t sectionCount, ImagePreparation& p) {
   const uint32_t slots = sectionCount + 2;
   const uint64_t sectionBytes = sizeof(InputSection) * uint64_t{slots};
   const uint64_t entryBytes = sizeof(EntrySymbol) * uint64_t{symbolCount};
-  auto* at =
-      static_cast<uint8_t*>(arena.Take(sectionBytes + entryBytes + sizeof(LinkSymbol) * uint64_t{p.records}));
+  auto* at = static_cast<uint8_t*>(
+      arena.Take(sectionBytes + entryBytes + sizeof(LinkSymbol) * uint64_t{p.records}));
   if (at == nullptr) return;
   std::memset(at, 0, sectionBytes + entryBytes);
   auto* records = reinterpret_cast<LinkSymbol*>(at + sectionBytes + entryBytes);
@@ -655,8 +655,8 @@ void MakeObjectTables(SharedArena& arena, Elf32Sym* syms, uint32_t symbolCount, 
 // turn. With `convert` (the objects' symbols will be entered) the symbols
 // and relocations are put in host order and checked as well, and the
 // object's tables made.
-void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size, ImagePreparation& p,
-                  SharedArena& arena) {
+void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size,
+                  ImagePreparation& p, SharedArena& arena) {
   if (!PrepareHeader(lk, image, size)) return;
   p.steps |= kPreparedHeader;
   if (!ObjectTargetFits(lk, HeaderOf(image)) || HeaderOf(image).e_type != kEtRel) return;
@@ -1111,8 +1111,8 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
   InputPrefetch prefetch;
   SharedArena arena(lk);
   prefetch.ReadAhead(lk, details, [&](int32_t n, Handle h) {
-    PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h), prepared[static_cast<size_t>(n)],
-                 arena);
+    PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h),
+                 prepared[static_cast<size_t>(n)], arena);
   });
   for (uint32_t n = 0; n < details.size(); ++n) {
     CheckUserBreak(lk);
@@ -1168,7 +1168,11 @@ void ReadObjectFiles(Linker& lk, bool libraryMode) {
       if (!libraryMode) ReadBinaryFile(lk, *f);
     } else {
       Handle h = f->data->bytes;
-      ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr, f->prepared.steps,
+      ObjectSource src{reinterpret_cast<uint8_t*>(*h),
+                       HandleBytes(h),
+                       nullptr,
+                       nullptr,
+                       f->prepared.steps,
                        &f->prepared};
       ReadOneObject(lk, *f, src, libraryMode);
     }

@@ -50,7 +50,7 @@ Quad FileQuad(Linker& lk, int32_t scope) {
   const ObjectFileEntry& o = lk.run.objects[scope];
   const char* file = o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
   if (o.archiveMember != nullptr) {
-    const char* member = o.shownName != nullptr ? o.shownName
+    const char* member = o.shownName != nullptr    ? o.shownName
                          : o.memberName != nullptr ? o.memberName
                                                    : "";
     return {member, " of archive '", file, "'"};

@@ -502,8 +502,8 @@ void FileSymbolInSection(InputSection& section, LinkSymbol& symbol) {
   section.insertCursor = &symbol;
 }
 
-void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index, const PreparedName* prepared,
-                       LinkSymbol* record) {
+void EnterObjectSymbol(Linker& lk, int32_t objectIndex, uint32_t index,
+                       const PreparedName* prepared, LinkSymbol* record) {
   ObjectFileEntry& o = lk.run.objects[objectIndex];
   auto* table = reinterpret_cast<Elf32Sym*>(o.symbolTable->contents);
   Elf32Sym& sym = table[index];

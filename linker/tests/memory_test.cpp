@@ -2,6 +2,10 @@
 // inside host requests so that the host's end-of-request check sees every
 // block the pools and buffers leave behind, and its fault plan can refuse
 // any allocation or resize.
+#include "memory.h"
+
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -9,11 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "fixtures/in_request.h"
 #include "linker.h"
-#include "memory.h"
 #include "messages.h"
 #include "vx/ide_host/host.h"
 #include "vx/plugin/obrinppc.h"
@@ -118,7 +119,8 @@ TEST(MemoryArena, RoomLeftInAnOlderBlockIsFoundWhenTheCurrentOneFills) {
   auto abort = r.Run([&](Linker& lk) {
     StartPools(lk);
     auto leave = [&](int32_t bytes) {
-      Alloc(lk, (static_cast<uint32_t>(lk.general.remaining) - static_cast<uint32_t>(bytes) - 8) & ~7u);
+      Alloc(lk,
+            (static_cast<uint32_t>(lk.general.remaining) - static_cast<uint32_t>(bytes) - 8) & ~7u);
       ASSERT_GE(lk.general.remaining, bytes);
       ASSERT_LT(lk.general.remaining, bytes + 16);
     };
@@ -172,7 +174,8 @@ TEST(MemoryArena, ThreadsSharingThePoolTakeRoomOfTheirOwn) {
         const auto [p, size] = pieces[static_cast<size_t>(t)][i];
         EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
         for (uint32_t k = 0; k < size; ++k)
-          ASSERT_EQ(p[k], static_cast<uint8_t>(t * 64 + static_cast<int>(i % 64))) << "thread " << t << " piece " << i;
+          ASSERT_EQ(p[k], static_cast<uint8_t>(t * 64 + static_cast<int>(i % 64)))
+              << "thread " << t << " piece " << i;
       }
     }
     r.host().faults().allocation = {.at = 1, .onward = true};

@@ -199,7 +199,8 @@ int main(int argc, char** argv) {
     const std::string& in = inputs[k];
     fs::path p = absolute(in);
     if (IsCommandFile(in)) {
-      host.AddFile({.path = p.string(), .kind = "lcf", .fileType = 0x54455854, .identity = identities[k]});
+      host.AddFile(
+          {.path = p.string(), .kind = "lcf", .fileType = 0x54455854, .identity = identities[k]});
       continue;
     }
     // Read by the linker from disk, once: the stored data is an import
@@ -218,7 +219,9 @@ int main(int argc, char** argv) {
     host.AddFile(std::move(file));
   }
   if (!lcf.empty())
-    host.AddFile({.path = absolute(lcf).string(), .kind = "lcf", .fileType = 0x54455854,
+    host.AddFile({.path = absolute(lcf).string(),
+                  .kind = "lcf",
+                  .fileType = 0x54455854,
                   .identity = identities.back()});
 
   const vx::host::RequestRecord& r = vx::linker_host::RunLinker(host, vx::linker_host::kLink);

@@ -559,7 +559,8 @@ TEST(InputIdentities, NameTheInputEachOutputWouldOverwrite) {
   std::ofstream(folder.path() / "other") << "other";
   fs::create_hard_link(b, folder.path() / "hard");
   fs::create_symlink(a, folder.path() / "soft");
-  const std::vector<std::string> inputs{a.string(), b.string(), (folder.path() / "gone.o").string()};
+  const std::vector<std::string> inputs{a.string(), b.string(),
+                                        (folder.path() / "gone.o").string()};
   const struct {
     const char* output;
     const char* input;  // null: none
@@ -577,7 +578,8 @@ TEST(InputIdentities, NameTheInputEachOutputWouldOverwrite) {
         EXPECT_EQ(input, nullptr) << c.output << ", " << known.size() << " given";
       } else {
         ASSERT_NE(input, nullptr) << c.output << ", " << known.size() << " given";
-        EXPECT_EQ(fs::path(*input).filename(), c.input) << c.output << ", " << known.size() << " given";
+        EXPECT_EQ(fs::path(*input).filename(), c.input)
+            << c.output << ", " << known.size() << " given";
       }
     }
   }
