@@ -82,64 +82,41 @@ TEST(MemoryArena, EightByteRequestsTakeSixteenBytesEach) {
   EXPECT_TRUE(r.Clean());
 }
 
+// An older block's room serves a request the current block cannot hold,
+// however the blocks filled: also the room of a block that was current
+// when a look through the others found none with room enough.
 TEST(MemoryArena, AnOlderBlockWithRoomServesARequestTheCurrentBlockCannot) {
   InRequest r(kBare);
   Host& host = r.host();
   auto abort = r.Run([&](Linker& lk) {
     StartPools(lk);
-    // Leave between 200 and 207 bytes free in the first block.
-    Alloc(lk, (static_cast<uint32_t>(lk.general.remaining) - 208) & ~7u);
-    ASSERT_GE(lk.general.remaining, 200);
-    PoolBlock* older = lk.general.current;
-    // Too big for that rest: a second block is made.
-    Alloc(lk, 1000);
-    ASSERT_EQ(BlockCount(lk.general), 2);
-    ASSERT_NE(lk.general.current, older);
-    // Leave less than 152 bytes in the second block.
-    Alloc(lk, static_cast<uint32_t>(lk.general.remaining) - 150);
-    ASSERT_LT(lk.general.remaining, 152);
-
-    uint64_t allocations = host.counters().allocations;
-    uint8_t* p = Alloc(lk, 150);
-    EXPECT_TRUE(Inside(older, p));
-    EXPECT_TRUE(Inside(older, p + 151));
-    EXPECT_EQ(BlockCount(lk.general), 2);
-    EXPECT_EQ(host.counters().allocations, allocations);
-  });
-  EXPECT_FALSE(abort);
-  EXPECT_TRUE(r.Clean());
-}
-
-// An older block's room is found again however the blocks filled, also
-// the room of a block that was current when a look through the others
-// found none with room enough.
-TEST(MemoryArena, RoomLeftInAnOlderBlockIsFoundWhenTheCurrentOneFills) {
-  InRequest r(kBare);
-  Host& host = r.host();
-  auto abort = r.Run([&](Linker& lk) {
-    StartPools(lk);
+    // Leaves between `bytes` and `bytes` + 15 free in the current block.
     auto leave = [&](int32_t bytes) {
       Alloc(lk,
             (static_cast<uint32_t>(lk.general.remaining) - static_cast<uint32_t>(bytes) - 8) & ~7u);
       ASSERT_GE(lk.general.remaining, bytes);
       ASSERT_LT(lk.general.remaining, bytes + 16);
     };
+    // `size` comes from the first block, and no block is made for it.
     PoolBlock* first = lk.general.current;
+    auto fromFirst = [&](uint32_t size, int blocks) {
+      const uint64_t allocations = host.counters().allocations;
+      uint8_t* p = Alloc(lk, size);
+      EXPECT_TRUE(Inside(first, p)) << size;
+      EXPECT_TRUE(Inside(first, p + size + 7)) << size;
+      EXPECT_EQ(BlockCount(lk.general), blocks) << size;
+      EXPECT_EQ(host.counters().allocations, allocations) << size;
+    };
     leave(400);
-    Alloc(lk, 1000);  // a second block
+    Alloc(lk, 1000);  // too big for that rest: a second block
+    ASSERT_EQ(BlockCount(lk.general), 2);
+    ASSERT_NE(lk.general.current, first);
     leave(100);
-    uint8_t* p = Alloc(lk, 240);  // from the first block's rest, which keeps about 150
-    ASSERT_TRUE(Inside(first, p));
-    Alloc(lk, 300);  // no block holds it: a third
+    fromFirst(240, 2);  // the first block keeps about 150
+    Alloc(lk, 300);     // no block holds it: a third
     ASSERT_EQ(BlockCount(lk.general), 3);
     leave(100);
-
-    const uint64_t allocations = host.counters().allocations;
-    p = Alloc(lk, 120);
-    EXPECT_TRUE(Inside(first, p));
-    EXPECT_TRUE(Inside(first, p + 127));
-    EXPECT_EQ(BlockCount(lk.general), 3);
-    EXPECT_EQ(host.counters().allocations, allocations);
+    fromFirst(120, 3);
   });
   EXPECT_FALSE(abort);
   EXPECT_TRUE(r.Clean());
