@@ -286,6 +286,10 @@ int main(int argc, char** argv) {
       fs::remove_all(dir);
       return 1;
     }
+    // The project's files go to the disk before any link is timed: the
+    // kernel writing out what GNU as has just made would otherwise fall on
+    // the first runs, and on the first rounds of the map's cost.
+    ::sync();
     auto out = [&](const char* name) { return (dir / name).string(); };
     double plainVxld = 0;
     for (bool map : {false, true}) {
