@@ -228,10 +228,15 @@ bool MeasureMapCost(const std::vector<std::string>& plain, const std::vector<std
       "  the map adds %.3f s (%.3f-%.3f); writing its bytes takes %.3f s\n"
       "  map time / writing its bytes: %.2f (%.2f-%.2f)\n"
       "  in processor time (user and system, every thread): the map adds %.3f s, writing its "
-      "bytes takes %.3f s: %.2f (%.2f-%.2f)\n",
+      "bytes takes %.3f s",
       rounds, static_cast<double>(bytes.size()) / 1e6, Median(added), addedLow, addedHigh,
-      Median(writes), Median(ratios), ratioLow, ratioHigh, Median(addedCpu), Median(writesCpu),
-      Median(ratiosCpu), cpuLow, cpuHigh);
+      Median(writes), Median(ratios), ratioLow, ratioHigh, Median(addedCpu), Median(writesCpu));
+  // A small map's write can take less processor time than the clock
+  // shows: no ratio then, rather than one of 0.
+  if (ratiosCpu.empty())
+    std::printf(": too little to measure a ratio\n");
+  else
+    std::printf(": %.2f (%.2f-%.2f)\n", Median(ratiosCpu), cpuLow, cpuHigh);
   return true;
 }
 
