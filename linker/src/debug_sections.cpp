@@ -8,6 +8,7 @@
 #include "eabi_sections.h"
 #include "elf_writer.h"
 #include "files.h"
+#include "layout_listings.h"
 #include "link_map.h"
 #include "memory.h"
 #include "messages.h"
@@ -29,13 +30,6 @@ const char* FileOf(Linker& lk, int32_t scope) {
   if (scope < 0 || scope >= lk.run.objectCount) return "";
   const ObjectFileEntry& o = lk.run.objects[scope];
   return o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
-}
-const char* MemberOf(Linker& lk, int32_t scope) {
-  if (scope < 0 || scope >= lk.run.objectCount) return "";
-  const ObjectFileEntry& o = lk.run.objects[scope];
-  if (o.archiveMember == nullptr) return "";
-  if (o.shownName != nullptr) return o.shownName;
-  return o.memberName != nullptr ? o.memberName : "";
 }
 
 // The section of the same name in the executable INCLUDEDWARF names (only
@@ -108,7 +102,7 @@ void LayOutDebugContents(Linker& lk, OutputSection& x) {
         for (LinkSymbol* y = b->firstSymbol; y != nullptr && y->block == b; y = y->nextByAddress) {
           Elf32Sym& e = *y->elfSymbol;
           const char* file = FileOf(lk, y->scope);
-          const char* member = MemberOf(lk, y->scope);
+          const char* member = MapMemberColumn(lk, y->scope);
           if (Superseded(e)) continue;
           const bool section = SymType(e) == kSttSection;
           if (!Live(e) && !section) {

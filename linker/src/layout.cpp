@@ -75,10 +75,7 @@ const char* FileOf(Linker& lk, int32_t scope) {
 }
 const char* MemberOf(Linker& lk, int32_t scope) {
   if (scope < 0) return "";
-  const ObjectFileEntry& o = lk.run.objects[scope];
-  if (o.archiveMember == nullptr) return "";
-  if (o.shownName != nullptr) return o.shownName;
-  return o.memberName != nullptr ? o.memberName : "";
+  return MemberColumn(lk.run.objects[scope]);
 }
 
 bool Live(const Elf32Sym& s) { return (s.st_other & kSymLive) != 0; }

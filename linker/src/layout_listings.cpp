@@ -29,10 +29,7 @@ const char* MapFileColumn(Linker& lk, int32_t scope) {
 
 const char* MapMemberColumn(Linker& lk, int32_t scope) {
   if (scope < 0 || scope >= lk.run.objectCount) return "";
-  const ObjectFileEntry& o = lk.run.objects[scope];
-  if (o.archiveMember == nullptr) return "";
-  if (o.shownName != nullptr) return o.shownName;
-  return o.memberName != nullptr ? o.memberName : "";
+  return MemberColumn(lk.run.objects[scope]);
 }
 
 void WriteMemoryMap(Linker& lk) {

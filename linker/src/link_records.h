@@ -351,6 +351,14 @@ struct ObjectFileEntry {
   uint8_t namesDebugEntries;
 };
 
+// The member column of an object's lines: for an archive's member, the
+// name its file symbol gives it, else the member's name; "" for a file.
+inline const char* MemberColumn(const ObjectFileEntry& o) {
+  if (o.archiveMember == nullptr) return "";
+  if (o.shownName != nullptr) return o.shownName;
+  return o.memberName != nullptr ? o.memberName : "";
+}
+
 // An overlay's description: the link keeps a list of them, which nothing
 // fills, so the overlay step of dead-stripping never runs.
 struct OverlayDescription {

@@ -49,12 +49,7 @@ Quad FileQuad(Linker& lk, int32_t scope) {
   if (scope < 0 || scope >= lk.run.objectCount) return {"linker generated symbol"};
   const ObjectFileEntry& o = lk.run.objects[scope];
   const char* file = o.inputFile != nullptr && o.inputFile->name != nullptr ? o.inputFile->name : "";
-  if (o.archiveMember != nullptr) {
-    const char* member = o.shownName != nullptr    ? o.shownName
-                         : o.memberName != nullptr ? o.memberName
-                                                   : "";
-    return {member, " of archive '", file, "'"};
-  }
+  if (o.archiveMember != nullptr) return {MemberColumn(o), " of archive '", file, "'"};
   return {file};
 }
 
