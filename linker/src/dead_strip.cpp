@@ -1589,7 +1589,7 @@ WalkPlan SplitAhead(Linker& lk) {
   const unsigned threads = WorkersFor(lk.settings.workerThreads, static_cast<std::size_t>(records));
   if (threads <= 1 || objects <= 1) return {};
   std::atomic<bool> superseded{false};
-  ForEachShareOn(threads, records, [&](int32_t from, int32_t to) {
+  ForEachShareOn(lk.workers, threads, records, [&](int32_t from, int32_t to) {
     for (int32_t i = from; i < to && !superseded.load(std::memory_order_relaxed); ++i) {
       const LinkSymbol& r = *t.byIndex[static_cast<std::size_t>(i)];
       if (r.elfSymbol != nullptr && Superseded(*r.elfSymbol)) superseded = true;
@@ -1602,7 +1602,7 @@ WalkPlan SplitAhead(Linker& lk) {
   // split now or before.
   std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
   std::vector<uint64_t> edges(static_cast<std::size_t>(objects) + 1, 0);
-  ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
+  ForEachShareOn(lk.workers, threads, objects, [&](int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) {
       std::size_t blocks = 0, references = 0;
       ForEachSectionToSplit(lk.run.objects[i], [&](const InputSection& sec) {
@@ -1651,7 +1651,7 @@ WalkPlan SplitAhead(Linker& lk) {
     std::exception_ptr failure;
   };
   std::vector<Outcome> outcomes(static_cast<std::size_t>(objects));
-  ForEachShareOn(threads, objects, [&](int32_t from, int32_t to) {
+  ForEachShareOn(lk.workers, threads, objects, [&](int32_t from, int32_t to) {
     for (int32_t i = from; i < to; ++i) {
       Outcome& u = outcomes[static_cast<std::size_t>(i)];
       try {
@@ -1687,7 +1687,7 @@ void MarkSectionsOfLiveBlocks(Linker& lk) {
       if (b->live != 0) sec.live = 1;
   };
   const int32_t objects = lk.run.objectCount;
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()), objects,
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()), objects,
                  [&](int32_t from, int32_t to) {
                    for (int32_t i = from; i < to; ++i) {
                      ObjectFileEntry& o = lk.run.objects[i];
@@ -1714,7 +1714,7 @@ void BeginLiveMarks(Linker& lk) {
 void WriteLiveMarks(Linker& lk) {
   LiveMarks& m = lk.run.strip.live;
   const int32_t objects = lk.run.objectCount;
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, lk.run.symbols.entryCount), objects,
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, lk.run.symbols.entryCount), objects,
                  [&](int32_t from, int32_t to) {
                    for (int32_t i = from; i < to; ++i) {
                      ObjectFileEntry& o = lk.run.objects[i];

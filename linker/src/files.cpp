@@ -660,7 +660,7 @@ void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
   // quietly unread: the failure comes back here, on the request's thread,
   // and ends the link as that failure ends it anywhere else.
   try {
-    ForEachItemOnHelpers(static_cast<unsigned>(helpers), specs.size(), [&](size_t i) {
+    ForEachItemOnHelpers(lk.workers, static_cast<unsigned>(helpers), specs.size(), [&](size_t i) {
       Handle h = ReadElfFileAhead(specs[i]);
       handles_[static_cast<size_t>(numbers[i])] = h;
       if (h != nullptr && prepare) prepare(numbers[i], h);

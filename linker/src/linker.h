@@ -20,6 +20,7 @@
 #include "elf_format.h"
 #include "link_records.h"
 #include "map_text.h"
+#include "parallel.h"
 #include "vx/plugin/records.h"
 #include "vx/target/panels.h"
 
@@ -331,6 +332,10 @@ struct Linker {
 
   // User-break polling: the tick at which the host is asked next.
   uint32_t nextBreakPoll = 0;
+
+  // The threads of the request's shared-out work (parallel.h); last, so
+  // that they stop before anything they may have read goes.
+  WorkerPool workers;
 
   // The target is big-endian: records are byte-swapped on the way in and out.
   bool SwapNeeded() const { return !settings.littleEndian; }

@@ -80,9 +80,9 @@ std::size_t ShareCountFor(const Linker& lk, std::size_t symbols) {
 
 // fn(share, from, to) for each share's contiguous part of [0, count).
 template <class Fn>
-void ForEachTableShare(std::vector<TableShare>& shares, std::size_t count, Fn&& fn) {
+void ForEachTableShare(WorkerPool& pool, std::vector<TableShare>& shares, std::size_t count, Fn&& fn) {
   const std::size_t n = shares.size();
-  ForEachShareOn(static_cast<unsigned>(n), static_cast<int32_t>(n), [&](int32_t a, int32_t b) {
+  ForEachShareOn(pool, static_cast<unsigned>(n), static_cast<int32_t>(n), [&](int32_t a, int32_t b) {
     for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k)
       fn(shares[k], count * k / n, count * (k + 1) / n);
   });
@@ -148,7 +148,7 @@ void CollectOutputSymbols(Linker& lk) {
     if (in != nullptr) sh.Reach(in->outputSection);
     if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
   };
-  ForEachTableShare(shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+  ForEachTableShare(lk.workers, shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     // Room for all the share's records at once: pages are touched only as
     // the lists fill, and they are never copied to grow.
     sh.locals.reserve(to - from);
@@ -297,7 +297,7 @@ TableBytes StringTableBytes(Linker& lk) {
   // Each share measures its names, then copies them to its place: the
   // table is made once, at its final size.
   std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
-  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i)
       if (named(*symbols[i])) sh.bytes += std::strlen(nameOf(*symbols[i])) + 1;
   });
@@ -308,7 +308,7 @@ TableBytes StringTableBytes(Linker& lk) {
   }
   TableBytes table(total);
   table.bytes[0] = 0;
-  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     std::size_t at = sh.start;
     for (std::size_t i = from; i < to; ++i) {
       LinkSymbol& s = *symbols[i];
@@ -340,7 +340,7 @@ TableBytes SymbolTableBytes(Linker& lk) {
   };
   const auto picks = std::make_unique_for_overwrite<Pick[]>(symbols.size());
   std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
-  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       LinkSymbol& s = *symbols[i];
       picks[i] = {nullptr, false};
@@ -384,7 +384,7 @@ TableBytes SymbolTableBytes(Linker& lk) {
   }
   TableBytes out((std::size_t{written} + 1) * sizeof(Elf32Sym));
   std::memset(out.bytes.get(), 0, sizeof(Elf32Sym));  // entry 0
-  ForEachTableShare(shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
+  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
     std::size_t index = sh.start;
     for (std::size_t i = from; i < to; ++i) {
       if (!picks[i].written) continue;

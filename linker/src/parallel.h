@@ -2,9 +2,11 @@
 // threads. The link's steps that do much independent work per object
 // (lookups, relocation) share a range out in contiguous pieces; reading the
 // inputs ahead hands files to helpers one at a time. Either way the caller
-// waits for every thread it started, and what a helper throws is not lost:
-// the failure of the earliest piece or item is thrown again on the calling
-// thread once all have stopped.
+// waits until every piece or item has run, and what a helper throws is not
+// lost: the failure of the earliest piece or item is thrown again on the
+// calling thread once all have stopped. The threads are the request's
+// (WorkerPool): started when a step first asks for them and kept, waiting,
+// for the next, rather than started and ended a dozen times a link.
 #pragma once
 
 #include <algorithm>
@@ -12,8 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -35,6 +40,105 @@ inline unsigned WorkerCount(std::size_t work) {
 inline unsigned WorkersFor(unsigned fixed, std::size_t work) {
   return fixed != 0 ? fixed : WorkerCount(work);
 }
+
+// The threads of one request's shared-out work. A thread is started when
+// a step first wants more than the pool has, and between steps it waits for
+// the next; the pool stops and joins them when it goes.
+class WorkerPool {
+ public:
+  WorkerPool() = default;
+  // Threads are not what a copy of the request's state takes: a copy starts
+  // with none, and one assigned to keeps its own.
+  WorkerPool(const WorkerPool&) : WorkerPool() {}
+  WorkerPool& operator=(const WorkerPool&) { return *this; }
+  ~WorkerPool() {
+    for (auto& w : workers_) {
+      w->stop = true;
+      w->go.release();
+    }
+    for (auto& w : workers_) w->thread.join();
+  }
+
+  // Runs task(k) for every k in [0, n): k = 0 on the calling thread, the
+  // others on the pool's threads, started as needed. A share no thread
+  // could be started for runs on the calling thread after its own when
+  // `leftoversOnCaller`, and not at all otherwise. Returns once every share
+  // has run; the answer is the number the pool's threads ran. A call made
+  // while the pool runs another (from one of its own shares) is given
+  // threads of its own, which end with it.
+  unsigned Run(unsigned n, const std::function<void(unsigned)>& task, bool leftoversOnCaller) {
+    if (n == 0) return 0;
+    if (busy_.exchange(true, std::memory_order_acquire)) return RunOnOwnThreads(n, task, leftoversOnCaller);
+    while (workers_.size() + 1 < n && Start()) {
+    }
+    const auto helped = static_cast<unsigned>(std::min<std::size_t>(n - 1, workers_.size()));
+    task_ = &task;
+    running_.store(helped, std::memory_order_relaxed);
+    for (unsigned k = 0; k < helped; ++k) workers_[k]->go.release();
+    task(0);
+    if (leftoversOnCaller)
+      for (unsigned k = 1 + helped; k < n; ++k) task(k);
+    if (helped != 0) done_.acquire();
+    task_ = nullptr;
+    busy_.store(false, std::memory_order_release);
+    return helped;
+  }
+
+ private:
+  struct Worker {
+    std::thread thread;
+    std::binary_semaphore go{0};
+    bool stop = false;  // set before `go` is released for the last time
+  };
+
+  // One more thread, waiting for its first share; false when the system
+  // gives none.
+  bool Start() {
+    auto w = std::make_unique<Worker>();
+    const auto share = static_cast<unsigned>(workers_.size() + 1);
+    try {
+      w->thread = std::thread([this, self = w.get(), share] { Work(*self, share); });
+    } catch (const std::system_error&) {
+      return false;
+    }
+    workers_.push_back(std::move(w));
+    return true;
+  }
+
+  void Work(Worker& self, unsigned share) {
+    for (;;) {
+      self.go.acquire();
+      if (self.stop) return;
+      (*task_)(share);
+      if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.release();
+    }
+  }
+
+  static unsigned RunOnOwnThreads(unsigned n, const std::function<void(unsigned)>& task,
+                                  bool leftoversOnCaller) {
+    std::vector<std::thread> threads;
+    threads.reserve(n - 1);
+    for (unsigned k = 1; k < n; ++k) {
+      try {
+        threads.emplace_back(task, k);
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    const auto helped = static_cast<unsigned>(threads.size());
+    task(0);
+    if (leftoversOnCaller)
+      for (unsigned k = 1 + helped; k < n; ++k) task(k);
+    for (std::thread& t : threads) t.join();
+    return helped;
+  }
+
+  std::vector<std::unique_ptr<Worker>> workers_;
+  const std::function<void(unsigned)>* task_ = nullptr;  // the run's, while it runs
+  std::atomic<unsigned> running_{0};                      // its shares not yet done on the pool's threads
+  std::binary_semaphore done_{0};                         // released by the last of them
+  std::atomic<bool> busy_{false};
+};
 
 // The failures of one shared-out run: the one of the earliest piece (by its
 // place in the work, not by time) is kept, so the caller sees the same
@@ -73,11 +177,11 @@ class SharedFailure {
 };
 
 // Calls fn(from, to) over [0, count) in contiguous shares on up to
-// `workers` threads; the calling thread takes the first share and any share
-// no thread could be started for. When shares throw, the earliest share's
-// failure is thrown here after every thread has stopped.
+// `workers` threads of `pool`; the calling thread takes the first share and
+// any share no thread could be started for. When shares throw, the earliest
+// share's failure is thrown here after every share has stopped.
 template <class Fn>
-void ForEachShareOn(unsigned workers, int32_t count, Fn&& fn) {
+void ForEachShareOn(WorkerPool& pool, unsigned workers, int32_t count, Fn&& fn) {
   if (count <= 0) return;
   const auto shares = static_cast<int32_t>(
       std::min<std::size_t>(std::max(workers, 1u), static_cast<std::size_t>(count)));
@@ -87,52 +191,39 @@ void ForEachShareOn(unsigned workers, int32_t count, Fn&& fn) {
   }
   auto bound = [&](int32_t k) { return static_cast<int32_t>(int64_t{count} * k / shares); };
   SharedFailure failure;
-  auto share = [&](int32_t k) {
-    failure.Run(static_cast<std::size_t>(k), [&] { fn(bound(k), bound(k + 1)); });
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(static_cast<std::size_t>(shares - 1));
-  for (int32_t k = 1; k < shares; ++k) {
-    try {
-      threads.emplace_back(share, k);
-    } catch (const std::system_error&) {
-      share(k);
-    }
-  }
-  share(0);
-  for (std::thread& t : threads) t.join();
+  pool.Run(
+      static_cast<unsigned>(shares),
+      [&](unsigned k) {
+        const auto share = static_cast<int32_t>(k);
+        failure.Run(k, [&] { fn(bound(share), bound(share + 1)); });
+      },
+      true);
   failure.Rethrow();
 }
 
-// Calls fn(i) for every i in [0, count) on up to `helpers` threads started
-// for it, each taking the next item when it is done with one; the calling
+// Calls fn(i) for every i in [0, count) on up to `helpers` threads of
+// `pool`, each taking the next item when it is done with one; the calling
 // thread only waits (its own calls stay its own). A thread the system does
 // not give leaves its items to the others; when none could be started no
 // item runs, and the answer, the number of helpers that ran, says so. Once
 // an item has failed no new item is started, and the failure of the
 // earliest failed item is thrown here after every helper has stopped.
 template <class Fn>
-unsigned ForEachItemOnHelpers(unsigned helpers, std::size_t count, Fn&& fn) {
+unsigned ForEachItemOnHelpers(WorkerPool& pool, unsigned helpers, std::size_t count, Fn&& fn) {
   helpers = static_cast<unsigned>(std::min<std::size_t>(helpers, count));
   if (helpers == 0) return 0;
   std::atomic<std::size_t> next{0};
   SharedFailure failure;
-  auto work = [&] {
-    for (std::size_t i; !failure.Failed() && (i = next.fetch_add(1)) < count;)
-      failure.Run(i, [&] { fn(i); });
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(helpers);
-  for (unsigned k = 0; k < helpers; ++k) {
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer helpers
-    }
-  }
-  for (std::thread& t : threads) t.join();
+  const unsigned ran = pool.Run(
+      helpers + 1,
+      [&](unsigned k) {
+        if (k == 0) return;  // the caller's share: it waits
+        for (std::size_t i; !failure.Failed() && (i = next.fetch_add(1)) < count;)
+          failure.Run(i, [&] { fn(i); });
+      },
+      false);
   failure.Rethrow();
-  return static_cast<unsigned>(threads.size());
+  return ran;
 }
 
 }  // namespace vx::linker

@@ -527,7 +527,7 @@ void ApplySectionRelocations(Linker& lk, OutputSection& x) {
       }
     }
   };
-  ForEachShareOn(threads, lk.run.objectCount, run);
+  ForEachShareOn(lk.workers, threads, lk.run.objectCount, run);
   // What one thread would have done, in its order.
   for (std::size_t i = 0; i < units.size(); ++i) {
     UnitOutcome& u = outcomes[i];

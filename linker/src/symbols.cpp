@@ -110,7 +110,7 @@ void Rehash(Linker& lk, SymbolTable& t, std::size_t size) {
   t.byName.Take(static_cast<SymbolTable::NameEntry*>(slots), size);
   constexpr std::size_t kSlotsAPiece = 4096;
   const auto pieces = static_cast<int32_t>((size + kSlotsAPiece - 1) / kSlotsAPiece);
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, size), pieces, [&](int32_t from, int32_t to) {
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, size), pieces, [&](int32_t from, int32_t to) {
     const std::size_t begin = static_cast<std::size_t>(from) * kSlotsAPiece;
     const std::size_t end = std::min(size, static_cast<std::size_t>(to) * kSlotsAPiece);
     std::memset(&t.byName[begin], 0, (end - begin) * sizeof(SymbolTable::NameEntry));
@@ -359,7 +359,7 @@ void BindUndefinedEntries(Linker& lk) {
   };
   std::size_t entries = 0;
   for (int32_t o = 0; o < objects; ++o) entries += lk.run.objects[o].entryCount;
-  ForEachShareOn(WorkersFor(lk.settings.workerThreads, entries), objects, bind);
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, entries), objects, bind);
   for (int32_t o = 0; o < objects; ++o)
     for (const Lookup& l : missing[static_cast<std::size_t>(o)])
       lk.run.objects[o].symbols[l.index].SetNames(NameSlotFor(lk, t, l.name, l.length, l.hash));

@@ -1,12 +1,15 @@
 // The linker's one way of running work on threads: every piece or item is
 // run exactly once whatever the number of threads, and a failure on a
 // helper reaches the calling thread (the earliest piece's or item's, not
-// whichever thread happened to fail first).
+// whichever thread happened to fail first). The threads are one pool's,
+// kept from one run to the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,17 +26,20 @@ struct SplitCase {
 };
 
 TEST(ParallelWork, EveryPieceAndItemRunsOnce) {
-  const SplitCase cases[] = {{1, 10}, {2, 1}, {3, 10}, {4, 4}, {8, 1000}, {16, 5}, {0, 7}};
+  // One pool for every case: it grows, and runs fewer shares than it has
+  // threads, as a link's steps ask.
+  WorkerPool pool;
+  const SplitCase cases[] = {{1, 10}, {2, 1}, {3, 10}, {4, 4}, {8, 1000}, {16, 5}, {0, 7}, {3, 9}};
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.threads) + " threads, " + std::to_string(c.count) + " units");
     std::vector<std::atomic<int>> byShare(static_cast<size_t>(c.count));
-    ForEachShareOn(c.threads, c.count, [&](int32_t from, int32_t to) {
+    ForEachShareOn(pool, c.threads, c.count, [&](int32_t from, int32_t to) {
       for (int32_t i = from; i < to; ++i) ++byShare[static_cast<size_t>(i)];
     });
     for (const auto& n : byShare) EXPECT_EQ(n.load(), 1);
 
     std::vector<std::atomic<int>> byItem(static_cast<size_t>(c.count));
-    unsigned ran = ForEachItemOnHelpers(c.threads, static_cast<size_t>(c.count),
+    unsigned ran = ForEachItemOnHelpers(pool, c.threads, static_cast<size_t>(c.count),
                                         [&](size_t i) { ++byItem[i]; });
     const unsigned expected = std::min<unsigned>(c.threads, static_cast<unsigned>(c.count));
     EXPECT_EQ(ran, expected);
@@ -45,6 +51,7 @@ TEST(ParallelWork, EveryPieceAndItemRunsOnce) {
 // the earliest of them, and the caller sees it only after every thread has
 // stopped (no thread is left running into the caller's unwinding).
 TEST(ParallelWork, AHelpersFailureReachesTheCaller) {
+  WorkerPool pool;
   const struct {
     const char* what;
     std::vector<int32_t> failing;  // units that throw
@@ -62,7 +69,7 @@ TEST(ParallelWork, AHelpersFailureReachesTheCaller) {
     };
     std::atomic<int> running{0};
     try {
-      ForEachShareOn(4, 100, [&](int32_t from, int32_t to) {
+      ForEachShareOn(pool, 4, 100, [&](int32_t from, int32_t to) {
         ++running;
         for (int32_t i = from; i < to; ++i) fails(i);
         --running;
@@ -75,7 +82,7 @@ TEST(ParallelWork, AHelpersFailureReachesTheCaller) {
     EXPECT_EQ(running.load(), static_cast<int>(c.failing.size()));
 
     try {
-      ForEachItemOnHelpers(4, 100, [&](size_t i) { fails(static_cast<int32_t>(i)); });
+      ForEachItemOnHelpers(pool, 4, 100, [&](size_t i) { fails(static_cast<int32_t>(i)); });
       ADD_FAILURE() << "no failure came back from the items";
     } catch (const std::runtime_error& e) {
       // Items after a failure may never start, so only a failed item's own
@@ -88,12 +95,40 @@ TEST(ParallelWork, AHelpersFailureReachesTheCaller) {
 }
 
 TEST(ParallelWork, ItemsRunOnHelpersOnly) {
+  WorkerPool pool;
   const std::thread::id caller = std::this_thread::get_id();
   std::atomic<int> onCaller{0};
-  ForEachItemOnHelpers(3, 50, [&](size_t) {
+  ForEachItemOnHelpers(pool, 3, 50, [&](size_t) {
     if (std::this_thread::get_id() == caller) ++onCaller;
   });
   EXPECT_EQ(onCaller.load(), 0);
+}
+
+// The pool's threads are the same from one run to the next, and a run
+// started from one of its own shares (the pool busy) is given threads of
+// its own rather than waiting for itself.
+TEST(ParallelWork, ThreadsAreKeptAndANestedRunGetsItsOwn) {
+  WorkerPool pool;
+  auto threadsOf = [&] {
+    std::mutex m;
+    std::set<std::thread::id> seen;
+    ForEachShareOn(pool, 4, 4, [&](int32_t, int32_t) {
+      std::lock_guard lock(m);
+      seen.insert(std::this_thread::get_id());
+    });
+    return seen;
+  };
+  const std::set<std::thread::id> first = threadsOf();
+  EXPECT_EQ(first.size(), 4u);
+  EXPECT_EQ(threadsOf(), first);
+
+  std::vector<std::atomic<int>> units(64);
+  ForEachShareOn(pool, 4, 4, [&](int32_t from, int32_t) {
+    ForEachShareOn(pool, 4, 16, [&](int32_t a, int32_t b) {
+      for (int32_t i = a; i < b; ++i) ++units[static_cast<size_t>(from * 16 + i)];
+    });
+  });
+  for (const auto& n : units) EXPECT_EQ(n.load(), 1);
 }
 
 }  // namespace
