@@ -644,24 +644,23 @@ void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
   const unsigned wanted = lk.settings.workerThreads;
   const size_t files = details.size();
   if (wanted == 1 || (wanted == 0 && files < kFilesPerHelper)) return;
+  // The files are named by their numbers: a copy of each spec would be a
+  // quarter of a kilobyte of fresh memory a file.
   std::vector<int32_t> numbers;
-  std::vector<FileSpec> specs;
-  for (size_t n = 0; n < files; ++n) {
-    if (details[n].hasObjectData == 0) continue;
-    numbers.push_back(static_cast<int32_t>(n));
-    specs.push_back(details[n].file);
-  }
+  numbers.reserve(files);
+  for (size_t n = 0; n < files; ++n)
+    if (details[n].hasObjectData != 0) numbers.push_back(static_cast<int32_t>(n));
   const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
-  const size_t helpers = wanted != 0 ? std::min<size_t>(wanted, specs.size())
-                                     : std::min<size_t>(cores, specs.size() / kFilesPerHelper);
+  const size_t helpers = wanted != 0 ? std::min<size_t>(wanted, numbers.size())
+                                     : std::min<size_t>(cores, numbers.size() / kFilesPerHelper);
   if (helpers == 0) return;
   handles_.assign(files, nullptr);
   // A helper that fails (its memory ran out, say) does not leave the file
   // quietly unread: the failure comes back here, on the request's thread,
   // and ends the link as that failure ends it anywhere else.
   try {
-    ForEachItemOnHelpers(lk.workers, static_cast<unsigned>(helpers), specs.size(), [&](size_t i) {
-      Handle h = ReadElfFileAhead(specs[i]);
+    ForEachItemOnHelpers(lk.workers, static_cast<unsigned>(helpers), numbers.size(), [&](size_t i) {
+      Handle h = ReadElfFileAhead(details[static_cast<size_t>(numbers[i])].file);
       handles_[static_cast<size_t>(numbers[i])] = h;
       if (h != nullptr && prepare) prepare(numbers[i], h);
     });
