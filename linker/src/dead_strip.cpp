@@ -544,16 +544,23 @@ struct RefStep {
 
 class Walker {
  public:
-  Walker(Linker& lk, const WalkPlan& plan) : lk_(lk), marks_(lk.run.strip.live), plan_(plan) {
-    // A walk through a random call graph goes about as deep as the program
-    // has symbols: the stack is made big enough once rather than copied
-    // each time it outgrows itself.
-    stack_.reserve(lk.run.symbols.byIndex.size() + 16);
-    steps_.reserve(lk.run.symbols.byIndex.size() + 16);
+  Walker(Linker& lk, const WalkPlan& plan)
+      : lk_(lk),
+        marks_(lk.run.strip.live),
+        plan_(plan),
+        closing_(plan.recordCount != 0 && lk.settings.deadStrip && !lk.settings.generateLinkMap) {
     objectsEntered_.assign(static_cast<std::size_t>(lk.run.objectCount) / 64 + 1, 0);
   }
 
   void Run(int32_t scope, Elf32Sym* symbol, int32_t depth) {
+    if (Close(scope, symbol)) return;
+    // A walk through a random call graph goes about as deep as the program
+    // has symbols: the stack is made big enough once rather than copied
+    // each time it outgrows itself.
+    if (stack_.capacity() == 0) {
+      stack_.reserve(lk_.run.symbols.byIndex.size() + 16);
+      steps_.reserve(lk_.run.symbols.byIndex.size() + 16);
+    }
     Push(scope, symbol, depth);
     Drain();
   }
@@ -593,6 +600,142 @@ class Walker {
   }
 
  private:
+  // A walk ends in the same marks whatever order it takes its steps in, as
+  // long as each step only marks: every record it reaches entered, every
+  // entry it follows marked. A walk from a planned record whose steps are
+  // all planned (each reference resolved ahead, each record reached
+  // planned, none with a debug entry or a table's code) is taken a
+  // record after another from one queue: the plan is read from memory in
+  // the order it was made, ahead of where the walk is, rather than down each
+  // reference and back, and nothing is pushed. What the general way does (a
+  // map line, a message, a placeholder, a weak reference that waits) hangs
+  // on the order, so at the first step that is not planned every mark made
+  // is taken back and the walk goes the general way, as every walk after it
+  // does. True when the walk from `symbol` was taken whole.
+  bool Close(int32_t scope, Elf32Sym* symbol) {
+    if (!closing_) return false;
+    if (lk_.run.symbols.byIndex.size() != plan_.recordCount) {
+      closing_ = false;
+      return false;
+    }
+    if (scope < 0 || symbol == nullptr || Superseded(*symbol) || symbol->st_shndx == kShnUndef)
+      return false;
+    LinkSymbol* rec = SymbolOfEntry(lk_, scope, *symbol);
+    if (rec == nullptr || rec->elfSymbol != symbol || PlanOf(*rec, scope) == nullptr) return false;
+    queue_.assign(1, rec->index);
+    madeMarks_.clear();
+    madeLive_.clear();
+    madeWalked_.clear();
+    madeTogether_.clear();
+    madeObjects_.clear();
+    for (std::size_t at = 0; at < queue_.size(); ++at) {
+      if (CloseStep(at)) continue;
+      TakeBack();
+      closing_ = false;
+      return false;
+    }
+    return true;
+  }
+
+  // Enters queue_[at], as EnterPlanned, FollowPlannedReference and
+  // AfterReferences do; false at a step that is not planned.
+  bool CloseStep(std::size_t at) {
+    // The records a few places on are asked for now, their edges and
+    // blocks a little later, so that they are at hand when their turn comes.
+    constexpr std::size_t kAhead = 16;
+    if (at + kAhead < queue_.size()) __builtin_prefetch(&plan_.records[queue_[at + kAhead]]);
+    if (at + kAhead / 2 < queue_.size()) {
+      const PlannedRecord& next = plan_.records[queue_[at + kAhead / 2]];
+      __builtin_prefetch(&plan_.edges[next.firstEdge]);
+      __builtin_prefetch(next.block);
+    }
+    const PlannedRecord& p = plan_.records[queue_[at]];
+    if (p.block == nullptr || (p.known & ~kHasBase) != 0) return false;
+    Mark(p.mark);
+    if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) {
+      LiveMarks::Set(objectsEntered_, static_cast<uint32_t>(p.scope));
+      ObjectFileEntry& o = lk_.run.objects[p.scope];
+      madeObjects_.push_back(
+          {p.scope, o.live, o.inputFile != nullptr ? o.inputFile->kindFlags : uint8_t{0}});
+      o.live = 1;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+    }
+    SymbolBlock& block = *p.block;
+    if (block.live == 0) {
+      block.live = 1;
+      madeLive_.push_back(&block);
+    }
+    for (uint32_t k = p.firstEdge; k < p.firstEdge + p.edges; ++k) {
+      const PlannedEdge& e = plan_.edges[k];
+      if (e.entry != 0 && LiveMarks::Has(marks_.entries, e.entry)) continue;
+      if (e.record == 0) return false;
+      if (e.entry != e.target) Mark(e.entry);
+      if (LiveMarks::Has(marks_.entries, e.target)) continue;
+      if (plan_.records[e.record].block == nullptr) return false;
+      Mark(e.target);
+      queue_.push_back(e.record);
+    }
+    // A label is entered with the symbol it belongs to; one that belongs
+    // to its block's first symbol keeps the block together.
+    const LinkSymbol* base = nullptr;
+    if ((p.known & kHasBase) != 0) {
+      base = lk_.run.symbols.byIndex[queue_[at] - 1]->baseSymbol;
+      if (base == block.firstSymbol && block.keepTogether == 0) {
+        block.keepTogether = 1;
+        madeTogether_.push_back(&block);
+      }
+    }
+    // A block kept together has all its symbols entered, its first again
+    // last.
+    if (block.keepTogether != 0 && block.walked == 0) {
+      block.walked = 1;
+      madeWalked_.push_back(&block);
+      LinkSymbol& first = *block.firstSymbol;
+      const PlannedRecord* firstPlan = PlanOf(first, first.scope);
+      if (firstPlan == nullptr) return false;
+      Mark(firstPlan->mark);
+      for (LinkSymbol* m = first.nextByAddress; m != nullptr && m->block == &block;
+           m = m->nextByAddress) {
+        const PlannedRecord* plan = PlanOf(*m, m->scope);
+        if (plan == nullptr) return false;
+        if (LiveMarks::Has(marks_.entries, plan->mark)) continue;
+        if (Superseded(*m->elfSymbol)) return false;
+        Mark(plan->mark);
+        queue_.push_back(m->index);
+      }
+      queue_.push_back(first.index);
+    }
+    if (base == nullptr) return true;
+    const PlannedRecord* basePlan = PlanOf(*base, base->scope);
+    if (basePlan == nullptr) return false;
+    if (!LiveMarks::Has(marks_.entries, basePlan->mark)) {
+      Mark(basePlan->mark);
+      queue_.push_back(base->index);
+    }
+    return true;
+  }
+
+  // Entry mark `n`, noted when new so that it can be taken back.
+  void Mark(uint32_t n) {
+    if (LiveMarks::Has(marks_.entries, n)) return;
+    LiveMarks::Set(marks_.entries, n);
+    madeMarks_.push_back(n);
+  }
+
+  // Everything Close marked and made live, as it was before.
+  void TakeBack() {
+    for (uint32_t n : madeMarks_) marks_.entries[n / 64] &= ~(uint64_t{1} << (n % 64));
+    for (SymbolBlock* b : madeLive_) b->live = 0;
+    for (SymbolBlock* b : madeWalked_) b->walked = 0;
+    for (SymbolBlock* b : madeTogether_) b->keepTogether = 0;
+    for (const MadeObject& m : madeObjects_) {
+      objectsEntered_[static_cast<std::size_t>(m.scope) / 64] &= ~(uint64_t{1} << (m.scope % 64));
+      ObjectFileEntry& o = lk_.run.objects[m.scope];
+      o.live = m.live;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags = m.kindFlags;
+    }
+  }
+
   // `record`, when known, is the record SymbolOfEntry gives for `symbol`.
   void Push(int32_t scope, Elf32Sym* symbol, int32_t depth, LinkSymbol* record = nullptr) {
     Frame f{};
@@ -1084,6 +1227,20 @@ class Walker {
   Linker& lk_;
   LiveMarks& marks_;
   const WalkPlan& plan_;
+  bool closing_;  // walks are tried as closures (see Close)
+  // The closure under way: its queue of record indexes, and what it marked
+  // and made live, to be taken back should it meet a step not planned.
+  std::vector<uint32_t> queue_;
+  std::vector<uint32_t> madeMarks_;
+  std::vector<SymbolBlock*> madeLive_;
+  std::vector<SymbolBlock*> madeWalked_;
+  std::vector<SymbolBlock*> madeTogether_;
+  struct MadeObject {
+    int32_t scope;
+    uint8_t live;
+    uint8_t kindFlags;
+  };
+  std::vector<MadeObject> madeObjects_;
   std::vector<uint64_t> objectsEntered_;  // a bit for each object EnterPlanned marked live
   std::vector<Frame> stack_;
   std::vector<RefStep> steps_;

@@ -220,7 +220,6 @@ TEST_F(RelocationThreads, WeakArchiveAndOpenReferencesWalkAsOnOneThread) {
   AddStub(Asm("w0", start));
   for (int o = 0; o < 3; ++o) AddStub(Asm("w" + std::to_string(o + 1), objects[o]));
   AddStub(Archive("lib.a", {Asm("ma", member_a), Asm("mb", member_b)}));
-  panels_.linker.generateLinkMap = 1;
   struct Case {
     const char* what;
     int projectType;  // 0: an application; 2: a partial link, dead-stripped
@@ -230,13 +229,66 @@ TEST_F(RelocationThreads, WeakArchiveAndOpenReferencesWalkAsOnOneThread) {
     panels_.project.projectType = static_cast<uint16_t>(c.projectType);
     panels_.project.partialOptimize = 1;
     panels_.project.partialDeadStrip = 1;
+    panels_.linker.generateLinkMap = 1;
     const ThreadedLink one = LinkOn(1);
     ASSERT_FALSE(one.map.empty()) << ::testing::PrintToString(one.events);
     EXPECT_NE(one.map.find("w_later"), std::string::npos) << one.map;
     EXPECT_NE(one.map.find("SYMBOL NOT FOUND: open_fn"), std::string::npos) << one.map;
     for (int threads : {2, 8}) ExpectSame(one, LinkOn(threads), threads);
+    // Without a map the walk on several threads starts as a closure and
+    // meets the weak references on its way.
+    panels_.linker.generateLinkMap = 0;
+    const ThreadedLink plain = LinkOn(1);
+    for (int threads : {2, 8}) ExpectSame(plain, LinkOn(threads), threads);
   }
 }
+
+// Without a map, dead-stripping on several threads takes a walk whose
+// every step was resolved ahead as a closure, a record at a time from a
+// queue; at the first step that was not (a small-data reference, which is
+// checked on the way, or a weak one to an archive member) it takes back
+// what it marked and walks the general way. Either way the program and
+// every message are those of one thread, whose walk takes no step ahead.
+class WalkClosures : public RelocationThreads {
+ protected:
+  static std::string Fn(int o, int k) { return "c" + std::to_string(o) + "_" + std::to_string(k); }
+  // Calls and address halves; object `smallData` also reads a small-data
+  // word. Object 11 is reached by nothing and stays out.
+  static std::string Source(int o, int smallData) {
+    const std::string tag = std::to_string(o);
+    std::string s = " .text\n";
+    if (o == 0)
+      s += " .globl __start\n .type __start,@function\n__start:\n bl " + Fn(1, 0) + "\n blr\n";
+    for (int k = 0; k < kThreadFunctions; ++k) {
+      s += " .globl " + Fn(o, k) + "\n .type " + Fn(o, k) + ",@function\n" + Fn(o, k) + ":\n";
+      s += " lis 3,e" + tag + "@ha\n addi 3,3,e" + tag + "@l\n";
+      if (o == smallData) s += " lwz 4,s" + tag + "@sda21(0)\n";
+      s += " bl " + Fn((o * 5 + k + 1) % (kThreadObjects - 1), (k + 2) % kThreadFunctions) +
+           "\n blr\n";
+    }
+    s += " .data\n .globl e" + tag + "\ne" + tag + ": .long " +
+         Fn((o + 3) % (kThreadObjects - 1), 1) + "\n";
+    if (o == smallData)
+      s += " .section .sdata,\"aw\"\n .globl s" + tag + "\ns" + tag + ": .long 1\n";
+    return s;
+  }
+
+  void ExpectAsOnOneThread(int smallData) {
+    for (int o = 0; o < kThreadObjects; ++o)
+      AddStub(Asm("p" + std::to_string(o), Source(o, smallData)));
+    panels_.linker.generateLinkMap = 0;
+    const ThreadedLink one = LinkOn(1);
+    ASSERT_EQ(one.answer, 0) << ::testing::PrintToString(one.events);
+    ASSERT_FALSE(one.program.empty());
+    for (int threads : {2, 8}) ExpectSame(one, LinkOn(threads), threads);
+    const std::string symbols = Tool({kGnuNm});
+    EXPECT_NE(symbols.find(" c10_0\n"), std::string::npos) << symbols;
+    EXPECT_EQ(symbols.find(" c11_0\n"), std::string::npos) << symbols;
+  }
+};
+
+TEST_F(WalkClosures, EveryStepPlanned) { ExpectAsOnOneThread(-1); }
+TEST_F(WalkClosures, ASmallDataReferenceHalfway) { ExpectAsOnOneThread(7); }
 
 }  // namespace
 }  // namespace vx::linker::testing
