@@ -728,11 +728,12 @@ class Walker {
     for (SymbolBlock* b : madeLive_) b->live = 0;
     for (SymbolBlock* b : madeWalked_) b->walked = 0;
     for (SymbolBlock* b : madeTogether_) b->keepTogether = 0;
-    for (const MadeObject& m : madeObjects_) {
-      objectsEntered_[static_cast<std::size_t>(m.scope) / 64] &= ~(uint64_t{1} << (m.scope % 64));
-      ObjectFileEntry& o = lk_.run.objects[m.scope];
-      o.live = m.live;
-      if (o.inputFile != nullptr) o.inputFile->kindFlags = m.kindFlags;
+    // Newest first: the members of an archive share its input's flags.
+    for (auto m = madeObjects_.rbegin(); m != madeObjects_.rend(); ++m) {
+      objectsEntered_[static_cast<std::size_t>(m->scope) / 64] &= ~(uint64_t{1} << (m->scope % 64));
+      ObjectFileEntry& o = lk_.run.objects[m->scope];
+      o.live = m->live;
+      if (o.inputFile != nullptr) o.inputFile->kindFlags = m->kindFlags;
     }
   }
 
