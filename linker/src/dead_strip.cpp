@@ -1845,8 +1845,8 @@ void MarkSectionsOfLiveBlocks(Linker& lk) {
       if (b->live != 0) sec.live = 1;
   };
   const int32_t objects = lk.run.objectCount;
-  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()), objects,
-                 [&](int32_t from, int32_t to) {
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, lk.run.symbols.byIndex.size()),
+                 objects, [&](int32_t from, int32_t to) {
                    for (int32_t i = from; i < to; ++i) {
                      ObjectFileEntry& o = lk.run.objects[i];
                      for (uint32_t k = 1; o.sections != nullptr && k < o.sectionCount; ++k)
@@ -1872,8 +1872,8 @@ void BeginLiveMarks(Linker& lk) {
 void WriteLiveMarks(Linker& lk) {
   LiveMarks& m = lk.run.strip.live;
   const int32_t objects = lk.run.objectCount;
-  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, lk.run.symbols.entryCount), objects,
-                 [&](int32_t from, int32_t to) {
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, lk.run.symbols.entryCount),
+                 objects, [&](int32_t from, int32_t to) {
                    for (int32_t i = from; i < to; ++i) {
                      ObjectFileEntry& o = lk.run.objects[i];
                      for (uint32_t k = 0; k < o.entryCount; ++k)

@@ -80,12 +80,14 @@ std::size_t ShareCountFor(const Linker& lk, std::size_t symbols) {
 
 // fn(share, from, to) for each share's contiguous part of [0, count).
 template <class Fn>
-void ForEachTableShare(WorkerPool& pool, std::vector<TableShare>& shares, std::size_t count, Fn&& fn) {
+void ForEachTableShare(WorkerPool& pool, std::vector<TableShare>& shares, std::size_t count,
+                       Fn&& fn) {
   const std::size_t n = shares.size();
-  ForEachShareOn(pool, static_cast<unsigned>(n), static_cast<int32_t>(n), [&](int32_t a, int32_t b) {
-    for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k)
-      fn(shares[k], count * k / n, count * (k + 1) / n);
-  });
+  ForEachShareOn(pool, static_cast<unsigned>(n), static_cast<int32_t>(n),
+                 [&](int32_t a, int32_t b) {
+                   for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k)
+                     fn(shares[k], count * k / n, count * (k + 1) / n);
+                 });
 }
 
 // A program with compressed code names the start of each loadable section
@@ -148,23 +150,24 @@ void CollectOutputSymbols(Linker& lk) {
     if (in != nullptr) sh.Reach(in->outputSection);
     if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
   };
-  ForEachTableShare(lk.workers, shares, all.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    // Room for all the share's records at once: pages are touched only as
-    // the lists fill, and they are never copied to grow.
-    sh.locals.reserve(to - from);
-    sh.globals.reserve(to - from);
-    for (std::size_t i = from; i < to; ++i) {
-      LinkSymbol* s = all[i];
-      if (s->elfSymbol == nullptr) continue;
-      InputSection* in = s->scope >= 0 ? InputSectionOf(lk, *s) : nullptr;
-      if (s->scope >= 0) local(sh, s, in);
-      const Elf32Sym& e = *s->elfSymbol;
-      if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
-      if (in != nullptr && in->outputSection == nullptr) continue;
-      if (in != nullptr) sh.Reach(in->outputSection);
-      sh.globals.push_back(s);
-    }
-  });
+  ForEachTableShare(lk.workers, shares, all.size(),
+                    [&](TableShare& sh, std::size_t from, std::size_t to) {
+                      // Room for all the share's records at once: pages are touched only as
+                      // the lists fill, and they are never copied to grow.
+                      sh.locals.reserve(to - from);
+                      sh.globals.reserve(to - from);
+                      for (std::size_t i = from; i < to; ++i) {
+                        LinkSymbol* s = all[i];
+                        if (s->elfSymbol == nullptr) continue;
+                        InputSection* in = s->scope >= 0 ? InputSectionOf(lk, *s) : nullptr;
+                        if (s->scope >= 0) local(sh, s, in);
+                        const Elf32Sym& e = *s->elfSymbol;
+                        if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
+                        if (in != nullptr && in->outputSection == nullptr) continue;
+                        if (in != nullptr) sh.Reach(in->outputSection);
+                        sh.globals.push_back(s);
+                      }
+                    });
   std::size_t localCount = 0, globalCount = 0;
   for (const TableShare& sh : shares) {
     localCount += sh.locals.size();
@@ -297,10 +300,11 @@ TableBytes StringTableBytes(Linker& lk) {
   // Each share measures its names, then copies them to its place: the
   // table is made once, at its final size.
   std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
-  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i)
-      if (named(*symbols[i])) sh.bytes += std::strlen(nameOf(*symbols[i])) + 1;
-  });
+  ForEachTableShare(lk.workers, shares, symbols.size(),
+                    [&](TableShare& sh, std::size_t from, std::size_t to) {
+                      for (std::size_t i = from; i < to; ++i)
+                        if (named(*symbols[i])) sh.bytes += std::strlen(nameOf(*symbols[i])) + 1;
+                    });
   std::size_t total = out.size();
   for (TableShare& sh : shares) {
     sh.start = total;
@@ -308,18 +312,19 @@ TableBytes StringTableBytes(Linker& lk) {
   }
   TableBytes table(total);
   table.bytes[0] = 0;
-  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    std::size_t at = sh.start;
-    for (std::size_t i = from; i < to; ++i) {
-      LinkSymbol& s = *symbols[i];
-      if (!named(s)) continue;
-      s.stringOffset = static_cast<uint32_t>(at);
-      const char* n = nameOf(s);
-      const std::size_t size = std::strlen(n) + 1;
-      std::memcpy(table.bytes.get() + at, n, size);
-      at += size;
-    }
-  });
+  ForEachTableShare(lk.workers, shares, symbols.size(),
+                    [&](TableShare& sh, std::size_t from, std::size_t to) {
+                      std::size_t at = sh.start;
+                      for (std::size_t i = from; i < to; ++i) {
+                        LinkSymbol& s = *symbols[i];
+                        if (!named(s)) continue;
+                        s.stringOffset = static_cast<uint32_t>(at);
+                        const char* n = nameOf(s);
+                        const std::size_t size = std::strlen(n) + 1;
+                        std::memcpy(table.bytes.get() + at, n, size);
+                        at += size;
+                      }
+                    });
   return table;
 }
 
@@ -340,30 +345,31 @@ TableBytes SymbolTableBytes(Linker& lk) {
   };
   const auto picks = std::make_unique_for_overwrite<Pick[]>(symbols.size());
   std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
-  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      LinkSymbol& s = *symbols[i];
-      picks[i] = {nullptr, false};
-      if (s.elfSymbol == nullptr) continue;
-      bool skip = false;
-      OutputSection* x = OutputSectionOf(lk, s, &skip);
-      if (skip) continue;
-      picks[i].section = x;
-      if (SymType(*s.elfSymbol) == kSttSection) {
-        if (x == nullptr) {
-          sh.unplaced = true;
-          continue;
-        }
-        if (!emit) {
-          sh.sectionSymbols.push_back(i);
-          continue;
-        }
-      }
-      picks[i].written = true;
-      ++sh.entries;
-      if (SymBind(*s.elfSymbol) == kStbLocal) ++sh.localEntries;
-    }
-  });
+  ForEachTableShare(lk.workers, shares, symbols.size(),
+                    [&](TableShare& sh, std::size_t from, std::size_t to) {
+                      for (std::size_t i = from; i < to; ++i) {
+                        LinkSymbol& s = *symbols[i];
+                        picks[i] = {nullptr, false};
+                        if (s.elfSymbol == nullptr) continue;
+                        bool skip = false;
+                        OutputSection* x = OutputSectionOf(lk, s, &skip);
+                        if (skip) continue;
+                        picks[i].section = x;
+                        if (SymType(*s.elfSymbol) == kSttSection) {
+                          if (x == nullptr) {
+                            sh.unplaced = true;
+                            continue;
+                          }
+                          if (!emit) {
+                            sh.sectionSymbols.push_back(i);
+                            continue;
+                          }
+                        }
+                        picks[i].written = true;
+                        ++sh.entries;
+                        if (SymBind(*s.elfSymbol) == kStbLocal) ++sh.localEntries;
+                      }
+                    });
   for (TableShare& sh : shares) {
     if (sh.unplaced) InternalError(lk, kGen, __LINE__);
     for (std::size_t i : sh.sectionSymbols) {
@@ -384,34 +390,35 @@ TableBytes SymbolTableBytes(Linker& lk) {
   }
   TableBytes out((std::size_t{written} + 1) * sizeof(Elf32Sym));
   std::memset(out.bytes.get(), 0, sizeof(Elf32Sym));  // entry 0
-  ForEachTableShare(lk.workers, shares, symbols.size(), [&](TableShare& sh, std::size_t from, std::size_t to) {
-    std::size_t index = sh.start;
-    for (std::size_t i = from; i < to; ++i) {
-      if (!picks[i].written) continue;
-      LinkSymbol& s = *symbols[i];
-      OutputSection* x = picks[i].section;
-      Elf32Sym e = *s.elfSymbol;
-      e.st_other = 0;
-      if (SymType(e) == kSttSection) {
-        if (s.scope == -1) {
-          e.st_size = x->shdr.sh_size;
-          s.finalAddress = x->phdr.p_vaddr;
-        } else {
-          e.st_size = 0;
-        }
-        e.st_name = 0;
-      } else {
-        e.st_name = s.stringOffset;
-      }
-      if (x != nullptr) {
-        e.st_shndx = static_cast<uint16_t>(x->headerIndex);
-        e.st_value = s.finalAddress;
-      }
-      ++index;
-      PutSymbol(lk, out.bytes.get() + index * sizeof(Elf32Sym), e);
-      s.outputIndex = static_cast<uint32_t>(index);
-    }
-  });
+  ForEachTableShare(lk.workers, shares, symbols.size(),
+                    [&](TableShare& sh, std::size_t from, std::size_t to) {
+                      std::size_t index = sh.start;
+                      for (std::size_t i = from; i < to; ++i) {
+                        if (!picks[i].written) continue;
+                        LinkSymbol& s = *symbols[i];
+                        OutputSection* x = picks[i].section;
+                        Elf32Sym e = *s.elfSymbol;
+                        e.st_other = 0;
+                        if (SymType(e) == kSttSection) {
+                          if (s.scope == -1) {
+                            e.st_size = x->shdr.sh_size;
+                            s.finalAddress = x->phdr.p_vaddr;
+                          } else {
+                            e.st_size = 0;
+                          }
+                          e.st_name = 0;
+                        } else {
+                          e.st_name = s.stringOffset;
+                        }
+                        if (x != nullptr) {
+                          e.st_shndx = static_cast<uint16_t>(x->headerIndex);
+                          e.st_value = s.finalAddress;
+                        }
+                        ++index;
+                        PutSymbol(lk, out.bytes.get() + index * sizeof(Elf32Sym), e);
+                        s.outputIndex = static_cast<uint32_t>(index);
+                      }
+                    });
   if (lk.run.eabi.symtabSection != nullptr) lk.run.eabi.symtabSection->shdr.sh_info = locals + 1;
   return out;
 }

@@ -65,22 +65,31 @@ class WorkerPool {
   // `leftoversOnCaller`, and not at all otherwise. Returns once every share
   // has run; the answer is the number the pool's threads ran. A call made
   // while the pool runs another (from one of its own shares) is given
-  // threads of its own, which end with it.
+  // threads of its own, which end with it. A share that runs on another
+  // thread must not throw (ForEachShareOn keeps each share's failure); what
+  // the calling thread's shares throw comes back once all have run.
   unsigned Run(unsigned n, const std::function<void(unsigned)>& task, bool leftoversOnCaller) {
     if (n == 0) return 0;
-    if (busy_.exchange(true, std::memory_order_acquire)) return RunOnOwnThreads(n, task, leftoversOnCaller);
+    if (busy_.exchange(true, std::memory_order_acquire))
+      return RunOnOwnThreads(n, task, leftoversOnCaller);
     while (workers_.size() + 1 < n && Start()) {
     }
     const auto helped = static_cast<unsigned>(std::min<std::size_t>(n - 1, workers_.size()));
     task_ = &task;
     running_.store(helped, std::memory_order_relaxed);
     for (unsigned k = 0; k < helped; ++k) workers_[k]->go.release();
-    task(0);
-    if (leftoversOnCaller)
-      for (unsigned k = 1 + helped; k < n; ++k) task(k);
+    std::exception_ptr failure;
+    try {
+      task(0);
+      if (leftoversOnCaller)
+        for (unsigned k = 1 + helped; k < n; ++k) task(k);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     if (helped != 0) done_.acquire();
     task_ = nullptr;
     busy_.store(false, std::memory_order_release);
+    if (failure) std::rethrow_exception(failure);
     return helped;
   }
 
@@ -126,17 +135,23 @@ class WorkerPool {
       }
     }
     const auto helped = static_cast<unsigned>(threads.size());
-    task(0);
-    if (leftoversOnCaller)
-      for (unsigned k = 1 + helped; k < n; ++k) task(k);
+    std::exception_ptr failure;
+    try {
+      task(0);
+      if (leftoversOnCaller)
+        for (unsigned k = 1 + helped; k < n; ++k) task(k);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
     return helped;
   }
 
   std::vector<std::unique_ptr<Worker>> workers_;
   const std::function<void(unsigned)>* task_ = nullptr;  // the run's, while it runs
-  std::atomic<unsigned> running_{0};                      // its shares not yet done on the pool's threads
-  std::binary_semaphore done_{0};                         // released by the last of them
+  std::atomic<unsigned> running_{0};  // its shares not yet done on the pool's threads
+  std::binary_semaphore done_{0};     // released by the last of them
   std::atomic<bool> busy_{false};
 };
 

@@ -110,11 +110,13 @@ void Rehash(Linker& lk, SymbolTable& t, std::size_t size) {
   t.byName.Take(static_cast<SymbolTable::NameEntry*>(slots), size);
   constexpr std::size_t kSlotsAPiece = 4096;
   const auto pieces = static_cast<int32_t>((size + kSlotsAPiece - 1) / kSlotsAPiece);
-  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, size), pieces, [&](int32_t from, int32_t to) {
-    const std::size_t begin = static_cast<std::size_t>(from) * kSlotsAPiece;
-    const std::size_t end = std::min(size, static_cast<std::size_t>(to) * kSlotsAPiece);
-    std::memset(&t.byName[begin], 0, (end - begin) * sizeof(SymbolTable::NameEntry));
-  });
+  ForEachShareOn(lk.workers, WorkersFor(lk.settings.workerThreads, size), pieces,
+                 [&](int32_t from, int32_t to) {
+                   const std::size_t begin = static_cast<std::size_t>(from) * kSlotsAPiece;
+                   const std::size_t end =
+                       std::min(size, static_cast<std::size_t>(to) * kSlotsAPiece);
+                   std::memset(&t.byName[begin], 0, (end - begin) * sizeof(SymbolTable::NameEntry));
+                 });
   for (uint32_t n = 1; n <= t.namesUsed; ++n) {
     const char* name = t.Chain(n)->name;
     const std::size_t length = std::strlen(name);

@@ -3,6 +3,8 @@
 // helper reaches the calling thread (the earliest piece's or item's, not
 // whichever thread happened to fail first). The threads are one pool's,
 // kept from one run to the next.
+#include "parallel.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +16,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "parallel.h"
 
 namespace vx::linker {
 namespace {
@@ -120,6 +120,20 @@ TEST(ParallelWork, ThreadsAreKeptAndANestedRunGetsItsOwn) {
   };
   const std::set<std::thread::id> first = threadsOf();
   EXPECT_EQ(first.size(), 4u);
+  EXPECT_EQ(threadsOf(), first);
+
+  // What the caller's own share throws comes back once the others have
+  // run, and the pool takes the next run as before.
+  std::atomic<int> others{0};
+  EXPECT_THROW(pool.Run(
+                   4,
+                   [&](unsigned k) {
+                     if (k == 0) throw std::runtime_error("caller");
+                     ++others;
+                   },
+                   true),
+               std::runtime_error);
+  EXPECT_EQ(others.load(), 3);
   EXPECT_EQ(threadsOf(), first);
 
   std::vector<std::atomic<int>> units(64);
