@@ -692,7 +692,7 @@ class Walker {
       madeWalked_.push_back(&block);
       LinkSymbol& first = *block.firstSymbol;
       const PlannedRecord* firstPlan = PlanOf(first, first.scope);
-      if (firstPlan == nullptr) return false;
+      if (firstPlan == nullptr || Superseded(*first.elfSymbol)) return false;
       Mark(firstPlan->mark);
       for (LinkSymbol* m = first.nextByAddress; m != nullptr && m->block == &block;
            m = m->nextByAddress) {
