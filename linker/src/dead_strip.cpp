@@ -653,12 +653,10 @@ class Walker {
     if (p.block == nullptr || (p.known & ~kHasBase) != 0) return false;
     Mark(p.mark);
     if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) {
-      LiveMarks::Set(objectsEntered_, static_cast<uint32_t>(p.scope));
-      ObjectFileEntry& o = lk_.run.objects[p.scope];
+      const ObjectFileEntry& o = lk_.run.objects[p.scope];
       madeObjects_.push_back(
           {p.scope, o.live, o.inputFile != nullptr ? o.inputFile->kindFlags : uint8_t{0}});
-      o.live = 1;
-      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+      EnterObject(p.scope);
     }
     SymbolBlock& block = *p.block;
     if (block.live == 0) {
@@ -713,6 +711,15 @@ class Walker {
       queue_.push_back(base->index);
     }
     return true;
+  }
+
+  // An object is marked live the first time one of its symbols is entered
+  // from the plan: its entry and its input's lie far from the plan.
+  void EnterObject(int32_t scope) {
+    LiveMarks::Set(objectsEntered_, static_cast<uint32_t>(scope));
+    ObjectFileEntry& o = lk_.run.objects[scope];
+    o.live = 1;
+    if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
   }
 
   // Entry mark `n`, noted when new so that it can be taken back.
@@ -956,14 +963,7 @@ class Walker {
     f.scope = p.scope;
     LiveMarks::Set(marks_.entries, p.mark);
     if (lk_.settings.generateLinkMap) MapLine(RecordOf(f), lk_.run.objects[p.scope], f.depth);
-    // An object is marked live the first time one of its symbols is
-    // entered: its entry and its input's lie far from the plan.
-    if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) {
-      LiveMarks::Set(objectsEntered_, static_cast<uint32_t>(p.scope));
-      ObjectFileEntry& o = lk_.run.objects[p.scope];
-      o.live = 1;
-      if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
-    }
+    if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) EnterObject(p.scope);
     p.block->live = 1;
     f.block = p.block;
     f.known = static_cast<uint8_t>(p.known | kPlanned);

@@ -644,8 +644,8 @@ void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
   const unsigned wanted = lk.settings.workerThreads;
   const size_t files = details.size();
   if (wanted == 1 || (wanted == 0 && files < kFilesPerHelper)) return;
-  // The files are named by their numbers: a copy of each spec would be a
-  // quarter of a kilobyte of fresh memory a file.
+  // The files are named by their numbers: a copy of each one's name and
+  // folder would be a quarter of a kilobyte of fresh memory a file.
   std::vector<int32_t> numbers;
   numbers.reserve(files);
   for (size_t n = 0; n < files; ++n)

@@ -64,14 +64,17 @@ class WorkerPool {
   // could be started for runs on the calling thread after its own when
   // `leftoversOnCaller`, and not at all otherwise. Returns once every share
   // has run; the answer is the number the pool's threads ran. A call made
-  // while the pool runs another (from one of its own shares) is given
-  // threads of its own, which end with it. A share that runs on another
+  // while the pool runs another (from one of its own shares) gets no
+  // threads, as if the system gave none. A share that runs on another
   // thread must not throw (ForEachShareOn keeps each share's failure); what
   // the calling thread's shares throw comes back once all have run.
   unsigned Run(unsigned n, const std::function<void(unsigned)>& task, bool leftoversOnCaller) {
     if (n == 0) return 0;
-    if (busy_.exchange(true, std::memory_order_acquire))
-      return RunOnOwnThreads(n, task, leftoversOnCaller);
+    if (busy_.exchange(true, std::memory_order_acquire)) {
+      for (unsigned k = 0; k < n; ++k)
+        if (k == 0 || leftoversOnCaller) task(k);
+      return 0;
+    }
     while (workers_.size() + 1 < n && Start()) {
     }
     const auto helped = static_cast<unsigned>(std::min<std::size_t>(n - 1, workers_.size()));
@@ -121,31 +124,6 @@ class WorkerPool {
       (*task_)(share);
       if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.release();
     }
-  }
-
-  static unsigned RunOnOwnThreads(unsigned n, const std::function<void(unsigned)>& task,
-                                  bool leftoversOnCaller) {
-    std::vector<std::thread> threads;
-    threads.reserve(n - 1);
-    for (unsigned k = 1; k < n; ++k) {
-      try {
-        threads.emplace_back(task, k);
-      } catch (const std::system_error&) {
-        break;
-      }
-    }
-    const auto helped = static_cast<unsigned>(threads.size());
-    std::exception_ptr failure;
-    try {
-      task(0);
-      if (leftoversOnCaller)
-        for (unsigned k = 1 + helped; k < n; ++k) task(k);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    for (std::thread& t : threads) t.join();
-    if (failure) std::rethrow_exception(failure);
-    return helped;
   }
 
   std::vector<std::unique_ptr<Worker>> workers_;

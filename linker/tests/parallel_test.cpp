@@ -105,9 +105,9 @@ TEST(ParallelWork, ItemsRunOnHelpersOnly) {
 }
 
 // The pool's threads are the same from one run to the next, and a run
-// started from one of its own shares (the pool busy) is given threads of
-// its own rather than waiting for itself.
-TEST(ParallelWork, ThreadsAreKeptAndANestedRunGetsItsOwn) {
+// started from one of its own shares (the pool busy) runs on the thread
+// that started it rather than waiting for itself.
+TEST(ParallelWork, ThreadsAreKeptAndANestedRunStaysOnItsThread) {
   WorkerPool pool;
   auto threadsOf = [&] {
     std::mutex m;
@@ -137,12 +137,16 @@ TEST(ParallelWork, ThreadsAreKeptAndANestedRunGetsItsOwn) {
   EXPECT_EQ(threadsOf(), first);
 
   std::vector<std::atomic<int>> units(64);
+  std::atomic<int> elsewhere{0};
   ForEachShareOn(pool, 4, 4, [&](int32_t from, int32_t) {
+    const std::thread::id outer = std::this_thread::get_id();
     ForEachShareOn(pool, 4, 16, [&](int32_t a, int32_t b) {
+      if (std::this_thread::get_id() != outer) ++elsewhere;
       for (int32_t i = a; i < b; ++i) ++units[static_cast<size_t>(from * 16 + i)];
     });
   });
   for (const auto& n : units) EXPECT_EQ(n.load(), 1);
+  EXPECT_EQ(elsewhere.load(), 0);
 }
 
 }  // namespace
