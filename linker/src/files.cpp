@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
@@ -634,38 +635,86 @@ InputPrefetch::~InputPrefetch() {
     if (h != nullptr) svc::DisposeHandle(h);
 }
 
-// The request's own thread only waits: its host calls are the ones a test's
-// fault plan numbers, and the helpers' take no numbers, so the numbering is
-// the same as when every file is read in turn.
+// Ends a helper's work on one file, however it ends: the file is ready,
+// and a failure stops the loading's wait for files no helper will read.
+struct InputPrefetch::Finish {
+  InputPrefetch& prefetch;
+  size_t file;
+  int unwinding = std::uncaught_exceptions();
+  ~Finish() {
+    if (std::uncaught_exceptions() > unwinding) prefetch.stopped_.store(true, std::memory_order_release);
+    prefetch.ready_[file].store(1, std::memory_order_release);
+    prefetch.progress_.fetch_add(1, std::memory_order_release);
+    prefetch.progress_.notify_all();
+  }
+};
+
+// The helpers' host calls take no numbers in a test's fault plan; the
+// request's thread makes its own in the order the files are loaded, as
+// when every file is read in turn.
 void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
-                              const std::function<void(int32_t, Handle)>& prepare) {
+                              const std::function<void(int32_t, Handle)>& prepare,
+                              const std::function<void(bool)>& load) {
   // A number of threads the link settings fix is taken as it is (one: the
   // request's own thread alone, so none read ahead).
   const unsigned wanted = lk.settings.workerThreads;
   const size_t files = details.size();
-  if (wanted == 1 || (wanted == 0 && files < kFilesPerHelper)) return;
   // The files are named by their numbers: a copy of each one's name and
   // folder would be a quarter of a kilobyte of fresh memory a file.
   std::vector<int32_t> numbers;
-  numbers.reserve(files);
-  for (size_t n = 0; n < files; ++n)
-    if (details[n].hasObjectData != 0) numbers.push_back(static_cast<int32_t>(n));
+  if (wanted != 1 && (wanted != 0 || files >= kFilesPerHelper)) {
+    numbers.reserve(files);
+    for (size_t n = 0; n < files; ++n)
+      if (details[n].hasObjectData != 0) numbers.push_back(static_cast<int32_t>(n));
+  }
   const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxHelpers);
   const size_t helpers = wanted != 0 ? std::min<size_t>(wanted, numbers.size())
                                      : std::min<size_t>(cores, numbers.size() / kFilesPerHelper);
-  if (helpers == 0) return;
+  if (helpers == 0) {
+    if (load) load(false);
+    return;
+  }
   handles_.assign(files, nullptr);
+  ready_ = std::make_unique<std::atomic<uint8_t>[]>(files);
+  for (size_t n = 0; n < files; ++n)
+    if (details[n].hasObjectData == 0) ready_[n].store(1, std::memory_order_relaxed);
+  std::function<void(unsigned)> meanwhile;
+  if (load)
+    meanwhile = [&](unsigned helping) {
+      // No helper could be started: every file is left to the loading.
+      if (helping == 0) {
+        for (size_t n = 0; n < files; ++n) ready_[n].store(1, std::memory_order_relaxed);
+        handles_.clear();
+      }
+      load(helping != 0);
+    };
   // A helper that fails (its memory ran out, say) does not leave the file
   // quietly unread: the failure comes back here, on the request's thread,
   // and ends the link as that failure ends it anywhere else.
   try {
-    ForEachItemOnHelpers(lk.workers, static_cast<unsigned>(helpers), numbers.size(), [&](size_t i) {
-      Handle h = ReadElfFileAhead(details[static_cast<size_t>(numbers[i])].file);
-      handles_[static_cast<size_t>(numbers[i])] = h;
-      if (h != nullptr && prepare) prepare(numbers[i], h);
-    });
+    ForEachItemOnHelpers(
+        lk.workers, static_cast<unsigned>(helpers), numbers.size(),
+        [&](size_t i) {
+          const auto n = static_cast<size_t>(numbers[i]);
+          Finish finish{*this, n};
+          Handle h = ReadElfFileAhead(details[n].file);
+          handles_[n] = h;
+          if (h != nullptr && prepare) prepare(numbers[i], h);
+        },
+        meanwhile);
   } catch (const std::bad_alloc&) {
     ReportError(lk, kMsgLinkFailed, kAbortOutOfMemory);
+  }
+}
+
+bool InputPrefetch::Ready(int32_t fileNumber) {
+  if (ready_ == nullptr || fileNumber < 0 || static_cast<size_t>(fileNumber) >= handles_.size()) return true;
+  std::atomic<uint8_t>& ready = ready_[static_cast<size_t>(fileNumber)];
+  for (;;) {
+    const uint32_t seen = progress_.load(std::memory_order_acquire);
+    if (ready.load(std::memory_order_acquire) != 0) return true;
+    if (stopped_.load(std::memory_order_acquire)) return false;
+    progress_.wait(seen, std::memory_order_acquire);
   }
 }
 

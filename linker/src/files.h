@@ -4,8 +4,10 @@
 // inputs (inputs.h) stand on these; nothing here knows of an input.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,15 +85,29 @@ class InputPrefetch {
   // are few, or when the settings fix one thread. Each file read is handed
   // to `prepare` (when given) on the helper that read it, with its project
   // file number and its bytes, for work on that file alone, which the
-  // link's thread then finds done.
+  // link's thread then finds done. Meanwhile the link's thread runs `load`
+  // (when given), told whether helpers read ahead, which takes the files in
+  // their order as Ready says they are; without it the thread waits.
   void ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
-                 const std::function<void(int32_t, Handle)>& prepare = {});
+                 const std::function<void(int32_t, Handle)>& prepare = {},
+                 const std::function<void(bool)>& load = {});
+  // Waits until project file `fileNumber` has been read ahead, or left to
+  // the sequential read; at once when nothing is read ahead. False when the
+  // helpers stopped on a failure, which ReadAhead throws once `load` ends.
+  bool Ready(int32_t fileNumber);
   // The slot of project file `fileNumber`: its bytes, or null when none
   // were read ahead. Null when nothing was read ahead at all.
   Handle* Slot(int32_t fileNumber);
 
  private:
+  struct Finish;
   std::vector<Handle> handles_;  // by project file number
+  // By project file number: 1 once its read ahead is over. The helpers
+  // count each file they are done with in `progress_`, which the link's
+  // thread waits on, and say in `stopped_` that one failed.
+  std::unique_ptr<std::atomic<uint8_t>[]> ready_;
+  std::atomic<uint32_t> progress_{0};
+  std::atomic<bool> stopped_{false};
 };
 
 VXErr PrepareOutputFile(int16_t volume, int32_t directory, const uint8_t* name, uint32_t creator,

@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <optional>
 #include <string>
@@ -603,7 +604,8 @@ void ReserveForDefinitions(Linker& lk, bool libraryMode) {
     }
   };
   for (const InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
-    if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr || (f->kindFlags & kInputRawData) != 0)
+    if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr || (f->kindFlags & kInputRawData) != 0 ||
+        f->readWhileLoading)
       continue;
     if ((f->kindFlags & kInputArchive) == 0) {
       add(*f, f->data->bytes);
@@ -1095,6 +1097,111 @@ int32_t CountInputObjects(Linker& lk, InputFile& f, bool matched, bool libraryMo
   return 0;
 }
 
+// Reading the objects while the files are still being loaded. Entering an
+// object's symbols is the link's thread's alone, in the objects' order;
+// while helpers read the files ahead, that thread would otherwise wait for
+// each file in turn and enter nothing until the last had come. It reads
+// each object as soon as it is loaded instead, up to the first file that
+// is not a plain object the helpers prepared (the files from there on are
+// read as ReadObjectFiles reads them, in order). The link says the same
+// in the same order: what the reading would say waits (DeferReports) until
+// every file is loaded, since the loading names what is wrong with any
+// file first, and a failure of the reading comes back then too, unless the
+// loading ends the link first, as it would have before any reading.
+class ReadEarly {
+ public:
+  explicit ReadEarly(Linker& lk) : lk_(lk) {}
+
+  // Starts reading objects early, in a link of `files` project files.
+  void Begin(std::size_t files) {
+    files_ = files;
+    reading_ = true;
+    // An object for each file, until a file gives another number of them
+    // (End makes room for more then).
+    lk_.run.objects = NewRecords<ObjectFileEntry>(lk_, std::max<uint64_t>(files, 1));
+    lk_.run.objectCapacity = static_cast<int32_t>(std::max<std::size_t>(files, 1));
+    lk_.run.objectCount = 0;
+  }
+
+  // File `f` is loaded, giving `objects` objects to read.
+  void Loaded(InputFile& f, int32_t objects) {
+    if (!reading_) return;
+    const bool plain = (f.kindFlags & (kInputArchive | kInputRawData | kInputSkip)) == 0 &&
+                       f.data != nullptr && objects == 1 &&
+                       (f.prepared.steps & kPreparedSections) != 0;
+    if (!plain) {
+      reading_ = false;
+      return;
+    }
+    waiting_.push_back(&f);
+    // The index of names is made for the definitions the first sixteenth
+    // of the files bring, as many again for each sixteenth after it: the
+    // index need not grow while the names are entered.
+    if (!reserved_) {
+      if (waiting_.size() < std::max<std::size_t>(16, files_ / 16)) return;
+      uint64_t names = 0;
+      uint64_t records = 0;
+      for (const InputFile* w : waiting_) {
+        names += w->prepared.names;
+        records += w->prepared.records;
+      }
+      const uint64_t scale = files_;
+      const uint64_t seen = waiting_.size();
+      ReserveSymbolNames(lk_, static_cast<std::size_t>(names * scale / seen),
+                         static_cast<std::size_t>(records * scale / seen));
+      reserved_ = true;
+    }
+    for (InputFile* w : waiting_) {
+      if (!reading_) break;
+      Read(*w);
+    }
+    waiting_.clear();
+  }
+
+  // Every file is loaded, giving `counted` objects.
+  void End(int32_t counted) {
+    if (files_ == 0) {
+      lk_.run.objects = NewRecords<ObjectFileEntry>(lk_, static_cast<uint64_t>(counted));
+      lk_.run.objectCapacity = counted;
+      lk_.run.objectCount = 0;
+      return;
+    }
+    if (counted > lk_.run.objectCapacity) {
+      auto* objects = NewRecords<ObjectFileEntry>(lk_, static_cast<uint64_t>(counted));
+      std::copy_n(lk_.run.objects, lk_.run.objectCount, objects);
+      lk_.run.objects = objects;
+    }
+    lk_.run.objectCapacity = counted;
+    held_.Replay(lk_);
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  void Read(InputFile& f) {
+    // Polled for each file as ReadObjectFiles polls.
+    CheckUserBreak(lk_);
+    try {
+      DeferReports defer(held_);
+      Handle h = f.data->bytes;
+      const ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr,
+                             f.prepared.steps, &f.prepared};
+      ReadOneObject(lk_, f, src, false);
+      f.readWhileLoading = true;
+    } catch (...) {
+      failure_ = std::current_exception();
+      reading_ = false;
+    }
+  }
+
+  Linker& lk_;
+  std::size_t files_ = 0;  // none: no object is read early
+  bool reading_ = false;
+  bool reserved_ = false;
+  std::vector<InputFile*> waiting_;  // loaded, to be read once the index is made
+  DeferredReports held_;
+  std::exception_ptr failure_;
+};
+
 }  // namespace
 
 void LoadInputFiles(Linker& lk, bool libraryMode) {
@@ -1110,43 +1217,54 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
   const bool convert = !libraryMode && !HasFileDirectives(lk);
   InputPrefetch prefetch;
   SharedArena arena(lk);
-  prefetch.ReadAhead(lk, details, [&](int32_t n, Handle h) {
-    PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h),
-                 prepared[static_cast<size_t>(n)], arena);
-  });
-  for (uint32_t n = 0; n < details.size(); ++n) {
-    CheckUserBreak(lk);
-    auto* f = NewRecords<InputFile>(lk);
-    lk.run.bytesAllocated += sizeof(InputFile);
-    InitInputFile(lk, static_cast<int32_t>(n), details[n], *f);
-    if ((f->kindFlags & kInputSkip) != 0) continue;
-    if ((f->kindFlags & kInputRawData) != 0 && libraryMode) continue;
-    // Appended before its data is loaded, so that an abort from here on
-    // gives the data back with the clean-up.
-    AppendInput(lk, last, *f);
-    const Handle* slot = prefetch.Slot(static_cast<int32_t>(n));
-    const Handle ahead = slot != nullptr ? *slot : nullptr;
-    if (VXErr e = LoadInputData(lk, *f, details[n], &prefetch); e != kNoErr) {
-      ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
-      ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+  // While helpers read ahead, the link's thread reads each plain object
+  // once it is loaded rather than wait for the next file (ReadEarly).
+  ReadEarly early(lk);
+  auto load = [&](bool helpersRead) {
+    if (helpersRead && convert) early.Begin(details.size());
+    for (uint32_t n = 0; n < details.size(); ++n) {
+      if (!prefetch.Ready(static_cast<int32_t>(n))) return;
+      CheckUserBreak(lk);
+      auto* f = NewRecords<InputFile>(lk);
+      lk.run.bytesAllocated += sizeof(InputFile);
+      InitInputFile(lk, static_cast<int32_t>(n), details[n], *f);
+      if ((f->kindFlags & kInputSkip) != 0) continue;
+      if ((f->kindFlags & kInputRawData) != 0 && libraryMode) continue;
+      // Appended before its data is loaded, so that an abort from here on
+      // gives the data back with the clean-up.
+      AppendInput(lk, last, *f);
+      const Handle* slot = prefetch.Slot(static_cast<int32_t>(n));
+      const Handle ahead = slot != nullptr ? *slot : nullptr;
+      if (VXErr e = LoadInputData(lk, *f, details[n], &prefetch); e != kNoErr) {
+        ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
+        ReportError(lk, kMsgLinkFailed, kAbortDescribed);
+      }
+      if (ahead != nullptr && f->data != nullptr && f->data->bytes == ahead) f->prepared = prepared[n];
+      if ((f->kindFlags & kInputSkip) != 0) {
+        ReleaseInputData(lk, *f);
+        continue;
+      }
+      const bool matched = !libraryMode && MatchFileDirectives(lk, *f);
+      const int32_t objects = CountInputObjects(lk, *f, matched, libraryMode);
+      counted += objects;
+      early.Loaded(*f, objects);
     }
-    if (ahead != nullptr && f->data != nullptr && f->data->bytes == ahead) f->prepared = prepared[n];
-    if ((f->kindFlags & kInputSkip) != 0) {
-      ReleaseInputData(lk, *f);
-      continue;
-    }
-    const bool matched = !libraryMode && MatchFileDirectives(lk, *f);
-    counted += CountInputObjects(lk, *f, matched, libraryMode);
-  }
-  lk.run.objects = NewRecords<ObjectFileEntry>(lk, static_cast<uint64_t>(counted));
-  lk.run.objectCapacity = counted;
-  lk.run.objectCount = 0;
+  };
+  prefetch.ReadAhead(
+      lk, details,
+      [&](int32_t n, Handle h) {
+        PrepareImage(lk, convert, reinterpret_cast<uint8_t*>(*h), HandleBytes(h),
+                     prepared[static_cast<size_t>(n)], arena);
+      },
+      load);
+  early.End(counted);
 }
 
 void ReadObjectFiles(Linker& lk, bool libraryMode) {
-  lk.run.objectCount = 0;
   ReserveForDefinitions(lk, libraryMode);
   for (InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
+    // Read while the files were loaded (LoadInputFiles).
+    if (f->readWhileLoading) continue;
     CheckUserBreak(lk);
     if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr) continue;
     int32_t first = lk.run.objectCount;

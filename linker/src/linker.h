@@ -165,6 +165,7 @@ struct InputFile {
   uint8_t directiveFlags = 0;
   int32_t fileIndex = 0;
   ImagePreparation prepared;
+  bool readWhileLoading = false;  // its object was read as the files were loaded
 };
 
 // ---------------------------------------------------------------------------

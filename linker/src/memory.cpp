@@ -183,7 +183,20 @@ void* ArenaZeroed(Linker& lk, uint64_t size) {
 void* SharedArena::Take(uint64_t size) {
   if (size >= 0x7FFFFFF0u) return nullptr;
   std::lock_guard lock(mutex_);
-  return TakeFrom(lk_.general, static_cast<uint32_t>(size == 0 ? 1 : size), kGeneralLaterBlocks);
+  return TakeFrom(pool_, static_cast<uint32_t>(size == 0 ? 1 : size), kGeneralLaterBlocks);
+}
+
+// The blocks go to the general pool, which gives them back with its own
+// and may fill what room they have left.
+SharedArena::~SharedArena() {
+  if (pool_.first == nullptr) return;
+  if (pool_.current != nullptr) pool_.current->free = static_cast<uint32_t>(pool_.remaining);
+  Pool& general = lk_.general;
+  PoolBlock** end = &general.first;
+  while (*end != nullptr) end = &(*end)->next;
+  *end = pool_.first;
+  for (PoolBlock* b = pool_.first; b != nullptr; b = b->next)
+    general.olderRoom = std::max(general.olderRoom, b->free);
 }
 
 void* ScratchAlloc(Linker& lk, uint32_t size) {

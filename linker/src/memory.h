@@ -22,18 +22,21 @@ template <class T>
 T* NewRecords(Linker& lk, uint64_t count = 1) {
   return static_cast<T*>(ArenaZeroed(lk, sizeof(T) * count));
 }
-// The general pool, shared by threads that run while the link's thread
-// waits for them: each takes room under a lock, so that what a thread
-// fills is the memory it first touches. Null where the link's thread would
-// end the request: the thread leaves its work to the link's thread then, or
-// fails with std::bad_alloc.
+// Room in blocks of its own for threads that run beside the link's thread,
+// which goes on taking room from the general pool meanwhile: each thread
+// takes room under a lock, so that what a thread fills is the memory it
+// first touches. The blocks join the general pool when the arena goes.
+// Null where the link's thread would end the request: the thread leaves its
+// work to the link's thread then, or fails with std::bad_alloc.
 class SharedArena {
  public:
   explicit SharedArena(Linker& lk) : lk_(lk) {}
+  ~SharedArena();
   void* Take(uint64_t size);
 
  private:
   Linker& lk_;
+  Pool pool_;
   std::mutex mutex_;
 };
 void ResetScratchPool(Linker& lk);

@@ -68,8 +68,12 @@ class WorkerPool {
   // threads, as if the system gave none. A share that runs on another
   // thread must not throw (ForEachShareOn keeps each share's failure); what
   // the calling thread's shares throw comes back once all have run.
-  unsigned Run(unsigned n, const std::function<void(unsigned)>& task, bool leftoversOnCaller) {
+  // `helping`, when given, is set to the number of shares the pool's
+  // threads take before any share runs.
+  unsigned Run(unsigned n, const std::function<void(unsigned)>& task, bool leftoversOnCaller,
+               unsigned* helping = nullptr) {
     if (n == 0) return 0;
+    if (helping != nullptr) *helping = 0;
     if (busy_.exchange(true, std::memory_order_acquire)) {
       for (unsigned k = 0; k < n; ++k)
         if (k == 0 || leftoversOnCaller) task(k);
@@ -78,6 +82,7 @@ class WorkerPool {
     while (workers_.size() + 1 < n && Start()) {
     }
     const auto helped = static_cast<unsigned>(std::min<std::size_t>(n - 1, workers_.size()));
+    if (helping != nullptr) *helping = helped;
     task_ = &task;
     running_.store(helped, std::memory_order_relaxed);
     for (unsigned k = 0; k < helped; ++k) workers_[k]->go.release();
@@ -196,25 +201,36 @@ void ForEachShareOn(WorkerPool& pool, unsigned workers, int32_t count, Fn&& fn) 
 
 // Calls fn(i) for every i in [0, count) on up to `helpers` threads of
 // `pool`, each taking the next item when it is done with one; the calling
-// thread only waits (its own calls stay its own). A thread the system does
+// thread only waits (its own calls stay its own), or runs `meanwhile`, when
+// given, told how many helpers take the items. A thread the system does
 // not give leaves its items to the others; when none could be started no
 // item runs, and the answer, the number of helpers that ran, says so. Once
-// an item has failed no new item is started, and the failure of the
-// earliest failed item is thrown here after every helper has stopped.
+// an item has failed, or `meanwhile` has, no new item is started; the
+// failure of the earliest failed item, else that of `meanwhile`, is thrown
+// here after every helper has stopped.
 template <class Fn>
-unsigned ForEachItemOnHelpers(WorkerPool& pool, unsigned helpers, std::size_t count, Fn&& fn) {
+unsigned ForEachItemOnHelpers(WorkerPool& pool, unsigned helpers, std::size_t count, Fn&& fn,
+                              const std::function<void(unsigned)>& meanwhile = {}) {
   helpers = static_cast<unsigned>(std::min<std::size_t>(helpers, count));
-  if (helpers == 0) return 0;
+  if (helpers == 0) {
+    if (meanwhile) meanwhile(0);
+    return 0;
+  }
   std::atomic<std::size_t> next{0};
   SharedFailure failure;
+  unsigned helping = 0;
   const unsigned ran = pool.Run(
       helpers + 1,
       [&](unsigned k) {
-        if (k == 0) return;  // the caller's share: it waits
+        if (k == 0) {
+          // After every item in the order of failures.
+          if (meanwhile) failure.Run(count, [&] { meanwhile(helping); });
+          return;
+        }
         for (std::size_t i; !failure.Failed() && (i = next.fetch_add(1)) < count;)
           failure.Run(i, [&] { fn(i); });
       },
-      false);
+      false, &helping);
   failure.Rethrow();
   return ran;
 }

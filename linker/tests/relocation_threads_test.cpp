@@ -290,5 +290,89 @@ class WalkClosures : public RelocationThreads {
 TEST_F(WalkClosures, EveryStepPlanned) { ExpectAsOnOneThread(-1); }
 TEST_F(WalkClosures, ASmallDataReferenceHalfway) { ExpectAsOnOneThread(7); }
 
+// While helpers read the files ahead, the request's thread reads each
+// object once it is loaded, and what the reading says waits until every
+// file is loaded, as one thread says it: first what the loading finds
+// wrong with any file, then what the reading finds. Forty objects, enough
+// for objects to be read before the last is loaded; from the thirteenth on
+// each defines the same names again, and a file near the end is no object
+// the link takes.
+class ReadWhileLoading : public RelocationThreads {
+ protected:
+  static constexpr int kObjects = 40;
+  // Object `o`'s source: a function the entry calls, the same names from
+  // object 12 on (each one an error), and a common that object 30 defines
+  // smaller (a warning).
+  static std::string Source(int o, int repeated) {
+    const std::string f = "fn_" + std::to_string(o);
+    std::string s = " .text\n";
+    if (o == 0) {
+      s += " .globl __start\n .type __start,@function\n__start:\n";
+      for (int k = 1; k < kObjects; ++k) s += " bl fn_" + std::to_string(k) + "\n";
+      s += " blr\n";
+    }
+    s += " .globl " + f + "\n .type " + f + ",@function\n" + f + ":\n blr\n";
+    if (o >= 12)
+      for (int k = 0; k < repeated; ++k) s += " .globl d" + std::to_string(k) + "\nd" + std::to_string(k) + ":\n blr\n";
+    if (o == 20) s += " .comm cbuf,32,4\n";
+    if (o == 30) s += " .data\n .globl cbuf\ncbuf: .long 1\n .size cbuf,4\n";
+    return s;
+  }
+
+  // The project with file `odd` (when not -1) replaced by `bytes`.
+  void AddProject(int repeated, int odd, const std::string& bytes) {
+    for (int o = 0; o < kObjects; ++o) {
+      const std::string name = "l" + std::to_string(o);
+      if (o != odd) {
+        AddStub(Asm(name, Source(o, repeated)));
+        continue;
+      }
+      scratch_.Write(name + ".o", bytes);
+      AddStub(scratch_ / (name + ".o"));
+    }
+  }
+
+  void ExpectAsOnOneThread() {
+    const ThreadedLink one = LinkOn(1);
+    ASSERT_NE(one.answer, 0);
+    for (int threads : {2, 8}) ExpectSame(one, LinkOn(threads), threads);
+  }
+};
+
+TEST_F(ReadWhileLoading, AFileThatIsNoObjectIsNamedBeforeWhatTheReadingSays) {
+  // Object 35 made an executable: a warning of the loading, which passes it over.
+  std::string executable = vx::testing::ReadText(Asm("x", Source(35, 2)));
+  executable[16] = 0;
+  executable[17] = 2;
+  AddProject(2, 35, executable);
+  ExpectAsOnOneThread();
+  const ThreadedLink one = LinkOn(1);
+  auto first = [&](const std::string& text) {
+    for (size_t i = 0; i < one.events.size(); ++i)
+      if (one.events[i].find(text) != std::string::npos) return i;
+    return one.events.size();
+  };
+  // The warning of the loading, then the names defined again, then the larger common.
+  EXPECT_LT(first("an executable"), first("'d1'")) << ::testing::PrintToString(one.events);
+  EXPECT_LT(first("'d1'"), first("cbuf")) << ::testing::PrintToString(one.events);
+  EXPECT_LT(first("cbuf"), one.events.size()) << ::testing::PrintToString(one.events);
+}
+
+TEST_F(ReadWhileLoading, AFileTheLoadingRefusesEndsTheLinkBeforeAnyReading) {
+  AddProject(2, 37, "this is a text, not an object\n");
+  ExpectAsOnOneThread();
+  const ThreadedLink one = LinkOn(1);
+  EXPECT_TRUE(Containing(one.events, "d1").empty()) << ::testing::PrintToString(one.events);
+}
+
+TEST_F(ReadWhileLoading, TheErrorLimitFallsWhereOneThreadPutsIt) {
+  // 28 objects of 5 names each defined again: past the limit of 100 errors.
+  std::string executable = vx::testing::ReadText(Asm("x", Source(39, 5)));
+  executable[16] = 0;
+  executable[17] = 2;
+  AddProject(5, 39, executable);
+  ExpectAsOnOneThread();
+}
+
 }  // namespace
 }  // namespace vx::linker::testing
