@@ -143,7 +143,10 @@ class InputReadAhead : public testing::WholeLinks {
     LinkResult inTurn = LinkOnce(true);
     EXPECT_EQ(ahead.answer, 0);
     EXPECT_TRUE(ahead.clean);
-    EXPECT_EQ(ahead.helperAllocations, objects_.size());
+    // A block for each object's bytes, and a few for the tables the
+    // helpers make of them, from blocks of their own.
+    EXPECT_GE(ahead.helperAllocations, objects_.size());
+    EXPECT_LE(ahead.helperAllocations, objects_.size() + 4);
     EXPECT_EQ(inTurn.helperAllocations, 0u);
     EXPECT_TRUE(ahead == inTurn);
     return ahead;
