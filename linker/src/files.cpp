@@ -642,7 +642,8 @@ struct InputPrefetch::Finish {
   size_t file;
   int unwinding = std::uncaught_exceptions();
   ~Finish() {
-    if (std::uncaught_exceptions() > unwinding) prefetch.stopped_.store(true, std::memory_order_release);
+    if (std::uncaught_exceptions() > unwinding)
+      prefetch.stopped_.store(true, std::memory_order_release);
     prefetch.ready_[file].store(1, std::memory_order_release);
     prefetch.progress_.fetch_add(1, std::memory_order_release);
     prefetch.progress_.notify_all();
@@ -650,8 +651,8 @@ struct InputPrefetch::Finish {
 };
 
 // The helpers' host calls take no numbers in a test's fault plan; the
-// request's thread makes its own in the order the files are loaded, as
-// when every file is read in turn.
+// request's thread loads the files in their order, as when each is read in
+// turn (and reads objects between them: ReadEarly, inputs.cpp).
 void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
                               const std::function<void(int32_t, Handle)>& prepare,
                               const std::function<void(bool)>& load) {
@@ -708,7 +709,8 @@ void InputPrefetch::ReadAhead(Linker& lk, const std::vector<FileInfo3>& details,
 }
 
 bool InputPrefetch::Ready(int32_t fileNumber) {
-  if (ready_ == nullptr || fileNumber < 0 || static_cast<size_t>(fileNumber) >= handles_.size()) return true;
+  if (ready_ == nullptr || fileNumber < 0 || static_cast<size_t>(fileNumber) >= handles_.size())
+    return true;
   std::atomic<uint8_t>& ready = ready_[static_cast<size_t>(fileNumber)];
   for (;;) {
     const uint32_t seen = progress_.load(std::memory_order_acquire);

@@ -33,8 +33,8 @@
 #include "section_assignment.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
-#include "vx/target/byte_order.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/target/byte_order.h"
 
 namespace vx::linker {
 
@@ -604,8 +604,8 @@ void ReserveForDefinitions(Linker& lk, bool libraryMode) {
     }
   };
   for (const InputFile* f = lk.run.inputFiles; f != nullptr; f = f->next) {
-    if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr || (f->kindFlags & kInputRawData) != 0 ||
-        f->readWhileLoading)
+    if ((f->kindFlags & kInputSkip) != 0 || f->data == nullptr ||
+        (f->kindFlags & kInputRawData) != 0 || f->readWhileLoading)
       continue;
     if ((f->kindFlags & kInputArchive) == 0) {
       add(*f, f->data->bytes);
@@ -1183,8 +1183,12 @@ class ReadEarly {
     try {
       DeferReports defer(held_);
       Handle h = f.data->bytes;
-      const ObjectSource src{reinterpret_cast<uint8_t*>(*h), HandleBytes(h), nullptr, nullptr,
-                             f.prepared.steps, &f.prepared};
+      const ObjectSource src{reinterpret_cast<uint8_t*>(*h),
+                             HandleBytes(h),
+                             nullptr,
+                             nullptr,
+                             f.prepared.steps,
+                             &f.prepared};
       ReadOneObject(lk_, f, src, false);
       f.readWhileLoading = true;
     } catch (...) {
@@ -1239,7 +1243,8 @@ void LoadInputFiles(Linker& lk, bool libraryMode) {
         ReportCountedError(lk, kMsgErrorProcessingFile, {f->name});
         ReportError(lk, kMsgLinkFailed, kAbortDescribed);
       }
-      if (ahead != nullptr && f->data != nullptr && f->data->bytes == ahead) f->prepared = prepared[n];
+      if (ahead != nullptr && f->data != nullptr && f->data->bytes == ahead)
+        f->prepared = prepared[n];
       if ((f->kindFlags & kInputSkip) != 0) {
         ReleaseInputData(lk, *f);
         continue;

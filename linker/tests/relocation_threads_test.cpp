@@ -313,7 +313,8 @@ class ReadWhileLoading : public RelocationThreads {
     }
     s += " .globl " + f + "\n .type " + f + ",@function\n" + f + ":\n blr\n";
     if (o >= 12)
-      for (int k = 0; k < repeated; ++k) s += " .globl d" + std::to_string(k) + "\nd" + std::to_string(k) + ":\n blr\n";
+      for (int k = 0; k < repeated; ++k)
+        s += " .globl d" + std::to_string(k) + "\nd" + std::to_string(k) + ":\n blr\n";
     if (o == 20) s += " .comm cbuf,32,4\n";
     if (o == 30) s += " .data\n .globl cbuf\ncbuf: .long 1\n .size cbuf,4\n";
     return s;
