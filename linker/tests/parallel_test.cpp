@@ -104,6 +104,54 @@ TEST(ParallelWork, ItemsRunOnHelpersOnly) {
   EXPECT_EQ(onCaller.load(), 0);
 }
 
+// The calling thread's own work runs beside the helpers' items, told how
+// many helpers take them: it can wait for items while they run. Its failure
+// comes back, unless an item failed (that one wins); from inside the pool's
+// own run no helper takes the items.
+TEST(ParallelWork, TheCallersOwnWorkRunsBesideTheItems) {
+  WorkerPool pool;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<int> done{0};
+  unsigned told = 99;
+  std::thread::id ranOn;
+  ForEachItemOnHelpers(
+      pool, 3, 40, [&](size_t) { done.fetch_add(1); },
+      [&](unsigned helping) {
+        told = helping;
+        ranOn = std::this_thread::get_id();
+        while (done.load() < 40) std::this_thread::yield();  // the items finish meanwhile
+      });
+  EXPECT_EQ(told, 3u);
+  EXPECT_EQ(ranOn, caller);
+
+  EXPECT_THROW(ForEachItemOnHelpers(
+                   pool, 2, 1000, [](size_t) {}, [](unsigned) { throw std::runtime_error("caller"); }),
+               std::runtime_error);
+  // Item 4 fails before the caller does: its failure is the one that comes back.
+  std::atomic<bool> itemFailed{false};
+  EXPECT_THROW(ForEachItemOnHelpers(
+                   pool, 2, 10,
+                   [&](size_t i) {
+                     if (i != 4) return;
+                     itemFailed = true;
+                     throw std::out_of_range("item 4");
+                   },
+                   [&](unsigned) {
+                     while (!itemFailed.load()) std::this_thread::yield();
+                     throw std::runtime_error("caller");
+                   }),
+               std::out_of_range);
+
+  told = 99;
+  int items = 0;
+  ForEachShareOn(pool, 2, 2, [&](int32_t from, int32_t) {
+    if (from != 0) return;
+    ForEachItemOnHelpers(pool, 3, 5, [&](size_t) { ++items; }, [&](unsigned helping) { told = helping; });
+  });
+  EXPECT_EQ(told, 0u);
+  EXPECT_EQ(items, 0);
+}
+
 // The pool's threads are the same from one run to the next, and a run
 // started from one of its own shares (the pool busy) runs on the thread
 // that started it rather than waiting for itself.
