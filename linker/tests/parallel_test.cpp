@@ -124,9 +124,10 @@ TEST(ParallelWork, TheCallersOwnWorkRunsBesideTheItems) {
   EXPECT_EQ(told, 3u);
   EXPECT_EQ(ranOn, caller);
 
-  EXPECT_THROW(ForEachItemOnHelpers(
-                   pool, 2, 1000, [](size_t) {}, [](unsigned) { throw std::runtime_error("caller"); }),
-               std::runtime_error);
+  EXPECT_THROW(
+      ForEachItemOnHelpers(
+          pool, 2, 1000, [](size_t) {}, [](unsigned) { throw std::runtime_error("caller"); }),
+      std::runtime_error);
   // Item 4 fails before the caller does: its failure is the one that comes back.
   std::atomic<bool> itemFailed{false};
   EXPECT_THROW(ForEachItemOnHelpers(
@@ -146,7 +147,8 @@ TEST(ParallelWork, TheCallersOwnWorkRunsBesideTheItems) {
   int items = 0;
   ForEachShareOn(pool, 2, 2, [&](int32_t from, int32_t) {
     if (from != 0) return;
-    ForEachItemOnHelpers(pool, 3, 5, [&](size_t) { ++items; }, [&](unsigned helping) { told = helping; });
+    ForEachItemOnHelpers(
+        pool, 3, 5, [&](size_t) { ++items; }, [&](unsigned helping) { told = helping; });
   });
   EXPECT_EQ(told, 0u);
   EXPECT_EQ(items, 0);
