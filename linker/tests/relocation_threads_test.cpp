@@ -366,6 +366,28 @@ TEST_F(ReadWhileLoading, AFileTheLoadingRefusesEndsTheLinkBeforeAnyReading) {
   EXPECT_TRUE(Containing(one.events, "d1").empty()) << ::testing::PrintToString(one.events);
 }
 
+TEST_F(ReadWhileLoading, AnObjectTheReadingFindsDamagedEndsTheLinkAfterTheLoadingSpoke) {
+  std::string executable = vx::testing::ReadText(Asm("x", Source(35, 2)));
+  executable[16] = 0;
+  executable[17] = 2;
+  AddProject(2, 35, executable);
+  // Object 20's compiler data ends after its name: the reading, not the
+  // helpers, finds it damaged, and that ends the link.
+  const std::string damaged = scratch_ / "l20.o";
+  AddComment(damaged, {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'});
+  ExpectAsOnOneThread();
+  const ThreadedLink one = LinkOn(1);
+  const std::vector<std::string> lines = one.events;
+  auto first = [&](const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+  };
+  EXPECT_LT(first("an executable"), first("'l20.o' is not a valid ELF file")) << ::testing::PrintToString(lines);
+  EXPECT_LT(first("'l20.o' is not a valid ELF file"), lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_EQ(first("'l21.o'"), lines.size()) << ::testing::PrintToString(lines);
+}
+
 TEST_F(ReadWhileLoading, TheErrorLimitFallsWhereOneThreadPutsIt) {
   // 28 objects of 5 names each defined again: past the limit of 100 errors.
   std::string executable = vx::testing::ReadText(Asm("x", Source(39, 5)));
