@@ -383,8 +383,10 @@ TEST_F(ReadWhileLoading, AnObjectTheReadingFindsDamagedEndsTheLinkAfterTheLoadin
       if (lines[i].find(text) != std::string::npos) return i;
     return lines.size();
   };
-  EXPECT_LT(first("an executable"), first("'l20.o' is not a valid ELF file")) << ::testing::PrintToString(lines);
-  EXPECT_LT(first("'l20.o' is not a valid ELF file"), lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_LT(first("an executable"), first("'l20.o' is not a valid ELF file"))
+      << ::testing::PrintToString(lines);
+  EXPECT_LT(first("'l20.o' is not a valid ELF file"), lines.size())
+      << ::testing::PrintToString(lines);
   EXPECT_EQ(first("'l21.o'"), lines.size()) << ::testing::PrintToString(lines);
 }
 
