@@ -333,30 +333,37 @@ class ReadWhileLoading : public RelocationThreads {
     }
   }
 
+  // Object `o` made an executable: the loading passes it over with a warning.
+  std::string Executable(int o, int repeated) {
+    std::string bytes = vx::testing::ReadText(Asm("x", Source(o, repeated)));
+    bytes[16] = 0;
+    bytes[17] = 2;
+    return bytes;
+  }
+
   void ExpectAsOnOneThread() {
     const ThreadedLink one = LinkOn(1);
     ASSERT_NE(one.answer, 0);
     for (int threads : {2, 8}) ExpectSame(one, LinkOn(threads), threads);
   }
+
+  // Where the first line holding `text` comes among `lines`; past them all
+  // for none.
+  static size_t First(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+  }
 };
 
 TEST_F(ReadWhileLoading, AFileThatIsNoObjectIsNamedBeforeWhatTheReadingSays) {
-  // Object 35 made an executable: a warning of the loading, which passes it over.
-  std::string executable = vx::testing::ReadText(Asm("x", Source(35, 2)));
-  executable[16] = 0;
-  executable[17] = 2;
-  AddProject(2, 35, executable);
+  AddProject(2, 35, Executable(35, 2));
   ExpectAsOnOneThread();
-  const ThreadedLink one = LinkOn(1);
-  auto first = [&](const std::string& text) {
-    for (size_t i = 0; i < one.events.size(); ++i)
-      if (one.events[i].find(text) != std::string::npos) return i;
-    return one.events.size();
-  };
-  // The warning of the loading, then the names defined again, then the larger common.
-  EXPECT_LT(first("an executable"), first("'d1'")) << ::testing::PrintToString(one.events);
-  EXPECT_LT(first("'d1'"), first("cbuf")) << ::testing::PrintToString(one.events);
-  EXPECT_LT(first("cbuf"), one.events.size()) << ::testing::PrintToString(one.events);
+  const std::vector<std::string> lines = LinkOn(1).events;
+  // The loading's warning, then the names defined again, then the common's warning.
+  EXPECT_LT(First(lines, "an executable"), First(lines, "'d1'")) << ::testing::PrintToString(lines);
+  EXPECT_LT(First(lines, "'d1'"), First(lines, "cbuf")) << ::testing::PrintToString(lines);
+  EXPECT_LT(First(lines, "cbuf"), lines.size()) << ::testing::PrintToString(lines);
 }
 
 TEST_F(ReadWhileLoading, AFileTheLoadingRefusesEndsTheLinkBeforeAnyReading) {
@@ -367,35 +374,21 @@ TEST_F(ReadWhileLoading, AFileTheLoadingRefusesEndsTheLinkBeforeAnyReading) {
 }
 
 TEST_F(ReadWhileLoading, AnObjectTheReadingFindsDamagedEndsTheLinkAfterTheLoadingSpoke) {
-  std::string executable = vx::testing::ReadText(Asm("x", Source(35, 2)));
-  executable[16] = 0;
-  executable[17] = 2;
-  AddProject(2, 35, executable);
+  AddProject(2, 35, Executable(35, 2));
   // Object 20's compiler data ends after its name: the reading, not the
   // helpers, finds it damaged, and that ends the link.
-  const std::string damaged = scratch_ / "l20.o";
-  AddComment(damaged, {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'});
+  AddComment(scratch_ / "l20.o", {'V', 'a', 'r', 'n', 'i', 'x', 'c', 'r', 'a', 'f', 't'});
   ExpectAsOnOneThread();
-  const ThreadedLink one = LinkOn(1);
-  const std::vector<std::string> lines = one.events;
-  auto first = [&](const std::string& text) {
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].find(text) != std::string::npos) return i;
-    return lines.size();
-  };
-  EXPECT_LT(first("an executable"), first("'l20.o' is not a valid ELF file"))
-      << ::testing::PrintToString(lines);
-  EXPECT_LT(first("'l20.o' is not a valid ELF file"), lines.size())
-      << ::testing::PrintToString(lines);
-  EXPECT_EQ(first("'l21.o'"), lines.size()) << ::testing::PrintToString(lines);
+  const std::vector<std::string> lines = LinkOn(1).events;
+  const size_t damaged = First(lines, "'l20.o' is not a valid ELF file");
+  EXPECT_LT(First(lines, "an executable"), damaged) << ::testing::PrintToString(lines);
+  EXPECT_LT(damaged, lines.size()) << ::testing::PrintToString(lines);
+  EXPECT_EQ(First(lines, "'l21.o'"), lines.size()) << ::testing::PrintToString(lines);
 }
 
 TEST_F(ReadWhileLoading, TheErrorLimitFallsWhereOneThreadPutsIt) {
-  // 28 objects of 5 names each defined again: past the limit of 100 errors.
-  std::string executable = vx::testing::ReadText(Asm("x", Source(39, 5)));
-  executable[16] = 0;
-  executable[17] = 2;
-  AddProject(5, 39, executable);
+  // Objects 13 to 38 define 5 names again each: 130 errors, past the limit of 100.
+  AddProject(5, 39, Executable(39, 5));
   ExpectAsOnOneThread();
 }
 
