@@ -1118,9 +1118,7 @@ class ReadEarly {
     reading_ = true;
     // An object for each file, until a file gives another number of them
     // (End makes room for more then).
-    lk_.run.objects = NewRecords<ObjectFileEntry>(lk_, std::max<uint64_t>(files, 1));
-    lk_.run.objectCapacity = static_cast<int32_t>(std::max<std::size_t>(files, 1));
-    lk_.run.objectCount = 0;
+    MakeObjects(static_cast<int32_t>(std::max<std::size_t>(files, 1)));
   }
 
   // File `f` is loaded, giving `objects` objects to read.
@@ -1160,16 +1158,13 @@ class ReadEarly {
 
   // Every file is loaded, giving `counted` objects.
   void End(int32_t counted) {
-    if (files_ == 0) {
-      lk_.run.objects = NewRecords<ObjectFileEntry>(lk_, static_cast<uint64_t>(counted));
-      lk_.run.objectCapacity = counted;
-      lk_.run.objectCount = 0;
-      return;
-    }
+    if (files_ == 0) return MakeObjects(counted);
     if (counted > lk_.run.objectCapacity) {
-      auto* objects = NewRecords<ObjectFileEntry>(lk_, static_cast<uint64_t>(counted));
-      std::copy_n(lk_.run.objects, lk_.run.objectCount, objects);
-      lk_.run.objects = objects;
+      ObjectFileEntry* read = lk_.run.objects;
+      const int32_t readCount = lk_.run.objectCount;
+      MakeObjects(counted);
+      std::copy_n(read, readCount, lk_.run.objects);
+      lk_.run.objectCount = readCount;
     }
     lk_.run.objectCapacity = counted;
     held_.Replay(lk_);
@@ -1177,6 +1172,13 @@ class ReadEarly {
   }
 
  private:
+  // Room for `count` objects, none read yet.
+  void MakeObjects(int32_t count) {
+    lk_.run.objects = NewRecords<ObjectFileEntry>(lk_, static_cast<uint64_t>(count));
+    lk_.run.objectCapacity = count;
+    lk_.run.objectCount = 0;
+  }
+
   void Read(InputFile& f) {
     // Polled for each file as ReadObjectFiles polls.
     CheckUserBreak(lk_);

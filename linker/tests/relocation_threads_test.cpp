@@ -386,6 +386,21 @@ TEST_F(ReadWhileLoading, AnObjectTheReadingFindsDamagedEndsTheLinkAfterTheLoadin
   EXPECT_EQ(First(lines, "'l21.o'"), lines.size()) << ::testing::PrintToString(lines);
 }
 
+// The last objects come in an archive: more objects than files, read after
+// the loading, behind the ones read while it went on.
+TEST_F(ReadWhileLoading, AnArchiveAfterTheObjectsGivesMoreObjectsThanFiles) {
+  for (int o = 0; o < kObjects - 3; ++o) AddStub(Asm("l" + std::to_string(o), Source(o, 0)));
+  std::vector<std::string> members;
+  for (int o = kObjects - 3; o < kObjects; ++o)
+    members.push_back(Asm("l" + std::to_string(o), Source(o, 0)));
+  AddStub(Archive("last.a", members));
+  const ThreadedLink one = LinkOn(1);
+  ASSERT_EQ(one.answer, 0) << ::testing::PrintToString(one.events);
+  for (int threads : {2, 8}) ExpectSame(one, LinkOn(threads), threads);
+  const std::string symbols = Tool({kGnuNm});
+  EXPECT_NE(symbols.find(" fn_39\n"), std::string::npos) << symbols;
+}
+
 TEST_F(ReadWhileLoading, TheErrorLimitFallsWhereOneThreadPutsIt) {
   // Objects 13 to 38 define 5 names again each: 130 errors, past the limit of 100.
   AddProject(5, 39, Executable(39, 5));
