@@ -454,22 +454,13 @@ struct PlannedRecord {
   uint32_t known : 8;  // kHasBase, kHasDebugEntry, kTableSection
 };
 static_assert(sizeof(PlannedEdge) == 12 && sizeof(PlannedRecord) == 24);
-// The plan's arrays are taken zero-filled from the system, so that a page
-// is touched only when a thread writes it, and given back after the walk.
-struct FreeArray {
-  void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using PlanArray = std::unique_ptr<T[], FreeArray>;
-template <class T>
-PlanArray<T> NewPlanArray(std::size_t count) {
-  return PlanArray<T>(static_cast<T*>(std::calloc(count != 0 ? count : 1, sizeof(T))));
-}
-
 struct WalkPlan {
   // By record index, recordCount + 1 of them (none when the walk has no plan).
-  PlanArray<PlannedRecord> records;
-  PlanArray<PlannedEdge> edges;
+  // The threads that plan the objects are the first to touch the arrays'
+  // pages: each clears its share of the records, and every edge is written
+  // before it is read.
+  SlabArray<PlannedRecord> records;
+  SlabArray<PlannedEdge> edges;
   // The records there were when it was made: once the walk makes one, the
   // names' choices may differ from those the edges were resolved by.
   std::size_t recordCount = 0;
@@ -1231,20 +1222,20 @@ class Walker {
   bool closing_;  // walks are tried as closures (see Close)
   // The closure under way: its queue of record indexes, and what it marked
   // and made live, to be taken back should it meet a step not planned.
-  std::vector<uint32_t> queue_;
-  std::vector<uint32_t> madeMarks_;
-  std::vector<SymbolBlock*> madeLive_;
-  std::vector<SymbolBlock*> madeWalked_;
-  std::vector<SymbolBlock*> madeTogether_;
+  SlabVector<uint32_t> queue_;
+  SlabVector<uint32_t> madeMarks_;
+  SlabVector<SymbolBlock*> madeLive_;
+  SlabVector<SymbolBlock*> madeWalked_;
+  SlabVector<SymbolBlock*> madeTogether_;
   struct MadeObject {
     int32_t scope;
     uint8_t live;
     uint8_t kindFlags;
   };
-  std::vector<MadeObject> madeObjects_;
+  SlabVector<MadeObject> madeObjects_;
   std::vector<uint64_t> objectsEntered_;  // a bit for each object EnterPlanned marked live
-  std::vector<Frame> stack_;
-  std::vector<RefStep> steps_;
+  SlabVector<Frame> stack_;
+  SlabVector<RefStep> steps_;
   // A weak reference whose only definition lies in an archive member that
   // nothing has brought in yet.
   struct WaitingWeak {
@@ -1760,7 +1751,21 @@ WalkPlan SplitAhead(Linker& lk) {
   // split now or before.
   std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
   std::vector<uint64_t> edges(static_cast<std::size_t>(objects) + 1, 0);
+  WalkPlan plan;
+  const std::size_t planned = t.byIndex.size();
+  if (planned < 0xFFFFFFF0u) plan.records = SlabArray<PlannedRecord>(planned + 1);
   ForEachShareOn(lk.workers, threads, objects, [&](int32_t from, int32_t to) {
+    // This share's part of the records, cleared: a record the planning
+    // passes over is not planned.
+    if (plan.records.size() != 0) {
+      const std::size_t all = plan.records.size();
+      const std::size_t first =
+          all * static_cast<std::size_t>(from) / static_cast<std::size_t>(objects);
+      const std::size_t last =
+          all * static_cast<std::size_t>(to) / static_cast<std::size_t>(objects);
+      std::memset(static_cast<void*>(plan.records.data() + first), 0,
+                  (last - first) * sizeof(PlannedRecord));
+    }
     for (int32_t i = from; i < to; ++i) {
       std::size_t blocks = 0, references = 0;
       ForEachSectionToSplit(lk.run.objects[i], [&](const InputSection& sec) {
@@ -1782,12 +1787,9 @@ WalkPlan SplitAhead(Linker& lk) {
     }
   });
   for (std::size_t i = 0; i < static_cast<std::size_t>(objects); ++i) edges[i + 1] += edges[i];
-  WalkPlan plan;
-  const std::size_t planned = t.byIndex.size();
-  if (edges[static_cast<std::size_t>(objects)] < 0xFFFFFFF0u && planned < 0xFFFFFFF0u) {
-    plan.records = NewPlanArray<PlannedRecord>(planned + 1);
-    plan.edges = NewPlanArray<PlannedEdge>(edges[static_cast<std::size_t>(objects)]);
-    plan.recordCount = plan.records != nullptr && plan.edges != nullptr ? planned : 0;
+  if (edges[static_cast<std::size_t>(objects)] < 0xFFFFFFF0u && plan.records.size() != 0) {
+    plan.edges = SlabArray<PlannedEdge>(edges[static_cast<std::size_t>(objects)]);
+    plan.recordCount = planned;
     plan.tables.resize(static_cast<std::size_t>(objects));
     for (int32_t i = 0; i < objects; ++i) {
       const ObjectFileEntry& o = lk.run.objects[i];

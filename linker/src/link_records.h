@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "elf_format.h"
+#include "slab_table.h"
 
 namespace vx::linker {
 
@@ -101,7 +102,7 @@ struct LinkSymbol {
 struct SymbolTable {
   // Every record by its 1-based index (LinkSymbol::index), in the order
   // made.
-  std::vector<LinkSymbol*> byIndex;
+  SlabVector<LinkSymbol*> byIndex;
   // The records are made in blocks of kRecordBlock: the next free one and
   // how many are left of the block.
   static constexpr std::size_t kRecordBlock = 512;
@@ -637,7 +638,7 @@ struct LayoutState {
   bool prepared;
   // The output's symbols in ".symtab" order: the first `outputLocals` are
   // local (the linker's section symbols among them), the rest global.
-  std::vector<LinkSymbol*> outputSymbols;
+  SlabVector<LinkSymbol*> outputSymbols;
   size_t outputLocals;
   // Addresses of the constructor and destructor tables.
   uint32_t ctorTableStart, dtorTableStart;

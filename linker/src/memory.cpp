@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "messages.h"
 #include "vx/plugin/obrinppc.h"
@@ -199,6 +200,27 @@ SharedArena::~SharedArena() {
     general.olderRoom = std::max(general.olderRoom, b->free);
 }
 
+// The handle goes in front of the room, so that the room alone gives it
+// back; 16 bytes keep the room as aligned as the block.
+constexpr std::size_t kSlabHeader = 16;
+static_assert(sizeof(Handle) <= kSlabHeader);
+
+void* TakeSlabRoom(std::size_t bytes) {
+  Handle h = nullptr;
+  if (bytes <= std::size_t{kMaxHandleSize} - kSlabHeader)
+    h = NewBufferHandle(static_cast<int32_t>(bytes + kSlabHeader));
+  if (h == nullptr || *h == nullptr) throw std::bad_alloc();
+  std::memcpy(*h, &h, sizeof h);
+  return *h + kSlabHeader;
+}
+
+void GiveSlabRoom(void* room) noexcept {
+  if (room == nullptr) return;
+  Handle h;
+  std::memcpy(&h, static_cast<char*>(room) - kSlabHeader, sizeof h);
+  obrinppc::DisposeHandle(h);
+}
+
 void* ScratchAlloc(Linker& lk, uint32_t size) {
   return PoolAlloc(lk, lk.scratch, size, kScratchBlocks);
 }
@@ -219,9 +241,24 @@ void ResetScratchPool(Linker& lk) {
   }
 }
 
-void FreeArena(Linker& lk) { DisposeBlocks(lk.general); }
+namespace {
+
+// The run's lists of records point into the pools and go with them: their
+// room is the request's too.
+void FreeRecordLists(Linker& lk) {
+  lk.run.symbols.byIndex = SlabVector<LinkSymbol*>();
+  lk.run.layout.outputSymbols = SlabVector<LinkSymbol*>();
+}
+
+}  // namespace
+
+void FreeArena(Linker& lk) {
+  FreeRecordLists(lk);
+  DisposeBlocks(lk.general);
+}
 
 void FreeLinkPools(Linker& lk) {
+  FreeRecordLists(lk);
   DisposeBlocks(lk.general);
   DisposeBlocks(lk.scratch);
 }

@@ -40,8 +40,8 @@ class SharedArena {
   std::mutex mutex_;
 };
 void ResetScratchPool(Linker& lk);
-void FreeArena(Linker& lk);      // the general pool's blocks
-void FreeLinkPools(Linker& lk);  // every pool's blocks
+void FreeArena(Linker& lk);      // the general pool's blocks, with the run's lists of records
+void FreeLinkPools(Linker& lk);  // every pool's blocks, with the run's lists of records
 // A copy of a NUL-terminated text in the general pool.
 char* ArenaString(Linker& lk, const char* text);
 

@@ -59,7 +59,9 @@ void PutSymbol(const Linker& lk, uint8_t* at, Elf32Sym e) {
 // One contiguous share of a table's symbols, worked on one thread: what it
 // found, in order, for the joining step that follows on the link's thread.
 struct TableShare {
-  std::vector<LinkSymbol*> locals, globals;
+  // Its symbols' places in the output's list: its locals and globals in
+  // order, at its own part of two arrays, from `first` on.
+  std::size_t first = 0, locals = 0, globals = 0;
   // The output sections its symbols lie in, each once in a row.
   std::vector<OutputSection*> reached;
   std::vector<std::size_t> sectionSymbols;
@@ -127,8 +129,9 @@ void CollectOutputSymbols(Linker& lk) {
   // threads; each share keeps its own lists and the output sections its
   // symbols reach, joined in order afterwards, so the table is the same
   // however the shares ran.
-  const std::vector<LinkSymbol*>& all = lk.run.symbols.byIndex;
+  const SlabVector<LinkSymbol*>& all = lk.run.symbols.byIndex;
   std::vector<TableShare> shares(ShareCountFor(lk, all.size()));
+  const SlabArray<LinkSymbol*> locals(all.size()), globals(all.size());
   // One pass: a record's local and global parts read the same record,
   // entry and section. A section symbol of a kept section that reaches the
   // output is made live first.
@@ -148,14 +151,11 @@ void CollectOutputSymbols(Linker& lk) {
     // discarded or unplaced one) has no place in the table.
     if (in != nullptr && in->outputSection == nullptr) return;
     if (in != nullptr) sh.Reach(in->outputSection);
-    if (SymBind(e) == kStbLocal) sh.locals.push_back(s);
+    if (SymBind(e) == kStbLocal) locals[sh.first + sh.locals++] = s;
   };
   ForEachTableShare(lk.workers, shares, all.size(),
                     [&](TableShare& sh, std::size_t from, std::size_t to) {
-                      // Room for all the share's records at once: pages are touched only as
-                      // the lists fill, and they are never copied to grow.
-                      sh.locals.reserve(to - from);
-                      sh.globals.reserve(to - from);
+                      sh.first = from;
                       for (std::size_t i = from; i < to; ++i) {
                         LinkSymbol* s = all[i];
                         if (s->elfSymbol == nullptr) continue;
@@ -165,13 +165,13 @@ void CollectOutputSymbols(Linker& lk) {
                         if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
                         if (in != nullptr && in->outputSection == nullptr) continue;
                         if (in != nullptr) sh.Reach(in->outputSection);
-                        sh.globals.push_back(s);
+                        globals[sh.first + sh.globals++] = s;
                       }
                     });
   std::size_t localCount = 0, globalCount = 0;
   for (const TableShare& sh : shares) {
-    localCount += sh.locals.size();
-    globalCount += sh.globals.size();
+    localCount += sh.locals;
+    globalCount += sh.globals;
     for (OutputSection* x : sh.reached) x->headerIndex = 1;
   }
   // One section symbol per loadable section, among the locals even when
@@ -189,22 +189,24 @@ void CollectOutputSymbols(Linker& lk) {
     }
   }
   // The table is put together once, at its final size.
-  std::vector<LinkSymbol*>& out = L.outputSymbols;
+  SlabVector<LinkSymbol*>& out = L.outputSymbols;
   out.clear();
   out.reserve(localCount + made.size() + globalCount);
   bool madePlaced = false;
   for (const TableShare& sh : shares) {
-    auto from = sh.locals.begin();
-    if (!madePlaced && from != sh.locals.end()) {
+    LinkSymbol* const* from = locals.data() + sh.first;
+    LinkSymbol* const* end = from + sh.locals;
+    if (!madePlaced && from != end) {
       out.push_back(*from++);
       out.insert(out.end(), made.begin(), made.end());
       madePlaced = true;
     }
-    out.insert(out.end(), from, sh.locals.end());
+    out.insert(out.end(), from, end);
   }
   if (!madePlaced) out.insert(out.end(), made.begin(), made.end());
   L.outputLocals = out.size();
-  for (const TableShare& sh : shares) out.insert(out.end(), sh.globals.begin(), sh.globals.end());
+  for (const TableShare& sh : shares)
+    out.insert(out.end(), globals.data() + sh.first, globals.data() + sh.first + sh.globals);
 }
 
 void FinishGeneratedSymbols(Linker& lk) {
@@ -265,7 +267,7 @@ TableBytes StringTableBytes(Linker& lk) {
   // more: on request such a defined symbol is named by its address instead,
   // and every long name is noted in the link map.
   constexpr size_t kLongestKept = 999;
-  const std::vector<LinkSymbol*>& symbols = lk.run.layout.outputSymbols;
+  const SlabVector<LinkSymbol*>& symbols = lk.run.layout.outputSymbols;
   auto named = [](const LinkSymbol& s) {
     return s.elfSymbol != nullptr && SymType(*s.elfSymbol) != kSttSection;
   };
@@ -294,7 +296,7 @@ TableBytes StringTableBytes(Linker& lk) {
       out.insert(out.end(), n, n + length + 1);
     }
     TableBytes table(out.size());
-    std::memcpy(table.bytes.get(), out.data(), out.size());
+    std::memcpy(table.bytes.data(), out.data(), out.size());
     return table;
   }
   // Each share measures its names, then copies them to its place: the
@@ -321,7 +323,7 @@ TableBytes StringTableBytes(Linker& lk) {
                         s.stringOffset = static_cast<uint32_t>(at);
                         const char* n = nameOf(s);
                         const std::size_t size = std::strlen(n) + 1;
-                        std::memcpy(table.bytes.get() + at, n, size);
+                        std::memcpy(table.bytes.data() + at, n, size);
                         at += size;
                       }
                     });
@@ -331,7 +333,7 @@ TableBytes StringTableBytes(Linker& lk) {
 TableBytes SymbolTableBytes(Linker& lk) {
   LayoutState& L = lk.run.layout;
   const bool emit = lk.settings.emitRelocations;
-  const std::vector<LinkSymbol*>& symbols = L.outputSymbols;
+  const SlabVector<LinkSymbol*>& symbols = L.outputSymbols;
   // Which symbols are written: every one that has a place in the output,
   // but without relocations to carry, only the first section symbol of
   // each output section. The shares find the candidates; the section
@@ -343,7 +345,7 @@ TableBytes SymbolTableBytes(Linker& lk) {
     OutputSection* section;
     bool written;
   };
-  const auto picks = std::make_unique_for_overwrite<Pick[]>(symbols.size());
+  const SlabArray<Pick> picks(symbols.size());
   std::vector<TableShare> shares(ShareCountFor(lk, symbols.size()));
   ForEachTableShare(lk.workers, shares, symbols.size(),
                     [&](TableShare& sh, std::size_t from, std::size_t to) {
@@ -389,7 +391,7 @@ TableBytes SymbolTableBytes(Linker& lk) {
     locals += sh.localEntries;
   }
   TableBytes out((std::size_t{written} + 1) * sizeof(Elf32Sym));
-  std::memset(out.bytes.get(), 0, sizeof(Elf32Sym));  // entry 0
+  std::memset(out.bytes.data(), 0, sizeof(Elf32Sym));  // entry 0
   ForEachTableShare(lk.workers, shares, symbols.size(),
                     [&](TableShare& sh, std::size_t from, std::size_t to) {
                       std::size_t index = sh.start;
@@ -415,7 +417,7 @@ TableBytes SymbolTableBytes(Linker& lk) {
                           e.st_value = s.finalAddress;
                         }
                         ++index;
-                        PutSymbol(lk, out.bytes.get() + index * sizeof(Elf32Sym), e);
+                        PutSymbol(lk, out.bytes.data() + index * sizeof(Elf32Sym), e);
                         s.outputIndex = static_cast<uint32_t>(index);
                       }
                     });

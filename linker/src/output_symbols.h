@@ -27,10 +27,9 @@ void FinishGeneratedSymbols(Linker& lk);
 // them written by the threads that fill them: nothing clears them ahead on
 // the link's thread.
 struct TableBytes {
-  std::unique_ptr<uint8_t[]> bytes;
-  std::size_t size = 0;
-  explicit TableBytes(std::size_t n) : bytes(std::make_unique_for_overwrite<uint8_t[]>(n)), size(n) {}
-  operator std::span<const uint8_t>() const { return {bytes.get(), size}; }
+  SlabArray<uint8_t> bytes;
+  explicit TableBytes(std::size_t n) : bytes(n) {}
+  operator std::span<const uint8_t>() const { return {bytes.data(), bytes.size()}; }
 };
 std::vector<uint8_t> SectionNameBytes(Linker& lk);
 TableBytes StringTableBytes(Linker& lk);

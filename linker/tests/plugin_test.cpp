@@ -48,34 +48,35 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
                                scratch.path());
   // Requests 3 and 4 answer errors, which fail the run.
   EXPECT_EQ(r.exitCode, 1) << r.err << r.out;
-  EXPECT_EQ(r.out,
-            "request 1: L -2 (main file 0)\n"
-            "  answer 0, done 0\n"
-            "request 2: L 2 (main file 0)\n"
-            "  target info: version 1, output out/game.elf, run out/game.elf, symbols "
-            "out/game.elf, debugger out/game.elf, link type 0, can run 0, symbolics 1, cpu "
-            "'ePPC', os 'EABI'\n"
-            "  answer 0, done 0\n"
-            "request 3: L 0 (main file 0)\n"
-            "  status: Linking: \"game.elf\"\n"
-            "  error 0: undefined: '__start'\n"
-            "    | The entry point, where the program starts, is defined by no input: define it, or "
-            "name the program's own (vxld --entry NAME, the Linker panel's entry point).\n"
-            "  status: Optimizing: \"game.elf\"\n"
-            "  alert: Link failed.\n"
-            "  answer 2, done 2\n"
-            "request 4: L 1 (main file 0)\n"
-            "  error 0: 'fake.elf' is not a valid ELF file or library.\n"
-            "    | \n"
-            "  answer 2, done 2\n"
-            "request 5: L 9 (main file 0)\n"
-            "  answer 0, done 0\n"
-            "request 6: L -1 (main file 0)\n"
-            "  answer 0, done 0\n"
-            "files written\n"
-            "  out/game.MAP: 21 bytes, creator 'VXIE', type 'TEXT'\n"
-            "  out/game.elf: deleted\n"
-            "counts: allocations 3, resizes 0, file writes 1, user-break polls 3\n");
+  EXPECT_EQ(
+      r.out,
+      "request 1: L -2 (main file 0)\n"
+      "  answer 0, done 0\n"
+      "request 2: L 2 (main file 0)\n"
+      "  target info: version 1, output out/game.elf, run out/game.elf, symbols "
+      "out/game.elf, debugger out/game.elf, link type 0, can run 0, symbolics 1, cpu "
+      "'ePPC', os 'EABI'\n"
+      "  answer 0, done 0\n"
+      "request 3: L 0 (main file 0)\n"
+      "  status: Linking: \"game.elf\"\n"
+      "  error 0: undefined: '__start'\n"
+      "    | The entry point, where the program starts, is defined by no input: define it, or "
+      "name the program's own (vxld --entry NAME, the Linker panel's entry point).\n"
+      "  status: Optimizing: \"game.elf\"\n"
+      "  alert: Link failed.\n"
+      "  answer 2, done 2\n"
+      "request 4: L 1 (main file 0)\n"
+      "  error 0: 'fake.elf' is not a valid ELF file or library.\n"
+      "    | \n"
+      "  answer 2, done 2\n"
+      "request 5: L 9 (main file 0)\n"
+      "  answer 0, done 0\n"
+      "request 6: L -1 (main file 0)\n"
+      "  answer 0, done 0\n"
+      "files written\n"
+      "  out/game.MAP: 21 bytes, creator 'VXIE', type 'TEXT'\n"
+      "  out/game.elf: deleted\n"
+      "counts: allocations 4, resizes 0, file writes 1, user-break polls 3\n");
   EXPECT_EQ(ReadText(scratch / "out/game.MAP"), "Link map of __start\r\n");
 }
 

@@ -290,6 +290,38 @@ class WalkClosures : public RelocationThreads {
 TEST_F(WalkClosures, EveryStepPlanned) { ExpectAsOnOneThread(-1); }
 TEST_F(WalkClosures, ASmallDataReferenceHalfway) { ExpectAsOnOneThread(7); }
 
+// Memory refused from any allocation of the link's thread on: wherever that
+// falls (the pools, the walk's plan and lists, the output's symbol tables)
+// the link ends with -108, or as described when it is an input that cannot
+// be read, gives every block back and lets no exception out. Armed, the
+// host refuses the helpers' allocations at once, so the link's thread takes
+// over their work.
+TEST_F(WalkClosures, MemoryRefusedFromAnyAllocationOnEndsTheLinkCleanly) {
+  for (int o = 0; o < kThreadObjects; ++o) AddStub(Asm("p" + std::to_string(o), Source(o, -1)));
+  panels_.linker.generateLinkMap = 0;
+  Install(panels_);
+  auto twoThreads = [](Linker& lk) { lk.settings.workerThreads = 2; };
+  auto linkThreadAllocations = [&] {
+    return host_.counters().allocations - host_.counters().helperAllocations;
+  };
+  const uint64_t before = linkThreadAllocations();
+  ASSERT_EQ(RunDriver(twoThreads).doneResult, 0);
+  const uint64_t count = linkThreadAllocations() - before;
+  int outOfMemory = 0;
+  for (uint64_t n = 1; n <= count; ++n) {
+    host_.faults().allocation = {.at = n, .onward = true};
+    const vx::host::RequestRecord& r = RunDriver(twoThreads);
+    host_.faults() = {};
+    SCOPED_TRACE("refused from allocation " + std::to_string(n) + " of " + std::to_string(count));
+    EXPECT_TRUE(r.doneResult == kAbortOutOfMemory || r.doneResult == kAbortDescribed)
+        << r.doneResult;
+    EXPECT_EQ(r.exception, "");
+    outOfMemory += r.doneResult == kAbortOutOfMemory;
+  }
+  EXPECT_GT(outOfMemory, 0);
+  EXPECT_TRUE(Clean());
+}
+
 // While helpers read the files ahead, the request's thread reads each
 // object once it is loaded, and what the reading says waits until every
 // file is loaded, as one thread says it: first what the loading finds
