@@ -613,6 +613,12 @@ class Walker {
       return false;
     LinkSymbol* rec = SymbolOfEntry(lk_, scope, *symbol);
     if (rec == nullptr || rec->elfSymbol != symbol || PlanOf(*rec, scope) == nullptr) return false;
+    // A record enters the queue once, an entry is marked once: room for
+    // them all at the outset, where growing would hold two copies at once.
+    if (queue_.capacity() == 0) {
+      queue_.reserve(plan_.recordCount + 1);
+      madeMarks_.reserve(std::size_t{lk_.run.symbols.entryCount} + 1);
+    }
     queue_.assign(1, rec->index);
     madeMarks_.clear();
     madeLive_.clear();
@@ -1234,8 +1240,8 @@ class Walker {
   };
   SlabVector<MadeObject> madeObjects_;
   std::vector<uint64_t> objectsEntered_;  // a bit for each object EnterPlanned marked live
-  SlabVector<Frame> stack_;
-  SlabVector<RefStep> steps_;
+  std::vector<Frame> stack_;
+  std::vector<RefStep> steps_;
   // A weak reference whose only definition lies in an archive member that
   // nothing has brought in yet.
   struct WaitingWeak {
