@@ -1757,9 +1757,14 @@ WalkPlan SplitAhead(Linker& lk) {
   // split now or before.
   std::vector<std::size_t> bytes(static_cast<std::size_t>(objects), 0);
   std::vector<uint64_t> edges(static_cast<std::size_t>(objects) + 1, 0);
+  // The plan only spares the walk work: without the memory for it, the
+  // walk goes the general way.
   WalkPlan plan;
   const std::size_t planned = t.byIndex.size();
-  if (planned < 0xFFFFFFF0u) plan.records = SlabArray<PlannedRecord>(planned + 1);
+  try {
+    if (planned < 0xFFFFFFF0u) plan.records = SlabArray<PlannedRecord>(planned + 1);
+  } catch (const std::bad_alloc&) {
+  }
   ForEachShareOn(lk.workers, threads, objects, [&](int32_t from, int32_t to) {
     // This share's part of the records, cleared: a record the planning
     // passes over is not planned.
@@ -1794,8 +1799,11 @@ WalkPlan SplitAhead(Linker& lk) {
   });
   for (std::size_t i = 0; i < static_cast<std::size_t>(objects); ++i) edges[i + 1] += edges[i];
   if (edges[static_cast<std::size_t>(objects)] < 0xFFFFFFF0u && plan.records.size() != 0) {
-    plan.edges = SlabArray<PlannedEdge>(edges[static_cast<std::size_t>(objects)]);
-    plan.recordCount = planned;
+    try {
+      plan.edges = SlabArray<PlannedEdge>(edges[static_cast<std::size_t>(objects)]);
+      plan.recordCount = planned;
+    } catch (const std::bad_alloc&) {
+    }
     plan.tables.resize(static_cast<std::size_t>(objects));
     for (int32_t i = 0; i < objects; ++i) {
       const ObjectFileEntry& o = lk.run.objects[i];

@@ -2,8 +2,8 @@
 // megabyte or more on whole huge pages, where the C library's heap takes
 // fresh memory a 4 KB page at a time, and every such page's first touch is
 // a fault of its own: a link of thousands of objects would take tens of
-// thousands of them for its tables of records, references and output
-// symbols alone.
+// thousands of them for its lists of records, its walk's plan and marks
+// and its output's symbol tables alone.
 #pragma once
 
 #include <cstddef>
