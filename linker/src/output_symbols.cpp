@@ -59,12 +59,14 @@ void PutSymbol(const Linker& lk, uint8_t* at, Elf32Sym e) {
 // One contiguous share of a table's symbols, worked on one thread: what it
 // found, in order, for the joining step that follows on the link's thread.
 struct TableShare {
-  // Its symbols' places in the output's list: its locals and globals in
-  // order, at its own part of two arrays, from `first` on.
-  std::size_t first = 0, locals = 0, globals = 0;
+  // How many locals and globals it listed, in order, in its own part of
+  // two arrays: from `start` on (CollectOutputSymbols).
+  std::size_t locals = 0, globals = 0;
   // The output sections its symbols lie in, each once in a row.
   std::vector<OutputSection*> reached;
   std::vector<std::size_t> sectionSymbols;
+  // Where its part begins: of the table's bytes or entries, or of the
+  // arrays its lists are in.
   std::size_t bytes = 0, start = 0;
   uint32_t entries = 0, localEntries = 0;
   // A section symbol that lies in no output section: the link's own fault,
@@ -126,9 +128,10 @@ void CollectOutputSymbols(Linker& lk) {
   const LinkSettings& st = lk.settings;
   LayoutState& L = lk.run.layout;
   // The records are read in the order they were made, in shares on the
-  // threads; each share keeps its own lists and the output sections its
-  // symbols reach, joined in order afterwards, so the table is the same
-  // however the shares ran.
+  // threads; each share lists its locals and globals in its own part of
+  // two arrays made here (no thread asks for memory) and keeps the output
+  // sections its symbols reach, joined in order afterwards, so the table
+  // is the same however the shares ran.
   const SlabVector<LinkSymbol*>& all = lk.run.symbols.byIndex;
   std::vector<TableShare> shares(ShareCountFor(lk, all.size()));
   const SlabArray<LinkSymbol*> locals(all.size()), globals(all.size());
@@ -151,11 +154,11 @@ void CollectOutputSymbols(Linker& lk) {
     // discarded or unplaced one) has no place in the table.
     if (in != nullptr && in->outputSection == nullptr) return;
     if (in != nullptr) sh.Reach(in->outputSection);
-    if (SymBind(e) == kStbLocal) locals[sh.first + sh.locals++] = s;
+    if (SymBind(e) == kStbLocal) locals[sh.start + sh.locals++] = s;
   };
   ForEachTableShare(lk.workers, shares, all.size(),
                     [&](TableShare& sh, std::size_t from, std::size_t to) {
-                      sh.first = from;
+                      sh.start = from;
                       for (std::size_t i = from; i < to; ++i) {
                         LinkSymbol* s = all[i];
                         if (s->elfSymbol == nullptr) continue;
@@ -165,7 +168,7 @@ void CollectOutputSymbols(Linker& lk) {
                         if (!Live(e) || Superseded(e) || SymBind(e) == kStbLocal) continue;
                         if (in != nullptr && in->outputSection == nullptr) continue;
                         if (in != nullptr) sh.Reach(in->outputSection);
-                        globals[sh.first + sh.globals++] = s;
+                        globals[sh.start + sh.globals++] = s;
                       }
                     });
   std::size_t localCount = 0, globalCount = 0;
@@ -194,7 +197,7 @@ void CollectOutputSymbols(Linker& lk) {
   out.reserve(localCount + made.size() + globalCount);
   bool madePlaced = false;
   for (const TableShare& sh : shares) {
-    LinkSymbol* const* from = locals.data() + sh.first;
+    LinkSymbol* const* from = locals.data() + sh.start;
     LinkSymbol* const* end = from + sh.locals;
     if (!madePlaced && from != end) {
       out.push_back(*from++);
@@ -206,7 +209,7 @@ void CollectOutputSymbols(Linker& lk) {
   if (!madePlaced) out.insert(out.end(), made.begin(), made.end());
   L.outputLocals = out.size();
   for (const TableShare& sh : shares)
-    out.insert(out.end(), globals.data() + sh.first, globals.data() + sh.first + sh.globals);
+    out.insert(out.end(), globals.data() + sh.start, globals.data() + sh.start + sh.globals);
 }
 
 void FinishGeneratedSymbols(Linker& lk) {
