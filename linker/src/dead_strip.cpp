@@ -855,6 +855,7 @@ class Walker {
     Frame& f = stack_[top];
     if (f.byPlan != 0) {
       EnterPlanned(f, plan_.records[f.plan]);
+      FollowPlannedReference(top);
       return;
     }
     if (f.scope < 0) {
@@ -885,6 +886,7 @@ class Walker {
     f.record = rec;
     if (const PlannedRecord* p = PlanOf(*rec, f.scope)) {
       EnterPlanned(f, *p);
+      FollowPlannedReference(top);
       return;
     }
     MarkLive(lk_, f.scope, *f.symbol);
@@ -980,28 +982,30 @@ class Walker {
   // Step 7 for a planned symbol: its next edge.
   void FollowPlannedReference(size_t top) {
     Frame& f = stack_[top];
-    if (f.nextStep == f.endStep) {
-      AfterReferences(top);
+    // The edges that lead where the walk has been already are passed over
+    // in one go, as further steps would only come back here.
+    while (f.nextStep != f.endStep) {
+      const uint32_t k = f.nextStep++;
+      if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
+      const PlannedEdge& e = plan_.edges[k];
+      // The next edge's record, for when the walk of this one comes back,
+      // when the edge lies in the line just read.
+      if (f.nextStep != f.endStep &&
+          (reinterpret_cast<std::uintptr_t>(&e + 1) & ~std::uintptr_t{63}) ==
+              (reinterpret_cast<std::uintptr_t>(&e) & ~std::uintptr_t{63}))
+        __builtin_prefetch(&plan_.records[(&e)[1].record]);
+      if (e.entry != 0 && LiveMarks::Has(marks_.entries, e.entry)) continue;
+      if (e.record == 0 || lk_.run.symbols.byIndex.size() != plan_.recordCount) {
+        FollowReference(top, NodeOf(f, k), e.entry);
+        return;
+      }
+      if (e.entry != e.target) LiveMarks::Set(marks_.entries, e.entry);
+      if (LiveMarks::Has(marks_.entries, e.target)) continue;
+      LiveMarks::Set(marks_.entries, e.target);
+      PushPlanned(e.record, f.depth + 1);
       return;
     }
-    const uint32_t k = f.nextStep++;
-    if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
-    const PlannedEdge& e = plan_.edges[k];
-    // The next edge's record, for when the walk of this one comes back, when
-    // the edge lies in the line just read.
-    if (f.nextStep != f.endStep &&
-        (reinterpret_cast<std::uintptr_t>(&e + 1) & ~std::uintptr_t{63}) ==
-            (reinterpret_cast<std::uintptr_t>(&e) & ~std::uintptr_t{63}))
-      __builtin_prefetch(&plan_.records[(&e)[1].record]);
-    if (e.entry != 0 && LiveMarks::Has(marks_.entries, e.entry)) return;
-    if (e.record == 0 || lk_.run.symbols.byIndex.size() != plan_.recordCount) {
-      FollowReference(top, NodeOf(f, k), e.entry);
-      return;
-    }
-    if (e.entry != e.target) LiveMarks::Set(marks_.entries, e.entry);
-    if (LiveMarks::Has(marks_.entries, e.target)) return;
-    LiveMarks::Set(marks_.entries, e.target);
-    PushPlanned(e.record, f.depth + 1);
+    AfterReferences(top);
   }
 
   // The node of a planned symbol's reference `step`: the references are
@@ -1020,27 +1024,29 @@ class Walker {
       FollowPlannedReference(top);
       return;
     }
-    if (f.nextStep == f.endStep) {
-      steps_.resize(f.firstStep);
-      f.nextStep = f.endStep = f.firstStep;
-      AfterReferences(top);
+    // As for a planned symbol, the references that lead where the walk has
+    // been already are passed over in one go.
+    while (f.nextStep != f.endStep) {
+      const RefStep step = steps_[f.nextStep++];
+      // What follows the last reference reads the block.
+      if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
+      // A reference through an entry followed already ends here: the
+      // definition was walked, or the undefined entry bound to one that was.
+      if (step.entry != 0 && LiveMarks::Has(marks_.entries, step.entry)) continue;
+      // A name with one record, the global one, binds every reference to it:
+      // when that was walked already, the entry is bound and nothing more.
+      if (const NameChain* c = step.names; c != nullptr && c->records == 1 &&
+                                           c->global == c->newest && c->globalEntry != 0 &&
+                                           LiveMarks::Has(marks_.entries, c->globalEntry)) {
+        LiveMarks::Set(marks_.entries, step.entry);
+        continue;
+      }
+      FollowReference(top, step.node, step.entry);
       return;
     }
-    const RefStep step = steps_[f.nextStep++];
-    // What follows the last reference reads the block.
-    if (f.nextStep == f.endStep) __builtin_prefetch(f.block);
-    // A reference through an entry followed already ends here: the
-    // definition was walked, or the undefined entry bound to one that was.
-    if (step.entry != 0 && LiveMarks::Has(marks_.entries, step.entry)) return;
-    // A name with one record, the global one, binds every reference to it:
-    // when that was walked already, the entry is bound and nothing more.
-    if (const NameChain* c = step.names; c != nullptr && c->records == 1 && c->global == c->newest &&
-                                         c->globalEntry != 0 &&
-                                         LiveMarks::Has(marks_.entries, c->globalEntry)) {
-      LiveMarks::Set(marks_.entries, step.entry);
-      return;
-    }
-    FollowReference(top, step.node, step.entry);
+    steps_.resize(f.firstStep);
+    f.nextStep = f.endStep = f.firstStep;
+    AfterReferences(top);
   }
 
   // The general way of a reference through the entry numbered `entry` (0
@@ -1198,6 +1204,11 @@ class Walker {
       MarkLive(lk_, first.scope, *first.elfSymbol);
       f.cursor = first.nextByAddress;
       f.stage = Stage::kBlock;
+      return;
+    }
+    // With no base and no debug entry to walk, the frame is done.
+    if ((f.known & (kHasBase | kHasDebugEntry)) == 0) {
+      Pop();
       return;
     }
     f.stage = Stage::kBase;
