@@ -979,7 +979,8 @@ class Walker {
            n.Type() != vx::target::R_PPC_EMB_SDA21;
   }
 
-  // Step 7 for a planned symbol: its next edge.
+  // Step 7 for a planned symbol: its next edge that may lead somewhere new,
+  // or steps 8 and 9 once none is left.
   void FollowPlannedReference(size_t top) {
     Frame& f = stack_[top];
     // The edges that lead where the walk has been already are passed over
@@ -1017,7 +1018,8 @@ class Walker {
     return f.node;
   }
 
-  // Step 7: one reference of the symbol.
+  // Step 7: the symbol's next reference that may lead somewhere new, or
+  // steps 8 and 9 once none is left.
   void FollowNextReference(size_t top) {
     Frame& f = stack_[top];
     if ((f.known & kPlanned) != 0) {
