@@ -42,6 +42,8 @@ function(vx_add_gtests target)
     BYPRODUCTS ${tests_file}
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  # A program not built yet stands as one failing test, with the same
+  # limit as any other.
   # The paths go in as bracket arguments, which CMake takes as they are:
   # a checkout may lie in a folder whose name holds quotes, `$` or `\`.
   file(WRITE ${include_file}
@@ -49,6 +51,7 @@ function(vx_add_gtests target)
     "  include([==[${tests_file}]==])\n"
     "else()\n"
     "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "  set_tests_properties(${target}_NOT_BUILT PROPERTIES TIMEOUT ${T_TIMEOUT})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
