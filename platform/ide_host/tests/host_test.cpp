@@ -1,11 +1,15 @@
 // The host driven in-process: the test plug-in linked in and loaded with
 // dlopen, the end-of-request checks, fault injection through real plug-in
 // requests, and handles that move on every resize.
+#include "vx/ide_host/host.h"
+
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -14,16 +18,13 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "test_plugin.h"
 #include "test_plugin_description.h"
-#include "vx/testing/test_support.h"
 #include "vx/ide_host/description.h"
-#include "vx/ide_host/host.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/plugin/resource_fork.h"
 #include "vx/plugin/zentrel.h"
+#include "vx/testing/test_support.h"
 
 // The waits for the disk the host's outputs made: counted, then made.
 int gRangeWaits = 0, gFileSyncs = 0;
@@ -283,6 +284,36 @@ TEST(RequestFiles, AReportWaitsForNothing) {
   EXPECT_EQ(gFileSyncs, 0);
   EXPECT_EQ(vx::testing::ReadText(program), "bytes of " + program);
   EXPECT_EQ(vx::testing::ReadText(map), "bytes of " + map);
+}
+
+// The outputs of a request (a program and its map) share a folder, which
+// is read once for the new files killed writers left: each request still
+// removes every such file of its own outputs, those left since the last
+// request too, and never another file's.
+TEST(RequestFiles, EachRequestRemovesWhatKilledWritersOfItsOutputsLeft) {
+  ScratchFolder scratch;
+  const std::string program = scratch / "game.elf", map = scratch / "game.MAP";
+  Host host;
+  Plugin& plugin = host.AddPlugin("files", &RunInRequest);
+  gInRequest = [&] {
+    for (const std::string& path : {program, map}) {
+      host.files().Delete(path);
+      ASSERT_EQ(host.files().Create(path, 0, 0), kNoErr);
+    }
+  };
+  for (int request = 0; request < 2; ++request) {
+    SCOPED_TRACE("request " + std::to_string(request + 1));
+    const std::string tail = std::to_string(request);
+    for (const std::string& left : {".game.elf.new-AbC12" + tail, ".game.MAP.new-XyZ78" + tail})
+      scratch.Write(left, "left");
+    scratch.Write(".other.new-Keep00", "left");
+    host.Run(plugin, 0, 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".other.new-Keep00", "game.MAP", "game.elf"}));
+  }
 }
 
 // An output the file system refuses reaches the report with the system's

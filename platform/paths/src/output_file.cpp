@@ -102,6 +102,16 @@ bool IsNewFileOf(std::string_view name, std::string_view prefix) {
   return true;
 }
 
+// A name that is some output's new file: "." and the output's name, then
+// ".new-" and six letters or digits.
+bool IsSomeNewFile(std::string_view name) {
+  constexpr std::string_view kNew = ".new-";
+  if (name.size() < 2 + kNew.size() + 6 || name[0] != '.') return false;
+  const size_t prefix = name.size() - 6;
+  return name.substr(prefix - kNew.size(), kNew.size()) == kNew &&
+         IsNewFileOf(name, name.substr(0, prefix));
+}
+
 // A writer holds an exclusive lock on its new file for as long as it
 // lives, so that a later run can tell a file a killed writer left (no
 // lock: the kernel drops it with the process) from one being written.
@@ -118,29 +128,45 @@ bool Lock(int fd) {
 // either, and so never takes it for a dead writer's.
 bool LockOwn(int fd) { return Lock(fd) || errno != EWOULDBLOCK; }
 
+// Removes `name` in the folder open as `dirFd` when it is a regular file
+// that no live process holds locked. A file that cannot be opened or
+// locked is left as it is.
+void RemoveIfLeft(int dirFd, const char* name) {
+  // Only a regular file is opened: opening a device can do something.
+  struct stat seen {};
+  if (::fstatat(dirFd, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) return;
+  int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat held {
+  }, named{};
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Lock(fd) &&
+      ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+      named.st_ino == held.st_ino)
+    ::unlinkat(dirFd, name, 0);
+  ::close(fd);
+}
+
 // Removes the new files of this output that a writer killed outright
 // (SIGKILL, a power cut) left: its own pattern only, in the output's own
-// folder, and only a regular file no live process holds locked. A file
-// that cannot be opened or locked is left as it is.
-void RemoveStaleNewFiles(const std::string& target) {
+// folder, and only a regular file no live process holds locked. The names
+// come from `seen` when given, else from reading the folder.
+void RemoveStaleNewFiles(const std::string& target, NewFileNames* seen) {
   const std::string folder = FolderOf(target), prefix = NewFilePrefix(target);
+  if (seen != nullptr) {
+    const std::vector<std::string>& names = seen->In(folder);
+    auto own = [&prefix](const std::string& name) { return IsNewFileOf(name, prefix); };
+    if (std::none_of(names.begin(), names.end(), own)) return;
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return;
+    for (const std::string& name : names)
+      if (own(name)) RemoveIfLeft(dirFd, name.c_str());
+    ::close(dirFd);
+    return;
+  }
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsNewFileOf(entry->d_name, prefix)) continue;
-    // Only a regular file is opened: opening a device can do something.
-    struct stat seen {};
-    if (::fstatat(dirFd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) continue;
-    int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) continue;
-    struct stat held {}, named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Lock(fd) &&
-        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-      ::unlinkat(dirFd, entry->d_name, 0);
-    ::close(fd);
-  }
+  while (const dirent* entry = ::readdir(dir))
+    if (IsNewFileOf(entry->d_name, prefix)) RemoveIfLeft(::dirfd(dir), entry->d_name);
   ::closedir(dir);
 }
 
@@ -255,6 +281,18 @@ mode_t KeepAttributes(const std::string& from, int to, mode_t permissions) {
 
 }  // namespace
 
+const std::vector<std::string>& NewFileNames::In(const std::string& folder) {
+  auto it = folders_.find(folder);
+  if (it != folders_.end()) return it->second;
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir))
+      if (IsSomeNewFile(entry->d_name)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+  }
+  return folders_.emplace(folder, std::move(names)).first->second;
+}
+
 bool WrittenInPlace(const std::string& path) {
   if (HeldStream(path) >= 0) return true;
   struct stat st {};
@@ -303,7 +341,8 @@ void OutputFile::Fail(int error) {
   problem_ = std::strerror(error);
 }
 
-bool OutputFile::Open(const std::string& path, mode_t mode, Durability durability) {
+bool OutputFile::Open(const std::string& path, mode_t mode, Durability durability,
+                      NewFileNames* seen) {
   Abandon();
   path_ = path;
   durability_ = durability;
@@ -367,7 +406,7 @@ bool OutputFile::Open(const std::string& path, mode_t mode, Durability durabilit
     permissions = st.st_mode & 07777;
     replacing = true;
   }
-  RemoveStaleNewFiles(target_);
+  RemoveStaleNewFiles(target_, seen);
   const std::string folder = FolderOf(target_);
   // Where the system has unnamed files, the new bytes have no name until
   // they are whole: a writer killed outright leaves nothing behind.

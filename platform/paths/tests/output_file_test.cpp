@@ -406,6 +406,30 @@ TEST(NewFiles, ALaterRunRemovesOnlyItsOwnDeadNewFiles) {
                                       "out.new-AbC123"}));
 }
 
+// Outputs that share what was read of their folder each remove their own
+// dead new files as an output alone does, and nothing else.
+TEST(NewFiles, OutputsSharingTheirFolderReadingRemoveOnlyTheirOwn) {
+  Folder folder("shared-new-files");
+  for (const char* name : {".a.new-AbC123", ".b.new-XyZ789", ".b.new-Live99", ".c.new-AbC123",
+                           ".b.new-abc", "b.new-AbC123"})
+    std::ofstream(folder.path() / name) << "left";
+  int live = ::open((folder.path() / ".b.new-Live99").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+  vx::files::NewFileNames seen;
+  for (const char* name : {"a", "b"}) {
+    vx::files::OutputFile out;
+    ASSERT_TRUE(
+        out.Open((folder.path() / name).string(), 0666, vx::files::Durability::kBuildOutput, &seen))
+        << out.problem();
+    ASSERT_TRUE(out.Write("whole"));
+    ASSERT_TRUE(out.Commit()) << out.problem();
+  }
+  ::close(live);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".b.new-Live99", ".b.new-abc",
+                                                      ".c.new-AbC123", "a", "b", "b.new-AbC123"}));
+}
+
 // Where the file system keeps no locks, an output is written all the same,
 // and a new file that looks left behind stays: without a lock a live
 // writer's cannot be told from a dead one's.

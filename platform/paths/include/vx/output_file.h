@@ -32,8 +32,10 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx::files {
 
@@ -54,6 +56,20 @@ enum class Durability {
   kReport,       // a map, a listing, a report: made again by the next build, never waited for
 };
 
+// The names in an output's folder that look like some output's new file
+// (".NAME.new-XXXXXX"), each folder read once: the outputs of one run (a
+// program, its map, its S-records) mostly share a folder, and reading a
+// folder of thousands of objects takes milliseconds. A file a writer killed
+// since the folder was read is left for a later run.
+class NewFileNames {
+ public:
+  // Those of `folder`, read the first time it is asked for.
+  const std::vector<std::string>& In(const std::string& folder);
+
+ private:
+  std::map<std::string, std::vector<std::string>> folders_;
+};
+
 class OutputFile {
  public:
   OutputFile() = default;
@@ -67,9 +83,10 @@ class OutputFile {
 
   // Starts writing `path`; false with problem() saying why. `mode` is a new
   // file's permission before the process's umask; a file replaced keeps its
-  // own.
+  // own. New files that a killed writer of `path` left are removed first,
+  // found through `seen` when given, else by reading the folder.
   bool Open(const std::string& path, mode_t mode = 0666,
-            Durability durability = Durability::kBuildOutput);
+            Durability durability = Durability::kBuildOutput, NewFileNames* seen = nullptr);
   // Appends bytes; false (and problem()) at the first failure, after which
   // every further write fails too.
   bool Write(const void* data, size_t size);
