@@ -137,8 +137,8 @@ void RemoveIfLeft(int dirFd, const char* name) {
   if (::fstatat(dirFd, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) return;
   int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return;
-  struct stat held {
-  }, named{};
+  struct stat held {};
+  struct stat named {};
   if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Lock(fd) &&
       ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
       named.st_ino == held.st_ino)
