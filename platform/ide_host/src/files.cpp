@@ -169,10 +169,6 @@ VXErr FileSystem::StageLocked(const std::string& path, bool keepBytes) {
   if (VXErr e = RefuseInputLocked(path); e != kNoErr) return e;
   auto s = std::make_unique<Staged>();
   auto own = durabilityOf_.find(path);
-  if (newFilesRequest_ != host_.currentRequest()) {
-    newFiles_ = {};
-    newFilesRequest_ = host_.currentRequest();
-  }
   if (!s->out.Open(path, 0644, own != durabilityOf_.end() ? own->second : durability_,
                    &newFiles_)) {
     // The plug-in gets only a code: the reason goes to the report, naming
@@ -274,6 +270,7 @@ std::vector<std::string> FileSystem::Complete(bool commit) {
     }
   }
   staged_.clear();
+  newFiles_ = {};
   return failed;
 }
 

@@ -149,25 +149,18 @@ void RemoveIfLeft(int dirFd, const char* name) {
 // Removes the new files of this output that a writer killed outright
 // (SIGKILL, a power cut) left: its own pattern only, in the output's own
 // folder, and only a regular file no live process holds locked. The names
-// come from `seen` when given, else from reading the folder.
+// come from `seen` when given, else from reading the folder now.
 void RemoveStaleNewFiles(const std::string& target, NewFileNames* seen) {
   const std::string folder = FolderOf(target), prefix = NewFilePrefix(target);
-  if (seen != nullptr) {
-    const std::vector<std::string>& names = seen->In(folder);
-    auto own = [&prefix](const std::string& name) { return IsNewFileOf(name, prefix); };
-    if (std::none_of(names.begin(), names.end(), own)) return;
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return;
-    for (const std::string& name : names)
-      if (own(name)) RemoveIfLeft(dirFd, name.c_str());
-    ::close(dirFd);
-    return;
-  }
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir))
-    if (IsNewFileOf(entry->d_name, prefix)) RemoveIfLeft(::dirfd(dir), entry->d_name);
-  ::closedir(dir);
+  NewFileNames own;
+  const std::vector<std::string>& names = (seen != nullptr ? seen : &own)->In(folder);
+  auto ours = [&prefix](const std::string& name) { return IsNewFileOf(name, prefix); };
+  if (std::none_of(names.begin(), names.end(), ours)) return;
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  for (const std::string& name : names)
+    if (ours(name)) RemoveIfLeft(dirFd, name.c_str());
+  ::close(dirFd);
 }
 
 // A name for a new file of the output that nothing has yet, from `prefix`.

@@ -249,9 +249,8 @@ class FileSystem {
   std::optional<vx::files::InputIdentities> inputIds_;
   int inputIdsRequest_ = 0;
   // The names of new files killed writers may have left in the folders of
-  // request newFilesRequest_'s outputs, each folder read once.
+  // the request's outputs, each folder read once; dropped as it ends.
   vx::files::NewFileNames newFiles_;
-  int newFilesRequest_ = 0;
   // Devices and FIFOs written in place, held open until the request ends so
   // that a FIFO's reader sees one stream however often the file is opened.
   // What goes to a FIFO, which has no positions, is gathered as a file
