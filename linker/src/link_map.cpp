@@ -17,6 +17,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "files.h"
@@ -95,8 +96,14 @@ const char* SymbolTypeText(uint8_t info) { return TypeText(info); }
 const char* SymbolBindingText(uint8_t info) { return BindingText(info); }
 
 void MapText::Open() {
-  bytes_ = std::make_unique_for_overwrite<char[]>(kSize);
-  std::memset(bytes_.get(), ' ', kSize);
+  try {
+    room_ = SlabArray<char>(kSize);
+    bytes_ = room_.data();
+  } catch (const std::bad_alloc&) {
+    heapRoom_ = std::make_unique_for_overwrite<char[]>(kSize);
+    bytes_ = heapRoom_.get();
+  }
+  std::memset(bytes_, ' ', kSize);
   used_ = 0;
   put_.clear();
   put_.reserve(kSpans);
@@ -106,15 +113,17 @@ void MapText::Open() {
 
 VXErr MapText::WriteOut(int16_t file) {
   if (used_ == 0) return kNoErr;
-  const VXErr e = WriteBytes(file, bytes_.get(), static_cast<int32_t>(used_));
-  for (const Span& s : put_) std::memset(bytes_.get() + s.begin, ' ', s.end - s.begin);
+  const VXErr e = WriteBytes(file, bytes_, static_cast<int32_t>(used_));
+  for (const Span& s : put_) std::memset(bytes_ + s.begin, ' ', s.end - s.begin);
   put_.clear();
   used_ = 0;
   return e;
 }
 
 void MapText::Close() {
-  bytes_.reset();
+  room_ = {};
+  heapRoom_.reset();
+  bytes_ = nullptr;
   put_ = {};
   used_ = 0;
   first_ = waiting_ = 0;

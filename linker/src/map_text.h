@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "slab_table.h"
 #include "vx/plugin/records.h"
 
 namespace vx::linker {
@@ -39,7 +40,7 @@ class MapText {
   void Open();
   // The bytes of the buffer not yet the text's, blank, from End() on.
   size_t Left() const { return kSize - used_; }
-  char* End() { return bytes_.get() + used_; }
+  char* End() { return bytes_ + used_; }
   // The next `count` bytes (at most Left()) are the text's as they are:
   // blanks.
   void Skip(size_t count) { used_ += count; }
@@ -106,7 +107,13 @@ class MapText {
     uint32_t begin, end;
   };
   static constexpr size_t kSpans = 4096;
-  std::unique_ptr<char[]> bytes_;
+  // The buffer lies in the link's temporary memory, whose pages are huge
+  // or touched already, where each of the heap's 128 fresh pages would
+  // cost a fault of its own; in the heap when that memory is refused, so
+  // that a link failing for want of it still leaves its map.
+  SlabArray<char> room_;
+  std::unique_ptr<char[]> heapRoom_;
+  char* bytes_ = nullptr;
   size_t used_ = 0;
   std::vector<Span> put_;
   struct Measured {

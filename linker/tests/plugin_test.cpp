@@ -76,7 +76,7 @@ TEST(LinkerPlugin, RequestsThroughTheRunner) {
       "files written\n"
       "  out/game.MAP: 21 bytes, creator 'VXIE', type 'TEXT'\n"
       "  out/game.elf: deleted\n"
-      "counts: allocations 4, resizes 0, file writes 1, user-break polls 3\n");
+      "counts: allocations 5, resizes 0, file writes 1, user-break polls 3\n");
   EXPECT_EQ(ReadText(scratch / "out/game.MAP"), "Link map of __start\r\n");
 }
 
