@@ -131,6 +131,8 @@ struct Dialect {
   bool syncZeroIsSync;      // `sync 0` is sync itself
   bool checksFieldsTogether;  // GNU as's refusals of a field by the ones before it (an update of r0)
   bool branchHintOperand;   // a conditional branch takes a hint operand after its target
+  bool hintsAsGnuAs;  // "+" where BO is written (`bc+`) sets the y bit whatever the direction, and
+                      // "-" there, or either sign on a branch that takes no hint, is refused
   bool rotationsModuloWidth;  // rotation and mask numbers checked as written, results modulo the width
   uint8_t lastBatRegister;  // the highest BAT register number (7: the 750's kin's eight)
   bool stackAndTocNames;    // `sp` and `rtoc` name r1 and r2
@@ -277,6 +279,7 @@ inline constexpr Dialect kNativeDialect{
     .syncZeroIsSync = false,
     .checksFieldsTogether = false,
     .branchHintOperand = false,
+    .hintsAsGnuAs = false,
     .rotationsModuloWidth = false,
     .lastBatRegister = 3,
     .stackAndTocNames = false,
@@ -414,6 +417,7 @@ inline constexpr Dialect kGnuDialect{
     .syncZeroIsSync = true,
     .checksFieldsTogether = true,
     .branchHintOperand = true,
+    .hintsAsGnuAs = true,
     .rotationsModuloWidth = true,
     .lastBatRegister = 7,
     .stackAndTocNames = true,

@@ -117,8 +117,7 @@ bool ResolveWithin(Assembler& as, Section& section, const Relocation& r) {
   // branch resolved at once.
   if (r.prediction != 0) {
     constexpr uint32_t kYBit = 0x0020'0000;
-    bool minus = (r.prediction & kPredictMinus) != 0;
-    word = (displacement < 0) == minus ? word | kYBit : word & ~kYBit;
+    word = PredictionSetsY(r.prediction, displacement < 0) ? word | kYBit : word & ~kYBit;
   }
   vx::target::Write32(&section.bytes[at], word, as.bigEndian);
   return true;
@@ -252,7 +251,7 @@ void SettleReferences(Assembler& as) {
       if (r.prediction != 0) {
         constexpr uint32_t kYBit = 0x0020'0000;
         word = (word & ~kYBit) | (static_cast<uint32_t>(r.addend) & mask);
-        if ((r.addend < 0) == ((r.prediction & kPredictMinus) != 0)) word |= kYBit;
+        if (PredictionSetsY(r.prediction, r.addend < 0)) word |= kYBit;
       }
       vx::target::Write32(&section.bytes[r.offset], word, as.bigEndian);
       return false;

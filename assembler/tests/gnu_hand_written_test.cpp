@@ -149,6 +149,31 @@ TEST_F(GnuHandWritten, LocalBranchesAndFixupsAreGnuAsS) {
   }
 }
 
+// A branch hint: a simplified mnemonic's by the direction of its target;
+// `+` on a branch whose BO is written sets BO's y bit whatever the
+// direction, to a label or a symbol with an addend of either sign; `-`
+// there, a hint where BO says the branch is always taken, and a hint on a
+// branch that takes none are refused.
+TEST_F(GnuHandWritten, BranchHintsAreGnuAsS) {
+  Agree({
+      "a: nop\nbeq+ a\nbeq- a\nbeq+ b\nbeq- b\nbdnz- a\nbc+ 12,2,a\nbc+ 12,2,b\nbcl+ 4,2,a\nbc+ "
+      "16,0,a\n"
+      "bc+ 13,2,a\nbca+ 12,2,-0x100\nbcla+ 12,2,0x100\nbclr+ 12,2\nbcctrl+ 4,1\nbeqlr- 1\nb: nop\n",
+      "bc+ 12,2,x-8\nbc+ 12,2,y-8\nbeq+ x-8\nbeq- y+8\ny: nop\n.globl y\n",
+      "a: bc- 12,2,a\n",
+      "bcl- 4,2,x\n",
+      "bca- 12,2,0x100\n",
+      "bclr- 12,2\n",
+      "bcctrl- 4,1\n",
+      "bc+ 20,0,x\n",
+      "bclr+ 20,0\n",
+      "blr+\n",
+      "bctr-\n",
+      "b+ x\n",
+      "bl- x\n",
+  });
+}
+
 // Numbers past 64 bits written alone as data: their low bytes, negated
 // too; in an expression they are refused.
 TEST_F(GnuHandWritten, NumbersPast64BitsAreKeptWholeAsGnuAsKeepsThem) {
