@@ -197,6 +197,8 @@ struct Dialect {
   bool relocationOperatorPlaced;  // "@" stands outside parentheses and not in `.byte` (native: anywhere)
   bool conditionNamesDefined;  // a condition's names are defined before it (native: unknown ones are 0)
   bool floatRangeOfGnuAs;   // a float is refused past the format's range, GNU as's (native: FLT_MAX)
+  bool floatTiesAwayFromZero;  // a whole number halfway between two floats (below 2^64 for a single, 2^96
+                               // for a double) takes the larger magnitude (native: the even one)
   bool funcPairsChecked;    // `.endfunc` closes a `.func`, which closes before another opens
   bool callQuotesClosed;    // a macro call's or a repeat's values close their double quotes
   bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
@@ -336,6 +338,7 @@ inline constexpr Dialect kNativeDialect{
     .relocationOperatorPlaced = false,
     .conditionNamesDefined = false,
     .floatRangeOfGnuAs = false,
+    .floatTiesAwayFromZero = false,
     .funcPairsChecked = false,
     .callQuotesClosed = false,
     .lastLineNotContinued = false,
@@ -474,6 +477,7 @@ inline constexpr Dialect kGnuDialect{
     .relocationOperatorPlaced = true,
     .conditionNamesDefined = true,
     .floatRangeOfGnuAs = true,
+    .floatTiesAwayFromZero = true,
     .funcPairsChecked = true,
     .callQuotesClosed = true,
     .lastLineNotContinued = true,

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -1220,16 +1221,92 @@ bool LebDirective(Assembler& as, const Statement& st, bool sign) {
   return true;
 }
 
+// A number written in decimal (`16777217`, `-3.7374090e7`) whose value is
+// a whole number GNU as's conversion holds exactly (below 2^64 for a
+// single, 2^96 for a double), rounded to `bits` of precision as GNU as
+// rounds it: up whenever the first bit dropped is set, so that a tie goes
+// away from zero, where IEEE rounding takes the even neighbour. Else
+// nothing: elsewhere the two agree but near ties, which GNU as computes
+// with bits of its own.
+std::optional<double> WholeNumberRoundedAsGnuAs(std::string_view text, int bits) {
+  size_t at = 0;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  std::string digits;
+  int64_t exponent = 0;
+  bool point = false, any = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      any = true;
+      if (!digits.empty() || c != '0') digits += c;
+      if (point) --exponent;
+    } else {
+      break;
+    }
+  }
+  if (!any) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    const bool down = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    if (at == text.size()) return std::nullopt;
+    int64_t written = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+      written = std::min<int64_t>(written * 10 + (text[at] - '0'), 100'000);
+    exponent += down ? -written : written;
+  }
+  if (at != text.size() || digits.empty()) return std::nullopt;
+  while (digits.size() > 1 && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  const int widest = bits == 24 ? 64 : 96;
+  if (exponent < 0 || digits.size() + static_cast<size_t>(exponent) > 30) return std::nullopt;
+  // The value in 32-bit limbs, the lowest first.
+  std::vector<uint32_t> limbs(4, 0);
+  for (size_t k = 0; k < digits.size() + static_cast<size_t>(exponent); ++k) {
+    uint64_t carry = k < digits.size() ? static_cast<uint64_t>(digits[k] - '0') : 0;
+    for (uint32_t& limb : limbs) {
+      const uint64_t product = uint64_t{limb} * 10 + carry;
+      limb = static_cast<uint32_t>(product);
+      carry = product >> 32;
+    }
+  }
+  int width = 0;
+  for (size_t k = limbs.size(); k-- > 0;)
+    if (limbs[k] != 0) {
+      width = static_cast<int>(k * 32) + std::bit_width(limbs[k]);
+      break;
+    }
+  if (width == 0 || width > widest) return std::nullopt;
+  auto bit = [&](int n) { return (limbs[static_cast<size_t>(n / 32)] >> (n % 32)) & 1; };
+  const int shift = std::max(width - bits, 0);
+  uint64_t kept = 0;
+  for (int n = width - 1; n >= shift; --n) kept = kept << 1 | bit(n);
+  if (shift > 0 && bit(shift - 1)) ++kept;
+  const double magnitude = std::ldexp(static_cast<double>(kept), shift);
+  return negative ? -magnitude : magnitude;
+}
+
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
     std::string text(item);
-    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing.
-    if (as.dialect->floatLetterPrefix && text.size() > 2 && text[0] == '0' && IsAlpha(text[1]) && text[1] != 'x' && text[1] != 'X')
-      text.erase(0, 2);
+    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing, an
+    // `x` neither (`.float 0x10` is ten). What follows is a decimal number,
+    // `inf` or `nan`: never the C library's hexadecimal (`-0x1p3`) or
+    // `nan(...)`, which GNU as refuses.
+    bool decimal = true;
+    if (as.dialect->floatLetterPrefix) {
+      if (text.size() > 2 && text[0] == '0' && IsAlpha(text[1])) text.erase(0, 2);
+      decimal = text.find_first_of("xXpP(") == std::string::npos;
+    }
     char* end = nullptr;
     errno = 0;
     double d = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == nullptr || *end != 0) {
+    if (text.empty() || end == nullptr || *end != 0 || !decimal) {
       ReportError(as, "Invalid floating-point number");
       return false;
     }
@@ -1263,6 +1340,10 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
         continue;
       }
     }
+    if (as.dialect->floatTiesAwayFromZero)
+      if (const std::optional<double> whole =
+              WholeNumberRoundedAsGnuAs(text, row.sub == 4 ? 24 : 53))
+        d = *whole;
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
         ReportError(as, "Floating-point number out of range for single precision");
