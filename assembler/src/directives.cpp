@@ -1618,6 +1618,25 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
   return nv;
 }
 
+// The name an equate's value is, plus a number (`foo`, `foo+4`), if the
+// name is known yet.
+const Symbol* EquatedName(Assembler& as, std::string_view expr) {
+  expr = Trim(expr);
+  size_t end = 0;
+  while (end < expr.size() && IsIdentChar(expr[end])) ++end;
+  if (end == 0 || !IsIdentStart(expr[0])) return nullptr;
+  // The constant, if any: a sign and a number.
+  const std::string_view rest = Trim(expr.substr(end));
+  if (!rest.empty()) {
+    const std::string_view number = Trim(rest.substr(1));
+    if ((rest[0] != '+' && rest[0] != '-') || number.empty() ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return IsAlnum(c); }) ||
+        !IsDigit(number[0]))
+      return nullptr;
+  }
+  return FindSymbol(as, expr.substr(0, end));
+}
+
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const EquateParts parts = EquateOperands(st);
   std::string unquoted;
@@ -1652,6 +1671,16 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
           s->flags |= kRedefinable;
         }
         if (!(s->flags & kDefined)) s->definitionLine = as.statementCount;
+        // A name equated to another plus a constant (`.set bar,foo`,
+        // `.set bar,foo+4`) takes the size that one has at this line, as
+        // GNU as copies it here; only a name without one then takes the
+        // size it has at the end.
+        const Symbol* target = EquatedName(as, expr);
+        if (target != nullptr && target != s && (target->flags & kHasSize) && target->size != 0 &&
+            !(s->flags & kHasSize)) {
+          s->size = target->size;
+          s->flags |= kHasSize;
+        }
       }
     }
     as.unresolved = true;
@@ -1793,7 +1822,9 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
       return false;
     }
     // A section's name is its section's symbol, which GNU as keeps local.
-    if (as.dialect->sectionSymbolsStayLocal && FindSymbol(as, text) == nullptr &&
+    const Symbol* named = FindSymbol(as, text);
+    if (as.dialect->sectionSymbolsStayLocal &&
+        (named == nullptr || (named->aliasOf != nullptr && named->aliasOf->kind == kSectionSym)) &&
         (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
       ReportWarning(as, "Cannot make the section symbol %s global", {text});
       continue;

@@ -264,8 +264,9 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   if (s != nullptr && s->kind == kLabel && s->section == nullptr && (s->flags & kDefined) == 0 &&
       (s->flags & kCommon) == 0) {
     // A declared, not yet defined label.
-  } else if (s != nullptr && as.dialect->labelAgainInPlace && s->kind == kLabel && (s->flags & kDefined) &&
-             !(s->flags & (kCommon | kRedefinable)) && s->section != nullptr && as.section != nullptr &&
+  } else if (s != nullptr && as.dialect->labelAgainInPlace && s->kind == kLabel &&
+             (s->flags & kDefined) && !(s->flags & (kCommon | kRedefinable)) &&
+             s->aliasOf == nullptr && s->section != nullptr && as.section != nullptr &&
              s->value == static_cast<int32_t>(as.location) &&
              (s->section == as.section ||
               (s->section->kind == kAbsoluteSection && as.section->kind == kAbsoluteSection))) {
@@ -320,6 +321,20 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
   sym.flags = kRelocatable | kDefined | (kind == kAbsoluteSection ? 0u : uint32_t{kEmit});
   sym.section = &sec;
   sec.symbol = &sym;
+  // GNU mode: a name only declared so far (`.globl AAA`, `.hidden AAA`)
+  // is the new section's symbol, as GNU as makes it: it stands for the
+  // section's start and enters the table only as the section's symbol.
+  constexpr uint32_t kMore =
+      kDefined | kCommon | kRedefinable | kPredefined | kGroupSignature | kTypedCommon;
+  if (as.dialect->sectionSymbolsStayLocal)
+    if (Symbol* named = FindSymbol(as, name);
+        named != nullptr && named->kind == kLabel && !(named->flags & kMore)) {
+      named->flags &= ~(kGlobal | kExternal | kWeak | kGlobalOrExternal | kGnuUnique | kEmit);
+      named->flags |= kDefined | kRelocatable;
+      named->section = &sec;
+      named->value = 0;
+      named->aliasOf = &sym;
+    }
   return sec;
 }
 

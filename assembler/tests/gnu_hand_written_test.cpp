@@ -207,16 +207,23 @@ TEST_F(GnuHandWritten, ARefusedPushsectionStillPairsWithItsPopsection) {
 }
 
 // Symbols: `.extern` takes nothing into the object, a size given before
-// `.set` stays, a typed or sized name defined nowhere is undefined, a
-// section's name stays its section's, and a COMDAT group's name that
-// names nothing else is defined in its group.
+// `.set` stays, a name equated to one defined later takes the size that
+// one has at the `.set`, else its last, a typed or sized name defined
+// nowhere is undefined, a section's name stays its section's (one only
+// declared before the section is made too, and a label of it is
+// refused), and a COMDAT group's name that names nothing else is defined
+// in its group.
 TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   Agree({
       ".extern foo\nnop\n",
       ".extern c@plt\n.globl .data\n.global .text\nnop\n",
       ".section AAA\n.global AAA\n.byte 49\n",
+      ".global AAA\n.hidden BBB\n.type AAA,@object\n.section AAA\n.byte 49\n.global AAA\n"
+      ".pushsection BBB\n.long AAA+4, BBB\n.popsection\n",
+      ".global AAA\n.section AAA\nAAA: .byte 49\n",
       "f: nop\n.size f,8\n.size g,4\n.set g,f\n",
       "f: nop\n.size f,8\n.set g,f\n.size g,4\n",
+      ".size f,2\n.set g,f\n.set h,f+4\n.set k,m\n.size f,3\nf: nop\nnop\nm: nop\n.size m,4\n",
       ".type t,@function\n.size s,4\n",
       ".section .foo,\"axG\",%progbits,.foo_group,comdat\n.byte 1\n"
       ".section .bar,\"aG\",%progbits,.foo_group,comdat\n.byte 1\n",
