@@ -112,6 +112,9 @@ struct Symbol {
   // them): one that does not fit 32 bits is refused where it is stored.
   bool hasExact = false;
   int64_t exact = 0;
+  // GNU mode: an equate whose value waited, at its line, for a later one
+  // (`a = b` before `b = 4`): GNU as keeps it an expression to the end.
+  bool valueWaited = false;
   uint8_t type = 0;          // ELF symbol type from `.type`
   uint8_t visibility = 0;    // ELF visibility from `.hidden`, `.protected`, `.internal`
   uint32_t processorMask = kGenericMask;  // SPR and DCR names

@@ -1671,6 +1671,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
           s->flags |= kRedefinable;
         }
         if (!(s->flags & kDefined)) s->definitionLine = as.statementCount;
+        s->valueWaited = true;
         // A name equated to another plus a constant (`.set bar,foo`,
         // `.set bar,foo+4`) takes the size that one has at this line, as
         // GNU as copies it here; only a name without one then takes the

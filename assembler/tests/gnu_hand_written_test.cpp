@@ -386,8 +386,13 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".data\n.long s\n.set s,xtrn\n.set s,0x22222222\n.long s\n",
       ".data\n.octa ~0, 0xffffffffffffffff, -1, -2, 0-1, 0x8000000000000000, 1-2, ~1, -(1), 1<<63, (0-1)\n"
       ".octa -0x8000000000000000\nx=1\n.octa x, -x, ~-2, -~0, 1*-1, -1*1, (1<2), -1==-1, 'a, 1+-2, -2+1\n",
-      // A global equate used before its value is left to the link.
+      // A global equate used before its value is left to the link; so is
+      // every use of one whose value waited for a later line, but where a
+      // number is read.
       ".globl x\n.data\n.long x\nx = 5\n.long x\n",
+      ".data\na = b\nb = 4\n.long a, a+1\nli 3,a\n.globl a\nc = d - e\nd: .long 0\ne: .long c\n.weak c\n"
+      "f = 4\ng = f\n.long g\n.globl g\nh = k\nk = 2\n.long h\n.space a\n",
+      ".globl x\n.data\n.space x\n.fill x,1,x\nx = 4\n.long 1\n",
       ".data\n.long x+4\nx = 5\n.globl x\n",
       ".globl x\nli 3,x\nx=5\n",
       ".weak w\n.data\n.long w\n.set w,3\n",
