@@ -39,6 +39,8 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
       ".data\n.pushsection .foo,3,\"a\"\n.long 1\n.subsection 0\n.long 7\n.popsection\n.long 2\n",
       ".section \"text\"\n.long 1\n",
       ".section .rodata.cst8,\"aM\",@progbits,8\n.long 1\n.section .rodata.str2,\"aMS\",@progbits,2\n.byte 1\n",
+      ".section .a,\"aM\",@progbits,6\n.byte 1\n.section .b,\"aMS\",@progbits,0x7fff\n.asciz \"foo\"\n"
+      ".section .c,\"aM\",@progbits,3\n.byte 1\n.section .d,\"aM\",@progbits,24\n.byte 1\n",
       ".section .foo,\"a\"\n.section .foo,\"aw\"\n",
       ".section .foo\n.section .foo,\"a\"\n",
       ".section .foo,\"a\"\n.section .foo,\"a\",@nobits\n",
