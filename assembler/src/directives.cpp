@@ -388,6 +388,26 @@ bool SubsectionNumber(Assembler& as, std::string_view directive, std::string_vie
 // of an alignment alike.
 constexpr uint32_t kMaxStatementFill = 0x100'0000;
 
+// `.org TARGET[,FILL]`, and GNU mode's `. = TARGET` (`.set .,TARGET`),
+// which GNU as reads as one: fills from here up to TARGET.
+bool OrgDirective(Assembler& as, std::string_view text, std::optional<std::string_view> fillText) {
+  int32_t target = 0, fill = 0;
+  if (!OrgTarget(as, text, &target)) return false;
+  if (fillText && !FillValue(as, "org", *fillText, 1, &fill)) return false;
+  if (static_cast<uint32_t>(target) < as.location) {
+    ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
+    return false;
+  }
+  if (static_cast<uint32_t>(target) - as.location > kMaxStatementFill) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {target, static_cast<int64_t>(as.location),
+                 static_cast<int64_t>(as.location) + kMaxStatementFill});
+    return false;
+  }
+  EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
+  return true;
+}
+
 // An alignment the object file can carry: a power of two (0 and 1 ask for
 // none) that fits in 32 bits and, when `pads` (the padding is bytes the
 // section keeps), whose padding from `location` stays within what one
@@ -1647,6 +1667,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     ReportError(as, "%s: identifier expected", {dir});
     return false;
   }
+  if (name == "." && as.dialect->orgToPlace) return OrgDirective(as, expr, std::nullopt);
   ExprValue v;
   EvalStatus status = EvaluateExpression(as, expr, &v, UnknownMode::kPass1Unknown, false);
   if (status == EvalStatus::kError) return false;
@@ -2377,21 +2398,10 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     }
     case Handler::kOrg: {
       const StatementOperands ops(st);
-      int32_t target = 0, fill = 0;
       if (!NoOperandsBeyond(as, ops, 2)) return false;
-      if (ops.empty() || !OrgTarget(as, ops[0], &target)) return false;
-      if (ops.size() > 1 && !FillValue(as, "org", ops[1], 1, &fill)) return false;
-      if (static_cast<uint32_t>(target) < as.location) {
-        ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
-        return false;
-      }
-      if (static_cast<uint32_t>(target) - as.location > kMaxStatementFill) {
-        ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + kMaxStatementFill});
-        return false;
-      }
-      EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
-      return true;
+      if (ops.empty()) return false;
+      return OrgDirective(as, ops[0],
+                          ops.size() > 1 ? std::optional<std::string_view>(ops[1]) : std::nullopt);
     }
     case Handler::kEqu:
     case Handler::kSet: return EquDirective(as, row, st);

@@ -273,8 +273,9 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
 }
 
 // Padding of code past four no-ops begins with a branch over the rest; a
-// NaN has every bit of its fraction set; a whole number halfway between
-// two floats takes the larger magnitude, however it is written, up to the
+// value given `.` (`. = . + 4`, `.set .,8`) pads up to it, as `.org`
+// does; a NaN has every bit of its fraction set; a whole number halfway
+// between two floats takes the larger magnitude, however it is written, up to the
 // widths GNU as holds exactly (2^64 for a single, 2^96 for a double), and
 // a number that is no whole one or a tie rounds as IEEE rounding does;
 // `0x` is a prefix that tells nothing, as `0f` is, and neither a
@@ -285,6 +286,9 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
       ".text\nnop\nnop\nnop\n.p2align 5\nnop\n",
       ".text\nnop\nnop\nnop\nnop\n.p2align 5\nnop\n",
       ".text\nnop\n.p2align 5,,24\nnop\n.p2align 6,,60\n",
+      ".data\n.byte 1\n. = . + 3\n.byte 2\n.set ., 8\nx: .byte 3\n.equ ., x + 4\n.byte 4\n"
+      ".text\nnop\n. = . + 8\nnop\n.bss\n.space 4\n. = . + 4\ny: .space 4\n.data\n.long x, y\n",
+      ".data\n.byte 1\n. = 0\n",
       ".data\n.double nan, -nan, inf, 1.5\n.float nan, -nan, -inf\n",
       ".data\n.float 16777217, -16777219, 3.7374090e7, +1677721.7e1, 16777217., 51281474.000, 0.1, "
       "1.5e-3\n"
