@@ -167,7 +167,7 @@ struct Dialect {
   bool largeAlignmentsSilent;  // an alignment past 16 KB is kept without a warning
   bool lastValueTakesBinding;  // an equate's last value takes the name's binding and type
   bool equatesAliasUndefined;  // `a = ext + 4` of a name defined nowhere stands for it wherever used
-  bool equateToCommonRefused;  // an equate to a common symbol is refused
+  bool equateToCommonRefused;  // an equate to or of a common symbol is refused
   bool harmlessRedefinitionNoted;  // a constant given again its value is noted (GNU: refused)
   bool weakCommonRefused;   // a symbol may not be both weak and common
   bool externDoesNothing;   // `.extern` does nothing: an unused name stays out of the object

@@ -1668,6 +1668,12 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     return false;
   }
   if (name == "." && as.dialect->orgToPlace) return OrgDirective(as, expr, std::nullopt);
+  // A common symbol has its place in the link: no value may stand for it.
+  if (const Symbol* common = FindSymbol(as, name);
+      as.dialect->equateToCommonRefused && common != nullptr && (common->flags & kCommon)) {
+    ReportError(as, "Illegal redeclaration of %s", {name});
+    return false;
+  }
   ExprValue v;
   EvalStatus status = EvaluateExpression(as, expr, &v, UnknownMode::kPass1Unknown, false);
   if (status == EvalStatus::kError) return false;

@@ -348,12 +348,16 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
   });
 }
 
+// What GNU as refuses: a common symbol made weak, a value equated to a
+// common symbol or given one, padding whose distance to the boundary
 // is no whole number of fill units, a local label past GNU as's int.
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({
       ".comm c,4\n.weak c\n",
       ".weak c\n.comm c,4\n",
       ".comm c,4\n.set d,c\n",
+      ".comm c,4\nc = 5\n",
+      ".comm c,4\n.equiv c,5\n",
       ".byte 1\n.p2alignw 3,0x1234\n",
       ".data\n.byte 1,2\n.balignl 8,1\n",
       ".data\n.byte 1,2\n.balignw 8,1\n",
