@@ -116,6 +116,7 @@ struct Dialect {
   bool ampersandParameters; // `&name` in a body, in a text too, stands for the parameter
   bool emptyJoiner;         // `\()` in a body joins what stands on either side of it
   bool blankAndStringConditionals;  // `.ifb`, `.ifnb`, `.ifeqs`, `.ifnes` are known
+  bool ifdefOfDefinedNames;  // `.ifdef` holds for a name defined (a section's too), not one only declared
   bool ifcComparesText;     // `.ifc` compares the texts around the first comma as written (native: folded)
   bool conditions64Bits;    // `.if` tests all 64 bits of its value (native: the low 32)
   bool irpTrailingCommaEnds;  // `.irp p,1,2,` ends at its last comma: two passes, not three
@@ -268,6 +269,7 @@ inline constexpr Dialect kNativeDialect{
     .ampersandParameters = false,
     .emptyJoiner = false,
     .blankAndStringConditionals = false,
+    .ifdefOfDefinedNames = false,
     .ifcComparesText = false,
     .conditions64Bits = false,
     .irpTrailingCommaEnds = false,
@@ -407,6 +409,7 @@ inline constexpr Dialect kGnuDialect{
     .ampersandParameters = true,
     .emptyJoiner = true,
     .blankAndStringConditionals = true,
+    .ifdefOfDefinedNames = true,
     .ifcComparesText = true,
     .conditions64Bits = true,
     .irpTrailingCommaEnds = true,

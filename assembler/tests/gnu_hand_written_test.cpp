@@ -536,7 +536,8 @@ TEST_F(GnuHandWritten, CountsOfLabelsFurtherOnAreLaidOutAsGnuAsLaysThem) {
 
 // GNU as's other names of room and data, `.linkonce` (which GNU as for ELF
 // takes and writes nothing of), and `.equiv` of a name not yet defined,
-// which defines the name then and may not be given again.
+// which defines the name then and may not be given again; `.ifdef` of a
+// name only declared or used does not hold, of a section's name does.
 TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
   Agree({
       ".data\n.ds.b 3\n.ds.w 2\n.ds.l 1\n.ds 2\n.ds.w 3,7\n.ds.b 2,-1\n",
@@ -546,6 +547,8 @@ TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
       ".section .gnu.linkonce.t.f,\"ax\"\n.linkonce\nnop\n.section .text.g,\"ax\"\n.linkonce same_size\nnop\n",
       ".linkonce one_only\n.linkonce same_contents\n.linkonce discard\n",
       ".data\n.equiv y,x\n.ifndef y\n.long 1\n.endif\n.ifdef y\n.long 2\n.endif\n.long y\n",
+      ".data\n.globl a\n.weak b\n.type c,@object\n.long d\n.comm e,4\n.section f\n.data\n"
+      ".irp n,a,b,c,d,e,f,g,.text,.data,.bss,.sdata\n.ifdef \\n\n.ascii \"\\n\"\n.endif\n.endr\n.section g\n",
       ".data\n.equiv y,x+4\n.long y\nx=5\n.equiv z,w\nw:\n.long z\n",
       ".equiv y,x\n.equiv y,3\n",
       ".equiv y,x\ny=3\n",
