@@ -209,7 +209,7 @@ struct Dialect {
 
   // ---- Sections and the object file
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
-  bool mergedPaddedToEntrySize;  // a merged data section is padded to its entry size
+  bool mergedPaddedToEntrySize;   // a merged data section is padded as GNU as pads it
   bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
