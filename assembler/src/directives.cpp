@@ -1241,14 +1241,15 @@ bool LebDirective(Assembler& as, const Statement& st, bool sign) {
   return true;
 }
 
-// A number written in decimal (`16777217`, `-3.7374090e7`) whose value is
-// a whole number GNU as's conversion holds exactly (below 2^64 for a
-// single, 2^96 for a double), rounded to `bits` of precision as GNU as
-// rounds it: up whenever the first bit dropped is set, so that a tie goes
-// away from zero, where IEEE rounding takes the even neighbour. Else
-// nothing: elsewhere the two agree but near ties, which GNU as computes
-// with bits of its own.
-std::optional<double> WholeNumberRoundedAsGnuAs(std::string_view text, int bits) {
+// A number written in decimal halfway between two floating-point numbers
+// of `bits` of precision, rounded as GNU as rounds it. GNU as holds a
+// whole number exactly (below 2^64 for a single, 2^96 for a double) and
+// rounds up whenever the first bit dropped is set: a tie goes away from
+// zero (`16777217`, `-3.7374090e7`). A number with a fraction it holds a
+// little below its value, so that a tie goes toward zero (`8388609.5`).
+// IEEE rounding takes the even neighbour of either. Else nothing: the
+// two agree but where GNU as's bits of its own come near a tie.
+std::optional<double> TieRoundedAsGnuAs(std::string_view text, int bits) {
   size_t at = 0;
   const bool negative = at < text.size() && text[at] == '-';
   if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
@@ -1283,31 +1284,54 @@ std::optional<double> WholeNumberRoundedAsGnuAs(std::string_view text, int bits)
     digits.pop_back();
     ++exponent;
   }
-  const int widest = bits == 24 ? 64 : 96;
-  if (exponent < 0 || digits.size() + static_cast<size_t>(exponent) > 30) return std::nullopt;
-  // The value in 32-bit limbs, the lowest first.
-  std::vector<uint32_t> limbs(4, 0);
-  for (size_t k = 0; k < digits.size() + static_cast<size_t>(exponent); ++k) {
-    uint64_t carry = k < digits.size() ? static_cast<uint64_t>(digits[k] - '0') : 0;
+  // The digits as a whole number in 32-bit limbs, the lowest first, times
+  // 10^exponent: a fraction is a tie only if 5^-exponent divides it, which
+  // leaves the value that whole number times 2^exponent.
+  if (digits.size() + static_cast<size_t>(std::abs(exponent)) > 400) return std::nullopt;
+  std::vector<uint32_t> limbs(1, 0);
+  auto times = [&limbs](uint32_t factor, uint32_t add) {
+    uint64_t carry = add;
     for (uint32_t& limb : limbs) {
-      const uint64_t product = uint64_t{limb} * 10 + carry;
+      const uint64_t product = uint64_t{limb} * factor + carry;
       limb = static_cast<uint32_t>(product);
       carry = product >> 32;
     }
+    if (carry != 0) limbs.push_back(static_cast<uint32_t>(carry));
+  };
+  for (char c : digits) times(10, static_cast<uint32_t>(c - '0'));
+  for (int64_t k = 0; k < exponent; ++k) times(10, 0);
+  for (int64_t k = 0; k < -exponent; ++k) {
+    uint64_t rest = 0;
+    for (size_t n = limbs.size(); n-- > 0;) {
+      const uint64_t part = rest << 32 | limbs[n];
+      limbs[n] = static_cast<uint32_t>(part / 5);
+      rest = part % 5;
+    }
+    if (rest != 0) return std::nullopt;
   }
+  const bool fraction = exponent < 0;
   int width = 0;
   for (size_t k = limbs.size(); k-- > 0;)
     if (limbs[k] != 0) {
       width = static_cast<int>(k * 32) + std::bit_width(limbs[k]);
       break;
     }
-  if (width == 0 || width > widest) return std::nullopt;
+  if (width == 0 || (!fraction && width > (bits == 24 ? 64 : 96))) return std::nullopt;
   auto bit = [&](int n) { return (limbs[static_cast<size_t>(n / 32)] >> (n % 32)) & 1; };
-  const int shift = std::max(width - bits, 0);
+  const int shift = width - bits;
+  if (shift <= 0) return std::nullopt;  // held exactly
+  bool below = false;
+  for (int n = 0; n < shift - 1 && !below; ++n) below = bit(n) != 0;
+  if (!bit(shift - 1) || below) return std::nullopt;  // no tie
   uint64_t kept = 0;
   for (int n = width - 1; n >= shift; --n) kept = kept << 1 | bit(n);
-  if (shift > 0 && bit(shift - 1)) ++kept;
-  const double magnitude = std::ldexp(static_cast<double>(kept), shift);
+  if (!fraction) ++kept;
+  // Past the normal numbers (a denormal keeps fewer bits) it is left to
+  // IEEE rounding too.
+  const int64_t scale = shift + (fraction ? exponent : 0);
+  const int64_t top = scale + bits;
+  if (top > (bits == 24 ? 128 : 1024) || top - 1 < (bits == 24 ? -126 : -1022)) return std::nullopt;
+  const double magnitude = std::ldexp(static_cast<double>(kept), static_cast<int>(scale));
   return negative ? -magnitude : magnitude;
 }
 
@@ -1361,8 +1385,7 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
       }
     }
     if (as.dialect->floatTiesAwayFromZero)
-      if (const std::optional<double> whole =
-              WholeNumberRoundedAsGnuAs(text, row.sub == 4 ? 24 : 53))
+      if (const std::optional<double> whole = TieRoundedAsGnuAs(text, row.sub == 4 ? 24 : 53))
         d = *whole;
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {

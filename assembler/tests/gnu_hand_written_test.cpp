@@ -275,9 +275,10 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
 // Padding of code past four no-ops begins with a branch over the rest; a
 // value given `.` (`. = . + 4`, `.set .,8`) pads up to it, as `.org`
 // does; a NaN has every bit of its fraction set; a whole number halfway
-// between two floats takes the larger magnitude, however it is written, up to the
-// widths GNU as holds exactly (2^64 for a single, 2^96 for a double), and
-// a number that is no whole one or a tie rounds as IEEE rounding does;
+// between two floats takes the larger magnitude, however it is written,
+// up to the widths GNU as holds exactly (2^64 for a single, 2^96 for a
+// double), a tie with a fraction the smaller, and a number that is no
+// tie rounds as IEEE rounding does;
 // `0x` is a prefix that tells nothing, as `0f` is, and neither a
 // hexadecimal float nor `nan(...)` is a number.
 TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
@@ -292,7 +293,9 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
       ".data\n.double nan, -nan, inf, 1.5\n.float nan, -nan, -inf\n",
       ".data\n.float 16777217, -16777219, 3.7374090e7, +1677721.7e1, 16777217., 51281474.000, 0.1, "
       "1.5e-3\n"
-      ".float 18446742424442109952, 1.000000059604644775390625\n"
+      ".float 18446742424442109952, 1.000000059604644775390625, 8388609.5, -4194304.75, 8388608.5\n"
+      ".double 4503599627370497.5, 2251799813685249.75, "
+      "0.50000000000000011102230246251565404236316680908203125\n"
       ".double 9007199254740993, -2.7370594353e18, 9.76938e20, 79228162514264337593543950335\n",
       ".data\n.float 0x10, 0X1.5, 0xinf\n.double 0x-2\n",
       ".data\n.double -0x10\n",
