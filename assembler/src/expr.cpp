@@ -594,7 +594,7 @@ class Parser {
     const char direction = name.back();
     const bool back = direction == 'b' || direction == 'B';
     Symbol* found = nullptr;
-    const auto it = as_.numericLabels.find(std::string(name.substr(0, name.size() - 1)));
+    const auto it = as_.numericLabels.find(NumericLabelNumber(name.substr(0, name.size() - 1)));
     if (it != as_.numericLabels.end()) {
       for (const vx::assembler::NumericLabel& l : it->second) {
         if (back && l.statementCount <= as_.statementCount) found = l.symbol;

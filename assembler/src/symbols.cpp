@@ -239,6 +239,12 @@ bool CompilerLocalName(std::string_view name) {
   return name.starts_with(".L") || AllDigits(name);
 }
 
+std::string NumericLabelNumber(std::string_view digits) {
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? std::string(digits.empty() ? "" : "0")
+                                         : std::string(digits.substr(first));
+}
+
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
   if (name[0] != '@') ++as.scope;
@@ -252,7 +258,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
     }
     // Each definition of a numeric label is a symbol of its own, found
     // through its number's list rather than by name.
-    auto& list = as.numericLabels[std::string(name)];
+    auto& list = as.numericLabels[NumericLabelNumber(name)];
     Symbol& sym = as.symbols.emplace_back();
     sym.name = sym.spelling = std::string(name);
     sym.kind = kLabel;

@@ -353,7 +353,8 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
 
 // What GNU as refuses: a common symbol made weak, a value equated to a
 // common symbol or given one, padding whose distance to the boundary
-// is no whole number of fill units, a local label past GNU as's int.
+// is no whole number of fill units, a local label past GNU as's int (but
+// not one written with zeros before its number, which is that number).
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({
       ".comm c,4\n.weak c\n",
@@ -365,6 +366,7 @@ TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
       ".data\n.byte 1,2\n.balignl 8,1\n",
       ".data\n.byte 1,2\n.balignw 8,1\n",
       "2147483647:\n b 2147483647b\n",
+      "01: nop\n b 1b\n b 001f\n1: nop\n00: b 0b\n",
       "2147483648:\n b 2147483648b\n",
       "1234567890123456789012345678:\n nop\n",
   });
