@@ -112,6 +112,9 @@ struct Symbol {
   // them): one that does not fit 32 bits is refused where it is stored.
   bool hasExact = false;
   int64_t exact = 0;
+  // GNU mode: an equate whose value waited, at its line, for a later one
+  // (`a = b` before `b = 4`): GNU as keeps it an expression to the end.
+  bool valueWaited = false;
   uint8_t type = 0;          // ELF symbol type from `.type`
   uint8_t visibility = 0;    // ELF visibility from `.hidden`, `.protected`, `.internal`
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
@@ -154,7 +157,7 @@ struct Relocation {
   int32_t addend;
   // A conditional branch written with "+" or "-": its y bit follows the
   // sign of the displacement, should the assembly resolve it later.
-  uint16_t prediction = 0;  // kPredictPlus or kPredictMinus
+  uint16_t prediction = 0;  // kPredictPlus or kPredictMinus, with kPredictAlways
   // GNU mode's branch to a label of its own section, resolved in the word
   // already: it goes unless the label ends up global or weak.
   bool settled = false;
@@ -250,6 +253,16 @@ struct Statement {
 inline constexpr uint16_t kExpandedLine = 4;  // produced by a macro or repeat expansion
 inline constexpr uint16_t kPredictPlus = 8;
 inline constexpr uint16_t kPredictMinus = 16;
+// With kPredictPlus: the y bit is set whatever the direction (GNU as's `bc+`
+// with its BO written, whose "+" goes into BO itself).
+inline constexpr uint16_t kPredictAlways = 32;
+
+// Whether a branch written with "+" or "-" (`prediction`) sets its y bit,
+// by the direction of its displacement: "+" predicts taken, which is the
+// static prediction of a branch backwards.
+inline bool PredictionSetsY(uint16_t prediction, bool backward) {
+  return (prediction & kPredictAlways) != 0 || backward == ((prediction & kPredictMinus) != 0);
+}
 
 // An open source file.
 struct IncludeFile {

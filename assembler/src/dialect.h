@@ -116,6 +116,7 @@ struct Dialect {
   bool ampersandParameters; // `&name` in a body, in a text too, stands for the parameter
   bool emptyJoiner;         // `\()` in a body joins what stands on either side of it
   bool blankAndStringConditionals;  // `.ifb`, `.ifnb`, `.ifeqs`, `.ifnes` are known
+  bool ifdefOfDefinedNames;  // `.ifdef` holds for a name defined (a section's too), not one only declared
   bool ifcComparesText;     // `.ifc` compares the texts around the first comma as written (native: folded)
   bool conditions64Bits;    // `.if` tests all 64 bits of its value (native: the low 32)
   bool irpTrailingCommaEnds;  // `.irp p,1,2,` ends at its last comma: two passes, not three
@@ -131,6 +132,8 @@ struct Dialect {
   bool syncZeroIsSync;      // `sync 0` is sync itself
   bool checksFieldsTogether;  // GNU as's refusals of a field by the ones before it (an update of r0)
   bool branchHintOperand;   // a conditional branch takes a hint operand after its target
+  bool hintsAsGnuAs;  // "+" where BO is written (`bc+`) sets the y bit whatever the direction, and
+                      // "-" there, or either sign on a branch that takes no hint, is refused
   bool rotationsModuloWidth;  // rotation and mask numbers checked as written, results modulo the width
   uint8_t lastBatRegister;  // the highest BAT register number (7: the 750's kin's eight)
   bool stackAndTocNames;    // `sp` and `rtoc` name r1 and r2
@@ -165,7 +168,7 @@ struct Dialect {
   bool largeAlignmentsSilent;  // an alignment past 16 KB is kept without a warning
   bool lastValueTakesBinding;  // an equate's last value takes the name's binding and type
   bool equatesAliasUndefined;  // `a = ext + 4` of a name defined nowhere stands for it wherever used
-  bool equateToCommonRefused;  // an equate to a common symbol is refused
+  bool equateToCommonRefused;  // an equate to or of a common symbol is refused
   bool harmlessRedefinitionNoted;  // a constant given again its value is noted (GNU: refused)
   bool weakCommonRefused;   // a symbol may not be both weak and common
   bool externDoesNothing;   // `.extern` does nothing: an unused name stays out of the object
@@ -195,6 +198,8 @@ struct Dialect {
   bool relocationOperatorPlaced;  // "@" stands outside parentheses and not in `.byte` (native: anywhere)
   bool conditionNamesDefined;  // a condition's names are defined before it (native: unknown ones are 0)
   bool floatRangeOfGnuAs;   // a float is refused past the format's range, GNU as's (native: FLT_MAX)
+  bool floatTiesAwayFromZero;  // a whole number halfway between two floats (below 2^64 for a single, 2^96
+                               // for a double) takes the larger magnitude (native: the even one)
   bool funcPairsChecked;    // `.endfunc` closes a `.func`, which closes before another opens
   bool callQuotesClosed;    // a macro call's or a repeat's values close their double quotes
   bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
@@ -204,7 +209,7 @@ struct Dialect {
 
   // ---- Sections and the object file
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
-  bool mergedPaddedToEntrySize;  // a merged data section is padded to its entry size
+  bool mergedPaddedToEntrySize;   // a merged data section is padded as GNU as pads it
   bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
@@ -264,6 +269,7 @@ inline constexpr Dialect kNativeDialect{
     .ampersandParameters = false,
     .emptyJoiner = false,
     .blankAndStringConditionals = false,
+    .ifdefOfDefinedNames = false,
     .ifcComparesText = false,
     .conditions64Bits = false,
     .irpTrailingCommaEnds = false,
@@ -277,6 +283,7 @@ inline constexpr Dialect kNativeDialect{
     .syncZeroIsSync = false,
     .checksFieldsTogether = false,
     .branchHintOperand = false,
+    .hintsAsGnuAs = false,
     .rotationsModuloWidth = false,
     .lastBatRegister = 3,
     .stackAndTocNames = false,
@@ -333,6 +340,7 @@ inline constexpr Dialect kNativeDialect{
     .relocationOperatorPlaced = false,
     .conditionNamesDefined = false,
     .floatRangeOfGnuAs = false,
+    .floatTiesAwayFromZero = false,
     .funcPairsChecked = false,
     .callQuotesClosed = false,
     .lastLineNotContinued = false,
@@ -401,6 +409,7 @@ inline constexpr Dialect kGnuDialect{
     .ampersandParameters = true,
     .emptyJoiner = true,
     .blankAndStringConditionals = true,
+    .ifdefOfDefinedNames = true,
     .ifcComparesText = true,
     .conditions64Bits = true,
     .irpTrailingCommaEnds = true,
@@ -414,6 +423,7 @@ inline constexpr Dialect kGnuDialect{
     .syncZeroIsSync = true,
     .checksFieldsTogether = true,
     .branchHintOperand = true,
+    .hintsAsGnuAs = true,
     .rotationsModuloWidth = true,
     .lastBatRegister = 7,
     .stackAndTocNames = true,
@@ -470,6 +480,7 @@ inline constexpr Dialect kGnuDialect{
     .relocationOperatorPlaced = true,
     .conditionNamesDefined = true,
     .floatRangeOfGnuAs = true,
+    .floatTiesAwayFromZero = true,
     .funcPairsChecked = true,
     .callQuotesClosed = true,
     .lastLineNotContinued = true,

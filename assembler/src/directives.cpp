@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -386,6 +387,26 @@ bool SubsectionNumber(Assembler& as, std::string_view directive, std::string_vie
 // What one statement may add to a section: `space`, `org` and the padding
 // of an alignment alike.
 constexpr uint32_t kMaxStatementFill = 0x100'0000;
+
+// `.org TARGET[,FILL]`, and GNU mode's `. = TARGET` (`.set .,TARGET`),
+// which GNU as reads as one: fills from here up to TARGET.
+bool OrgDirective(Assembler& as, std::string_view text, std::optional<std::string_view> fillText) {
+  int32_t target = 0, fill = 0;
+  if (!OrgTarget(as, text, &target)) return false;
+  if (fillText && !FillValue(as, "org", *fillText, 1, &fill)) return false;
+  if (static_cast<uint32_t>(target) < as.location) {
+    ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
+    return false;
+  }
+  if (static_cast<uint32_t>(target) - as.location > kMaxStatementFill) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {target, static_cast<int64_t>(as.location),
+                 static_cast<int64_t>(as.location) + kMaxStatementFill});
+    return false;
+  }
+  EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
+  return true;
+}
 
 // An alignment the object file can carry: a power of two (0 and 1 ask for
 // none) that fits in 32 bits and, when `pads` (the padding is bytes the
@@ -1220,16 +1241,116 @@ bool LebDirective(Assembler& as, const Statement& st, bool sign) {
   return true;
 }
 
+// A number written in decimal halfway between two floating-point numbers
+// of `bits` of precision, rounded as GNU as rounds it. GNU as holds a
+// whole number exactly (below 2^64 for a single, 2^96 for a double) and
+// rounds up whenever the first bit dropped is set: a tie goes away from
+// zero (`16777217`, `-3.7374090e7`). A number with a fraction it holds a
+// little below its value, so that a tie goes toward zero (`8388609.5`).
+// IEEE rounding takes the even neighbour of either. Else nothing: the
+// two agree but where GNU as's bits of its own come near a tie.
+std::optional<double> TieRoundedAsGnuAs(std::string_view text, int bits) {
+  size_t at = 0;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  std::string digits;
+  int64_t exponent = 0;
+  bool point = false, any = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      any = true;
+      if (!digits.empty() || c != '0') digits += c;
+      if (point) --exponent;
+    } else {
+      break;
+    }
+  }
+  if (!any) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    const bool down = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    if (at == text.size()) return std::nullopt;
+    int64_t written = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+      written = std::min<int64_t>(written * 10 + (text[at] - '0'), 100'000);
+    exponent += down ? -written : written;
+  }
+  if (at != text.size() || digits.empty()) return std::nullopt;
+  while (digits.size() > 1 && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  // The digits as a whole number in 32-bit limbs, the lowest first, times
+  // 10^exponent: a fraction is a tie only if 5^-exponent divides it, which
+  // leaves the value that whole number times 2^exponent.
+  if (digits.size() + static_cast<size_t>(std::abs(exponent)) > 400) return std::nullopt;
+  std::vector<uint32_t> limbs(1, 0);
+  auto times = [&limbs](uint32_t factor, uint32_t add) {
+    uint64_t carry = add;
+    for (uint32_t& limb : limbs) {
+      const uint64_t product = uint64_t{limb} * factor + carry;
+      limb = static_cast<uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) limbs.push_back(static_cast<uint32_t>(carry));
+  };
+  for (char c : digits) times(10, static_cast<uint32_t>(c - '0'));
+  for (int64_t k = 0; k < exponent; ++k) times(10, 0);
+  for (int64_t k = 0; k < -exponent; ++k) {
+    uint64_t rest = 0;
+    for (size_t n = limbs.size(); n-- > 0;) {
+      const uint64_t part = rest << 32 | limbs[n];
+      limbs[n] = static_cast<uint32_t>(part / 5);
+      rest = part % 5;
+    }
+    if (rest != 0) return std::nullopt;
+  }
+  const bool fraction = exponent < 0;
+  int width = 0;
+  for (size_t k = limbs.size(); k-- > 0;)
+    if (limbs[k] != 0) {
+      width = static_cast<int>(k * 32) + std::bit_width(limbs[k]);
+      break;
+    }
+  if (width == 0 || (!fraction && width > (bits == 24 ? 64 : 96))) return std::nullopt;
+  auto bit = [&](int n) { return (limbs[static_cast<size_t>(n / 32)] >> (n % 32)) & 1; };
+  const int shift = width - bits;
+  if (shift <= 0) return std::nullopt;  // held exactly
+  bool below = false;
+  for (int n = 0; n < shift - 1 && !below; ++n) below = bit(n) != 0;
+  if (!bit(shift - 1) || below) return std::nullopt;  // no tie
+  uint64_t kept = 0;
+  for (int n = width - 1; n >= shift; --n) kept = kept << 1 | bit(n);
+  if (!fraction) ++kept;
+  // Past the normal numbers (a denormal keeps fewer bits) it is left to
+  // IEEE rounding too.
+  const int64_t scale = shift + (fraction ? exponent : 0);
+  const int64_t top = scale + bits;
+  if (top > (bits == 24 ? 128 : 1024) || top - 1 < (bits == 24 ? -126 : -1022)) return std::nullopt;
+  const double magnitude = std::ldexp(static_cast<double>(kept), static_cast<int>(scale));
+  return negative ? -magnitude : magnitude;
+}
+
 bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   for (std::string_view item : StatementOperands(st)) {
     std::string text(item);
-    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing.
-    if (as.dialect->floatLetterPrefix && text.size() > 2 && text[0] == '0' && IsAlpha(text[1]) && text[1] != 'x' && text[1] != 'X')
-      text.erase(0, 2);
+    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing, an
+    // `x` neither (`.float 0x10` is ten). What follows is a decimal number,
+    // `inf` or `nan`: never the C library's hexadecimal (`-0x1p3`) or
+    // `nan(...)`, which GNU as refuses.
+    bool decimal = true;
+    if (as.dialect->floatLetterPrefix) {
+      if (text.size() > 2 && text[0] == '0' && IsAlpha(text[1])) text.erase(0, 2);
+      decimal = text.find_first_of("xXpP(") == std::string::npos;
+    }
     char* end = nullptr;
     errno = 0;
     double d = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == nullptr || *end != 0) {
+    if (text.empty() || end == nullptr || *end != 0 || !decimal) {
       ReportError(as, "Invalid floating-point number");
       return false;
     }
@@ -1263,6 +1384,9 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
         continue;
       }
     }
+    if (as.dialect->floatTiesAwayFromZero)
+      if (const std::optional<double> whole = TieRoundedAsGnuAs(text, row.sub == 4 ? 24 : 53))
+        d = *whole;
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
         ReportError(as, "Floating-point number out of range for single precision");
@@ -1537,6 +1661,25 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
   return nv;
 }
 
+// The name an equate's value is, plus a number (`foo`, `foo+4`), if the
+// name is known yet.
+const Symbol* EquatedName(Assembler& as, std::string_view expr) {
+  expr = Trim(expr);
+  size_t end = 0;
+  while (end < expr.size() && IsIdentChar(expr[end])) ++end;
+  if (end == 0 || !IsIdentStart(expr[0])) return nullptr;
+  // The constant, if any: a sign and a number.
+  const std::string_view rest = Trim(expr.substr(end));
+  if (!rest.empty()) {
+    const std::string_view number = Trim(rest.substr(1));
+    if ((rest[0] != '+' && rest[0] != '-') || number.empty() ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return IsAlnum(c); }) ||
+        !IsDigit(number[0]))
+      return nullptr;
+  }
+  return FindSymbol(as, expr.substr(0, end));
+}
+
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   const EquateParts parts = EquateOperands(st);
   std::string unquoted;
@@ -1545,6 +1688,13 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   std::string dir = row.name == "=" ? "=" : std::string(row.name);
   if (name.empty()) {
     ReportError(as, "%s: identifier expected", {dir});
+    return false;
+  }
+  if (name == "." && as.dialect->orgToPlace) return OrgDirective(as, expr, std::nullopt);
+  // A common symbol has its place in the link: no value may stand for it.
+  if (const Symbol* common = FindSymbol(as, name);
+      as.dialect->equateToCommonRefused && common != nullptr && (common->flags & kCommon)) {
+    ReportError(as, "Illegal redeclaration of %s", {name});
     return false;
   }
   ExprValue v;
@@ -1571,6 +1721,17 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
           s->flags |= kRedefinable;
         }
         if (!(s->flags & kDefined)) s->definitionLine = as.statementCount;
+        s->valueWaited = true;
+        // A name equated to another plus a constant (`.set bar,foo`,
+        // `.set bar,foo+4`) takes the size that one has at this line, as
+        // GNU as copies it here; only a name without one then takes the
+        // size it has at the end.
+        const Symbol* target = EquatedName(as, expr);
+        if (target != nullptr && target != s && (target->flags & kHasSize) && target->size != 0 &&
+            !(s->flags & kHasSize)) {
+          s->size = target->size;
+          s->flags |= kHasSize;
+        }
       }
     }
     as.unresolved = true;
@@ -1712,7 +1873,9 @@ bool VisibilityDirective(Assembler& as, const DirectiveRow& row, const Statement
       return false;
     }
     // A section's name is its section's symbol, which GNU as keeps local.
-    if (as.dialect->sectionSymbolsStayLocal && FindSymbol(as, text) == nullptr &&
+    const Symbol* named = FindSymbol(as, text);
+    if (as.dialect->sectionSymbolsStayLocal &&
+        (named == nullptr || (named->aliasOf != nullptr && named->aliasOf->kind == kSectionSym)) &&
         (FindSection(as, text) != nullptr || AlwaysPresentSection(as, text) != nullptr)) {
       ReportWarning(as, "Cannot make the section symbol %s global", {text});
       continue;
@@ -2264,21 +2427,10 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     }
     case Handler::kOrg: {
       const StatementOperands ops(st);
-      int32_t target = 0, fill = 0;
       if (!NoOperandsBeyond(as, ops, 2)) return false;
-      if (ops.empty() || !OrgTarget(as, ops[0], &target)) return false;
-      if (ops.size() > 1 && !FillValue(as, "org", ops[1], 1, &fill)) return false;
-      if (static_cast<uint32_t>(target) < as.location) {
-        ReportError(as, "Cannot set origin to less than the current value (0x%x)", {as.location});
-        return false;
-      }
-      if (static_cast<uint32_t>(target) - as.location > kMaxStatementFill) {
-        ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
-                    {target, static_cast<int64_t>(as.location), static_cast<int64_t>(as.location) + kMaxStatementFill});
-        return false;
-      }
-      EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
-      return true;
+      if (ops.empty()) return false;
+      return OrgDirective(as, ops[0],
+                          ops.size() > 1 ? std::optional<std::string_view>(ops[1]) : std::nullopt);
     }
     case Handler::kEqu:
     case Handler::kSet: return EquDirective(as, row, st);

@@ -536,10 +536,11 @@ class Encoder {
       return false;
     }
     if ((st_.flags & (kPredictPlus | kPredictMinus)) && !as_.unresolved) {
-      Predict(&w);
+      uint16_t prediction = st_.flags & (kPredictPlus | kPredictMinus);
+      if (!Predict(ref_.opcode != nullptr, &prediction, &w)) return false;
       std::vector<Relocation>& relocations = as_.section->relocations;
       if (!relocations.empty() && relocations.back().offset == as_.location)
-        relocations.back().prediction = st_.flags & (kPredictPlus | kPredictMinus);
+        relocations.back().prediction = prediction;
     }
     *word = w;
     return true;
@@ -1151,21 +1152,40 @@ class Encoder {
     return true;
   }
 
-  void Predict(uint32_t* w) {
+  // The y bit of a conditional branch written with "+" or "-"; `written`
+  // when the mnemonic is the branch's own with its BO operand (`bc+`).
+  bool Predict(bool written, uint16_t* prediction, uint32_t* w) {
     uint32_t primary = *w >> 26, extended = (*w >> 1) & 0x3FF;
     bool conditional = primary == 16 || (primary == 19 && (extended == 16 || extended == 528));
+    uint32_t bo = (*w >> 21) & 31;
+    // GNU as knows no hinted form of a branch that takes no hint (`b+`,
+    // `blr+`); where BO is written its "+" is BO's y bit, set whatever the
+    // direction, and "-" would clear a bit it reads as the hint's own.
+    if (as_.dialect->hintsAsGnuAs) {
+      if (!conditional || (bo & 0x14) == 0x14) {
+        if (written && conditional)
+          ReportError(as_, "BO value implies no branch hint, when using + or - modifier");
+        else
+          ReportError(as_, "%s takes no + or - branch hint", {st_.mnemonic});
+        return false;
+      }
+      if (written && (*prediction & kPredictMinus)) {
+        ReportError(as_, "BO value implies no branch hint, when using + or - modifier");
+        return false;
+      }
+      if (written) *prediction |= kPredictAlways;
+    }
     if (!conditional) {
       ReportWarning(as_, "+ or - suffix ignored for this instruction");
-      return;
+      return true;
     }
-    uint32_t bo = (*w >> 21) & 31;
     if (bo == 20) {
       ReportWarning(as_, "Branch prediction indicator ignored (unconditional branch)");
-      return;
+      return true;
     }
-    bool negative = primary == 16 && (*w & 0x8000) != 0;
-    bool minus = (st_.flags & kPredictMinus) != 0;
-    if (negative == minus) *w |= 0x00200000;
+    bool backward = primary == 16 && (*w & 0x8000) != 0;
+    if (PredictionSetsY(*prediction, backward)) *w |= 0x00200000;
+    return true;
   }
 
   Assembler& as_;

@@ -241,8 +241,14 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
 
 class Parser {
  public:
-  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names)
-      : as_(as), dialect_(*as.dialect), text_(text), lex_(text, dialect_), mode_(mode), names_(names) {}
+  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names, bool numberWanted)
+      : as_(as),
+        dialect_(*as.dialect),
+        text_(text),
+        lex_(text, dialect_),
+        mode_(mode),
+        names_(names),
+        numberWanted_(numberWanted) {}
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -588,7 +594,7 @@ class Parser {
     const char direction = name.back();
     const bool back = direction == 'b' || direction == 'B';
     Symbol* found = nullptr;
-    const auto it = as_.numericLabels.find(std::string(name.substr(0, name.size() - 1)));
+    const auto it = as_.numericLabels.find(NumericLabelNumber(name.substr(0, name.size() - 1)));
     if (it != as_.numericLabels.end()) {
       for (const vx::assembler::NumericLabel& l : it->second) {
         if (back && l.statementCount <= as_.statementCount) found = l.symbol;
@@ -646,10 +652,12 @@ class Parser {
       return false;
     }
     // GNU as leaves a use of a global or weak equate before its value to
-    // the link: a relocation to the symbol, not its value.
-    if (s != nullptr && (s->flags & kDefined) && dialect_.globalEquatesUsedEarlyRelocate && s->kind == kAbsolute &&
-        (s->flags & (kGlobal | kWeak | kGnuUnique)) && !(s->flags & kPredefined) &&
-        s->definitionLine > as_.statementCount) {
+    // the link: a relocation to the symbol, not its value; so is any use
+    // of one whose value waited for a later line, which it keeps an
+    // expression to the end. Where a number is read it is the value.
+    if (s != nullptr && (s->flags & kDefined) && dialect_.globalEquatesUsedEarlyRelocate &&
+        !numberWanted_ && s->kind == kAbsolute && (s->flags & (kGlobal | kWeak | kGnuUnique)) &&
+        !(s->flags & kPredefined) && (s->definitionLine > as_.statementCount || s->valueWaited)) {
       SetPlain(out, 0, false);
       out->terms.push_back({s, 1});
       return true;
@@ -906,6 +914,7 @@ class Parser {
   ExpressionLexer lex_;
   UnknownMode mode_;
   NameScope names_;
+  bool numberWanted_;  // where only a number is read (a count, a condition): an equate is its value
   int nodes_ = 0;
   int parenDepth_ = 0;  // parentheses open around the cursor
   size_t tokenText_ = 0;
@@ -944,7 +953,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
     out->overflow = overflow;
     return EvalStatus::kFinal;
   }
-  Parser parser(as, text, mode, names);
+  Parser parser(as, text, mode, names, absoluteOnly);
   Val v;
   if (!parser.Run(&v)) return EvalStatus::kError;
   if (v.unknown) return EvalStatus::kUnknown;

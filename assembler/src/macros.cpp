@@ -781,7 +781,16 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
                                              : "missing operand to IFNDEF directive");
         return false;
       }
-      bool exists = FindSymbol(as, name) != nullptr;
+      const Symbol* s = FindSymbol(as, name);
+      bool exists = s != nullptr;
+      // GNU as asks whether the name is defined: a label, an equate (one
+      // still waiting too), a common symbol or a section made so far
+      // (`.text`, `.data` and `.bss` from the start), not a name only
+      // declared (`.globl`, `.weak`, `.type`) or used.
+      if (as.dialect->ifdefOfDefinedNames)
+        exists = s != nullptr ? (s->flags & (kDefined | kCommon | kRedefinable)) != 0
+                              : FindSection(as, name) != nullptr || name == ".text" ||
+                                    name == ".data" || name == ".bss";
       *taken = kind == Cond::kIfDef ? exists : !exists;
       return true;
     }

@@ -117,8 +117,7 @@ bool ResolveWithin(Assembler& as, Section& section, const Relocation& r) {
   // branch resolved at once.
   if (r.prediction != 0) {
     constexpr uint32_t kYBit = 0x0020'0000;
-    bool minus = (r.prediction & kPredictMinus) != 0;
-    word = (displacement < 0) == minus ? word | kYBit : word & ~kYBit;
+    word = PredictionSetsY(r.prediction, displacement < 0) ? word | kYBit : word & ~kYBit;
   }
   vx::target::Write32(&section.bytes[at], word, as.bigEndian);
   return true;
@@ -192,12 +191,14 @@ void JoinSubsections(Assembler& as) {
   for (Section& s : as.sections) {
     if (s.parent != nullptr) continue;
     // A merged section holds whole entries: GNU as pads each of its parts
-    // with zeros to the entry size, so that a link merging it reads no
-    // bytes of the next.
-    if (s.paddedToEntrySize && s.Merged() && s.userType == vx::target::kShtProgbits && s.entrySize > 1) {
-      auto pad = [&s](Section& part) {
-        if (part.size % s.entrySize == 0) return;
-        part.size += s.entrySize - part.size % s.entrySize;
+    // with zeros, so that a link merging it reads no bytes of the next, to
+    // the largest power of two the entry size is a multiple of (an entry
+    // of 16 bytes: 16; of 6: 2; of 3 or 0x7FFF: none).
+    const uint32_t unit = s.entrySize & (~s.entrySize + 1);
+    if (s.paddedToEntrySize && s.Merged() && s.userType == vx::target::kShtProgbits && unit > 1) {
+      auto pad = [unit](Section& part) {
+        if (part.size % unit == 0) return;
+        part.size += unit - part.size % unit;
         part.bytes.resize(part.size, 0);
       };
       pad(s);
@@ -252,7 +253,7 @@ void SettleReferences(Assembler& as) {
       if (r.prediction != 0) {
         constexpr uint32_t kYBit = 0x0020'0000;
         word = (word & ~kYBit) | (static_cast<uint32_t>(r.addend) & mask);
-        if ((r.addend < 0) == ((r.prediction & kPredictMinus) != 0)) word |= kYBit;
+        if (PredictionSetsY(r.prediction, r.addend < 0)) word |= kYBit;
       }
       vx::target::Write32(&section.bytes[r.offset], word, as.bigEndian);
       return false;

@@ -239,6 +239,12 @@ bool CompilerLocalName(std::string_view name) {
   return name.starts_with(".L") || AllDigits(name);
 }
 
+std::string NumericLabelNumber(std::string_view digits) {
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? std::string(digits.empty() ? "" : "0")
+                                         : std::string(digits.substr(first));
+}
+
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
   if (name[0] != '@') ++as.scope;
@@ -252,7 +258,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
     }
     // Each definition of a numeric label is a symbol of its own, found
     // through its number's list rather than by name.
-    auto& list = as.numericLabels[std::string(name)];
+    auto& list = as.numericLabels[NumericLabelNumber(name)];
     Symbol& sym = as.symbols.emplace_back();
     sym.name = sym.spelling = std::string(name);
     sym.kind = kLabel;
@@ -264,8 +270,9 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   if (s != nullptr && s->kind == kLabel && s->section == nullptr && (s->flags & kDefined) == 0 &&
       (s->flags & kCommon) == 0) {
     // A declared, not yet defined label.
-  } else if (s != nullptr && as.dialect->labelAgainInPlace && s->kind == kLabel && (s->flags & kDefined) &&
-             !(s->flags & (kCommon | kRedefinable)) && s->section != nullptr && as.section != nullptr &&
+  } else if (s != nullptr && as.dialect->labelAgainInPlace && s->kind == kLabel &&
+             (s->flags & kDefined) && !(s->flags & (kCommon | kRedefinable)) &&
+             s->aliasOf == nullptr && s->section != nullptr && as.section != nullptr &&
              s->value == static_cast<int32_t>(as.location) &&
              (s->section == as.section ||
               (s->section->kind == kAbsoluteSection && as.section->kind == kAbsoluteSection))) {
@@ -320,6 +327,20 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
   sym.flags = kRelocatable | kDefined | (kind == kAbsoluteSection ? 0u : uint32_t{kEmit});
   sym.section = &sec;
   sec.symbol = &sym;
+  // GNU mode: a name only declared so far (`.globl AAA`, `.hidden AAA`)
+  // is the new section's symbol, as GNU as makes it: it stands for the
+  // section's start and enters the table only as the section's symbol.
+  constexpr uint32_t kMore =
+      kDefined | kCommon | kRedefinable | kPredefined | kGroupSignature | kTypedCommon;
+  if (as.dialect->sectionSymbolsStayLocal)
+    if (Symbol* named = FindSymbol(as, name);
+        named != nullptr && named->kind == kLabel && !(named->flags & kMore)) {
+      named->flags &= ~(kGlobal | kExternal | kWeak | kGlobalOrExternal | kGnuUnique | kEmit);
+      named->flags |= kDefined | kRelocatable;
+      named->section = &sec;
+      named->value = 0;
+      named->aliasOf = &sym;
+    }
   return sec;
 }
 

@@ -43,6 +43,10 @@ bool CompilerLocalName(std::string_view name);
 // Defines a label at the location counter; false after an error.
 bool DefineLabel(Assembler& as, std::string_view name);
 
+// The number a numeric local label's digits name, as GNU as reads it:
+// `01:` is `1:`, and `1b` finds it.
+std::string NumericLabelNumber(std::string_view digits);
+
 Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment);
 Section* FindSection(Assembler& as, std::string_view name);
 void SwitchSection(Assembler& as, Section& section);

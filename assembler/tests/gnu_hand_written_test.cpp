@@ -39,6 +39,8 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
       ".data\n.pushsection .foo,3,\"a\"\n.long 1\n.subsection 0\n.long 7\n.popsection\n.long 2\n",
       ".section \"text\"\n.long 1\n",
       ".section .rodata.cst8,\"aM\",@progbits,8\n.long 1\n.section .rodata.str2,\"aMS\",@progbits,2\n.byte 1\n",
+      ".section .a,\"aM\",@progbits,6\n.byte 1\n.section .b,\"aMS\",@progbits,0x7fff\n.asciz \"foo\"\n"
+      ".section .c,\"aM\",@progbits,3\n.byte 1\n.section .d,\"aM\",@progbits,24\n.byte 1\n",
       ".section .foo,\"a\"\n.section .foo,\"aw\"\n",
       ".section .foo\n.section .foo,\"a\"\n",
       ".section .foo,\"a\"\n.section .foo,\"a\",@nobits\n",
@@ -149,6 +151,31 @@ TEST_F(GnuHandWritten, LocalBranchesAndFixupsAreGnuAsS) {
   }
 }
 
+// A branch hint: a simplified mnemonic's by the direction of its target;
+// `+` on a branch whose BO is written sets BO's y bit whatever the
+// direction, to a label or a symbol with an addend of either sign; `-`
+// there, a hint where BO says the branch is always taken, and a hint on a
+// branch that takes none are refused.
+TEST_F(GnuHandWritten, BranchHintsAreGnuAsS) {
+  Agree({
+      "a: nop\nbeq+ a\nbeq- a\nbeq+ b\nbeq- b\nbdnz- a\nbc+ 12,2,a\nbc+ 12,2,b\nbcl+ 4,2,a\nbc+ "
+      "16,0,a\n"
+      "bc+ 13,2,a\nbca+ 12,2,-0x100\nbcla+ 12,2,0x100\nbclr+ 12,2\nbcctrl+ 4,1\nbeqlr- 1\nb: nop\n",
+      "bc+ 12,2,x-8\nbc+ 12,2,y-8\nbeq+ x-8\nbeq- y+8\ny: nop\n.globl y\n",
+      "a: bc- 12,2,a\n",
+      "bcl- 4,2,x\n",
+      "bca- 12,2,0x100\n",
+      "bclr- 12,2\n",
+      "bcctrl- 4,1\n",
+      "bc+ 20,0,x\n",
+      "bclr+ 20,0\n",
+      "blr+\n",
+      "bctr-\n",
+      "b+ x\n",
+      "bl- x\n",
+  });
+}
+
 // Numbers past 64 bits written alone as data: their low bytes, negated
 // too; in an expression they are refused.
 TEST_F(GnuHandWritten, NumbersPast64BitsAreKeptWholeAsGnuAsKeepsThem) {
@@ -182,16 +209,23 @@ TEST_F(GnuHandWritten, ARefusedPushsectionStillPairsWithItsPopsection) {
 }
 
 // Symbols: `.extern` takes nothing into the object, a size given before
-// `.set` stays, a typed or sized name defined nowhere is undefined, a
-// section's name stays its section's, and a COMDAT group's name that
-// names nothing else is defined in its group.
+// `.set` stays, a name equated to one defined later takes the size that
+// one has at the `.set`, else its last, a typed or sized name defined
+// nowhere is undefined, a section's name stays its section's (one only
+// declared before the section is made too, and a label of it is
+// refused), and a COMDAT group's name that names nothing else is defined
+// in its group.
 TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   Agree({
       ".extern foo\nnop\n",
       ".extern c@plt\n.globl .data\n.global .text\nnop\n",
       ".section AAA\n.global AAA\n.byte 49\n",
+      ".global AAA\n.hidden BBB\n.type AAA,@object\n.section AAA\n.byte 49\n.global AAA\n"
+      ".pushsection BBB\n.long AAA+4, BBB\n.popsection\n",
+      ".global AAA\n.section AAA\nAAA: .byte 49\n",
       "f: nop\n.size f,8\n.size g,4\n.set g,f\n",
       "f: nop\n.size f,8\n.set g,f\n.size g,4\n",
+      ".size f,2\n.set g,f\n.set h,f+4\n.set k,m\n.size f,3\nf: nop\nnop\nm: nop\n.size m,4\n",
       ".type t,@function\n.size s,4\n",
       ".section .foo,\"axG\",%progbits,.foo_group,comdat\n.byte 1\n"
       ".section .bar,\"aG\",%progbits,.foo_group,comdat\n.byte 1\n",
@@ -239,14 +273,34 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
 }
 
 // Padding of code past four no-ops begins with a branch over the rest; a
-// NaN has every bit of its fraction set.
+// value given `.` (`. = . + 4`, `.set .,8`) pads up to it, as `.org`
+// does; a NaN has every bit of its fraction set; a whole number halfway
+// between two floats takes the larger magnitude, however it is written,
+// up to the widths GNU as holds exactly (2^64 for a single, 2^96 for a
+// double), a tie with a fraction the smaller, and a number that is no
+// tie rounds as IEEE rounding does;
+// `0x` is a prefix that tells nothing, as `0f` is, and neither a
+// hexadecimal float nor `nan(...)` is a number.
 TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
   Agree({
       ".text\nnop\n.p2align 5\nnop\n",
       ".text\nnop\nnop\nnop\n.p2align 5\nnop\n",
       ".text\nnop\nnop\nnop\nnop\n.p2align 5\nnop\n",
       ".text\nnop\n.p2align 5,,24\nnop\n.p2align 6,,60\n",
+      ".data\n.byte 1\n. = . + 3\n.byte 2\n.set ., 8\nx: .byte 3\n.equ ., x + 4\n.byte 4\n"
+      ".text\nnop\n. = . + 8\nnop\n.bss\n.space 4\n. = . + 4\ny: .space 4\n.data\n.long x, y\n",
+      ".data\n.byte 1\n. = 0\n",
       ".data\n.double nan, -nan, inf, 1.5\n.float nan, -nan, -inf\n",
+      ".data\n.float 16777217, -16777219, 3.7374090e7, +1677721.7e1, 16777217., 51281474.000, 0.1, "
+      "1.5e-3\n"
+      ".float 18446742424442109952, 1.000000059604644775390625, 8388609.5, -4194304.75, 8388608.5\n"
+      ".double 4503599627370497.5, 2251799813685249.75, "
+      "0.50000000000000011102230246251565404236316680908203125\n"
+      ".double 9007199254740993, -2.7370594353e18, 9.76938e20, 79228162514264337593543950335\n",
+      ".data\n.float 0x10, 0X1.5, 0xinf\n.double 0x-2\n",
+      ".data\n.double -0x10\n",
+      ".data\n.float 0x1p3\n",
+      ".data\n.double nan(1)\n",
   });
   // GNU as writes `.stabs` records into `.stab`, which GNU mode does not
   // write: it says so, once.
@@ -297,16 +351,22 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
   });
 }
 
-// is no whole number of fill units, a local label past GNU as's int.
+// What GNU as refuses: a common symbol made weak, a value equated to a
+// common symbol or given one, padding whose distance to the boundary
+// is no whole number of fill units, a local label past GNU as's int (but
+// not one written with zeros before its number, which is that number).
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({
       ".comm c,4\n.weak c\n",
       ".weak c\n.comm c,4\n",
       ".comm c,4\n.set d,c\n",
+      ".comm c,4\nc = 5\n",
+      ".comm c,4\n.equiv c,5\n",
       ".byte 1\n.p2alignw 3,0x1234\n",
       ".data\n.byte 1,2\n.balignl 8,1\n",
       ".data\n.byte 1,2\n.balignw 8,1\n",
       "2147483647:\n b 2147483647b\n",
+      "01: nop\n b 1b\n b 001f\n1: nop\n00: b 0b\n",
       "2147483648:\n b 2147483648b\n",
       "1234567890123456789012345678:\n nop\n",
   });
@@ -341,8 +401,13 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".data\n.long s\n.set s,xtrn\n.set s,0x22222222\n.long s\n",
       ".data\n.octa ~0, 0xffffffffffffffff, -1, -2, 0-1, 0x8000000000000000, 1-2, ~1, -(1), 1<<63, (0-1)\n"
       ".octa -0x8000000000000000\nx=1\n.octa x, -x, ~-2, -~0, 1*-1, -1*1, (1<2), -1==-1, 'a, 1+-2, -2+1\n",
-      // A global equate used before its value is left to the link.
+      // A global equate used before its value is left to the link; so is
+      // every use of one whose value waited for a later line, but where a
+      // number is read.
       ".globl x\n.data\n.long x\nx = 5\n.long x\n",
+      ".data\na = b\nb = 4\n.long a, a+1\nli 3,a\n.globl a\nc = d - e\nd: .long 0\ne: .long c\n.weak c\n"
+      "f = 4\ng = f\n.long g\n.globl g\nh = k\nk = 2\n.long h\n.space a\n",
+      ".globl x\n.data\n.space x\n.fill x,1,x\nx = 4\n.long 1\n",
       ".data\n.long x+4\nx = 5\n.globl x\n",
       ".globl x\nli 3,x\nx=5\n",
       ".weak w\n.data\n.long w\n.set w,3\n",
@@ -476,7 +541,8 @@ TEST_F(GnuHandWritten, CountsOfLabelsFurtherOnAreLaidOutAsGnuAsLaysThem) {
 
 // GNU as's other names of room and data, `.linkonce` (which GNU as for ELF
 // takes and writes nothing of), and `.equiv` of a name not yet defined,
-// which defines the name then and may not be given again.
+// which defines the name then and may not be given again; `.ifdef` of a
+// name only declared or used does not hold, of a section's name does.
 TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
   Agree({
       ".data\n.ds.b 3\n.ds.w 2\n.ds.l 1\n.ds 2\n.ds.w 3,7\n.ds.b 2,-1\n",
@@ -486,6 +552,8 @@ TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
       ".section .gnu.linkonce.t.f,\"ax\"\n.linkonce\nnop\n.section .text.g,\"ax\"\n.linkonce same_size\nnop\n",
       ".linkonce one_only\n.linkonce same_contents\n.linkonce discard\n",
       ".data\n.equiv y,x\n.ifndef y\n.long 1\n.endif\n.ifdef y\n.long 2\n.endif\n.long y\n",
+      ".data\n.globl a\n.weak b\n.type c,@object\n.long d\n.comm e,4\n.section f\n.data\n"
+      ".irp n,a,b,c,d,e,f,g,.text,.data,.bss,.sdata\n.ifdef \\n\n.ascii \"\\n\"\n.endif\n.endr\n.section g\n",
       ".data\n.equiv y,x+4\n.long y\nx=5\n.equiv z,w\nw:\n.long z\n",
       ".equiv y,x\n.equiv y,3\n",
       ".equiv y,x\ny=3\n",
