@@ -278,7 +278,8 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
 // between two floats takes the larger magnitude, however it is written,
 // up to the widths GNU as holds exactly (2^64 for a single, 2^96 for a
 // double), a tie with a fraction the smaller, and a number that is no
-// tie rounds as IEEE rounding does;
+// tie rounds as IEEE rounding does, a single from the decimal itself (one
+// just below a half rounds down, next to the largest single too);
 // `0x` is a prefix that tells nothing, as `0f` is, and neither a
 // hexadecimal float nor `nan(...)` is a number.
 TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
@@ -294,6 +295,8 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
       ".data\n.float 16777217, -16777219, 3.7374090e7, +1677721.7e1, 16777217., 51281474.000, 0.1, "
       "1.5e-3\n"
       ".float 18446742424442109952, 1.000000059604644775390625, 8388609.5, -4194304.75, 8388608.5\n"
+      ".float 1.0000001788139343261718749999999, -1.0000001788139343261718749999999, "
+      "3.4028235677973366e38, -3.4028235677973367e38\n"
       ".double 4503599627370497.5, 2251799813685249.75, "
       "0.50000000000000011102230246251565404236316680908203125\n"
       ".double 9007199254740993, -2.7370594353e18, 9.76938e20, 79228162514264337593543950335\n",
