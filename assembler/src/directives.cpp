@@ -1377,12 +1377,9 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
         return false;
       }
       if (single && std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
-        // Half a unit past the largest number rounds to infinity; whether
-        // the number reaches that half is read from its decimal, not from
-        // the double, which rounds a number just below it onto it.
-        const uint32_t sign = std::signbit(d) ? 0x8000'0000u : 0;
-        const bool infinite = std::isinf(std::strtof(text.c_str(), nullptr));
-        StoreValue(as, sign | (infinite ? 0x7F80'0000u : 0x7F7F'FFFFu), 4, b);
+        // Past the largest single: half a unit past it rounds to infinity,
+        // the decimal read straight to a single (see below).
+        StoreValue(as, std::bit_cast<uint32_t>(std::strtof(text.c_str(), nullptr)), 4, b);
         EmitBytes(as, b, 4);
         continue;
       }
@@ -1390,18 +1387,18 @@ bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st)
     // A single is read from the decimal itself: read as a double first, a
     // number just below halfway between two singles can land on the half
     // and then round away from its nearest single.
-    float single = row.sub == 4 ? std::strtof(text.c_str(), nullptr) : 0;
+    float nearestSingle = row.sub == 4 ? std::strtof(text.c_str(), nullptr) : 0;
     if (as.dialect->floatTiesAwayFromZero)
       if (const std::optional<double> whole = TieRoundedAsGnuAs(text, row.sub == 4 ? 24 : 53)) {
         d = *whole;
-        single = static_cast<float>(*whole);
+        nearestSingle = static_cast<float>(*whole);
       }
     if (row.sub == 4) {
       if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
         ReportError(as, "Floating-point number out of range for single precision");
         return false;
       }
-      StoreValue(as, std::bit_cast<uint32_t>(single), 4, b);
+      StoreValue(as, std::bit_cast<uint32_t>(nearestSingle), 4, b);
       EmitBytes(as, b, 4);
     } else {
       StoreValue(as, std::bit_cast<uint64_t>(d), 8, b);

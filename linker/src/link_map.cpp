@@ -22,6 +22,7 @@
 
 #include "files.h"
 #include "messages.h"
+#include "slab_table.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/text.h"
 
@@ -97,13 +98,11 @@ const char* SymbolBindingText(uint8_t info) { return BindingText(info); }
 
 void MapText::Open() {
   try {
-    room_ = SlabArray<char>(kSize);
-    bytes_ = room_.data();
+    bytes_ = {static_cast<char*>(TakeSlabRoom(kSize)), [](char* room) { GiveSlabRoom(room); }};
   } catch (const std::bad_alloc&) {
-    heapRoom_ = std::make_unique_for_overwrite<char[]>(kSize);
-    bytes_ = heapRoom_.get();
+    bytes_ = {new char[kSize], [](char* room) { delete[] room; }};
   }
-  std::memset(bytes_, ' ', kSize);
+  std::memset(bytes_.get(), ' ', kSize);
   used_ = 0;
   put_.clear();
   put_.reserve(kSpans);
@@ -113,17 +112,15 @@ void MapText::Open() {
 
 VXErr MapText::WriteOut(int16_t file) {
   if (used_ == 0) return kNoErr;
-  const VXErr e = WriteBytes(file, bytes_, static_cast<int32_t>(used_));
-  for (const Span& s : put_) std::memset(bytes_ + s.begin, ' ', s.end - s.begin);
+  const VXErr e = WriteBytes(file, bytes_.get(), static_cast<int32_t>(used_));
+  for (const Span& s : put_) std::memset(bytes_.get() + s.begin, ' ', s.end - s.begin);
   put_.clear();
   used_ = 0;
   return e;
 }
 
 void MapText::Close() {
-  room_ = {};
-  heapRoom_.reset();
-  bytes_ = nullptr;
+  bytes_.reset();
   put_ = {};
   used_ = 0;
   first_ = waiting_ = 0;

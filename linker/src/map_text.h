@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "slab_table.h"
 #include "vx/plugin/records.h"
 
 namespace vx::linker {
@@ -40,7 +39,7 @@ class MapText {
   void Open();
   // The bytes of the buffer not yet the text's, blank, from End() on.
   size_t Left() const { return kSize - used_; }
-  char* End() { return bytes_ + used_; }
+  char* End() { return bytes_.get() + used_; }
   // The next `count` bytes (at most Left()) are the text's as they are:
   // blanks.
   void Skip(size_t count) { used_ += count; }
@@ -110,10 +109,9 @@ class MapText {
   // The buffer lies in the link's temporary memory, whose pages are huge
   // or touched already, where each of the heap's 128 fresh pages would
   // cost a fault of its own; in the heap when that memory is refused, so
-  // that a link failing for want of it still leaves its map.
-  SlabArray<char> room_;
-  std::unique_ptr<char[]> heapRoom_;
-  char* bytes_ = nullptr;
+  // that a link failing for want of it still leaves its map. Its deleter
+  // gives it back to where it came from.
+  std::unique_ptr<char, void (*)(char*)> bytes_{nullptr, nullptr};
   size_t used_ = 0;
   std::vector<Span> put_;
   struct Measured {
