@@ -1,13 +1,25 @@
 // The settings file reader.
 #include "tesk_settings.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
+#include "vx/read_input.h"
+
 namespace vx::tesk {
+
+std::string SettingsFileProblem(const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 && errno == ENOENT) return {};
+  return files::FileInputProblem(file);
+}
 
 std::optional<std::string> ReadSettingText(const std::string& file, const std::string& section,
                                            const std::string& key) {
+  if (!SettingsFileProblem(file).empty()) return std::nullopt;
   std::string content;
   {
     std::ifstream in(file, std::ios::binary);

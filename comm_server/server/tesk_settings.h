@@ -18,10 +18,16 @@ inline constexpr const char* kKeepAliveWaitKey = "keep_alive";
 
 // The value of `key` in `section` (up to the first CR or line end), or none.
 // A file that is missing is created empty, as the server's first run leaves
-// it; a key counts only at the start of a line, so that "sport=" is not
-// taken for "port=".
+// it; one that SettingsFileProblem refuses gives none; a key counts only at
+// the start of a line, so that "sport=" is not taken for "port=".
 std::optional<std::string> ReadSettingText(const std::string& file, const std::string& section,
                                            const std::string& key);
+// Why `file` cannot be read as the settings file, in the system's words
+// ("Is a directory", "Permission denied") or as a FIFO, a device or a
+// socket is named ("it is a FIFO, not a file": the file is read again for
+// each key, and a FIFO would hold the server before it starts); empty when
+// it can, or when it is missing (it is then made empty). Nothing is read.
+std::string SettingsFileProblem(const std::string& file);
 // A decimal number; none when the key is missing or its value is empty.
 std::optional<int32_t> ReadSettingNumber(const std::string& file, const std::string& section,
                                          const std::string& key);

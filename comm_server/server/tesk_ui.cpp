@@ -189,6 +189,10 @@ std::optional<std::chrono::milliseconds> TeskUi::SecondsSetting(const char* key,
 }
 
 void TeskUi::Start() {
+  // A settings file that cannot be read gives the defaults below: the user
+  // is told why the settings written there are not the ones in force.
+  if (std::string why = SettingsFileProblem(prefs_.Path()); !why.empty())
+    notes_(prefs_.Path() + ": cannot be read: " + why + "; the server takes its default settings");
   // "reply_wait": the seconds a forwarded host-file request waits for its
   // client before the console program is told it failed.
   if (auto wait = SecondsSetting(kReplyWaitKey, kDefaultReplyWait, "for a reply"))

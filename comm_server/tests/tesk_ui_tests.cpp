@@ -2,9 +2,12 @@
 // file writer, driven as a user at the tray icon would, over a real
 // listener and loopback clients.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tesk_test_support.h"
@@ -56,10 +59,12 @@ struct Ui {
   std::string file = folder.Path() + "/SrvrPrefs.txt";
   std::unique_ptr<TeskApplication> app;
   std::unique_ptr<TeskUi> ui;
+  std::vector<std::string> notes;  // what the server noted while it started
   void Start() {
     app = std::make_unique<TeskApplication>(folder.Path());
     app->ScanPrefMgrPlugins();
-    ui = std::make_unique<TeskUi>(*app, file);
+    ui = std::make_unique<TeskUi>(*app, file,
+                                  [this](const std::string& note) { notes.push_back(note); });
     ui->Start();
   }
   ~Ui() {
@@ -295,6 +300,35 @@ TEST(TeskTray, NoSettingsFileListensOn6600AndLeavesTheFileEmpty) {
   EXPECT_EQ(Slurp(ui.file), "");
   // 6600 may be taken on the machine; the tip says which way it went.
   EXPECT_EQ(ui.ui->Tip(), TeskApplication::TipText(ui.ui->ServerActive() ? 6600 : 0));
+}
+
+// A settings file that cannot be read as one is named with the reason,
+// and the server takes its defaults: a FIFO no one writes never holds it
+// before it starts, and nothing is made or changed in the file's place.
+TEST(TeskTray, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsTaken) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [](const std::string& f) { std::filesystem::create_directory(f); },
+       "Is a directory"},
+      {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "it is a FIFO, not a file"},
+      {"a device", [](const std::string& f) { std::filesystem::create_symlink("/dev/null", f); },
+       "it is a device, not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ui ui;
+    c.make(ui.file);
+    ui.Start();
+    EXPECT_EQ(ui.ui->Port(), kDefaultPort);
+    ASSERT_FALSE(ui.notes.empty());
+    EXPECT_EQ(ui.notes[0], ui.file + ": cannot be read: " + c.reason +
+                               "; the server takes its default settings");
+    EXPECT_FALSE(std::filesystem::is_regular_file(ui.file));
+  }
 }
 
 TEST(TeskTray, TheSettingsDialogRewritesThePortAndMovesTheListener) {

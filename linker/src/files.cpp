@@ -354,31 +354,34 @@ int FileKindOf(const uint8_t* head) {
 
 bool IsElfMagic(const void* bytes) { return std::memcmp(bytes, kElfMagic, sizeof kElfMagic) == 0; }
 
-Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra) {
+Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra,
+                     std::string* cause) {
+  std::string unused;
+  if (cause == nullptr) cause = &unused;
   OpenedFile file;
   int32_t length = 0;
-  std::string cause;
-  if (VXErr e = OpenAndMeasure(spec, file, &length, &cause); e != kNoErr) {
+  if (VXErr e = OpenAndMeasure(spec, file, &length, cause); e != kNoErr) {
     *result = e;
     return nullptr;
   }
   if (length <= 0) {
     *result = kNoErr;
+    *cause = "the file is empty";
     return nullptr;
   }
   if (extra < 0) extra = 0;
-  if (length > INT32_MAX - extra) {
+  const auto noRoom = [&] {
     *result = kMemFull;
+    *cause = "there is no memory for its " + Decimal(length) + " bytes";
     return nullptr;
-  }
+  };
+  if (length > INT32_MAX - extra) return noRoom();
   Handle h = NewBufferHandle(length + extra);
-  if (h == nullptr) {
-    *result = kMemFull;
-    return nullptr;
-  }
+  if (h == nullptr) return noRoom();
   if (VXErr e = file.ReadExactly(*h, length); e != kNoErr) {
     svc::DisposeHandle(h);
     *result = e;
+    *cause = "it cannot be read (error " + Decimal(e) + ")";
     return nullptr;
   }
   if (extra > 0) (*h)[length] = '\0';
@@ -570,9 +573,10 @@ Handle ReadCommandFileText(Linker& lk, int32_t fileNumber, const char** name) {
       lower(counted[n - 1]) != 'c' || lower(counted[n]) != 'f')
     return nullptr;
   VXErr result = kNoErr;
-  Handle text = ReadWholeFile(lk, info.file, &result, 1);
+  std::string cause;
+  Handle text = ReadWholeFile(lk, info.file, &result, 1, &cause);
   if (text == nullptr) {
-    ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
+    ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name}, cause);
     // An empty file reads as no data with result 0; an abort with code 0
     // would look like no abort at all.
     ReportError(lk, kMsgLinkFailed, result != kNoErr ? int32_t{result} : int32_t{kAbortDescribed});

@@ -26,8 +26,12 @@ int SniffFileKind(const FileSpec& spec);
 int FileKindOf(const uint8_t* head);
 bool IsElfMagic(const void* bytes);
 // The file's bytes plus `extra` bytes (a NUL after them when extra > 0), or
-// null: *result 0 for an empty file, the file error or -108 otherwise.
-Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t extra);
+// null: *result 0 for an empty file, the file error or -108 otherwise, and
+// `*cause` why, in words that follow a message naming the file ("the file
+// is empty": the list's "Can't read ..." alone would leave the user to
+// guess).
+Handle ReadWholeFile(Linker& lk, const FileSpec& spec, VXErr* result, int32_t extra,
+                     std::string* cause = nullptr);
 // One node of kind 4 for an ELF file, one of kind 1 per member for an
 // archive (with a copy of its header in the general pool), else null. A
 // non-null `*readAhead` holds the whole ELF file already (InputPrefetch); the

@@ -938,10 +938,11 @@ VXErr LoadInputData(Linker& lk, InputFile& input, const FileInfo3& info, InputPr
     DataChainNode* node = NewChainNode(lk, kChainOtherFile);
     if (node == nullptr) return kMemFull;
     VXErr result = kNoErr;
-    node->bytes = ReadWholeFile(lk, info.file, &result, 0);
+    std::string cause;
+    node->bytes = ReadWholeFile(lk, info.file, &result, 0, &cause);
     if (node->bytes == nullptr || result != kNoErr) {
       if (node->bytes != nullptr) svc::DisposeHandle(node->bytes);
-      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name});
+      ReportCountedError(lk, kMsgCantReadExportFile, {info.file.name}, cause);
       // An empty file gives no data with result 0; the abort still needs a
       // code that says it happened.
       ReportError(lk, kMsgLinkFailed,

@@ -579,6 +579,16 @@ TEST_F(FilesTest, ImportStubReadsTheFileFromDiskAndGivesTheStubBack) {
   }
 }
 
+// The second line of the one message of the last run, which says why the
+// file its first line names could not be read; none expected when `cause`
+// is empty.
+void ExpectCause(const InRequest& request, const std::string& cause) {
+  if (cause.empty()) return;
+  const std::vector<vx::host::Event> events = request.Events(vx::host::EventKind::Message);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].text2, cause);
+}
+
 TEST_F(FilesTest, RawDataIsReadWholeFromDisk) {
   scratch_.Write("blob.bin", "raw\x01\x02 bytes");
   scratch_.Write("empty.bin", "");
@@ -587,11 +597,20 @@ TEST_F(FilesTest, RawDataIsReadWholeFromDisk) {
     bool linkAsData;  // else taken directly
     int32_t code;
     std::vector<std::string> messages;
+    std::string cause = "";  // the message's second line
   } cases[] = {
       {"blob.bin", true, 0, {}},
       {"blob.bin", false, 0, {}},
-      {"empty.bin", true, kAbortDescribed, {"Can't read export file 'empty.bin'."}},
-      {"missing.bin", true, kFileNotFound, {"Can't read export file 'missing.bin'."}},
+      {"empty.bin",
+       true,
+       kAbortDescribed,
+       {"Can't read export file 'empty.bin'."},
+       "the file is empty"},
+      {"missing.bin",
+       true,
+       kFileNotFound,
+       {"Can't read export file 'missing.bin'."},
+       "there is no such file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.linkAsData ? "" : " taken directly"));
@@ -604,6 +623,7 @@ TEST_F(FilesTest, RawDataIsReadWholeFromDisk) {
     EXPECT_EQ(l.code, c.code);
     EXPECT_EQ(l.kindFlags, kInputRawData);
     EXPECT_EQ(request.Messages(), c.messages);
+    ExpectCause(request, c.cause);
     if (c.code == 0) {
       EXPECT_EQ(l.chainKinds, std::vector<uint8_t>{kChainOtherFile});
       EXPECT_EQ(Text(l.bytes.at(0)), "raw\x01\x02 bytes");
@@ -682,20 +702,38 @@ TEST_F(FilesTest, CommandFileTextIsReadOnlyForLcfNames) {
   scratch_.Write(".lcf", "too short a name");
   scratch_.Write("c.lcf.txt", "not one either");
   scratch_.Write("e.lcf", "");
+  fs::create_directories(scratch_ / "d.lcf");
   const struct {
     const char* name;
     bool text;
     int32_t code;
     std::string contents;
     std::vector<std::string> messages;
+    std::string cause = "";  // the message's second line
   } cases[] = {
       {"a.lcf", true, 0, "MEMORY {}\n", {}},
       {"b.LCF", true, 0, "SECTIONS {}", {}},
       {"lcf", false, 0, "", {}},
       {".lcf", false, 0, "", {}},
       {"c.lcf.txt", false, 0, "", {}},
-      {"e.lcf", false, kAbortDescribed, "", {"Can't read export file 'e.lcf'."}},
-      {"m.lcf", false, kFileNotFound, "", {"Can't read export file 'm.lcf'."}},
+      {"e.lcf",
+       false,
+       kAbortDescribed,
+       "",
+       {"Can't read export file 'e.lcf'."},
+       "the file is empty"},
+      {"m.lcf",
+       false,
+       kFileNotFound,
+       "",
+       {"Can't read export file 'm.lcf'."},
+       "there is no such file"},
+      {"d.lcf",
+       false,
+       kFileNotFound,
+       "",
+       {"Can't read export file 'd.lcf'."},
+       "it is a folder, not a file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -715,6 +753,7 @@ TEST_F(FilesTest, CommandFileTextIsReadOnlyForLcfNames) {
       EXPECT_EQ(Text(bytes), c.contents + std::string(1, '\0'));
     }
     EXPECT_EQ(request.Messages(), c.messages);
+    ExpectCause(request, c.cause);
     EXPECT_EQ(request.Problems(), std::vector<std::string>{});
   }
 }

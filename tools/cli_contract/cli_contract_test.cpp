@@ -184,6 +184,7 @@ class Template {
     fs::remove_all(w / "instances");
     folder_.Write("nul.s", std::string(" .data\n .long 1 # a \0 b\n .long 2\n", 33));
     folder_.Write("e.o", "");
+    folder_.Write("e.lcf", "");
     folder_.Write("empty", "");
     folder_.Write("w.bin", std::string("\x38\x60\x00\x01\x4e\x80\x00\x20", 8));
     fs::create_directories(w / "dir");
@@ -436,6 +437,10 @@ const std::vector<Row> kToolRows = {
      2,
      {"nosuch/p.elf", "No such file or directory"}},
     {"vxld_empty_object", {"vxld", "-o", "p.elf", "e.o", "hello.lcf"}, 1, {"e.o"}},
+    {"vxld_empty_command_file",
+     {"vxld", "-o", "p.elf", "h.o", "e.lcf"},
+     1,
+     {"'e.lcf'", "the file is empty"}},
     {"vxld_partial_and_library",
      {"vxld", "--partial", "--library", "h.o"},
      2,
