@@ -252,9 +252,16 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
   });
 }
 
-// Values: a condition in 64 bits, a common symbol's alignment, `.abort`.
+// Values: a condition in 64 bits, a common symbol's alignment, `.abort`,
+// a constant's half in a signed field of other than 16 bits (a branch's
+// target, `psq_l`'s 12 bits), sign-extended.
 TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
   Agree({
+      "b 0xfffc@l\nbl (-4)@l\nba 0xfff8@l\nbeq 0xfffc@l\nbca 12,2,0xfff8@l\n"
+      "b 0xfffcfffc@h\nb 0x3fffc@ha\nbdnz 0x7ffc@l\nbeq -0x8000+0@l\n"
+      "psq_l 1,0xfff8@l(3),0,0\npsq_st 1,0xf800@l(3),1,2\n",
+      "psq_l 1,0xff8@l(3),0,0\n",
+      "b 0x8000@h\n",
       ".data\n.if -0x100000000\n.long 1\n.endif\n.if 0x100000000\n.long 2\n.endif\n",
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
