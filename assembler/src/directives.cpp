@@ -1667,13 +1667,13 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
   return nv;
 }
 
-// The name an equate's value is, plus a number (`foo`, `foo+4`), if the
-// name is known yet.
-const Symbol* EquatedName(Assembler& as, std::string_view expr) {
+// The name an equate's value is, plus a number (`foo`, `foo+4`): empty
+// when the value is another expression.
+std::string_view NamePlusNumber(std::string_view expr) {
   expr = Trim(expr);
   size_t end = 0;
   while (end < expr.size() && IsIdentChar(expr[end])) ++end;
-  if (end == 0 || !IsIdentStart(expr[0])) return nullptr;
+  if (end == 0 || !IsIdentStart(expr[0])) return {};
   // The constant, if any: a sign and a number.
   const std::string_view rest = Trim(expr.substr(end));
   if (!rest.empty()) {
@@ -1681,9 +1681,50 @@ const Symbol* EquatedName(Assembler& as, std::string_view expr) {
     if ((rest[0] != '+' && rest[0] != '-') || number.empty() ||
         !std::all_of(number.begin(), number.end(), [](char c) { return IsAlnum(c); }) ||
         !IsDigit(number[0]))
-      return nullptr;
+      return {};
   }
-  return FindSymbol(as, expr.substr(0, end));
+  return expr.substr(0, end);
+}
+
+// That name, if it is known yet.
+const Symbol* EquatedName(Assembler& as, std::string_view expr) {
+  const std::string_view name = NamePlusNumber(expr);
+  return name.empty() ? nullptr : FindSymbol(as, name);
+}
+
+// Whether a text names a numeric local label (`1f`, `2b`), which means
+// another label read at another line.
+bool NamesNumericLabel(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i]) || (i > 0 && IsIdentChar(text[i - 1]))) continue;
+    size_t end = i;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const char c = end < text.size()
+                       ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[end])))
+                       : '\0';
+    if ((c == 'b' || c == 'f') && (end + 1 == text.size() || !IsIdentChar(text[end + 1])))
+      return true;
+    i = end;
+  }
+  return false;
+}
+
+// Whether the equate `e`, an expression that waited at its line for a
+// later label, waits still at this one: no label or value was defined
+// since, or its expression, read again silently, is not known yet.
+bool StillWaits(Assembler& as, const Symbol& e) {
+  if (!e.valueWaited || (e.flags & kDefined) || e.waitingExpression.empty()) return false;
+  if (e.waitedAt == as.definitions) return true;
+  if (NamesNumericLabel(e.waitingExpression)) return false;
+  const bool reporting = as.reporting;
+  const int32_t silentErrors = as.silentErrors;
+  as.reporting = false;
+  ExprValue v;
+  const EvalStatus status =
+      EvaluateExpression(as, e.waitingExpression, &v, UnknownMode::kPass1Unknown, false);
+  as.reporting = reporting;
+  as.silentErrors = silentErrors;
+  return status == EvalStatus::kUnknown;
 }
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
@@ -1708,6 +1749,20 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   if (status == EvalStatus::kError) return false;
   bool redefinable = row.sub == kRedefinable;
   if (status == EvalStatus::kUnknown) {
+    // GNU as equates a name to another plus a number (`v = e`, `v = e+4`)
+    // with the value the other has at this line. Where that one is an
+    // expression still waiting for a label no line since has defined
+    // (`e = b - a` before `b:`), GNU as takes the labels it lacks as 0,
+    // a value no program means: refused rather than made otherwise.
+    const Symbol* e =
+        as.dialect->equatesWaitForLabels && !as.replaying ? EquatedName(as, expr) : nullptr;
+    if (e != nullptr && e->name != name && StillWaits(as, *e)) {
+      ReportError(as,
+                  "%s: %s waits for a later label, and GNU as would take the value it has so far; "
+                  "write its expression here instead",
+                  {dir, e->spelling});
+      return false;
+    }
     // GNU mode: a value that waits for a later label or an external symbol
     // stands in the text from here on, unknown for now, so that what
     // follows and uses the name waits for it too rather than take the
@@ -1728,6 +1783,10 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
         }
         if (!(s->flags & kDefined)) s->definitionLine = as.statementCount;
         s->valueWaited = true;
+        if (NamePlusNumber(expr).empty()) {
+          s->waitingExpression = std::string(expr);
+          s->waitedAt = as.definitions;
+        }
         // A name equated to another plus a constant (`.set bar,foo`,
         // `.set bar,foo+4`) takes the size that one has at this line, as
         // GNU as copies it here; only a name without one then takes the
@@ -1781,6 +1840,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     s = &CreateSymbol(as, name, kAbsolute, 0);
   }
   s->flags |= kDefined | row.sub;
+  ++as.definitions;
   // GNU mode keeps equates in the symbol table, as GNU as does: the last
   // value of each.
   if (as.dialect->namesInSymbolTable && !CompilerLocalName(name) && latest) s->flags |= kEmit;
@@ -2052,6 +2112,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
+  ++as.definitions;
   if (as.dialect->namesInSymbolTable) s->flags |= kEmit | kHasSize;  // with its size, as GNU as gives it
   s->value = static_cast<int32_t>(where);
   s->section = bss;

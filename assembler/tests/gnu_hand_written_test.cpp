@@ -399,7 +399,9 @@ TEST_F(GnuHandWritten, ATrailingPragmaChangesNothingBeforeIt) {
 // counts, one kept for a later label too; a label of a thread-local
 // section is thread-local; a name used before its `.set`s takes the first
 // value after the use (another symbol's too); `.octa` extends a value
-// GNU as holds unsigned with zeros.
+// GNU as holds unsigned with zeros; a name equated to an expression that
+// waits for a label takes its value once known, or is refused where GNU
+// as would take the value it has so far.
 TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
   Agree({
       "nop\n.size f,.-f\nf: nop\nnop\n.size f,.-f\n",
@@ -422,11 +424,31 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".globl x\nli 3,x\nx=5\n",
       ".weak w\n.data\n.long w\n.set w,3\n",
       ".data\n.long x\nx=5\n",
+      // A name equated to an expression still waiting (`v = e`): an
+      // expression of it waits with it, and one whose labels a line since
+      // has defined is known.
+      ".data\na: .long 0\ne = b - a\n.set v,e*2\n.long v\nb: .long 0\n",
+      ".data\na: .long 0\ne = c - a\n.long 0\nc: .long 0\n.set v,e\n.long v\n",
+      ".data\na: .long 0\ne = 1f - a\n1: .long 0\n.set v,e\n.long v\n",
+      ".data\na: .long 0\ne = b\n.set v,e+4\n.long v\nb: .long 0\n",
       // An attribute of value 0, the default, is not written.
       ".gnu_attribute 4,0\n",
       ".gnu_attribute 4,1\n.gnu_attribute 4,0\n",
       ".gnu_attribute 4,0\n.gnu_attribute 8,1\n.gnu_attribute 12,0\n",
   });
+  // A name equated to another, plus a number, that is an expression still
+  // waiting for a label (`e = b - a` before `b:`) GNU as gives the value
+  // it has so far, the labels it lacks counted as 0: refused.
+  for (const char* source : {".data\na: .long 0\ne = b - a\n.set v,e\n.long v\nb: .long 0\n",
+                             ".data\na: .long 0\ne = (b - a)*2\nc: v = e+1\nb: .long 0\n",
+                             ".data\na: .long 0\ne = 1f - a\n.equ v,e\n1: .long 0\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+    ASSERT_EQ(a.messages.size(), 1u) << source;
+    EXPECT_EQ(a.messages[0].line, 4) << source;
+    EXPECT_NE(a.messages[0].text.find("e waits for a later label"), std::string::npos)
+        << a.messages[0].text;
+  }
 }
 
 // Lines GNU as reads otherwise: a section's name without quotes ends at a
