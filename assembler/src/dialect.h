@@ -195,7 +195,7 @@ struct Dialect {
   bool warnsStabsDropped;   // the dropped `.stabs` records are named once, with what to do instead
 
   // ---- What GNU as refuses besides
-  bool relocationOperatorPlaced;  // "@" stands outside parentheses and not in `.byte` (native: anywhere)
+  bool relocationOperatorPlaced;  // "@" out of parentheses, in operands and data (native: anywhere)
   bool conditionNamesDefined;  // a condition's names are defined before it (native: unknown ones are 0)
   bool floatRangeOfGnuAs;   // a float is refused past the format's range, GNU as's (native: FLT_MAX)
   bool floatTiesAwayFromZero;  // a whole number halfway between two floats (below 2^64 for a single, 2^96

@@ -1057,7 +1057,8 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
       text = fieldValue;
     }
     ExprValue v;
-    EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
+    EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false,
+                                           NameScope::kSymbols, RelocationOperators::kRead);
     if (status == EvalStatus::kError) return false;
     // GNU as reads no relocation operator in a byte (`.byte 5@l`).
     if (width == 1 && as.dialect->relocationOperatorPlaced && (v.half || v.op != kOpNone)) {

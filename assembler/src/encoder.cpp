@@ -342,9 +342,10 @@ bool Classify(Assembler& as, std::string_view text, int column, OperandScope sco
       return true;
     }
   }
-  EvalStatus st = EvaluateExpression(as, text, &op->expr, UnknownMode::kPass1Unknown, false,
-                                     scope == OperandScope::kCondition ? NameScope::kConditions
-                                                                       : NameScope::kSymbols);
+  EvalStatus st = EvaluateExpression(
+      as, text, &op->expr, UnknownMode::kPass1Unknown, false,
+      scope == OperandScope::kCondition ? NameScope::kConditions : NameScope::kSymbols,
+      RelocationOperators::kRead);
   if (st == EvalStatus::kError) return false;
   if (st == EvalStatus::kFinal && op->expr.wideNumber) {
     ReportError(as, "Argument %s does not fit in 32 bits", {text});

@@ -241,14 +241,16 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
 
 class Parser {
  public:
-  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names, bool numberWanted)
+  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names, bool numberWanted,
+         RelocationOperators relocations)
       : as_(as),
         dialect_(*as.dialect),
         text_(text),
         lex_(text, dialect_),
         mode_(mode),
         names_(names),
-        numberWanted_(numberWanted) {}
+        numberWanted_(numberWanted),
+        relocations_(relocations) {}
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -726,6 +728,12 @@ class Parser {
   bool RelocationOperator(Val* out) {
     Token word = lex_.PeekWord();
     lex_.Take(word);
+    if (dialect_.relocationOperatorPlaced && relocations_ == RelocationOperators::kRefused) {
+      Error(
+          "Relocation operator @%s not valid here: only an instruction's operand or data takes one",
+          {word.text});
+      return false;
+    }
     int op = RelocationOperatorCode(word.text);
     if (op == 0 && dialect_.localAndFixupOperators) op = GnuRelocationOperatorCode(word.text);
     if (op == 0) {
@@ -915,6 +923,7 @@ class Parser {
   UnknownMode mode_;
   NameScope names_;
   bool numberWanted_;  // where only a number is read (a count, a condition): an equate is its value
+  RelocationOperators relocations_;
   int nodes_ = 0;
   int parenDepth_ = 0;  // parentheses open around the cursor
   size_t tokenText_ = 0;
@@ -941,7 +950,8 @@ bool QuickNumber(std::string_view text, int32_t* value) {
 }
 
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
-                              UnknownMode mode, bool absoluteOnly, NameScope names) {
+                              UnknownMode mode, bool absoluteOnly, NameScope names,
+                              RelocationOperators relocations) {
   *out = ExprValue{};
   uint64_t digits = 0;
   bool overflow = false;
@@ -953,7 +963,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
     out->overflow = overflow;
     return EvalStatus::kFinal;
   }
-  Parser parser(as, text, mode, names, absoluteOnly);
+  Parser parser(as, text, mode, names, absoluteOnly, relocations);
   Val v;
   if (!parser.Run(&v)) return EvalStatus::kError;
   if (v.unknown) return EvalStatus::kUnknown;

@@ -482,11 +482,12 @@ TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
 // register moves, `.incbin`, counts of labels further on, GNU as's other
 // names of room and data, and what a structure may hold besides room.
 
-// What GNU as refuses is refused: a relocation operator in a byte or
-// inside parentheses, a condition of a name not yet defined, a number past
-// the format's range (the rows that take one hold its edges), `.endfunc`
-// without its `.func`, a call's or a repeat's quote left open, and a last
-// line continued by a backslash.
+// What GNU as refuses is refused: a relocation operator in a byte, inside
+// parentheses or outside an instruction's operand and data, a condition
+// of a name not yet defined, a number past the format's range (the rows
+// that take one hold its edges), `.endfunc` without its `.func`, a call's
+// or a repeat's quote left open, and a last line continued by a
+// backslash.
 TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
   Agree({
       ".data\n.byte 5@l\n",
@@ -495,6 +496,21 @@ TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
       ".data\n.long (5@l)\n",
       "li 3,(5@l)\n",
       ".data\n.long (5)@l\n.short x@l\n.2byte 5@h\n",
+      ".data\n.word 5@h\n.hword x@ha\n.int x@l\n.4byte 0x12345678@ha\n.dc.w x@l\n.dc.l 5@h\n",
+      ".set v,5@l\n",
+      "v = x@ha\n",
+      ".equiv v,5@h\n",
+      ".if 5@l\n.endif\n",
+      ".rept 1@l\nnop\n.endr\n",
+      ".p2align 2@l\n",
+      ".data\n.space 4@l\n",
+      ".data\n.fill 1,4,5@l\n",
+      ".data\n.org 4@l\n",
+      ".data\n.uleb128 5@l\n",
+      ".data\n.dcb.b 2,5@l\n",
+      ".comm c,4@l\n",
+      ".size x,4@l\nx:\n",
+      ".nop 4@l\n",
       ".if undefsym\n.long 1\n.endif\n",
       ".if x\n.endif\nx=1\n",
       ".globl e\n.if e\n.endif\n",
