@@ -183,6 +183,7 @@ struct Dialect {
   bool commonOfTypedName;   // `.comm` takes a name only typed or sized so far (native: declared only)
   bool commonsAreObjects;   // a common symbol is of the object type
   bool commonAlignedToSize; // a common's default alignment: its size's power of two, at most 16
+  bool commonDeclaredAgain;   // `.comm` again keeps the size, takes the alignment (native: refused)
   bool offsetLeavesPrevious;  // `.offset` and `.struct` are a change of section `.previous` goes back from
   bool structuresHoldNoValues;  // a structure's layout (`.offset`, `.struct`) holds room, no values
   bool declarationsInStructures;  // what stores nothing (`.globl`, `.type`, `.comm`) may stand in one
@@ -328,6 +329,7 @@ inline constexpr Dialect kNativeDialect{
     .commonOfTypedName = false,
     .commonsAreObjects = false,
     .commonAlignedToSize = false,
+    .commonDeclaredAgain = false,
     .offsetLeavesPrevious = false,
     .structuresHoldNoValues = false,
     .declarationsInStructures = false,
@@ -468,6 +470,7 @@ inline constexpr Dialect kGnuDialect{
     .commonOfTypedName = true,
     .commonsAreObjects = true,
     .commonAlignedToSize = true,
+    .commonDeclaredAgain = true,
     .offsetLeavesPrevious = true,
     .structuresHoldNoValues = true,
     .declarationsInStructures = true,

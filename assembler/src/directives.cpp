@@ -2072,7 +2072,17 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
                       !(s->flags & kCommon) &&
                       (as.dialect->commonOfTypedName || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
-  if (s != nullptr && !declaredOnly) {
+  // GNU mode: a common symbol declared again keeps its first size (GNU as
+  // warns of another) and takes the alignment the new line gives, written
+  // or its size's, as GNU as gives it.
+  const bool again = !local && as.dialect->commonDeclaredAgain && s != nullptr &&
+                     (s->flags & kCommon) && !(s->flags & kDefined);
+  if (again && static_cast<uint32_t>(size) != s->size) {
+    ReportWarning(as, "size of \"%s\" is already %d; not changing to %d",
+                  {symbol, static_cast<int64_t>(s->size), size});
+    size = s->size;
+  }
+  if (s != nullptr && !declaredOnly && !again) {
     ReportError(as, "Illegal redeclaration of %s", {symbol});
     return false;
   }
@@ -2092,7 +2102,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     const uint32_t natural = as.dialect->commonAlignedToSize ? std::bit_ceil(static_cast<uint32_t>(std::clamp<int64_t>(size, 1, 16)))
                                           : static_cast<uint32_t>(std::max<int64_t>(size, 1));
     s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
-    s->definitionLine = as.statementCount;
+    if (!again) s->definitionLine = as.statementCount;
     return true;
   }
   uint32_t align = alignment > 0 ? static_cast<uint32_t>(alignment) : 1;

@@ -252,7 +252,8 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
   });
 }
 
-// Values: a condition in 64 bits, a common symbol's alignment, `.abort`,
+// Values: a condition in 64 bits, a common symbol's alignment (declared
+// again too), `.abort`,
 // a constant's half in a signed field of other than 16 bits (a branch's
 // target, `psq_l`'s 12 bits), sign-extended.
 TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
@@ -265,6 +266,12 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
       ".data\n.if -0x100000000\n.long 1\n.endif\n.if 0x100000000\n.long 2\n.endif\n",
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
+      // A common declared again keeps its first size and takes the last
+      // alignment, written or its size's.
+      ".comm c,4\n.comm c,4\n.globl d\n.comm d,4,8\n.comm d,4,4\n.comm e,32,4\n.comm e,2\n"
+      ".data\n.long c\n.comm c,4,16\n.long c\n.comm f,4,8\n.comm f,4,0\n",
+      ".comm c,8\n.comm c,4\n.comm d,2\n.comm d,32\n",
+      ".local c\n.comm c,4\n.comm c,4\n",
       ".data\n.long 1\n.abort\n.long 2\n",
       // The start and the size of an output section, which the link
       // defines: a symbol of its own name, however the operator is spelled.
