@@ -206,7 +206,7 @@ struct Dialect {
   bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
   bool directivesHaveDot;   // a directive is named with its dot (`long 5` is no `.long`)
   bool labelAgainInPlace;   // a label given again where it stands is taken (native: refused)
-  bool loneEndrWarned;      // an `.endr` closing nothing is warned of (native: refused)
+  bool loneEndWarned;       // an `.endr` or `.endm` closing nothing is warned of (native: refused)
 
   // ---- Sections and the object file
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
@@ -348,7 +348,7 @@ inline constexpr Dialect kNativeDialect{
     .lastLineNotContinued = false,
     .directivesHaveDot = false,
     .labelAgainInPlace = false,
-    .loneEndrWarned = false,
+    .loneEndWarned = false,
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
@@ -489,7 +489,7 @@ inline constexpr Dialect kGnuDialect{
     .lastLineNotContinued = true,
     .directivesHaveDot = true,
     .labelAgainInPlace = true,
-    .loneEndrWarned = true,
+    .loneEndWarned = true,
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,

@@ -1094,7 +1094,8 @@ void RunConditional(Assembler& as, const ConditionalRow& row, const Statement& s
       return;
     case Cond::kEndr:
       // GNU as warns and goes on.
-      if (as.dialect->loneEndrWarned) ReportWarning(as, ".endr encountered without preceding .rept, .irp, or .irpc");
+      if (as.dialect->loneEndWarned)
+        ReportWarning(as, ".endr encountered without preceding .rept, .irp, or .irpc");
       else ReportError(as, "Unexpected ENDR directive");
       return;
     case Cond::kMexit: {
@@ -1232,6 +1233,11 @@ bool MacroDirective(Assembler& as, const Statement& st) {
 }
 
 bool EndmDirective(Assembler& as, const Statement&) {
+  // GNU as warns and goes on.
+  if (as.dialect->loneEndWarned) {
+    ReportWarning(as, ".endm encountered without preceding .macro");
+    return true;
+  }
   ReportError(as, "Unexpected ENDM statement");
   return false;
 }

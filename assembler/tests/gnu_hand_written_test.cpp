@@ -494,7 +494,7 @@ TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
 // of a name not yet defined, a number past the format's range (the rows
 // that take one hold its edges), `.endfunc` without its `.func`, a call's
 // or a repeat's quote left open, and a last line continued by a
-// backslash.
+// backslash; an `.endm` closing nothing is only warned of.
 TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
   Agree({
       ".data\n.byte 5@l\n",
@@ -536,6 +536,7 @@ TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
       ".macro m a,b\n.long 1\n.endm\nm 1,\"a\\\"bc\n",
       ".irp x,\"a\n.long 1\n.endr\n",
       ".irpc x,\"a\n.long 1\n.endr\n",
+      ".data\n.macro m\n.long 1\n.endm\n.endm\nm\n.endm\n.long 2\n",
       ".data\n.macro m a\n.long 1\n.endm\nm '\"\n.irp x,\"a\",b\n.long 2\n.endr\n",
       "nop\n\\",
       "nop\n\\\n",
