@@ -148,7 +148,7 @@ struct Dialect {
   bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
   bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
   bool wholeBignumData;     // a number past 64 bits written alone as data keeps all its bytes
-  bool emptyDataWritesNothing;  // a data or float directive with no values writes nothing
+  bool emptyDataWritesNothing;  // data with no values writes nothing, a value left out is 0
   bool dataAlignedByOption; // data directives are aligned to their width under the alignment option
   bool floatLetterPrefix;   // `.float 0f1.5`: a digit 0 and a letter may come before the number
   bool nanAllFractionBits;  // a NaN has every bit of its fraction set (native: the C library's)

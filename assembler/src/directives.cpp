@@ -1020,6 +1020,12 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     usedBits = 0;
   };
   for (std::string_view text : items) {
+    // GNU as takes a value left out of the list (`.long 1,`, `.long ,1`) as
+    // 0, and says so.
+    if (as.dialect->emptyDataWritesNothing && Trim(text).empty()) {
+      ReportWarning(as, "zero assumed for missing expression");
+      text = "0";
+    }
     const bool quoteIsText = !as.dialect->quoteIsCharacter && text.size() > 3;
     // In data wider than a byte a text in double quotes may name a symbol
     // (`.long "a-b"`), as GNU as reads it.

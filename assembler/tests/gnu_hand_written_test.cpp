@@ -595,13 +595,16 @@ TEST_F(GnuHandWritten, CountsOfLabelsFurtherOnAreLaidOutAsGnuAsLaysThem) {
   EXPECT_EQ(a.Texts(2), std::vector<std::string>{"The count moves the labels it counts between: no layout holds it"});
 }
 
-// GNU as's other names of room and data, `.linkonce` (which GNU as for ELF
-// takes and writes nothing of), and `.equiv` of a name not yet defined,
-// which defines the name then and may not be given again; `.ifdef` of a
-// name only declared or used does not hold, of a section's name does.
+// GNU as's other names of room and data, a value left out of data (0),
+// `.linkonce` (which GNU as for ELF takes and writes nothing of), and
+// `.equiv` of a name not yet defined, which defines the name then and may
+// not be given again; `.ifdef` of a name only declared or used does not
+// hold, of a section's name does.
 TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
   Agree({
       ".data\n.ds.b 3\n.ds.w 2\n.ds.l 1\n.ds 2\n.ds.w 3,7\n.ds.b 2,-1\n",
+      ".data\n.long 1,\n.long ,1\n.byte 1, ,2\n.short 1,\t\n.8byte 3,\n.long ,\n.dc.w ,5\n"
+      ".macro m a,b\n.long \\a,\\b\n.endm\nm 3\nm ,4\n",
       ".data\n.dcb.b 3,1\n.dcb.w 2,0x1234\n.dcb.l 1,5\n.dcb 2,3\n.dcb.w 1025,0\n",
       ".bss\n.ds.l 4\n.dcb.w 2\n",
       ".data\n.dcb.w 1025,1\n",
