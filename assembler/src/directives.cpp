@@ -1777,6 +1777,12 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     if (as.dialect->equatesWaitForLabels) {
       Symbol* s = FindSymbol(as, name);
       if (s == nullptr || s->definitionLine != as.statementCount) {
+        // `.equiv` gives no name defined already another value, known yet
+        // or not.
+        if (!redefinable && s != nullptr && (s->flags & (kDefined | kRedefinable))) {
+          ReportError(as, "Illegal redeclaration of %s", {name});
+          return false;
+        }
         if (s != nullptr && (s->flags & kRedefinable)) {
           bool latest = true;
           s = &NextValue(as, name, *s, &latest);

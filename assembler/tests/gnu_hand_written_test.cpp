@@ -616,6 +616,8 @@ TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
       ".data\n.equiv y,x+4\n.long y\nx=5\n.equiv z,w\nw:\n.long z\n",
       ".equiv y,x\n.equiv y,3\n",
       ".equiv y,x\ny=3\n",
+      ".data\n.set s1,2\n.equiv s1,f2*2\n.long s1\nf2:\n",
+      ".data\nx: .equiv x,f2\nf2:\n",
   });
 }
 
