@@ -743,6 +743,21 @@ class Parser {
       Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
     }
+    // GNU as adds a constant written after the operator to what the
+    // operator applies to: `x@ha+1` is `(x+1)@ha`, `0x1234FFF0@ha+1` is
+    // 0x1235. (`@local` and `@fixup` take it as their addend, below.)
+    Token next;
+    if (dialect_.relocationOperatorPlaced && op != kOpLocal && op != kOpFixup &&
+        PeekBinary(&next) != 0 &&
+        (next.op == BinaryOperator::kAdd || next.op == BinaryOperator::kSubtract)) {
+      Val tail;
+      if (!Expression(0, &tail)) return false;
+      if (!tail.unknown && (!tail.terms.empty() || tail.op != kOpNone || tail.half)) {
+        Error("Illegal relocatable argument to operator %s", {next.text});
+        return false;
+      }
+      if (!Binary(BinaryOperator::kAdd, "+", out, tail)) return false;
+    }
     return ApplyOperator(op, out);
   }
 

@@ -255,7 +255,8 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
 // Values: a condition in 64 bits, a common symbol's alignment (declared
 // again too), `.abort`,
 // a constant's half in a signed field of other than 16 bits (a branch's
-// target, `psq_l`'s 12 bits), sign-extended.
+// target, `psq_l`'s 12 bits), sign-extended; a constant after a
+// relocation operator.
 TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
   Agree({
       "b 0xfffc@l\nbl (-4)@l\nba 0xfff8@l\nbeq 0xfffc@l\nbca 12,2,0xfff8@l\n"
@@ -263,6 +264,12 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
       "psq_l 1,0xfff8@l(3),0,0\npsq_st 1,0xf800@l(3),1,2\n",
       "psq_l 1,0xff8@l(3),0,0\n",
       "b 0x8000@h\n",
+      // A constant after the operator joins what it applies to.
+      "lis 3,x@ha+1\nlwz 3,x@l+4(3)\nlis 3,x@ha-0x10000\nlis 3,x+4@ha+1\nla 3,x@sda21+4(0)\n"
+      "li 3,0x1234fff0@ha+1\nli 3,0x7ff0@l+0x20\nlis 3,x@h-2*3\n.data\n.long x@l+4\n"
+      ".short x@ha+1\n.long 0xfff0@l+0x20\n",
+      "lis 3,x@ha+1@l\n",
+      "lis 3,x@ha+y\ny:\n",
       ".data\n.if -0x100000000\n.long 1\n.endif\n.if 0x100000000\n.long 2\n.endif\n",
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
