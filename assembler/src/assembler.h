@@ -115,6 +115,11 @@ struct Symbol {
   // GNU mode: an equate whose value waited, at its line, for a later one
   // (`a = b` before `b = 4`): GNU as keeps it an expression to the end.
   bool valueWaited = false;
+  // Of such an equate of an expression other than a name plus a number
+  // (`e = b - a` before `b:`): the expression, and `definitions` at its
+  // line.
+  std::string waitingExpression;
+  uint32_t waitedAt = 0;
   uint8_t type = 0;          // ELF symbol type from `.type`
   uint8_t visibility = 0;    // ELF visibility from `.hidden`, `.protected`, `.internal`
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
@@ -394,6 +399,9 @@ struct Assembler : StatementState {
   bool endOfInput = false;
   bool misplacedInstructionReported = false;
   bool unresolved = false;    // the statement used a value not yet known
+  // Labels and values defined so far, which tells whether a value that
+  // waited for later ones may be known since.
+  uint32_t definitions = 0;
   bool replaying = false;     // a kept statement is being assembled again
   // Whether the hint for GCC's unwind-table and -g line directives was
   // given: once an assembly is enough, every such line is still named.

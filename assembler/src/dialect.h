@@ -119,7 +119,7 @@ struct Dialect {
   bool ifdefOfDefinedNames;  // `.ifdef` holds for a name defined (a section's too), not one only declared
   bool ifcComparesText;     // `.ifc` compares the texts around the first comma as written (native: folded)
   bool conditions64Bits;    // `.if` tests all 64 bits of its value (native: the low 32)
-  bool irpTrailingCommaEnds;  // `.irp p,1,2,` ends at its last comma: two passes, not three
+  bool irpTrailingCommaEnds;  // `.irp` values read as a call's: `.irp p,1 2,` is two passes
   bool irpcSkipsBlanks;     // `.irpc` passes over the blanks of a text not quoted
   bool emptyRepeatRunsOnce; // a repeat with no values runs once, the symbol empty (native: never)
   bool repeatNamesOwnLine;  // a repeated body's message names its own line (native: the `.endr`)
@@ -148,7 +148,7 @@ struct Dialect {
   bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
   bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
   bool wholeBignumData;     // a number past 64 bits written alone as data keeps all its bytes
-  bool emptyDataWritesNothing;  // a data or float directive with no values writes nothing
+  bool emptyDataWritesNothing;  // data with no values writes nothing, a value left out is 0
   bool dataAlignedByOption; // data directives are aligned to their width under the alignment option
   bool floatLetterPrefix;   // `.float 0f1.5`: a digit 0 and a letter may come before the number
   bool nanAllFractionBits;  // a NaN has every bit of its fraction set (native: the C library's)
@@ -183,6 +183,7 @@ struct Dialect {
   bool commonOfTypedName;   // `.comm` takes a name only typed or sized so far (native: declared only)
   bool commonsAreObjects;   // a common symbol is of the object type
   bool commonAlignedToSize; // a common's default alignment: its size's power of two, at most 16
+  bool commonDeclaredAgain;   // `.comm` again keeps the size, takes the alignment (native: refused)
   bool offsetLeavesPrevious;  // `.offset` and `.struct` are a change of section `.previous` goes back from
   bool structuresHoldNoValues;  // a structure's layout (`.offset`, `.struct`) holds room, no values
   bool declarationsInStructures;  // what stores nothing (`.globl`, `.type`, `.comm`) may stand in one
@@ -195,7 +196,7 @@ struct Dialect {
   bool warnsStabsDropped;   // the dropped `.stabs` records are named once, with what to do instead
 
   // ---- What GNU as refuses besides
-  bool relocationOperatorPlaced;  // "@" stands outside parentheses and not in `.byte` (native: anywhere)
+  bool relocationOperatorPlaced;  // "@" out of parentheses, in operands and data (native: anywhere)
   bool conditionNamesDefined;  // a condition's names are defined before it (native: unknown ones are 0)
   bool floatRangeOfGnuAs;   // a float is refused past the format's range, GNU as's (native: FLT_MAX)
   bool floatTiesAwayFromZero;  // a whole number halfway between two floats (below 2^64 for a single, 2^96
@@ -205,7 +206,7 @@ struct Dialect {
   bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
   bool directivesHaveDot;   // a directive is named with its dot (`long 5` is no `.long`)
   bool labelAgainInPlace;   // a label given again where it stands is taken (native: refused)
-  bool loneEndrWarned;      // an `.endr` closing nothing is warned of (native: refused)
+  bool loneEndWarned;       // an `.endr` or `.endm` closing nothing is warned of (native: refused)
 
   // ---- Sections and the object file
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
@@ -328,6 +329,7 @@ inline constexpr Dialect kNativeDialect{
     .commonOfTypedName = false,
     .commonsAreObjects = false,
     .commonAlignedToSize = false,
+    .commonDeclaredAgain = false,
     .offsetLeavesPrevious = false,
     .structuresHoldNoValues = false,
     .declarationsInStructures = false,
@@ -346,7 +348,7 @@ inline constexpr Dialect kNativeDialect{
     .lastLineNotContinued = false,
     .directivesHaveDot = false,
     .labelAgainInPlace = false,
-    .loneEndrWarned = false,
+    .loneEndWarned = false,
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
@@ -468,6 +470,7 @@ inline constexpr Dialect kGnuDialect{
     .commonOfTypedName = true,
     .commonsAreObjects = true,
     .commonAlignedToSize = true,
+    .commonDeclaredAgain = true,
     .offsetLeavesPrevious = true,
     .structuresHoldNoValues = true,
     .declarationsInStructures = true,
@@ -486,7 +489,7 @@ inline constexpr Dialect kGnuDialect{
     .lastLineNotContinued = true,
     .directivesHaveDot = true,
     .labelAgainInPlace = true,
-    .loneEndrWarned = true,
+    .loneEndWarned = true,
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,

@@ -1020,6 +1020,12 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
     usedBits = 0;
   };
   for (std::string_view text : items) {
+    // GNU as takes a value left out of the list (`.long 1,`, `.long ,1`) as
+    // 0, and says so.
+    if (as.dialect->emptyDataWritesNothing && Trim(text).empty()) {
+      ReportWarning(as, "zero assumed for missing expression");
+      text = "0";
+    }
     const bool quoteIsText = !as.dialect->quoteIsCharacter && text.size() > 3;
     // In data wider than a byte a text in double quotes may name a symbol
     // (`.long "a-b"`), as GNU as reads it.
@@ -1057,7 +1063,8 @@ bool DataDirective(Assembler& as, const DirectiveRow& row, const Statement& st) 
       text = fieldValue;
     }
     ExprValue v;
-    EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false);
+    EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, false,
+                                           NameScope::kSymbols, RelocationOperators::kRead);
     if (status == EvalStatus::kError) return false;
     // GNU as reads no relocation operator in a byte (`.byte 5@l`).
     if (width == 1 && as.dialect->relocationOperatorPlaced && (v.half || v.op != kOpNone)) {
@@ -1667,13 +1674,13 @@ Symbol& NextValue(Assembler& as, std::string_view name, Symbol& s, bool* latest)
   return nv;
 }
 
-// The name an equate's value is, plus a number (`foo`, `foo+4`), if the
-// name is known yet.
-const Symbol* EquatedName(Assembler& as, std::string_view expr) {
+// The name an equate's value is, plus a number (`foo`, `foo+4`): empty
+// when the value is another expression.
+std::string_view NamePlusNumber(std::string_view expr) {
   expr = Trim(expr);
   size_t end = 0;
   while (end < expr.size() && IsIdentChar(expr[end])) ++end;
-  if (end == 0 || !IsIdentStart(expr[0])) return nullptr;
+  if (end == 0 || !IsIdentStart(expr[0])) return {};
   // The constant, if any: a sign and a number.
   const std::string_view rest = Trim(expr.substr(end));
   if (!rest.empty()) {
@@ -1681,9 +1688,50 @@ const Symbol* EquatedName(Assembler& as, std::string_view expr) {
     if ((rest[0] != '+' && rest[0] != '-') || number.empty() ||
         !std::all_of(number.begin(), number.end(), [](char c) { return IsAlnum(c); }) ||
         !IsDigit(number[0]))
-      return nullptr;
+      return {};
   }
-  return FindSymbol(as, expr.substr(0, end));
+  return expr.substr(0, end);
+}
+
+// That name, if it is known yet.
+const Symbol* EquatedName(Assembler& as, std::string_view expr) {
+  const std::string_view name = NamePlusNumber(expr);
+  return name.empty() ? nullptr : FindSymbol(as, name);
+}
+
+// Whether a text names a numeric local label (`1f`, `2b`), which means
+// another label read at another line.
+bool NamesNumericLabel(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i]) || (i > 0 && IsIdentChar(text[i - 1]))) continue;
+    size_t end = i;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const char c = end < text.size()
+                       ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[end])))
+                       : '\0';
+    if ((c == 'b' || c == 'f') && (end + 1 == text.size() || !IsIdentChar(text[end + 1])))
+      return true;
+    i = end;
+  }
+  return false;
+}
+
+// Whether the equate `e`, an expression that waited at its line for a
+// later label, waits still at this one: no label or value was defined
+// since, or its expression, read again silently, is not known yet.
+bool StillWaits(Assembler& as, const Symbol& e) {
+  if (!e.valueWaited || (e.flags & kDefined) || e.waitingExpression.empty()) return false;
+  if (e.waitedAt == as.definitions) return true;
+  if (NamesNumericLabel(e.waitingExpression)) return false;
+  const bool reporting = as.reporting;
+  const int32_t silentErrors = as.silentErrors;
+  as.reporting = false;
+  ExprValue v;
+  const EvalStatus status =
+      EvaluateExpression(as, e.waitingExpression, &v, UnknownMode::kPass1Unknown, false);
+  as.reporting = reporting;
+  as.silentErrors = silentErrors;
+  return status == EvalStatus::kUnknown;
 }
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
@@ -1708,6 +1756,20 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   if (status == EvalStatus::kError) return false;
   bool redefinable = row.sub == kRedefinable;
   if (status == EvalStatus::kUnknown) {
+    // GNU as equates a name to another plus a number (`v = e`, `v = e+4`)
+    // with the value the other has at this line. Where that one is an
+    // expression still waiting for a label no line since has defined
+    // (`e = b - a` before `b:`), GNU as takes the labels it lacks as 0,
+    // a value no program means: refused rather than made otherwise.
+    const Symbol* e =
+        as.dialect->equatesWaitForLabels && !as.replaying ? EquatedName(as, expr) : nullptr;
+    if (e != nullptr && e->name != name && StillWaits(as, *e)) {
+      ReportError(as,
+                  "%s: %s waits for a later label, and GNU as would take the value it has so far; "
+                  "write its expression here instead",
+                  {dir, e->spelling});
+      return false;
+    }
     // GNU mode: a value that waits for a later label or an external symbol
     // stands in the text from here on, unknown for now, so that what
     // follows and uses the name waits for it too rather than take the
@@ -1715,6 +1777,12 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     if (as.dialect->equatesWaitForLabels) {
       Symbol* s = FindSymbol(as, name);
       if (s == nullptr || s->definitionLine != as.statementCount) {
+        // `.equiv` gives no name defined already another value, known yet
+        // or not.
+        if (!redefinable && s != nullptr && (s->flags & (kDefined | kRedefinable))) {
+          ReportError(as, "Illegal redeclaration of %s", {name});
+          return false;
+        }
         if (s != nullptr && (s->flags & kRedefinable)) {
           bool latest = true;
           s = &NextValue(as, name, *s, &latest);
@@ -1728,6 +1796,10 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
         }
         if (!(s->flags & kDefined)) s->definitionLine = as.statementCount;
         s->valueWaited = true;
+        if (NamePlusNumber(expr).empty()) {
+          s->waitingExpression = std::string(expr);
+          s->waitedAt = as.definitions;
+        }
         // A name equated to another plus a constant (`.set bar,foo`,
         // `.set bar,foo+4`) takes the size that one has at this line, as
         // GNU as copies it here; only a name without one then takes the
@@ -1781,6 +1853,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     s = &CreateSymbol(as, name, kAbsolute, 0);
   }
   s->flags |= kDefined | row.sub;
+  ++as.definitions;
   // GNU mode keeps equates in the symbol table, as GNU as does: the last
   // value of each.
   if (as.dialect->namesInSymbolTable && !CompilerLocalName(name) && latest) s->flags |= kEmit;
@@ -2011,7 +2084,17 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   bool declaredOnly = s != nullptr && s->kind == kLabel && !(s->flags & kDefined) &&
                       !(s->flags & kCommon) &&
                       (as.dialect->commonOfTypedName || (s->flags & (kGlobalOrExternal | kGlobal | kDeclaredLocal)));
-  if (s != nullptr && !declaredOnly) {
+  // GNU mode: a common symbol declared again keeps its first size (GNU as
+  // warns of another) and takes the alignment the new line gives, written
+  // or its size's, as GNU as gives it.
+  const bool again = !local && as.dialect->commonDeclaredAgain && s != nullptr &&
+                     (s->flags & kCommon) && !(s->flags & kDefined);
+  if (again && static_cast<uint32_t>(size) != s->size) {
+    ReportWarning(as, "size of \"%s\" is already %d; not changing to %d",
+                  {symbol, static_cast<int64_t>(s->size), size});
+    size = s->size;
+  }
+  if (s != nullptr && !declaredOnly && !again) {
     ReportError(as, "Illegal redeclaration of %s", {symbol});
     return false;
   }
@@ -2031,7 +2114,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
     const uint32_t natural = as.dialect->commonAlignedToSize ? std::bit_ceil(static_cast<uint32_t>(std::clamp<int64_t>(size, 1, 16)))
                                           : static_cast<uint32_t>(std::max<int64_t>(size, 1));
     s->alignment = alignment != 0 ? static_cast<uint32_t>(alignment) : natural;
-    s->definitionLine = as.statementCount;
+    if (!again) s->definitionLine = as.statementCount;
     return true;
   }
   uint32_t align = alignment > 0 ? static_cast<uint32_t>(alignment) : 1;
@@ -2052,6 +2135,7 @@ bool CommDirective(Assembler& as, const Statement& st, bool local, bool lcomm) {
   }
   if (s->flags & (kGlobalOrExternal)) s->flags = (s->flags & ~kGlobalOrExternal) | kGlobal;
   s->flags |= kDefined | kRelocatable;
+  ++as.definitions;
   if (as.dialect->namesInSymbolTable) s->flags |= kEmit | kHasSize;  // with its size, as GNU as gives it
   s->value = static_cast<int32_t>(where);
   s->section = bss;

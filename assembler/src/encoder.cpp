@@ -195,6 +195,13 @@ struct Operand {
   ExprValue expr;
   std::string_view text;  // into the statement; empty for supplied values
   int column = 0;
+  // The value a signed field holds: a constant's @l, @h or @ha half is
+  // sign-extended whatever the field's width, as the relocation's half
+  // would be (`b 0xFFFC@l` branches back 4, `psq_l 1,0xFFF8@l(3),0,0`
+  // reaches -8 from r3).
+  int64_t SignedValue() const {
+    return expr.half ? int64_t{static_cast<int16_t>(value)} : int64_t{value};
+  }
 };
 
 // The operands of one statement: at most seven written, two supplied.
@@ -335,9 +342,10 @@ bool Classify(Assembler& as, std::string_view text, int column, OperandScope sco
       return true;
     }
   }
-  EvalStatus st = EvaluateExpression(as, text, &op->expr, UnknownMode::kPass1Unknown, false,
-                                     scope == OperandScope::kCondition ? NameScope::kConditions
-                                                                       : NameScope::kSymbols);
+  EvalStatus st = EvaluateExpression(
+      as, text, &op->expr, UnknownMode::kPass1Unknown, false,
+      scope == OperandScope::kCondition ? NameScope::kConditions : NameScope::kSymbols,
+      RelocationOperators::kRead);
   if (st == EvalStatus::kError) return false;
   if (st == EvalStatus::kFinal && op->expr.wideNumber) {
     ReportError(as, "Argument %s does not fit in 32 bits", {text});
@@ -678,7 +686,7 @@ class Encoder {
       }
       int64_t x = used[0]->value, y = pair ? used[1]->value : 0, r = 0;
       // A half negated (`subi 3,3,0x8001@l`) is the signed one.
-      if (kind == T::kNegated && used[0]->expr.half) x = static_cast<int16_t>(x);
+      if (kind == T::kNegated) x = used[0]->SignedValue();
       // The processors have four SPRG registers and four of each kind of
       // BAT register: a fifth would name another register. GNU as takes
       // BAT registers 4 to 7 of the 750's kin, numbered from 560.
@@ -930,7 +938,7 @@ class Encoder {
         const K kind = slot.kind == K::kEitherSignImmediate && as_.dialect->immediateSignByInstruction
                            ? GnuImmediateKind(*w)
                            : slot.kind;
-        if (op.expr.half && width == 16 && kind != K::kUnsignedImmediate) v = static_cast<int16_t>(v);
+        if (kind != K::kUnsignedImmediate) v = op.SignedValue();
         int64_t low = kind == K::kUnsignedImmediate ? 0 : -(int64_t{1} << (width - 1));
         int64_t high = kind == K::kEitherSignImmediate || kind == K::kUnsignedImmediate ? (int64_t{1} << width) - 1
                                                         : (int64_t{1} << (width - 1)) - 1;
@@ -1134,7 +1142,7 @@ class Encoder {
       }
       target = static_cast<int64_t>(e.value) - as_.location;
     } else if (op.type == OpType::kNumber) {
-      target = op.value;
+      target = op.SignedValue();
     } else {
       return InvalidType(slot, op);
     }

@@ -241,14 +241,16 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
 
 class Parser {
  public:
-  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names, bool numberWanted)
+  Parser(Assembler& as, std::string_view text, UnknownMode mode, NameScope names, bool numberWanted,
+         RelocationOperators relocations)
       : as_(as),
         dialect_(*as.dialect),
         text_(text),
         lex_(text, dialect_),
         mode_(mode),
         names_(names),
-        numberWanted_(numberWanted) {}
+        numberWanted_(numberWanted),
+        relocations_(relocations) {}
 
   bool Run(Val* out) {
     if (Shortcut(out)) return !failed_;
@@ -726,6 +728,12 @@ class Parser {
   bool RelocationOperator(Val* out) {
     Token word = lex_.PeekWord();
     lex_.Take(word);
+    if (dialect_.relocationOperatorPlaced && relocations_ == RelocationOperators::kRefused) {
+      Error(
+          "Relocation operator @%s not valid here: only an instruction's operand or data takes one",
+          {word.text});
+      return false;
+    }
     int op = RelocationOperatorCode(word.text);
     if (op == 0 && dialect_.localAndFixupOperators) op = GnuRelocationOperatorCode(word.text);
     if (op == 0) {
@@ -734,6 +742,21 @@ class Parser {
       const std::string named = dialect_.namesUnknownRelocation ? " @" + std::string(word.text) : std::string();
       Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
       return false;
+    }
+    // GNU as adds a constant written after the operator to what the
+    // operator applies to: `x@ha+1` is `(x+1)@ha`, `0x1234FFF0@ha+1` is
+    // 0x1235. (`@local` and `@fixup` take it as their addend, below.)
+    Token next;
+    if (dialect_.relocationOperatorPlaced && op != kOpLocal && op != kOpFixup &&
+        PeekBinary(&next) != 0 &&
+        (next.op == BinaryOperator::kAdd || next.op == BinaryOperator::kSubtract)) {
+      Val tail;
+      if (!Expression(0, &tail)) return false;
+      if (!tail.unknown && (!tail.terms.empty() || tail.op != kOpNone || tail.half)) {
+        Error("Illegal relocatable argument to operator %s", {next.text});
+        return false;
+      }
+      if (!Binary(BinaryOperator::kAdd, "+", out, tail)) return false;
     }
     return ApplyOperator(op, out);
   }
@@ -915,6 +938,7 @@ class Parser {
   UnknownMode mode_;
   NameScope names_;
   bool numberWanted_;  // where only a number is read (a count, a condition): an equate is its value
+  RelocationOperators relocations_;
   int nodes_ = 0;
   int parenDepth_ = 0;  // parentheses open around the cursor
   size_t tokenText_ = 0;
@@ -941,7 +965,8 @@ bool QuickNumber(std::string_view text, int32_t* value) {
 }
 
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
-                              UnknownMode mode, bool absoluteOnly, NameScope names) {
+                              UnknownMode mode, bool absoluteOnly, NameScope names,
+                              RelocationOperators relocations) {
   *out = ExprValue{};
   uint64_t digits = 0;
   bool overflow = false;
@@ -953,7 +978,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
     out->overflow = overflow;
     return EvalStatus::kFinal;
   }
-  Parser parser(as, text, mode, names, absoluteOnly);
+  Parser parser(as, text, mode, names, absoluteOnly, relocations);
   Val v;
   if (!parser.Run(&v)) return EvalStatus::kError;
   if (v.unknown) return EvalStatus::kUnknown;

@@ -47,9 +47,16 @@ struct ExprValue {
 // program's symbols.
 enum class NameScope { kSymbols, kConditions };
 
+// Whether an expression may hold a relocation operator (`x@ha`). GNU
+// mode, as GNU as, reads one only in an instruction's operand and in data
+// (`.long`, `.short`...); elsewhere (`.set v,5@l`, `.space 4@l`, `.if
+// 1@h`) it is refused. Native mode reads one anywhere.
+enum class RelocationOperators { kRefused, kRead };
+
 EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* out,
                               UnknownMode mode, bool absoluteOnly,
-                              NameScope names = NameScope::kSymbols);
+                              NameScope names = NameScope::kSymbols,
+                              RelocationOperators relocations = RelocationOperators::kRefused);
 
 // Whether a value a directive takes fits the bytes it is stored or
 // counted in (4, or 8 for `.8byte`); one that passed them (written so,

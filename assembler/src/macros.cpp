@@ -851,8 +851,10 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
       f.alternate = m.alternate;
       if (as.dialect->callQuotesClosed && LeavesQuoteOpen(st.operands))
         ReportError(as, "Missing closing quote character");
-      if (kind == Cond::kIrp && f.alternate) {
-        // Under `.altmacro` the values are read as a call's arguments are.
+      if (kind == Cond::kIrp && (f.alternate || as.dialect->irpTrailingCommaEnds)) {
+        // GNU as reads the values as a call's arguments: parted by commas
+        // or by blanks between them (`.irp x,1 2`), a last comma ending the
+        // list (`.irp p,1,2,` is two passes), and `.altmacro`'s forms.
         const size_t comma = st.operands.find(',');
         const std::string cleaned =
             GnuCleaned(comma == std::string::npos ? std::string_view{} : std::string_view(st.operands).substr(comma + 1));
@@ -860,10 +862,6 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
           i = GnuArgument(as, cleaned, i, &f.items.emplace_back());
       } else if (kind == Cond::kIrp) {
         for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
-        // GNU as ends the list at its last comma (`.irp p,1,2,` is two
-        // passes).
-        if (as.dialect->irpTrailingCommaEnds && f.items.size() > 1 && Trim(f.items.back()).empty())
-          f.items.pop_back();
       } else if (ops.size() == 2) {
         std::string_view t = Trim(ops[1]);
         const bool quoted = t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0];
@@ -1094,7 +1092,8 @@ void RunConditional(Assembler& as, const ConditionalRow& row, const Statement& s
       return;
     case Cond::kEndr:
       // GNU as warns and goes on.
-      if (as.dialect->loneEndrWarned) ReportWarning(as, ".endr encountered without preceding .rept, .irp, or .irpc");
+      if (as.dialect->loneEndWarned)
+        ReportWarning(as, ".endr encountered without preceding .rept, .irp, or .irpc");
       else ReportError(as, "Unexpected ENDR directive");
       return;
     case Cond::kMexit: {
@@ -1232,6 +1231,11 @@ bool MacroDirective(Assembler& as, const Statement& st) {
 }
 
 bool EndmDirective(Assembler& as, const Statement&) {
+  // GNU as warns and goes on.
+  if (as.dialect->loneEndWarned) {
+    ReportWarning(as, ".endm encountered without preceding .macro");
+    return true;
+  }
   ReportError(as, "Unexpected ENDM statement");
   return false;
 }

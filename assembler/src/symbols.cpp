@@ -288,6 +288,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
     s->flags |= kGlobal;
   }
   s->flags |= kDefined;
+  ++as.definitions;
   s->dialect = as.dialect;
   // GNU mode keeps every label in the object's symbol table but the
   // compilers' local ones (".L" names) and numeric ones, as GNU as does.
@@ -337,6 +338,7 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
         named != nullptr && named->kind == kLabel && !(named->flags & kMore)) {
       named->flags &= ~(kGlobal | kExternal | kWeak | kGlobalOrExternal | kGnuUnique | kEmit);
       named->flags |= kDefined | kRelocatable;
+      ++as.definitions;
       named->section = &sec;
       named->value = 0;
       named->aliasOf = &sym;

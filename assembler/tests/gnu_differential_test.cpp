@@ -569,7 +569,7 @@ TEST_F(GnuDifferential, MacrosGnuAsRefusesAreRefusedInItsWords) {
 // Hand-written sources GNU as takes, each assembled alike: a comment that
 // ends in a backslash, macros named like instructions, a macro's `&name`
 // and the character constants of its body, `.irp` and `.irpc` lists with
-// no values, a last comma and blanks, GNU as's conditionals on texts,
+// no values, a last comma and blanks (values parted by blanks), GNU as's conditionals on texts,
 // names of data, messages, `.nop`, TLS symbols and UTF-8 names.
 TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
   const char* const kSources[] = {
@@ -581,6 +581,8 @@ TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
       " .data\n .irpc c,a b\n .ascii \"\\c\"\n .endr\n .irpc c,\"a b\"\n .ascii \"\\c\"\n .endr\n"
       " .irp p,1,2,\n .ascii \"<\\p>\"\n .endr\n .irp p,1,,2\n .ascii \"<\\p>\"\n .endr\n"
       " .irp x\n .ascii \"[\\x]\"\n .endr\n .irp x,\n .ascii \"/\\x/\"\n .endr\n .irpc c\n .ascii \"{\\c}\"\n .endr\n",
+      " .data\n .irp x, 1 2 3\n .byte \\x\n .endr\n .irp x,1 -2\n .byte \\x\n .endr\n"
+      " .irp x,1 + 2,a b\n .ascii \"<\\x>\"\n .endr\n .irp x,1, 2 ,3\n .byte \\x\n .endr\n",
       " .data\n .ifb\n .byte 1\n .else\n .byte 2\n .endif\n .ifnb x\n .byte 3\n .endif\n .ifb x\n .byte 4\n .endif\n"
       " .ifeqs \"a\",\"a\"\n .byte 5\n .endif\n .ifnes \"a\",\"b\"\n .byte 6\n .endif\n .ifeqs \"a\",\"b\"\n .byte 7\n .endif\n"
       " .if 0\n .ifb x\n .byte 8\n .else\n .byte 9\n .endif\n .endif\n",

@@ -252,12 +252,33 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
   });
 }
 
-// Values: a condition in 64 bits, a common symbol's alignment, `.abort`.
+// Values: a condition in 64 bits, a common symbol's alignment (declared
+// again too), `.abort`,
+// a constant's half in a signed field of other than 16 bits (a branch's
+// target, `psq_l`'s 12 bits), sign-extended; a constant after a
+// relocation operator.
 TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
   Agree({
+      "b 0xfffc@l\nbl (-4)@l\nba 0xfff8@l\nbeq 0xfffc@l\nbca 12,2,0xfff8@l\n"
+      "b 0xfffcfffc@h\nb 0x3fffc@ha\nbdnz 0x7ffc@l\nbeq -0x8000+0@l\n"
+      "psq_l 1,0xfff8@l(3),0,0\npsq_st 1,0xf800@l(3),1,2\n",
+      "psq_l 1,0xff8@l(3),0,0\n",
+      "b 0x8000@h\n",
+      // A constant after the operator joins what it applies to.
+      "lis 3,x@ha+1\nlwz 3,x@l+4(3)\nlis 3,x@ha-0x10000\nlis 3,x+4@ha+1\nla 3,x@sda21+4(0)\n"
+      "li 3,0x1234fff0@ha+1\nli 3,0x7ff0@l+0x20\nlis 3,x@h-2*3\n.data\n.long x@l+4\n"
+      ".short x@ha+1\n.long 0xfff0@l+0x20\n",
+      "lis 3,x@ha+1@l\n",
+      "lis 3,x@ha+y\ny:\n",
       ".data\n.if -0x100000000\n.long 1\n.endif\n.if 0x100000000\n.long 2\n.endif\n",
       ".comm x,64,-1\n.comm w,4,-8\n",
       ".comm y,0x80000001\n.comm z,3\n",
+      // A common declared again keeps its first size and takes the last
+      // alignment, written or its size's.
+      ".comm c,4\n.comm c,4\n.globl d\n.comm d,4,8\n.comm d,4,4\n.comm e,32,4\n.comm e,2\n"
+      ".data\n.long c\n.comm c,4,16\n.long c\n.comm f,4,8\n.comm f,4,0\n",
+      ".comm c,8\n.comm c,4\n.comm d,2\n.comm d,32\n",
+      ".local c\n.comm c,4\n.comm c,4\n",
       ".data\n.long 1\n.abort\n.long 2\n",
       // The start and the size of an output section, which the link
       // defines: a symbol of its own name, however the operator is spelled.
@@ -392,7 +413,9 @@ TEST_F(GnuHandWritten, ATrailingPragmaChangesNothingBeforeIt) {
 // counts, one kept for a later label too; a label of a thread-local
 // section is thread-local; a name used before its `.set`s takes the first
 // value after the use (another symbol's too); `.octa` extends a value
-// GNU as holds unsigned with zeros.
+// GNU as holds unsigned with zeros; a name equated to an expression that
+// waits for a label takes its value once known, or is refused where GNU
+// as would take the value it has so far.
 TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
   Agree({
       "nop\n.size f,.-f\nf: nop\nnop\n.size f,.-f\n",
@@ -415,11 +438,31 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".globl x\nli 3,x\nx=5\n",
       ".weak w\n.data\n.long w\n.set w,3\n",
       ".data\n.long x\nx=5\n",
+      // A name equated to an expression still waiting (`v = e`): an
+      // expression of it waits with it, and one whose labels a line since
+      // has defined is known.
+      ".data\na: .long 0\ne = b - a\n.set v,e*2\n.long v\nb: .long 0\n",
+      ".data\na: .long 0\ne = c - a\n.long 0\nc: .long 0\n.set v,e\n.long v\n",
+      ".data\na: .long 0\ne = 1f - a\n1: .long 0\n.set v,e\n.long v\n",
+      ".data\na: .long 0\ne = b\n.set v,e+4\n.long v\nb: .long 0\n",
       // An attribute of value 0, the default, is not written.
       ".gnu_attribute 4,0\n",
       ".gnu_attribute 4,1\n.gnu_attribute 4,0\n",
       ".gnu_attribute 4,0\n.gnu_attribute 8,1\n.gnu_attribute 12,0\n",
   });
+  // A name equated to another, plus a number, that is an expression still
+  // waiting for a label (`e = b - a` before `b:`) GNU as gives the value
+  // it has so far, the labels it lacks counted as 0: refused.
+  for (const char* source : {".data\na: .long 0\ne = b - a\n.set v,e\n.long v\nb: .long 0\n",
+                             ".data\na: .long 0\ne = (b - a)*2\nc: v = e+1\nb: .long 0\n",
+                             ".data\na: .long 0\ne = 1f - a\n.equ v,e\n1: .long 0\n"}) {
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty()) << source;
+    ASSERT_EQ(a.messages.size(), 1u) << source;
+    EXPECT_EQ(a.messages[0].line, 4) << source;
+    EXPECT_NE(a.messages[0].text.find("e waits for a later label"), std::string::npos)
+        << a.messages[0].text;
+  }
 }
 
 // Lines GNU as reads otherwise: a section's name without quotes ends at a
@@ -453,11 +496,12 @@ TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
 // register moves, `.incbin`, counts of labels further on, GNU as's other
 // names of room and data, and what a structure may hold besides room.
 
-// What GNU as refuses is refused: a relocation operator in a byte or
-// inside parentheses, a condition of a name not yet defined, a number past
-// the format's range (the rows that take one hold its edges), `.endfunc`
-// without its `.func`, a call's or a repeat's quote left open, and a last
-// line continued by a backslash.
+// What GNU as refuses is refused: a relocation operator in a byte, inside
+// parentheses or outside an instruction's operand and data, a condition
+// of a name not yet defined, a number past the format's range (the rows
+// that take one hold its edges), `.endfunc` without its `.func`, a call's
+// or a repeat's quote left open, and a last line continued by a
+// backslash; an `.endm` closing nothing is only warned of.
 TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
   Agree({
       ".data\n.byte 5@l\n",
@@ -466,6 +510,21 @@ TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
       ".data\n.long (5@l)\n",
       "li 3,(5@l)\n",
       ".data\n.long (5)@l\n.short x@l\n.2byte 5@h\n",
+      ".data\n.word 5@h\n.hword x@ha\n.int x@l\n.4byte 0x12345678@ha\n.dc.w x@l\n.dc.l 5@h\n",
+      ".set v,5@l\n",
+      "v = x@ha\n",
+      ".equiv v,5@h\n",
+      ".if 5@l\n.endif\n",
+      ".rept 1@l\nnop\n.endr\n",
+      ".p2align 2@l\n",
+      ".data\n.space 4@l\n",
+      ".data\n.fill 1,4,5@l\n",
+      ".data\n.org 4@l\n",
+      ".data\n.uleb128 5@l\n",
+      ".data\n.dcb.b 2,5@l\n",
+      ".comm c,4@l\n",
+      ".size x,4@l\nx:\n",
+      ".nop 4@l\n",
       ".if undefsym\n.long 1\n.endif\n",
       ".if x\n.endif\nx=1\n",
       ".globl e\n.if e\n.endif\n",
@@ -484,6 +543,7 @@ TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
       ".macro m a,b\n.long 1\n.endm\nm 1,\"a\\\"bc\n",
       ".irp x,\"a\n.long 1\n.endr\n",
       ".irpc x,\"a\n.long 1\n.endr\n",
+      ".data\n.macro m\n.long 1\n.endm\n.endm\nm\n.endm\n.long 2\n",
       ".data\n.macro m a\n.long 1\n.endm\nm '\"\n.irp x,\"a\",b\n.long 2\n.endr\n",
       "nop\n\\",
       "nop\n\\\n",
@@ -542,13 +602,16 @@ TEST_F(GnuHandWritten, CountsOfLabelsFurtherOnAreLaidOutAsGnuAsLaysThem) {
   EXPECT_EQ(a.Texts(2), std::vector<std::string>{"The count moves the labels it counts between: no layout holds it"});
 }
 
-// GNU as's other names of room and data, `.linkonce` (which GNU as for ELF
-// takes and writes nothing of), and `.equiv` of a name not yet defined,
-// which defines the name then and may not be given again; `.ifdef` of a
-// name only declared or used does not hold, of a section's name does.
+// GNU as's other names of room and data, a value left out of data (0),
+// `.linkonce` (which GNU as for ELF takes and writes nothing of), and
+// `.equiv` of a name not yet defined, which defines the name then and may
+// not be given again; `.ifdef` of a name only declared or used does not
+// hold, of a section's name does.
 TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
   Agree({
       ".data\n.ds.b 3\n.ds.w 2\n.ds.l 1\n.ds 2\n.ds.w 3,7\n.ds.b 2,-1\n",
+      ".data\n.long 1,\n.long ,1\n.byte 1, ,2\n.short 1,\t\n.8byte 3,\n.long ,\n.dc.w ,5\n"
+      ".macro m a,b\n.long \\a,\\b\n.endm\nm 3\nm ,4\n",
       ".data\n.dcb.b 3,1\n.dcb.w 2,0x1234\n.dcb.l 1,5\n.dcb 2,3\n.dcb.w 1025,0\n",
       ".bss\n.ds.l 4\n.dcb.w 2\n",
       ".data\n.dcb.w 1025,1\n",
@@ -560,6 +623,8 @@ TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
       ".data\n.equiv y,x+4\n.long y\nx=5\n.equiv z,w\nw:\n.long z\n",
       ".equiv y,x\n.equiv y,3\n",
       ".equiv y,x\ny=3\n",
+      ".data\n.set s1,2\n.equiv s1,f2*2\n.long s1\nf2:\n",
+      ".data\nx: .equiv x,f2\nf2:\n",
   });
 }
 
