@@ -125,6 +125,10 @@ struct Symbol {
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
   std::string text;          // text symbols
   Symbol* previous = nullptr;  // earlier version of a redefinable symbol
+  // The latest line any earlier version was defined at (-1 for none), so
+  // that a lookup stops at the version in force rather than walk a name's
+  // thousands of values (a counter `.set` in a `.rept`) at every use.
+  int32_t previousLatestLine = -1;
   // GNU mode's equate of a symbol defined nowhere in the file, plus
   // `value` (`a = ext + 4`): it stands for that symbol wherever it is
   // used and enters no table, as GNU as has it.

@@ -175,6 +175,9 @@ Symbol* FindSymbol(Assembler& as, std::string_view name) {
       } else if (firstAfter == nullptr || v->definitionLine < firstAfter->definitionLine) {
         firstAfter = v;
       }
+      // No earlier version comes later in the text than the one found:
+      // none can take its place.
+      if (best != nullptr && v->previousLatestLine <= best->definitionLine) break;
     }
     return best != nullptr ? best : firstAfter != nullptr ? firstAfter : s;
   }
@@ -200,9 +203,8 @@ Symbol* NewestOfProgram(Assembler& as, std::string_view name) {
 
 bool LastValue(Assembler& as, std::string_view name, int32_t line) {
   if (!as.dialect->equatesWaitForLabels) return true;
-  for (const Symbol* v = NewestOfProgram(as, name); v != nullptr; v = v->previous)
-    if (v->definitionLine > line) return false;
-  return true;
+  const Symbol* v = NewestOfProgram(as, name);
+  return v == nullptr || std::max(v->definitionLine, v->previousLatestLine) <= line;
 }
 
 Symbol& NewValue(Assembler& as, std::string_view name, Symbol& found, bool* latest) {
@@ -210,6 +212,8 @@ Symbol& NewValue(Assembler& as, std::string_view name, Symbol& found, bool* late
   *latest = LastValue(as, name, as.statementCount);
   Symbol& nv = CreateSymbol(as, name, kAbsolute, kRedefinable);
   nv.previous = older;
+  if (older != nullptr)
+    nv.previousLatestLine = std::max(older->definitionLine, older->previousLatestLine);
   return nv;
 }
 
