@@ -119,7 +119,7 @@ struct Dialect {
   bool ifdefOfDefinedNames;  // `.ifdef` holds for a name defined (a section's too), not one only declared
   bool ifcComparesText;     // `.ifc` compares the texts around the first comma as written (native: folded)
   bool conditions64Bits;    // `.if` tests all 64 bits of its value (native: the low 32)
-  bool irpTrailingCommaEnds;  // `.irp` values read as a call's: `.irp p,1 2,` is two passes
+  bool irpValuesAsArguments;  // `.irp` values parted as a call's (`.irp p,1 2,`: two passes)
   bool irpcSkipsBlanks;     // `.irpc` passes over the blanks of a text not quoted
   bool emptyRepeatRunsOnce; // a repeat with no values runs once, the symbol empty (native: never)
   bool repeatNamesOwnLine;  // a repeated body's message names its own line (native: the `.endr`)
@@ -273,7 +273,7 @@ inline constexpr Dialect kNativeDialect{
     .ifdefOfDefinedNames = false,
     .ifcComparesText = false,
     .conditions64Bits = false,
-    .irpTrailingCommaEnds = false,
+    .irpValuesAsArguments = false,
     .irpcSkipsBlanks = false,
     .emptyRepeatRunsOnce = false,
     .repeatNamesOwnLine = false,
@@ -414,7 +414,7 @@ inline constexpr Dialect kGnuDialect{
     .ifdefOfDefinedNames = true,
     .ifcComparesText = true,
     .conditions64Bits = true,
-    .irpTrailingCommaEnds = true,
+    .irpValuesAsArguments = true,
     .irpcSkipsBlanks = true,
     .emptyRepeatRunsOnce = true,
     .repeatNamesOwnLine = true,

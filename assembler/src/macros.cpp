@@ -851,7 +851,7 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
       f.alternate = m.alternate;
       if (as.dialect->callQuotesClosed && LeavesQuoteOpen(st.operands))
         ReportError(as, "Missing closing quote character");
-      if (kind == Cond::kIrp && (f.alternate || as.dialect->irpTrailingCommaEnds)) {
+      if (kind == Cond::kIrp && (f.alternate || as.dialect->irpValuesAsArguments)) {
         // GNU as reads the values as a call's arguments: parted by commas
         // or by blanks between them (`.irp x,1 2`), a last comma ending the
         // list (`.irp p,1,2,` is two passes), and `.altmacro`'s forms.
