@@ -12,8 +12,11 @@ namespace vx::tesk {
 namespace {
 
 // The whole file; none when it cannot be read. A file longer than the part
-// the reader sees keeps its tail.
+// the reader sees keeps its tail. One the reader refuses (a folder, a
+// FIFO that would hold the server, a device) is no settings file to
+// write to either.
 std::optional<std::string> ReadWhole(const std::string& file) {
+  if (!SettingsFileProblem(file).empty()) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     // Missing: created empty, as reading does; a folder that refuses it

@@ -304,7 +304,8 @@ TEST(TeskTray, NoSettingsFileListensOn6600AndLeavesTheFileEmpty) {
 
 // A settings file that cannot be read as one is named with the reason,
 // and the server takes its defaults: a FIFO no one writes never holds it
-// before it starts, and nothing is made or changed in the file's place.
+// before it starts or when a setting is written, and nothing is made or
+// changed in the file's place.
 TEST(TeskTray, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsTaken) {
   const struct {
     const char* what;
@@ -327,6 +328,7 @@ TEST(TeskTray, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsTaken) {
     ASSERT_FALSE(ui.notes.empty());
     EXPECT_EQ(ui.notes[0], ui.file + ": cannot be read: " + c.reason +
                                "; the server takes its default settings");
+    EXPECT_FALSE(WriteSettingNumber(ui.file, kServerSection, "port", 7100));
     EXPECT_FALSE(std::filesystem::is_regular_file(ui.file));
   }
 }
