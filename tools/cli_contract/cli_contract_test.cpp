@@ -189,6 +189,8 @@ class Template {
     folder_.Write("w.bin", std::string("\x38\x60\x00\x01\x4e\x80\x00\x20", 8));
     fs::create_directories(w / "dir");
     folder_.Write("notes.txt", "a file, not a folder\n");
+    // An ELF header whose tables lie past the file's end.
+    folder_.Write("damaged.o", std::string("\x7F" "ELF\x01\x02\x01\0", 8) + std::string(100, '\xFF'));
     fs::create_symlink("nowhere", w / "gone");  // a link to a folder that does not exist
     folder_.Write("d.vxp", kFailingRequest);
     folder_.Write("nothing.vxp", "# no statements\n");
@@ -518,6 +520,13 @@ const std::vector<Row> kToolRows = {
     {"vxdump_missing_file", {"vxdump", "nosuch.o"}, 2, {"nosuch.o", "No such file or directory"}},
     {"vxdump_folder", {"vxdump", "dir"}, 2, {"'dir'", "Is a directory"}},
     {"vxdump_device", {"vxdump", "/dev/zero"}, 2, {"'/dev/zero'", "it is a device, not a file"}},
+    // A damaged object fails the dump, which is said as such: the plug-in's
+    // alert for any request it stops names a link.
+    {"vxdump_damaged_object",
+     {"vxdump", "damaged.o"},
+     1,
+     {"damaged.o' is not a valid ELF file", "program header table lies outside the file",
+      "vxdump: the dump failed (the linker plug-in's alert: \"Link failed.\")"}},
     {.name = "vxdump_to_a_full_standard_output",
      .command = {"vxdump", "h.o"},
      .exit = 1,

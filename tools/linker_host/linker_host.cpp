@@ -50,7 +50,7 @@ const host::RequestRecord& RunLinker(host::Host& host, Request request,
 }
 
 void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err,
-                    std::string_view leaveOut) {
+                    std::string_view leaveOut, std::string_view whatFailed) {
   static const char* const kLevels[] = {"note", "warning", "error"};
   const std::vector<std::string> failed = host.files().FailedFiles();
   for (const host::Event& e : host.events()) {
@@ -77,7 +77,11 @@ void ReportMessages(const host::Host& host, std::string_view program, std::ostre
       line += '\n';
       err << line;
     } else if (e.kind == host::EventKind::Alert) {
-      err << std::string(program) + ": " + e.text1 + "\n";
+      if (whatFailed.empty())
+        err << std::string(program) + ": " + e.text1 + "\n";
+      else
+        err << std::string(program) + ": " + std::string(whatFailed) +
+                   " (the linker plug-in's alert: \"" + e.text1 + "\")\n";
     }
   }
 }

@@ -40,7 +40,10 @@ const host::RequestRecord& RunLinker(host::Host& host, Request request,
 // as "PROGRAM: LEVEL: text" or "PROGRAM: text", a message's second text on
 // an indented line of its own and the IDE's CR line ends as LF.
 // A message beginning with `leaveOut` (when not empty) is not given.
+// The plug-in ends any request it stops with its link's alert ("Link
+// failed."); `whatFailed`, when not empty, says what failed instead, the
+// alert quoted after it, for a program whose request is no link.
 void ReportMessages(const host::Host& host, std::string_view program, std::ostream& err,
-                    std::string_view leaveOut = {});
+                    std::string_view leaveOut = {}, std::string_view whatFailed = {});
 
 }  // namespace vx::linker_host

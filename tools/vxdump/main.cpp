@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
       std::cout.flush();
       outputError = text.GiveTo(STDOUT_FILENO);
     }
-    vx::linker_host::ReportMessages(host, "vxdump", std::cerr);
+    vx::linker_host::ReportMessages(host, "vxdump", std::cerr, {}, "the dump failed");
     if (std::string why = text.problem(); !why.empty()) {
       std::cerr << "vxdump: cannot hold the dump's text in '" << folder << "': " << why << "\n";
       result = 1;
