@@ -421,23 +421,18 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
   Agree({
       "nop\n.size f,.-f\nf: nop\nnop\n.size f,.-f\n",
       ".size f,.-f\n.globl f\nf: nop\nnop\n.size f,.-f\n",
-      ".section .tbss,\"awT\",@nobits\na: .zero 4\n.type b,@object\nb: .zero 4\n.globl c\n.type "
-      "c,@function\n"
-      "c: .zero 4\n.section .tdata,\"awT\"\nd: .long 1\ne=d+4\n.set s1,d\n.section "
-      ".tdata.x,\"awT\"\nf: .long 2\n"
+      ".section .tbss,\"awT\",@nobits\na: .zero 4\n.type b,@object\nb: .zero 4\n.globl c\n.type c,@function\n"
+      "c: .zero 4\n.section .tdata,\"awT\"\nd: .long 1\ne=d+4\n.set s1,d\n.section .tdata.x,\"awT\"\nf: .long 2\n"
       ".section .foo,\"awT\"\ng: .long 1\n.subsection 1\nk: .long 3\n",
       ".data\n.long s\n.set s,0x11111111\n.set s,0x22222222\n.long s\n",
       ".data\n.long s\n.set s,xtrn\n.set s,0x22222222\n.long s\n",
-      ".data\n.octa ~0, 0xffffffffffffffff, -1, -2, 0-1, 0x8000000000000000, 1-2, ~1, -(1), 1<<63, "
-      "(0-1)\n"
-      ".octa -0x8000000000000000\nx=1\n.octa x, -x, ~-2, -~0, 1*-1, -1*1, (1<2), -1==-1, 'a, 1+-2, "
-      "-2+1\n",
+      ".data\n.octa ~0, 0xffffffffffffffff, -1, -2, 0-1, 0x8000000000000000, 1-2, ~1, -(1), 1<<63, (0-1)\n"
+      ".octa -0x8000000000000000\nx=1\n.octa x, -x, ~-2, -~0, 1*-1, -1*1, (1<2), -1==-1, 'a, 1+-2, -2+1\n",
       // A global equate used before its value is left to the link; so is
       // every use of one whose value waited for a later line, but where a
       // number is read.
       ".globl x\n.data\n.long x\nx = 5\n.long x\n",
-      ".data\na = b\nb = 4\n.long a, a+1\nli 3,a\n.globl a\nc = d - e\nd: .long 0\ne: .long "
-      "c\n.weak c\n"
+      ".data\na = b\nb = 4\n.long a, a+1\nli 3,a\n.globl a\nc = d - e\nd: .long 0\ne: .long c\n.weak c\n"
       "f = 4\ng = f\n.long g\n.globl g\nh = k\nk = 2\n.long h\n.space a\n",
       ".globl x\n.data\n.space x\n.fill x,1,x\nx = 4\n.long 1\n",
       ".data\n.long x+4\nx = 5\n.globl x\n",
@@ -454,9 +449,8 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       // A distance across an alignment is the distance wherever GNU as
       // measures it at the end: in data, in an instruction, in an
       // expression of it; one across room it measures at once.
-      ".data\na: .byte 1\n.p2align 3\nb:\ne = b - a\n.long e, e+1\nli 3,e\n.set v,e*2\n.set "
-      "w,-e\n.long v,w\n"
-      ".set e,e+1\n.long e\n.space e\n.fill e,1,2\n",
+      ".data\na: .byte 1\n.p2align 3\nb:\ne = b - a\n.long e, e+1\nli 3,e\n"
+      ".set v,e*2\n.set w,-e\n.long v,w\n.set e,e+1\n.long e\n.space e\n.fill e,1,2\n",
       ".data\na: .byte 1\n.space 7\nb:\ne = b - a\n.set v,e\n.set w,e+4\n.long v,w\n",
       ".data\na: .byte 1\n.org 8\nb:\n.set v,b-a\n.long v\n",
       // An attribute of value 0, the default, is not written.
