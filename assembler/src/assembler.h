@@ -120,6 +120,14 @@ struct Symbol {
   // line.
   std::string waitingExpression;
   uint32_t waitedAt = 0;
+  // A label's piece and fragment of its section (below); an equate's, of
+  // the label it names. GNU as measures a distance between labels of two
+  // pieces only once the file is laid out.
+  uint32_t piece = 0;
+  uint32_t fragment = 0;
+  // GNU mode: an equate whose value, at its line, was such a distance
+  // (`e = b - a` across `.p2align 3`): GNU as keeps it an expression.
+  bool measuredAtEnd = false;
   uint8_t type = 0;          // ELF symbol type from `.type`
   uint8_t visibility = 0;    // ELF visibility from `.hidden`, `.protected`, `.internal`
   uint32_t processorMask = kGenericMask;  // SPR and DCR names
@@ -182,6 +190,15 @@ struct Section {
   uint8_t kind = kUserSection;
   uint32_t alignment = 16;
   uint32_t size = 0;              // location counter reached
+  // The statements whose size GNU as settles only once the file is laid
+  // out (an alignment, `.org`, `.nop`, room of a count not yet known) part
+  // the section into pieces, counted here: the distance between labels of
+  // two pieces is no number until then. Room of a count known at once
+  // (`.space 4`) parts a piece into fragments, each of which GNU as counts
+  // its labels' places from (and its memory's every few kilobytes, which
+  // no text shows).
+  uint32_t pieces = 0;
+  uint32_t fragments = 0;
   std::vector<uint8_t> bytes;     // contents (empty for the no-bits kinds)
   std::vector<Relocation> relocations;
   bool forceActive = false;

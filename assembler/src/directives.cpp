@@ -361,6 +361,8 @@ bool SpaceCount(Assembler& as, std::string_view directive, std::string_view text
   ExprValue v;
   const EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, true);
   if (status == EvalStatus::kError) return false;
+  // A count not known yet takes its room once the file is laid out.
+  if (status == EvalStatus::kUnknown || v.unsettled) EndPiece(as);
   if (status == EvalStatus::kFinal || as.replaying) return EvaluateCount(as, directive, text, count);
   const auto k = static_cast<size_t>(f.met++);
   *count = k < f.given.size() ? f.given[k] : 0;
@@ -404,6 +406,7 @@ bool OrgDirective(Assembler& as, std::string_view text, std::optional<std::strin
                  static_cast<int64_t>(as.location) + kMaxStatementFill});
     return false;
   }
+  EndPiece(as);
   EmitFill(as, static_cast<uint32_t>(target) - as.location, static_cast<uint8_t>(fill));
   return true;
 }
@@ -1166,6 +1169,7 @@ bool NopDirective(Assembler& as, const Statement& st) {
     ReportError(as, "Instruction must be 4-byte aligned");
     return false;
   }
+  EndPiece(as);
   int64_t written = 0;
   do {
     uint8_t b[4];
@@ -1219,6 +1223,8 @@ bool LebDirective(Assembler& as, const Statement& st, bool sign) {
     ExprValue v;
     const EvalStatus status = EvaluateExpression(as, item, &v, UnknownMode::kPass1Unknown, false);
     if (status == EvalStatus::kError) return false;
+    // A value not known yet takes its bytes once the file is laid out.
+    if (status == EvalStatus::kUnknown || v.unsettled) EndPiece(as);
     if (status == EvalStatus::kUnknown) {
       as.unresolved = true;
       const uint8_t zero = 0;
@@ -1530,6 +1536,7 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   if (!AlignmentAccepted(as, row.name, n, wide, shown, as.section->HasContents() || value != 0, as.location))
     return false;
   if (n < 2) return true;
+  EndPiece(as);
   // GCC's ".align 16" (an array aligned to 64 KB) is an exponent, always a
   // power of two, which GNU as and the link keep without a word.
   if (n > 16384 && !as.dialect->largeAlignmentsSilent)
@@ -1606,6 +1613,7 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
                 {count, 0, static_cast<int64_t>(room / static_cast<uint64_t>(width))});
     return false;
   }
+  if (count > 0) EndFragment(as);
   if (!kept && value == 0) {
     EmitFill(as, static_cast<size_t>(count) * static_cast<size_t>(width), 0);
     return true;
@@ -1716,13 +1724,24 @@ bool NamesNumericLabel(std::string_view text) {
   return false;
 }
 
-// Whether the equate `e`, an expression that waited at its line for a
-// later label, waits still at this one: no label or value was defined
-// since, or its expression, read again silently, is not known yet.
-bool StillWaits(Assembler& as, const Symbol& e) {
-  if (!e.valueWaited || (e.flags & kDefined) || e.waitingExpression.empty()) return false;
-  if (e.waitedAt == as.definitions) return true;
-  if (NamesNumericLabel(e.waitingExpression)) return false;
+// What GNU as makes, at this line, of the equate `e` it keeps an
+// expression, when another equate's value is `e` plus a number (`v = e`,
+// `.set v,e+4`): it reads `e` there, once, with the labels it lacks as 0
+// and each label's place counted from the start of the piece it stands
+// in. So `e` gives its value only when its labels are all defined and
+// stand in one fragment (`Section::fragments`).
+enum class HeldReading {
+  kNumber,    // the value `e` has, as here
+  kWaiting,   // `e` waits still for a later label
+  kMeasured,  // `e` is a distance across fragments
+};
+HeldReading ReadHeldEquate(Assembler& as, const Symbol& e) {
+  if (e.flags & kDefined) return e.measuredAtEnd ? HeldReading::kMeasured : HeldReading::kNumber;
+  if (!e.valueWaited || e.waitingExpression.empty()) return HeldReading::kNumber;
+  if (e.waitedAt == as.definitions) return HeldReading::kWaiting;
+  if (NamesNumericLabel(e.waitingExpression)) return HeldReading::kNumber;
+  // Its expression, read again silently: no label or value was defined
+  // since, or it is not known yet.
   const bool reporting = as.reporting;
   const int32_t silentErrors = as.silentErrors;
   as.reporting = false;
@@ -1731,7 +1750,36 @@ bool StillWaits(Assembler& as, const Symbol& e) {
       EvaluateExpression(as, e.waitingExpression, &v, UnknownMode::kPass1Unknown, false);
   as.reporting = reporting;
   as.silentErrors = silentErrors;
-  return status == EvalStatus::kUnknown;
+  if (status == EvalStatus::kUnknown) return HeldReading::kWaiting;
+  return v.split ? HeldReading::kMeasured : HeldReading::kNumber;
+}
+
+// GNU mode refuses an equate of a held equate plus a number where GNU as
+// would make a value no program means (above), naming that equate.
+bool HeldEquateRead(Assembler& as, std::string_view dir, std::string_view name,
+                    const ExprValue& v) {
+  const Symbol* e = v.heldEquate;
+  if (!as.dialect->equatesWaitForLabels || as.replaying || e == nullptr || e->name == name)
+    return true;
+  switch (ReadHeldEquate(as, *e)) {
+    case HeldReading::kNumber:
+      return true;
+    case HeldReading::kWaiting:
+      ReportError(as,
+                  "%s: %s waits for a later label, and GNU as would take the value it has so far; "
+                  "write its expression here instead",
+                  {dir, e->spelling});
+      return false;
+    case HeldReading::kMeasured:
+      ReportError(
+          as,
+          "%s: %s is a distance across an alignment, room or another statement GNU as lays out "
+          "apart, and GNU as would take here a value of its own making; write its expression here "
+          "instead",
+          {dir, e->spelling});
+      return false;
+  }
+  return true;
 }
 
 bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
@@ -1754,22 +1802,11 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   ExprValue v;
   EvalStatus status = EvaluateExpression(as, expr, &v, UnknownMode::kPass1Unknown, false);
   if (status == EvalStatus::kError) return false;
+  // GNU as equates a name to another plus a number (`v = e`, `v = e+4`)
+  // with the value the other has at this line.
+  if (!HeldEquateRead(as, dir, name, v)) return false;
   bool redefinable = row.sub == kRedefinable;
   if (status == EvalStatus::kUnknown) {
-    // GNU as equates a name to another plus a number (`v = e`, `v = e+4`)
-    // with the value the other has at this line. Where that one is an
-    // expression still waiting for a label no line since has defined
-    // (`e = b - a` before `b:`), GNU as takes the labels it lacks as 0,
-    // a value no program means: refused rather than made otherwise.
-    const Symbol* e =
-        as.dialect->equatesWaitForLabels && !as.replaying ? EquatedName(as, expr) : nullptr;
-    if (e != nullptr && e->name != name && StillWaits(as, *e)) {
-      ReportError(as,
-                  "%s: %s waits for a later label, and GNU as would take the value it has so far; "
-                  "write its expression here instead",
-                  {dir, e->spelling});
-      return false;
-    }
     // GNU mode: a value that waits for a later label or an external symbol
     // stands in the text from here on, unknown for now, so that what
     // follows and uses the name waits for it too rather than take the
@@ -1865,6 +1902,9 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   s->value = v.value;
   s->hasExact = true;
   s->exact = v.exact;
+  s->measuredAtEnd = as.dialect->equatesWaitForLabels && v.unsettled;
+  s->piece = v.plusPiece;
+  s->fragment = v.plusFragment;
   if (alias) {
     s->kind = kLabel;
     s->section = nullptr;

@@ -35,6 +35,9 @@ constexpr size_t kNameText = 0;
 struct Term {
   Symbol* symbol;
   int sign;
+  // Of its section, where the value stands (`Section::pieces`).
+  uint32_t piece = 0;
+  uint32_t fragment = 0;
 };
 
 // The terms of a value: most values have none or one, kept in place; more
@@ -101,6 +104,15 @@ struct Val {
   // `+` and parentheses keep the operand's, a binary operator the left
   // operand's.
   bool signedValue = false;
+  // A distance between labels GNU as measures only once the file is laid
+  // out was taken (its labels stand in two pieces of their section), or
+  // one between two fragments, which GNU as reads wrong before then.
+  bool unsettled = false;
+  bool split = false;
+  // The value is this equate, which GNU as keeps an expression, plus
+  // numbers (`e`, `e+4`, `(e)-n`): GNU as reads such a value of another
+  // equate at that equate's line.
+  Symbol* heldEquate = nullptr;
 };
 
 
@@ -375,6 +387,7 @@ class Parser {
       *out = v;
       return true;
     }
+    v.heldEquate = nullptr;
     if (op == '-') {
       v.signedValue = true;
       for (Term& t : v.terms) t.sign = -t.sign;
@@ -586,7 +599,8 @@ class Parser {
       return false;
     }
     SetPlain(out, as_.location, false);
-    if (as_.section->kind != kAbsoluteSection) out->terms.push_back({as_.section->symbol, 1});
+    if (as_.section->kind != kAbsoluteSection)
+      out->terms.push_back({as_.section->symbol, 1, as_.section->pieces, as_.section->fragments});
     return true;
   }
 
@@ -670,7 +684,12 @@ class Parser {
       // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
       // once 64-bit arithmetic counts.
       if (s->hasExact) SetExact(out, false, s->exact == INT64_MAX, s->exact);
-      if ((s->flags & kRelocatable) && s->kind == kLabel) out->terms.push_back({s->aliasOf != nullptr ? s->aliasOf : s, 1});
+      if ((s->flags & kRelocatable) && s->kind == kLabel)
+        out->terms.push_back({s->aliasOf != nullptr ? s->aliasOf : s, 1, s->piece, s->fragment});
+      if (s->measuredAtEnd) {
+        out->unsettled = out->split = true;
+        out->heldEquate = s;
+      }
       return true;
     }
     // An equate still waiting for its value (redefinable and undefined)
@@ -684,6 +703,9 @@ class Parser {
       out->terms.push_back({s, 1});
       return true;
     }
+    // An equate that waited at its line for a later one GNU as keeps an
+    // expression.
+    if (s != nullptr && s->valueWaited && !(s->flags & kDefined)) out->heldEquate = s;
     switch (mode_) {
       case UnknownMode::kZero:
         out->value = 0;
@@ -818,6 +840,17 @@ class Parser {
   bool Binary(BinaryOperator op, std::string_view spelling, Val* lhs, Val& rhs) {
     using B = BinaryOperator;
     lhs->isString = false;
+    lhs->unsettled = lhs->unsettled || rhs.unsettled;
+    lhs->split = lhs->split || rhs.split;
+    // A held equate plus or minus a number stays that equate, as GNU as
+    // folds a number into a symbol's value (`n + e` too, `n - e` not).
+    const auto number = [](const Val& v) {
+      return !v.unknown && v.terms.empty() && v.heldEquate == nullptr;
+    };
+    if (op == B::kAdd && lhs->heldEquate == nullptr && rhs.heldEquate != nullptr && number(*lhs))
+      lhs->heldEquate = rhs.heldEquate;
+    else if (!((op == B::kAdd || op == B::kSubtract) && lhs->heldEquate != nullptr && number(rhs)))
+      lhs->heldEquate = nullptr;
     if (lhs->unknown || rhs.unknown) {
       lhs->unknown = true;
       lhs->terms.clear();
@@ -913,7 +946,8 @@ class Parser {
     return true;
   }
 
-  // Two symbols of one section with opposite signs leave their distance.
+  // Two symbols of one section with opposite signs leave their distance,
+  // which GNU as measures at once only within one piece of the section.
   static void Cancel(Val* v) {
     auto& t = v->terms;
     for (size_t i = 0; i < t.size(); ++i)
@@ -923,6 +957,8 @@ class Parser {
                             t[i].symbol->section == t[j].symbol->section &&
                             (t[i].symbol->flags & kDefined) && (t[j].symbol->flags & kDefined));
         if (t[i].sign + t[j].sign == 0 && sameSection) {
+          v->unsettled = v->unsettled || t[i].piece != t[j].piece;
+          v->split = v->split || t[i].fragment != t[j].fragment;
           t.erase(t.begin() + static_cast<long>(j));
           t.erase(t.begin() + static_cast<long>(i));
           i = static_cast<size_t>(-1);
@@ -981,6 +1017,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   Parser parser(as, text, mode, names, absoluteOnly, relocations);
   Val v;
   if (!parser.Run(&v)) return EvalStatus::kError;
+  out->heldEquate = v.heldEquate;
   if (v.unknown) return EvalStatus::kUnknown;
   // Once a step passed 32 bits the 64-bit value counts; one that does not
   // fit 32 bits at the end is refused where it is used.
@@ -992,10 +1029,16 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   out->op = v.op;
   out->half = v.half;
   out->signedValue = v.signedValue;
+  out->unsettled = v.unsettled;
+  out->split = v.split;
   for (const Term& t : v.terms) {
-    if (t.sign > 0 && out->plus == nullptr) out->plus = t.symbol;
-    else if (t.sign < 0 && out->minus == nullptr) out->minus = t.symbol;
-    else {
+    if (t.sign > 0 && out->plus == nullptr) {
+      out->plus = t.symbol;
+      out->plusPiece = t.piece;
+      out->plusFragment = t.fragment;
+    } else if (t.sign < 0 && out->minus == nullptr) {
+      out->minus = t.symbol;
+    } else {
       ReportError(as, "Expression contains too many relocatable terms");
       return EvalStatus::kError;
     }

@@ -37,6 +37,20 @@ struct ExprValue {
   // or a computation led by one): a value wider than 64 bits (`.octa`)
   // extends it with ones, else with zeros, whatever its sign bit.
   bool signedValue = false;
+  // A distance between labels GNU as measures only once the file is laid
+  // out was taken: they stand apart across an alignment or another
+  // statement whose size waits for the layout.
+  bool unsettled = false;
+  // Or one between two fragments of a piece, which GNU as measures at once
+  // but reads wrong where it waited for a label.
+  bool split = false;
+  // The piece and fragment of its section `plus` stands for.
+  uint32_t plusPiece = 0;
+  uint32_t plusFragment = 0;
+  // The value is an equate GNU as keeps an expression (it waited at its
+  // line, or is such a distance) plus numbers (`e`, `e+4`, `4+(e)`): GNU
+  // as would read that equate's value at the line that uses it.
+  Symbol* heldEquate = nullptr;
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 

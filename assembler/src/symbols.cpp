@@ -302,6 +302,8 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   s->section = as.section;
   if (as.section != nullptr && as.section->kind != kAbsoluteSection) s->flags |= kRelocatable;
   if (as.section == nullptr) return true;
+  s->piece = as.section->pieces;
+  s->fragment = as.section->fragments;
   static constexpr ClassRule kRules[] = {
       {kSmallData, "Symbol %s previously declared to be in small data section"},
       {kInText, "Symbol %s previously declared to be in .text section"},
@@ -353,6 +355,16 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
 Section* FindSection(Assembler& as, std::string_view name) {
   auto it = as.sectionsByName.find(std::string(name));
   return it == as.sectionsByName.end() ? nullptr : it->second;
+}
+
+void EndPiece(Assembler& as) {
+  if (as.section == nullptr) return;
+  ++as.section->pieces;
+  ++as.section->fragments;
+}
+
+void EndFragment(Assembler& as) {
+  if (as.section != nullptr) ++as.section->fragments;
 }
 
 void SwitchSection(Assembler& as, Section& section) {

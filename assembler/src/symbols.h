@@ -50,6 +50,12 @@ std::string NumericLabelNumber(std::string_view digits);
 Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint32_t alignment);
 Section* FindSection(Assembler& as, std::string_view name);
 void SwitchSection(Assembler& as, Section& section);
+// The statement being assembled takes a size GNU as settles only once the
+// file is laid out: what follows stands in the next piece of the section.
+void EndPiece(Assembler& as);
+// The statement being assembled is room of a count known at once: what
+// follows stands in the next fragment of the piece.
+void EndFragment(Assembler& as);
 
 // Appends bytes at the location counter of the current section (no-bits
 // sections only grow).

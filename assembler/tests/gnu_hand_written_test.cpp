@@ -415,7 +415,8 @@ TEST_F(GnuHandWritten, ATrailingPragmaChangesNothingBeforeIt) {
 // value after the use (another symbol's too); `.octa` extends a value
 // GNU as holds unsigned with zeros; a name equated to an expression that
 // waits for a label takes its value once known, or is refused where GNU
-// as would take the value it has so far.
+// as would take the value it has so far; so is one equated to a distance
+// GNU as measures only once the file is laid out.
 TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
   Agree({
       "nop\n.size f,.-f\nf: nop\nnop\n.size f,.-f\n",
@@ -445,6 +446,13 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".data\na: .long 0\ne = c - a\n.long 0\nc: .long 0\n.set v,e\n.long v\n",
       ".data\na: .long 0\ne = 1f - a\n1: .long 0\n.set v,e\n.long v\n",
       ".data\na: .long 0\ne = b\n.set v,e+4\n.long v\nb: .long 0\n",
+      // A distance across an alignment is the distance wherever GNU as
+      // measures it at the end: in data, in an instruction, in an
+      // expression of it; one across room it measures at once.
+      ".data\na: .byte 1\n.p2align 3\nb:\ne = b - a\n.long e, e+1\nli 3,e\n"
+      ".set v,e*2\n.set w,-e\n.long v,w\n.set e,e+1\n.long e\n.space e\n.fill e,1,2\n",
+      ".data\na: .byte 1\n.space 7\nb:\ne = b - a\n.set v,e\n.set w,e+4\n.long v,w\n",
+      ".data\na: .byte 1\n.org 8\nb:\n.set v,b-a\n.long v\n",
       // An attribute of value 0, the default, is not written.
       ".gnu_attribute 4,0\n",
       ".gnu_attribute 4,1\n.gnu_attribute 4,0\n",
@@ -461,6 +469,43 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
     ASSERT_EQ(a.messages.size(), 1u) << source;
     EXPECT_EQ(a.messages[0].line, 4) << source;
     EXPECT_NE(a.messages[0].text.find("e waits for a later label"), std::string::npos)
+        << a.messages[0].text;
+  }
+  // A name equated to another, plus a number, where that one is a distance
+  // across a statement GNU as lays out apart (an alignment, `.org`,
+  // `.nop`, a `.uleb128` or room of a value not known yet, or for one
+  // that waited for a label any room): GNU as reads it at that line from
+  // each label's place in its own piece (0 for `.set v,e` after `a:
+  // .byte 1`, `.p2align 3`, `b:`, `e = b - a`), no value a program means.
+  // GNU as takes each; GNU mode refuses it naming the name and the line.
+  const struct {
+    const char* source;
+    int line;
+    const char* name;
+  } kMeasuredApart[] = {
+      {".data\na: .byte 1\n.p2align 3\nb:\ne = b - a\n.set v,e\n.long v\n", 6, "e"},
+      {".data\n.byte 1\na: .byte 1\n.balign 8\nb: .byte 2\ne = a - b\nv = 4 + (e)\n", 7, "e"},
+      {".data\nn = 4\na: .byte 1\n.align 3\nb:\n.equ e, b - a\n.equiv v,e+n\n", 7, "e"},
+      {".text\nf: nop\n.p2align 4\ng: blr\n.set size,g-f\n.set v,size-4\nli 3,v\n", 6, "size"},
+      {".data\na: .byte 1\n.org 8\nb:\n.set e,(b-a)*2\n.set v,e\n", 6, "e"},
+      {".text\na: nop\n.nop 8\nb:\nx = a\ne = b - x\n.set v,e\n", 7, "e"},
+      {".data\na: .byte 1\n.uleb128 z\nb:\ne = b - a\n.set v,e\nz = 3\n", 6, "e"},
+      {".data\na: .byte 1\nx = .\n.p2align 2\nb:\n.set v,b-x\n.set w,v\n", 7, "v"},
+      {".data\na: .byte 1\ne = b - a\n.space 4\nb:\n.set v,e\n", 6, "e"},
+      {".data\na: .byte 1\ne = b - a\n.p2align 2\nb:\n.set v,e\n", 6, "e"},
+  };
+  for (const auto& row : kMeasuredApart) {
+    SCOPED_TRACE(row.source);
+    scratch_.Write("gnu.s", row.source);
+    auto g = vx::testing::RunProgram(
+        {kGnuAs, "-mgekko", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    EXPECT_EQ(g.exitCode, 0) << "GNU as takes it";
+    Assembly a = Assemble(row.source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty());
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].line, row.line);
+    EXPECT_NE(a.messages[0].text.find(std::string(row.name) + " is a distance across"),
+              std::string::npos)
         << a.messages[0].text;
   }
 }
