@@ -409,14 +409,15 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
 // compiler data once the object is reached; an object need not give such a
 // section a symbol of its own (a stripped object has none, clang names only
 // the sections its relocations use): one is made here, so the entries and
-// contents of a live object are kept however the object names them.
+// contents of a live object are kept however the object names them. Zero
+// fill too: a section's block is headed by its section symbol, and without
+// one its first variable would head it and take the whole section's size
+// in the output's symbol table (clang's .bss).
 void GiveSectionSymbols(Linker& lk, int32_t index) {
   ObjectFileEntry& o = lk.run.objects[index];
   for (uint32_t k = 1; k < o.sectionCount; ++k) {
     InputSection& sec = o.sections[k];
-    if (sec.header == nullptr || sec.header->sh_type == kShtNobits || sec.header->sh_size == 0 ||
-        sec.name == nullptr)
-      continue;
+    if (sec.header == nullptr || sec.header->sh_size == 0 || sec.name == nullptr) continue;
     const bool table = std::strcmp(sec.name, ".ctors") == 0 || std::strcmp(sec.name, ".dtors") == 0 ||
                        std::strcmp(sec.name, "sinit") == 0;
     const bool whole = o.hasCompilerData == 0 && sec.outputSection != nullptr &&
