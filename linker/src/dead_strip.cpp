@@ -1931,7 +1931,10 @@ bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
   constexpr uint8_t kSda21 = 109;
   if ((r.r_info & 0xFF) != kSda21 || target.elfSymbol == nullptr) return true;
   const Elf32Sym& d = *target.elfSymbol;
-  if (d.st_shndx == kShnUndef) return true;
+  // A common has no place until a link places it (a partial link leaves it
+  // common, as GNU ld -r does): the link that places it checks the
+  // reference then.
+  if (d.st_shndx == kShnUndef || d.st_shndx == kShnCommon) return true;
   const char* where = "the equivalent of a large data section";
   const uint32_t home = SectionIndexOf(lk, target.scope, d);
   if (target.scope < 0 || home >= ObjectAt(lk, target.scope).sectionCount) {

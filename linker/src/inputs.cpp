@@ -1502,7 +1502,6 @@ void AllocateCommonSymbols(Linker& lk) {
     if (o.sections == nullptr) continue;
     InputSection& list = o.sections[o.sectionCount];
     if (list.firstSymbol == nullptr) continue;
-    const bool smallData = o.hasCompilerData == 0 && linkHasSbss;
     std::vector<LinkSymbol*> small, other;
     for (LinkSymbol *c = list.firstSymbol, *next; c != nullptr; c = next) {
       next = c->nextByAddress;
@@ -1514,7 +1513,11 @@ void AllocateCommonSymbols(Linker& lk) {
         c->prevByAddress = c->nextByAddress = nullptr;
         continue;
       }
-      bool isSmall = smallData && sym.st_size <= kSmallCommonBytes;
+      // GCC's commons are small data as GNU ld places them, also those a
+      // partial link passed on (each keeps the mark of an object without
+      // compiler data); the tool chain's own stay in ".bss".
+      const bool gccCommon = o.hasCompilerData == 0 || (c->CompilerFlags() & kCdKeepTogether) != 0;
+      bool isSmall = linkHasSbss && gccCommon && sym.st_size <= kSmallCommonBytes;
       (isSmall ? small : other).push_back(c);
     }
     list.firstSymbol = list.insertCursor = nullptr;
