@@ -1516,7 +1516,7 @@ void AllocateCommonSymbols(Linker& lk) {
       // GCC's commons are small data as GNU ld places them, also those a
       // partial link passed on (each keeps the mark of an object without
       // compiler data); the tool chain's own stay in ".bss".
-      const bool gccCommon = o.hasCompilerData == 0 || (c->CompilerFlags() & kCdKeepTogether) != 0;
+      const bool gccCommon = o.hasCompilerData == 0 || c->NotBuiltByToolChain();
       bool isSmall = linkHasSbss && gccCommon && sym.st_size <= kSmallCommonBytes;
       (isSmall ? small : other).push_back(c);
     }
