@@ -177,14 +177,8 @@ void MoveAfter(InputSection& sec, LinkSymbol& at, LinkSymbol& s) {
 }
 
 uint8_t BlockKeepTogether(const InputSection& sec, const LinkSymbol& first) {
-  return (sec.noCompilerData != 0 || (first.CompilerFlags() & kCdKeepTogether) != 0) ? 1 : 0;
+  return (sec.noCompilerData != 0 || first.NotBuiltByToolChain()) ? 1 : 0;
 }
-
-// The flag that keeps a block together says that the tool chain did not
-// build its symbol: the linker gives it to every symbol of an object
-// without compiler data, and a partial link passes it on in its output's
-// table.
-bool NotBuiltByToolChain(const LinkSymbol& s) { return (s.CompilerFlags() & kCdKeepTogether) != 0; }
 
 void SetBase(LinkSymbol& label, LinkSymbol& base) {
   label.baseSymbol = &base;
@@ -1557,7 +1551,7 @@ void SplitSectionFrom(Linker& lk, InputSection& sec, RecordSource& records) {
   }
   block->firstSymbol = head;
   block->keepTogether = BlockKeepTogether(sec, *head);
-  block->withoutCompilerData = NotBuiltByToolChain(*head) ? 1 : 0;
+  block->withoutCompilerData = head->NotBuiltByToolChain() ? 1 : 0;
   if (sec.header->sh_size == 0)
     sec.header->sh_size = head->elfSymbol->st_size;
   else
@@ -1581,7 +1575,7 @@ void SplitSectionFrom(Linker& lk, InputSection& sec, RecordSource& records) {
       }
       nb->firstSymbol = s;
       nb->keepTogether = BlockKeepTogether(sec, *s);
-      nb->withoutCompilerData = NotBuiltByToolChain(*s) ? 1 : 0;
+      nb->withoutCompilerData = s->NotBuiltByToolChain() ? 1 : 0;
       block->next = nb;
       block = nb;
     }
@@ -1931,7 +1925,10 @@ bool CheckSmallDataReference(Linker& lk, const Elf32Rela& r, LinkSymbol& target,
   constexpr uint8_t kSda21 = 109;
   if ((r.r_info & 0xFF) != kSda21 || target.elfSymbol == nullptr) return true;
   const Elf32Sym& d = *target.elfSymbol;
-  if (d.st_shndx == kShnUndef) return true;
+  // A common has no place until a link places it (a partial link leaves it
+  // common, as GNU ld -r does): the link that places it checks the
+  // reference then.
+  if (d.st_shndx == kShnUndef || d.st_shndx == kShnCommon) return true;
   const char* where = "the equivalent of a large data section";
   const uint32_t home = SectionIndexOf(lk, target.scope, d);
   if (target.scope < 0 || home >= ObjectAt(lk, target.scope).sectionCount) {

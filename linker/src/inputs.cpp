@@ -409,14 +409,15 @@ void ReadBinaryFile(Linker& lk, InputFile& f) {
 // compiler data once the object is reached; an object need not give such a
 // section a symbol of its own (a stripped object has none, clang names only
 // the sections its relocations use): one is made here, so the entries and
-// contents of a live object are kept however the object names them.
+// contents of a live object are kept however the object names them. Zero
+// fill too: a section's block is headed by its section symbol, and without
+// one its first variable would head it and take the whole section's size
+// in the output's symbol table (clang's .bss).
 void GiveSectionSymbols(Linker& lk, int32_t index) {
   ObjectFileEntry& o = lk.run.objects[index];
   for (uint32_t k = 1; k < o.sectionCount; ++k) {
     InputSection& sec = o.sections[k];
-    if (sec.header == nullptr || sec.header->sh_type == kShtNobits || sec.header->sh_size == 0 ||
-        sec.name == nullptr)
-      continue;
+    if (sec.header == nullptr || sec.header->sh_size == 0 || sec.name == nullptr) continue;
     const bool table = std::strcmp(sec.name, ".ctors") == 0 || std::strcmp(sec.name, ".dtors") == 0 ||
                        std::strcmp(sec.name, "sinit") == 0;
     const bool whole = o.hasCompilerData == 0 && sec.outputSection != nullptr &&
@@ -1501,7 +1502,6 @@ void AllocateCommonSymbols(Linker& lk) {
     if (o.sections == nullptr) continue;
     InputSection& list = o.sections[o.sectionCount];
     if (list.firstSymbol == nullptr) continue;
-    const bool smallData = o.hasCompilerData == 0 && linkHasSbss;
     std::vector<LinkSymbol*> small, other;
     for (LinkSymbol *c = list.firstSymbol, *next; c != nullptr; c = next) {
       next = c->nextByAddress;
@@ -1513,7 +1513,11 @@ void AllocateCommonSymbols(Linker& lk) {
         c->prevByAddress = c->nextByAddress = nullptr;
         continue;
       }
-      bool isSmall = smallData && sym.st_size <= kSmallCommonBytes;
+      // GCC's commons are small data as GNU ld places them, also those a
+      // partial link passed on (each keeps the mark of an object without
+      // compiler data); the tool chain's own stay in ".bss".
+      const bool gccCommon = o.hasCompilerData == 0 || c->NotBuiltByToolChain();
+      bool isSmall = linkHasSbss && gccCommon && sym.st_size <= kSmallCommonBytes;
       (isSmall ? small : other).push_back(c);
     }
     list.firstSymbol = list.insertCursor = nullptr;

@@ -97,6 +97,11 @@ struct LinkSymbol {
 
   uint32_t CompilerAlignment() const;
   uint8_t CompilerFlags() const { return compilerData[5]; }
+  // The flag that keeps a block together says that the tool chain did not
+  // build the symbol: the linker gives it to every symbol of an object
+  // without compiler data, and a partial link passes it on in its output's
+  // table.
+  bool NotBuiltByToolChain() const { return (CompilerFlags() & kCdKeepTogether) != 0; }
 };
 
 struct SymbolTable {

@@ -54,11 +54,25 @@ class GnuDefinitions : public WholeLinks {
     testing::RunTool(scratch_, args);
     return vx::testing::RunProgram({kQemuPpc, scratch_ / "gnu.elf"}, scratch_.path()).exitCode;
   }
-  // vxld's link of `objects` under `commandFile`; the request's answer.
-  int32_t LinkObjects(const std::vector<std::string>& objects, const std::string& commandFile) {
+  // vxld's link of `objects` under `commandFile`, or with `partial` of the
+  // output of a partial link of them; the request's answer.
+  int32_t LinkObjects(const std::vector<std::string>& objects, const std::string& commandFile,
+                      bool partial = false) {
+    std::vector<std::string> inputs = objects;
+    if (partial) {
+      host_.project().files.clear();
+      panels_.linker.useCommandFile = 0;
+      panels_.project.projectType = 2;
+      panels_.SetOutputName("part.o");
+      for (const std::string& o : objects) AddStub(o);
+      if (const int32_t answer = LinkAll(); answer != 0) return answer;
+      inputs = {Out("part.o")};
+      panels_.project.projectType = 0;
+      panels_.SetOutputName("app.elf");
+    }
     host_.project().files.clear();
     panels_.linker.useCommandFile = 0;
-    for (const std::string& o : objects) AddStub(o);
+    for (const std::string& o : inputs) AddStub(o);
     AddCommandFile(commandFile);
     return LinkAll();
   }
@@ -86,8 +100,8 @@ class GnuDefinitions : public WholeLinks {
 // it keeps its relocations. Commons that a definition or another common
 // supersedes take no bytes and are no duplicates, in either link order. A
 // common of at most 8 bytes is small data, reached through r13 as GNU ld
-// places it. An object that marks its stack executable links as one
-// that does not.
+// places it, also after a partial link, which leaves it common. An object
+// that marks its stack executable links as one that does not.
 TEST_F(GnuDefinitions, ProgramsRunAsGnuLdsLinkInEveryOrder) {
   if (!std::filesystem::exists(kQemuPpc)) GTEST_SKIP() << "qemu-ppc is not installed";
   const std::pair<std::string, std::string> weakFirst{
@@ -118,19 +132,22 @@ TEST_F(GnuDefinitions, ProgramsRunAsGnuLdsLinkInEveryOrder) {
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> sources;
+    bool partial = false;  // linked by a partial link first
   } cases[] = {
       {"weak label before its strong rival", {weakFirst, strong}},
       {"weak label after its strong rival", {strong, weakFirst}},
       {"commons before their definitions", {commons, defines}},
       {"commons after their definitions", {defines, commons}},
       {"small common", {smallCommon}},
+      {"small common through a partial link", {smallCommon}, true},
       {"executable stack mark", {markedStack}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> objects = Objects(c.sources);
     const int expected = GnuStatus(objects);
-    ASSERT_EQ(LinkObjects(objects, kPagePerSection), 0) << ::testing::PrintToString(Lines());
+    ASSERT_EQ(LinkObjects(objects, kPagePerSection, c.partial), 0)
+        << ::testing::PrintToString(Lines());
     EXPECT_EQ(Lines(), std::vector<std::string>{});
     EXPECT_EQ(VxldStatus(), expected);
   }

@@ -3,8 +3,9 @@
 // names that are register, condition or directive names, weak aliases,
 // string literals reached with an offset, commons in both orders, packed
 // structures, a nested function, a C++ global with a destructor,
-// constructor priorities, zero-filled data past 16 MB, a named data section
-// beside a constructor and a destructor, weak references defined and not),
+// constructor priorities, zero-filled data past 16 MB, zero-initialised
+// variables side by side, a named data section beside a constructor and a
+// destructor, weak references defined and not),
 // as GCC compiles them in each variant, the C ones also as clang does
 // (tests/gcc/table; ../regenerate remakes it).
 // GNU as and GNU ld build the reference program; then each row assembles
@@ -20,6 +21,8 @@
 // from them must run as the reference, vxld's too, and vxdump must dump
 // them, listing every symbol GNU readelf places in a section as a label of
 // that section, in a few lines however much zero fill a section claims.
+// clang's output is also assembled by clang's own assembler, whose objects
+// name only the sections their relocations use, and linked by vxld.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +52,7 @@ using testing::kGnuReadelf;
 
 constexpr char kQemu[] = "/usr/bin/qemu-ppc";
 constexpr char kTimeout[] = "/usr/bin/timeout";
+constexpr char kClang[] = "/usr/bin/clang";
 // Seconds any one process may take: a program that loops, or a tool that
 // hangs, fails its row instead of the whole test.
 constexpr char kToolSeconds[] = "120";
@@ -60,14 +64,20 @@ enum class Route {
   kVxasmVxld,
   kVxasmVxldCommandFile,
   kVxasmGnuLd,
-  kVxasmObjects,    // vxasm's objects beside GNU as's
-  kExtendedVxld,    // GNU as's objects with extended section indexes
-  kExtendedVxdump,  // vxdump of those objects beside GNU readelf
+  kVxasmObjects,            // vxasm's objects beside GNU as's
+  kExtendedVxld,            // GNU as's objects with extended section indexes
+  kExtendedVxdump,          // vxdump of those objects beside GNU readelf
+  kClangAsVxldCommandFile,  // the clang variant as clang's assembler makes its objects
 };
-constexpr Route kRoutes[] = {Route::kGnuAsVxld,       Route::kGnuAsVxldCommandFile,
-                             Route::kVxasmVxld,       Route::kVxasmVxldCommandFile,
-                             Route::kVxasmGnuLd,      Route::kVxasmObjects,
-                             Route::kExtendedVxld,    Route::kExtendedVxdump};
+constexpr Route kRoutes[] = {Route::kGnuAsVxld,
+                             Route::kGnuAsVxldCommandFile,
+                             Route::kVxasmVxld,
+                             Route::kVxasmVxldCommandFile,
+                             Route::kVxasmGnuLd,
+                             Route::kVxasmObjects,
+                             Route::kExtendedVxld,
+                             Route::kExtendedVxdump,
+                             Route::kClangAsVxldCommandFile};
 
 const char* RouteName(Route r) {
   switch (r) {
@@ -87,11 +97,15 @@ const char* RouteName(Route r) {
       return "GNU as with extended section indexes + vxld";
     case Route::kExtendedVxdump:
       return "vxdump of objects with extended section indexes";
+    case Route::kClangAsVxldCommandFile:
+      return "clang's assembler + vxld with a command file";
   }
   return "";
 }
 bool ExtendedRoute(Route r) { return r == Route::kExtendedVxld || r == Route::kExtendedVxdump; }
 constexpr char kExtendedVariant[] = "O2";
+// The variant whose assembly clang wrote, which clang's assembler also reads.
+constexpr char kClangVariant[] = "clang";
 bool ByVxasm(Route r) {
   return r == Route::kVxasmVxld || r == Route::kVxasmVxldCommandFile || r == Route::kVxasmGnuLd ||
          r == Route::kVxasmObjects;
@@ -130,6 +144,7 @@ const Program kPrograms[] = {
     {"C++ with exceptions", {"dtor_exceptions", "dtor_exit"}, kEveryVariant, "-fno-exceptions", ""},
     {"constructor priorities", {"prio_marks", "prio"}, kEveryVariant, "", ""},
     {"zero-filled data", {"bigzero"}, kEveryVariant, "", ""},
+    {"zero-initialised variables", {"zerovars"}, kEveryVariant, "", ""},
     {"start-up tables beside named data", {"startup"}, kEveryVariant, "", ""},
     {"weak references defined and not", {"weakref", "weakref_def"}, kEveryVariant, "", ""},
     {"position-independent code", {"pic"}, {"O2", "sections"}, "-fno-pic", "-fno-pic"},
@@ -426,6 +441,19 @@ class Runner {
         vxasmRefusal = file + ".s assembled with a word: " + Describe(r);
       vxObjects.push_back(vx);
     }
+    // The clang variant by clang's assembler, when clang is installed.
+    const bool byClang = c.variant == kClangVariant && ::access(kClang, X_OK) == 0;
+    std::vector<std::string> clangObjects;
+    std::string clangRefusal;
+    std::filesystem::create_directories(f / "clang");
+    for (size_t i = 0; byClang && i < c.program->files.size(); ++i) {
+      const std::string& file = c.program->files[i];
+      clangObjects.push_back((f / "clang" / (file + ".o")).string());
+      auto r = Run(f, kToolSeconds,
+                   {kClang, "--target=powerpc-linux-gnu", "-c", "-o", clangObjects.back(),
+                    (table_ / c.variant / (file + ".s")).string()});
+      if (r.exitCode != 0 && clangRefusal.empty()) clangRefusal = file + ".s: " + Describe(r);
+    }
     auto withEnds = [&](std::vector<std::string> objects) {
       objects.insert(objects.begin(), start);
       objects.push_back(end);
@@ -469,6 +497,7 @@ class Runner {
       // The rewritten objects are tried in one variant: what they test is
       // the reading of the indexes, the same in all.
       if (ExtendedRoute(route) && c.variant != kExtendedVariant) continue;
+      if (route == Route::kClangAsVxldCommandFile && !byClang) continue;
       Outcome& o = c.outcomes[route];
       const bool vxasm = ByVxasm(route);
       if (vxasm && !vxasmRefusal.empty()) {
@@ -489,6 +518,10 @@ class Runner {
         o.detail = extendedBroken;
         continue;
       }
+      if (route == Route::kClangAsVxldCommandFile && !clangRefusal.empty()) {
+        o.detail = "clang's assembler refuses " + clangRefusal;
+        continue;
+      }
       if (route == Route::kVxasmObjects) {
         for (size_t i = 0; i < gnuObjects.size(); ++i) {
           std::string d =
@@ -507,11 +540,14 @@ class Runner {
         args = {kGnuLd, "-o", output};
       else
         args = {VXLD_PROGRAM, "-o", output};
-      for (const std::string& obj : withEnds(route == Route::kExtendedVxld ? extended
-                                             : vxasm                      ? vxObjects
-                                                                          : gnuObjects))
+      for (const std::string& obj :
+           withEnds(route == Route::kExtendedVxld             ? extended
+                    : route == Route::kClangAsVxldCommandFile ? clangObjects
+                    : vxasm                                   ? vxObjects
+                                                              : gnuObjects))
         args.push_back(obj);
-      if (route == Route::kGnuAsVxldCommandFile || route == Route::kVxasmVxldCommandFile)
+      if (route == Route::kGnuAsVxldCommandFile || route == Route::kVxasmVxldCommandFile ||
+          route == Route::kClangAsVxldCommandFile)
         args.push_back(commandFile.string());
       auto link = Run(f, kToolSeconds, args);
       if (link.exitCode != 0) {
