@@ -210,8 +210,8 @@ TEST_F(GnuHandWritten, ARefusedPushsectionStillPairsWithItsPopsection) {
 
 // Symbols: `.extern` takes nothing into the object, a size given before
 // `.set` stays, a name equated to one defined later takes the size that
-// one has at the `.set`, else its last, a typed or sized name defined
-// nowhere is undefined, a section's name stays its section's (one only
+// one has at the `.set`, else its last, a typed, sized or `.local` name
+// defined nowhere is undefined, a section's name stays its section's (one only
 // declared before the section is made too, and a label of it is
 // refused), and a COMDAT group's name that names nothing else is defined
 // in its group.
@@ -227,6 +227,7 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
       "f: nop\n.size f,8\n.set g,f\n.size g,4\n",
       ".size f,2\n.set g,f\n.set h,f+4\n.set k,m\n.size f,3\nf: nop\nnop\nm: nop\n.size m,4\n",
       ".type t,@function\n.size s,4\n",
+      ".local x\n.local .L5\n.data\n.local y,z\ny: .long z\n",
       ".section .foo,\"axG\",%progbits,.foo_group,comdat\n.byte 1\n"
       ".section .bar,\"aG\",%progbits,.foo_group,comdat\n.byte 1\n",
       ".section .text._ZN1AD2Ev,\"axG\",@progbits,_ZN1AD5Ev,comdat\n.globl _ZN1AD2Ev\n_ZN1AD2Ev: blr\n",
