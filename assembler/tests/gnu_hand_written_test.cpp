@@ -242,6 +242,47 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   EXPECT_EQ(text.find("test.s"), std::string::npos);
 }
 
+// A section's name is its section's symbol, as GNU as keeps it: declared
+// after the section it writes nothing more, a group named so is signed by
+// the section's symbol, and a label, an equate or a common symbol of the
+// name, before the section or after it, is refused. An equate before the
+// section GNU as takes, dropping it for the section's symbol, its uses
+// before the section too: refused naming the section's line.
+TEST_F(GnuHandWritten, ASectionsNameIsItsSymbolAsGnuAsKeepsIt) {
+  Agree({
+      ".section bar\n.type bar,@object\n.size bar,4\n.hidden bar\n.local bar\n.long bar\n",
+      ".section .text,\"axG\",@progbits,foo,comdat\n.section foo\n.long foo\n",
+      ".section foo\n.section .text,\"axG\",@progbits,foo,comdat\n.long foo\n",
+      ".section .foo,\"aG\",@progbits,g,comdat\n.long g\n.section g\n.long g\n",
+      ".section bar\nbar:\n",
+      ".section bar\n.text\nbar: nop\n",
+      "bar:\n.section bar\n",
+      ".section bar\nbar = 5\n",
+      ".section bar\n.equiv bar,4\n",
+      ".section bar\n.comm bar,4\n",
+      ".comm bar,4\n.section bar\n",
+      ".section bar\n.lcomm bar,4\n",
+      ".struct 0\nbar: .long 0\n.section bar\n",
+      ".text:\n",
+      ".section .rodata\n.rodata: .long 1\n",
+      ".section .text,\"axG\",@progbits,foo,comdat\nfoo:\n.section foo\n",
+  });
+  for (const char* source :
+       {"bar = 5\n.long bar\n.section bar\n", ".globl bar\n.set bar,ext\n.section bar\n"}) {
+    SCOPED_TRACE(source);
+    scratch_.Write("gnu.s", source);
+    auto g = vx::testing::RunProgram(
+        {kGnuAs, "-mgekko", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    EXPECT_EQ(g.exitCode, 0) << "GNU as takes it";
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty());
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].line, 3);
+    EXPECT_NE(a.messages[0].text.find("section name 'bar' already defined"), std::string::npos)
+        << a.messages[0].text;
+  }
+}
+
 // Names in double quotes are the names inside, wherever a name stands.
 TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
   Agree({

@@ -432,8 +432,9 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"elf/syms.s"}},
       {"A label of a name an earlier .set gave a value (.set x1,y1 then x1:), which GNU as takes, refused",
        {"elf/equ-reloc.s"}},
-      {"A label and a section of the same name, which GNU as refuses, kept apart",
-       {"elf/pr14891.s"}},
+      {"An equate of a name a section is then given (myseg=x, then .section myseg), which GNU as drops for the "
+       "section's symbol, even where the equate was used, refused",
+       {"elf/section-symbol-redef.s"}},
       {"A hand-written .eh_frame, whose advance instructions GNU as shortens",
        {"elf/ehopt0.s"}},
   };
