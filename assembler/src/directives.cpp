@@ -2048,6 +2048,8 @@ bool SymbolDeclaration(Assembler& as, const DirectiveRow& row, const Statement& 
     if (s == nullptr) return false;
     if (row.handler == Handler::kLocal) {
       s->flags = (s->flags & ~(kGlobal | kGlobalOrExternal | kExternal)) | kDeclaredLocal;
+      // A name declared enters the table, defined or not, as a label does.
+      if (as.dialect->namesInSymbolTable && !CompilerLocalName(op)) s->flags |= kEmit;
     } else {
       s->visibility = static_cast<uint8_t>(row.sub);
       s->flags |= kEmit;

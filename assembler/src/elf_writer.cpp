@@ -353,7 +353,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
             .sh_offset = groupOffsets[i],
             .sh_size = groupSizes[i],
             .sh_link = 3,
-            .sh_info = groups[i]->tableIndex,
+            // A group named as a section is signed by the section's symbol.
+            .sh_info = (groups[i]->aliasOf != nullptr ? groups[i]->aliasOf : groups[i])->tableIndex,
             .sh_addralign = 4,
             .sh_entsize = 4});
   for (size_t i = 0; i < order.size(); ++i) {

@@ -334,21 +334,32 @@ Section& CreateSection(Assembler& as, std::string_view name, uint8_t kind, uint3
   sym.flags = kRelocatable | kDefined | (kind == kAbsoluteSection ? 0u : uint32_t{kEmit});
   sym.section = &sec;
   sec.symbol = &sym;
-  // GNU mode: a name only declared so far (`.globl AAA`, `.hidden AAA`)
-  // is the new section's symbol, as GNU as makes it: it stands for the
-  // section's start and enters the table only as the section's symbol.
-  constexpr uint32_t kMore =
-      kDefined | kCommon | kRedefinable | kPredefined | kGroupSignature | kTypedCommon;
-  if (as.dialect->sectionSymbolsStayLocal)
-    if (Symbol* named = FindSymbol(as, name);
-        named != nullptr && named->kind == kLabel && !(named->flags & kMore)) {
-      named->flags &= ~(kGlobal | kExternal | kWeak | kGlobalOrExternal | kGnuUnique | kEmit);
-      named->flags |= kDefined | kRelocatable;
-      ++as.definitions;
-      named->section = &sec;
-      named->value = 0;
-      named->aliasOf = &sym;
-    }
+  // GNU mode: the section's name is the section's symbol, as GNU as keeps
+  // it, a name of the table the program's own share: it stands for the
+  // section's start and enters the table only as the section's symbol. A
+  // name only declared so far (`.globl AAA`, `.hidden AAA`, a COMDAT
+  // group's name) becomes it; a later declaration (`.type`, `.size`,
+  // `.hidden`) changes nothing written, and a later definition (a label,
+  // an equate, `.comm`) is refused as a name defined again. A name
+  // defined before is refused here, as GNU as refuses it (an equate's too,
+  // which GNU as drops for the section's symbol, its earlier uses too).
+  if (!as.dialect->sectionSymbolsStayLocal || kind == kAbsoluteSection) return sec;
+  Symbol* named = FindSymbol(as, name);
+  if (named != nullptr && named->aliasOf != nullptr && named->aliasOf->kind == kSectionSym)
+    return sec;  // another section of the name (a group's, a subsection)
+  if (named != nullptr && (named->flags & kPredefined)) return sec;
+  constexpr uint32_t kDefinedAlready = kDefined | kCommon | kRedefinable | kTypedCommon;
+  if (named != nullptr && (named->kind != kLabel || (named->flags & kDefinedAlready))) {
+    ReportError(as, "section name '%s' already defined as another symbol", {name});
+    return sec;
+  }
+  if (named == nullptr) named = &CreateSymbol(as, name, kLabel, 0);
+  named->flags &= ~(kGlobal | kExternal | kWeak | kGlobalOrExternal | kGnuUnique | kEmit);
+  named->flags |= kDefined | kRelocatable;
+  ++as.definitions;
+  named->section = &sec;
+  named->value = 0;
+  named->aliasOf = &sym;
   return sec;
 }
 

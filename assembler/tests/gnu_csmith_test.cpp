@@ -1,5 +1,6 @@
 // GNU mode held against GNU as on what the compilers write for random C
-// programs: csmith makes each program from a fixed seed, GCC or clang
+// programs: csmith makes each program from a fixed seed (VX_GNU_SEED and
+// VX_GNU_SCALE of gnu_differential.h draw others), GCC or clang
 // compiles it to assembly as a user's build would (without unwind tables
 // or position-independent code, which GNU mode leaves out on purpose), and
 // the assembly goes through powerpc-linux-gnu-as and GNU mode; the two
@@ -50,15 +51,22 @@ const CompiledRow kRows[] = {
 TEST_F(GnuDifferential, RandomCProgramsAsCompiledAreGnuAsS) {
   for (const char* tool : {kCsmith, kCsmithInclude, kGcc, kClang})
     if (!std::filesystem::exists(tool)) GTEST_SKIP() << tool << " is not installed (tools/install-deps)";
-  for (const CompiledRow& row : kRows) {
-    const std::string program = "csmith" + std::to_string(row.seed) + ".c";
-    std::string said = "csmith --seed " + std::to_string(row.seed) + " compiled by";
+  // VX_GNU_SEED moves each row to other programs; VX_GNU_SCALE makes each
+  // row several programs, a thousand seeds apart.
+  std::vector<std::pair<uint32_t, const CompiledRow*>> runs;
+  const uint32_t shift = HuntSeed().value_or(0);
+  for (uint32_t k = 0; k < static_cast<uint32_t>(HuntScale()); ++k)
+    for (const CompiledRow& row : kRows) runs.emplace_back(row.seed + shift + 1000 * k, &row);
+  for (const auto& [seed, of] : runs) {
+    const CompiledRow& row = *of;
+    const std::string program = "csmith" + std::to_string(seed) + ".c";
+    std::string said = "csmith --seed " + std::to_string(seed) + " compiled by";
     for (const std::string& word : row.command) said += " " + word;
     SCOPED_TRACE(said + " (" + row.meets + ")");
     // csmith leaves a platform.info where it runs: in the scratch folder.
-    auto made = vx::testing::RunProgram(
-        {kEnv, "-C", scratch_.path(), kCsmith, "--seed", std::to_string(row.seed), "-o", scratch_ / program},
-        scratch_.path());
+    auto made = vx::testing::RunProgram({kEnv, "-C", scratch_.path(), kCsmith, "--seed",
+                                         std::to_string(seed), "-o", scratch_ / program},
+                                        scratch_.path());
     ASSERT_EQ(made.exitCode, 0) << made.err;
     std::vector<std::string> compile = row.command;
     compile.insert(compile.end(), {"-I/usr/include/csmith", "-w", "-S", "-o", scratch_ / "compiled.s",

@@ -10,11 +10,18 @@
 //
 // To add generators: write functions `std::string F(std::mt19937& rng)`
 // and a TEST_F of GnuDifferential that calls Check with their rows.
+//
+// Each test runs its fixed texts unless told otherwise, so that a run is
+// the same everywhere. Two environment variables widen a hunt by hand:
+// VX_GNU_SEED=N draws other texts (mixed into every generator's seed, the
+// mutants' and csmith's), VX_GNU_SCALE=K draws K times as many.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -31,6 +38,25 @@ inline bool Chance(std::mt19937& rng, int percent) { return Draw(rng, 100) < per
 template <size_t N>
 std::string Pick(std::mt19937& rng, const char* const (&items)[N]) {
   return items[Draw(rng, static_cast<int>(N))];
+}
+
+// VX_GNU_SEED, when set: a number mixed into the seeds; VX_GNU_SCALE:
+// how many times the fixed count of texts to draw (1 when not set).
+inline std::optional<uint32_t> HuntSeed() {
+  const char* n = std::getenv("VX_GNU_SEED");
+  if (n == nullptr) return std::nullopt;
+  return static_cast<uint32_t>(std::strtoul(n, nullptr, 10));
+}
+inline int HuntScale() {
+  const char* k = std::getenv("VX_GNU_SCALE");
+  return k != nullptr && std::atoi(k) > 0 ? std::atoi(k) : 1;
+}
+
+// The seed of a fixed generator's case: its own numbers, and VX_GNU_SEED
+// after them when set.
+inline std::seed_seq CaseSeed(std::vector<uint32_t> numbers) {
+  if (const std::optional<uint32_t> extra = HuntSeed()) numbers.push_back(*extra);
+  return std::seed_seq(numbers.begin(), numbers.end());
 }
 
 // One generator: each of `cases` texts comes from a source seeded by the
@@ -196,8 +222,10 @@ class GnuDifferential : public AssemblerHost {
   void Check(std::span<const GeneratorRow> rows) {
     for (const GeneratorRow& row : rows) {
       int taken = 0;
-      for (int i = 0; i < row.cases; ++i) {
-        std::seed_seq seed{static_cast<uint32_t>(std::hash<std::string>{}(row.name)), static_cast<uint32_t>(i)};
+      const int cases = row.cases * HuntScale();
+      for (int i = 0; i < cases; ++i) {
+        std::seed_seq seed = CaseSeed(
+            {static_cast<uint32_t>(std::hash<std::string>{}(row.name)), static_cast<uint32_t>(i)});
         std::mt19937 rng(seed);
         const std::string source = row.make(rng);
         SCOPED_TRACE(std::string(row.name) + " case " + std::to_string(i) + ":\n" + source);
@@ -205,7 +233,7 @@ class GnuDifferential : public AssemblerHost {
         if (::testing::Test::HasFailure()) return;
       }
       // A generator whose texts GNU as refuses tests nothing.
-      EXPECT_GT(taken, row.cases / 2) << row.name << ": GNU as took " << taken << " of " << row.cases;
+      EXPECT_GT(taken, cases / 2) << row.name << ": GNU as took " << taken << " of " << cases;
     }
   }
 

@@ -210,8 +210,8 @@ TEST_F(GnuHandWritten, ARefusedPushsectionStillPairsWithItsPopsection) {
 
 // Symbols: `.extern` takes nothing into the object, a size given before
 // `.set` stays, a name equated to one defined later takes the size that
-// one has at the `.set`, else its last, a typed or sized name defined
-// nowhere is undefined, a section's name stays its section's (one only
+// one has at the `.set`, else its last, a typed, sized or `.local` name
+// defined nowhere is undefined, a section's name stays its section's (one only
 // declared before the section is made too, and a label of it is
 // refused), and a COMDAT group's name that names nothing else is defined
 // in its group.
@@ -227,6 +227,7 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
       "f: nop\n.size f,8\n.set g,f\n.size g,4\n",
       ".size f,2\n.set g,f\n.set h,f+4\n.set k,m\n.size f,3\nf: nop\nnop\nm: nop\n.size m,4\n",
       ".type t,@function\n.size s,4\n",
+      ".local x\n.local .L5\n.data\n.local y,z\ny: .long z\n",
       ".section .foo,\"axG\",%progbits,.foo_group,comdat\n.byte 1\n"
       ".section .bar,\"aG\",%progbits,.foo_group,comdat\n.byte 1\n",
       ".section .text._ZN1AD2Ev,\"axG\",@progbits,_ZN1AD5Ev,comdat\n.globl _ZN1AD2Ev\n_ZN1AD2Ev: blr\n",
@@ -239,6 +240,47 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   const std::string text(names->bytes.begin(), names->bytes.end());
   EXPECT_NE(text.find(std::string("\0x.c\0", 5)), std::string::npos);
   EXPECT_EQ(text.find("test.s"), std::string::npos);
+}
+
+// A section's name is its section's symbol, as GNU as keeps it: declared
+// after the section it writes nothing more, a group named so is signed by
+// the section's symbol, and a label, an equate or a common symbol of the
+// name, before the section or after it, is refused. An equate before the
+// section GNU as takes, dropping it for the section's symbol, its uses
+// before the section too: refused naming the section's line.
+TEST_F(GnuHandWritten, ASectionsNameIsItsSymbolAsGnuAsKeepsIt) {
+  Agree({
+      ".section bar\n.type bar,@object\n.size bar,4\n.hidden bar\n.local bar\n.long bar\n",
+      ".section .text,\"axG\",@progbits,foo,comdat\n.section foo\n.long foo\n",
+      ".section foo\n.section .text,\"axG\",@progbits,foo,comdat\n.long foo\n",
+      ".section .foo,\"aG\",@progbits,g,comdat\n.long g\n.section g\n.long g\n",
+      ".section bar\nbar:\n",
+      ".section bar\n.text\nbar: nop\n",
+      "bar:\n.section bar\n",
+      ".section bar\nbar = 5\n",
+      ".section bar\n.equiv bar,4\n",
+      ".section bar\n.comm bar,4\n",
+      ".comm bar,4\n.section bar\n",
+      ".section bar\n.lcomm bar,4\n",
+      ".struct 0\nbar: .long 0\n.section bar\n",
+      ".text:\n",
+      ".section .rodata\n.rodata: .long 1\n",
+      ".section .text,\"axG\",@progbits,foo,comdat\nfoo:\n.section foo\n",
+  });
+  for (const char* source :
+       {"bar = 5\n.long bar\n.section bar\n", ".globl bar\n.set bar,ext\n.section bar\n"}) {
+    SCOPED_TRACE(source);
+    scratch_.Write("gnu.s", source);
+    auto g = vx::testing::RunProgram(
+        {kGnuAs, "-mgekko", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    EXPECT_EQ(g.exitCode, 0) << "GNU as takes it";
+    Assembly a = Assemble(source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty());
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].line, 3);
+    EXPECT_NE(a.messages[0].text.find("section name 'bar' already defined"), std::string::npos)
+        << a.messages[0].text;
+  }
 }
 
 // Names in double quotes are the names inside, wherever a name stands.

@@ -141,7 +141,8 @@ TEST_F(GasTestsuite, EverySourceAssemblesAsGnuAsDoesOrIsListed) {
 
 // ---- Mutants: GNU as's tests, and programs generated from the forms
 // hand-written sources use, changed one or two edits at a time (a fixed
-// seed, a bounded number). Every mutant must fare as the differential
+// seed, a bounded number; VX_GNU_SEED and VX_GNU_SCALE of
+// gnu_differential.h draw others, and more). Every mutant must fare as the differential
 // wants (the same object, or refused by both), but for the kinds the
 // page's list of known differences names.
 
@@ -316,10 +317,10 @@ TEST_F(GasMutants, MutantsOfItsTestsAndOfGeneratedProgramsFareAsGnuAs) {
     }
   std::sort(sources.begin(), sources.end());
   ASSERT_GT(sources.size(), 50u);
-  constexpr int kTestsuiteMutants = 90, kGeneratedMutants = 60;
+  const int kTestsuiteMutants = 90 * HuntScale(), kGeneratedMutants = 60 * HuntScale();
   int taken = 0, differing = 0;
   for (int i = 0; i < kTestsuiteMutants + kGeneratedMutants; ++i) {
-    std::seed_seq seed{20261217u, static_cast<uint32_t>(i)};
+    std::seed_seq seed = CaseSeed({20261217u, static_cast<uint32_t>(i)});
     std::mt19937 rng(seed);
     const bool generated = i >= kTestsuiteMutants;
     const fs::path source = generated ? fs::path() : sources[static_cast<size_t>(Draw(rng, static_cast<int>(sources.size())))];
@@ -431,8 +432,9 @@ const std::vector<KnownDifference>& KnownDifferences() {
        {"elf/syms.s"}},
       {"A label of a name an earlier .set gave a value (.set x1,y1 then x1:), which GNU as takes, refused",
        {"elf/equ-reloc.s"}},
-      {"A label and a section of the same name, which GNU as refuses, kept apart",
-       {"elf/pr14891.s"}},
+      {"An equate of a name a section is then given (myseg=x, then .section myseg), which GNU as drops for the "
+       "section's symbol, even where the equate was used, refused",
+       {"elf/section-symbol-redef.s"}},
       {"A hand-written .eh_frame, whose advance instructions GNU as shortens",
        {"elf/ehopt0.s"}},
   };
