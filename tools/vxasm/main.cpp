@@ -21,9 +21,10 @@
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed (an earlier output
 // file is then removed; a device or a FIFO is left alone) or an output could
-// not be written (the earlier object and listing then both stay), 2 for bad usage, a source that
-// cannot be read or an output (the listing included) that cannot be written or is an input (checked
-// before anything runs). Each output is written whole or not at all.
+// not be written (the earlier object and listing then both stay), 2 for bad
+// usage, a source that cannot be read or an output (the listing included)
+// that cannot be written or is an input (checked before anything runs).
+// Each output is written whole or not at all.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
