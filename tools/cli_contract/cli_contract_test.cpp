@@ -628,6 +628,26 @@ const std::vector<Row> kOutputRows = {
      .exit = 1,
      .says = {"No space left on device"},
      .special = {"small:small", "earlier:small/p.elf", "earlier:small/p.MAP", "earlier:small/p.sxr"}},
+    // The same for the outputs a program writes beside those of the host:
+    // vxasm's object with the listing the assembler writes, the files of a
+    // wizard's project. A full disk puts none of them in place and leaves
+    // the earlier ones, never half a project or one run's listing beside
+    // another's object; a project folder the run made goes again.
+    {.name = "vxasm_on_a_full_file_system_keeps_the_earlier_object_and_listing",
+     .command = {"vxasm", "big.s", "--listing", "-o", "small/b.o"},
+     .exit = 1,
+     .says = {"small/big.s.list': No space left on device"},
+     .special = {"small:small", "earlier:small/b.o", "earlier:small/big.s.list"}},
+    {.name = "vxwizard_on_a_full_file_system_keeps_the_earlier_project",
+     .command = {"vxwizard", "GcnLibraryWizard", "p", "small", "--overwrite"},
+     .exit = 1,
+     .says = {"small/p.vxwproj: cannot be written (No space left on device)"},
+     .special = {"small:small", "earlier:small/p.vxwproj"}},
+    {.name = "vxwizard_on_a_full_file_system_leaves_no_part_of_a_new_project",
+     .command = {"vxwizard", "GcnLibraryWizard", "p", "small/p"},
+     .exit = 1,
+     .says = {"No space left on device"},
+     .special = {"small:small", "earlier:small/other"}},
     // A power cut right after a program wrote a file leaves the earlier
     // file or the whole new one: the user's own files (a project's
     // Globals, a wizard's project written over the earlier one, documents

@@ -21,9 +21,10 @@
 // Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
 // when an object was written, 1 when the assembly failed (an earlier output
 // file is then removed; a device or a FIFO is left alone) or an output could
-// not be written, 2 for bad usage, a source that cannot be read or an output
-// (the listing included) that cannot be written or is an input (checked
-// before anything runs). Each output is written whole or not at all.
+// not be written (the earlier object and listing then both stay), 2 for bad
+// usage, a source that cannot be read or an output (the listing included)
+// that cannot be written or is an input (checked before anything runs).
+// Each output is written whole or not at all.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
   // the disk.
   if (panels.listing && !preprocess)
     host.files().SetDurability(outputs.back(), vx::files::Durability::kReport);
+  // The object vxasm writes from what the assembler stored and the listing
+  // the assembler writes go in place together, or neither does.
+  host.files().DeferCompletion();
   host.project().projectFile = (source.parent_path() / "vxasm.mcp").string();
   host.project().outputFolder = outFolder.string();
   host.project().generatingDebugInfo = debug;
@@ -177,20 +181,34 @@ int main(int argc, char** argv) {
   // and the outputs present after any run are one run's. Only a file is
   // removed: a device or a FIFO given as the output is the user's own.
   auto fail = [&] {
+    host.files().CompleteDeferred(false, {});
     for (const std::string& earlier : outputs) vx::files::RemoveOutput(earlier);
     return 1;
   };
-  auto write = [&](std::string_view bytes) {
-    std::string why = vx::files::WriteWholeFile(output, bytes);
-    if (why.empty()) return 0;
-    std::cerr << "vxasm: cannot write '" << output << "': " << why << "\n";
-    return fail();
+  // A write the system refused (a full disk) stops the run instead: none
+  // of its outputs is put in place, and the earlier ones all stay.
+  auto stopped = [&] {
+    host.files().CompleteDeferred(false, {});
+    return 1;
   };
-  if (!host.files().WriteFailures().empty()) return fail();
+  auto write = [&](std::string_view bytes) {
+    vx::files::OutputFile out;
+    if (out.Open(output) && out.Write(bytes)) {
+      size_t said = host.files().WriteFailures().size();
+      host.files().CompleteDeferred(true, {&out});
+      std::vector<std::string> failures = host.files().WriteFailures();
+      for (size_t k = said; k < failures.size(); ++k) std::cerr << "vxasm: " << failures[k] << "\n";
+      return failures.size() == said ? 0 : 1;
+    }
+    std::cerr << "vxasm: cannot write '" << output << "': " << out.problem() << "\n";
+    return stopped();
+  };
+  if (!host.files().WriteFailures().empty()) return stopped();
   if (preprocess) {
     if (r.doneResult != 0 || host.documents().empty()) return fail();
     const std::string_view text = host.documents().back().text();
     if (!output.empty()) return write(text);
+    host.files().CompleteDeferred(true, {});
     std::cout << text;
     if (std::string why = vx::files::CloseStandardOutput(); !why.empty()) {
       std::cerr << "vxasm: cannot write 'standard output': " << why << "\n";

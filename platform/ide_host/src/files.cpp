@@ -121,7 +121,11 @@ FileSystem::~FileSystem() {
     hosts.erase(std::remove(hosts.begin(), hosts.end(), &host_), hosts.end());
   }
   CloseAll();
-  Complete();
+  // Files held for a caller that never completed them are not put in place.
+  if (deferring_)
+    CompleteDeferred(false, {});
+  else
+    Complete();
 }
 
 std::string FileSystem::DiskPathLocked(const std::string& path) const {
@@ -229,11 +233,36 @@ size_t FileSystem::FailureCount() const {
 
 std::vector<std::string> FileSystem::Complete(bool commit) {
   std::lock_guard lock(mutex_);
+  if (deferring_) {
+    deferredCommit_ = deferredCommit_ && commit;
+    return {};
+  }
+  return CompleteLocked(commit, {});
+}
+
+void FileSystem::DeferCompletion() {
+  std::lock_guard lock(mutex_);
+  deferring_ = true;
+}
+
+std::vector<std::string> FileSystem::CompleteDeferred(
+    bool commit, const std::vector<vx::files::OutputFile*>& alongside) {
+  std::lock_guard lock(mutex_);
+  commit = commit && deferredCommit_;
+  deferring_ = false;
+  deferredCommit_ = true;
+  return CompleteLocked(commit, alongside);
+}
+
+std::vector<std::string> FileSystem::CompleteLocked(
+    bool commit, const std::vector<vx::files::OutputFile*>& alongside) {
   std::vector<std::string> failed;
   // A write refused in the request (a full disk, a full device) fails it
   // as much as the plug-in's answer does.
   for (const auto& [path, s] : staged_)
     if (s->out.isOpen() && !s->out.problem().empty()) commit = false;
+  for (const vx::files::OutputFile* out : alongside)
+    if (!out->problem().empty()) commit = false;
   // A FIFO's reader gets its bytes before any file is put in place: a
   // signal while the reader is slow still leaves the earlier files.
   for (auto& [path, h] : held_) {
@@ -252,23 +281,33 @@ std::vector<std::string> FileSystem::Complete(bool commit) {
   }
   held_.clear();
   if (!failed.empty()) commit = false;
+  // The files changed go in place together, with those the caller wrote
+  // beside them: each whole first, so that one the disk cannot take leaves
+  // every earlier file as it was, never some of this run's beside the
+  // earlier run's.
+  std::vector<vx::files::OutputFile*> together;
+  std::vector<std::string> deletes;
   for (auto& [path, s] : staged_) {
-    if (!commit) {
-      // The earlier file stays: a failed request's new bytes and deletes
-      // are dropped, whole or not.
-      s->out.Abandon();
-    } else if (s->out.isOpen() && !s->changed) {
-      s->out.Abandon();
-    } else if (s->out.isOpen()) {
-      KeepBytesLocked(path);
-      if (!s->out.Commit()) {
-        failed.push_back(path + ": " + s->out.problem());
-        NoteFailureLocked(path, s->out.problem());
-      }
-    } else {
-      vx::files::RemoveOutput(path);
+    if (!s->out.isOpen()) deletes.push_back(path);
+    if (!commit || !s->out.isOpen() || !s->changed) continue;
+    KeepBytesLocked(path);
+    together.push_back(&s->out);
+  }
+  together.insert(together.end(), alongside.begin(), alongside.end());
+  if (commit) {
+    if (vx::files::OutputFile* refused = vx::files::CommitTogether(together)) {
+      failed.push_back(refused->path() + ": " + refused->problem());
+      NoteFailureLocked(refused->path(), refused->problem());
+      commit = false;
     }
   }
+  // The deletes the request asked for are done with the rest, or not at all.
+  if (commit)
+    for (const std::string& path : deletes) vx::files::RemoveOutput(path);
+  // What was not put in place is dropped, whole or not, and the earlier
+  // file stays: a failed request's new bytes, a file opened and left alone.
+  for (auto& [path, s] : staged_) s->out.Abandon();
+  for (vx::files::OutputFile* out : alongside) out->Abandon();
   staged_.clear();
   newFiles_ = {};
   return failed;

@@ -314,6 +314,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     slot_ = other.slot_;
     inPlace_ = other.inPlace_;
     unnamed_ = other.unnamed_;
+    finished_ = other.finished_;
     durability_ = other.durability_;
     other.fd_ = -1;
     other.slot_ = -1;
@@ -326,6 +327,7 @@ void OutputFile::Reset() {
   slot_ = -1;
   inPlace_ = false;
   unnamed_ = false;
+  finished_ = false;
 }
 
 void OutputFile::Fail(int error) {
@@ -542,16 +544,22 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool OutputFile::Commit() {
+bool OutputFile::Finish() {
   if (fd_ < 0) {
     Fail(EBADF);
     return false;
   }
+  // The bytes reach the disk before they take the earlier file's place.
+  if (!inPlace_ && !finished_ && problem_.empty())
+    if (int error = WriteOut(fd_, durability_); error != 0) Fail(error);
+  finished_ = true;
+  return problem_.empty();
+}
+
+bool OutputFile::Commit() {
+  if (!Finish() && fd_ < 0) return false;
   int fd = fd_;
   fd_ = -1;
-  // The bytes reach the disk before they take the earlier file's place.
-  if (!inPlace_ && problem_.empty())
-    if (int error = WriteOut(fd, durability_); error != 0) Fail(error);
   if (inPlace_) {
     if (::close(fd) != 0) Fail(errno);
     Reset();
@@ -609,6 +617,35 @@ void OutputFile::Abandon() {
   ::close(fd_);
   Unregister(slot_);
   Reset();
+}
+
+OutputFile* CommitTogether(const std::vector<OutputFile*>& outputs) {
+  OutputFile* failed = nullptr;
+  for (OutputFile* out : outputs)
+    if (failed == nullptr && !out->Finish()) failed = out;
+  for (OutputFile* out : outputs) {
+    if (failed != nullptr) {
+      out->Abandon();
+    } else if (!out->Commit()) {
+      // Only the rename or the close can fail here, after the bytes were
+      // all written: the outputs after it keep their earlier files too.
+      failed = out;
+    }
+  }
+  return failed;
+}
+
+const OutputFile& OutputSet::Write(const std::string& path, std::string_view bytes, mode_t mode,
+                                   Durability durability) {
+  OutputFile& out = *files_.emplace_back(std::make_unique<OutputFile>());
+  if (out.Open(path, mode, durability)) out.Write(bytes);
+  return out;
+}
+
+const OutputFile* OutputSet::Commit() {
+  std::vector<OutputFile*> all;
+  for (const auto& f : files_) all.push_back(f.get());
+  return CommitTogether(all);
 }
 
 std::string WriteWholeFile(const std::string& path, std::string_view bytes, mode_t mode,

@@ -3,15 +3,15 @@
 // to a file, a FIFO, a device), writes, then commits or gives up, and says
 // what the name must hold afterwards. The folder never keeps a new file.
 #include "vx/output_file.h"
-#include "vx/program_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -20,10 +20,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +170,46 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, OutputFileRows, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// The outputs of one run go in place together: a write the system refuses
+// in one (here a file past the process's size limit, which needs no
+// privilege to make) leaves every earlier output as it was and no new file
+// beside them; when all are whole, all are replaced.
+TEST(CommitTogether, AllOrNoneOfARunsOutputsTakeTheirPlaces) {
+  vx::testing::ScratchFolder scratch("commit-together");
+  const fs::path& folder = scratch.path();
+  constexpr rlim_t kLimit = 64 * 1024;
+  for (const size_t second : {size_t{2} * kLimit, size_t{16}}) {
+    std::ofstream(folder / "a") << "earlier a";
+    std::ofstream(folder / "b") << "earlier b";
+    vx::files::OutputFile a, b;
+    ASSERT_TRUE(a.Open((folder / "a").string())) << a.problem();
+    ASSERT_TRUE(b.Open((folder / "b").string())) << b.problem();
+    a.Write("new a");
+    {
+      // The size limit holds only while b is written; past it the kernel
+      // refuses the write (and would signal, which is ignored meanwhile).
+      rlimit before{};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+      rlimit limit = before;
+      limit.rlim_cur = std::min(before.rlim_cur, kLimit);
+      auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+      b.Write(std::string(second, 'b'));
+      ::setrlimit(RLIMIT_FSIZE, &before);
+      ::signal(SIGXFSZ, previous);
+    }
+    const bool refused = second > kLimit;
+    vx::files::OutputFile* failed = vx::files::CommitTogether({&a, &b});
+    EXPECT_EQ(failed, refused ? &b : nullptr);
+    EXPECT_EQ(b.problem(), refused ? std::strerror(EFBIG) : "");
+    EXPECT_EQ(Read(folder / "a"), refused ? "earlier a" : "new a");
+    EXPECT_EQ(Read(folder / "b"), refused ? "earlier b" : std::string(second, 'b'));
+    EXPECT_FALSE(a.isOpen() || b.isOpen());
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+      EXPECT_TRUE(e.path().filename() == "a" || e.path().filename() == "b") << e.path();
+  }
+}
 
 // Only a file or a link is removed as an earlier output; a FIFO, a device
 // or a folder of that name is the user's own.

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -387,14 +388,50 @@ void WizardRun::Prepare() {
   confirmDialog_.Add({.id = kIdCancel, .text = "Cancel"});
 }
 
-static void WriteFileReplacing(const fs::path& path, const std::string& contents) {
-  // Written whole or not at all, so a failed write never leaves a half file
-  // in place of one the user had; on the disk before it counts, since the
-  // user goes on to edit it.
-  if (std::string why = vx::files::WriteWholeFile(path.string(), contents, 0666, vx::files::Durability::kUserData);
-      !why.empty())
-    throw WizardError(path.string() + ": cannot be written (" + why + ")");
-}
+namespace {
+
+// The files of the new project, each written beside its place and put there
+// only when every one is whole: a full disk or a refused write leaves the
+// folder as it was (the earlier project, or none), never part of a project
+// or this run's files beside an earlier run's. They are the user's to edit
+// from then on, so each is on the disk before it counts.
+class ProjectFiles {
+ public:
+  void Add(const fs::path& path, const std::string& contents) {
+    const vx::files::OutputFile& out =
+        files_.Write(path.string(), contents, 0666, vx::files::Durability::kUserData);
+    if (!out.problem().empty()) Throw(out);
+  }
+  void Commit() {
+    if (const vx::files::OutputFile* failed = files_.Commit()) Throw(*failed);
+  }
+
+ private:
+  [[noreturn]] static void Throw(const vx::files::OutputFile& out) {
+    throw WizardError(out.path() + ": cannot be written (" + out.problem() + ")");
+  }
+  vx::files::OutputSet files_;
+};
+
+// The project folder this run made, removed again when no project was
+// written into it.
+class MadeFolder {
+ public:
+  explicit MadeFolder(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(folder, ec))) path_ = folder;
+  }
+  ~MadeFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove(path_, ec);  // only while it is empty
+  }
+  void Keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
 
 std::vector<std::string> WizardRun::Finish() {
   if (confirmDialog_.Controls().empty()) Prepare();
@@ -410,22 +447,26 @@ std::vector<std::string> WizardRun::Finish() {
     throw WizardError(choices_.folder + ": files appeared since the confirmation (" + now +
                       "); nothing written");
 
+  MadeFolder made(choices_.folder);
   if (std::string why = paths::MakeFolder(choices_.folder); !why.empty())
     throw WizardError(choices_.folder + ": the project folder cannot be made: " + why);
 
   CustomAppWiz& wizard = library_.Wizard();
   std::vector<std::string> written;
+  ProjectFiles files;
   project_ = std::make_unique<NewProject>(choices_.name, choices_.platformConfigurations);
   for (size_t i = 0; i < copies_.size(); ++i) {
-    WriteFileReplacing(fs::path(choices_.folder) / copies_[i].destination, outputs_[i]);
+    files.Add(fs::path(choices_.folder) / copies_[i].destination, outputs_[i]);
     written.push_back(copies_[i].destination);
     if (copies_[i].addToProject) project_->files.push_back(copies_[i].destination);
     wizard.PostProcessTemplate(copies_[i].destination);
   }
   wizard.CustomizeProject(*project_);
-  WriteFileReplacing(fs::path(choices_.folder) / ProjectFileName(),
-                     project_->ProjectFileText(library_.Name()));
+  files.Add(fs::path(choices_.folder) / ProjectFileName(),
+            project_->ProjectFileText(library_.Name()));
   written.push_back(ProjectFileName());
+  files.Commit();
+  made.Keep();
   exited_ = true;
   wizard.ExitCustomAppWiz();
   return written;

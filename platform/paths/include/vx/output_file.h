@@ -33,6 +33,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,11 @@ class OutputFile {
   // new file over the output. False with problem() when any write, the
   // close or the rename failed; the output is then left as it was.
   bool Commit();
+  // Waits until the bytes are where the durability wants them before the
+  // rename (Commit does it when it was not done): outputs committed
+  // together all wait for their bytes before the first takes its place.
+  // False with problem() when any write or the wait failed.
+  bool Finish();
   // Gives up: the new file is removed, an in-place output only closed.
   void Abandon();
 
@@ -119,6 +125,7 @@ class OutputFile {
   int error_ = 0;
   bool inPlace_ = false;
   bool unnamed_ = false;  // an unnamed file (O_TMPFILE), named only when whole
+  bool finished_ = false;  // its bytes waited for (Finish)
   Durability durability_ = Durability::kBuildOutput;
 };
 
@@ -128,6 +135,30 @@ class OutputFile {
 // Commit waits for them, so that the wait costs the link little more than
 // writing them. Commit still waits for every byte; this only starts early.
 void StartWriteOut(int fd, off_t from, off_t count);
+
+// Puts the outputs of one run in place together: each must be whole and
+// have its bytes written first, and only then is any renamed over its
+// earlier file, so that a full disk or a refused write in one leaves every
+// earlier output as it was, never this run's files beside an earlier run's.
+// Every output is committed or abandoned; returns the first that failed
+// (its problem() says why), or nullptr when all are in place.
+OutputFile* CommitTogether(const std::vector<OutputFile*>& outputs);
+
+// The whole files of one run, put in place together by Commit
+// (CommitTogether); those not put in place go with the set, abandoned.
+class OutputSet {
+ public:
+  // Writes `bytes` as the whole of `path`, not yet in place: the output,
+  // whose problem() says why when it cannot be written.
+  const OutputFile& Write(const std::string& path, std::string_view bytes, mode_t mode = 0666,
+                          Durability durability = Durability::kBuildOutput);
+  // Puts every output in place, or none when one cannot be: the first that
+  // failed (a write, or now), or nullptr.
+  const OutputFile* Commit();
+
+ private:
+  std::vector<std::unique_ptr<OutputFile>> files_;
+};
 
 // Writes `bytes` as the whole of `path` through an OutputFile: empty when
 // it is written, else the system's words for why not.

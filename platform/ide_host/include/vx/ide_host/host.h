@@ -194,6 +194,17 @@ class FileSystem {
   // files stay as they were before it, all of one generation. Returns the
   // files that could not be made whole, with the reason.
   std::vector<std::string> Complete(bool commit = true);
+  // Keeps the files of the requests from now on staged when each ends, so
+  // that the files a caller writes from what a request stored (vxasm's
+  // object beside the listing the assembler wrote) go in place with them:
+  // all, or, when any cannot be written, none, every earlier file staying.
+  void DeferCompletion();
+  // Ends that wait: the held files and `alongside` (open, written, not yet
+  // committed) are put in place together when `commit` and every request
+  // held succeeded, else all are dropped. Returns as Complete does; each
+  // failure is among WriteFailures() too.
+  std::vector<std::string> CompleteDeferred(bool commit,
+                                            const std::vector<vx::files::OutputFile*>& alongside);
   // The number of refused writes so far, to tell whether a request had one.
   size_t FailureCount() const;
   // What the files plug-ins write are to their user: documents the user
@@ -217,6 +228,8 @@ class FileSystem {
   // The file on disk that holds `path` now ("" when a delete is pending).
   std::string DiskPathLocked(const std::string& path) const;
   VXErr StageLocked(const std::string& path, bool keepBytes);
+  std::vector<std::string> CompleteLocked(bool commit,
+                                          const std::vector<vx::files::OutputFile*>& alongside);
   // kWritePermission, and the refusal noted, when a request would change
   // one of the project's inputs; kNoErr otherwise.
   VXErr RefuseInputLocked(const std::string& path);
@@ -242,6 +255,8 @@ class FileSystem {
   std::vector<std::pair<std::string, std::string>> failures_;
   size_t refusedWrites_ = 0;  // every refusal, a file's second ones too
   std::map<std::string, std::unique_ptr<Staged>> staged_;
+  bool deferring_ = false;      // DeferCompletion until CompleteDeferred
+  bool deferredCommit_ = true;  // every request held so far succeeded
   vx::files::Durability durability_ = vx::files::Durability::kUserData;
   std::map<std::string, vx::files::Durability> durabilityOf_;  // by normal path
   // The identities of the project's inputs, taken once in request
