@@ -206,6 +206,7 @@ struct Section {
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
   bool paddedToEntrySize = false; // made under a row that pads it to whole entries
+  bool lineTableForInfo = false;  // made under a row that writes GNU as's line table for ".debug_info"
   Symbol* group = nullptr;        // the signature of its COMDAT group, if any
   // GNU mode's section that follows another in a link's output (flag `o`):
   // the symbol or section named, found once the file is read (none: its
@@ -431,6 +432,10 @@ struct Assembler : StatementState {
   // Likewise for position-independent code (GCC's -fpic: @plt calls and
   // the distance to _GLOBAL_OFFSET_TABLE_).
   bool picHintGiven = false;
+  // And for `@sdarel` (GCC's -msdata=sysv) and `.reloc` (the calls of
+  // GCC's -mlongcall).
+  bool sdarelHintGiven = false;
+  bool relocHintGiven = false;
   bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
   bool functionOpen = false;  // a `.func` waits for its `.endfunc`
   ForwardCounts forwardCounts;

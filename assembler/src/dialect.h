@@ -86,6 +86,8 @@ struct Dialect {
   bool quoteIsCharacter;    // "'" always begins a character constant: `.byte 'a,'b`, a macro's `'\a`
   bool looseEscapes;        // `\x` takes all hex digits, octal 8 and 9, `\a` is "a" (native: bell)
   bool quotedNames;         // a name may be written in double quotes (`"a-b":`, `.long "a-b"`)
+  bool atNamesPlain;        // a name that begins with "@" (`"@etb_8000":`) is a name as any other, the
+                            // same wherever it is written (native: a label local to the labels around it)
   bool numericLocalLabels;  // `1:` may be defined again and again, reached as `1b` and `1f`
 
   // ---- Expressions
@@ -122,6 +124,7 @@ struct Dialect {
   bool irpValuesAsArguments;  // `.irp` values parted as a call's (`.irp p,1 2,`: two passes)
   bool irpcSkipsBlanks;     // `.irpc` passes over the blanks of a text not quoted
   bool emptyRepeatRunsOnce; // a repeat with no values runs once, the symbol empty (native: never)
+  bool repeatCountsCalls;   // `\@` in an `.irp` or `.irpc` body is the count of macro calls before it
   bool repeatNamesOwnLine;  // a repeated body's message names its own line (native: the `.endr`)
 
   // ---- Instructions
@@ -132,6 +135,8 @@ struct Dialect {
   bool syncZeroIsSync;      // `sync 0` is sync itself
   bool checksFieldsTogether;  // GNU as's refusals of a field by the ones before it (an update of r0)
   bool branchHintOperand;   // a conditional branch takes a hint operand after its target
+  bool branchAddendsUnaligned;  // a branch left to the link, without a hint, may reach a symbol plus
+                                // an addend that is no multiple of 4 (`bl c+3`)
   bool hintsAsGnuAs;  // "+" where BO is written (`bc+`) sets the y bit whatever the direction, and
                       // "-" there, or either sign on a branch that takes no hint, is refused
   bool rotationsModuloWidth;  // rotation and mask numbers checked as written, results modulo the width
@@ -193,6 +198,7 @@ struct Dialect {
   bool sectionNamesExact;   // a standard section is named exactly as written (native: any case, dot or not)
   bool identWritesComment;  // `.ident` writes its text into ".comment" (native: ignored)
   bool writesGnuAttributes; // `.gnu_attribute` writes ".gnu.attributes" (native: ignored)
+  bool lineTableForDebugInfo;  // ".debug_info" written without a line table gets GNU as's empty one
   bool warnsStabsDropped;   // the dropped `.stabs` records are named once, with what to do instead
 
   // ---- What GNU as refuses besides
@@ -226,6 +232,7 @@ inline constexpr Dialect kNativeDialect{
     .quoteIsCharacter = false,
     .looseEscapes = false,
     .quotedNames = false,
+    .atNamesPlain = false,
     .numericLocalLabels = false,
     // As C ranks them, "@" binding tightest; "!" is no binary operator.
     .precedence = RankOperators({{BinaryOperator::kRelocation, 12},
@@ -276,6 +283,7 @@ inline constexpr Dialect kNativeDialect{
     .irpValuesAsArguments = false,
     .irpcSkipsBlanks = false,
     .emptyRepeatRunsOnce = false,
+    .repeatCountsCalls = false,
     .repeatNamesOwnLine = false,
     .startsInText = false,
     .instructionsInAnySection = false,
@@ -284,6 +292,7 @@ inline constexpr Dialect kNativeDialect{
     .syncZeroIsSync = false,
     .checksFieldsTogether = false,
     .branchHintOperand = false,
+    .branchAddendsUnaligned = false,
     .hintsAsGnuAs = false,
     .rotationsModuloWidth = false,
     .lastBatRegister = 3,
@@ -338,6 +347,7 @@ inline constexpr Dialect kNativeDialect{
     .sectionNamesExact = false,
     .identWritesComment = false,
     .writesGnuAttributes = false,
+    .lineTableForDebugInfo = false,
     .warnsStabsDropped = false,
     .relocationOperatorPlaced = false,
     .conditionNamesDefined = false,
@@ -364,6 +374,7 @@ inline constexpr Dialect kGnuDialect{
     .quoteIsCharacter = true,
     .looseEscapes = true,
     .quotedNames = true,
+    .atNamesPlain = true,
     .numericLocalLabels = true,
     // As GNU as ranks them: "* / % << >>" above the bit operators, above
     // "+ -", above the comparisons, above "&&", above "||"; a relocation
@@ -417,6 +428,7 @@ inline constexpr Dialect kGnuDialect{
     .irpValuesAsArguments = true,
     .irpcSkipsBlanks = true,
     .emptyRepeatRunsOnce = true,
+    .repeatCountsCalls = true,
     .repeatNamesOwnLine = true,
     .startsInText = true,
     .instructionsInAnySection = true,
@@ -425,6 +437,7 @@ inline constexpr Dialect kGnuDialect{
     .syncZeroIsSync = true,
     .checksFieldsTogether = true,
     .branchHintOperand = true,
+    .branchAddendsUnaligned = true,
     .hintsAsGnuAs = true,
     .rotationsModuloWidth = true,
     .lastBatRegister = 7,
@@ -479,6 +492,7 @@ inline constexpr Dialect kGnuDialect{
     .sectionNamesExact = true,
     .identWritesComment = true,
     .writesGnuAttributes = true,
+    .lineTableForDebugInfo = true,
     .warnsStabsDropped = true,
     .relocationOperatorPlaced = true,
     .conditionNamesDefined = true,

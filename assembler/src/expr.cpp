@@ -747,6 +747,14 @@ class Parser {
     return " (position-independent code is not taken: compile with -fno-pic)";
   }
 
+  // GCC's -msdata=sysv reaches its small data by `@sdarel`, which the
+  // link's tables of EABI small data do not hold: likewise said once.
+  std::string SdarelHint(bool sdarel) {
+    if (!sdarel || as_.sdarelHintGiven) return {};
+    as_.sdarelHintGiven = true;
+    return " (the small data of -msdata=sysv is not taken: compile with -msdata=eabi or -msdata=none)";
+  }
+
   bool RelocationOperator(Val* out) {
     Token word = lex_.PeekWord();
     lex_.Take(word);
@@ -762,7 +770,8 @@ class Parser {
       // GNU as has more than are taken here: GNU mode names the one
       // refused.
       const std::string named = dialect_.namesUnknownRelocation ? " @" + std::string(word.text) : std::string();
-      Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
+      Error("Invalid relocation type%s%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt")),
+                                              SdarelHint(EqualsIgnoringCase(word.text, "sdarel"))});
       return false;
     }
     // GNU as adds a constant written after the operator to what the

@@ -82,9 +82,11 @@ class GasTestsuite : public GnuDifferential {
     const bool weTake = !a.object.empty();
     if (!gnuTakes) return weTake ? "GNU as refuses it, GNU mode takes it" : "";
     if (!weTake) {
+      // Its first two errors, which say why (warnings may come before).
       std::string said = "GNU as takes it, GNU mode refuses it";
-      for (size_t i = 0; i < a.messages.size() && i < 2; ++i)
-        said += "\n  " + std::to_string(a.messages[i].line) + ": " + a.messages[i].text;
+      int shown = 0;
+      for (const Message& m : a.messages)
+        if (m.level == 2 && shown++ < 2) said += "\n  " + std::to_string(m.line) + ": " + m.text;
       return said;
     }
     const std::string gnuBytes = vx::testing::ReadText(gnuObject.string());
@@ -291,6 +293,23 @@ const std::vector<Allowed>& AllowedDifferences() {
        std::regex("No pushed section to return to|No previous section"), std::regex("")},
       {"a section type GNU as does not know is refused, where GNU as warns",
        std::regex("unknown section type"), std::regex("")},
+      {".eqv is refused", std::regex("Undefined macro or opcode: \\.eqv"), std::regex("")},
+      {"the debugging information of -g is not taken",
+       std::regex("a numbered file \\(the compiler's -g file table\\)|Undefined macro or opcode: \\.loc"),
+       std::regex("")},
+      {"a merged section's entry size GNU as drops, or whose padding passes 16 MB, is refused",
+       std::regex("merge entity size"), std::regex("")},
+      {"an instruction off a word boundary, which GNU as takes for VLE only, is refused",
+       std::regex("Instruction must be 4-byte aligned"), std::regex("")},
+      {"a name equated to another that waits for a later label is refused",
+       std::regex("waits for a later label, and GNU as would take the value it has so far"), std::regex("")},
+      {"an instruction in a section without contents is refused, where GNU as drops it",
+       std::regex("Instructions must occur within code section"), std::regex("\\.(bss|sbss|lcomm|section)")},
+      {"a condition field multiplied by another number than 4 is taken, where GNU as refuses it",
+       std::regex("GNU as refuses it, GNU mode takes it"), std::regex("cr[0-7] *\\* *[0-35-9]|[0-35-9] *\\* *%?cr[0-7]")},
+      {"an equate of a name to an expression of itself not yet defined is refused",
+       std::regex("Unknown value for identifier"),
+       std::regex("\\.(set|equ)\\s+([A-Za-z_.$][A-Za-z0-9_.$]*)\\s*,[^\\n]*\\b\\2\\b")},
   };
   return allowed;
 }
