@@ -218,6 +218,7 @@ struct Dialect {
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
   bool mergedPaddedToEntrySize;   // a merged data section is padded as GNU as pads it
   bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
+  bool lineWithoutFile;     // `.line N` without `.file` writes nothing (GNU as numbers its messages so)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
 };
@@ -362,6 +363,7 @@ inline constexpr Dialect kNativeDialect{
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
+    .lineWithoutFile = false,
 };
 
 inline constexpr Dialect kGnuDialect{
@@ -507,6 +509,7 @@ inline constexpr Dialect kGnuDialect{
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,
+    .lineWithoutFile = true,
 };
 
 // The row of a mode: GNU as's language or the native one.

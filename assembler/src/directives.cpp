@@ -369,6 +369,12 @@ bool SpaceCount(Assembler& as, std::string_view directive, std::string_view text
   ExprValue v;
   const EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, true);
   if (status == EvalStatus::kError) return false;
+  // A structure's layout takes only room it knows at once, as GNU as.
+  if (status == EvalStatus::kUnknown && as.section != nullptr && as.section->kind == kAbsoluteSection &&
+      as.dialect->structuresHoldNoValues) {
+    ReportError(as, "space allocation too complex in absolute section");
+    return false;
+  }
   // A count not known yet takes its room once the file is laid out.
   if (status == EvalStatus::kUnknown || v.unsettled) EndPiece(as);
   if (status == EvalStatus::kFinal || as.replaying) return EvaluateCount(as, directive, text, count);

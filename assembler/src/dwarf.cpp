@@ -148,6 +148,12 @@ bool LineDirective(Assembler& as, const Statement& st) {
     ReportError(as, ".line: Directive cannot be used outside a section");
     return false;
   }
+  // GNU as takes `.line` for the line number of its messages alone; it
+  // writes a line record only with a `.file` before it.
+  if (!d.unitMade && as.dialect->lineWithoutFile) {
+    ExprValue v;
+    return EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) == EvalStatus::kFinal;
+  }
   if (!d.unitMade) {
     ReportError(as, ".line not valid here because .file has not been set");
     return false;

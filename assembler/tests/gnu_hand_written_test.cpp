@@ -598,6 +598,8 @@ TEST_F(GnuHandWritten, LinesAreReadAsGnuAsReadsThem) {
       // constant: the name after it is no parameter.
       ".data\n.altmacro\n.irpc c,ab\n.byte 'c\n.ascii \"x'c\"\n.endr\n",
       ".data\n.altmacro\n.macro m a\n.byte 'a, a, 'a', 2\n.ascii \"'a\"\n.endm\nm 5\n",
+      // `.line` without `.file` numbers GNU as's messages alone.
+      ".text\n.line 9\nnop\n.macro m\n.line 5\nnop\n.endm\nm\n",
   });
 }
 
@@ -607,6 +609,8 @@ TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
   Agree({
       ".data\n.struct 0\n.long ext\n",
       ".data\nx: .struct 0\n.long x\n",
+      // Room of a count not known yet.
+      ".struct 0\n.space e-s\ns: .space 4\ne:\n",
   });
   // A `.nop` past what one statement may add is refused, as `.space` is,
   // never cut.

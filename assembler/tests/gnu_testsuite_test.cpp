@@ -294,6 +294,8 @@ const std::vector<Allowed>& AllowedDifferences() {
       {"a section type GNU as does not know is refused, where GNU as warns",
        std::regex("unknown section type"), std::regex("")},
       {".eqv is refused", std::regex("Undefined macro or opcode: \\.eqv"), std::regex("")},
+      {"a .fill unit below 1, which GNU as ignores, or past 8, which it narrows, is refused",
+       std::regex("Width paramter must be in range 1 to 8"), std::regex("")},
       {"the debugging information of -g is not taken",
        std::regex("a numbered file \\(the compiler's -g file table\\)|Undefined macro or opcode: \\.loc"),
        std::regex("")},
