@@ -436,6 +436,16 @@ struct Assembler : StatementState {
   // GCC's -mlongcall).
   bool sdarelHintGiven = false;
   bool relocHintGiven = false;
+  // GNU mode's equates of a number after a label's place that GNU as would
+  // write moved: refused once the file is read, where the value stayed the
+  // name's last.
+  struct MovedNumber {
+    const Symbol* value;
+    SourcePlace place;
+    std::string text;
+    std::string message;
+  };
+  std::vector<MovedNumber> movedNumbers;
   bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
   bool functionOpen = false;  // a `.func` waits for its `.endfunc`
   ForwardCounts forwardCounts;

@@ -97,6 +97,7 @@ struct Dialect {
   bool shiftCountTo63;      // a shift by more than 63 is refused (native: gives 0 or -1)
   bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
   bool trueIsMinusOne;      // a comparison that holds gives -1 (native: 1)
+  bool missingOperandIsZero;  // an operand left out after a binary operator (`1 +`) is 0, with a warning
   bool percentRegisters;    // `%r3`, `%cr7` name registers (GCC's -mregnames); `%hi(x)` stays a function
   bool startAndSizeOf;      // `.startof.(NAME)`, `.sizeof.(NAME)`: the link's start and size of NAME
   bool standardSectionNames;  // `.text`, `.data`, `.bss` are their section's start before it is entered
@@ -174,6 +175,8 @@ struct Dialect {
   bool lastValueTakesBinding;  // an equate's last value takes the name's binding and type
   bool equatesAliasUndefined;  // `a = ext + 4` of a name defined nowhere stands for it wherever used
   bool equateToCommonRefused;  // an equate to or of a common symbol is refused
+  bool numberAfterLabelChecked;  // a name's last value, a number after a label's place (`.set s,l`
+                                 // then `.set s,5`), is refused where GNU as writes it moved
   bool harmlessRedefinitionNoted;  // a constant given again its value is noted (GNU: refused)
   bool weakCommonRefused;   // a symbol may not be both weak and common
   bool externDoesNothing;   // `.extern` does nothing: an unused name stays out of the object
@@ -219,6 +222,7 @@ struct Dialect {
   bool mergedPaddedToEntrySize;   // a merged data section is padded as GNU as pads it
   bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
   bool lineWithoutFile;     // `.line N` without `.file` writes nothing (GNU as numbers its messages so)
+  bool plainHeaderFlags;    // the object's header flags are none, as GNU as's (native: EF_PPC_EMB)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
 };
@@ -260,6 +264,7 @@ inline constexpr Dialect kNativeDialect{
     .shiftCountTo63 = false,
     .valueIsLowHalf = false,
     .trueIsMinusOne = false,
+    .missingOperandIsZero = false,
     .percentRegisters = false,
     .startAndSizeOf = false,
     .standardSectionNames = false,
@@ -326,6 +331,7 @@ inline constexpr Dialect kNativeDialect{
     .lastValueTakesBinding = false,
     .equatesAliasUndefined = false,
     .equateToCommonRefused = false,
+    .numberAfterLabelChecked = false,
     .harmlessRedefinitionNoted = true,
     .weakCommonRefused = false,
     .externDoesNothing = false,
@@ -364,6 +370,7 @@ inline constexpr Dialect kNativeDialect{
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
     .lineWithoutFile = false,
+    .plainHeaderFlags = false,
 };
 
 inline constexpr Dialect kGnuDialect{
@@ -406,6 +413,7 @@ inline constexpr Dialect kGnuDialect{
     .shiftCountTo63 = true,
     .valueIsLowHalf = true,
     .trueIsMinusOne = true,
+    .missingOperandIsZero = true,
     .percentRegisters = true,
     .startAndSizeOf = true,
     .standardSectionNames = true,
@@ -472,6 +480,7 @@ inline constexpr Dialect kGnuDialect{
     .lastValueTakesBinding = true,
     .equatesAliasUndefined = true,
     .equateToCommonRefused = true,
+    .numberAfterLabelChecked = true,
     .harmlessRedefinitionNoted = false,
     .weakCommonRefused = true,
     .externDoesNothing = true,
@@ -510,6 +519,7 @@ inline constexpr Dialect kGnuDialect{
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,
     .lineWithoutFile = true,
+    .plainHeaderFlags = true,
 };
 
 // The row of a mode: GNU as's language or the native one.

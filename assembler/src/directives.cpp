@@ -1968,6 +1968,25 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   } else if (s == nullptr) {
     s = &CreateSymbol(as, name, kAbsolute, 0);
   }
+  // GNU as keeps the place of the last label a name was equated to
+  // through the numbers it is given after (`.set s,l`, then `.set s,5`),
+  // and writes the last number plus where that label's fragment of its
+  // section begins into the symbol table (the uses in the text read the
+  // number). Where that is the section's start, the number is what it
+  // writes; elsewhere it is refused, should it stay the name's last value.
+  if (as.dialect->numberAfterLabelChecked && !as.replaying && !v.Relocatable() &&
+      as.dialect->namesInSymbolTable && !CompilerLocalName(name)) {
+    const Symbol* label = s->previous;
+    while (label != nullptr && !((label->flags & kDefined) && (label->flags & kRelocatable) &&
+                                 label->section != nullptr && label->aliasOf == nullptr))
+      label = label->previous;
+    if (label != nullptr && label->section->kind != kAbsoluteSection &&
+        (label->piece != 0 || label->fragment != 0 || label->section->parent != nullptr))
+      as.movedNumbers.push_back(
+          {s, {as.lineNumber, as.statementCount, as.fileIndex}, as.statement.text,
+           dir + ": GNU as would write " + name + " into the symbol table as this number plus where the part of " +
+               label->section->name + " its value before stood in begins: give the number a name of its own"});
+  }
   s->flags |= kDefined | row.sub;
   ++as.definitions;
   // GNU mode keeps equates in the symbol table, as GNU as does: the last
@@ -2892,6 +2911,15 @@ void WriteGnuLineTable(Assembler& as) {
 }  // namespace
 
 bool FinishGnuDirectives(Assembler& as) {
+  // A number after a label's place that stayed its name's last value.
+  for (const Assembler::MovedNumber& m : as.movedNumbers) {
+    if (!(m.value->flags & kEmit)) continue;
+    as.lineNumber = m.place.lineNumber;
+    as.statementCount = m.place.statementCount;
+    as.fileIndex = m.place.fileIndex;
+    as.statement.text = m.text;
+    ReportError(as, "%s", {m.message});
+  }
   WriteGnuAttributes(as);
   WriteGnuLineTable(as);
   const bool linked = LinkOrderedSections(as);

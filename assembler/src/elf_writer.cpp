@@ -389,7 +389,9 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
                .e_machine = kEmPowerPC,
                .e_version = kEvCurrent,
                .e_shoff = shoff,
-               .e_flags = kEfPpcEmb,
+               // The embedded ABI's flag, but in an object of GNU mode
+               // (as the panel sets it), which GNU as writes without.
+               .e_flags = DialectFor(as.Byte(settings::kGnuMode) != 0)->plainHeaderFlags ? 0u : uint32_t{kEfPpcEmb},
                .e_ehsize = sizeof(Elf32Ehdr),
                .e_shentsize = sizeof(Elf32Shdr),
                .e_shnum = counts.e_shnum,

@@ -354,12 +354,17 @@ class Parser {
         if (!RelocationOperator(out)) return false;
         continue;
       }
-      if (lex_.AtEnd()) {
+      Val rhs;
+      if (lex_.AtEnd() && dialect_.missingOperandIsZero) {
+        // GNU as takes an operand left out at the end as 0 (`1 +`).
+        ReportWarning(as_, "missing operand; zero assumed");
+        SetPlain(&rhs, 0, false);
+      } else if (lex_.AtEnd()) {
         Error("Missing operand(s) to %s", {op});
         return false;
+      } else if (!Expression(prec + 1, &rhs)) {
+        return false;
       }
-      Val rhs;
-      if (!Expression(prec + 1, &rhs)) return false;
       if (!Binary(token.op, op, out, rhs)) return false;
     }
   }
@@ -810,10 +815,16 @@ class Parser {
     // A constant's address to fix up is the constant.
     if (op == kOpFixup && v->terms.empty()) return true;
     if (v->terms.size() > 1) {
-      bool pic = false;
-      for (const Term& t : v->terms)
+      // GCC's -fpic reaches its table from `_GLOBAL_OFFSET_TABLE_`, its
+      // -mrelocatable from `.LCTOC1`.
+      bool pic = false, relocatable = false;
+      for (const Term& t : v->terms) {
         pic = pic || (t.symbol != nullptr && t.symbol->name == "_GLOBAL_OFFSET_TABLE_");
-      Error("Too many identifiers to @ operator%s", {PicHint(pic)});
+        relocatable = relocatable || (t.symbol != nullptr && t.symbol->name.starts_with(".LCTOC"));
+      }
+      std::string hint = PicHint(pic || relocatable);
+      if (relocatable && !hint.empty()) hint = " (position-independent code is not taken: compile without -mrelocatable)";
+      Error("Too many identifiers to @ operator%s", {hint});
       return false;
     }
     if (v->terms.empty()) {

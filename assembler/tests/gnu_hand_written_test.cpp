@@ -531,6 +531,11 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".set v,e*2\n.set w,-e\n.long v,w\n.set e,e+1\n.long e\n.space e\n.fill e,1,2\n",
       ".data\na: .byte 1\n.space 7\nb:\ne = b - a\n.set v,e\n.set w,e+4\n.long v,w\n",
       ".data\na: .byte 1\n.org 8\nb:\n.set v,b-a\n.long v\n",
+      // A number after a label's place where GNU as writes it as it is:
+      // the label in its section's first fragment, or another value after.
+      ".data\n.long 0\nhere:\n.set sym, here\n.set sym, 5\n.long 1\n.set pos, .\n.set pos, 0\n",
+      ".data\n.space 3\nhere:\n.set sym, here\n.set sym, 5\n.long sym\n.set sym, here\n"
+      ".set .Lq, here\n.set .Lq, 3\n.set r, here\n.set r, ext\n",
       // An attribute of value 0, the default, is not written.
       ".gnu_attribute 4,0\n",
       ".gnu_attribute 4,1\n.gnu_attribute 4,0\n",
@@ -740,6 +745,8 @@ TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
       ".data\n.long 1,\n.long ,1\n.byte 1, ,2\n.short 1,\t\n.8byte 3,\n.long ,\n.dc.w ,5\n"
       ".macro m a,b\n.long \\a,\\b\n.endm\nm 3\nm ,4\n",
       ".data\n.dcb.b 3,1\n.dcb.w 2,0x1234\n.dcb.l 1,5\n.dcb 2,3\n.dcb.w 1025,0\n",
+      // An operand left out at the end of a value is 0.
+      ".data\n.long 5 -\n.long 3 *\n.long 7 ||\n.long 1 + 2 *\n.byte 1 <<\n.text\naddi 3,3,1+\nli 4,2*\n",
       ".bss\n.ds.l 4\n.dcb.w 2\n",
       // Floating-point numbers by these names: `.dc.s` and `.dc.d` are
       // `.float` and `.double`, `.ds.s` and `.ds.d` room of their units
@@ -795,6 +802,13 @@ TEST_F(GnuHandWritten, WhatGnuModeCannotWriteAsGnuAsIsRefusedNamingTheLine) {
        "SECTION directive: merge entity size 0x40000000 pads past 16 MB"},
       {".set shift, shift - 1\n.set shift, 32\n.long shift\n", 1, "Unknown value for identifier shift"},
       {".bss\nnop\n", 2, "Instructions must occur within code section"},
+      // GNU as writes the number plus where the label's fragment begins (3).
+      {".data\n.space 3\nhere:\n.set sym, here\n.set sym, 5\n", 5,
+       "set: GNU as would write sym into the symbol table as this number plus where the part of .data its value "
+       "before stood in begins: give the number a name of its own"},
+      {".data\n.space 3\n.set pos, .\n.long 1\npos = 0\n.long pos\n", 5,
+       "=: GNU as would write pos into the symbol table as this number plus where the part of .data its value "
+       "before stood in begins: give the number a name of its own"},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.source);

@@ -181,6 +181,12 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
   EXPECT_EQ(FirstError(" .text\n.L8: addis 30,30,_GLOBAL_OFFSET_TABLE_-.L8@ha\n", gcc),
             "2: Too many identifiers to @ operator (position-independent code is not taken: compile with "
             "-fno-pic)");
+  // GCC's -mrelocatable reaches its table from `.LCTOC1`.
+  EXPECT_EQ(FirstError(" .section \".got2\",\"aw\"\n.LCTOC1 = .+32768\n .text\n.L5: mflr 30\n"
+                       " addis 30,30,.LCTOC1-.L5@ha\n",
+                       gcc),
+            "5: Too many identifiers to @ operator (position-independent code is not taken: compile without "
+            "-mrelocatable)");
 }
 
 TEST_F(MacroTest, RunawayNestingStopsTheAssemblyCleanly) {
