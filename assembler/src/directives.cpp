@@ -2013,8 +2013,20 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     s->section = v.plus->section;
     s->flags |= kRelocatable;
     // An alias (GCC's `.set g,f` of a weak alias) is what it names: a
-    // function or an object of its size, as GNU as copies them.
-    if (v.plus->type != 0) s->type = v.plus->type;
+    // function or an object of its size, as GNU as copies them. GNU as
+    // adds the other's kind to the name's own: a thread-local name stays
+    // so, an indirect function (either's) is one, then a function, then
+    // an object (`.type g,@gnu_indirect_function` then `.set g,resolver`).
+    if (as.dialect->elfSymbolTypes) {
+      using namespace vx::target;
+      const uint8_t own = s->type, other = v.plus->type;
+      if (own == kSttTls) s->type = kSttTls;
+      else if (own == kSttGnuIfunc || other == kSttGnuIfunc) s->type = kSttGnuIfunc;
+      else if (own == kSttFunc || other == kSttFunc) s->type = kSttFunc;
+      else if (own == kSttObject || other == kSttObject || other == kSttTls) s->type = kSttObject;
+    } else if (v.plus->type != 0) {
+      s->type = v.plus->type;
+    }
     // A size given the name before stays its own.
     if ((v.plus->flags & kHasSize) && !(s->flags & kHasSize)) {
       s->size = v.plus->size;

@@ -779,7 +779,9 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
     }
     case Cond::kIfDef:
     case Cond::kIfNdef: {
-      std::string_view name = Trim(ops);
+      // A name in double quotes is the name inside (`.ifdef "@etb_8000"`).
+      std::string unquoted;
+      std::string_view name = SymbolNameOf(as, Trim(ops), &unquoted);
       if (name.empty()) {
         ReportError(as, kind == Cond::kIfDef ? "missing operand to IFDEF directive"
                                              : "missing operand to IFNDEF directive");

@@ -315,6 +315,8 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
       ".section extab,\"a\"\n.local \"@etb_8000\"\n.type \"@etb_8000\",@object\n\"@etb_8000\":\n.long 0x28080000\n"
       ".size \"@etb_8000\",.-\"@etb_8000\"\n.hidden \"@etb_8000\"\n.section extabindex,\"a\"\n"
       ".long f, 0x104, \"@etb_8000\"\n.text\n.globl f\nf: blr\n.long \"@36@g\"\n",
+      ".data\n\"@a\": .long 1\nx: .ifdef \"@a\"\n.byte 1\n.endif\n.ifndef \"@b\"\n.byte 2\n.endif\n.ifdef \"x\"\n.byte 3\n"
+      ".endif\n",
   });
 }
 
@@ -450,6 +452,14 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
       ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
       ".type h,STT_GNU_IFUNC\nh: blr\n",
       ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",
+      // An equate adds the kind of what it names to the name's own, as GNU
+      // as adds it: an indirect function stays one (GCC's `ifunc`), a
+      // function wins over an object.
+      ".text\n.type f,@function\nf: blr\n.globl g\n.type g,@gnu_indirect_function\n.set g,f\n"
+      ".type h,@object\n.set h,f\n.data\n.type o,@object\no: .long 0\n.type k,@function\n.set k,o\n"
+      ".type t,@tls_object\n.set t,f\n.set u,o\n.type p,%gnu_indirect_function\np: blr\n.set q,p\n",
+      ".text\n.type f,@function\nf: nop\n.data\n.type o,@object\no: .long 0\n.type g,@gnu_indirect_function\n"
+      ".set g,f\n.set g,o\n.set h,o\n.set h,f\n.globl h\n.type w,@tls_object\nw: .long 0\n.set x,w\n",
   });
 }
 
