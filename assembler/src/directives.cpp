@@ -2520,6 +2520,12 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     else if (t == "stt_notype") t = "notype";
     else if (t == "stt_tls") t = "tls_object";
     else if (t == "stt_gnu_ifunc") t = "gnu_indirect_function";
+    // A common symbol is data: GNU as refuses it another kind.
+    if ((s->flags & kCommon) && (t == "notype" || t == "tls_object" || t == "function" ||
+                                 t == "gnu_indirect_function" || t == "gnu_unique_object")) {
+      ReportError(as, "cannot change type of common symbol '%s'", {symbol});
+      return false;
+    }
     if (t == "notype" || t == "tls_object") {
       s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;

@@ -257,6 +257,29 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   const std::string text(names->bytes.begin(), names->bytes.end());
   EXPECT_NE(text.find(std::string("\0x.c\0", 5)), std::string::npos);
   EXPECT_EQ(text.find("test.s"), std::string::npos);
+  // Each `.file` is a FILE symbol of its own, the empty name too, after
+  // code too, as GNU as writes them.
+  auto files = [](const ElfFile& e) {
+    std::vector<std::string> out;
+    for (const ElfSection& t : e.sections) {
+      if (t.type != vx::target::kShtSymtab) continue;
+      const std::vector<uint8_t>& names = e.sections[t.link].bytes;
+      for (size_t at = t.offset + 16; at + 16 <= t.offset + t.size; at += 16)
+        if ((e.raw[at + 12] & 0xF) == vx::target::kSttFile)
+          out.emplace_back(reinterpret_cast<const char*>(names.data()) + e.U32(at));
+    }
+    return out;
+  };
+  for (const char* source : {".file \"a.c\"\n.file \"b.c\"\nnop\n.file \"c.c\"\n", ".file \"\"\nnop\n", "nop\n.file \"late.c\"\n"}) {
+    SCOPED_TRACE(source);
+    scratch_.Write("gnu.s", source);
+    auto g = vx::testing::RunProgram({kGnuAs, "-mgekko", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    ASSERT_EQ(g.exitCode, 0) << g.err;
+    const std::string gnuBytes = vx::testing::ReadText(scratch_ / "gnu.o");
+    auto gf = ElfFile::Read(std::vector<uint8_t>(gnuBytes.begin(), gnuBytes.end()));
+    ASSERT_TRUE(gf);
+    EXPECT_EQ(files(Object(source, GnuModePanels())), files(*gf));
+  }
 }
 
 // A section's name is its section's symbol, as GNU as keeps it: declared
@@ -449,6 +472,13 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
       ".lcomm c,4\n.type c,@common\n",
       ".weak c\n.type c,@common\n",
       ".type c,@common\n.weak c\n",
+      // A common symbol takes no other kind than data.
+      ".comm c,1\n.type c,notype\n",
+      ".comm c,1\n.type c,@function\n",
+      ".comm c,1\n.type c,tls_object\n",
+      ".comm c,1\n.type c,%gnu_unique_object\n",
+      ".comm c,1\n.type c,gnu_indirect_function\n",
+      ".comm c,1\n.type c,object\n.type d,@function\n.comm d,1\n.lcomm e,1\n.type e,@function\n",
       ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
       ".type h,STT_GNU_IFUNC\nh: blr\n",
       ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",
