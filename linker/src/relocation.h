@@ -40,6 +40,13 @@ uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t);
 // The input symbol a relocation names, checked against the object's table.
 Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
 
+// How many bytes from `offset` the field of a relocation of `type` takes,
+// all inside its section: a halfword for the 16-bit address types, the
+// rest of the aligned word for the branch and small-data types, a word
+// for the 32-bit ones; 1 (the offset itself) for a type the link does not
+// apply, which is refused by its name where a kept section holds one.
+uint32_t RelocationFieldReach(uint32_t type, uint32_t offset);
+
 // The second line of message 60 for a type the linker does not apply: the
 // type's name and where such relocations come from (position-independent
 // code is compiled again with -fno-pic).
