@@ -310,31 +310,6 @@ class SectionRelocator {
 
 }  // namespace
 
-uint32_t RelocationFieldReach(uint32_t type, uint32_t offset) {
-  using enum vx::target::RelocationType;
-  switch (type) {
-    case R_PPC_NONE:
-      return 0;
-    case R_PPC_ADDR16:
-    case R_PPC_ADDR16_LO:
-    case R_PPC_ADDR16_HI:
-    case R_PPC_ADDR16_HA:
-      return 2;
-    case R_PPC_ADDR32:
-    case R_PPC_UADDR32:
-    case R_PPC_REL32:
-      return 4;
-    case R_PPC_ADDR24:
-    case R_PPC_ADDR14:
-    case R_PPC_REL24:
-    case R_PPC_REL14:
-    case R_PPC_EMB_SDA21:
-      return 4 - (offset & 3);
-    default:
-      return 1;
-  }
-}
-
 std::string UnsupportedRelocationCause(uint32_t type, std::string_view member,
                                        std::string_view archive) {
   using vx::target::RelocationOrigin;
