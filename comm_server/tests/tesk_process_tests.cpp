@@ -2022,19 +2022,32 @@ TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
 // has ended the waiting (the lost connection at once, the frozen server
 // after one answer wait), nothing more is waited for; the disconnect still
 // goes to a frozen server, which may wake, unanswered. The one cause is
-// named, once.
+// named, once: a server that sends what cannot be a message, or goes in
+// the middle of one, is named with its address and what it sent, not taken
+// for one that merely closed.
 TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
   struct Case {
     const char* name;
     bool freezes;
-    std::string cause;
+    std::string cause;  // PORT stands for the server's port
+    Bytes last = {};    // what the server sends before it goes
   };
   constexpr int kWaitMs = 500;
+  const uint8_t answer[4] = {1, 2, 3, 4};
+  const Bytes answered = EncodeReadMemoryResult(true, answer);
   const Case cases[] = {
       {"goes away", false, "vxcomm: Connection to host server has been lost!\n"},
       {"freezes", true,
        "vxcomm: no answer from the server: it sent nothing for " + std::to_string(kWaitMs) +
            " ms\n"},
+      {"sends a length no message has", false,
+       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: message refused: "
+       "its length field 5000 is longer than the largest message (2068 bytes)\n",
+       Bytes{0x88, 0x13, 0, 0, 15, 0, 0, 0}},
+      {"goes in the middle of an answer", false,
+       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: the connection ended "
+       "in the middle of a message: 10 of its " + std::to_string(answered.size()) + " bytes came\n",
+       Bytes(answered.begin(), answered.begin() + 10)},
   };
   ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
   for (const Case& c : cases) {
@@ -2067,6 +2080,7 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
         } else if (command == kCmdReadMemory) {
           // The first read is answered; the server goes with the second.
           if (std::ranges::count(commands, uint32_t{kCmdReadMemory}) == 2) {
+            if (!c.last.empty()) comm::testing::RawSend(client.Handle(), c.last.data(), c.last.size());
             if (!c.freezes) break;
             frozen = true;
             continue;
@@ -2090,7 +2104,9 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
                   files / "prog.elf" +
                   "\n"
                   "read 0x00000100: 01 02 03 04\n");
-    EXPECT_EQ(session.err, c.cause);
+    std::string cause = c.cause;
+    if (size_t at = cause.find("PORT"); at != std::string::npos) cause.replace(at, 4, std::to_string(port));
+    EXPECT_EQ(session.err, cause);
     // The reads stopped at the one the server went away or froze with.
     EXPECT_EQ(std::ranges::count(commands, uint32_t{kCmdReadMemory}), 2) << session.out;
     if (c.freezes) {
