@@ -38,6 +38,15 @@
 namespace vx::tesk {
 namespace {
 
+// What a command that met a kit that stopped answering says: naming the
+// kit at `port` on loopback where the route knows it (TDEV), without it
+// where it does not (port 0: the GDEV route's EXI2 library).
+std::string SilentKitText(uint16_t port) {
+  if (port == 0) return "[002] Lost connection to target: the development kit stopped answering";
+  return "[002] Lost connection to target: the development kit at 127.0.0.1 port " + std::to_string(port) +
+         " stopped answering";
+}
+
 namespace fs = std::filesystem;
 using testing::Received;
 using vx::testing::ShellQuoted;
@@ -999,9 +1008,7 @@ TEST(TeskKitRoutes, AKitKilledMidSessionIsSaidToHaveStoppedAnswering) {
     kit.Kill();
     std::string texts;
     EXPECT_TRUE(s.Read(0x80003100, 12, &texts).empty());
-    EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"),
-              std::string::npos)
-        << texts;
+    EXPECT_NE(texts.find(SilentKitText(route == Route::kTdev ? kit.port() : 0)), std::string::npos) << texts;
     EXPECT_EQ(texts.find("Reset has failed"), std::string::npos) << texts;
     EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
   }
@@ -1614,12 +1621,12 @@ TEST(TeskKitRoutes, AClientSharingAKitAnotherLostIsToldWhyItsReadFails) {
   kit.SetSilent(true);
   texts.clear();
   EXPECT_TRUE(s.Read(0x80003100, 4, &texts).empty());
-  EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"), std::string::npos) << texts;
+  EXPECT_NE(texts.find(SilentKitText(kit.port())), std::string::npos) << texts;
   // The other client's read fails at once, and it hears why.
   other.Send(EncodeReadMemory(0, 4, 0x80003100));
   texts.clear();
   EXPECT_FALSE(other.NextAfterTexts(&texts).As<ReadMemoryResult>().success);
-  EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"), std::string::npos) << texts;
+  EXPECT_NE(texts.find(SilentKitText(kit.port())), std::string::npos) << texts;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
@@ -2141,6 +2148,8 @@ struct VxcommOverTdev {
         comm::testing::RelayOptions{.dropPercent = 0, .duplicatePercent = 0, .holdPercent = 0});
     return *relay;
   }
+  // The kit's port as the sessions name it: the relay's, when there is one.
+  uint16_t KitPort() const { return relay != nullptr ? relay->port() : kit.port(); }
   // A data file of `size` bytes that differ from their neighbours.
   std::string DataFile(const std::string& name, size_t size, uint8_t seed) {
     std::string data(size, '\0');
@@ -2158,7 +2167,7 @@ struct VxcommOverTdev {
                                      "--kit-address",
                                      "127.0.0.1",
                                      "--kit-port",
-                                     std::to_string(relay != nullptr ? relay->port() : kit.port())};
+                                     std::to_string(KitPort())};
     args.insert(args.end(), words.begin(), words.end());
     return vx::testing::RunProgram(args, files.path());
   }
@@ -2263,9 +2272,7 @@ TEST(VxcommSession, ADataFileWhoseKitGoesAwayFailsTheDownloadWithTheKitsCause) {
   EXPECT_NE(session.out.find("download: failed " + script + "\n"), std::string::npos) << session.out;
   EXPECT_NE(session.out.find("tesk: " + data + " has failed to be downloaded\n"), std::string::npos)
       << session.out;
-  EXPECT_NE(session.out.find("Lost connection to target: the development kit stopped answering"),
-            std::string::npos)
-      << session.out;
+  EXPECT_NE(session.out.find(SilentKitText(s.KitPort())), std::string::npos) << session.out;
   EXPECT_EQ(session.out.find("Reset has failed"), std::string::npos) << session.out;
   EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
@@ -2326,7 +2333,7 @@ TEST(VxcommSession, AKitLostForGoodDuringAScriptIsNamedByItsRunLineWithinAPacket
   cut.join();
   EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
   EXPECT_EQ(session.err.find("no answer from the server"), std::string::npos) << session.err;
-  const std::string lost = "[002] Lost connection to target: the development kit stopped answering";
+  const std::string lost = SilentKitText(s.KitPort());
   const size_t dataFailed = session.out.find("tesk: " + data + " has failed to be downloaded\n");
   ASSERT_NE(dataFailed, std::string::npos) << session.out;
   EXPECT_NE(session.out.find(lost), std::string::npos) << session.out;
