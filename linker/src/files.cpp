@@ -64,7 +64,11 @@ void AppendCounted(uint8_t* counted, const uint8_t* tail) {
 }
 
 // An open file that is closed when the reading routine leaves, however it
-// leaves (a pool that runs dry aborts the request by unwinding).
+// leaves (a pool that runs dry aborts the request by unwinding). Every read
+// of an input goes through it, so that a file that is not what its length
+// said when it was measured (cut short or grown while the link read it, or
+// a file of the system's whose length is no promise) is named as such by
+// every reader, never as "error -39".
 class OpenedFile {
  public:
   OpenedFile() = default;
@@ -77,12 +81,40 @@ class OpenedFile {
     open_ = e == kNoErr;
     return e;
   }
+  // The file's length when it was measured, which the reads are held to.
+  void Measured(int32_t length) { length_ = length; }
   // Reads exactly `count` bytes; a short read is -39.
   VXErr ReadExactly(void* buffer, int32_t count) {
     int32_t got = count;
     VXErr e = svc::ReadFileData(ref_, &got, buffer);
+    if (got > 0) read_ += got;
     if (e == kNoErr && got != count) e = kEndOfFile;
     return e;
+  }
+  // After the last of the bytes its length gave: the file must end there.
+  // A byte past it is a file that grew while it was read (-39 too; Why
+  // says which).
+  VXErr CheckEnd() {
+    char more = 0;
+    int32_t got = 1;
+    VXErr e = svc::ReadFileData(ref_, &got, &more);
+    if (got > 0) {
+      grew_ = true;
+      return kEndOfFile;
+    }
+    return e == kEndOfFile ? VXErr{kNoErr} : e;
+  }
+  // Why a read failed with `e`, in words that follow a message naming the
+  // file.
+  std::string Why(VXErr e) const {
+    if (e == kEndOfFile && length_ >= 0) {
+      if (grew_)
+        return "it grew while the link read it: it held " + std::to_string(length_) +
+               " bytes when the link opened it, and more followed them";
+      return "it ended after " + std::to_string(read_) + (read_ == 1 ? " byte" : " bytes") + ", where its length was " +
+             std::to_string(length_) + " when the link opened it: it changed while the link read it";
+    }
+    return "it cannot be read (error " + std::to_string(e) + ")";
   }
   int16_t ref() const { return ref_; }
   void Close() {
@@ -93,6 +125,9 @@ class OpenedFile {
  private:
   int16_t ref_ = 0;
   bool open_ = false;
+  int32_t length_ = -1;
+  int64_t read_ = 0;
+  bool grew_ = false;
 };
 
 // A chain under construction: its handles are given back unless it is
@@ -181,6 +216,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
     if (header == nullptr) return nullptr;
     if (VXErr e = file.ReadExactly(header, kArHeaderSize); e != kNoErr) {
       *result = e;
+      *cause = file.Why(e);
       return nullptr;
     }
     node->memberHeader = header;
@@ -202,6 +238,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
       std::string name(static_cast<size_t>(nameLength), '\0');
       if (VXErr e = file.ReadExactly(name.data(), static_cast<int32_t>(nameLength)); e != kNoErr) {
         *result = e;
+        *cause = file.Why(e);
         return nullptr;
       }
       // The name is padded with NULs to keep the contents aligned.
@@ -220,6 +257,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
     if (size > 0) {
       if (VXErr e = file.ReadExactly(*bytes, static_cast<int32_t>(size)); e != kNoErr) {
         *result = e;
+        *cause = file.Why(e);
         return nullptr;
       }
     }
@@ -240,10 +278,16 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
       char pad;
       if (VXErr e = file.ReadExactly(&pad, 1); e != kNoErr) {
         *result = e;
+        *cause = file.Why(e);
         return nullptr;
       }
       ++position;
     }
+  }
+  if (VXErr e = file.CheckEnd(); e != kNoErr) {
+    *result = e;
+    *cause = file.Why(e);
+    return nullptr;
   }
   // An archive of only its magic holds nothing; that is no error of the
   // read, but no input either.
@@ -267,9 +311,10 @@ std::string OpenFailure(const FileSpec& spec, VXErr e) {
 
 // The length of an open file. One that cannot be had is said to be too
 // large when the catalog gives the largest length it can show.
-VXErr MeasureOpenFile(const FileSpec& spec, const OpenedFile& file, int32_t* length,
+VXErr MeasureOpenFile(const FileSpec& spec, OpenedFile& file, int32_t* length,
                       std::string* cause) {
   VXErr e = svc::GetFileLength(file.ref(), length);
+  if (e == kNoErr) file.Measured(*length);
   if (e != kNoErr) {
     CatalogInfoBlock block{spec.volume, spec.parentDir, spec.name, 0, 0, 0, 0};
     *cause = svc::GetCatalogInfo(&block) == kNoErr && block.dataLength == INT32_MAX
@@ -378,10 +423,12 @@ Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra
   if (length > INT32_MAX - extra) return noRoom();
   Handle h = NewBufferHandle(length + extra);
   if (h == nullptr) return noRoom();
-  if (VXErr e = file.ReadExactly(*h, length); e != kNoErr) {
+  VXErr e = file.ReadExactly(*h, length);
+  if (e == kNoErr) e = file.CheckEnd();
+  if (e != kNoErr) {
     svc::DisposeHandle(h);
     *result = e;
-    *cause = "it cannot be read (error " + Decimal(e) + ")";
+    *cause = file.Why(e);
     return nullptr;
   }
   if (extra > 0) (*h)[length] = '\0';
@@ -424,7 +471,8 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
     return nullptr;
   }
   if (VXErr e = file.ReadExactly(head, sizeof head); e != kNoErr) {
-    *cause = "it cannot be read (error " + Decimal(e) + ")";
+    *result = e;
+    *cause = file.Why(e);
     return nullptr;
   }
   const int kind = FileKindOf(head);
@@ -440,11 +488,12 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
       return nullptr;
     }
     std::memcpy(*h, head, sizeof head);
-    if (VXErr e = file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head));
-        e != kNoErr) {
+    VXErr e = file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head));
+    if (e == kNoErr) e = file.CheckEnd();
+    if (e != kNoErr) {
       svc::DisposeHandle(h);
       *result = e;
-      *cause = "it cannot be read (error " + Decimal(e) + ")";
+      *cause = file.Why(e);
       return nullptr;
     }
     node->bytes = h;
@@ -610,7 +659,7 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   if (length <= kWholeUpTo) {
     h = NewBufferHandle(length);
     if (h == nullptr) return nullptr;
-    if (file.ReadExactly(*h, length) == kNoErr && IsElfMagic(*h)) return h;
+    if (file.ReadExactly(*h, length) == kNoErr && file.CheckEnd() == kNoErr && IsElfMagic(*h)) return h;
     svc::DisposeHandle(h);
     return nullptr;
   }
@@ -618,7 +667,8 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   h = NewBufferHandle(length);
   if (h == nullptr) return nullptr;
   std::memcpy(*h, head, sizeof head);
-  if (file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head)) != kNoErr) {
+  if (file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head)) != kNoErr ||
+      file.CheckEnd() != kNoErr) {
     svc::DisposeHandle(h);
     return nullptr;
   }

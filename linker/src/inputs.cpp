@@ -853,8 +853,12 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
   *result = read;
   if (read != kNoErr) {
     DisposeDataChain(chain);
-    // A corrupted archive has been described already.
-    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
+    // A corrupted archive has been described already; a file the link
+    // could not read (one that changed while it was read) is said to be
+    // unreadable, not an invalid library.
+    const bool unreadable = read == kEndOfFile || read == kIOErr;
+    if (read != kAbortDescribed)
+      ReportCountedError(lk, unreadable ? kMsgCantReadLibrary : kMsgNotLibrary, {info.file.name}, cause);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain == nullptr) {
