@@ -188,8 +188,8 @@ int CKVSocket::Send(const void* buffer, int length, int flags) {
   return result;
 }
 
-bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, const Deadline* deadline,
-                           uint32_t* came) {
+bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags,
+                           const Deadline* deadline, uint32_t* came) {
   uint32_t done = 0;
   if (came != nullptr) *came = 0;
   while (done < count) {
@@ -266,8 +266,8 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
     // message of the peer's short.
     if (refused_ || endedHere_) return;
     midMessage_ = true;
-    SetReceiveError(LastReceiveError() + " in the middle of a message: " + std::to_string(came) + " of " + whole +
-                    " came");
+    SetReceiveError(LastReceiveError() + " in the middle of a message: " + std::to_string(came) +
+                    " of " + whole + " came");
   };
   uint32_t came = 0;
   if (!started) {

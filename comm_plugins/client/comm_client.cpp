@@ -58,12 +58,13 @@ void Report(ServerMessageCallback callback, uint32_t code, const char* text) {
 std::string LostText(const CKVSocket& socket) {
   std::string text = kConnectionLostText;
   const std::string why = socket.LastReceiveError();
-  if (!socket.MessageRefused() && !socket.EndedMidMessage() && !why.starts_with("receive failed")) return text;
+  if (!socket.MessageRefused() && !socket.EndedMidMessage() && !why.starts_with("receive failed"))
+    return text;
   char dotted[INET_ADDRSTRLEN] = {};
   ::inet_ntop(AF_INET, &socket.Address().sin_addr, dotted, sizeof dotted);
   text.resize(text.size() - 2);  // the line end goes after the cause
-  return text + " The server at " + dotted + " port " + std::to_string(ntohs(socket.Address().sin_port)) + ": " +
-         why + "\r\n";
+  return text + " The server at " + dotted + " port " +
+         std::to_string(ntohs(socket.Address().sin_port)) + ": " + why + "\r\n";
 }
 
 void ServerReceiveLoop(std::shared_ptr<Connection> connection) {

@@ -68,7 +68,8 @@ inline constexpr const char* kKitSilentText =
 // learn which one fell silent.
 inline std::string KitSilentText(std::string_view kit) {
   if (kit.empty()) return kKitSilentText;
-  return "[002] Lost connection to target: the development kit at " + std::string(kit) + " stopped answering";
+  return "[002] Lost connection to target: the development kit at " + std::string(kit) +
+         " stopped answering";
 }
 
 // The file record of the load-script expansion: the file text and, 1024

@@ -191,9 +191,12 @@ TEST(Socket, ConnectionEndingInsideAMessageGivesNothing) {
   };
   const Case cases[] = {
       {"no bytes", 0, "the connection ended"},
-      {"part of the header", 5, "the connection ended in the middle of a message: 5 of the 8 bytes of its header came"},
-      {"the header only", 8, "the connection ended in the middle of a message: 8 of its 20 bytes came"},
-      {"all but the last byte", 19, "the connection ended in the middle of a message: 19 of its 20 bytes came"}};
+      {"part of the header", 5,
+       "the connection ended in the middle of a message: 5 of the 8 bytes of its header came"},
+      {"the header only", 8,
+       "the connection ended in the middle of a message: 8 of its 20 bytes came"},
+      {"all but the last byte", 19,
+       "the connection ended in the middle of a message: 19 of its 20 bytes came"}};
   for (const Case& c : cases) {
     LoopbackPair pair;
     auto message = Message(20, 5);

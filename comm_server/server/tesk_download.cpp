@@ -1,20 +1,20 @@
 // Program downloads, download scripts of "bload" and "run" lines, and
 // data-file downloads.
+#include "tesk_download.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vx/text.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 
-#include <vx/text.h>
-
-#include "tesk_download.h"
 #include "tesk_elf.h"
 
 namespace vx::tesk {
@@ -42,7 +42,8 @@ constexpr size_t kMaxPath = 256;
 FileCheck CheckFile(const std::string& path) {
   if (path.empty()) return {FileKind::kMissing, {}};
   if (path.size() > kMaxPath)
-    return {FileKind::kUnreadable, "its path is " + std::to_string(path.size()) + " characters long, more than the " +
+    return {FileKind::kUnreadable, "its path is " + std::to_string(path.size()) +
+                                       " characters long, more than the " +
                                        std::to_string(kMaxPath) + " the server takes"};
   struct stat status{};
   if (::stat(path.c_str(), &status) != 0) {
@@ -64,9 +65,12 @@ std::string NotRegularText(const std::string& path) {
 // cannot be downloaded: missing, not a regular file or not readable.
 std::string CannotDownloadText(const std::string& path, const FileCheck& check) {
   switch (check.kind) {
-    case FileKind::kMissing: return path + " was not found\r\n";
-    case FileKind::kNotRegular: return NotRegularText(path);
-    default: return path + " cannot be read: " + check.reason + "\r\n";
+    case FileKind::kMissing:
+      return path + " was not found\r\n";
+    case FileKind::kNotRegular:
+      return NotRegularText(path);
+    default:
+      return path + " cannot be read: " + check.reason + "\r\n";
   }
 }
 
@@ -101,13 +105,14 @@ class DataFileReader {
   ssize_t Next(char* piece, size_t size) {
     if (!problem_.empty()) return -1;
     const auto length = static_cast<uint64_t>(start_.st_size);
-    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(size, length - std::min(read_, length)));
+    const size_t wanted =
+        static_cast<size_t>(std::min<uint64_t>(size, length - std::min(read_, length)));
     if (wanted == 0) {
       // The end the file had at the start: it must be its end still.
       char more = 0;
       const ssize_t n = Read(&more, 1);
       if (n < 0) return -1;
-      struct stat now{};
+      struct stat now {};
       if (n > 0) {
         Changed("it grew");
       } else if (::fstat(fd_, &now) != 0) {
@@ -136,16 +141,18 @@ class DataFileReader {
     }
   }
   void Changed(const std::string& how) {
-    struct stat now{};
+    struct stat now {};
     const bool sized = ::fstat(fd_, &now) == 0;
-    problem_ = "it changed while it was read: " + how + " (it held " + std::to_string(start_.st_size) +
-               " bytes when the download began" +
-               (sized ? ", " + std::to_string(now.st_size) + " when " + std::to_string(read_) + " had been read" : "") +
+    problem_ = "it changed while it was read: " + how + " (it held " +
+               std::to_string(start_.st_size) + " bytes when the download began" +
+               (sized ? ", " + std::to_string(now.st_size) + " when " + std::to_string(read_) +
+                            " had been read"
+                      : "") +
                ")";
   }
 
   int fd_ = -1;
-  struct stat start_{};
+  struct stat start_ {};
   uint64_t read_ = 0;
   std::string problem_;
 };
@@ -166,7 +173,9 @@ void Downloads::DownloadProgram(CClientSession& session, const ConnectRequest& r
   }
   const FileCheck check = CheckFile(path);
   switch (check.kind) {
-    case FileKind::kRegular: DownloadElf(session, path, request.runAfterDownload, request.ioProcessor); break;
+    case FileKind::kRegular:
+      DownloadElf(session, path, request.runAfterDownload, request.ioProcessor);
+      break;
     case FileKind::kNotRegular:
       session.SendText(NotRegularText(path));
       session.Send(EncodeDownloadResult(false, path));
@@ -217,8 +226,9 @@ bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bo
     if (!session.loadedElf->IsValid()) {
       // A file that could not be read is no invalid ELF file: it is named
       // with the reason (it changed since it was checked).
-      session.SendText(session.loadedElf->Unreadable() ? "Can't read " + session.loadedElf->Problem() + "\r\n"
-                                                       : std::string("This Elf file is invalid\r\n"));
+      session.SendText(session.loadedElf->Unreadable()
+                           ? "Can't read " + session.loadedElf->Problem() + "\r\n"
+                           : std::string("This Elf file is invalid\r\n"));
       session.Send(EncodeDownloadResult(false, path));
       return false;
     }
@@ -280,7 +290,8 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
   if (check.kind != FileKind::kRegular) {
     // Said to the client too: the download failed for a reason of the
     // file's, which the client can mend, not the kit's.
-    server_.Note("Could not open data file " + path + (check.reason.empty() ? "" : ": " + check.reason));
+    server_.Note("Could not open data file " + path +
+                 (check.reason.empty() ? "" : ": " + check.reason));
     session.SendText(CannotDownloadText(path, check));
   } else if (IKVCPCommIntf* kit = session.devKit; kit == nullptr) {
     // Without a kit nothing can be written; the client hears it failed.
@@ -307,8 +318,8 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
         // was read, is not in the kit as any one version of it: failed,
         // named with the reason, never "successful" with part of it.
         const std::string why = path + " cannot be read: " + file->Problem();
-        server_.Note("Tesk: the download of " + path + " failed at " + std::to_string(address - start) +
-                     " bytes: " + why.substr(path.size() + 1));
+        server_.Note("Tesk: the download of " + path + " failed at " +
+                     std::to_string(address - start) + " bytes: " + why.substr(path.size() + 1));
         session.SendText(why + "\r\n");
         ok = false;
         break;
@@ -317,8 +328,9 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
       if (got == 0) break;
       // A piece the kit refuses fails the download: the rest would land
       // after a hole, and the client must not hear it succeeded.
-      KitOutcome write = Outcome(session, kit->WriteMemory(session.kitContext, session.processor, address, piece,
-                                                           static_cast<int32_t>(got)));
+      KitOutcome write =
+          Outcome(session, kit->WriteMemory(session.kitContext, session.processor, address, piece,
+                                            static_cast<int32_t>(got)));
       if (!write.ok) {
         // The plug-in ends a piece's write itself once nobody wants it
         // (the client gone, the server stopping): that is the download
@@ -391,10 +403,10 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
   std::ifstream file;
   if (check.kind == FileKind::kRegular) file.open(script, std::ios::binary);
   if (!file.is_open()) {
-    const std::string why = check.kind == FileKind::kUnreadable ? check.reason
+    const std::string why = check.kind == FileKind::kUnreadable   ? check.reason
                             : check.kind == FileKind::kNotRegular ? "it is not a regular file"
-                            : check.kind == FileKind::kMissing   ? std::strerror(ENOENT)
-                                                                 : std::strerror(errno);
+                            : check.kind == FileKind::kMissing    ? std::strerror(ENOENT)
+                                                                  : std::strerror(errno);
     session.SendText("Can't read the download script " + script +
                      (check.kind == FileKind::kMissing ? "" : ": " + why) + "\r\n");
     session.Send(EncodeDownloadResult(false, script));
@@ -415,8 +427,8 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > kMaxScriptLine) {
-      session.SendText("Line " + std::to_string(number) + " of the download script " + script + " is " +
-                       std::to_string(line.size()) + " characters long, more than the " +
+      session.SendText("Line " + std::to_string(number) + " of the download script " + script +
+                       " is " + std::to_string(line.size()) + " characters long, more than the " +
                        std::to_string(kMaxScriptLine) + " of a line: it was not carried out\r\n");
       ++unread;
       continue;
@@ -426,8 +438,8 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
     }
   }
   if (file.bad()) {
-    session.SendText("Can't read the download script " + script + " past line " + std::to_string(number) + ": " +
-                     std::strerror(errno) + "\r\n");
+    session.SendText("Can't read the download script " + script + " past line " +
+                     std::to_string(number) + ": " + std::strerror(errno) + "\r\n");
     ++unread;
   }
   // Every line is carried out, whatever became of the lines before it; but
@@ -476,8 +488,9 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
   }
   if (session.ClientGone() || answered) return;
   if (failures > 0)
-    session.SendText("The download script " + script + " failed: " + std::to_string(failures) + " of its " +
-                     std::to_string(entries.size() + static_cast<size_t>(unread)) + " lines failed\r\n");
+    session.SendText("The download script " + script + " failed: " + std::to_string(failures) +
+                     " of its " + std::to_string(entries.size() + static_cast<size_t>(unread)) +
+                     " lines failed\r\n");
   // A script that loaded everything is a successful download: its data can
   // be read back, as a program's can.
   if (failures == 0) session.loaded = true;

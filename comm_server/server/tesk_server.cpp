@@ -175,10 +175,11 @@ CClientSession::CClientSession(CCommServer& server, ISessionOwner& owner,
                                std::unique_ptr<comm::CKVSocket> socket)
     : server_(server), owner_(owner), socket_(std::move(socket)) {
   if (socket_ != nullptr) {
-    outbox_ = std::make_unique<SessionOutbox>(*socket_, server_.OutboxLimit(), [this](size_t queued) {
-      server_.Note("Tesk: the client at " + PeerText(*socket_) + " was dropped: " + std::to_string(queued) +
-                   " bytes for it were waiting unread");
-    });
+    outbox_ =
+        std::make_unique<SessionOutbox>(*socket_, server_.OutboxLimit(), [this](size_t queued) {
+          server_.Note("Tesk: the client at " + PeerText(*socket_) + " was dropped: " +
+                       std::to_string(queued) + " bytes for it were waiting unread");
+        });
   }
 }
 
@@ -240,8 +241,8 @@ void CClientSession::ClientReceiveLoop() {
     // The client went in the middle of a message: the command it was
     // sending is not carried out, and the notes say so rather than take
     // the end for a client that closed between its commands.
-    server_.Note("Tesk: lost the connection of " + PeerText(*socket_) + ": " + socket_->LastReceiveError() +
-                 "; that message was not carried out");
+    server_.Note("Tesk: lost the connection of " + PeerText(*socket_) + ": " +
+                 socket_->LastReceiveError() + "; that message was not carried out");
   }
   // What the kit sends while this session ends goes to a client that is
   // still there.

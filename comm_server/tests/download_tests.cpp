@@ -104,9 +104,12 @@ TEST(TeskDownload, ProgramsThatCannotBeDownloadedAreNamed) {
       {f.files / "notelf", "This Elf file is invalid\r\n"},
       // Only a lower-case ".bat" is a script; this one is read as a program.
       {f.files / "PROG.BAT", "This Elf file is invalid\r\n"},
-      {f.files / "missing.bat", "Can't read the download script " + f.files / "missing.bat" + "\r\n"},
-      {f.files / "loop.elf", "Can't read " + f.files / "loop.elf" + " to execute: " + loop + "\r\n"},
-      {f.files / "loop.bat", "Can't read the download script " + f.files / "loop.bat" + ": " + loop + "\r\n"},
+      {f.files / "missing.bat",
+       "Can't read the download script " + f.files / "missing.bat" + "\r\n"},
+      {f.files / "loop.elf",
+       "Can't read " + f.files / "loop.elf" + " to execute: " + loop + "\r\n"},
+      {f.files / "loop.bat",
+       "Can't read the download script " + f.files / "loop.bat" + ": " + loop + "\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -246,33 +249,33 @@ TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {
   std::filesystem::create_symlink("loop.bin", f.files / "loop.bin");
   const std::string longLine = "bload ee \"" + std::string(120, 'x') + "\" 0x0";
   f.files.Write("load.bat", "BLoad EE \"" + f.files / "a.bin" + "\" 0x81000010\r\n" +
-                                "bload ee no quotes here\n" + longLine + "\n" +
-                                "bload ee \"" + f.files / "loop.bin" + "\" 0x0\n" +
-                                "bload ee \"" + f.files / "gone.bin" + "\" 0x0\n" +
-                                "bload ee \"\\rooted\\b.bin\" 0x0\n" +
-                                "echo ee \"" + f.files / "a.bin" + "\"\n" +
-                                "RUN Ee \"" + f.program + "\" -x\n");
+                                "bload ee no quotes here\n" + longLine + "\n" + "bload ee \"" +
+                                f.files / "loop.bin" + "\" 0x0\n" + "bload ee \"" +
+                                f.files / "gone.bin" + "\" 0x0\n" +
+                                "bload ee \"\\rooted\\b.bin\" 0x0\n" + "echo ee \"" +
+                                f.files / "a.bin" + "\"\n" + "RUN Ee \"" + f.program + "\" -x\n");
   auto client = f.Connected(script, false);
   EXPECT_EQ(client->NextText(), "Wrong syntax is detected on this line\r\n");
   EXPECT_EQ(client->NextText(), "bload ee no quotes here");
   EXPECT_EQ(client->NextText(), "\r\n");
   // A line too long to be one is not carried out, and fails the download
   // (the lines after it are carried out).
-  EXPECT_EQ(client->NextText(), "Line 3 of the download script " + script + " is " +
-                                    std::to_string(longLine.size()) +
-                                    " characters long, more than the 127 of a line: it was not carried out\r\n");
+  EXPECT_EQ(client->NextText(),
+            "Line 3 of the download script " + script + " is " + std::to_string(longLine.size()) +
+                " characters long, more than the 127 of a line: it was not carried out\r\n");
   EXPECT_EQ(client->NextText(), "Downloading " + f.files / "a.bin" + " \r\n");
   EXPECT_TRUE(client->Next().As<CommandResult>().success);
   EXPECT_EQ(client->NextText(), "Download was successful\r\n");
   EXPECT_EQ(client->NextText(), f.files / "a.bin" + " has been downloaded\r\n");
-  EXPECT_EQ(client->NextText(),
-            f.files / "loop.bin" + " cannot be read: " + std::string(std::strerror(ELOOP)) + "\r\n");
+  EXPECT_EQ(client->NextText(), f.files / "loop.bin" + " cannot be read: " +
+                                    std::string(std::strerror(ELOOP)) + "\r\n");
   EXPECT_EQ(client->NextText(), f.files / "gone.bin" + " was not found\r\n");
   EXPECT_EQ(client->NextText(),
             "\\rooted\\b.bin was not found\r\nPlease specify drive letter in the preference settings\r\n");
   // The run line's program is loaded and run as the script says, but four
   // lines before it failed: the download's result says so.
-  EXPECT_EQ(client->NextText(), "The download before " + f.program + " failed: 4 lines of its script failed\r\n");
+  EXPECT_EQ(client->NextText(),
+            "The download before " + f.program + " failed: 4 lines of its script failed\r\n");
   DownloadResult download = client->Next().As<DownloadResult>();
   EXPECT_FALSE(download.success);
   EXPECT_EQ(download.path, f.program);
@@ -312,21 +315,23 @@ TEST(TeskDownload, ADataFileThatChangesWhileItIsDownloadedFails) {
   // meet the change.
   const Case cases[] = {
       {"cut short", 1500,
-       "it changed while it was read: it was cut short (it held 20000 bytes when the download began, 1500 when "
-       "1500 had been read)"},
+       "it changed while it was read: it was cut short (it held 20000 bytes when the download "
+       "began, 1500 when 1500 had been read)"},
       {"grown", 20500,
-       "it changed while it was read: it grew (it held 20000 bytes when the download began, 20500 when 20000 "
-       "had been read)"},
+       "it changed while it was read: it grew (it held 20000 bytes when the download began, 20500 "
+       "when 20000 had been read)"},
   };
   Fixture f;
   auto client = f.Connected(f.program, false);
   EXPECT_TRUE(client->Next().As<DownloadResult>().success);
   // The library the server loaded for the kit, and its hook.
-  const std::string library = (f.server.folder.scratch.path() / kCommPluginFolder / "kvcpdolphin.so").string();
+  const std::string library =
+      (f.server.folder.scratch.path() / kCommPluginFolder / "kvcpdolphin.so").string();
   void* loaded = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(loaded, nullptr) << ::dlerror();
   using BeforeWrite = void (*)(void*, uint32_t, int32_t);
-  auto setHook = reinterpret_cast<void (*)(BeforeWrite, void*)>(::dlsym(loaded, "ScriptedKitBeforeWrite"));
+  auto setHook =
+      reinterpret_cast<void (*)(BeforeWrite, void*)>(::dlsym(loaded, "ScriptedKitBeforeWrite"));
   ASSERT_NE(setHook, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -365,7 +370,8 @@ std::string AsAUser(const std::function<std::string()>& session) {
   if (child == 0) {
     ::close(out[0]);
     std::string said;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
       said = "cannot become nobody";
     else
       said = session();
@@ -379,7 +385,8 @@ std::string AsAUser(const std::function<std::string()>& session) {
   ::close(out[1]);
   std::string got;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<size_t>(n));
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -410,12 +417,15 @@ TEST(TeskDownload, FilesTheServerMayNotReadAreNamedWithTheReason) {
     std::string texts;  // every text after the connect's, and the result
   };
   const Case cases[] = {
-      {files / "closed/prog.elf", "Can't read " + files / "closed/prog.elf" + " to execute: " + denied + "\r\n"},
-      {files / "unreadable.elf", "Can't read " + files / "unreadable.elf" + " to execute: " + denied + "\r\n"},
+      {files / "closed/prog.elf",
+       "Can't read " + files / "closed/prog.elf" + " to execute: " + denied + "\r\n"},
+      {files / "unreadable.elf",
+       "Can't read " + files / "unreadable.elf" + " to execute: " + denied + "\r\n"},
       {files / "unreadable.bat",
        "Can't read the download script " + files / "unreadable.bat" + ": " + denied + "\r\n"},
-      {files / "load.bat", files / "unreadable.bin" + " cannot be read: " + denied + "\r\nThe download script " +
-                               files / "load.bat" + " failed: 1 of its 1 lines failed\r\n"},
+      {files / "load.bat", files / "unreadable.bin" + " cannot be read: " + denied +
+                               "\r\nThe download script " + files / "load.bat" +
+                               " failed: 1 of its 1 lines failed\r\n"},
   };
   const std::string said = AsAUser([&] {
     RunningServer server;
@@ -428,18 +438,23 @@ TEST(TeskDownload, FilesTheServerMayNotReadAreNamedWithTheReason) {
       client->Send(EncodeConnect(c.path.c_str(), false, false, 0));
       std::string texts;
       Received connect = client->NextAfterTexts(&texts);
-      if (!std::holds_alternative<ConnectResult>(connect.Decode())) return std::string("no connect result");
+      if (!std::holds_alternative<ConnectResult>(connect.Decode()))
+        return std::string("no connect result");
       texts.clear();
       Received result = client->NextAfterTexts(&texts);
       const ServerMessage decoded = result.Decode();
       const auto* download = std::get_if<DownloadResult>(&decoded);
-      said += texts + (download == nullptr ? "no download result" : download->success ? "success" : "failed") +
+      said += texts +
+              (download == nullptr ? "no download result"
+               : download->success ? "success"
+                                   : "failed") +
               "\n";
     }
     return said;
   });
   if (said == "cannot become nobody")
-    GTEST_SKIP() << "run as root without the privilege to become another user, which a file mode keeps out";
+    GTEST_SKIP()
+        << "run as root without the privilege to become another user, which a file mode keeps out";
   std::string expected;
   for (const Case& c : cases) expected += c.texts + "failed\n";
   EXPECT_EQ(said, expected);

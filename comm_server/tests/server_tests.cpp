@@ -159,10 +159,11 @@ TEST(TeskSessions, AClientThatGoesInTheMiddleOfAMessageIsNotedWithWhatCame) {
   std::mutex notesLock;
   std::string notes;
   RunningServer server;
-  server.app = std::make_unique<TeskApplication>(server.folder.Path(), [&](const std::string& note) {
-    std::lock_guard hold(notesLock);
-    notes += note + "\n";
-  });
+  server.app =
+      std::make_unique<TeskApplication>(server.folder.Path(), [&](const std::string& note) {
+        std::lock_guard hold(notesLock);
+        notes += note + "\n";
+      });
   ASSERT_TRUE(server.app->StartServerOnAnyPort());
   auto good = server.Client();
   {
@@ -327,8 +328,8 @@ TEST(TeskSessions, AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
   {
     std::lock_guard hold(notesLock);
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with("Tesk: the client at 127.0.0.1 port " + std::to_string(silent.LocalPort()) +
-                                      " was dropped: "))
+    EXPECT_TRUE(notes[0].starts_with("Tesk: the client at 127.0.0.1 port " +
+                                     std::to_string(silent.LocalPort()) + " was dropped: "))
         << notes[0];
     EXPECT_TRUE(notes[0].ends_with(" bytes for it were waiting unread")) << notes[0];
   }

@@ -43,8 +43,8 @@ namespace {
 // where it does not (port 0: the GDEV route's EXI2 library).
 std::string SilentKitText(uint16_t port) {
   if (port == 0) return "[002] Lost connection to target: the development kit stopped answering";
-  return "[002] Lost connection to target: the development kit at 127.0.0.1 port " + std::to_string(port) +
-         " stopped answering";
+  return "[002] Lost connection to target: the development kit at 127.0.0.1 port " +
+         std::to_string(port) + " stopped answering";
 }
 
 namespace fs = std::filesystem;
@@ -1008,7 +1008,8 @@ TEST(TeskKitRoutes, AKitKilledMidSessionIsSaidToHaveStoppedAnswering) {
     kit.Kill();
     std::string texts;
     EXPECT_TRUE(s.Read(0x80003100, 12, &texts).empty());
-    EXPECT_NE(texts.find(SilentKitText(route == Route::kTdev ? kit.port() : 0)), std::string::npos) << texts;
+    EXPECT_NE(texts.find(SilentKitText(route == Route::kTdev ? kit.port() : 0)), std::string::npos)
+        << texts;
     EXPECT_EQ(texts.find("Reset has failed"), std::string::npos) << texts;
     EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
   }
@@ -2048,12 +2049,15 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
        "vxcomm: no answer from the server: it sent nothing for " + std::to_string(kWaitMs) +
            " ms\n"},
       {"sends a length no message has", false,
-       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: message refused: "
+       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: "
+       "message refused: "
        "its length field 5000 is longer than the largest message (2068 bytes)\n",
        Bytes{0x88, 0x13, 0, 0, 15, 0, 0, 0}},
       {"goes in the middle of an answer", false,
-       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: the connection ended "
-       "in the middle of a message: 10 of its " + std::to_string(answered.size()) + " bytes came\n",
+       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: the "
+       "connection ended "
+       "in the middle of a message: 10 of its " +
+           std::to_string(answered.size()) + " bytes came\n",
        Bytes(answered.begin(), answered.begin() + 10)},
   };
   ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
@@ -2087,7 +2091,8 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
         } else if (command == kCmdReadMemory) {
           // The first read is answered; the server goes with the second.
           if (std::ranges::count(commands, uint32_t{kCmdReadMemory}) == 2) {
-            if (!c.last.empty()) comm::testing::RawSend(client.Handle(), c.last.data(), c.last.size());
+            if (!c.last.empty())
+              comm::testing::RawSend(client.Handle(), c.last.data(), c.last.size());
             if (!c.freezes) break;
             frozen = true;
             continue;
@@ -2112,7 +2117,8 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
                   "\n"
                   "read 0x00000100: 01 02 03 04\n");
     std::string cause = c.cause;
-    if (size_t at = cause.find("PORT"); at != std::string::npos) cause.replace(at, 4, std::to_string(port));
+    if (size_t at = cause.find("PORT"); at != std::string::npos)
+      cause.replace(at, 4, std::to_string(port));
     EXPECT_EQ(session.err, cause);
     // The reads stopped at the one the server went away or froze with.
     EXPECT_EQ(std::ranges::count(commands, uint32_t{kCmdReadMemory}), 2) << session.out;
@@ -2159,15 +2165,9 @@ struct VxcommOverTdev {
   }
   std::string Contents(const std::string& name) const { return vx::testing::ReadText(files / name); }
   vx::testing::ProgramResult Vxcomm(const std::vector<std::string>& words) {
-    std::vector<std::string> args = {VXCOMM_PROGRAM,
-                                     "--port",
-                                     std::to_string(install.port),
-                                     "--client",
-                                     KVCPCLIENT_PATH,
-                                     "--kit-address",
-                                     "127.0.0.1",
-                                     "--kit-port",
-                                     std::to_string(KitPort())};
+    std::vector<std::string> args = {VXCOMM_PROGRAM, "--port",        std::to_string(install.port),
+                                     "--client",     KVCPCLIENT_PATH, "--kit-address",
+                                     "127.0.0.1",    "--kit-port",    std::to_string(KitPort())};
     args.insert(args.end(), words.begin(), words.end());
     return vx::testing::RunProgram(args, files.path());
   }

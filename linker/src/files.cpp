@@ -111,8 +111,9 @@ class OpenedFile {
       if (grew_)
         return "it grew while the link read it: it held " + std::to_string(length_) +
                " bytes when the link opened it, and more followed them";
-      return "it ended after " + std::to_string(read_) + (read_ == 1 ? " byte" : " bytes") + ", where its length was " +
-             std::to_string(length_) + " when the link opened it: it changed while the link read it";
+      return "it ended after " + std::to_string(read_) + (read_ == 1 ? " byte" : " bytes") +
+             ", where its length was " + std::to_string(length_) +
+             " when the link opened it: it changed while the link read it";
     }
     return "it cannot be read (error " + std::to_string(e) + ")";
   }
@@ -311,8 +312,7 @@ std::string OpenFailure(const FileSpec& spec, VXErr e) {
 
 // The length of an open file. One that cannot be had is said to be too
 // large when the catalog gives the largest length it can show.
-VXErr MeasureOpenFile(const FileSpec& spec, OpenedFile& file, int32_t* length,
-                      std::string* cause) {
+VXErr MeasureOpenFile(const FileSpec& spec, OpenedFile& file, int32_t* length, std::string* cause) {
   VXErr e = svc::GetFileLength(file.ref(), length);
   if (e == kNoErr) file.Measured(*length);
   if (e != kNoErr) {
@@ -659,7 +659,8 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   if (length <= kWholeUpTo) {
     h = NewBufferHandle(length);
     if (h == nullptr) return nullptr;
-    if (file.ReadExactly(*h, length) == kNoErr && file.CheckEnd() == kNoErr && IsElfMagic(*h)) return h;
+    if (file.ReadExactly(*h, length) == kNoErr && file.CheckEnd() == kNoErr && IsElfMagic(*h))
+      return h;
     svc::DisposeHandle(h);
     return nullptr;
   }

@@ -858,7 +858,8 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
     // unreadable, not an invalid library.
     const bool unreadable = read == kEndOfFile || read == kIOErr;
     if (read != kAbortDescribed)
-      ReportCountedError(lk, unreadable ? kMsgCantReadLibrary : kMsgNotLibrary, {info.file.name}, cause);
+      ReportCountedError(lk, unreadable ? kMsgCantReadLibrary : kMsgNotLibrary, {info.file.name},
+                         cause);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain == nullptr) {

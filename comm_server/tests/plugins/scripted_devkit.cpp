@@ -202,7 +202,8 @@ class ScriptedKit final : public DevKitCommon {
 
 VX_DEFINE_DEVKIT_LIBRARY("ScriptedKit", ScriptedKit)
 
-extern "C" __attribute__((visibility("default"))) void ScriptedKitBeforeWrite(BeforeWrite hook, void* context) {
+extern "C" __attribute__((visibility("default"))) void ScriptedKitBeforeWrite(BeforeWrite hook,
+                                                                              void* context) {
   beforeWriteContext = context;
   beforeWrite = hook;
 }

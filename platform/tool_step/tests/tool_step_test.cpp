@@ -107,12 +107,16 @@ TEST(ToolStepFailures, WhatAFailedToolLeftRunningIsEndedBeforeTheOutputGoes) {
   ASSERT_EQ(::mkfifo(up.c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
   const std::string tool = scratch / "tool.sh";
-  vx::testing::WriteScript(tool, "#!/bin/sh\necho half > \"$1\"\n"
-                                 "(trap '' INT QUIT TERM HUP; exec 3<>" + vx::testing::ShellQuoted(go) +
-                                 "; echo up > " + vx::testing::ShellQuoted(up) +
-                                 "; exec sleep 300) > /dev/null 2>&1 &\n"
-                                 "read x < " + vx::testing::ShellQuoted(up) + "\nexit 3\n");
-  const vx::testing::ProgramResult r = vx::testing::RunProgram({VX_STEPS, tool, output}, scratch.path());
+  vx::testing::WriteScript(tool,
+                           "#!/bin/sh\necho half > \"$1\"\n"
+                           "(trap '' INT QUIT TERM HUP; exec 3<>" +
+                               vx::testing::ShellQuoted(go) + "; echo up > " +
+                               vx::testing::ShellQuoted(up) +
+                               "; exec sleep 300) > /dev/null 2>&1 &\n"
+                               "read x < " +
+                               vx::testing::ShellQuoted(up) + "\nexit 3\n");
+  const vx::testing::ProgramResult r =
+      vx::testing::RunProgram({VX_STEPS, tool, output}, scratch.path());
   EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_EQ(r.err, "vxsteps: " + tool + " ended with status 3\n");
   EXPECT_FALSE(vx::testing::StillHeld(go)) << "a process of the failed tool outlived its step";
