@@ -65,10 +65,12 @@ void AppendCounted(uint8_t* counted, const uint8_t* tail) {
 
 // An open file that is closed when the reading routine leaves, however it
 // leaves (a pool that runs dry aborts the request by unwinding). Every read
-// of an input goes through it, so that a file that is not what its length
-// said when it was measured (cut short or grown while the link read it, or
-// a file of the system's whose length is no promise) is named as such by
-// every reader, never as "error -39".
+// of an input goes through it, so that a file that ends before the length
+// it had when it was measured (cut short while the link read it, or a file
+// of the system's whose length is no promise) is named as such by every
+// reader, never as "error -39". A file that grows is read to that length
+// and not asked for more: a byte asked for past the end of every input
+// would cost each link a call to the system per file.
 class OpenedFile {
  public:
   OpenedFile() = default;
@@ -91,26 +93,10 @@ class OpenedFile {
     if (e == kNoErr && got != count) e = kEndOfFile;
     return e;
   }
-  // After the last of the bytes its length gave: the file must end there.
-  // A byte past it is a file that grew while it was read (-39 too; Why
-  // says which).
-  VXErr CheckEnd() {
-    char more = 0;
-    int32_t got = 1;
-    VXErr e = svc::ReadFileData(ref_, &got, &more);
-    if (got > 0) {
-      grew_ = true;
-      return kEndOfFile;
-    }
-    return e == kEndOfFile ? VXErr{kNoErr} : e;
-  }
   // Why a read failed with `e`, in words that follow a message naming the
   // file.
   std::string Why(VXErr e) const {
     if (e == kEndOfFile && length_ >= 0) {
-      if (grew_)
-        return "it grew while the link read it: it held " + std::to_string(length_) +
-               " bytes when the link opened it, and more followed them";
       return "it ended after " + std::to_string(read_) + (read_ == 1 ? " byte" : " bytes") +
              ", where its length was " + std::to_string(length_) +
              " when the link opened it: it changed while the link read it";
@@ -128,7 +114,6 @@ class OpenedFile {
   bool open_ = false;
   int32_t length_ = -1;
   int64_t read_ = 0;
-  bool grew_ = false;
 };
 
 // A chain under construction: its handles are given back unless it is
@@ -285,11 +270,6 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
       ++position;
     }
   }
-  if (VXErr e = file.CheckEnd(); e != kNoErr) {
-    *result = e;
-    *cause = file.Why(e);
-    return nullptr;
-  }
   // An archive of only its magic holds nothing; that is no error of the
   // read, but no input either.
   if (position == static_cast<int32_t>(sizeof kArchiveMagic)) {
@@ -423,9 +403,7 @@ Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra
   if (length > INT32_MAX - extra) return noRoom();
   Handle h = NewBufferHandle(length + extra);
   if (h == nullptr) return noRoom();
-  VXErr e = file.ReadExactly(*h, length);
-  if (e == kNoErr) e = file.CheckEnd();
-  if (e != kNoErr) {
+  if (VXErr e = file.ReadExactly(*h, length); e != kNoErr) {
     svc::DisposeHandle(h);
     *result = e;
     *cause = file.Why(e);
@@ -488,9 +466,8 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
       return nullptr;
     }
     std::memcpy(*h, head, sizeof head);
-    VXErr e = file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head));
-    if (e == kNoErr) e = file.CheckEnd();
-    if (e != kNoErr) {
+    if (VXErr e = file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head));
+        e != kNoErr) {
       svc::DisposeHandle(h);
       *result = e;
       *cause = file.Why(e);
@@ -659,8 +636,7 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   if (length <= kWholeUpTo) {
     h = NewBufferHandle(length);
     if (h == nullptr) return nullptr;
-    if (file.ReadExactly(*h, length) == kNoErr && file.CheckEnd() == kNoErr && IsElfMagic(*h))
-      return h;
+    if (file.ReadExactly(*h, length) == kNoErr && IsElfMagic(*h)) return h;
     svc::DisposeHandle(h);
     return nullptr;
   }
@@ -668,8 +644,7 @@ Handle ReadElfFileAhead(const FileSpec& spec) {
   h = NewBufferHandle(length);
   if (h == nullptr) return nullptr;
   std::memcpy(*h, head, sizeof head);
-  if (file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head)) != kNoErr ||
-      file.CheckEnd() != kNoErr) {
+  if (file.ReadExactly(*h + sizeof head, length - static_cast<int32_t>(sizeof head)) != kNoErr) {
     svc::DisposeHandle(h);
     return nullptr;
   }
