@@ -1903,8 +1903,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   s->hasExact = true;
   s->exact = v.exact;
   s->measuredAtEnd = as.dialect->equatesWaitForLabels && v.unsettled;
-  s->piece = v.plusPiece;
-  s->fragment = v.plusFragment;
+  s->place = v.plusPlace;
   if (alias) {
     s->kind = kLabel;
     s->section = nullptr;
