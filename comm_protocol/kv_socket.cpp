@@ -77,6 +77,7 @@ bool CKVSocket::Create(int, int kind, int) {
   if (type == -1) return false;
   int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fd < 0) return false;
+  endedHere_ = false;
   handle_.store(fd);
   return true;
 }
@@ -187,8 +188,10 @@ int CKVSocket::Send(const void* buffer, int length, int flags) {
   return result;
 }
 
-bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, const Deadline* deadline) {
+bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags,
+                           const Deadline* deadline, uint32_t* came) {
   uint32_t done = 0;
+  if (came != nullptr) *came = 0;
   while (done < count) {
     if (deadline != nullptr) {
       // Waits for the next bytes no longer than the deadline; a peer that
@@ -216,6 +219,7 @@ bool CKVSocket::ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, con
       return false;
     }
     done += static_cast<uint32_t>(got);
+    if (came != nullptr) *came = done;
   }
   return true;
 }
@@ -242,6 +246,7 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
   uint32_t result = 0;
   partialTimedOut_ = false;
   refused_ = false;
+  midMessage_ = false;
   uint8_t header[kMessageHeaderSize];
   // Between messages the peer may be silent as long as it likes; once a
   // message has begun, its rest must come within the limit (when set).
@@ -252,20 +257,38 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
     deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(partialLimit_.load());
     limit = &deadline;
   }
-  if (started && ReceiveAll(fd, header + 1, sizeof header - 1, flags, limit)) {
+  // A connection that ends (or fails) once a message has begun leaves that
+  // message cut short: said with how much of it came, so that neither side
+  // takes a peer that went in the middle of a message for one that closed
+  // between messages.
+  auto cutShort = [&](uint32_t came, const std::string& whole) {
+    // This side ending the connection (a close, a shut-down) cuts no
+    // message of the peer's short.
+    if (refused_ || endedHere_) return;
+    midMessage_ = true;
+    SetReceiveError(LastReceiveError() + " in the middle of a message: " + std::to_string(came) +
+                    " of " + whole + " came");
+  };
+  uint32_t came = 0;
+  if (!started) {
+    // Nothing of a message came: the connection ended between messages.
+  } else if (!ReceiveAll(fd, header + 1, sizeof header - 1, flags, limit, &came)) {
+    cutShort(1 + came, "the " + std::to_string(kMessageHeaderSize) + " bytes of its header");
+  } else {
     const uint32_t size = vx::target::Read32(header, vx::target::kLittleEndianOrder);
     if (const char* why = CheckMessageLength(size)) {
       refused_ = true;
       SetReceiveError("message refused: its length field " + std::to_string(size) + " " + why);
     } else if (auto* message = new (std::nothrow) uint8_t[size + 1]()) {
       std::memcpy(message, header, sizeof header);
-      if (ReceiveAll(fd, message + sizeof header, size - kMessageHeaderSize, flags, limit)) {
+      if (ReceiveAll(fd, message + sizeof header, size - kMessageHeaderSize, flags, limit, &came)) {
         *buffer = message;
         *length = size;
         result = size;
         SetReceiveError({});
       } else {
         delete[] message;
+        cutShort(kMessageHeaderSize + came, "its " + std::to_string(size) + " bytes");
       }
     } else {
       refused_ = true;
@@ -278,6 +301,7 @@ uint32_t CKVSocket::ReceiveMessage(uint8_t** buffer, uint32_t* length, int flags
 
 bool CKVSocket::Close() {
   std::unique_lock lock(mutex_);
+  endedHere_ = true;
   int fd = handle_.exchange(-1);
   if (fd == -1) return false;
   // Wakes a receive, send or accept blocked on this handle in another thread;
@@ -291,11 +315,13 @@ bool CKVSocket::ShutDown(int how) {
   // Under the lock Close takes: the descriptor is never one that Close has
   // given back and another connection has since been given.
   std::lock_guard lock(mutex_);
+  if (how != SHUT_WR) endedHere_ = true;
   int fd = handle_.load();
   return fd != -1 && ::shutdown(fd, how) == 0;
 }
 
 bool CKVSocket::Attach(int handle) {
+  endedHere_ = false;
   int old = handle_.exchange(handle);
   if (old != -1 && old != handle) ::close(old);
   return true;

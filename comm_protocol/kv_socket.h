@@ -115,6 +115,12 @@ class CKVSocket final : public IKVSocket {
   // within the limit, a message there was no memory for): this side ends
   // the connection, not the peer, and LastReceiveError says why.
   bool MessageRefused() const { return refused_.load(); }
+  // True when the last ReceiveMessage returned 0 because the connection
+  // ended (or failed) after a message had begun and before it was whole:
+  // the peer sent part of a message and went, and LastReceiveError says how
+  // much of it came. Never when this side closed the connection or shut
+  // it down for receiving.
+  bool EndedMidMessage() const { return midMessage_.load(); }
 
  private:
   // A thread using the handle keeps Close from releasing it under its feet:
@@ -124,7 +130,9 @@ class CKVSocket final : public IKVSocket {
   void Release();
   using Deadline = std::chrono::steady_clock::time_point;
   // Receives `count` bytes; with a deadline, only those that come before it.
-  bool ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, const Deadline* deadline);
+  // `done`, when given, counts the bytes that came.
+  bool ReceiveAll(int fd, uint8_t* into, uint32_t count, int flags, const Deadline* deadline,
+                  uint32_t* done = nullptr);
   void SetReceiveError(std::string text);
 
   std::atomic<int> handle_{-1};
@@ -135,6 +143,8 @@ class CKVSocket final : public IKVSocket {
   std::atomic<int64_t> partialLimit_{0};  // milliseconds
   std::atomic<bool> partialTimedOut_{false};
   std::atomic<bool> refused_{false};
+  std::atomic<bool> midMessage_{false};
+  std::atomic<bool> endedHere_{false};  // Close or ShutDown for receiving was called
   mutable std::mutex errorMutex_;
   std::string receiveError_;
 };

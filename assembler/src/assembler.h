@@ -120,11 +120,11 @@ struct Symbol {
   // line.
   std::string waitingExpression;
   uint32_t waitedAt = 0;
-  // A label's piece and fragment of its section (below); an equate's, of
-  // the label it names. GNU as measures a distance between labels of two
-  // pieces only once the file is laid out.
-  uint32_t piece = 0;
-  uint32_t fragment = 0;
+  // A label's place in its section, its piece and fragment (below,
+  // `Assembler::places`); an equate's, of the label it names. GNU as
+  // measures a distance between labels of two pieces only once the file
+  // is laid out.
+  uint32_t place = 0;
   // GNU mode: an equate whose value, at its line, was such a distance
   // (`e = b - a` across `.p2align 3`): GNU as keeps it an expression.
   bool measuredAtEnd = false;
@@ -199,14 +199,18 @@ struct Section {
   // no text shows).
   uint32_t pieces = 0;
   uint32_t fragments = 0;
+  // Of the location counter (`Assembler::places`), made only once a
+  // label or `.` asks for it (`PlaceHere`).
+  static constexpr uint32_t kPlaceToMake = UINT32_MAX;
+  uint32_t place = 0;
   std::vector<uint8_t> bytes;     // contents (empty for the no-bits kinds)
   std::vector<Relocation> relocations;
   bool forceActive = false;
+  bool paddedToEntrySize = false; // made under a row that pads it to whole entries
+  bool lineTableForInfo = false;  // made under a row that writes GNU as's line table for ".debug_info"
   uint32_t userType = 1;
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
-  bool paddedToEntrySize = false; // made under a row that pads it to whole entries
-  bool lineTableForInfo = false;  // made under a row that writes GNU as's line table for ".debug_info"
   Symbol* group = nullptr;        // the signature of its COMDAT group, if any
   // GNU mode's section that follows another in a link's output (flag `o`):
   // the symbol or section named, found once the file is read (none: its
@@ -448,8 +452,8 @@ struct Assembler : StatementState {
   std::vector<MovedNumber> movedNumbers;
   bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
   bool functionOpen = false;  // a `.func` waits for its `.endfunc`
-  ForwardCounts forwardCounts;
   bool holdMessages = false;  // messages wait in `heldMessages` to be sent
+  ForwardCounts forwardCounts;
   std::vector<HeldMessage> heldMessages;
 
   // Source files: every file opened stays here so messages can name it; the
@@ -474,6 +478,17 @@ struct Assembler : StatementState {
   // by name: a compiler's output may hold tens of thousands.
   std::deque<Section> sections;
   std::unordered_map<std::string, Section*> sectionsByName;
+  // The places of the sections' pieces and fragments after the first
+  // (place 0, where every section starts: piece 0, fragment 0): place
+  // p > 0 is `(*places)[p - 1]`. A label, a term of an expression and a
+  // section keep a place, a small index, made anew only where a label or
+  // `.` stands after a section crossed an alignment or room; most files
+  // make none.
+  struct Place {
+    uint32_t piece = 0;
+    uint32_t fragment = 0;
+  };
+  std::unique_ptr<std::vector<Place>> places;
 
   // Option save stack of `.option ... on/off/reset`.
   struct SavedOption {

@@ -1981,7 +1981,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
                                  label->section != nullptr && label->aliasOf == nullptr))
       label = label->previous;
     if (label != nullptr && label->section->kind != kAbsoluteSection &&
-        (label->piece != 0 || label->fragment != 0 || label->section->parent != nullptr))
+        (label->place != 0 || label->section->parent != nullptr))
       as.movedNumbers.push_back(
           {s, {as.lineNumber, as.statementCount, as.fileIndex}, as.statement.text,
            dir + ": GNU as would write " + name + " into the symbol table as this number plus where the part of " +
@@ -2001,8 +2001,7 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   s->hasExact = true;
   s->exact = v.exact;
   s->measuredAtEnd = as.dialect->equatesWaitForLabels && v.unsettled;
-  s->piece = v.plusPiece;
-  s->fragment = v.plusFragment;
+  s->place = v.plusPlace;
   if (alias) {
     s->kind = kLabel;
     s->section = nullptr;

@@ -35,9 +35,9 @@ constexpr size_t kNameText = 0;
 struct Term {
   Symbol* symbol;
   int sign;
-  // Of its section, where the value stands (`Section::pieces`).
-  uint32_t piece = 0;
-  uint32_t fragment = 0;
+  // Of its section, where the value stands (`Symbol::place`); 0 where
+  // it is left out (`{symbol, 1}`).
+  uint32_t place;
 };
 
 // The terms of a value: most values have none or one, kept in place; more
@@ -80,21 +80,21 @@ class TermList {
   static constexpr size_t kInPlace = 2;
   Term* data() { return onHeap_ ? heap_.data() : local_; }
   const Term* data() const { return onHeap_ ? heap_.data() : local_; }
-  Term local_[kInPlace] = {};
+  Term local_[kInPlace];  // the first n_ only are written and read
   size_t n_ = 0;
   bool onHeap_ = false;
   std::vector<Term> heap_;
 };
 
+// Its fields are ordered so that no padding comes between them.
 struct Val {
   uint32_t value = 0;
+  int op = kOpNone;
   // The value computed in 64 bits; whether a step of it passed 32 bits,
   // and whether one passed 64 (then `exact` is of no use).
   int64_t exact = 0;
   bool passed = false;
   bool overflow = false;
-  TermList terms;
-  int op = kOpNone;
   bool unknown = false;
   bool isString = false;
   bool half = false;  // the last step took a half of a constant
@@ -109,6 +109,7 @@ struct Val {
   // one between two fragments, which GNU as reads wrong before then.
   bool unsettled = false;
   bool split = false;
+  TermList terms;
   // The value is this equate, which GNU as keeps an expression, plus
   // numbers (`e`, `e+4`, `(e)-n`): GNU as reads such a value of another
   // equate at that equate's line.
@@ -605,7 +606,7 @@ class Parser {
     }
     SetPlain(out, as_.location, false);
     if (as_.section->kind != kAbsoluteSection)
-      out->terms.push_back({as_.section->symbol, 1, as_.section->pieces, as_.section->fragments});
+      out->terms.push_back({as_.section->symbol, 1, PlaceHere(as_, *as_.section)});
     return true;
   }
 
@@ -688,13 +689,17 @@ class Parser {
       out->signedValue = s->kind == kAbsolute;
       // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
       // once 64-bit arithmetic counts.
-      if (s->hasExact) SetExact(out, false, s->exact == INT64_MAX, s->exact);
-      if ((s->flags & kRelocatable) && s->kind == kLabel)
-        out->terms.push_back({s->aliasOf != nullptr ? s->aliasOf : s, 1, s->piece, s->fragment});
-      if (s->measuredAtEnd) {
-        out->unsettled = out->split = true;
-        out->heldEquate = s;
+      // Only an equate (it has the value computed) may be a distance GNU
+      // as measures at the end.
+      if (s->hasExact) {
+        SetExact(out, false, s->exact == INT64_MAX, s->exact);
+        if (s->measuredAtEnd) {
+          out->unsettled = out->split = true;
+          out->heldEquate = s;
+        }
       }
+      if ((s->flags & kRelocatable) && s->kind == kLabel)
+        out->terms.push_back({s->aliasOf != nullptr ? s->aliasOf : s, 1, s->place});
       return true;
     }
     // An equate still waiting for its value (redefinable and undefined)
@@ -860,17 +865,19 @@ class Parser {
   bool Binary(BinaryOperator op, std::string_view spelling, Val* lhs, Val& rhs) {
     using B = BinaryOperator;
     lhs->isString = false;
-    lhs->unsettled = lhs->unsettled || rhs.unsettled;
-    lhs->split = lhs->split || rhs.split;
+    lhs->unsettled |= rhs.unsettled;
+    lhs->split |= rhs.split;
     // A held equate plus or minus a number stays that equate, as GNU as
     // folds a number into a symbol's value (`n + e` too, `n - e` not).
-    const auto number = [](const Val& v) {
-      return !v.unknown && v.terms.empty() && v.heldEquate == nullptr;
-    };
-    if (op == B::kAdd && lhs->heldEquate == nullptr && rhs.heldEquate != nullptr && number(*lhs))
-      lhs->heldEquate = rhs.heldEquate;
-    else if (!((op == B::kAdd || op == B::kSubtract) && lhs->heldEquate != nullptr && number(rhs)))
-      lhs->heldEquate = nullptr;
+    if (lhs->heldEquate != nullptr || rhs.heldEquate != nullptr) {
+      const auto number = [](const Val& v) {
+        return !v.unknown && v.terms.empty() && v.heldEquate == nullptr;
+      };
+      if (op == B::kAdd && lhs->heldEquate == nullptr && number(*lhs))
+        lhs->heldEquate = rhs.heldEquate;
+      else if (!((op == B::kAdd || op == B::kSubtract) && lhs->heldEquate != nullptr && number(rhs)))
+        lhs->heldEquate = nullptr;
+    }
     if (lhs->unknown || rhs.unknown) {
       lhs->unknown = true;
       lhs->terms.clear();
@@ -891,7 +898,7 @@ class Parser {
       int64_t sum = 0;
       bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum, dialect_);
       SetExact(lhs, lhs->passed || rhs.passed, overflow, sum);
-      Cancel(lhs);
+      Cancel(as_, lhs);
       return true;
     }
     if (!lhs->terms.empty() || !rhs.terms.empty()) {
@@ -968,7 +975,7 @@ class Parser {
 
   // Two symbols of one section with opposite signs leave their distance,
   // which GNU as measures at once only within one piece of the section.
-  static void Cancel(Val* v) {
+  static void Cancel(const Assembler& as, Val* v) {
     auto& t = v->terms;
     for (size_t i = 0; i < t.size(); ++i)
       for (size_t j = i + 1; j < t.size(); ++j) {
@@ -977,8 +984,11 @@ class Parser {
                             t[i].symbol->section == t[j].symbol->section &&
                             (t[i].symbol->flags & kDefined) && (t[j].symbol->flags & kDefined));
         if (t[i].sign + t[j].sign == 0 && sameSection) {
-          v->unsettled = v->unsettled || t[i].piece != t[j].piece;
-          v->split = v->split || t[i].fragment != t[j].fragment;
+          if (t[i].place != t[j].place) {
+            const Assembler::Place a = PlaceOf(as, t[i].place), b = PlaceOf(as, t[j].place);
+            v->unsettled = v->unsettled || a.piece != b.piece;
+            v->split = v->split || a.fragment != b.fragment;
+          }
           t.erase(t.begin() + static_cast<long>(j));
           t.erase(t.begin() + static_cast<long>(i));
           i = static_cast<size_t>(-1);
@@ -1046,7 +1056,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   out->overflow = v.overflow;
   if (v.passed && !out->wideNumber) v.value = static_cast<uint32_t>(v.exact);
   out->value = static_cast<int32_t>(v.value);
-  out->op = v.op;
+  out->op = static_cast<uint8_t>(v.op);
   out->half = v.half;
   out->signedValue = v.signedValue;
   out->unsettled = v.unsettled;
@@ -1054,8 +1064,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   for (const Term& t : v.terms) {
     if (t.sign > 0 && out->plus == nullptr) {
       out->plus = t.symbol;
-      out->plusPiece = t.piece;
-      out->plusFragment = t.fragment;
+      out->plusPlace = t.place;
     } else if (t.sign < 0 && out->minus == nullptr) {
       out->minus = t.symbol;
     } else {

@@ -21,13 +21,21 @@ enum class UnknownMode {
   kZero,         // the value 0
 };
 
+// Its fields are ordered so that no padding comes between them: every
+// operand of an instruction holds one.
 struct ExprValue {
   int32_t value = 0;         // includes the offsets of defined symbols
+  // The place of its section `plus` stands for (`Symbol::place`).
+  uint32_t plusPlace = 0;
   Symbol* plus = nullptr;    // relocatable term with a plus sign
   Symbol* minus = nullptr;   // second symbol of a difference
-  int op = kOpNone;
-  bool wideNumber = false;   // the value (a number, a computation, an equate) passed 32 bits
+  // The value is an equate GNU as keeps an expression (it waited at its
+  // line, or is such a distance) plus numbers (`e`, `e+4`, `4+(e)`): GNU
+  // as would read that equate's value at the line that uses it.
+  Symbol* heldEquate = nullptr;
   int64_t exact = 0;         // the value in 64 bits
+  uint8_t op = kOpNone;      // a RelocOp
+  bool wideNumber = false;   // the value (a number, a computation, an equate) passed 32 bits
   bool overflow = false;     // it passed 64 bits too
   // The value is the @l, @h or @ha half of a constant (0 to 65535), which
   // a signed 16-bit field holds sign-extended, as the relocation's half
@@ -44,13 +52,6 @@ struct ExprValue {
   // Or one between two fragments of a piece, which GNU as measures at once
   // but reads wrong where it waited for a label.
   bool split = false;
-  // The piece and fragment of its section `plus` stands for.
-  uint32_t plusPiece = 0;
-  uint32_t plusFragment = 0;
-  // The value is an equate GNU as keeps an expression (it waited at its
-  // line, or is such a distance) plus numbers (`e`, `e+4`, `4+(e)`): GNU
-  // as would read that equate's value at the line that uses it.
-  Symbol* heldEquate = nullptr;
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 

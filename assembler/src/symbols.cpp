@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <vector>
 
 #include "messages.h"
 
@@ -302,8 +304,7 @@ bool DefineLabel(Assembler& as, std::string_view name) {
   s->section = as.section;
   if (as.section != nullptr && as.section->kind != kAbsoluteSection) s->flags |= kRelocatable;
   if (as.section == nullptr) return true;
-  s->piece = as.section->pieces;
-  s->fragment = as.section->fragments;
+  s->place = PlaceHere(as, *as.section);
   static constexpr ClassRule kRules[] = {
       {kSmallData, "Symbol %s previously declared to be in small data section"},
       {kInText, "Symbol %s previously declared to be in .text section"},
@@ -372,10 +373,24 @@ void EndPiece(Assembler& as) {
   if (as.section == nullptr) return;
   ++as.section->pieces;
   ++as.section->fragments;
+  as.section->place = Section::kPlaceToMake;
 }
 
 void EndFragment(Assembler& as) {
-  if (as.section != nullptr) ++as.section->fragments;
+  if (as.section == nullptr) return;
+  ++as.section->fragments;
+  as.section->place = Section::kPlaceToMake;
+}
+
+uint32_t MakePlace(Assembler& as, Section& section) {
+  if (as.places == nullptr) as.places = std::make_unique<std::vector<Assembler::Place>>();
+  as.places->push_back({section.pieces, section.fragments});
+  section.place = static_cast<uint32_t>(as.places->size());
+  return section.place;
+}
+
+Assembler::Place PlaceOf(const Assembler& as, uint32_t place) {
+  return place == 0 ? Assembler::Place{} : (*as.places)[place - 1];
 }
 
 void SwitchSection(Assembler& as, Section& section) {

@@ -57,6 +57,14 @@ void EndPiece(Assembler& as);
 // The statement being assembled is room of a count known at once: what
 // follows stands in the next fragment of the piece.
 void EndFragment(Assembler& as);
+// The place of the section's location counter, made if it is not yet
+// (`Section::place`).
+uint32_t MakePlace(Assembler& as, Section& section);
+inline uint32_t PlaceHere(Assembler& as, Section& section) {
+  return section.place != Section::kPlaceToMake ? section.place : MakePlace(as, section);
+}
+// The piece and fragment of a place (`Symbol::place`, `Section::place`).
+Assembler::Place PlaceOf(const Assembler& as, uint32_t place);
 
 // Appends bytes at the location counter of the current section (no-bits
 // sections only grow).

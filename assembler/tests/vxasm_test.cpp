@@ -132,5 +132,26 @@ TEST_F(VxasmTest, TheSpaceSwitchKeepsBlanksInsideOperands) {
   }
 }
 
+// A message names the line of a macro's call (or a repeat's end, or a
+// #define's use), whose text is not the statement at fault: the statement
+// is shown as it was expanded. A line that holds its statement shows none.
+TEST_F(VxasmTest, AStatementAnExpansionMadeIsShownWithItsMessage) {
+  scratch_.Write("m.s",
+                 " .macro put a\n lwz 3,\\a(99)\n .endm\n .text\n"
+                 " lwz 3,0(98) # in its own line\n put 5\n .rept 1\n lwz 4,1(77)\n .endr\n");
+  auto r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "m.s", "--gnu"}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err,
+            "m.s:5: error: Argument is out of range - Got 98, expected between 0 and 31\n"
+            "m.s:6: error: Argument is out of range - Got 99, expected between 0 and 31\n"
+            "m.s:6: note: the statement, as expanded: lwz 3,5(99)\n"
+            "m.s:8: error: Argument is out of range - Got 77, expected between 0 and 31\n");
+  scratch_.Write("d.s", "#define BASE 97\n .text\n lwz 3,0(BASE)\n");
+  r = vx::testing::RunProgram({VXASM_PROGRAM, scratch_ / "d.s", "--gnu"}, scratch_.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("d.s:3: note: the statement, as expanded: lwz 3,0(97)\n"), std::string::npos)
+      << r.err;
+}
+
 }  // namespace
 }  // namespace vx::assembler::testing

@@ -7,6 +7,8 @@
 // for it to end unless it is the receive thread itself that disconnects.
 #include "comm_client.h"
 
+#include <arpa/inet.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -48,13 +50,30 @@ void Report(ServerMessageCallback callback, uint32_t code, const char* text) {
   callback(message.data(), length);
 }
 
+// The loss report: kConnectionLostText, and when the connection did not
+// simply end between messages (the server sent what cannot be a message,
+// went or fell silent in the middle of one, or the connection failed), the
+// server's address and what happened: a server that breaks the protocol is
+// not to be taken for one that was stopped.
+std::string LostText(const CKVSocket& socket) {
+  std::string text = kConnectionLostText;
+  const std::string why = socket.LastReceiveError();
+  if (!socket.MessageRefused() && !socket.EndedMidMessage() && !why.starts_with("receive failed"))
+    return text;
+  char dotted[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &socket.Address().sin_addr, dotted, sizeof dotted);
+  text.resize(text.size() - 2);  // the line end goes after the cause
+  return text + " The server at " + dotted + " port " +
+         std::to_string(ntohs(socket.Address().sin_port)) + ": " + why + "\r\n";
+}
+
 void ServerReceiveLoop(std::shared_ptr<Connection> connection) {
   connection->running = true;
   while (connection->running && connection->connected) {
     uint8_t* message = nullptr;
     uint32_t length = 0;
     if (connection->socket->ReceiveMessage(&message, &length, 0) == 0) {
-      Report(connection->callback, 0, kConnectionLostText);
+      Report(connection->callback, 0, LostText(*connection->socket).c_str());
       break;
     }
     std::unique_ptr<uint8_t[]> owned(message);
@@ -83,6 +102,7 @@ class CommClientMgr final : public ICommClientMgr {
       errno = error;  // the caller names the reason
       return 3;
     }
+    connection->socket->SetPartialMessageLimit(kPartialMessageWait);
     connection->callback = callback;
     connection->connected = true;
     connection_ = connection;

@@ -6,6 +6,7 @@
 // It keeps no state about targets, programs or requests.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -21,6 +22,11 @@ inline constexpr const char* kDefaultServerHost = "127.0.0.1";
 inline constexpr uint16_t kDefaultServerPort = 6600;
 inline constexpr uint32_t kLocalTextCommand = 12;
 inline constexpr const char* kConnectionLostText = "Connection to host server has been lost!\r\n";
+// How long the rest of a message from the server may take once its first
+// byte has come (the server's own wait for a client's message): a server
+// that sends part of a message and then nothing is given up with that
+// cause, well within the utility's own wait for an answer.
+inline constexpr std::chrono::milliseconds kPartialMessageWait{60000};
 
 // The slot order is the interface the utility calls.
 class ICommClientMgr {

@@ -91,7 +91,7 @@ bool KVCPTDev::OpenLink() {
   if (openGivenUp_)
     ReportError(kErrorCancelled, GetEventCallback());
   else if (kitLost_)
-    ReportErrorText(kErrorLostConnection, kKitSilentText, GetEventCallback());
+    ReportErrorText(kErrorLostConnection, KitSilentText(transport_.KitName()), GetEventCallback());
   else if (!why.empty())
     ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": " + why, GetEventCallback());
   else
@@ -108,7 +108,7 @@ void KVCPTDev::ReportCommandFailure(uint32_t result, uint32_t error) {
   if (result == kTransactGivenUp)
     ReportError(kErrorCancelled, GetEventCallback());
   else if (result == kTransactLost || result == kTransactSend)
-    ReportErrorText(kErrorLostConnection, kKitSilentText, GetEventCallback());
+    ReportErrorText(kErrorLostConnection, KitSilentText(transport_.KitName()), GetEventCallback());
   else
     ReportError(error, GetEventCallback());
 }

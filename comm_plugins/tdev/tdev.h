@@ -63,6 +63,14 @@ enum TransactResult : uint32_t {
 // came within the wait, or the link gave up resending a packet.
 inline constexpr const char* kKitSilentText =
     "[002] Lost connection to target: the development kit stopped answering";
+// The same naming the kit, where the link knows where it is ("127.0.0.1
+// port 4000"): a host that drives several kits, or a kit that moved, must
+// learn which one fell silent.
+inline std::string KitSilentText(std::string_view kit) {
+  if (kit.empty()) return kKitSilentText;
+  return "[002] Lost connection to target: the development kit at " + std::string(kit) +
+         " stopped answering";
+}
 
 // The file record of the load-script expansion: the file text and, 1024
 // bytes after its start, the parameter text.
@@ -114,6 +122,9 @@ class MonitorLink {
   // it after "[004] Unable to connect: " (the kit it looked for, or what the
   // link lacked); empty when the link cannot tell.
   virtual std::string WhyNotOpen() const = 0;
+  // Where the kit is, as a text names it ("127.0.0.1 port 4000"); empty
+  // when the link cannot tell.
+  virtual std::string KitName() const { return {}; }
 };
 
 // The datagram transport as a link.
@@ -123,6 +134,7 @@ class CcLink final : public MonitorLink {
   void SetTarget(std::string_view address, uint16_t port) override {
     transport_.SetTarget(address, port);
     whyNotOpen_ = NoKitAnswersAt(address, port);
+    kitName_ = std::string(address) + " port " + std::to_string(port);
   }
   int32_t cc_init(int32_t mode) override { return transport_.cc_init(mode); }
   int32_t cc_term() override { return transport_.cc_term(); }
@@ -136,10 +148,12 @@ class CcLink final : public MonitorLink {
   int32_t cc_read(void* buffer, uint32_t length) override { return transport_.cc_read(buffer, length); }
   bool IsOpen() const override { return transport_.IsOpen(); }
   std::string WhyNotOpen() const override { return whyNotOpen_; }
+  std::string KitName() const override { return kitName_; }
 
  private:
   CcTransport& transport_;
   std::string whyNotOpen_;
+  std::string kitName_;
 };
 
 class KVCPTDev : public devkit::DevKitCommon {

@@ -179,13 +179,24 @@ TEST(Socket, MessagesRunTogetherAreTakenApart) {
   }
 }
 
+// A connection that ends inside a message gives nothing, and says how much
+// of the message came: a peer that went in the middle of a message is told
+// from one that closed between messages. A connection this side closes
+// cuts nothing short.
 TEST(Socket, ConnectionEndingInsideAMessageGivesNothing) {
   struct Case {
     const char* name;
     size_t bytesSent;
+    const char* why;
   };
-  const Case cases[] = {{"no bytes", 0}, {"part of the header", 5}, {"the header only", 8},
-                        {"all but the last byte", 19}};
+  const Case cases[] = {
+      {"no bytes", 0, "the connection ended"},
+      {"part of the header", 5,
+       "the connection ended in the middle of a message: 5 of the 8 bytes of its header came"},
+      {"the header only", 8,
+       "the connection ended in the middle of a message: 8 of its 20 bytes came"},
+      {"all but the last byte", 19,
+       "the connection ended in the middle of a message: 19 of its 20 bytes came"}};
   for (const Case& c : cases) {
     LoopbackPair pair;
     auto message = Message(20, 5);
@@ -195,8 +206,18 @@ TEST(Socket, ConnectionEndingInsideAMessageGivesNothing) {
     EXPECT_EQ(got.result, 0u) << c.name;
     EXPECT_EQ(got.length, 0u) << c.name;
     EXPECT_EQ(got.buffer, nullptr) << c.name;
-    EXPECT_EQ(pair.server.LastReceiveError(), "the connection ended") << c.name;
+    EXPECT_EQ(pair.server.LastReceiveError(), c.why) << c.name;
+    EXPECT_EQ(pair.server.EndedMidMessage(), c.bytesSent != 0) << c.name;
+    EXPECT_FALSE(pair.server.MessageRefused()) << c.name;
   }
+  // Part of a message waits while this side shuts the connection down: no
+  // message of the peer's was cut short.
+  LoopbackPair pair;
+  auto message = Message(20, 5);
+  RawSend(pair.client.Handle(), message.data(), 5);
+  ASSERT_TRUE(pair.server.ShutDown(SHUT_RDWR));
+  EXPECT_EQ(Receive(pair.server).result, 0u);
+  EXPECT_FALSE(pair.server.EndedMidMessage()) << pair.server.LastReceiveError();
 }
 
 TEST(Socket, LengthFieldsThatCannotBeAMessageAreRefused) {

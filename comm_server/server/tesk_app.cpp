@@ -86,7 +86,10 @@ void TeskApplication::Post(CClientSession* session, ClientCommand command) {
   // Called on the session's receive thread, which the shut-down connection
   // ends; the session then goes the way of any closed one.
   if (session->Socket() != nullptr) session->Socket()->ShutDown(SHUT_RDWR);
-  server_.Note("Tesk: a client was dropped: " + std::to_string(queued) +
+  server_.Note("Tesk: the client at " +
+               (session->Socket() != nullptr ? PeerText(*session->Socket())
+                                             : std::string("an unknown address")) +
+               " was dropped: " + std::to_string(queued) +
                " bytes of its commands were waiting to run");
 }
 

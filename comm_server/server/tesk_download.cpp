@@ -1,37 +1,161 @@
 // Program downloads, download scripts of "bload" and "run" lines, and
 // data-file downloads.
+#include "tesk_download.h"
+
+#include <fcntl.h>
 #include <sys/stat.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-
+#include <unistd.h>
 #include <vx/text.h>
 
-#include "tesk_download.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
 #include "tesk_elf.h"
 
 namespace vx::tesk {
 
 using comm::devkit::IKVCPCommIntf;
 
+// The longest line a download script may hold.
+constexpr size_t kMaxScriptLine = 127;
+
 namespace {
 
 // A file reference is made only for an existing regular file whose path
-// fits 256 characters; a client names these files, so a folder or a device
-// is never opened as one.
-enum class FileCheck { kMissing, kNotRegular, kRegular };
+// fits 256 characters and that the server can open for reading; a client
+// names these files, so a folder or a device is never opened as one. What
+// keeps any other file from being read is named with the system's reason
+// (a folder on the way that may not be searched, a link that loops, a
+// file that may not be read), never taken for a missing file or a file
+// that is not ELF.
+enum class FileKind { kMissing, kNotRegular, kUnreadable, kRegular };
+struct FileCheck {
+  FileKind kind;
+  std::string reason;  // why a file is kUnreadable
+};
+constexpr size_t kMaxPath = 256;
 FileCheck CheckFile(const std::string& path) {
+  if (path.empty()) return {FileKind::kMissing, {}};
+  if (path.size() > kMaxPath)
+    return {FileKind::kUnreadable, "its path is " + std::to_string(path.size()) +
+                                       " characters long, more than the " +
+                                       std::to_string(kMaxPath) + " the server takes"};
   struct stat status{};
-  if (path.empty() || path.size() > 256 || ::stat(path.c_str(), &status) != 0) return FileCheck::kMissing;
-  return S_ISREG(status.st_mode) ? FileCheck::kRegular : FileCheck::kNotRegular;
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return {FileKind::kMissing, {}};
+    return {FileKind::kUnreadable, std::strerror(errno)};
+  }
+  if (!S_ISREG(status.st_mode)) return {FileKind::kNotRegular, {}};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {FileKind::kUnreadable, std::strerror(errno)};
+  ::close(fd);
+  return {FileKind::kRegular, {}};
 }
 
 std::string NotRegularText(const std::string& path) {
   return path + " is not a regular file\r\n";
 }
+
+// A file of a download script, or the file of a data-file command, that
+// cannot be downloaded: missing, not a regular file or not readable.
+std::string CannotDownloadText(const std::string& path, const FileCheck& check) {
+  switch (check.kind) {
+    case FileKind::kMissing:
+      return path + " was not found\r\n";
+    case FileKind::kNotRegular:
+      return NotRegularText(path);
+    default:
+      return path + " cannot be read: " + check.reason + "\r\n";
+  }
+}
+
+// What reading a data file from its start found, the bytes being handed on
+// piece by piece; a file that is not the same at the end of the read as at
+// its start (cut short, grown or written to meanwhile) gave bytes that
+// belong to no one version of it.
+class DataFileReader {
+ public:
+  explicit DataFileReader(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+      problem_ = std::strerror(errno);
+    } else if (::fstat(fd_, &start_) != 0) {
+      problem_ = std::strerror(errno);
+    } else if (!S_ISREG(start_.st_mode)) {
+      problem_ = "it is not a regular file";
+    }
+  }
+  ~DataFileReader() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DataFileReader(const DataFileReader&) = delete;
+  DataFileReader& operator=(const DataFileReader&) = delete;
+
+  // Why the file cannot be read (or was not the same file throughout);
+  // empty while it can.
+  const std::string& Problem() const { return problem_; }
+  // The next piece: its byte count, 0 at the end of the file, -1 on a
+  // problem. No more than the file held at the start is read; one byte
+  // more found there is a file that grew.
+  ssize_t Next(char* piece, size_t size) {
+    if (!problem_.empty()) return -1;
+    const auto length = static_cast<uint64_t>(start_.st_size);
+    const size_t wanted =
+        static_cast<size_t>(std::min<uint64_t>(size, length - std::min(read_, length)));
+    if (wanted == 0) {
+      // The end the file had at the start: it must be its end still.
+      char more = 0;
+      const ssize_t n = Read(&more, 1);
+      if (n < 0) return -1;
+      struct stat now {};
+      if (n > 0) {
+        Changed("it grew");
+      } else if (::fstat(fd_, &now) != 0) {
+        problem_ = std::strerror(errno);
+      } else if (now.st_size != start_.st_size || now.st_mtim.tv_sec != start_.st_mtim.tv_sec ||
+                 now.st_mtim.tv_nsec != start_.st_mtim.tv_nsec) {
+        Changed("it was written to");
+      }
+      return problem_.empty() ? 0 : -1;
+    }
+    const ssize_t n = Read(piece, wanted);
+    if (n == 0) Changed("it was cut short");
+    if (n <= 0) return -1;
+    read_ += static_cast<uint64_t>(n);
+    return n;
+  }
+
+ private:
+  ssize_t Read(char* into, size_t size) {
+    for (;;) {
+      const ssize_t n = ::read(fd_, into, size);
+      if (n >= 0) return n;
+      if (errno == EINTR) continue;
+      problem_ = std::strerror(errno);
+      return -1;
+    }
+  }
+  void Changed(const std::string& how) {
+    struct stat now {};
+    const bool sized = ::fstat(fd_, &now) == 0;
+    problem_ = "it changed while it was read: " + how + " (it held " +
+               std::to_string(start_.st_size) + " bytes when the download began" +
+               (sized ? ", " + std::to_string(now.st_size) + " when " + std::to_string(read_) +
+                            " had been read"
+                      : "") +
+               ")";
+  }
+
+  int fd_ = -1;
+  struct stat start_ {};
+  uint64_t read_ = 0;
+  std::string problem_;
+};
 
 }  // namespace
 
@@ -47,13 +171,20 @@ void Downloads::DownloadProgram(CClientSession& session, const ConnectRequest& r
     RunLoadScript(session, path);
     return;
   }
-  switch (CheckFile(path)) {
-    case FileCheck::kRegular: DownloadElf(session, path, request.runAfterDownload, request.ioProcessor); break;
-    case FileCheck::kNotRegular:
+  const FileCheck check = CheckFile(path);
+  switch (check.kind) {
+    case FileKind::kRegular:
+      DownloadElf(session, path, request.runAfterDownload, request.ioProcessor);
+      break;
+    case FileKind::kNotRegular:
       session.SendText(NotRegularText(path));
       session.Send(EncodeDownloadResult(false, path));
       break;
-    case FileCheck::kMissing:
+    case FileKind::kUnreadable:
+      session.SendText("Can't read " + path + " to execute: " + check.reason + "\r\n");
+      session.Send(EncodeDownloadResult(false, path));
+      break;
+    case FileKind::kMissing:
       // An empty path asks for no download, and gets no download result.
       if (!path.empty()) {
         session.SendText("Can't find " + path + " to execute\r\n");
@@ -93,7 +224,11 @@ bool Downloads::DownloadElf(CClientSession& session, const std::string& path, bo
   if (!ioProcessor) {
     session.loadedElf = std::make_unique<ElfFile>(path);
     if (!session.loadedElf->IsValid()) {
-      session.SendText("This Elf file is invalid\r\n");
+      // A file that could not be read is no invalid ELF file: it is named
+      // with the reason (it changed since it was checked).
+      session.SendText(session.loadedElf->Unreadable()
+                           ? "Can't read " + session.loadedElf->Problem() + "\r\n"
+                           : std::string("This Elf file is invalid\r\n"));
       session.Send(EncodeDownloadResult(false, path));
       return false;
     }
@@ -147,14 +282,17 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
   session.SendText("Downloading " + path + " \r\n");
   bool ok = false;
   FileCheck check = CheckFile(path);
-  std::ifstream file;
-  if (check == FileCheck::kRegular) file.open(path, std::ios::binary);
-  struct stat status{};
-  if (!file.is_open()) {
-    server_.Note("Could not open data file " + path);
-    if (check == FileCheck::kNotRegular) session.SendText(NotRegularText(path));
-  } else if (::stat(path.c_str(), &status) != 0) {
-    server_.Note("Could not find the size of the file " + path);
+  std::optional<DataFileReader> file;
+  if (check.kind == FileKind::kRegular) {
+    file.emplace(path);
+    if (!file->Problem().empty()) check = {FileKind::kUnreadable, file->Problem()};
+  }
+  if (check.kind != FileKind::kRegular) {
+    // Said to the client too: the download failed for a reason of the
+    // file's, which the client can mend, not the kit's.
+    server_.Note("Could not open data file " + path +
+                 (check.reason.empty() ? "" : ": " + check.reason));
+    session.SendText(CannotDownloadText(path, check));
   } else if (IKVCPCommIntf* kit = session.devKit; kit == nullptr) {
     // Without a kit nothing can be written; the client hears it failed.
     session.SendText("DevKit is currently not connected\r\n");
@@ -174,37 +312,42 @@ bool Downloads::DownloadDataFile(CClientSession& session, const std::string& pat
         gaveUp();
         break;
       }
-      file.read(piece, sizeof piece);
-      std::streamsize got = file.gcount();
+      const ssize_t got = file->Next(piece, sizeof piece);
+      if (got < 0) {
+        // A file that cannot be read to its end, or that changed while it
+        // was read, is not in the kit as any one version of it: failed,
+        // named with the reason, never "successful" with part of it.
+        const std::string why = path + " cannot be read: " + file->Problem();
+        server_.Note("Tesk: the download of " + path + " failed at " +
+                     std::to_string(address - start) + " bytes: " + why.substr(path.size() + 1));
+        session.SendText(why + "\r\n");
+        ok = false;
+        break;
+      }
+      // The end of the file, as it was when the download began.
+      if (got == 0) break;
       // A piece the kit refuses fails the download: the rest would land
       // after a hole, and the client must not hear it succeeded.
-      if (got > 0) {
-        KitOutcome write = Outcome(session, kit->WriteMemory(session.kitContext, session.processor,
-                                                             address, piece, static_cast<int32_t>(got)));
-        if (!write.ok) {
-          // The plug-in ends a piece's write itself once nobody wants it
-          // (the client gone, the server stopping): that is the download
-          // given up, not a kit that failed.
-          if (session.ClientGone()) {
-            gaveUp();
-          } else {
-            TellKitFailure(session, write.reason);
-            ok = false;
-          }
-          break;
+      KitOutcome write =
+          Outcome(session, kit->WriteMemory(session.kitContext, session.processor, address, piece,
+                                            static_cast<int32_t>(got)));
+      if (!write.ok) {
+        // The plug-in ends a piece's write itself once nobody wants it
+        // (the client gone, the server stopping): that is the download
+        // given up, not a kit that failed.
+        if (session.ClientGone()) {
+          gaveUp();
+        } else {
+          TellKitFailure(session, write.reason);
+          ok = false;
         }
+        break;
       }
       address += static_cast<uint32_t>(got);
       // Each piece is a sign of life to a client that waits for the
       // download's end: a slow kit or link makes the whole file take long,
       // never one piece.
-      if (got > 0) session.Send(EncodeProgress("Downloading " + path, address - start));
-      if (!file) {
-        // Only the end of the file ends the download well; a read error
-        // would leave part of it unwritten.
-        ok = file.eof();
-        break;
-      }
+      session.Send(EncodeProgress("Downloading " + path, address - start));
     }
   }
   session.Send(EncodeResult(kCmdDataFileResult, ok));
@@ -254,8 +397,18 @@ std::optional<LoadScriptEntry> Downloads::ParseLoadScriptLine(CClientSession& se
 }
 
 void Downloads::RunLoadScript(CClientSession& session, const std::string& script) {
-  if (CheckFile(script) != FileCheck::kRegular) {
-    session.SendText("Can't read the download script " + script + "\r\n");
+  const FileCheck check = CheckFile(script);
+  // A script that cannot be read is a failed download, never one of no
+  // lines that succeeded.
+  std::ifstream file;
+  if (check.kind == FileKind::kRegular) file.open(script, std::ios::binary);
+  if (!file.is_open()) {
+    const std::string why = check.kind == FileKind::kUnreadable   ? check.reason
+                            : check.kind == FileKind::kNotRegular ? "it is not a regular file"
+                            : check.kind == FileKind::kMissing    ? std::strerror(ENOENT)
+                                                                  : std::strerror(errno);
+    session.SendText("Can't read the download script " + script +
+                     (check.kind == FileKind::kMissing ? "" : ": " + why) + "\r\n");
     session.Send(EncodeDownloadResult(false, script));
     return;
   }
@@ -264,20 +417,36 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
     drive = static_cast<char>((*session.targetRecord)[kPs2Drive]);
   }
   std::vector<LoadScriptEntry> entries;
-  std::ifstream file(script, std::ios::binary);
   std::string line;
+  // Lines the script holds that were not carried out, each failing the
+  // download as a line that failed does: a line too long to be one, or
+  // the rest of a script that could not be read to its end.
+  int unread = 0;
+  size_t number = 0;
   while (std::getline(file, line)) {
+    ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 127) break;
+    if (line.size() > kMaxScriptLine) {
+      session.SendText("Line " + std::to_string(number) + " of the download script " + script +
+                       " is " + std::to_string(line.size()) + " characters long, more than the " +
+                       std::to_string(kMaxScriptLine) + " of a line: it was not carried out\r\n");
+      ++unread;
+      continue;
+    }
     if (std::optional<LoadScriptEntry> entry = ParseLoadScriptLine(session, line)) {
       entries.push_back(std::move(*entry));
     }
+  }
+  if (file.bad()) {
+    session.SendText("Can't read the download script " + script + " past line " +
+                     std::to_string(number) + ": " + std::strerror(errno) + "\r\n");
+    ++unread;
   }
   // Every line is carried out, whatever became of the lines before it; but
   // a step that failed fails the download: the client hears it in the
   // result of the next run line, and in the script's own result at its end
   // when no run line came after the failure (or none at all).
-  int failures = 0;
+  int failures = unread;
   bool answered = false;  // the client has heard a result covering every step so far
   auto failed = [&] {
     ++failures;
@@ -298,9 +467,8 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
       continue;
     }
     if (entry.kind < 0) continue;
-    FileCheck check = CheckFile(path);
-    if (check != FileCheck::kRegular) {
-      session.SendText(check == FileCheck::kMissing ? path + " was not found\r\n" : NotRegularText(path));
+    if (FileCheck check = CheckFile(path); check.kind != FileKind::kRegular) {
+      session.SendText(CannotDownloadText(path, check));
       failed();
       continue;
     }
@@ -320,8 +488,9 @@ void Downloads::RunLoadScript(CClientSession& session, const std::string& script
   }
   if (session.ClientGone() || answered) return;
   if (failures > 0)
-    session.SendText("The download script " + script + " failed: " + std::to_string(failures) + " of its " +
-                     std::to_string(entries.size()) + " lines failed\r\n");
+    session.SendText("The download script " + script + " failed: " + std::to_string(failures) +
+                     " of its " + std::to_string(entries.size() + static_cast<size_t>(unread)) +
+                     " lines failed\r\n");
   // A script that loaded everything is a successful download: its data can
   // be read back, as a program's can.
   if (failures == 0) session.loaded = true;

@@ -1,6 +1,7 @@
 #include "tesk_elf.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -17,9 +18,15 @@ bool ElfFile::Fail(std::string problem) {
 
 bool ElfFile::Load() {
   using namespace vx::target;
-  if (path_.empty() || path_.size() > kMaxPath) return Fail("the name is empty or too long");
+  if (path_.empty() || path_.size() > kMaxPath) {
+    unreadable_ = true;
+    return Fail("the name is empty or too long");
+  }
   std::ifstream file(path_, std::ios::binary);
-  if (!file) return Fail("cannot be opened");
+  if (!file) {
+    unreadable_ = true;
+    return Fail(std::strerror(errno));
+  }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (bytes.size() < sizeof(Elf32Ehdr)) return Fail("shorter than an ELF header");
   if (!std::equal(std::begin(kElfMagic), std::end(kElfMagic), bytes.begin()))

@@ -31,6 +31,9 @@ class ElfFile {
   bool IsValid() const { return valid_; }
   const std::string& Path() const { return path_; }
   const std::string& Problem() const { return problem_; }
+  // Not valid because the file could not be opened (Problem() gives the
+  // system's reason), not because of what it holds.
+  bool Unreadable() const { return unreadable_; }
   // Set when the file is big-endian: its fields were swapped on reading.
   bool ByteSwapped() const { return byteSwapped_; }
 
@@ -49,6 +52,7 @@ class ElfFile {
 
   std::string path_;
   bool valid_ = false;
+  bool unreadable_ = false;
   bool byteSwapped_ = false;
   std::string problem_;
   Elf32Ehdr header_{};

@@ -54,6 +54,12 @@ bool ManualResetEvent::WaitFor(std::chrono::milliseconds limit) {
 
 // ---- Peer names -------------------------------------------------------------------
 
+std::string PeerText(const comm::CKVSocket& socket) {
+  char dotted[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &socket.Address().sin_addr, dotted, sizeof dotted);
+  return std::string(dotted) + " port " + std::to_string(ntohs(socket.Address().sin_port));
+}
+
 std::string GetPeerHostName(const comm::CKVSocket& socket) {
   const sockaddr_in& address = socket.Address();
   char host[NI_MAXHOST] = {};
@@ -169,10 +175,11 @@ CClientSession::CClientSession(CCommServer& server, ISessionOwner& owner,
                                std::unique_ptr<comm::CKVSocket> socket)
     : server_(server), owner_(owner), socket_(std::move(socket)) {
   if (socket_ != nullptr) {
-    outbox_ = std::make_unique<SessionOutbox>(*socket_, server_.OutboxLimit(), [this](size_t queued) {
-      server_.Note("Tesk: a client was dropped: " + std::to_string(queued) +
-                   " bytes for it were waiting unread");
-    });
+    outbox_ =
+        std::make_unique<SessionOutbox>(*socket_, server_.OutboxLimit(), [this](size_t queued) {
+          server_.Note("Tesk: the client at " + PeerText(*socket_) + " was dropped: " +
+                       std::to_string(queued) + " bytes for it were waiting unread");
+        });
   }
 }
 
@@ -228,11 +235,14 @@ void CClientSession::ClientReceiveLoop() {
     // The server ends this connection, not the client: both hear why (the
     // client before anything its session's end sends).
     const std::string why = socket_->LastReceiveError();
-    char peer[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &socket_->Address().sin_addr, peer, sizeof peer);
-    server_.Note(std::string("Tesk: closed the connection of ") + peer + " port " +
-                 std::to_string(ntohs(socket_->Address().sin_port)) + ": " + why);
+    server_.Note("Tesk: closed the connection of " + PeerText(*socket_) + ": " + why);
     SendText("Tesk closed this connection: " + why + "\r\n");
+  } else if (socket_->EndedMidMessage() && !server_.Stopping()) {
+    // The client went in the middle of a message: the command it was
+    // sending is not carried out, and the notes say so rather than take
+    // the end for a client that closed between its commands.
+    server_.Note("Tesk: lost the connection of " + PeerText(*socket_) + ": " +
+                 socket_->LastReceiveError() + "; that message was not carried out");
   }
   // What the kit sends while this session ends goes to a client that is
   // still there.

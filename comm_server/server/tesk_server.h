@@ -68,6 +68,9 @@ class ManualResetEvent {
 // The peer's host name (by reverse look-up), or its address in dotted form
 // when the look-up finds none.
 std::string GetPeerHostName(const comm::CKVSocket& socket);
+// The peer's address and port as the notes name a client: "127.0.0.1 port
+// 40522".
+std::string PeerText(const comm::CKVSocket& socket);
 
 // A client's message, decoded once, as its command waits for the session's
 // lane and runs there: the message's bytes and what they ask. What the

@@ -339,7 +339,10 @@ TEST(ForwardedRequests, AClientWhoseCommandsPileUpBehindAWaitIsDropped) {
     std::lock_guard hold(notesLock);
     // Its connect, which waited, was given up with it.
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with("Tesk: the client at 127.0.0.1 port " +
+                                     std::to_string(silent->Socket().LocalPort()) +
+                                     " was dropped: "))
+        << notes[0];
     EXPECT_EQ(notes[1], "Tesk: gave up the connect to the development kit: its client's connection has closed");
   }
   other->Send(EncodeRun(""));

@@ -2,9 +2,17 @@
 // loopback TCP, against the scripted kit, which keeps the memory written to
 // it: a PowerPC program built by GNU as and ld is downloaded and its code
 // read back from the kit's memory.
+#include <dlfcn.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +90,10 @@ TEST(TeskDownload, ProgramsThatCannotBeDownloadedAreNamed) {
   f.files.Write("notelf", "just text\n");
   f.files.Write("PROG.BAT", "bload ee \"x\" 0x0\n");
   std::filesystem::create_directories(f.files / "folder");
+  // Links that lead to themselves: the system's reason, not "Can't find".
+  std::filesystem::create_symlink("loop.elf", f.files / "loop.elf");
+  std::filesystem::create_symlink("loop.bat", f.files / "loop.bat");
+  const std::string loop = std::strerror(ELOOP);
   struct Case {
     std::string path;
     std::string text;
@@ -92,7 +104,12 @@ TEST(TeskDownload, ProgramsThatCannotBeDownloadedAreNamed) {
       {f.files / "notelf", "This Elf file is invalid\r\n"},
       // Only a lower-case ".bat" is a script; this one is read as a program.
       {f.files / "PROG.BAT", "This Elf file is invalid\r\n"},
-      {f.files / "missing.bat", "Can't read the download script " + f.files / "missing.bat" + "\r\n"},
+      {f.files / "missing.bat",
+       "Can't read the download script " + f.files / "missing.bat" + "\r\n"},
+      {f.files / "loop.elf",
+       "Can't read " + f.files / "loop.elf" + " to execute: " + loop + "\r\n"},
+      {f.files / "loop.bat",
+       "Can't read the download script " + f.files / "loop.bat" + ": " + loop + "\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -127,13 +144,18 @@ TEST(TeskDownload, ADataFileIsWrittenInPiecesAtItsAddress) {
   expected.push_back(0);  // nothing past the file was written
   EXPECT_EQ(first, expected);
 
-  // A file that is missing or not a regular file fails, naming it.
-  for (const std::string& path : {f.files / "nothing.bin", f.files.path().string()}) {
+  // A file that is missing, not a regular file or cannot be read fails,
+  // naming it and why.
+  std::filesystem::create_symlink("loop.bin", f.files / "loop.bin");
+  const std::pair<std::string, std::string> refused[] = {
+      {f.files / "nothing.bin", " was not found\r\n"},
+      {f.files.path().string(), " is not a regular file\r\n"},
+      {f.files / "loop.bin", " cannot be read: " + std::string(std::strerror(ELOOP)) + "\r\n"},
+  };
+  for (const auto& [path, why] : refused) {
     client->Send(EncodeDataFile(1, path, 0x81000000));
     EXPECT_EQ(client->NextText(), "Downloading " + path + " \r\n");
-    if (path == f.files.path().string()) {
-      EXPECT_EQ(client->NextText(), path + " is not a regular file\r\n");
-    }
+    EXPECT_EQ(client->NextText(), path + why);
     EXPECT_FALSE(client->Next().As<CommandResult>().success);
     EXPECT_EQ(client->NextText(), "Download failed\r\n");
   }
@@ -224,26 +246,36 @@ TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {
   f.files.Write("a.bin", "ABCD");
   std::string script = f.files / "load.bat";
   // Commands and processor names are read without regard to case.
+  std::filesystem::create_symlink("loop.bin", f.files / "loop.bin");
+  const std::string longLine = "bload ee \"" + std::string(120, 'x') + "\" 0x0";
   f.files.Write("load.bat", "BLoad EE \"" + f.files / "a.bin" + "\" 0x81000010\r\n" +
-                                "bload ee no quotes here\n" +
-                                "bload ee \"" + f.files / "gone.bin" + "\" 0x0\n" +
-                                "bload ee \"\\rooted\\b.bin\" 0x0\n" +
-                                "echo ee \"" + f.files / "a.bin" + "\"\n" +
-                                "RUN Ee \"" + f.program + "\" -x\n");
+                                "bload ee no quotes here\n" + longLine + "\n" + "bload ee \"" +
+                                f.files / "loop.bin" + "\" 0x0\n" + "bload ee \"" +
+                                f.files / "gone.bin" + "\" 0x0\n" +
+                                "bload ee \"\\rooted\\b.bin\" 0x0\n" + "echo ee \"" +
+                                f.files / "a.bin" + "\"\n" + "RUN Ee \"" + f.program + "\" -x\n");
   auto client = f.Connected(script, false);
   EXPECT_EQ(client->NextText(), "Wrong syntax is detected on this line\r\n");
   EXPECT_EQ(client->NextText(), "bload ee no quotes here");
   EXPECT_EQ(client->NextText(), "\r\n");
+  // A line too long to be one is not carried out, and fails the download
+  // (the lines after it are carried out).
+  EXPECT_EQ(client->NextText(),
+            "Line 3 of the download script " + script + " is " + std::to_string(longLine.size()) +
+                " characters long, more than the 127 of a line: it was not carried out\r\n");
   EXPECT_EQ(client->NextText(), "Downloading " + f.files / "a.bin" + " \r\n");
   EXPECT_TRUE(client->Next().As<CommandResult>().success);
   EXPECT_EQ(client->NextText(), "Download was successful\r\n");
   EXPECT_EQ(client->NextText(), f.files / "a.bin" + " has been downloaded\r\n");
+  EXPECT_EQ(client->NextText(), f.files / "loop.bin" + " cannot be read: " +
+                                    std::string(std::strerror(ELOOP)) + "\r\n");
   EXPECT_EQ(client->NextText(), f.files / "gone.bin" + " was not found\r\n");
   EXPECT_EQ(client->NextText(),
             "\\rooted\\b.bin was not found\r\nPlease specify drive letter in the preference settings\r\n");
-  // The run line's program is loaded and run as the script says, but two
+  // The run line's program is loaded and run as the script says, but four
   // lines before it failed: the download's result says so.
-  EXPECT_EQ(client->NextText(), "The download before " + f.program + " failed: 2 lines of its script failed\r\n");
+  EXPECT_EQ(client->NextText(),
+            "The download before " + f.program + " failed: 4 lines of its script failed\r\n");
   DownloadResult download = client->Next().As<DownloadResult>();
   EXPECT_FALSE(download.success);
   EXPECT_EQ(download.path, f.program);
@@ -267,6 +299,165 @@ TEST(TeskDownload, AScriptLoadsItsDataAndRunsItsProgram) {
   EXPECT_TRUE(clean->Next().As<CommandResult>().success);  // the run
   EXPECT_EQ(clean->NextText(), g.program + " has been downloaded and run\r\n");
   EXPECT_EQ(Fixture::Read(*clean, 0x81000020, 4), (std::vector<uint8_t>{'A', 'B', 'C', 'D'}));
+}
+
+// A data file that changes while it is downloaded (cut short, grown) is a
+// failed download, named with what happened, never "successful" with part
+// of one version and part of another in the kit: the kit's first write
+// waits while the test changes the file.
+TEST(TeskDownload, ADataFileThatChangesWhileItIsDownloadedFails) {
+  struct Case {
+    const char* what;
+    size_t sizeAfter;  // the file's size once the first piece is written
+    std::string why;
+  };
+  // Larger than the buffer of a stream reader, whose later reads would
+  // meet the change.
+  const Case cases[] = {
+      {"cut short", 1500,
+       "it changed while it was read: it was cut short (it held 20000 bytes when the download "
+       "began, 1500 when 1500 had been read)"},
+      {"grown", 20500,
+       "it changed while it was read: it grew (it held 20000 bytes when the download began, 20500 "
+       "when 20000 had been read)"},
+  };
+  Fixture f;
+  auto client = f.Connected(f.program, false);
+  EXPECT_TRUE(client->Next().As<DownloadResult>().success);
+  // The library the server loaded for the kit, and its hook.
+  const std::string library =
+      (f.server.folder.scratch.path() / kCommPluginFolder / "kvcpdolphin.so").string();
+  void* loaded = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(loaded, nullptr) << ::dlerror();
+  using BeforeWrite = void (*)(void*, uint32_t, int32_t);
+  auto setHook =
+      reinterpret_cast<void (*)(BeforeWrite, void*)>(::dlsym(loaded, "ScriptedKitBeforeWrite"));
+  ASSERT_NE(setHook, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = f.files / "data.bin";
+    f.files.Write("data.bin", std::string(20000, 'd'));
+    struct Change {
+      std::string path;
+      size_t size;
+      std::atomic<bool> done{false};
+    } change{path, c.sizeAfter};
+    setHook(
+        [](void* context, uint32_t, int32_t) {
+          auto* change = static_cast<Change*>(context);
+          if (change->done.exchange(true)) return;
+          std::filesystem::resize_file(change->path, change->size);
+        },
+        &change);
+    client->Send(EncodeDataFile(1, path, 0x81000000));
+    EXPECT_EQ(client->NextText(), "Downloading " + path + " \r\n");
+    EXPECT_EQ(client->NextText(), path + " cannot be read: " + c.why + "\r\n");
+    EXPECT_FALSE(client->Next().As<CommandResult>().success);
+    EXPECT_EQ(client->NextText(), "Download failed\r\n");
+    setHook(nullptr, nullptr);
+    EXPECT_TRUE(change.done);
+  }
+  ::dlclose(loaded);
+}
+
+// What `session` answers, run in a child process as the user nobody when
+// the test runs as root (the system lets root read every file); "cannot
+// become nobody" when it cannot.
+std::string AsAUser(const std::function<std::string()>& session) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string said;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      said = "cannot become nobody";
+    else
+      said = session();
+    for (size_t at = 0; at < said.size();) {
+      const ssize_t n = ::write(out[1], said.data() + at, said.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return got;
+}
+
+// Files the server's user may not read, or whose folder it may not search,
+// are named with the system's reason: a program is not "not found" nor an
+// invalid ELF file, a download script that cannot be read is a failed
+// download (never one of no lines that all succeeded), a data file of a
+// script fails its line.
+TEST(TeskDownload, FilesTheServerMayNotReadAreNamedWithTheReason) {
+  vx::testing::ScratchFolder files;
+  std::filesystem::permissions(files.path(), std::filesystem::perms(0755));
+  files.Write("closed/prog.elf", "a program in a folder that may not be searched");
+  files.Write("unreadable.elf", "a program that may not be read");
+  files.Write("unreadable.bat", "bload ee \"" + files / "readable.bin" + "\" 0x81000000\n");
+  files.Write("readable.bin", "ABCD");
+  files.Write("unreadable.bin", "ABCD");
+  files.Write("load.bat", "bload ee \"" + files / "unreadable.bin" + "\" 0x81000000\n");
+  std::filesystem::permissions(files / "closed", std::filesystem::perms(0700));
+  for (const char* name : {"unreadable.elf", "unreadable.bat", "unreadable.bin"})
+    std::filesystem::permissions(files / name, std::filesystem::perms(0600));
+  std::filesystem::permissions(files / "load.bat", std::filesystem::perms(0644));
+  const std::string denied = std::strerror(EACCES);
+  struct Case {
+    std::string path;
+    std::string texts;  // every text after the connect's, and the result
+  };
+  const Case cases[] = {
+      {files / "closed/prog.elf",
+       "Can't read " + files / "closed/prog.elf" + " to execute: " + denied + "\r\n"},
+      {files / "unreadable.elf",
+       "Can't read " + files / "unreadable.elf" + " to execute: " + denied + "\r\n"},
+      {files / "unreadable.bat",
+       "Can't read the download script " + files / "unreadable.bat" + ": " + denied + "\r\n"},
+      {files / "load.bat", files / "unreadable.bin" + " cannot be read: " + denied +
+                               "\r\nThe download script " + files / "load.bat" +
+                               " failed: 1 of its 1 lines failed\r\n"},
+  };
+  const std::string said = AsAUser([&] {
+    RunningServer server;
+    server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
+    server.Start();
+    std::string said;
+    for (const Case& c : cases) {
+      auto client = server.Client();
+      client->Send(EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.1")));
+      client->Send(EncodeConnect(c.path.c_str(), false, false, 0));
+      std::string texts;
+      Received connect = client->NextAfterTexts(&texts);
+      if (!std::holds_alternative<ConnectResult>(connect.Decode()))
+        return std::string("no connect result");
+      texts.clear();
+      Received result = client->NextAfterTexts(&texts);
+      const ServerMessage decoded = result.Decode();
+      const auto* download = std::get_if<DownloadResult>(&decoded);
+      said += texts +
+              (download == nullptr ? "no download result"
+               : download->success ? "success"
+                                   : "failed") +
+              "\n";
+    }
+    return said;
+  });
+  if (said == "cannot become nobody")
+    GTEST_SKIP()
+        << "run as root without the privilege to become another user, which a file mode keeps out";
+  std::string expected;
+  for (const Case& c : cases) expected += c.texts + "failed\n";
+  EXPECT_EQ(said, expected);
 }
 
 }  // namespace

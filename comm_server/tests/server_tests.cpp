@@ -151,6 +151,56 @@ TEST(TeskSessions, ALengthThatCannotBeAMessageEndsOnlyThatSessionNamingWhy) {
   EXPECT_EQ(good->NextRefusal(), "DevKit is currently not connected\r\n");
 }
 
+// A client that goes in the middle of a message (within its header, or
+// within its body) is noted, naming it and how much of the message came:
+// the command it was sending is not carried out, which a note of a client
+// that closed between its commands would hide. Other clients go on.
+TEST(TeskSessions, AClientThatGoesInTheMiddleOfAMessageIsNotedWithWhatCame) {
+  std::mutex notesLock;
+  std::string notes;
+  RunningServer server;
+  server.app =
+      std::make_unique<TeskApplication>(server.folder.Path(), [&](const std::string& note) {
+        std::lock_guard hold(notesLock);
+        notes += note + "\n";
+      });
+  ASSERT_TRUE(server.app->StartServerOnAnyPort());
+  auto good = server.Client();
+  {
+    std::lock_guard hold(notesLock);
+    notes.clear();  // the server's own start
+  }
+  const Bytes setTarget = EncodeSetTarget(kTargetGameCube, testing::GameCubeBlock("10.0.0.1"));
+  const struct {
+    size_t sent;
+    std::string came;
+  } cases[] = {
+      {3, "3 of the 8 bytes of its header came"},
+      {100, "100 of its " + std::to_string(setTarget.size()) + " bytes came"},
+      {0, ""},  // between messages: no note
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    auto leaving = server.Client();
+    ASSERT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 2; }));
+    const uint16_t port = leaving->Socket().LocalPort();
+    if (c.sent > 0) comm::testing::RawSend(leaving->Socket().Handle(), setTarget.data(), c.sent);
+    leaving->Close();
+    EXPECT_TRUE(WaitUntil([&] { return server.app->Server().SessionCount() == 1; }));
+    std::lock_guard hold(notesLock);
+    if (c.sent == 0) {
+      EXPECT_EQ(notes, "");
+    } else {
+      EXPECT_EQ(notes, "Tesk: lost the connection of 127.0.0.1 port " + std::to_string(port) +
+                           ": the connection ended in the middle of a message: " + c.came +
+                           "; that message was not carried out\n");
+    }
+    notes.clear();
+  }
+  good->Send(EncodeBareCommand(kCmdDisconnect));
+  EXPECT_EQ(good->NextRefusal(), "DevKit is currently not connected\r\n");
+}
+
 TEST(TeskSessions, StoppingTheServerClosesEveryClientAndItCanListenAgain) {
   RunningServer server;
   server.Start();
@@ -278,7 +328,9 @@ TEST(TeskSessions, AClientThatStopsReadingIsDroppedAndHoldsUpNobody) {
   {
     std::lock_guard hold(notesLock);
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with("Tesk: a client was dropped: ")) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with("Tesk: the client at 127.0.0.1 port " +
+                                     std::to_string(silent.LocalPort()) + " was dropped: "))
+        << notes[0];
     EXPECT_TRUE(notes[0].ends_with(" bytes for it were waiting unread")) << notes[0];
   }
   reader->Send(EncodeBareCommand(kCmdStop));

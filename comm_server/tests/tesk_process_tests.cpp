@@ -38,6 +38,15 @@
 namespace vx::tesk {
 namespace {
 
+// What a command that met a kit that stopped answering says: naming the
+// kit at `port` on loopback where the route knows it (TDEV), without it
+// where it does not (port 0: the GDEV route's EXI2 library).
+std::string SilentKitText(uint16_t port) {
+  if (port == 0) return "[002] Lost connection to target: the development kit stopped answering";
+  return "[002] Lost connection to target: the development kit at 127.0.0.1 port " +
+         std::to_string(port) + " stopped answering";
+}
+
 namespace fs = std::filesystem;
 using testing::Received;
 using vx::testing::ShellQuoted;
@@ -999,8 +1008,7 @@ TEST(TeskKitRoutes, AKitKilledMidSessionIsSaidToHaveStoppedAnswering) {
     kit.Kill();
     std::string texts;
     EXPECT_TRUE(s.Read(0x80003100, 12, &texts).empty());
-    EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"),
-              std::string::npos)
+    EXPECT_NE(texts.find(SilentKitText(route == Route::kTdev ? kit.port() : 0)), std::string::npos)
         << texts;
     EXPECT_EQ(texts.find("Reset has failed"), std::string::npos) << texts;
     EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
@@ -1614,12 +1622,12 @@ TEST(TeskKitRoutes, AClientSharingAKitAnotherLostIsToldWhyItsReadFails) {
   kit.SetSilent(true);
   texts.clear();
   EXPECT_TRUE(s.Read(0x80003100, 4, &texts).empty());
-  EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"), std::string::npos) << texts;
+  EXPECT_NE(texts.find(SilentKitText(kit.port())), std::string::npos) << texts;
   // The other client's read fails at once, and it hears why.
   other.Send(EncodeReadMemory(0, 4, 0x80003100));
   texts.clear();
   EXPECT_FALSE(other.NextAfterTexts(&texts).As<ReadMemoryResult>().success);
-  EXPECT_NE(texts.find("[002] Lost connection to target: the development kit stopped answering"), std::string::npos) << texts;
+  EXPECT_NE(texts.find(SilentKitText(kit.port())), std::string::npos) << texts;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
 }
 
@@ -2022,19 +2030,35 @@ TEST(TeskKitRoutes, ClientsSharingAKitEachHearTheirOwnFailuresReasonOnce) {
 // has ended the waiting (the lost connection at once, the frozen server
 // after one answer wait), nothing more is waited for; the disconnect still
 // goes to a frozen server, which may wake, unanswered. The one cause is
-// named, once.
+// named, once: a server that sends what cannot be a message, or goes in
+// the middle of one, is named with its address and what it sent, not taken
+// for one that merely closed.
 TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
   struct Case {
     const char* name;
     bool freezes;
-    std::string cause;
+    std::string cause;  // PORT stands for the server's port
+    Bytes last = {};    // what the server sends before it goes
   };
   constexpr int kWaitMs = 500;
+  const uint8_t answer[4] = {1, 2, 3, 4};
+  const Bytes answered = EncodeReadMemoryResult(true, answer);
   const Case cases[] = {
       {"goes away", false, "vxcomm: Connection to host server has been lost!\n"},
       {"freezes", true,
        "vxcomm: no answer from the server: it sent nothing for " + std::to_string(kWaitMs) +
            " ms\n"},
+      {"sends a length no message has", false,
+       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: "
+       "message refused: "
+       "its length field 5000 is longer than the largest message (2068 bytes)\n",
+       Bytes{0x88, 0x13, 0, 0, 15, 0, 0, 0}},
+      {"goes in the middle of an answer", false,
+       "vxcomm: Connection to host server has been lost! The server at 127.0.0.1 port PORT: the "
+       "connection ended "
+       "in the middle of a message: 10 of its " +
+           std::to_string(answered.size()) + " bytes came\n",
+       Bytes(answered.begin(), answered.begin() + 10)},
   };
   ::setenv("VXCOMM_ANSWER_WAIT_MS", std::to_string(kWaitMs).c_str(), 1);
   for (const Case& c : cases) {
@@ -2067,6 +2091,8 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
         } else if (command == kCmdReadMemory) {
           // The first read is answered; the server goes with the second.
           if (std::ranges::count(commands, uint32_t{kCmdReadMemory}) == 2) {
+            if (!c.last.empty())
+              comm::testing::RawSend(client.Handle(), c.last.data(), c.last.size());
             if (!c.freezes) break;
             frozen = true;
             continue;
@@ -2090,7 +2116,10 @@ TEST(VxcommSession, AServerThatGoesAwayOrFreezesDuringTheReadsIsWaitedForOnce) {
                   files / "prog.elf" +
                   "\n"
                   "read 0x00000100: 01 02 03 04\n");
-    EXPECT_EQ(session.err, c.cause);
+    std::string cause = c.cause;
+    if (size_t at = cause.find("PORT"); at != std::string::npos)
+      cause.replace(at, 4, std::to_string(port));
+    EXPECT_EQ(session.err, cause);
     // The reads stopped at the one the server went away or froze with.
     EXPECT_EQ(std::ranges::count(commands, uint32_t{kCmdReadMemory}), 2) << session.out;
     if (c.freezes) {
@@ -2125,6 +2154,8 @@ struct VxcommOverTdev {
         comm::testing::RelayOptions{.dropPercent = 0, .duplicatePercent = 0, .holdPercent = 0});
     return *relay;
   }
+  // The kit's port as the sessions name it: the relay's, when there is one.
+  uint16_t KitPort() const { return relay != nullptr ? relay->port() : kit.port(); }
   // A data file of `size` bytes that differ from their neighbours.
   std::string DataFile(const std::string& name, size_t size, uint8_t seed) {
     std::string data(size, '\0');
@@ -2134,15 +2165,9 @@ struct VxcommOverTdev {
   }
   std::string Contents(const std::string& name) const { return vx::testing::ReadText(files / name); }
   vx::testing::ProgramResult Vxcomm(const std::vector<std::string>& words) {
-    std::vector<std::string> args = {VXCOMM_PROGRAM,
-                                     "--port",
-                                     std::to_string(install.port),
-                                     "--client",
-                                     KVCPCLIENT_PATH,
-                                     "--kit-address",
-                                     "127.0.0.1",
-                                     "--kit-port",
-                                     std::to_string(relay != nullptr ? relay->port() : kit.port())};
+    std::vector<std::string> args = {VXCOMM_PROGRAM, "--port",        std::to_string(install.port),
+                                     "--client",     KVCPCLIENT_PATH, "--kit-address",
+                                     "127.0.0.1",    "--kit-port",    std::to_string(KitPort())};
     args.insert(args.end(), words.begin(), words.end());
     return vx::testing::RunProgram(args, files.path());
   }
@@ -2247,9 +2272,7 @@ TEST(VxcommSession, ADataFileWhoseKitGoesAwayFailsTheDownloadWithTheKitsCause) {
   EXPECT_NE(session.out.find("download: failed " + script + "\n"), std::string::npos) << session.out;
   EXPECT_NE(session.out.find("tesk: " + data + " has failed to be downloaded\n"), std::string::npos)
       << session.out;
-  EXPECT_NE(session.out.find("Lost connection to target: the development kit stopped answering"),
-            std::string::npos)
-      << session.out;
+  EXPECT_NE(session.out.find(SilentKitText(s.KitPort())), std::string::npos) << session.out;
   EXPECT_EQ(session.out.find("Reset has failed"), std::string::npos) << session.out;
   EXPECT_EQ(session.out.find("read 0x"), std::string::npos) << session.out;
   EXPECT_EQ(s.install.tesk->Stop(SIGTERM), 0) << s.install.tesk->Output();
@@ -2310,7 +2333,7 @@ TEST(VxcommSession, AKitLostForGoodDuringAScriptIsNamedByItsRunLineWithinAPacket
   cut.join();
   EXPECT_EQ(session.exitCode, 1) << session.out << session.err;
   EXPECT_EQ(session.err.find("no answer from the server"), std::string::npos) << session.err;
-  const std::string lost = "[002] Lost connection to target: the development kit stopped answering";
+  const std::string lost = SilentKitText(s.KitPort());
   const size_t dataFailed = session.out.find("tesk: " + data + " has failed to be downloaded\n");
   ASSERT_NE(dataFailed, std::string::npos) << session.out;
   EXPECT_NE(session.out.find(lost), std::string::npos) << session.out;

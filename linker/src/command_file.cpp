@@ -73,8 +73,8 @@ const char* OperatorText(uint8_t code) {
   return "<UNKNOWN OPERATOR> ";
 }
 
-LcfParser::LcfParser(Linker& lk, const char* text, size_t size)
-    : lk_(lk), text_(text), end_(text + size) {}
+LcfParser::LcfParser(Linker& lk, const char* text, size_t size, const char* name)
+    : lk_(lk), text_(text), end_(text + size), name_(name != nullptr ? name : "") {}
 
 char* LcfParser::Copy(const char* from, size_t length) {
   auto* out = static_cast<char*>(ArenaZeroed(lk_, length + 1));
@@ -90,6 +90,7 @@ void LcfParser::Fail(int code, const char* a1, const char* a2) {
 }
 
 void LcfParser::Report() {
+  const std::string cause = CommandFileCause(lk_);
   switch (error) {
     case kMsgLcfUnsupportedOperator:
     case kMsgLcfUndeclaredMemory:
@@ -101,20 +102,20 @@ void LcfParser::Report() {
     case kMsgLcfDuplicateMemory:
     case kMsgLcfSectionNameNotAllowed:
     case kMsgLcfBadAddressPart:
-      ReportCountedError(lk_, error, {arg1, line});
+      ReportCountedError(lk_, error, {arg1, line}, cause);
       break;
     case kMsgLcfExpectedOperator:
     case kMsgLcfExpectedAfter:
-      ReportCountedError(lk_, error, {arg1, arg2, line});
+      ReportCountedError(lk_, error, {arg1, arg2, line}, cause);
       break;
     case kMsgLcfDuplicateDirective:
-      ReportCountedError(lk_, error, {arg1});
+      ReportCountedError(lk_, error, {arg1}, cause);
       break;
     case kMsgLcfExcludeBeforeSections:
-      ReportCountedError(lk_, error);
+      ReportCountedError(lk_, error, {}, cause);
       break;
     default:
-      ReportCountedError(lk_, error, {line});
+      ReportCountedError(lk_, error, {line}, cause);
       break;
   }
   ReportError(lk_, kMsgLinkFailed, kAbortDescribed);
@@ -466,6 +467,7 @@ const char* LcfParser::ParseDefinition(const char* p) {
 
 void LcfParser::ParseFile() {
   root_ = NewRecords<LcfRoot>(lk_);
+  root_->fileName = name_;
   lk_.run.eabi.lcf = root_;
   auto* defaultRegion = NewRecords<MemoryRegion>(lk_);
   defaultRegion->length = kUnbounded;
@@ -574,8 +576,8 @@ void LcfParser::Finish() {
 
 // ---------------------------------------------------------------------------
 
-void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size) {
-  LcfParser parser(lk, text, size);
+void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size, const char* name) {
+  LcfParser parser(lk, text, size, name);
   parser.ParseFile();
 }
 
@@ -598,8 +600,7 @@ bool FindLinkerCommandFile(Linker& lk) {
     found = true;
     // The text ends in the NUL the reader added after the file's bytes.
     int32_t size = obrinppc::GetHandleSize(text.h) - 1;
-    ParseLinkerCommandFile(lk, *text.h, size > 0 ? static_cast<size_t>(size) : 0);
-    Root(lk).fileName = name;
+    ParseLinkerCommandFile(lk, *text.h, size > 0 ? static_cast<size_t>(size) : 0, name);
   }
   if (!found) {
     ReportCountedError(lk, kMsgCommandFileExpected);

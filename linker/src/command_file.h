@@ -33,7 +33,8 @@ const char* OperatorText(uint8_t code);
 // The state of one parse of a command file.
 class LcfParser {
  public:
-  LcfParser(Linker& lk, const char* text, size_t size);
+  // `name` is the file's as messages show it ("" when it has none).
+  LcfParser(Linker& lk, const char* text, size_t size, const char* name = "");
 
   // The whole text into a new LcfRoot (lk.run.eabi.lcf). A fault is
   // reported as a counted error and stops the link ("Link failed.").
@@ -104,6 +105,7 @@ class LcfParser {
   Linker& lk_;
   const char* text_;
   const char* end_;
+  const char* name_;
   LcfRoot* root_ = nullptr;
   OutputSection* lastAssignment_ = nullptr;
   OutputSection* lastSection_ = nullptr;
@@ -117,8 +119,8 @@ class LcfParser {
 bool FindLinkerCommandFile(Linker& lk);
 
 // Parses `text` as the command file of the link (what FindLinkerCommandFile
-// does with the file's text).
-void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size);
+// does with the file's text); a fault's message names the file `name`.
+void ParseLinkerCommandFile(Linker& lk, const char* text, size_t size, const char* name = "");
 
 // Names the command file may not use for an output section (with its
 // record: the first "extabindex", ".ctors" or ".dtors" becomes that

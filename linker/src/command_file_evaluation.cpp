@@ -32,7 +32,7 @@ bool Same(const char* a, const char* b) {
 }
 
 [[noreturn]] void ExpressionFault(Linker& lk, const char* what, int32_t line) {
-  ReportCountedError(lk, kMsgLcfNotExpected, {what, line});
+  ReportCountedError(lk, kMsgLcfNotExpected, {what, line}, CommandFileCause(lk));
   ReportError(lk, kMsgLinkFailed, kAbortDescribed);
 }
 

@@ -1345,6 +1345,14 @@ void BuildRoots(Linker& lk) {
     bool wholeCandidates = o.hasCompilerData == 0 || !set.deadStrip;
     for (uint32_t k = 1; k < o.sectionCount; ++k) {
       InputSection& sec = o.sections[k];
+      // An object of GCC's, clang's or GNU as's given to the link with
+      // entries in a start-up table is linked though nothing names it, as
+      // GNU ld keeps every such table: its constructors must run.
+      if (wholeCandidates && o.archiveMember == nullptr && o.live == 0 && sec.header != nullptr &&
+          sec.header->sh_size != 0 && IsStartupTableInput(sec.name)) {
+        o.live = 1;
+        if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
+      }
       if (!HasSymbols(sec)) continue;
       SplitIfNeeded(lk, sec);
       const char* name = sec.name != nullptr ? sec.name : "";

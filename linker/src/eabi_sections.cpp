@@ -314,6 +314,11 @@ const char* CommandFileName(const Linker& lk) {
   return root != nullptr && root->fileName != nullptr ? root->fileName : "";
 }
 
+std::string CommandFileCause(const Linker& lk) {
+  const char* name = CommandFileName(lk);
+  return *name != '\0' ? std::string("in the command file '") + name + "'" : std::string();
+}
+
 void PushDebugSection(Linker& lk, OutputSection& x) {
   auto* node = NewRecords<DebugSectionNode>(lk);
   node->section = &x;

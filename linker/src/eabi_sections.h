@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "linker.h"
 
@@ -98,5 +99,9 @@ LcfRoot& CommandFileRoot(Linker& lk);
 OutputSection* FirstOfCode(Linker& lk, uint8_t code);
 // The command file's name as messages give it; empty when the link has none.
 const char* CommandFileName(const Linker& lk);
+// The second line of a message about a line of the command file, which
+// the list's texts give without the file: the file it is in. A build may
+// hold several command files, of which the link reads the first.
+std::string CommandFileCause(const Linker& lk);
 
 }  // namespace vx::linker

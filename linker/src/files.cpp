@@ -64,7 +64,13 @@ void AppendCounted(uint8_t* counted, const uint8_t* tail) {
 }
 
 // An open file that is closed when the reading routine leaves, however it
-// leaves (a pool that runs dry aborts the request by unwinding).
+// leaves (a pool that runs dry aborts the request by unwinding). Every read
+// of an input goes through it, so that a file that ends before the length
+// it had when it was measured (cut short while the link read it, or a file
+// of the system's whose length is no promise) is named as such by every
+// reader, never as "error -39". A file that grows is read to that length
+// and not asked for more: a byte asked for past the end of every input
+// would cost each link a call to the system per file.
 class OpenedFile {
  public:
   OpenedFile() = default;
@@ -77,12 +83,25 @@ class OpenedFile {
     open_ = e == kNoErr;
     return e;
   }
+  // The file's length when it was measured, which the reads are held to.
+  void Measured(int32_t length) { length_ = length; }
   // Reads exactly `count` bytes; a short read is -39.
   VXErr ReadExactly(void* buffer, int32_t count) {
     int32_t got = count;
     VXErr e = svc::ReadFileData(ref_, &got, buffer);
+    if (got > 0) read_ += got;
     if (e == kNoErr && got != count) e = kEndOfFile;
     return e;
+  }
+  // Why a read failed with `e`, in words that follow a message naming the
+  // file.
+  std::string Why(VXErr e) const {
+    if (e == kEndOfFile && length_ >= 0) {
+      return "it ended after " + std::to_string(read_) + (read_ == 1 ? " byte" : " bytes") +
+             ", where its length was " + std::to_string(length_) +
+             " when the link opened it: it changed while the link read it";
+    }
+    return "it cannot be read (error " + std::to_string(e) + ")";
   }
   int16_t ref() const { return ref_; }
   void Close() {
@@ -93,6 +112,8 @@ class OpenedFile {
  private:
   int16_t ref_ = 0;
   bool open_ = false;
+  int32_t length_ = -1;
+  int64_t read_ = 0;
 };
 
 // A chain under construction: its handles are given back unless it is
@@ -181,6 +202,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
     if (header == nullptr) return nullptr;
     if (VXErr e = file.ReadExactly(header, kArHeaderSize); e != kNoErr) {
       *result = e;
+      *cause = file.Why(e);
       return nullptr;
     }
     node->memberHeader = header;
@@ -202,6 +224,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
       std::string name(static_cast<size_t>(nameLength), '\0');
       if (VXErr e = file.ReadExactly(name.data(), static_cast<int32_t>(nameLength)); e != kNoErr) {
         *result = e;
+        *cause = file.Why(e);
         return nullptr;
       }
       // The name is padded with NULs to keep the contents aligned.
@@ -220,6 +243,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
     if (size > 0) {
       if (VXErr e = file.ReadExactly(*bytes, static_cast<int32_t>(size)); e != kNoErr) {
         *result = e;
+        *cause = file.Why(e);
         return nullptr;
       }
     }
@@ -240,6 +264,7 @@ DataChainNode* ReadArchiveMembers(Linker& lk, OpenedFile& file, int32_t length, 
       char pad;
       if (VXErr e = file.ReadExactly(&pad, 1); e != kNoErr) {
         *result = e;
+        *cause = file.Why(e);
         return nullptr;
       }
       ++position;
@@ -267,9 +292,9 @@ std::string OpenFailure(const FileSpec& spec, VXErr e) {
 
 // The length of an open file. One that cannot be had is said to be too
 // large when the catalog gives the largest length it can show.
-VXErr MeasureOpenFile(const FileSpec& spec, const OpenedFile& file, int32_t* length,
-                      std::string* cause) {
+VXErr MeasureOpenFile(const FileSpec& spec, OpenedFile& file, int32_t* length, std::string* cause) {
   VXErr e = svc::GetFileLength(file.ref(), length);
+  if (e == kNoErr) file.Measured(*length);
   if (e != kNoErr) {
     CatalogInfoBlock block{spec.volume, spec.parentDir, spec.name, 0, 0, 0, 0};
     *cause = svc::GetCatalogInfo(&block) == kNoErr && block.dataLength == INT32_MAX
@@ -381,7 +406,7 @@ Handle ReadWholeFile(Linker&, const FileSpec& spec, VXErr* result, int32_t extra
   if (VXErr e = file.ReadExactly(*h, length); e != kNoErr) {
     svc::DisposeHandle(h);
     *result = e;
-    *cause = "it cannot be read (error " + Decimal(e) + ")";
+    *cause = file.Why(e);
     return nullptr;
   }
   if (extra > 0) (*h)[length] = '\0';
@@ -424,7 +449,8 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
     return nullptr;
   }
   if (VXErr e = file.ReadExactly(head, sizeof head); e != kNoErr) {
-    *cause = "it cannot be read (error " + Decimal(e) + ")";
+    *result = e;
+    *cause = file.Why(e);
     return nullptr;
   }
   const int kind = FileKindOf(head);
@@ -444,7 +470,7 @@ DataChainNode* ReadFileChain(Linker& lk, const FileSpec& spec, VXErr* result, Ha
         e != kNoErr) {
       svc::DisposeHandle(h);
       *result = e;
-      *cause = "it cannot be read (error " + Decimal(e) + ")";
+      *cause = file.Why(e);
       return nullptr;
     }
     node->bytes = h;

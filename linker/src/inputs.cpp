@@ -30,6 +30,7 @@
 #include "memory.h"
 #include "messages.h"
 #include "object_tables.h"
+#include "relocation.h"
 #include "section_assignment.h"
 #include "symbols.h"
 #include "vx/plugin/obrinppc.h"
@@ -314,8 +315,8 @@ void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
 
 // Relocations name symbols by index; one past the table would be read by
 // relocation and dead-stripping. The field a relocation patches must lie
-// inside the section it relocates: a halfword for the 16-bit types, else a
-// word. `bad` for the first one that does not (the scan ends there).
+// inside the section it relocates (RelocationFieldReach). `bad` for the
+// first one that does not (the scan ends there).
 template <class Bad>
 void ScanRelocations(const TablesView& v, Bad bad) {
   for (uint32_t i = 1; i < v.sectionCount; ++i) {
@@ -326,10 +327,7 @@ void ScanRelocations(const TablesView& v, Bad bad) {
     const uint32_t bytes = target != 0 && target < v.sectionCount ? v.sections[target].sh_size : 0;
     for (uint32_t k = 0; k < s.sh_size / kRelaSize; ++k) {
       if ((r[k].r_info >> 8) >= v.symbolCount) return bad();
-      uint32_t type = r[k].r_info & 0xFF;
-      uint32_t width = type == 0 ? 0 : (type >= 3 && type <= 6) ? 2 : 4;
-      if (type == 2 || type == 7 || type == 10 || type == 11 || type == 109)
-        width = 4 - (r[k].r_offset & 3);  // the aligned word that holds the field
+      const uint32_t width = RelocationFieldReach(r[k].r_info & 0xFF, r[k].r_offset);
       if (uint64_t{r[k].r_offset} + width > bytes) return bad();
     }
   }
@@ -855,8 +853,13 @@ DataChainNode* ReadInputFromDisk(Linker& lk, InputFile& input, VXErr* result,
   *result = read;
   if (read != kNoErr) {
     DisposeDataChain(chain);
-    // A corrupted archive has been described already.
-    if (read != kAbortDescribed) ReportCountedError(lk, kMsgNotLibrary, {info.file.name}, cause);
+    // A corrupted archive has been described already; a file the link
+    // could not read (one that changed while it was read) is said to be
+    // unreadable, not an invalid library.
+    const bool unreadable = read == kEndOfFile || read == kIOErr;
+    if (read != kAbortDescribed)
+      ReportCountedError(lk, unreadable ? kMsgCantReadLibrary : kMsgNotLibrary, {info.file.name},
+                         cause);
     ReportError(lk, kMsgLinkFailed, kAbortDescribed);
   }
   if (chain == nullptr) {

@@ -124,16 +124,12 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   };
   const uint32_t size = s.header != nullptr ? s.header->sh_size : 0;
   using enum vx::target::RelocationType;
-  // The field must lie inside the section's own bytes: a 32-bit word at
-  // the offset itself for the address types, else the aligned word.
+  if (s.contents == nullptr || uint64_t{r.r_offset} + RelocationFieldReach(type, r.r_offset) > size)
+    Corrupt(lk, scope);
+  // A 32-bit address is the word at the offset itself, aligned or not.
   const bool unalignedWord =
       (type == R_PPC_ADDR32 || type == R_PPC_UADDR32) && (r.r_offset & 3) != 0;
   const uint32_t at = unalignedWord ? r.r_offset : (r.r_offset & ~3u);
-  const bool halfword = type == R_PPC_ADDR16 || type == R_PPC_ADDR16_LO ||
-                        type == R_PPC_ADDR16_HI || type == R_PPC_ADDR16_HA;
-  if (s.contents == nullptr ||
-      (halfword ? uint64_t{r.r_offset} + 2 > size : uint64_t{at} + 4 > size))
-    Corrupt(lk, scope);
   const uint32_t A = static_cast<uint32_t>(r.r_addend);
   const uint32_t P = y.finalAddress + (r.r_offset - y.elfSymbol->st_value);
   const bool branchToSelf = weakZero && (type == R_PPC_REL24 || type == R_PPC_REL14);
@@ -178,7 +174,6 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
       break;
     case R_PPC_REL32:
       // Its own four bytes, aligned or not.
-      if (uint64_t{r.r_offset} + 4 > size) Corrupt(lk, scope);
       Write32(lk, s.contents + r.r_offset, S + A - P);
       break;
     case R_PPC_EMB_SDA21: {
@@ -330,6 +325,10 @@ std::string UnsupportedRelocationCause(uint32_t type, std::string_view member,
       return name + " is for a dynamic loader, never in an object to link.";
     case RelocationOrigin::kAnyCode: break;
   }
+  // GCC's small data of the System V ABI, reached through r13 alone.
+  if (type == vx::target::RelocationType::R_PPC_SDAREL16)
+    return "The linker does not apply " + name +
+           ", which GCC writes for -msdata=sysv: compile with -msdata=eabi or -msdata=none.";
   return "The linker does not apply " + name + ".";
 }
 

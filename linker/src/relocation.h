@@ -6,11 +6,13 @@
 // as corrupt input and never written through.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "linker.h"
+#include "vx/target/ppc_relocations.h"
 
 namespace vx::linker {
 
@@ -39,6 +41,30 @@ uint32_t RelocationTargetAddress(Linker& lk, Elf32Sym& symbol, int32_t scope);
 uint32_t ResolvedTargetAddress(Linker& lk, const RelocationTarget& t);
 // The input symbol a relocation names, checked against the object's table.
 Elf32Sym& RelocationSymbol(Linker& lk, int32_t scope, const Elf32Rela& r);
+
+// How many bytes from `offset` the field of a relocation of `type` takes,
+// all inside its section: a halfword for the 16-bit address types, the
+// rest of the aligned word for the branch and small-data types, a word
+// for the 32-bit ones; 1 (the offset itself) for a type the link does not
+// apply, which is refused by its name where a kept section holds one.
+namespace detail {
+// Each type's field: its bytes, or 0xFF for the rest of the aligned word.
+inline constexpr auto kFieldReach = [] {
+  using enum vx::target::RelocationType;
+  std::array<uint8_t, 256> reach{};
+  reach.fill(1);
+  reach[R_PPC_NONE] = 0;
+  for (auto t : {R_PPC_ADDR16, R_PPC_ADDR16_LO, R_PPC_ADDR16_HI, R_PPC_ADDR16_HA}) reach[t] = 2;
+  for (auto t : {R_PPC_ADDR32, R_PPC_UADDR32, R_PPC_REL32}) reach[t] = 4;
+  for (auto t : {R_PPC_ADDR24, R_PPC_ADDR14, R_PPC_REL24, R_PPC_REL14, R_PPC_EMB_SDA21})
+    reach[t] = 0xFF;
+  return reach;
+}();
+}  // namespace detail
+inline uint32_t RelocationFieldReach(uint32_t type, uint32_t offset) {
+  const uint8_t reach = detail::kFieldReach[type & 0xFF];
+  return reach == 0xFF ? 4 - (offset & 3) : reach;
+}
 
 // The second line of message 60 for a type the linker does not apply: the
 // type's name and where such relocations come from (position-independent

@@ -240,7 +240,8 @@ const char* LcfParser::ParseSuffixes(const char* p, OutputSection& x) {
     // ld's four-byte nop) would be cut short unseen.
     if (x.fillValue > 0xFFFF)
       ReportWarning(lk_, kMsgLcfFillTooWide,
-                    {x.fillValue, x.name != nullptr ? x.name : "GROUP", line, x.fillValue & 0xFFFF});
+                    {x.fillValue, x.name != nullptr ? x.name : "GROUP", line, x.fillValue & 0xFFFF},
+                    CommandFileCause(lk_));
   }
   p = SkipBlanks(p);
   if (error != 0) return p;
@@ -287,7 +288,8 @@ const char* LcfParser::ParseInputList(const char* p, OutputSection& x) {
     for (const DotDefinition& d : dotDefinitions) {
       std::string forSymbols = SectionNameForSymbols(lk_, x.name);
       std::string start = "_f" + forSymbols, end = "_e" + forSymbols;
-      ReportWarning(lk_, kMsgLcfDotInSection, {d.name, x.name, d.line, start.c_str(), end.c_str()});
+      ReportWarning(lk_, kMsgLcfDotInSection, {d.name, x.name, d.line, start.c_str(), end.c_str()},
+                    CommandFileCause(lk_));
     }
     dotDefinitions.clear();
   };

@@ -199,7 +199,11 @@ const FaultCase kFaults[] = {
      "'.' can not move backwards in linker command file 'app.lcf' at line '3':\rit is 0x0000"},
     {"a division by zero at layout",
      "SECTIONS { .text BIND(0x1000\n / (4 - 4)) : {} .data : {} .sdata : {} .sbss : {} }",
-     "'division by zero' not expected in command file at line '2'."},
+     "'division by zero' not expected in command file at line '2'. | in the command file "
+     "'app.lcf'"},
+    {"a line the language does not read",
+     "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} }\nstray words",
+     "'=' expected in command file at line '2'. | in the command file 'app.lcf'"},
   };
 
 class CommandFileFaults : public CommandFileLinks,
@@ -604,7 +608,7 @@ TEST_F(CommandFileLinks, ASymbolSetFromDotBeforeInputsIsNamedWithTheSectionsOwnS
                          "Symbol 'table_start' is defined with '.' inside output section "
                          "'.init_array' in command file at line '3',\rwhere '.' is the end of the "
                          "section.  Use '_f_init_array' for its start or '_e_init_array' for its "
-                         "end."});
+                         "end. | in the command file 'app.lcf'"});
   // .text holds 4 bytes at 0x1000, the table its 8 after them.
   EXPECT_EQ(SectionWords(".data"), (std::vector<uint32_t>{0x100c, 0x100c, 0x1004, 0x100c}));
 }

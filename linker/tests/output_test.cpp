@@ -501,7 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A relocation the linker does not apply is named, with where such
 // relocations come from: position-independent code is compiled again with
-// -fno-pic (what a Linux cross compiler makes by default).
+// -fno-pic (what a Linux cross compiler makes by default). The object is
+// never called damaged for it, wherever its field lies.
 TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
   const struct {
     const char* code;  // after __start:
@@ -516,6 +517,10 @@ TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
       {" addis r3,r2,t@tprel@ha\n .section .tbss,\"awT\",@nobits\nt: .space 4\n .text\n",
        "R_PPC_TPREL16_HA addresses thread-local storage, which the linker does not lay out."},
       {" li r3,x@sectoff\n", "The linker does not apply R_PPC_SECTOFF."},
+      // Also where its halfword ends the section: a field of two bytes.
+      {" .section .text.end,\"ax\"\n lwz r3,x@sdarel(r13)\n .text\n",
+       "The linker does not apply R_PPC_SDAREL16, which GCC writes for -msdata=sysv: compile with "
+       "-msdata=eabi or -msdata=none."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cause);
@@ -527,6 +532,7 @@ TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
     const std::string all = ::testing::PrintToString(Lines());
     EXPECT_NE(all.find(std::string("Unsupported ELF relocation")), std::string::npos) << all;
     EXPECT_NE(all.find(c.cause), std::string::npos) << all;
+    EXPECT_EQ(all.find("not a valid ELF file"), std::string::npos) << all;
   }
 }
 

@@ -5,7 +5,8 @@
 // structures, a nested function, a C++ global with a destructor,
 // constructor priorities, zero-filled data past 16 MB, zero-initialised
 // variables side by side, a named data section beside a constructor and a
-// destructor, weak references defined and not),
+// destructor, weak references defined and not, a file only its
+// constructors lead to),
 // as GCC compiles them in each variant, the C ones also as clang does
 // (tests/gcc/table; ../regenerate remakes it).
 // GNU as and GNU ld build the reference program; then each row assembles
@@ -146,6 +147,7 @@ const Program kPrograms[] = {
     {"zero-filled data", {"bigzero"}, kEveryVariant, "", ""},
     {"zero-initialised variables", {"zerovars"}, kEveryVariant, "", ""},
     {"start-up tables beside named data", {"startup"}, kEveryVariant, "", ""},
+    {"a self-registering file", {"ctor_only_main", "ctor_only"}, kEveryVariant, "", ""},
     {"weak references defined and not", {"weakref", "weakref_def"}, kEveryVariant, "", ""},
     {"position-independent code", {"pic"}, {"O2", "sections"}, "-fno-pic", "-fno-pic"},
 };

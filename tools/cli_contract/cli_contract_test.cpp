@@ -66,7 +66,9 @@ struct Row {
   // makes there must then be the earlier one or the whole new one),
   // "copy:FROM>TO" (a copy of a file of the work folder), "sticky:NAME"
   // (root's file that anyone may write, in a folder of its own whose
-  // sticky bit keeps every other user from replacing it).
+  // sticky bit keeps every other user from replacing it), "short:NAME" (a
+  // link to a file of the system whose length, 4096, promises more than a
+  // read gives: a file cut short while it is read, at any moment).
   std::vector<std::string> special = {};
   const char* standardOutput = nullptr;  // a file of the work folder as standard output
   const char* fifoGets = nullptr;        // bytes the FIFO's reader must get
@@ -439,6 +441,18 @@ const std::vector<Row> kToolRows = {
      2,
      {"nosuch/p.elf", "No such file or directory"}},
     {"vxld_empty_object", {"vxld", "-o", "p.elf", "e.o", "hello.lcf"}, 1, {"e.o"}},
+    {.name = "vxld_object_cut_short_while_it_is_read",
+     .command = {"vxld", "-o", "p.elf", "h.o", "short.o", "hello.lcf"},
+     .exit = 1,
+     .says = {"Can't read library file 'short.o'.",
+              "where its length was 4096 when the link opened it: it changed while the link read it"},
+     .special = {"short:short.o"}},
+    {.name = "vxld_command_file_cut_short_while_it_is_read",
+     .command = {"vxld", "-o", "p.elf", "h.o", "short.lcf"},
+     .exit = 1,
+     .says = {"Can't read export file 'short.lcf'.",
+              "where its length was 4096 when the link opened it: it changed while the link read it"},
+     .special = {"short:short.lcf"}},
     {"vxld_empty_command_file",
      {"vxld", "-o", "p.elf", "h.o", "e.lcf"},
      1,
@@ -1438,6 +1452,16 @@ TEST_P(CommandLineContract, RefusesTheMistakeNamingItAndLeavesTheFilesAlone) {
       ASSERT_EQ(::chmod(file.parent_path().c_str(), 01777), 0);
       std::ofstream(file, std::ios::binary) << "an earlier output\n";
       ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    } else if (kind == "short") {
+      // The kernel's count of its events: a regular file of length 4096
+      // that holds a few digits.
+      const char* system = "/sys/kernel/uevent_seqnum";
+      struct stat st {};
+      std::string text;
+      if (::stat(system, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 4096 ||
+          (text = ReadText(system)).empty() || text.size() >= 4096)
+        GTEST_SKIP() << system << " is not a file of length 4096 that holds less";
+      fs::create_symlink(system, file);
     } else {
       ASSERT_EQ(kind, "earlier");
       std::ofstream(file, std::ios::binary) << "an earlier output\n";

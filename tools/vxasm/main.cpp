@@ -18,7 +18,8 @@
 // names a folder where `.include` and `.incbin` look for a file not beside
 // the source, in the order given (the project's access paths).
 //
-// Messages go to standard error as FILE:LINE: LEVEL: TEXT. Exit status: 0
+// Messages go to standard error as FILE:LINE: LEVEL: TEXT, a statement that
+// an expansion made followed by its text as a note. Exit status: 0
 // when an object was written, 1 when the assembly failed (an earlier output
 // file is then removed; a device or a FIFO is left alone) or an output could
 // not be written (the earlier object and listing then both stay), 2 for bad
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,31 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A message's statement without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The lines of the files messages name, each file read once.
+class SourceLines {
+ public:
+  // Line `number` (from 1) of `path`, or null when it has no such line.
+  const std::string* Line(const std::string& path, int32_t number) {
+    auto [at, added] = files_.try_emplace(path);
+    if (added) {
+      std::ifstream in(path, std::ios::binary);
+      for (std::string line; std::getline(in, line);) at->second.push_back(line);
+    }
+    const std::vector<std::string>& lines = at->second;
+    return number >= 1 && static_cast<size_t>(number) <= lines.size() ? &lines[number - 1] : nullptr;
+  }
+
+ private:
+  std::map<std::string, std::vector<std::string>> files_;
+};
 
 constexpr const char* kUsage =
     "usage: vxasm FILE.s [-o FILE.o] [--processor N] [--little-endian] [-g] [--space]\n"
@@ -160,6 +187,7 @@ int main(int argc, char** argv) {
   const vx::host::RequestRecord& r = host.Run(plugin, 0, file);
 
   static const char* kLevels[] = {"note", "warning", "error"};
+  SourceLines sourceLines;
   for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Message)) {
     std::string where = e.file.empty() ? source.filename().string() : fs::path(e.file).filename().string();
     if (e.line > 0) {
@@ -168,6 +196,14 @@ int main(int argc, char** argv) {
     }
     std::cerr << where << ": " << kLevels[e.level >= 0 && e.level <= 2 ? e.level : 2] << ": "
               << e.text1 << "\n";
+    // A statement a macro, a repeat or a #define made is not the text of
+    // the line the message names (the call's): it is shown as assembled.
+    const std::string_view statement = Trimmed(e.text2);
+    if (e.line > 0 && !statement.empty()) {
+      const std::string* text = sourceLines.Line(e.file.empty() ? source.string() : e.file, e.line);
+      if (text != nullptr && text->find(statement) == std::string::npos)
+        std::cerr << where << ": note: the statement, as expanded: " << statement << "\n";
+    }
   }
   for (const vx::host::Event& e : host.EventsOf(vx::host::EventKind::Problem))
     std::cerr << "vxasm: host misuse: " << e.text1 << "\n";

@@ -574,11 +574,14 @@ TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
   SimKit& kit = *kit_;
   Connect(kit.port());
   kit.SetSilent(true);
-  // Each failure says that the kit stopped answering, not what the command
-  // was (a reset, a run, a register read).
+  // Each failure says that the kit stopped answering, naming the kit, not
+  // what the command was (a reset, a run, a register read).
+  const std::string silent = KitSilentText("127.0.0.1 port " + std::to_string(kit.port()));
+  EXPECT_EQ(silent, "[002] Lost connection to target: the development kit at 127.0.0.1 port " +
+                        std::to_string(kit.port()) + " stopped answering");
   EXPECT_FALSE(plugin_->Reset(ctx_));
   EXPECT_EQ(devkit::LastErrorNumber(), 2u);
-  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  EXPECT_EQ(devkit::LastErrorText(), silent);
   EXPECT_TRUE(plugin_->IsLost());
   kit.SetSilent(false);
   // Every later command fails at once, without a message sent.
@@ -587,10 +590,10 @@ TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
   EXPECT_EQ(devkit::LastErrorNumber(), 2u);
   uint32_t words[37];
   EXPECT_FALSE(plugin_->ReadRegisters(ctx_, 0, words, 0, 0, 1));
-  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  EXPECT_EQ(devkit::LastErrorText(), silent);
   const uint8_t piece[4] = {1, 2, 3, 4};
   EXPECT_FALSE(plugin_->WriteMemory(ctx_, 0, 0x80003000, piece, 4));
-  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  EXPECT_EQ(devkit::LastErrorText(), silent);
   EXPECT_EQ(kit.Commands().size(), before);
   EXPECT_TRUE(plugin_->Disconnect(ctx_));
 }
@@ -612,13 +615,15 @@ TEST_F(TDevLink, AKitLostForGoodIsNamedWithinAPacketsTriesWhenTheLinkIsMadeAgain
   Connect(relay_->port(), false, link);
   relay_->BlockToTarget(true);
   relay_->BlockToHost(true);
+  // The kit as the plug-in knows it: at the relay's port.
+  const std::string silent = KitSilentText("127.0.0.1 port " + std::to_string(relay_->port()));
   EXPECT_FALSE(plugin_->Reset(ctx_));
-  EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+  EXPECT_EQ(devkit::LastErrorText(), silent);
   for (int again = 0; again < 2; ++again) {
     SCOPED_TRACE("the link made again, time " + std::to_string(again + 1));
     EXPECT_FALSE(plugin_->Reset(ctx_));
     EXPECT_EQ(devkit::LastErrorNumber(), 2u);
-    EXPECT_EQ(devkit::LastErrorText(), kKitSilentText);
+    EXPECT_EQ(devkit::LastErrorText(), silent);
   }
   relay_->BlockToTarget(false);
   relay_->BlockToHost(false);

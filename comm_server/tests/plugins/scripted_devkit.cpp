@@ -16,6 +16,11 @@
 // The kit keeps the memory written to it and answers reads from it (zero
 // where nothing was written); a download puts the loadable segments of a
 // big-endian 32-bit ELF program into that memory.
+// A test that loaded the library as the server did (dlopen with
+// RTLD_NOLOAD) may set, through ScriptedKitBeforeWrite, a function that is
+// called before each memory write is taken, with the write's address and
+// byte count: the write waits for it, so the test acts at a known point of
+// a download (changes the file being downloaded, say).
 // It keeps registers too, as the register groups deliver them: group 17
 // packed 0-68 (16, 8 and 4 bytes), group 19 80-142 (4 bytes). Register r's
 // bytes are r, r+1, ... except gp (28), which a download sets to the entry
@@ -37,6 +42,10 @@
 namespace {
 
 using namespace vx::comm::devkit;
+
+using BeforeWrite = void (*)(void* context, uint32_t address, int32_t count);
+std::atomic<BeforeWrite> beforeWrite{nullptr};
+std::atomic<void*> beforeWriteContext{nullptr};
 
 class ScriptedKit final : public DevKitCommon {
  public:
@@ -124,6 +133,7 @@ class ScriptedKit final : public DevKitCommon {
     return Ok(ctx);
   }
   bool WriteMemory(Context ctx, uint32_t, uint32_t address, const void* data, int32_t count) override {
+    if (BeforeWrite hook = beforeWrite.load()) hook(beforeWriteContext.load(), address, count);
     const auto* bytes = static_cast<const uint8_t*>(data);
     for (int32_t k = 0; k < count; ++k) memory_[address + uint32_t(k)] = bytes[k];
     return Ok(ctx);
@@ -191,3 +201,9 @@ class ScriptedKit final : public DevKitCommon {
 }  // namespace
 
 VX_DEFINE_DEVKIT_LIBRARY("ScriptedKit", ScriptedKit)
+
+extern "C" __attribute__((visibility("default"))) void ScriptedKitBeforeWrite(BeforeWrite hook,
+                                                                              void* context) {
+  beforeWriteContext = context;
+  beforeWrite = hook;
+}

@@ -465,6 +465,17 @@ ToolEnd RunTool(const Launch& launch) {
       return end;
     }
     if (WIFSIGNALED(status)) terminal->Restore();
+    // A tool that failed may have left processes of its own running (a
+    // child it did not wait for, one that ignores the signals that end a
+    // build): what is left of its tree is ended and waited for as on a
+    // stop, so that nothing it started writes an output after the step
+    // has removed it, where the next build would take it for good. A tool
+    // that succeeded keeps what it started (a compile server, say).
+    const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    if (failed && reaped) {
+      int ended = 0;
+      EndTree(pid, earlier, SIGTERM, false, reaped, ended);
+    }
   }
   if (WIFSIGNALED(status)) {
     end.kind = ToolEnd::kSignalled;

@@ -95,6 +95,34 @@ TEST(ToolStepStops, ASignalToTheDriverAloneEndsTheToolsTree) {
   }
 }
 
+// A tool that fails and leaves a child of its own running (one that
+// ignores every stop signal): the driver ends the child and waits for it
+// before it removes the step's output and says how the tool ended, so that
+// nothing the failed tool started writes the output afterwards, where the
+// next build would take it for good. The driver's own end does not wait
+// for the child's: its output goes elsewhere.
+TEST(ToolStepFailures, WhatAFailedToolLeftRunningIsEndedBeforeTheOutputGoes) {
+  vx::testing::ScratchFolder scratch;
+  const std::string up = scratch / "up", go = scratch / "go", output = scratch / "one";
+  ASSERT_EQ(::mkfifo(up.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+  const std::string tool = scratch / "tool.sh";
+  vx::testing::WriteScript(tool,
+                           "#!/bin/sh\necho half > \"$1\"\n"
+                           "(trap '' INT QUIT TERM HUP; exec 3<>" +
+                               vx::testing::ShellQuoted(go) + "; echo up > " +
+                               vx::testing::ShellQuoted(up) +
+                               "; exec sleep 300) > /dev/null 2>&1 &\n"
+                               "read x < " +
+                               vx::testing::ShellQuoted(up) + "\nexit 3\n");
+  const vx::testing::ProgramResult r =
+      vx::testing::RunProgram({VX_STEPS, tool, output}, scratch.path());
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.err, "vxsteps: " + tool + " ended with status 3\n");
+  EXPECT_FALSE(vx::testing::StillHeld(go)) << "a process of the failed tool outlived its step";
+  EXPECT_FALSE(fs::exists(output));
+}
+
 namespace {
 void Mine(int) {}
 }  // namespace

@@ -11,6 +11,10 @@
 //   - a failed step (the tool's error, a non-zero status, a signal, a user
 //     break, or any later failure of the step) removes what it wrote, as
 //     make's .DELETE_ON_ERROR does, so that no later build takes it for good;
+//     a tool that ends with a status other than 0 or by a signal has what is
+//     left of its process tree (a child it did not wait for) ended and
+//     waited for first, as on a stop, so that nothing it started writes an
+//     output after the step removed it;
 //   - a tool that cannot start, ends with a status or is ended by a signal
 //     is named with its path and how it ended ("ended with status 139",
 //     "ended by signal 11 (SIGSEGV)");
@@ -250,7 +254,9 @@ inline constexpr timespec kStopGrace{2, 0};
 // Starts the tool, waits for it and answers how it ended. A run that
 // watches for a stop or a break (inside StopSignals, or with
 // breakRequested) ends the tool's whole process tree on one, and waits
-// until none of it is left, before it answers.
+// until none of it is left, before it answers; so it does with what the
+// tool left running when the tool failed (a status other than 0, a
+// signal).
 ToolEnd RunTool(const Launch& launch);
 
 }  // namespace vx::tool_step
