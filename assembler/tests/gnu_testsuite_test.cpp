@@ -305,6 +305,8 @@ const std::vector<Allowed>& AllowedDifferences() {
        std::regex("a merged section needs its entry size|needs the group's name"), std::regex("\"0x")},
       {"a memory binding GNU as warns of and drops is refused", std::regex("unsupported memory binding"),
        std::regex("")},
+      {"a label given again at its place in a structure after a .fill, which GNU as refuses, is taken",
+       std::regex("GNU as refuses it, GNU mode takes it"), std::regex("\\.struct[^\\n]*\\n[\\s\\S]*\\.fill")},
       {"a difference of a name defined nowhere and an equate of it, which GNU as cannot resolve, is taken",
        std::regex("GNU as refuses it, GNU mode takes it"), std::regex("=\\s*[A-Za-z_]+\\s*\\+")},
       {"a .fill unit below 1, which GNU as ignores, or past 8, which it narrows, is refused",
