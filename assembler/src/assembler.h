@@ -207,6 +207,7 @@ struct Section {
   std::vector<Relocation> relocations;
   bool forceActive = false;
   bool paddedToEntrySize = false; // made under a row that pads it to whole entries
+  bool lineTableForInfo = false;  // made under a row that writes GNU as's line table for ".debug_info"
   uint32_t userType = 1;
   uint32_t userFlags = 3;
   uint32_t entrySize = 0;         // of a merged section
@@ -435,6 +436,20 @@ struct Assembler : StatementState {
   // Likewise for position-independent code (GCC's -fpic: @plt calls and
   // the distance to _GLOBAL_OFFSET_TABLE_).
   bool picHintGiven = false;
+  // And for `@sdarel` (GCC's -msdata=sysv) and `.reloc` (the calls of
+  // GCC's -mlongcall).
+  bool sdarelHintGiven = false;
+  bool relocHintGiven = false;
+  // GNU mode's equates of a number after a label's place that GNU as would
+  // write moved: refused once the file is read, where the value stayed the
+  // name's last.
+  struct MovedNumber {
+    const Symbol* value;
+    SourcePlace place;
+    std::string text;
+    std::string message;
+  };
+  std::vector<MovedNumber> movedNumbers;
   bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
   bool functionOpen = false;  // a `.func` waits for its `.endfunc`
   bool holdMessages = false;  // messages wait in `heldMessages` to be sent

@@ -86,6 +86,8 @@ struct Dialect {
   bool quoteIsCharacter;    // "'" always begins a character constant: `.byte 'a,'b`, a macro's `'\a`
   bool looseEscapes;        // `\x` takes all hex digits, octal 8 and 9, `\a` is "a" (native: bell)
   bool quotedNames;         // a name may be written in double quotes (`"a-b":`, `.long "a-b"`)
+  bool atNamesPlain;        // a name that begins with "@" (`"@etb_8000":`) is a name as any other, the
+                            // same wherever it is written (native: a label local to the labels around it)
   bool numericLocalLabels;  // `1:` may be defined again and again, reached as `1b` and `1f`
 
   // ---- Expressions
@@ -95,6 +97,7 @@ struct Dialect {
   bool shiftCountTo63;      // a shift by more than 63 is refused (native: gives 0 or -1)
   bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
   bool trueIsMinusOne;      // a comparison that holds gives -1 (native: 1)
+  bool missingOperandIsZero;  // an operand left out after a binary operator (`1 +`) is 0, with a warning
   bool percentRegisters;    // `%r3`, `%cr7` name registers (GCC's -mregnames); `%hi(x)` stays a function
   bool startAndSizeOf;      // `.startof.(NAME)`, `.sizeof.(NAME)`: the link's start and size of NAME
   bool standardSectionNames;  // `.text`, `.data`, `.bss` are their section's start before it is entered
@@ -122,6 +125,7 @@ struct Dialect {
   bool irpValuesAsArguments;  // `.irp` values parted as a call's (`.irp p,1 2,`: two passes)
   bool irpcSkipsBlanks;     // `.irpc` passes over the blanks of a text not quoted
   bool emptyRepeatRunsOnce; // a repeat with no values runs once, the symbol empty (native: never)
+  bool repeatCountsCalls;   // `\@` in an `.irp` or `.irpc` body is the count of macro calls before it
   bool repeatNamesOwnLine;  // a repeated body's message names its own line (native: the `.endr`)
 
   // ---- Instructions
@@ -132,6 +136,8 @@ struct Dialect {
   bool syncZeroIsSync;      // `sync 0` is sync itself
   bool checksFieldsTogether;  // GNU as's refusals of a field by the ones before it (an update of r0)
   bool branchHintOperand;   // a conditional branch takes a hint operand after its target
+  bool branchAddendsUnaligned;  // a branch left to the link, without a hint, may reach a symbol plus
+                                // an addend that is no multiple of 4 (`bl c+3`)
   bool hintsAsGnuAs;  // "+" where BO is written (`bc+`) sets the y bit whatever the direction, and
                       // "-" there, or either sign on a branch that takes no hint, is refused
   bool rotationsModuloWidth;  // rotation and mask numbers checked as written, results modulo the width
@@ -169,6 +175,8 @@ struct Dialect {
   bool lastValueTakesBinding;  // an equate's last value takes the name's binding and type
   bool equatesAliasUndefined;  // `a = ext + 4` of a name defined nowhere stands for it wherever used
   bool equateToCommonRefused;  // an equate to or of a common symbol is refused
+  bool numberAfterLabelChecked;  // a name's last value, a number after a label's place (`.set s,l`
+                                 // then `.set s,5`), is refused where GNU as writes it moved
   bool harmlessRedefinitionNoted;  // a constant given again its value is noted (GNU: refused)
   bool weakCommonRefused;   // a symbol may not be both weak and common
   bool externDoesNothing;   // `.extern` does nothing: an unused name stays out of the object
@@ -193,6 +201,7 @@ struct Dialect {
   bool sectionNamesExact;   // a standard section is named exactly as written (native: any case, dot or not)
   bool identWritesComment;  // `.ident` writes its text into ".comment" (native: ignored)
   bool writesGnuAttributes; // `.gnu_attribute` writes ".gnu.attributes" (native: ignored)
+  bool lineTableForDebugInfo;  // ".debug_info" written without a line table gets GNU as's empty one
   bool warnsStabsDropped;   // the dropped `.stabs` records are named once, with what to do instead
 
   // ---- What GNU as refuses besides
@@ -212,6 +221,8 @@ struct Dialect {
   SectionStackKind sectionStack;  // how `.previous` and `.popsection` go back
   bool mergedPaddedToEntrySize;   // a merged data section is padded as GNU as pads it
   bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
+  bool lineWithoutFile;     // `.line N` without `.file` writes nothing (GNU as numbers its messages so)
+  bool plainHeaderFlags;    // the object's header flags are none, as GNU as's (native: EF_PPC_EMB)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
 };
@@ -226,6 +237,7 @@ inline constexpr Dialect kNativeDialect{
     .quoteIsCharacter = false,
     .looseEscapes = false,
     .quotedNames = false,
+    .atNamesPlain = false,
     .numericLocalLabels = false,
     // As C ranks them, "@" binding tightest; "!" is no binary operator.
     .precedence = RankOperators({{BinaryOperator::kRelocation, 12},
@@ -252,6 +264,7 @@ inline constexpr Dialect kNativeDialect{
     .shiftCountTo63 = false,
     .valueIsLowHalf = false,
     .trueIsMinusOne = false,
+    .missingOperandIsZero = false,
     .percentRegisters = false,
     .startAndSizeOf = false,
     .standardSectionNames = false,
@@ -276,6 +289,7 @@ inline constexpr Dialect kNativeDialect{
     .irpValuesAsArguments = false,
     .irpcSkipsBlanks = false,
     .emptyRepeatRunsOnce = false,
+    .repeatCountsCalls = false,
     .repeatNamesOwnLine = false,
     .startsInText = false,
     .instructionsInAnySection = false,
@@ -284,6 +298,7 @@ inline constexpr Dialect kNativeDialect{
     .syncZeroIsSync = false,
     .checksFieldsTogether = false,
     .branchHintOperand = false,
+    .branchAddendsUnaligned = false,
     .hintsAsGnuAs = false,
     .rotationsModuloWidth = false,
     .lastBatRegister = 3,
@@ -316,6 +331,7 @@ inline constexpr Dialect kNativeDialect{
     .lastValueTakesBinding = false,
     .equatesAliasUndefined = false,
     .equateToCommonRefused = false,
+    .numberAfterLabelChecked = false,
     .harmlessRedefinitionNoted = true,
     .weakCommonRefused = false,
     .externDoesNothing = false,
@@ -338,6 +354,7 @@ inline constexpr Dialect kNativeDialect{
     .sectionNamesExact = false,
     .identWritesComment = false,
     .writesGnuAttributes = false,
+    .lineTableForDebugInfo = false,
     .warnsStabsDropped = false,
     .relocationOperatorPlaced = false,
     .conditionNamesDefined = false,
@@ -352,6 +369,8 @@ inline constexpr Dialect kNativeDialect{
     .sectionStack = SectionStackKind::kPerSection,
     .mergedPaddedToEntrySize = false,
     .fileSymbolFromDirective = false,
+    .lineWithoutFile = false,
+    .plainHeaderFlags = false,
 };
 
 inline constexpr Dialect kGnuDialect{
@@ -364,6 +383,7 @@ inline constexpr Dialect kGnuDialect{
     .quoteIsCharacter = true,
     .looseEscapes = true,
     .quotedNames = true,
+    .atNamesPlain = true,
     .numericLocalLabels = true,
     // As GNU as ranks them: "* / % << >>" above the bit operators, above
     // "+ -", above the comparisons, above "&&", above "||"; a relocation
@@ -393,6 +413,7 @@ inline constexpr Dialect kGnuDialect{
     .shiftCountTo63 = true,
     .valueIsLowHalf = true,
     .trueIsMinusOne = true,
+    .missingOperandIsZero = true,
     .percentRegisters = true,
     .startAndSizeOf = true,
     .standardSectionNames = true,
@@ -417,6 +438,7 @@ inline constexpr Dialect kGnuDialect{
     .irpValuesAsArguments = true,
     .irpcSkipsBlanks = true,
     .emptyRepeatRunsOnce = true,
+    .repeatCountsCalls = true,
     .repeatNamesOwnLine = true,
     .startsInText = true,
     .instructionsInAnySection = true,
@@ -425,6 +447,7 @@ inline constexpr Dialect kGnuDialect{
     .syncZeroIsSync = true,
     .checksFieldsTogether = true,
     .branchHintOperand = true,
+    .branchAddendsUnaligned = true,
     .hintsAsGnuAs = true,
     .rotationsModuloWidth = true,
     .lastBatRegister = 7,
@@ -457,6 +480,7 @@ inline constexpr Dialect kGnuDialect{
     .lastValueTakesBinding = true,
     .equatesAliasUndefined = true,
     .equateToCommonRefused = true,
+    .numberAfterLabelChecked = true,
     .harmlessRedefinitionNoted = false,
     .weakCommonRefused = true,
     .externDoesNothing = true,
@@ -479,6 +503,7 @@ inline constexpr Dialect kGnuDialect{
     .sectionNamesExact = true,
     .identWritesComment = true,
     .writesGnuAttributes = true,
+    .lineTableForDebugInfo = true,
     .warnsStabsDropped = true,
     .relocationOperatorPlaced = true,
     .conditionNamesDefined = true,
@@ -493,6 +518,8 @@ inline constexpr Dialect kGnuDialect{
     .sectionStack = SectionStackKind::kGnu,
     .mergedPaddedToEntrySize = true,
     .fileSymbolFromDirective = true,
+    .lineWithoutFile = true,
+    .plainHeaderFlags = true,
 };
 
 // The row of a mode: GNU as's language or the native one.

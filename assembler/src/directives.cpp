@@ -39,6 +39,7 @@ enum class Handler : uint8_t {
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
   kSubsection, kPurgem, kAltmacro, kMessage, kNop, kOcta, kLeb, kFunctionBounds, kUnits, kLinkonce, kIncbin,
+  kFloatUnits,
 };
 
 enum Check : uint16_t {
@@ -199,16 +200,23 @@ constexpr DirectiveRow kGnuDirectives[] = {
     {"dc.w", Handler::kData, 2, kDataRow, 0},
     {"dc.l", Handler::kData, 4, kDataRow, 0},
     {"dc.a", Handler::kData, 4, kDataRow, 0},
+    {"dc.s", Handler::kFloat, 4, kDataRow, 0},
+    {"dc.d", Handler::kFloat, 8, kDataRow, 0},
     // Room of a width's units, zeros or a value (`.ds.w 2`, `.dcb.l 3,7`;
     // no letter: two bytes).
     {"ds", Handler::kUnits, 2, kDataRow, 0},
     {"ds.b", Handler::kUnits, 1, kDataRow, 0},
     {"ds.w", Handler::kUnits, 2, kDataRow, 0},
     {"ds.l", Handler::kUnits, 4, kDataRow, 0},
+    {"ds.s", Handler::kUnits, 4, kDataRow, 0},
+    {"ds.d", Handler::kUnits, 8, kDataRow, 0},
     {"dcb", Handler::kUnits, 2, kDataRow, 0},
     {"dcb.b", Handler::kUnits, 1, kDataRow, 0},
     {"dcb.w", Handler::kUnits, 2, kDataRow, 0},
     {"dcb.l", Handler::kUnits, 4, kDataRow, 0},
+    // N floating-point numbers of one value (`.dcb.s 2,1.5`), zeros without one.
+    {"dcb.s", Handler::kFloatUnits, 4, kDataRow, 0},
+    {"dcb.d", Handler::kFloatUnits, 8, kDataRow, 0},
     // A file's bytes, or some of them, from the access paths.
     {"incbin", Handler::kIncbin, 0, kNeedsSection, 0},
     // A section of which a link keeps one copy: GNU as for ELF warns and
@@ -361,6 +369,12 @@ bool SpaceCount(Assembler& as, std::string_view directive, std::string_view text
   ExprValue v;
   const EvalStatus status = EvaluateExpression(as, text, &v, UnknownMode::kPass1Unknown, true);
   if (status == EvalStatus::kError) return false;
+  // A structure's layout takes only room it knows at once, as GNU as.
+  if (status == EvalStatus::kUnknown && as.section != nullptr && as.section->kind == kAbsoluteSection &&
+      as.dialect->structuresHoldNoValues) {
+    ReportError(as, "space allocation too complex in absolute section");
+    return false;
+  }
   // A count not known yet takes its room once the file is laid out.
   if (status == EvalStatus::kUnknown || v.unsettled) EndPiece(as);
   if (status == EvalStatus::kFinal || as.replaying) return EvaluateCount(as, directive, text, count);
@@ -725,7 +739,19 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
   uint32_t entrySize = 0;
   if ((flags & kShfMerge) && ops.size() > next) {
     int32_t v = 0;
-    if (!Evaluate(as, "section", ops[next++], &v)) return false;
+    if (!Evaluate(as, "section", ops[next], &v)) return false;
+    // GNU as pads a merged section to whole entries (see JoinSubsections):
+    // an entry size it takes for none (2 GB and past, which it drops with
+    // a warning), or whose padding passes what one statement may add, is
+    // refused naming it.
+    const uint32_t unit = static_cast<uint32_t>(v) & (~static_cast<uint32_t>(v) + 1);
+    if (as.dialect->mergedPaddedToEntrySize && (v < 0 || unit > kMaxStatementFill)) {
+      ReportError(as, v < 0 ? "SECTION directive: invalid merge entity size %s"
+                            : "SECTION directive: merge entity size %s pads past 16 MB",
+                  {ops[next]});
+      return false;
+    }
+    ++next;
     entrySize = static_cast<uint32_t>(v);
   }
   // An array section's entries are addresses.
@@ -808,6 +834,7 @@ bool GnuSectionDirective(Assembler& as, const std::string& name, const Statement
     s->userFlags = flags;
     s->entrySize = entrySize;
     s->paddedToEntrySize = as.dialect->mergedPaddedToEntrySize;
+    s->lineTableForInfo = as.dialect->lineTableForDebugInfo;
     s->group = group;
     s->linkedToName = match.linkedTo;
     s->info = match.info;
@@ -1259,7 +1286,8 @@ bool LebDirective(Assembler& as, const Statement& st, bool sign) {
 // whole number exactly (below 2^64 for a single, 2^96 for a double) and
 // rounds up whenever the first bit dropped is set: a tie goes away from
 // zero (`16777217`, `-3.7374090e7`). A number with a fraction it holds a
-// little below its value, so that a tie goes toward zero (`8388609.5`).
+// little below its value, so that a tie goes toward zero (`8388609.5`),
+// among the denormal numbers too (half the smallest single is 0).
 // IEEE rounding takes the even neighbour of either. Else nothing: the
 // two agree but where GNU as's bits of its own come near a tie.
 std::optional<double> TieRoundedAsGnuAs(std::string_view text, int bits) {
@@ -1300,7 +1328,8 @@ std::optional<double> TieRoundedAsGnuAs(std::string_view text, int bits) {
   // The digits as a whole number in 32-bit limbs, the lowest first, times
   // 10^exponent: a fraction is a tie only if 5^-exponent divides it, which
   // leaves the value that whole number times 2^exponent.
-  if (digits.size() + static_cast<size_t>(std::abs(exponent)) > 400) return std::nullopt;
+  // (A tie among a double's denormal numbers takes some 1,100 digits.)
+  if (digits.size() + static_cast<size_t>(std::abs(exponent)) > 2400) return std::nullopt;
   std::vector<uint32_t> limbs(1, 0);
   auto times = [&limbs](uint32_t factor, uint32_t add) {
     uint64_t carry = add;
@@ -1331,92 +1360,113 @@ std::optional<double> TieRoundedAsGnuAs(std::string_view text, int bits) {
     }
   if (width == 0 || (!fraction && width > (bits == 24 ? 64 : 96))) return std::nullopt;
   auto bit = [&](int n) { return (limbs[static_cast<size_t>(n / 32)] >> (n % 32)) & 1; };
-  const int shift = width - bits;
+  // The value is the whole number times 2^base; a denormal one keeps the
+  // bits from the smallest denormal's up.
+  const int64_t base = fraction ? exponent : 0;
+  const int64_t smallest = bits == 24 ? -149 : -1074;
+  const bool denormal = base + width - 1 < smallest + bits - 1;
+  const int shift = denormal ? static_cast<int>(smallest - base) : width - bits;
   if (shift <= 0) return std::nullopt;  // held exactly
+  if (shift > width) return std::nullopt;  // below half the smallest denormal
   bool below = false;
   for (int n = 0; n < shift - 1 && !below; ++n) below = bit(n) != 0;
   if (!bit(shift - 1) || below) return std::nullopt;  // no tie
   uint64_t kept = 0;
   for (int n = width - 1; n >= shift; --n) kept = kept << 1 | bit(n);
   if (!fraction) ++kept;
-  // Past the normal numbers (a denormal keeps fewer bits) it is left to
-  // IEEE rounding too.
-  const int64_t scale = shift + (fraction ? exponent : 0);
-  const int64_t top = scale + bits;
-  if (top > (bits == 24 ? 128 : 1024) || top - 1 < (bits == 24 ? -126 : -1022)) return std::nullopt;
+  // Past the largest number it is left to IEEE rounding too.
+  const int64_t scale = shift + base;
+  if (scale + bits > (bits == 24 ? 128 : 1024)) return std::nullopt;
   const double magnitude = std::ldexp(static_cast<double>(kept), static_cast<int>(scale));
   return negative ? -magnitude : magnitude;
 }
 
-bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
-  for (std::string_view item : StatementOperands(st)) {
-    std::string text(item);
-    // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing, an
-    // `x` neither (`.float 0x10` is ten). What follows is a decimal number,
-    // `inf` or `nan`: never the C library's hexadecimal (`-0x1p3`) or
-    // `nan(...)`, which GNU as refuses.
-    bool decimal = true;
-    if (as.dialect->floatLetterPrefix) {
-      if (text.size() > 2 && text[0] == '0' && IsAlpha(text[1])) text.erase(0, 2);
-      decimal = text.find_first_of("xXpP(") == std::string::npos;
-    }
-    char* end = nullptr;
+// The bytes of one floating-point number of the row's width (4 or 8),
+// in the object's byte order; false after naming what is wrong.
+bool FloatBytes(Assembler& as, const DirectiveRow& row, std::string_view item, uint8_t* b) {
+  std::string text(Trim(item));
+  const int width = row.sub == 4 ? 4 : 8;
+  // GNU as reads a value left out of the list (`.float 1.5,`) as 0.
+  if (text.empty() && as.dialect->emptyDataWritesNothing) {
+    StoreValue(as, 0, width, b);
+    return true;
+  }
+  // GNU as's `0f1.5`, `0d2.5`, `0e`, `0r`: the letter tells nothing, an
+  // `x` neither (`.float 0x10` is ten). What follows is a decimal number,
+  // `inf` or `nan`: never the C library's hexadecimal (`-0x1p3`) or
+  // `nan(...)`, which GNU as refuses. Nothing after the letter is 0, and
+  // an exponent's letter without its digits (`1.5e`, `1e+`) adds nothing.
+  bool decimal = true;
+  if (as.dialect->floatLetterPrefix) {
+    if (text.size() >= 2 && text[0] == '0' && IsAlpha(text[1])) text.erase(0, 2);
+    if (text.empty()) text = "0";
+    decimal = text.find_first_of("xXpP(") == std::string::npos;
+    size_t cut = text.size();
+    if (cut > 0 && (text[cut - 1] == '+' || text[cut - 1] == '-')) --cut;
+    if (cut > 1 && (text[cut - 1] == 'e' || text[cut - 1] == 'E') &&
+        (IsDigit(text[cut - 2]) || text[cut - 2] == '.'))
+      text.erase(cut - 1);
+  }
+  char* end = nullptr;
+  errno = 0;
+  double d = std::strtod(text.c_str(), &end);
+  if (text.empty() || end == nullptr || *end != 0 || !decimal) {
+    ReportError(as, "Invalid floating-point number");
+    return false;
+  }
+  // GNU as writes a NaN with every bit of the fraction set.
+  if (as.dialect->nanAllFractionBits && std::isnan(d)) {
+    const uint64_t sign = std::signbit(d) ? 1 : 0;
+    StoreValue(as, width == 4 ? sign << 31 | 0x7FFF'FFFFu : sign << 63 | 0x7FFF'FFFF'FFFF'FFFFu, width, b);
+    return true;
+  }
+  if (as.dialect->floatRangeOfGnuAs) {
+    // GNU as refuses a number whose binary exponent passes the format's
+    // (at 2^128 or 2^1024) or lies below where its denormals reach
+    // (2^-157, 2^-1079); between the largest number and the next power
+    // of two it rounds, to infinity too, as IEEE rounding does.
     errno = 0;
-    double d = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == nullptr || *end != 0 || !decimal) {
-      ReportError(as, "Invalid floating-point number");
+    const long double exact = std::fabs(std::strtold(text.c_str(), nullptr));
+    const bool single = width == 4;
+    if (errno == ERANGE || (std::isfinite(exact) && exact != 0 &&
+                            (exact >= std::ldexp(1.0L, single ? 128 : 1024) ||
+                             exact < std::ldexp(1.0L, single ? -157 : -1079)))) {
+      ReportError(as, "cannot create floating-point number: %s is out of range", {item});
       return false;
     }
+    if (single && std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
+      // Past the largest single: half a unit past it rounds to infinity,
+      // the decimal read straight to a single (see below).
+      StoreValue(as, std::bit_cast<uint32_t>(std::strtof(text.c_str(), nullptr)), 4, b);
+      return true;
+    }
+  }
+  // A single is read from the decimal itself: read as a double first, a
+  // number just below halfway between two singles can land on the half
+  // and then round away from its nearest single.
+  float nearestSingle = width == 4 ? std::strtof(text.c_str(), nullptr) : 0;
+  if (as.dialect->floatTiesAwayFromZero)
+    if (const std::optional<double> whole = TieRoundedAsGnuAs(text, width == 4 ? 24 : 53)) {
+      d = *whole;
+      nearestSingle = static_cast<float>(*whole);
+    }
+  if (width == 4) {
+    if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
+      ReportError(as, "Floating-point number out of range for single precision");
+      return false;
+    }
+    StoreValue(as, std::bit_cast<uint32_t>(nearestSingle), 4, b);
+  } else {
+    StoreValue(as, std::bit_cast<uint64_t>(d), 8, b);
+  }
+  return true;
+}
+
+bool FloatDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  for (std::string_view item : StatementOperands(st)) {
     uint8_t b[8];
-    // GNU as writes a NaN with every bit of the fraction set.
-    if (as.dialect->nanAllFractionBits && std::isnan(d)) {
-      const uint64_t sign = std::signbit(d) ? 1 : 0;
-      StoreValue(as, row.sub == 4 ? sign << 31 | 0x7FFF'FFFFu : sign << 63 | 0x7FFF'FFFF'FFFF'FFFFu, row.sub == 4 ? 4 : 8, b);
-      EmitBytes(as, b, row.sub == 4 ? 4 : 8);
-      continue;
-    }
-    if (as.dialect->floatRangeOfGnuAs) {
-      // GNU as refuses a number whose binary exponent passes the format's
-      // (at 2^128 or 2^1024) or lies below where its denormals reach
-      // (2^-157, 2^-1079); between the largest number and the next power
-      // of two it rounds, to infinity too, as IEEE rounding does.
-      errno = 0;
-      const long double exact = std::fabs(std::strtold(text.c_str(), nullptr));
-      const bool single = row.sub == 4;
-      if (errno == ERANGE || (std::isfinite(exact) && exact != 0 &&
-                              (exact >= std::ldexp(1.0L, single ? 128 : 1024) ||
-                               exact < std::ldexp(1.0L, single ? -157 : -1079)))) {
-        ReportError(as, "cannot create floating-point number: %s is out of range", {item});
-        return false;
-      }
-      if (single && std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
-        // Past the largest single: half a unit past it rounds to infinity,
-        // the decimal read straight to a single (see below).
-        StoreValue(as, std::bit_cast<uint32_t>(std::strtof(text.c_str(), nullptr)), 4, b);
-        EmitBytes(as, b, 4);
-        continue;
-      }
-    }
-    // A single is read from the decimal itself: read as a double first, a
-    // number just below halfway between two singles can land on the half
-    // and then round away from its nearest single.
-    float nearestSingle = row.sub == 4 ? std::strtof(text.c_str(), nullptr) : 0;
-    if (as.dialect->floatTiesAwayFromZero)
-      if (const std::optional<double> whole = TieRoundedAsGnuAs(text, row.sub == 4 ? 24 : 53)) {
-        d = *whole;
-        nearestSingle = static_cast<float>(*whole);
-      }
-    if (row.sub == 4) {
-      if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
-        ReportError(as, "Floating-point number out of range for single precision");
-        return false;
-      }
-      StoreValue(as, std::bit_cast<uint32_t>(nearestSingle), 4, b);
-      EmitBytes(as, b, 4);
-    } else {
-      StoreValue(as, std::bit_cast<uint64_t>(d), 8, b);
-      EmitBytes(as, b, 8);
-    }
+    if (!FloatBytes(as, row, item, b)) return false;
+    EmitBytes(as, b, row.sub == 4 ? 4 : 8);
   }
   return true;
 }
@@ -1619,14 +1669,43 @@ bool SpaceDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
     return true;
   }
   // GNU as writes a fill unit wider than 4 bytes as the value's 4 bytes
-  // followed by zeros, in either byte order.
-  const int valueWidth = as.dialect->fillValueTo4Bytes ? std::min(width, 4) : width;
+  // followed by zeros, in either byte order (a unit of `.ds.d` whole).
+  const int valueWidth = as.dialect->fillValueTo4Bytes && form != SpaceForm::kUnits ? std::min(width, 4) : width;
   std::vector<uint8_t> bytes(static_cast<size_t>(count) * static_cast<size_t>(width));
   for (size_t i = 0; i < bytes.size(); i += static_cast<size_t>(width)) {
     uint8_t b[8];
     StoreValue(as, static_cast<uint64_t>(static_cast<int64_t>(value)), valueWidth, b);
     std::memcpy(&bytes[i], b, static_cast<size_t>(valueWidth));
   }
+  EmitBytes(as, bytes.data(), bytes.size());
+  return true;
+}
+
+// GNU as's `.dcb.s N[,VALUE]` and `.dcb.d`: N floating-point numbers of
+// the row's width, each VALUE, zeros without one.
+bool FloatUnitsDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
+  const StatementOperands ops(st);
+  const size_t width = row.sub == 4 ? 4 : 8;
+  int64_t count = 0;
+  if (!NoOperandsBeyond(as, ops, 2)) return false;
+  if (ops.empty() || !SpaceCount(as, row.name, ops[0], &count)) return false;
+  uint8_t b[8] = {};
+  if (ops.size() > 1 && !FloatBytes(as, row, ops[1], b)) return false;
+  const bool zero = std::all_of(b, b + width, [](uint8_t x) { return x == 0; });
+  const bool kept = as.section->HasContents() || !zero;
+  const uint64_t room = kept ? kMaxStatementFill : uint64_t{0xFFFF'FFFFu} - as.location;
+  if (count < 0 || static_cast<uint64_t>(count) * width > room) {
+    ReportError(as, "Argument is out of range - Got %d, expected between %d and %d",
+                {count, 0, static_cast<int64_t>(room / width)});
+    return false;
+  }
+  if (count > 0) EndFragment(as);
+  if (zero) {
+    EmitFill(as, static_cast<size_t>(count) * width, 0);
+    return true;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(count) * width);
+  for (size_t i = 0; i < bytes.size(); i += width) std::memcpy(&bytes[i], b, width);
   EmitBytes(as, bytes.data(), bytes.size());
   return true;
 }
@@ -1889,6 +1968,25 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
   } else if (s == nullptr) {
     s = &CreateSymbol(as, name, kAbsolute, 0);
   }
+  // GNU as keeps the place of the last label a name was equated to
+  // through the numbers it is given after (`.set s,l`, then `.set s,5`),
+  // and writes the last number plus where that label's fragment of its
+  // section begins into the symbol table (the uses in the text read the
+  // number). Where that is the section's start, the number is what it
+  // writes; elsewhere it is refused, should it stay the name's last value.
+  if (as.dialect->numberAfterLabelChecked && !as.replaying && !v.Relocatable() &&
+      as.dialect->namesInSymbolTable && !CompilerLocalName(name)) {
+    const Symbol* label = s->previous;
+    while (label != nullptr && !((label->flags & kDefined) && (label->flags & kRelocatable) &&
+                                 label->section != nullptr && label->aliasOf == nullptr))
+      label = label->previous;
+    if (label != nullptr && label->section->kind != kAbsoluteSection &&
+        (label->place != 0 || label->section->parent != nullptr))
+      as.movedNumbers.push_back(
+          {s, {as.lineNumber, as.statementCount, as.fileIndex}, as.statement.text,
+           dir + ": GNU as would write " + name + " into the symbol table as this number plus where the part of " +
+               label->section->name + " its value before stood in begins: give the number a name of its own"});
+  }
   s->flags |= kDefined | row.sub;
   ++as.definitions;
   // GNU mode keeps equates in the symbol table, as GNU as does: the last
@@ -1914,8 +2012,20 @@ bool EquDirective(Assembler& as, const DirectiveRow& row, const Statement& st) {
     s->section = v.plus->section;
     s->flags |= kRelocatable;
     // An alias (GCC's `.set g,f` of a weak alias) is what it names: a
-    // function or an object of its size, as GNU as copies them.
-    if (v.plus->type != 0) s->type = v.plus->type;
+    // function or an object of its size, as GNU as copies them. GNU as
+    // adds the other's kind to the name's own: a thread-local name stays
+    // so, an indirect function (either's) is one, then a function, then
+    // an object (`.type g,@gnu_indirect_function` then `.set g,resolver`).
+    if (as.dialect->elfSymbolTypes) {
+      using namespace vx::target;
+      const uint8_t own = s->type, other = v.plus->type;
+      if (own == kSttTls) s->type = kSttTls;
+      else if (own == kSttGnuIfunc || other == kSttGnuIfunc) s->type = kSttGnuIfunc;
+      else if (own == kSttFunc || other == kSttFunc) s->type = kSttFunc;
+      else if (own == kSttObject || other == kSttObject || other == kSttTls) s->type = kSttObject;
+    } else if (v.plus->type != 0) {
+      s->type = v.plus->type;
+    }
     // A size given the name before stays its own.
     if ((v.plus->flags & kHasSize) && !(s->flags & kHasSize)) {
       s->size = v.plus->size;
@@ -1941,7 +2051,7 @@ bool DeclaredNameValid(Assembler& as, const DirectiveRow& row, std::string_view 
       ReportError(as, "%s: bad operand syntax in %s", {row.name, op});
       return false;
     }
-  if (text[0] == '@') {
+  if (text[0] == '@' && !as.dialect->atNamesPlain) {
     ReportError(as, "Local label %s not valid in this context", {text});
     return false;
   }
@@ -2360,7 +2470,7 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     ReportError(as, "%s: identifier expected", {dir});
     return false;
   }
-  if (symbol[0] == '@') {
+  if (symbol[0] == '@' && !as.dialect->atNamesPlain) {
     ReportError(as, size ? ".size: Local label %s not valid in this context"
                          : ".type: Local label %s not valid in this context", {symbol});
     return false;
@@ -2409,6 +2519,12 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
     else if (t == "stt_notype") t = "notype";
     else if (t == "stt_tls") t = "tls_object";
     else if (t == "stt_gnu_ifunc") t = "gnu_indirect_function";
+    // A common symbol is data: GNU as refuses it another kind.
+    if ((s->flags & kCommon) && (t == "notype" || t == "tls_object" || t == "function" ||
+                                 t == "gnu_indirect_function" || t == "gnu_unique_object")) {
+      ReportError(as, "cannot change type of common symbol '%s'", {symbol});
+      return false;
+    }
     if (t == "notype" || t == "tls_object") {
       s->type = t == "notype" ? vx::target::kSttNoType : vx::target::kSttTls;
       return true;
@@ -2571,6 +2687,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
     case Handler::kSpace: return SpaceDirective(as, row, st, SpaceForm::kBytes);
     case Handler::kFill: return SpaceDirective(as, row, st, SpaceForm::kFill);
     case Handler::kUnits: return SpaceDirective(as, row, st, SpaceForm::kUnits);
+    case Handler::kFloatUnits: return FloatUnitsDirective(as, row, st);
     // GNU mode takes `.align` as GNU as for PowerPC does: a power of two.
     case Handler::kAlign: return AlignDirective(as, row, st, as.dialect->alignIsPowerOfTwo && row.name == "align");
     case Handler::kP2Align: return AlignDirective(as, row, st, true);
@@ -2772,10 +2889,56 @@ void WriteGnuAttributes(Assembler& as) {
   s->size = static_cast<uint32_t>(s->bytes.size());
 }
 
+// GNU as writes a line table of its own into ".debug_line" for a source
+// that writes ".debug_info" (hand-written debugging information) and no
+// line table: with no `.loc`, the header of a table of no files and no
+// rows, as version 3 of DWARF has it.
+void WriteGnuLineTable(Assembler& as) {
+  // Of that name in a group too, as GNU as finds them.
+  bool written = false;
+  Section* line = nullptr;
+  for (Section& s : as.sections) {
+    if (s.parent != nullptr) continue;
+    if (s.name == ".debug_info" && s.lineTableForInfo && s.size != 0 && s.HasContents()) written = true;
+    if (s.name == ".debug_line" && line == nullptr) line = &s;
+  }
+  if (!written || (line != nullptr && line->size != 0)) return;
+  std::vector<uint8_t> bytes;
+  auto store = [&](uint32_t v, int width) {
+    uint8_t b[4];
+    StoreValue(as, v, width, b);
+    bytes.insert(bytes.end(), b, b + width);
+  };
+  store(0x19, 4);    // the length of what follows
+  store(3, 2);       // the version
+  store(0x13, 4);    // the length of the header that follows
+  // The smallest instruction, `default_is_stmt`, the line base (-5), the
+  // line range, the first special opcode, the standard opcodes' operand
+  // counts, and no folders and no files.
+  bytes.insert(bytes.end(), {4, 1, 0xFB, 14, 13, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0});
+  if (line == nullptr) {
+    line = &CreateSection(as, ".debug_line", kUserSection, 1);
+    line->userType = vx::target::kShtProgbits;
+    line->userFlags = 0;
+  }
+  line->bytes = std::move(bytes);
+  line->size = static_cast<uint32_t>(line->bytes.size());
+}
+
 }  // namespace
 
 bool FinishGnuDirectives(Assembler& as) {
+  // A number after a label's place that stayed its name's last value.
+  for (const Assembler::MovedNumber& m : as.movedNumbers) {
+    if (!(m.value->flags & kEmit)) continue;
+    as.lineNumber = m.place.lineNumber;
+    as.statementCount = m.place.statementCount;
+    as.fileIndex = m.place.fileIndex;
+    as.statement.text = m.text;
+    ReportError(as, "%s", {m.message});
+  }
   WriteGnuAttributes(as);
+  WriteGnuLineTable(as);
   const bool linked = LinkOrderedSections(as);
   return MakeTypedCommons(as) && linked;
 }

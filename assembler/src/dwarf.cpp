@@ -118,7 +118,10 @@ void LineForInstruction(Assembler& as, uint32_t address) {
 
 bool FileDirective(Assembler& as, const Statement& st) {
   DwarfState& d = *as.dwarf;
-  if (d.codeSeen) {
+  // GNU mode names FILE symbols only, as GNU as does, anywhere in the
+  // text, the empty name too; with -g `.file` names the debugging unit.
+  const bool namesOnly = as.dialect->fileSymbolFromDirective && !as.DebugInfo();
+  if (d.codeSeen && !namesOnly) {
     ReportError(as, ".file: Directive must come before any instruction/.function directive");
     return false;
   }
@@ -131,10 +134,16 @@ bool FileDirective(Assembler& as, const Statement& st) {
     as.debugLineHintGiven = true;
     return false;
   }
+  if (namesOnly && Trim(st.operands) == "\"\"") {
+    d.fileSymbols.emplace_back();
+    d.unitNamesFileSymbol = true;
+    return true;
+  }
   if (!QuotedName(st.operands, &name)) {
     ReportError(as, ".file: Badly formed file name");
     return false;
   }
+  if (namesOnly) d.fileSymbols.push_back(name);
   d.autoLines = false;
   d.unitName = name;
   d.unitNamesFileSymbol = as.dialect->fileSymbolFromDirective;
@@ -147,6 +156,12 @@ bool LineDirective(Assembler& as, const Statement& st) {
   if (as.section == nullptr) {
     ReportError(as, ".line: Directive cannot be used outside a section");
     return false;
+  }
+  // GNU as takes `.line` for the line number of its messages alone; it
+  // writes a line record only with a `.file` before it.
+  if (!d.unitMade && as.dialect->lineWithoutFile) {
+    ExprValue v;
+    return EvaluateExpression(as, st.operands, &v, UnknownMode::kError, true) == EvalStatus::kFinal;
   }
   if (!d.unitMade) {
     ReportError(as, ".line not valid here because .file has not been set");

@@ -30,6 +30,9 @@ struct DwarfState {
   int32_t lastLine = -1;
   std::string unitName;         // from `.file`
   bool unitNamesFileSymbol = false;  // `.file` stood under a row that names the FILE symbol by it
+  // GNU mode: each `.file`'s name, a FILE symbol of its own, as GNU as
+  // writes one for each.
+  std::vector<std::string> fileSymbols;
   Section* debug = nullptr;
   Section* line = nullptr;
   std::vector<DwarfFunction> functions;

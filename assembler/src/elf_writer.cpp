@@ -135,14 +135,22 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   for (auto it = as.sections.rbegin(); it != as.sections.rend(); ++it)
     if (Included(as, *it)) order.push_back(&*it);
 
-  // Symbol indices: locals from 2, then globals, externals and weak ones.
+  // The FILE symbols: the source's, or as `.file` names it; in GNU mode
+  // one for each `.file`, as GNU as writes them.
+  std::vector<std::string> files;
+  if (as.dwarf->unitNamesFileSymbol && !as.dwarf->fileSymbols.empty()) files = as.dwarf->fileSymbols;
+  else if (as.dwarf->unitNamesFileSymbol && !as.dwarf->unitName.empty()) files.push_back(as.dwarf->unitName);
+  else files.push_back(as.SourceName());
+  // Symbol indices: locals after the null symbol and the FILE symbols,
+  // then globals, externals and weak ones.
+  const size_t first = 1 + files.size();
   std::vector<Symbol*> table;
   for (Symbol& s : as.symbols)
     if (Enters(as, s) && !IsGlobalBinding(s)) table.push_back(&s);
-  size_t firstGlobal = table.size() + 2;
+  size_t firstGlobal = table.size() + first;
   for (Symbol& s : as.symbols)
     if (Enters(as, s) && IsGlobalBinding(s)) table.push_back(&s);
-  for (size_t i = 0; i < table.size(); ++i) table[i]->tableIndex = static_cast<uint32_t>(i + 2);
+  for (size_t i = 0; i < table.size(); ++i) table[i]->tableIndex = static_cast<uint32_t>(i + first);
 
   w.out.resize(sizeof(Elf32Ehdr), 0);  // the header, written last
   std::vector<uint32_t> offsets(order.size(), 0);
@@ -202,12 +210,14 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   w.PadTo(4);
   uint32_t strOffset = static_cast<uint32_t>(w.out.size());
   std::string str(1, '\0');
-  uint32_t fileName = static_cast<uint32_t>(str.size());
   // GNU mode names the file as `.file "x.c"` does, as GNU as does (a
   // compiler's output through a temporary file keeps its C file's name).
-  const std::string& named = as.dwarf->unitName;
-  str += as.dwarf->unitNamesFileSymbol && !named.empty() ? named : as.SourceName();
-  str += '\0';
+  std::vector<uint32_t> fileNames;
+  for (const std::string& file : files) {
+    fileNames.push_back(static_cast<uint32_t>(str.size()));
+    str += file;
+    str += '\0';
+  }
   for (Symbol* s : table) {
     if (s->kind == kSectionSym) {
       s->nameOffset = 0;
@@ -222,11 +232,12 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
   w.PadTo(4);
   uint32_t symOffset = static_cast<uint32_t>(w.out.size());
   w.Record(Elf32Sym{});
-  w.Record(Elf32Sym{.st_name = fileName, .st_info = SymbolInfo(kStbLocal, kSttFile), .st_shndx = kShnAbs});
+  for (uint32_t fileName : fileNames)
+    w.Record(Elf32Sym{.st_name = fileName, .st_info = SymbolInfo(kStbLocal, kSttFile), .st_shndx = kShnAbs});
   // Each symbol's entry of ".symtab_shndx": the index of a section past the
   // reserved ones, else 0.
   std::vector<uint32_t> shndxTable;
-  if (extended) shndxTable.assign(table.size() + 2, 0);
+  if (extended) shndxTable.assign(table.size() + first, 0);
   for (Symbol* s : table) {
     uint8_t binding = IsGlobalBinding(*s) ? kStbGlobal : kStbLocal;
     uint32_t value = static_cast<uint32_t>(s->value), size = 0, info, shndx;
@@ -389,7 +400,9 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
                .e_machine = kEmPowerPC,
                .e_version = kEvCurrent,
                .e_shoff = shoff,
-               .e_flags = kEfPpcEmb,
+               // The embedded ABI's flag, but in an object of GNU mode
+               // (as the panel sets it), which GNU as writes without.
+               .e_flags = DialectFor(as.Byte(settings::kGnuMode) != 0)->plainHeaderFlags ? 0u : uint32_t{kEfPpcEmb},
                .e_ehsize = sizeof(Elf32Ehdr),
                .e_shentsize = sizeof(Elf32Shdr),
                .e_shnum = counts.e_shnum,

@@ -1128,7 +1128,10 @@ class Encoder {
         as_.section->relocations.back().settled = true;
       }
       if (!local) {
-        if (e.value % 4 != 0) {
+        // GNU as leaves the addend to the link whole; a hint would put it
+        // in the displacement, whose low bits are no part of it.
+        const bool unaligned = as_.dialect->branchAddendsUnaligned && !(st_.flags & (kPredictPlus | kPredictMinus));
+        if (e.value % 4 != 0 && !unaligned) {
           ReportError(as_, "Invalid target - not aligned on 4-byte boundary");
           return false;
         }

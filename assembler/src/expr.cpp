@@ -355,12 +355,17 @@ class Parser {
         if (!RelocationOperator(out)) return false;
         continue;
       }
-      if (lex_.AtEnd()) {
+      Val rhs;
+      if (lex_.AtEnd() && dialect_.missingOperandIsZero) {
+        // GNU as takes an operand left out at the end as 0 (`1 +`).
+        ReportWarning(as_, "missing operand; zero assumed");
+        SetPlain(&rhs, 0, false);
+      } else if (lex_.AtEnd()) {
         Error("Missing operand(s) to %s", {op});
         return false;
+      } else if (!Expression(prec + 1, &rhs)) {
+        return false;
       }
-      Val rhs;
-      if (!Expression(prec + 1, &rhs)) return false;
       if (!Binary(token.op, op, out, rhs)) return false;
     }
   }
@@ -752,6 +757,14 @@ class Parser {
     return " (position-independent code is not taken: compile with -fno-pic)";
   }
 
+  // GCC's -msdata=sysv reaches its small data by `@sdarel`, which the
+  // link's tables of EABI small data do not hold: likewise said once.
+  std::string SdarelHint(bool sdarel) {
+    if (!sdarel || as_.sdarelHintGiven) return {};
+    as_.sdarelHintGiven = true;
+    return " (the small data of -msdata=sysv is not taken: compile with -msdata=eabi or -msdata=none)";
+  }
+
   bool RelocationOperator(Val* out) {
     Token word = lex_.PeekWord();
     lex_.Take(word);
@@ -767,7 +780,8 @@ class Parser {
       // GNU as has more than are taken here: GNU mode names the one
       // refused.
       const std::string named = dialect_.namesUnknownRelocation ? " @" + std::string(word.text) : std::string();
-      Error("Invalid relocation type%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt"))});
+      Error("Invalid relocation type%s%s%s", {named, PicHint(EqualsIgnoringCase(word.text, "plt")),
+                                              SdarelHint(EqualsIgnoringCase(word.text, "sdarel"))});
       return false;
     }
     // GNU as adds a constant written after the operator to what the
@@ -806,10 +820,16 @@ class Parser {
     // A constant's address to fix up is the constant.
     if (op == kOpFixup && v->terms.empty()) return true;
     if (v->terms.size() > 1) {
-      bool pic = false;
-      for (const Term& t : v->terms)
+      // GCC's -fpic reaches its table from `_GLOBAL_OFFSET_TABLE_`, its
+      // -mrelocatable from `.LCTOC1`.
+      bool pic = false, relocatable = false;
+      for (const Term& t : v->terms) {
         pic = pic || (t.symbol != nullptr && t.symbol->name == "_GLOBAL_OFFSET_TABLE_");
-      Error("Too many identifiers to @ operator%s", {PicHint(pic)});
+        relocatable = relocatable || (t.symbol != nullptr && t.symbol->name.starts_with(".LCTOC"));
+      }
+      std::string hint = PicHint(pic || relocatable);
+      if (relocatable && !hint.empty()) hint = " (position-independent code is not taken: compile without -mrelocatable)";
+      Error("Too many identifiers to @ operator%s", {hint});
       return false;
     }
     if (v->terms.empty()) {

@@ -545,12 +545,16 @@ void Substitute(Assembler& as, const ExpansionFrame* frame, std::string_view lin
     }
     if (c == '\\' && i + 1 < line.size()) {
       char n = line[i + 1];
-      // GNU mode's `\()` joins what stands on either side of it.
-      if (n == '(' && def != nullptr && dialect.emptyJoiner && line.substr(i + 2, 1) == ")") {
+      // GNU mode's `\()` joins what stands on either side of it, in a
+      // macro's body and an `.irp` or `.irpc` one.
+      if (n == '(' && (def != nullptr || (frame != nullptr && !frame->symbol.empty())) && dialect.emptyJoiner &&
+          line.substr(i + 2, 1) == ")") {
         i += 3;
         continue;
       }
-      if (n == '@' && def != nullptr) {
+      // GNU as's `\@` in an `.irp` or `.irpc` body counts the macro calls
+      // before the repeat began.
+      if (n == '@' && (def != nullptr || (frame != nullptr && frame->countsCalls))) {
         char buf[24];
         if (labelForm) std::snprintf(buf, sizeof buf, "??%.4d", frame->unique);
         else std::snprintf(buf, sizeof buf, "%d", frame->unique);
@@ -775,7 +779,9 @@ bool Condition(Assembler& as, Cond kind, const Statement& st, bool* taken) {
     }
     case Cond::kIfDef:
     case Cond::kIfNdef: {
-      std::string_view name = Trim(ops);
+      // A name in double quotes is the name inside (`.ifdef "@etb_8000"`).
+      std::string unquoted;
+      std::string_view name = SymbolNameOf(as, Trim(ops), &unquoted);
       if (name.empty()) {
         ReportError(as, kind == Cond::kIfDef ? "missing operand to IFDEF directive"
                                              : "missing operand to IFNDEF directive");
@@ -844,7 +850,7 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
     for (char c : sym) ok = ok && IsIdentChar(c);
     if (!ok) {
       ReportError(as, "Expecting symbol name");
-    } else if (kind == Cond::kIrpc && ops.size() > 2) {
+    } else if (kind == Cond::kIrpc && ops.size() > 2 && !as.dialect->irpcSkipsBlanks) {
       ReportError(as, "Unexpected characters in directive argument");
     } else {
       f.symbol = std::string(sym);
@@ -862,8 +868,13 @@ void StartRepeat(Assembler& as, Cond kind, const Statement& st) {
           i = GnuArgument(as, cleaned, i, &f.items.emplace_back());
       } else if (kind == Cond::kIrp) {
         for (size_t k = 1; k < ops.size(); ++k) f.items.emplace_back(ops[k]);
-      } else if (ops.size() == 2) {
-        std::string_view t = Trim(ops[1]);
+      } else if (ops.size() >= 2) {
+        // GNU as passes over every character after the first comma, the
+        // commas among them (`.irpc c,0,2` is three passes).
+        const size_t comma = st.operands.find(',');
+        std::string_view t = as.dialect->irpcSkipsBlanks && comma != std::string::npos
+                                 ? Trim(std::string_view(st.operands).substr(comma + 1))
+                                 : Trim(ops[1]);
         const bool quoted = t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0];
         if (quoted) t = t.substr(1, t.size() - 2);
         // GNU as passes over the blanks of a text not quoted.
@@ -893,6 +904,10 @@ void FinishRepeat(Assembler& as) {
   f.body = std::make_shared<const std::vector<std::string>>(std::move(m.repeatBody));
   f.bodyLines = std::make_shared<const std::vector<int32_t>>(std::move(m.repeatLines));
   f.conditionalDepth = m.levels.size();
+  if (as.dialect->repeatCountsCalls && !f.symbol.empty()) {
+    f.countsCalls = true;
+    f.unique = m.uniqueCounter;
+  }
   m.frames.push_back(std::move(f));
 }
 

@@ -53,6 +53,7 @@ struct ExpansionFrame {
   std::vector<std::string> items;
   size_t item = 0;
   std::string symbol;
+  bool countsCalls = false;  // `\@` stands for `unique`, the macro calls before it
   // A macro called under `.altmacro` is expanded in that language; its
   // `LOCAL` names and the unique names they stand for.
   bool alternate = false;

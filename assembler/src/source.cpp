@@ -218,6 +218,11 @@ std::string CompilerDirectiveHint(Assembler& as, std::string_view mnemonic) {
            "-fno-exceptions, and without -g, which writes them for the debugger (vxasm -g writes line records "
            "of its own))";
   }
+  if (name == ".reloc" && !as.relocHintGiven) {
+    as.relocHintGiven = true;
+    return " (a relocation written by hand is not taken; GCC writes them with -mlongcall for its inline "
+           "calls through the PLT: compile with -mno-pltseq as well)";
+  }
   if ((name == ".loc" || name == ".loc_mark_labels") && !as.debugLineHintGiven) {
     as.debugLineHintGiven = true;
     return " (the compiler's -g line records are not taken: compile without -g, or assemble with vxasm -g)";

@@ -31,7 +31,7 @@ std::string LookupName(const Assembler& as, std::string_view name) {
   if (!as.CaseSensitive())
     for (char& c : key)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  if (!key.empty() && key[0] == '@') {
+  if (!key.empty() && key[0] == '@' && !as.dialect->atNamesPlain) {
     key += '#';
     key += std::to_string(as.scope);
   }
@@ -242,7 +242,7 @@ uint32_t ClassOf(uint8_t kind) {
 }  // namespace
 
 bool CompilerLocalName(std::string_view name) {
-  return name.starts_with(".L") || AllDigits(name);
+  return name.starts_with(".L") || name.starts_with("..") || name.starts_with("_.L_") || AllDigits(name);
 }
 
 std::string NumericLabelNumber(std::string_view digits) {
@@ -253,7 +253,7 @@ std::string NumericLabelNumber(std::string_view digits) {
 
 bool DefineLabel(Assembler& as, std::string_view name) {
   if (name.empty()) return false;
-  if (name[0] != '@') ++as.scope;
+  if (name[0] != '@' || as.dialect->atNamesPlain) ++as.scope;
   Symbol* s;
   if (as.dialect->numericLocalLabels && AllDigits(name)) {
     // GNU as numbers its local labels with an int: a larger one is refused.

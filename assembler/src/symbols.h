@@ -37,7 +37,8 @@ Symbol* FindRegister(Assembler& as, std::string_view name);
 Symbol* FindConditionName(Assembler& as, std::string_view name);
 
 // Whether GNU mode keeps a name out of the object's symbol table, as GNU
-// as does: the compilers' local names (".L...") and numeric labels.
+// as does: the compilers' local names (".L...", and the ELF ones GNU as
+// knows besides, "..." and "_.L_...") and numeric labels.
 bool CompilerLocalName(std::string_view name);
 
 // Defines a label at the location counter; false after an error.

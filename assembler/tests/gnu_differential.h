@@ -70,7 +70,8 @@ struct GeneratorRow {
 };
 
 // What the object holds, one line a fact, in an order both assemblers
-// share: sections by name, relocations by offset, symbols by name.
+// share: the header's flags, sections by name, relocations by offset,
+// symbols by name.
 inline std::string ObjectSummary(const ElfFile& f) {
   using namespace vx::target;
   auto sectionName = [&](uint32_t index) -> std::string {
@@ -107,6 +108,7 @@ inline std::string ObjectSummary(const ElfFile& f) {
     for (size_t at = s.offset + 4; at + 4 <= s.offset + s.size; at += 4) groupOf[f.U32(at)] = signature;
   }
   std::map<std::string, std::string> lines;  // sorted by what they say
+  lines["0"] = "header flags " + hex(f.U32(36));
   // A relocation reaches a named global or undefined symbol plus the
   // addend, or else a place in a section: the lines of one table, by
   // offset, naming its section `target`.

@@ -581,8 +581,15 @@ TEST_F(GnuDifferential, HandWrittenSourcesAreGnuAsS) {
       " .data\n .irpc c,a b\n .ascii \"\\c\"\n .endr\n .irpc c,\"a b\"\n .ascii \"\\c\"\n .endr\n"
       " .irp p,1,2,\n .ascii \"<\\p>\"\n .endr\n .irp p,1,,2\n .ascii \"<\\p>\"\n .endr\n"
       " .irp x\n .ascii \"[\\x]\"\n .endr\n .irp x,\n .ascii \"/\\x/\"\n .endr\n .irpc c\n .ascii \"{\\c}\"\n .endr\n",
+      // `.irpc` passes over every character after the first comma.
+      " .data\n .irpc r,0,2\n .ascii \"<\\r>\"\n .endr\n .irpc r,a b,c\n .ascii \"<\\r>\"\n .endr\n",
       " .data\n .irp x, 1 2 3\n .byte \\x\n .endr\n .irp x,1 -2\n .byte \\x\n .endr\n"
       " .irp x,1 + 2,a b\n .ascii \"<\\x>\"\n .endr\n .irp x,1, 2 ,3\n .byte \\x\n .endr\n",
+      // `\@` of an `.irp` or `.irpc` is the count of macro calls before
+      // it, and `\()` joins there too.
+      " .data\n .macro m\n .byte \\@\n .endm\n m\n m\n .irp x,1,2\n .byte \\@, \\x\\()0\n .endr\n m\n"
+      " .irpc c,ab\n .byte \\@\n .endr\n .irpc c,12\n .byte \\c\\()5\n .endr\n .macro n\n .irp y,5\n .byte \\@\n"
+      " .endr\n .byte \\@\n .endm\n n\n n\n .irp z,3\n m\n .byte \\@\n .endr\n",
       " .data\n .ifb\n .byte 1\n .else\n .byte 2\n .endif\n .ifnb x\n .byte 3\n .endif\n .ifb x\n .byte 4\n .endif\n"
       " .ifeqs \"a\",\"a\"\n .byte 5\n .endif\n .ifnes \"a\",\"b\"\n .byte 6\n .endif\n .ifeqs \"a\",\"b\"\n .byte 7\n .endif\n"
       " .if 0\n .ifb x\n .byte 8\n .else\n .byte 9\n .endif\n .endif\n",

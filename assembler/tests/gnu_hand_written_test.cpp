@@ -54,6 +54,15 @@ TEST_F(GnuHandWritten, SectionsAreKeptApartAndDeclaredOnceAsGnuAsDoes) {
       ".section .foo\n.long 3\n.section .foo,\"0x200002\"\n.long 4\n",
       ".section .foo,\"a\",%0x60000011\n.long 1\n.section .bar,\"a\",\"note\"\n.long 2\n"
       ".section .baz,\"aw\",\"0x80000009\"\n.long 3\n",
+      // Hand-written debugging information without a line table gets GNU
+      // as's own, of no files and no rows; a line table written, or no
+      // `.debug_info` written, none.
+      ".section .debug_info,\"\",%progbits\n.byte 1\n",
+      ".section .debug_info,\"\",%progbits\n.long 1\n.section .debug_line,\"\",%progbits\n.text\nnop\n",
+      ".pushsection .debug_info\n.long 5\n.popsection\n.long 1\n",
+      ".section .debug_info,\"G\",%progbits,g,comdat\n.byte 1\n",
+      ".section .debug_line,\"\",%progbits\n.byte 0\n.section .debug_info,\"\",%progbits\n.byte 1\n",
+      ".section .debug_info,\"\",%progbits\n.section .debug_line,\"\",%progbits\n.section .debug_aranges\n.byte 1\n",
   });
 }
 
@@ -173,6 +182,12 @@ TEST_F(GnuHandWritten, BranchHintsAreGnuAsS) {
       "bctr-\n",
       "b+ x\n",
       "bl- x\n",
+      // A branch left to the link takes an addend of any alignment, but
+      // with a hint, or to a label of its section.
+      "bne c+4\nbnel c+0x7fff\nbl c+3\nb c+1\nbla c+1\nbl .t2+3\nbl d+2\n.globl d\nd: nop\nbl e+1\n"
+      ".section .t2,\"ax\"\ne: nop\n",
+      "bne+ c+3\n",
+      "bl c+3\nc: nop\n",
   });
 }
 
@@ -231,6 +246,8 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
       ".section .foo,\"axG\",%progbits,.foo_group,comdat\n.byte 1\n"
       ".section .bar,\"aG\",%progbits,.foo_group,comdat\n.byte 1\n",
       ".section .text._ZN1AD2Ev,\"axG\",@progbits,_ZN1AD5Ev,comdat\n.globl _ZN1AD2Ev\n_ZN1AD2Ev: blr\n",
+      // The local names of ELF that GNU as keeps out besides `.L`.
+      ".data\n..q: .long 1\n_.L_z: .long 2\n.long ..q, _.L_z\n.L_a: ..b: _.L: .long 3\n",
   });
   // The file symbol is named by `.file`, as a compiler's output names its C
   // file through a temporary one.
@@ -240,6 +257,29 @@ TEST_F(GnuHandWritten, SymbolsEnterTheTableAsGnuAsWritesThem) {
   const std::string text(names->bytes.begin(), names->bytes.end());
   EXPECT_NE(text.find(std::string("\0x.c\0", 5)), std::string::npos);
   EXPECT_EQ(text.find("test.s"), std::string::npos);
+  // Each `.file` is a FILE symbol of its own, the empty name too, after
+  // code too, as GNU as writes them.
+  auto files = [](const ElfFile& e) {
+    std::vector<std::string> out;
+    for (const ElfSection& t : e.sections) {
+      if (t.type != vx::target::kShtSymtab) continue;
+      const std::vector<uint8_t>& names = e.sections[t.link].bytes;
+      for (size_t at = t.offset + 16; at + 16 <= t.offset + t.size; at += 16)
+        if ((e.raw[at + 12] & 0xF) == vx::target::kSttFile)
+          out.emplace_back(reinterpret_cast<const char*>(names.data()) + e.U32(at));
+    }
+    return out;
+  };
+  for (const char* source : {".file \"a.c\"\n.file \"b.c\"\nnop\n.file \"c.c\"\n", ".file \"\"\nnop\n", "nop\n.file \"late.c\"\n"}) {
+    SCOPED_TRACE(source);
+    scratch_.Write("gnu.s", source);
+    auto g = vx::testing::RunProgram({kGnuAs, "-mgekko", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    ASSERT_EQ(g.exitCode, 0) << g.err;
+    const std::string gnuBytes = vx::testing::ReadText(scratch_ / "gnu.o");
+    auto gf = ElfFile::Read(std::vector<uint8_t>(gnuBytes.begin(), gnuBytes.end()));
+    ASSERT_TRUE(gf);
+    EXPECT_EQ(files(Object(source, GnuModePanels())), files(*gf));
+  }
 }
 
 // A section's name is its section's symbol, as GNU as keeps it: declared
@@ -291,6 +331,15 @@ TEST_F(GnuHandWritten, NamesInQuotesAreTheNamesInside) {
       ".data\n\"x y\":\n.long \"x y\"+4\n.type \"x y\",@object\n.size \"x y\",4\n.hidden \"z\"\n.weak \"w-1\"\n"
       ".comm \"c.c\",4,4\n.long \"c.c\", \"w-1\"\n",
       ".data\n\"a\\\"b\":\n\"c\\\\d\":\n.long \"a\\\"b\"\n",
+      // A name that begins with "@", as decompilers name a C++ function's
+      // exception tables, is the same name wherever it is written: after
+      // other labels, typed and sized, declared.
+      ".data\n\"@a\":\n.long 1\nb:\n.long \"@a\"\n.globl \"@c\"\n\"@c\": .long \"@c\"\n",
+      ".section extab,\"a\"\n.local \"@etb_8000\"\n.type \"@etb_8000\",@object\n\"@etb_8000\":\n.long 0x28080000\n"
+      ".size \"@etb_8000\",.-\"@etb_8000\"\n.hidden \"@etb_8000\"\n.section extabindex,\"a\"\n"
+      ".long f, 0x104, \"@etb_8000\"\n.text\n.globl f\nf: blr\n.long \"@36@g\"\n",
+      ".data\n\"@a\": .long 1\nx: .ifdef \"@a\"\n.byte 1\n.endif\n.ifndef \"@b\"\n.byte 2\n.endif\n.ifdef \"x\"\n.byte 3\n"
+      ".endif\n",
   });
 }
 
@@ -340,7 +389,7 @@ TEST_F(GnuHandWritten, ValuesAreComputedAsGnuAsDoes) {
 // does; a NaN has every bit of its fraction set; a whole number halfway
 // between two floats takes the larger magnitude, however it is written,
 // up to the widths GNU as holds exactly (2^64 for a single, 2^96 for a
-// double), a tie with a fraction the smaller, and a number that is no
+// double), a tie with a fraction the smaller (a denormal one too), and a number that is no
 // tie rounds as IEEE rounding does, a single from the decimal itself (one
 // just below a half rounds down, next to the largest single too);
 // `0x` is a prefix that tells nothing, as `0f` is, and neither a
@@ -363,7 +412,19 @@ TEST_F(GnuHandWritten, PaddingAndNaNsAreWrittenAsGnuAsWritesThem) {
       ".double 4503599627370497.5, 2251799813685249.75, "
       "0.50000000000000011102230246251565404236316680908203125\n"
       ".double 9007199254740993, -2.7370594353e18, 9.76938e20, 79228162514264337593543950335\n",
+      // A tie among the denormal singles goes toward zero: half the
+      // smallest is 0, one and a half of it 1, three and a half 3, the
+      // last tie below the normal numbers the largest denormal.
+      ".data\n.float 7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181"
+      "060791015625e-46\n.float 2.1019476964872256063855943749348741969203929128147736576356024258346866240287909"
+      "02229957282543182373046875e-45\n.float -4.90454462513685974823305354151470645948091679656780520114973899361"
+      "4268789400512105203233659267425537109375e-45\n.float 1.17549428075736429172788299103576651332285899275899"
+      "04276829631184250030649651730385585324256680905818939208984375e-38\n",
       ".data\n.float 0x10, 0X1.5, 0xinf\n.double 0x-2\n",
+      // A number left out of the list is 0, as the letter with nothing
+      // after it is; an exponent's letter without its digits adds nothing.
+      ".data\n.float 1.5,\n.double ,2.5\n.float 1.5e, 1e+, 1E-, 0f, 0d, 2.e\n.double 0f, 3e, -4.5E+\n"
+      ".float ,\n.float 1,,2\n",
       ".data\n.double -0x10\n",
       ".data\n.float 0x1p3\n",
       ".data\n.double nan(1)\n",
@@ -411,9 +472,24 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
       ".lcomm c,4\n.type c,@common\n",
       ".weak c\n.type c,@common\n",
       ".type c,@common\n.weak c\n",
+      // A common symbol takes no other kind than data.
+      ".comm c,1\n.type c,notype\n",
+      ".comm c,1\n.type c,@function\n",
+      ".comm c,1\n.type c,tls_object\n",
+      ".comm c,1\n.type c,%gnu_unique_object\n",
+      ".comm c,1\n.type c,gnu_indirect_function\n",
+      ".comm c,1\n.type c,object\n.type d,@function\n.comm d,1\n.lcomm e,1\n.type e,@function\n",
       ".text\n.globl f\n.type f,%function\nf: blr\n.type f,%gnu_indirect_function\n.type f,@function\n"
       ".type h,STT_GNU_IFUNC\nh: blr\n",
       ".section .tdata,\"awT\",@progbits\n.type g,%tls_object\n.type g,%object\ng: .long 1\n",
+      // An equate adds the kind of what it names to the name's own, as GNU
+      // as adds it: an indirect function stays one (GCC's `ifunc`), a
+      // function wins over an object.
+      ".text\n.type f,@function\nf: blr\n.globl g\n.type g,@gnu_indirect_function\n.set g,f\n"
+      ".type h,@object\n.set h,f\n.data\n.type o,@object\no: .long 0\n.type k,@function\n.set k,o\n"
+      ".type t,@tls_object\n.set t,f\n.set u,o\n.type p,%gnu_indirect_function\np: blr\n.set q,p\n",
+      ".text\n.type f,@function\nf: nop\n.data\n.type o,@object\no: .long 0\n.type g,@gnu_indirect_function\n"
+      ".set g,f\n.set g,o\n.set h,o\n.set h,f\n.globl h\n.type w,@tls_object\nw: .long 0\n.set x,w\n",
   });
 }
 
@@ -495,6 +571,11 @@ TEST_F(GnuHandWritten, ValuesSettleAsGnuAsSettlesThem) {
       ".set v,e*2\n.set w,-e\n.long v,w\n.set e,e+1\n.long e\n.space e\n.fill e,1,2\n",
       ".data\na: .byte 1\n.space 7\nb:\ne = b - a\n.set v,e\n.set w,e+4\n.long v,w\n",
       ".data\na: .byte 1\n.org 8\nb:\n.set v,b-a\n.long v\n",
+      // A number after a label's place where GNU as writes it as it is:
+      // the label in its section's first fragment, or another value after.
+      ".data\n.long 0\nhere:\n.set sym, here\n.set sym, 5\n.long 1\n.set pos, .\n.set pos, 0\n",
+      ".data\n.space 3\nhere:\n.set sym, here\n.set sym, 5\n.long sym\n.set sym, here\n"
+      ".set .Lq, here\n.set .Lq, 3\n.set r, here\n.set r, ext\n",
       // An attribute of value 0, the default, is not written.
       ".gnu_attribute 4,0\n",
       ".gnu_attribute 4,1\n.gnu_attribute 4,0\n",
@@ -562,6 +643,8 @@ TEST_F(GnuHandWritten, LinesAreReadAsGnuAsReadsThem) {
       // constant: the name after it is no parameter.
       ".data\n.altmacro\n.irpc c,ab\n.byte 'c\n.ascii \"x'c\"\n.endr\n",
       ".data\n.altmacro\n.macro m a\n.byte 'a, a, 'a', 2\n.ascii \"'a\"\n.endm\nm 5\n",
+      // `.line` without `.file` numbers GNU as's messages alone.
+      ".text\n.line 9\nnop\n.macro m\n.line 5\nnop\n.endm\nm\n",
   });
 }
 
@@ -571,6 +654,8 @@ TEST_F(GnuHandWritten, ValuesInAStructureAreRefused) {
   Agree({
       ".data\n.struct 0\n.long ext\n",
       ".data\nx: .struct 0\n.long x\n",
+      // Room of a count not known yet.
+      ".struct 0\n.space e-s\ns: .space 4\ne:\n",
   });
   // A `.nop` past what one statement may add is refused, as `.space` is,
   // never cut.
@@ -700,7 +785,18 @@ TEST_F(GnuHandWritten, RoomDataAndEquatesOfOtherNamesAreGnuAsS) {
       ".data\n.long 1,\n.long ,1\n.byte 1, ,2\n.short 1,\t\n.8byte 3,\n.long ,\n.dc.w ,5\n"
       ".macro m a,b\n.long \\a,\\b\n.endm\nm 3\nm ,4\n",
       ".data\n.dcb.b 3,1\n.dcb.w 2,0x1234\n.dcb.l 1,5\n.dcb 2,3\n.dcb.w 1025,0\n",
+      // An operand left out at the end of a value is 0.
+      ".data\n.long 5 -\n.long 3 *\n.long 7 ||\n.long 1 + 2 *\n.byte 1 <<\n.text\naddi 3,3,1+\nli 4,2*\n",
       ".bss\n.ds.l 4\n.dcb.w 2\n",
+      // Floating-point numbers by these names: `.dc.s` and `.dc.d` are
+      // `.float` and `.double`, `.ds.s` and `.ds.d` room of their units
+      // (a unit of `.ds.d` holds the whole value), `.dcb.s` and `.dcb.d`
+      // units of one number.
+      ".data\n.dc.s 1.5,2, 0f3\n.dc.d 0d1.5, -2\n.byte 1\n.ds.s 2\n.ds.s 2,3\n.ds.d 1\n.ds.d 1,3\n.ds.d 2,-1\n"
+      ".dcb.s 2,1.5\n.dcb.d 1,2.5\n.dcb.s 2\n.dcb.s 2,3\n.dcb.s 2,0f1.5\n.dcb.d 3,-0.0\n.dcb.s 0,1\n"
+      ".dcb.s 1025,1.0\n",
+      ".bss\n.dcb.s 4\n.ds.d 2\n.dcb.d 2,0\n",
+      ".data\n.dcb.s 2,x\n",
       ".data\n.dcb.w 1025,1\n",
       ".section .gnu.linkonce.t.f,\"ax\"\n.linkonce\nnop\n.section .text.g,\"ax\"\n.linkonce same_size\nnop\n",
       ".linkonce one_only\n.linkonce same_contents\n.linkonce discard\n",
@@ -727,6 +823,46 @@ TEST_F(GnuHandWritten, AStructureTakesWhatStoresNothing) {
       ".data\n.struct 0\n.ascii \"x\"\n",
       ".section .m,\"ao\",@progbits,.m\n.long 1\n",
   });
+}
+
+// What GNU as takes but GNU mode cannot write as GNU as writes it is
+// refused naming the line and what is wrong: a merged section's entry
+// size GNU as drops with a warning, or whose padding would pass what one
+// statement may add; an equate of a name to itself before its value; an
+// instruction in a section without contents, which GNU as drops.
+TEST_F(GnuHandWritten, WhatGnuModeCannotWriteAsGnuAsIsRefusedNamingTheLine) {
+  const struct {
+    const char* source;
+    int line;
+    const char* text;
+  } kRows[] = {
+      {".section .r,\"aMS\",@progbits,1\n.asciz \"foo\"\n.section .r,\"aMSR\",@progbits,0x80000000\n.asciz \"bar\"\n",
+       3, "SECTION directive: invalid merge entity size 0x80000000"},
+      {".section .r,\"aM\",@progbits,0x40000000\n.byte 1\n", 1,
+       "SECTION directive: merge entity size 0x40000000 pads past 16 MB"},
+      {".set shift, shift - 1\n.set shift, 32\n.long shift\n", 1, "Unknown value for identifier shift"},
+      {".bss\nnop\n", 2, "Instructions must occur within code section"},
+      // GNU as writes the number plus where the label's fragment begins (3).
+      {".data\n.space 3\nhere:\n.set sym, here\n.set sym, 5\n", 5,
+       "set: GNU as would write sym into the symbol table as this number plus where the part of .data its value "
+       "before stood in begins: give the number a name of its own"},
+      {".data\n.space 3\n.set pos, .\n.long 1\npos = 0\n.long pos\n", 5,
+       "=: GNU as would write pos into the symbol table as this number plus where the part of .data its value "
+       "before stood in begins: give the number a name of its own"},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.source);
+    scratch_.Write("gnu.s", row.source);
+    auto g = vx::testing::RunProgram({kGnuAs, "-mgekko", "-o", scratch_ / "gnu.o", scratch_ / "gnu.s"}, scratch_.path());
+    EXPECT_EQ(g.exitCode, 0) << "GNU as takes it";
+    Assembly a = Assemble(row.source, GnuModePanels());
+    EXPECT_TRUE(a.object.empty());
+    ASSERT_FALSE(a.messages.empty());
+    EXPECT_EQ(a.messages[0].line, row.line);
+    EXPECT_EQ(a.messages[0].text, row.text);
+  }
+  // A merged section padded to its entries up to 16 MB is GNU as's.
+  Agree({".section .r,\"aM\",@progbits,0x1000000\n.byte 1\n"});
 }
 
 // The fuzz target's own seeds of GNU mode (the high bit of the second

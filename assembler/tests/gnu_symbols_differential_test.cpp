@@ -3,8 +3,9 @@
 // set to labels, to other equates, to the location and to symbols defined
 // nowhere, bindings and visibility declared before or after a definition,
 // common and local common symbols beside a `.bss` of the program's own,
-// `.type` and `.size` with expressions, and references of every kind to
-// local, global, weak and undefined symbols.
+// `.type` and `.size` with expressions, references of every kind to
+// local, global, weak and undefined symbols, and the listings decompilers
+// write (names in quotes, with "@" among them, declared by macros).
 #include <set>
 
 #include "gnu_differential.h"
@@ -263,12 +264,89 @@ std::string ReferencesToSymbols(std::mt19937& rng) {
   return out + tail;
 }
 
+// What decompilers of console programs write for GNU as to build again
+// (their listings of functions and data): register numbers as equates,
+// macros that declare, type, size and label a name in quotes by its
+// visibility (`.\visibility "\name"`), names that begin with or hold "@"
+// (a C++ function's exception tables, `"@etb_8000"`), jump tables as a
+// function plus the distance to a local label, small data reached by
+// `@sda21`, constructors' tables, strings, floats and room.
+std::string DecompilerListings(std::mt19937& rng) {
+  std::string out;
+  for (int r : {0, 1, 2, 3, 4, 5, 12, 13, 31}) out += ".set r" + std::to_string(r) + ", " + std::to_string(r) + "\n";
+  out += ".set f0, 0\n.set f1, 1\n.set HID2, 920\n.set cr1eq, 6\n";
+  for (const char* kind : {"fn", "obj", "sym"}) {
+    out += ".macro ." + std::string(kind) + " name, visibility=global\n.\\visibility \"\\name\"\n";
+    if (std::string(kind) != "sym") out += ".type \"\\name\", @" + std::string(kind == std::string("fn") ? "function" : "object") + "\n";
+    out += "\"\\name\":\n.endm\n.macro .end" + std::string(kind) + " name\n.size \"\\name\", . - \"\\name\"\n.endm\n";
+  }
+  out += ".macro .rel name, label\n.4byte \"\\name\" + (\"\\label\" - \"\\name\")\n.endm\n";
+  // The functions, some named with "@" (a quoted name), and the local
+  // labels of each.
+  const int functions = 2 + Draw(rng, 3);
+  std::vector<std::string> names;
+  for (int f = 0; f < functions; ++f)
+    names.push_back(Chance(rng, 30) ? "@" + std::to_string(30 + f) + "@fn_" + std::to_string(f) + "__3FooFv"
+                                    : "fn_8000" + std::to_string(1000 + f));
+  auto visibility = [&] { return Pick(rng, {"global", "local", "weak", "global"}); };
+  std::vector<std::pair<std::string, std::string>> jumps;  // a function and one of its labels
+  int labels = 0;
+  out += ".text\n.balign 4\n";
+  for (int f = 0; f < functions; ++f) {
+    const std::string& name = names[static_cast<size_t>(f)];
+    out += ".fn \"" + name + "\", " + visibility() + "\n";
+    out += "\tstwu r1, -0x18(r1)\n\tmflr r0\n";
+    for (int i = 0, n = 2 + Draw(rng, 6); i < n; ++i) {
+      const std::string label = ".L_8000" + std::to_string(5000 + labels++);
+      switch (Draw(rng, 9)) {
+        case 0: out += "\tbl \"" + names[static_cast<size_t>(Draw(rng, functions))] + "\"\n"; break;
+        case 1: out += "\tbl " + Pick(rng, {"OSReport", "memcpy", "\"__ct__3FooFv\""}) + "\n"; break;
+        case 2: out += "\tlwz r3, lbl_sdata" + std::string(Chance(rng, 50) ? "+0x4" : "") + "@sda21(r13)\n"; break;
+        case 3: out += "\tlfs f1, lbl_sdata2@sda21(r2)\n\tli r4, lbl_sdata@sda21\n"; break;
+        case 4: out += "\tlis r3, jumptable_0@ha\n\taddi r3, r3, jumptable_0@l\n"; break;
+        case 5: out += "\tlfd f0, 0x8(r1)\n\tmfspr r3, HID2\n\tcrclr cr1eq\n"; break;
+        case 6: out += "\tcmpwi r3, 0x0\n\t" + Pick(rng, {"beq", "bne-", "blt+", "b"}) + " " + label + "\n"; break;
+        default: break;
+      }
+      out += label + ":\n";
+      jumps.emplace_back(name, label);
+    }
+    out += "\tmtlr r0\n\taddi r1, r1, 0x18\n\tblr\n.endfn \"" + name + "\"\n";
+  }
+  // Each function's exception table, an object of a name with "@".
+  for (int f = 0; f < functions; ++f) {
+    if (!Chance(rng, 50)) continue;
+    const std::string table = "@etb_8000" + std::to_string(4000 + f);
+    out += ".section extab, \"a\"\n.balign 4\n.obj \"" + table + "\", local\n.hidden \"" + table + "\"\n";
+    out += "\t.4byte 0x28080000\n\t.4byte \"" + names[static_cast<size_t>(Draw(rng, functions))] + "\"\n";
+    out += ".endobj \"" + table + "\"\n.section extabindex, \"a\"\n.balign 4\n";
+    out += ".obj \"@eti_8000" + std::to_string(4000 + f) + "\", local\n\t.4byte \"" + names[static_cast<size_t>(f)] +
+           "\"\n\t.4byte 0x104\n\t.4byte \"" + table + "\"\n.endobj \"@eti_8000" + std::to_string(4000 + f) + "\"\n";
+  }
+  out += ".data\n.balign 8\n.obj jumptable_0, local\n";
+  for (int i = 0, n = 1 + Draw(rng, 5); i < n; ++i) {
+    const auto& [function, label] = jumps[static_cast<size_t>(Draw(rng, static_cast<int>(jumps.size())))];
+    out += Chance(rng, 70) ? "\t.rel \"" + function + "\", " + label + "\n" : "\t.4byte \"" + function + "\"+0x8\n";
+  }
+  out += ".endobj jumptable_0\n.obj lbl_data, " + visibility() + "\n\t.string \"" +
+         Pick(rng, {"Foo.cpp", "a\\\"b\\n", ""}) + "\"\n\t.balign 4\n\t.float " + Pick(rng, {"0.5", "-1.0", "3.4028235e+38"}) +
+         "\n\t.double " + Pick(rng, {"4503601774854144.0", "0.0", "-0.0"}) + "\n.endobj lbl_data\n";
+  out += ".section .ctors, \"a\"\n.balign 4\n\t.4byte \"" + names[0] + "\"\n";
+  out += ".section .sdata, \"wa\"\n.balign 8\n.obj lbl_sdata, " + visibility() + "\n\t.4byte 0, 1\n.endobj lbl_sdata\n";
+  out += ".section .sdata2, \"a\"\n.balign 8\n.obj lbl_sdata2, local\n\t.float 1.5\n.endobj lbl_sdata2\n";
+  out += ".section .sbss, \"wa\", @nobits\n.balign 8\n.sym lbl_sbss, " + visibility() + "\n\t.skip 0x8\n.endsym lbl_sbss\n";
+  out += ".section .bss, \"wa\", @nobits\n.balign 8\n.obj lbl_bss, " + visibility() + "\n\t.skip 0x" +
+         std::to_string(10 + Draw(rng, 80)) + "\n.endobj lbl_bss\n";
+  return out;
+}
+
 constexpr GeneratorRow kSymbolRows[] = {
     {"numeric local labels", NumericLocalLabels},
     {"equates and bindings", EquatesAndBindings},
     {"commons and sizes", CommonsAndSizes},
     {"references to symbols", ReferencesToSymbols},
     {"the compilers' local names", CompilerLocalNames},
+    {"decompilers' listings", DecompilerListings},
 };
 
 TEST_F(GnuDifferential, SymbolsAndLabelsAreGnuAsS) { Check(kSymbolRows); }

@@ -82,9 +82,11 @@ class GasTestsuite : public GnuDifferential {
     const bool weTake = !a.object.empty();
     if (!gnuTakes) return weTake ? "GNU as refuses it, GNU mode takes it" : "";
     if (!weTake) {
+      // Its first two errors, which say why (warnings may come before).
       std::string said = "GNU as takes it, GNU mode refuses it";
-      for (size_t i = 0; i < a.messages.size() && i < 2; ++i)
-        said += "\n  " + std::to_string(a.messages[i].line) + ": " + a.messages[i].text;
+      int shown = 0;
+      for (const Message& m : a.messages)
+        if (m.level == 2 && shown++ < 2) said += "\n  " + std::to_string(m.line) + ": " + m.text;
       return said;
     }
     const std::string gnuBytes = vx::testing::ReadText(gnuObject.string());
@@ -291,6 +293,45 @@ const std::vector<Allowed>& AllowedDifferences() {
        std::regex("No pushed section to return to|No previous section"), std::regex("")},
       {"a section type GNU as does not know is refused, where GNU as warns",
        std::regex("unknown section type"), std::regex("")},
+      {".eqv, .weakref, .symver and .attach_to_group are refused",
+       std::regex("Undefined macro or opcode: \\.(eqv|weakref|symver|attach_to_group)"), std::regex("")},
+      {"a number after a label's place that GNU as writes moved is refused",
+       std::regex("into the symbol table as this number plus where the part of"), std::regex("")},
+      {"padding past 16 MB, which GNU as writes up to 2 GB, is refused",
+       std::regex("bytes of padding, more than the 16777216 one statement may add"), std::regex("")},
+      {"a value of .uleb128 or .sleb128 waiting for labels after it that turns out wider than a byte is refused",
+       std::regex("Object code size turned out to be"), std::regex("leb128")},
+      {"section flags by number that ask for a merge or a group without what it needs are refused",
+       std::regex("a merged section needs its entry size|needs the group's name"), std::regex("\"0x")},
+      {"a memory binding GNU as warns of and drops is refused", std::regex("unsupported memory binding"),
+       std::regex("")},
+      {"a label given again at its place in a structure after a .fill, which GNU as refuses, is taken",
+       std::regex("GNU as refuses it, GNU mode takes it"), std::regex("\\.struct[^\\n]*\\n[\\s\\S]*\\.fill")},
+      {"a difference of a name defined nowhere and an equate of it, which GNU as cannot resolve, is taken",
+       std::regex("GNU as refuses it, GNU mode takes it"), std::regex("=\\s*[A-Za-z_]+\\s*\\+")},
+      {"a .fill unit below 1, which GNU as ignores, or past 8, which it narrows, is refused",
+       std::regex("Width paramter must be in range 1 to 8"), std::regex("")},
+      {"the debugging information of -g is not taken",
+       std::regex("a numbered file \\(the compiler's -g file table\\)|Undefined macro or opcode: \\.loc"),
+       std::regex("")},
+      {"a merged section's entry size GNU as drops, or whose padding passes 16 MB, is refused",
+       std::regex("merge entity size"), std::regex("")},
+      {"a label of a name an earlier .set gave a value, which GNU as takes, is refused",
+       std::regex("Incompatible duplicate declaration"),
+       std::regex("\\.(set|equ)\\s+([A-Za-z_.$][A-Za-z0-9_.$]*)\\s*,[\\s\\S]*\\n\\s*\\2\\s*:")},
+      {"a lone sign as a value, which GNU as reads as 0 with a warning, is refused",
+       std::regex("operand expected"), std::regex("\\.irpc [A-Za-z_]+ *, *[^\\n]*[-~!+]")},
+      {"an instruction off a word boundary, which GNU as takes for VLE only, is refused",
+       std::regex("Instruction must be 4-byte aligned"), std::regex("")},
+      {"a name equated to another that waits for a later label is refused",
+       std::regex("waits for a later label, and GNU as would take the value it has so far"), std::regex("")},
+      {"an instruction in a section without contents is refused, where GNU as drops it",
+       std::regex("Instructions must occur within code section"), std::regex("\\.(bss|sbss|lcomm|section)")},
+      {"a condition field multiplied by another number than 4 is taken, where GNU as refuses it",
+       std::regex("GNU as refuses it, GNU mode takes it"), std::regex("cr[0-7] *\\* *[0-35-9]|[0-35-9] *\\* *%?cr[0-7]")},
+      {"an equate of a name to an expression of itself not yet defined is refused",
+       std::regex("Unknown value for identifier"),
+       std::regex("\\.(set|equ)\\s+([A-Za-z_.$][A-Za-z0-9_.$]*)\\s*,[^\\n]*\\b\\2\\b")},
   };
   return allowed;
 }

@@ -153,6 +153,22 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
                         "2: Invalid relocation type @plt (position-independent code is not taken: compile with "
                         "-fno-pic)",
                         "3: Invalid relocation type @plt"}));
+  // GCC's -msdata=sysv small data, and the PLT calls of its -mlongcall
+  // written with `.reloc`: likewise said once.
+  a = Assemble(" .text\n lwz 3,x@sdarel(13)\n lwz 3,x@sdarel(13)\n lis 11,0\n .reloc .-2,R_PPC_PLT16_HA,f\n"
+               " .reloc .,R_PPC_PLTCALL,f\n",
+               gcc);
+  errors.clear();
+  for (const Message& m : a.messages)
+    if (m.level == 2) errors.push_back(std::to_string(m.line) + ": " + m.text);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "2: Invalid relocation type @sdarel (the small data of -msdata=sysv is not taken: compile "
+                        "with -msdata=eabi or -msdata=none)",
+                        "3: Invalid relocation type @sdarel",
+                        "5: Undefined macro or opcode: .reloc (a relocation written by hand is not taken; GCC "
+                        "writes them with -mlongcall for its inline calls through the PLT: compile with "
+                        "-mno-pltseq as well)",
+                        "6: Undefined macro or opcode: .reloc"}));
   // GNU as's other operators are named: GNU mode does not take them.
   EXPECT_EQ(FirstError(" .text\n li 3,x@tprel\n", gcc), "2: Invalid relocation type @tprel");
   EXPECT_EQ(FirstError(" .text\n li 3,x@dtprel\n", gcc), "2: Invalid relocation type @dtprel");
@@ -165,6 +181,12 @@ TEST_F(MacroTest, CompilerDirectivesNotTakenSayWhatToCompileWith) {
   EXPECT_EQ(FirstError(" .text\n.L8: addis 30,30,_GLOBAL_OFFSET_TABLE_-.L8@ha\n", gcc),
             "2: Too many identifiers to @ operator (position-independent code is not taken: compile with "
             "-fno-pic)");
+  // GCC's -mrelocatable reaches its table from `.LCTOC1`.
+  EXPECT_EQ(FirstError(" .section \".got2\",\"aw\"\n.LCTOC1 = .+32768\n .text\n.L5: mflr 30\n"
+                       " addis 30,30,.LCTOC1-.L5@ha\n",
+                       gcc),
+            "5: Too many identifiers to @ operator (position-independent code is not taken: compile without "
+            "-mrelocatable)");
 }
 
 TEST_F(MacroTest, RunawayNestingStopsTheAssemblyCleanly) {
