@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -427,7 +428,12 @@ TEST(TeskDownload, FilesTheServerMayNotReadAreNamedWithTheReason) {
                                "\r\nThe download script " + files / "load.bat" +
                                " failed: 1 of its 1 lines failed\r\n"},
   };
+  // The server run as that user makes its folders in one it may write to,
+  // whatever folder for temporary files the test was given.
+  vx::testing::ScratchFolder room;
+  std::filesystem::permissions(room.path(), std::filesystem::perms::all);
   const std::string said = AsAUser([&] {
+    ::setenv("TMPDIR", std::filesystem::path(room.path()).c_str(), 1);
     RunningServer server;
     server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");
     server.Start();
