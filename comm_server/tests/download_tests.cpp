@@ -361,39 +361,6 @@ TEST(TeskDownload, ADataFileThatChangesWhileItIsDownloadedFails) {
   ::dlclose(loaded);
 }
 
-// What `session` answers, run in a child process as the user nobody when
-// the test runs as root (the system lets root read every file); "cannot
-// become nobody" when it cannot.
-std::string AsAUser(const std::function<std::string()>& session) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(out[0]);
-    std::string said;
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-      said = "cannot become nobody";
-    else
-      said = session();
-    for (size_t at = 0; at < said.size();) {
-      const ssize_t n = ::write(out[1], said.data() + at, said.size() - at);
-      if (n <= 0) break;
-      at += static_cast<size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string got;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-    got.append(buffer, static_cast<size_t>(n));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return got;
-}
-
 // Files the server's user may not read, or whose folder it may not search,
 // are named with the system's reason: a program is not "not found" nor an
 // invalid ELF file, a download script that cannot be read is a failed
@@ -432,7 +399,7 @@ TEST(TeskDownload, FilesTheServerMayNotReadAreNamedWithTheReason) {
   // whatever folder for temporary files the test was given.
   vx::testing::ScratchFolder room;
   std::filesystem::permissions(room.path(), std::filesystem::perms::all);
-  const std::string said = AsAUser([&] {
+  const std::string said = testing::AsAUser([&] {
     ::setenv("TMPDIR", std::filesystem::path(room.path()).c_str(), 1);
     RunningServer server;
     server.folder.InstallCommPlugin(SCRIPTED_KIT_101, "kvcpdolphin.so");

@@ -1778,51 +1778,27 @@ TEST(TeskPreferences, WhatTheManagerCannotUseIsNamedToTheClientAndInTheNotes) {
 // a child process that runs as the user `nobody` when the test runs as
 // root: the system lets root read what no user can.
 std::string AskGamePrefsAsAUser(const std::string& folder, std::string* protocol) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  pid_t child = ::fork();
-  if (child == 0) {
-    ::close(out[0]);
+  std::string got = testing::AsAUser([&] {
     std::string said;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      said = "cannot become nobody";
-    } else {
-      ::setenv("VX_GAME_PREFS", folder.c_str(), 1);
-      void* library = ::dlopen(VX_GAME_PREFS_PATH, RTLD_NOW | RTLD_LOCAL);
-      auto notes = library ? reinterpret_cast<tesk::SetPrefMgrNotesFunction>(
-                                 ::dlsym(library, tesk::kSetPrefMgrNotesName))
-                           : nullptr;
-      auto get = library ? reinterpret_cast<tesk::GetPrefMgrFunction>(::dlsym(library, tesk::kGetPrefMgrName))
+    ::setenv("VX_GAME_PREFS", folder.c_str(), 1);
+    void* library = ::dlopen(VX_GAME_PREFS_PATH, RTLD_NOW | RTLD_LOCAL);
+    auto notes = library ? reinterpret_cast<tesk::SetPrefMgrNotesFunction>(
+                               ::dlsym(library, tesk::kSetPrefMgrNotesName))
                          : nullptr;
-      if (notes == nullptr || get == nullptr) {
-        said = "cannot load the manager";
-      } else {
-        notes([](void* context, const char* line) { *static_cast<std::string*>(context) += std::string(line) + "\n"; },
-              &said);
-        tesk::IPrefMgr* manager = nullptr;
-        get(&manager, nullptr);
-        // The server's first question about a target reads the file anew.
-        said.clear();
-        manager->AcceptsTargetKind(2);
-        char text[64] = {};
-        uint32_t size = sizeof text;
-        said += std::string("protocol=") + (manager->GetText("protocol", text, &size) ? text : "") + "\n";
-      }
-    }
-    for (size_t at = 0; at < said.size();) {
-      ssize_t n = ::write(out[1], said.data() + at, said.size() - at);
-      if (n <= 0) break;
-      at += static_cast<size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string got;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+    auto get = library ? reinterpret_cast<tesk::GetPrefMgrFunction>(::dlsym(library, tesk::kGetPrefMgrName))
+                       : nullptr;
+    if (notes == nullptr || get == nullptr) return std::string("cannot load the manager");
+    notes([](void* context, const char* line) { *static_cast<std::string*>(context) += std::string(line) + "\n"; },
+          &said);
+    tesk::IPrefMgr* manager = nullptr;
+    get(&manager, nullptr);
+    // The server's first question about a target reads the file anew.
+    said.clear();
+    manager->AcceptsTargetKind(2);
+    char text[64] = {};
+    uint32_t size = sizeof text;
+    return said + std::string("protocol=") + (manager->GetText("protocol", text, &size) ? text : "") + "\n";
+  });
   const size_t at = got.rfind("protocol=");
   if (at != std::string::npos) {
     *protocol = got.substr(at + 9, got.size() - at - 10);

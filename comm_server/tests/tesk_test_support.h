@@ -5,6 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <grp.h>
 
 #include <chrono>
 #include <cstdio>
@@ -290,6 +293,39 @@ inline Bytes TdevBlock(uint16_t port) {
   std::memcpy(block.data() + comm::devkit::kPrefsIpAddress, "127.0.0.1", 9);
   std::memcpy(block.data() + comm::devkit::kPrefsPort, &port, 2);
   return block;
+}
+
+// What `session` answers, run in a child process as the user nobody when
+// the test runs as root (the system lets root read every file); "cannot
+// become nobody" when it cannot.
+inline std::string AsAUser(const std::function<std::string()>& session) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string said;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      said = "cannot become nobody";
+    else
+      said = session();
+    for (size_t at = 0; at < said.size();) {
+      const ssize_t n = ::write(out[1], said.data() + at, said.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return got;
 }
 
 }  // namespace vx::tesk::testing
