@@ -197,6 +197,18 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
     }
     if (g->groupKind != kGroupInputs) continue;
     for (InputSection* m = g->matched; m != nullptr; m = m->nextMatched) {
+      // The inputs lie far apart in memory, as do their headers and blocks:
+      // while this one is laid out, the next's header and first block are
+      // asked for, and the input after it (both the cache lines read here);
+      // the next itself was asked for one input before.
+      if (const InputSection* next = m->nextMatched; next != nullptr) {
+        __builtin_prefetch(next->header);
+        __builtin_prefetch(next->blocks);
+        if (const InputSection* after = next->nextMatched; after != nullptr) {
+          __builtin_prefetch(after);
+          __builtin_prefetch(&after->nextMatched);
+        }
+      }
       if (m->objectIndex < 0 || m->objectIndex >= lk.run.objectCount)
         InternalError(lk, kGen, __LINE__);
       ObjectFileEntry& o = lk.run.objects[m->objectIndex];
@@ -223,6 +235,8 @@ void LayOutSectionContents(Linker& lk, OutputSection& x) {
         uint32_t last = inInput;
         bool whole = b->keepTogether != 0;
         for (LinkSymbol* s = &first; s != nullptr && s->block == b; s = s->nextByAddress) {
+          // The next symbol is read once this one is laid out.
+          __builtin_prefetch(s->nextByAddress);
           Elf32Sym& e = *s->elfSymbol;
           const char* file = FileOf(lk, s->scope);
           const char* member = MemberOf(lk, s->scope);
