@@ -395,6 +395,24 @@ uint8_t TypeInfoNeeds(Linker& lk, int32_t scope, const Elf32Sym& typeInfo, int d
   return needs;
 }
 
+// Whether object `scope` reaches thread-local storage: any of its
+// relocations is of that kind.
+bool ReachesThreadLocals(Linker& lk, int32_t scope) {
+  const ObjectFileEntry& o = ObjectAt(lk, scope);
+  for (uint32_t k = 1; k < o.sectionCount; ++k) {
+    const InputSection* relocations = o.sections[k].relocations;
+    if (relocations == nullptr || relocations->header == nullptr ||
+        relocations->contents == nullptr)
+      continue;
+    const auto* rel = reinterpret_cast<const Elf32Rela*>(relocations->contents);
+    for (uint32_t i = 0; i < relocations->header->sh_size / sizeof(Elf32Rela); ++i) {
+      const vx::target::RelocationRow* row = vx::target::FindRelocationRow(rel[i].r_info & 0xFF);
+      if (row != nullptr && row->origin == vx::target::RelocationOrigin::kThreadLocal) return true;
+    }
+  }
+  return false;
+}
+
 enum class Stage : uint8_t {
   kEnterIfNotLive,
   kEnter,
@@ -1158,14 +1176,17 @@ class Walker {
           std::strncmp(referrer.name, "_ZTI", 4) == 0 &&
           referrer.scope >= 0 && referrer.elfSymbol != nullptr)
         typeInfoNeeds = TypeInfoNeeds(lk_, referrer.scope, *referrer.elfSymbol);
+      const bool threadLocal =
+          std::strcmp(name, "_GLOBAL_OFFSET_TABLE_") == 0 && ReachesThreadLocals(lk_, scope);
       const ObjectFileEntry& from = ObjectAt(lk_, scope);
       if (from.archiveMember != nullptr && from.memberName != nullptr) {
         const std::string where =
             std::string(from.memberName) + " of archive '" + FileNameOf(from) + "'";
         ReportUndefined(lk_, name, referrer.name, where.c_str(), from.memberName, FileNameOf(from),
-                        typeInfoNeeds);
+                        typeInfoNeeds, threadLocal);
       } else {
-        ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope), "", "", typeInfoNeeds);
+        ReportUndefined(lk_, name, referrer.name, ObjectFileName(lk_, scope), "", "", typeInfoNeeds,
+                        threadLocal);
       }
       return;
     }

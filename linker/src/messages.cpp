@@ -566,15 +566,21 @@ std::string CxxLibraryCause(std::string_view symbol, uint8_t typeInfoNeeds) {
 
 }  // namespace
 
-void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
-                     const char* file, const char* member, const char* archive,
-                     uint8_t typeInfoNeeds) {
+void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName, const char* file,
+                     const char* member, const char* archive, uint8_t typeInfoNeeds,
+                     bool threadLocal) {
   // Only position-independent code names the table of addresses it reaches
   // its data through; a link for the console never makes one.
   constexpr char kOffsetTable[] = "_GLOBAL_OFFSET_TABLE_";
   std::string cause;
   const std::string_view name(symbol);
-  if (name == kOffsetTable) {
+  if (name == kOffsetTable && threadLocal) {
+    // Code compiled with -fno-pic names the table too, to reach a
+    // thread-local variable of another file (the initial-exec model).
+    cause = std::string(kOffsetTable) +
+            " is named by code that reaches thread-local storage (__thread, thread_local) "
+            "through it, which the linker does not lay out.";
+  } else if (name == kOffsetTable) {
     cause = PositionIndependentCause(kOffsetTable, member, archive);
   } else if (name.starts_with("_savegpr_") || name.starts_with("_restgpr_") ||
              name.starts_with("_savefpr_") || name.starts_with("_restfpr_")) {

@@ -77,10 +77,11 @@ void ReportMultiplyDefined(Linker& lk, const char* symbol, const char* file,
 enum : uint8_t { kTypeInfoForVirtuals = 1, kTypeInfoForExceptions = 2 };
 // `file` as messages show it ("m.o of archive 'lib.a'"); `member` and
 // `archive` apart when the referrer is an archive member. `typeInfoNeeds`
-// says, for a referrer that is type information, what needs it.
-void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName,
-                     const char* file, const char* member = "", const char* archive = "",
-                     uint8_t typeInfoNeeds = 0);
+// says, for a referrer that is type information, what needs it;
+// `threadLocal`, that the referrer's object reaches thread-local storage.
+void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName, const char* file,
+                     const char* member = "", const char* archive = "", uint8_t typeInfoNeeds = 0,
+                     bool threadLocal = false);
 // A symbol's name as messages show it: C++ names as their source spells them.
 std::string ShownSymbolName(const char* name);
 // Why `what` (a relocation or symbol name) has no place in a link: the one

@@ -98,6 +98,13 @@ std::string SymbolTableProblem(const Tables& t, uint32_t i) {
            " symbols";
   if (s.sh_info == 0 && symbols != 0) return table + " says it has no local symbols, but its symbol 0 is one";
   const uint8_t* entries = t.image + s.sh_offset;
+  // A global or weak symbol among the local ones would be defined for this
+  // object alone, as GNU ld reads it, or for every object, as its binding
+  // says: neither is what its writer meant.
+  for (uint32_t k = 1; k < s.sh_info; ++k)
+    if ((entries[sizeof(Elf32Sym) * k + offsetof(Elf32Sym, st_info)] >> 4) != kStbLocal)
+      return table + " says its local symbols end at " + Number(s.sh_info) + ", but its symbol " +
+             Number(k) + " is not local";
   for (uint32_t k = s.sh_info; k < symbols; ++k)
     if ((entries[sizeof(Elf32Sym) * k + offsetof(Elf32Sym, st_info)] >> 4) == kStbLocal)
       return table + " has the local symbol " + Number(k) + " after its first global one (" + Number(s.sh_info) +

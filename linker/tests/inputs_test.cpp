@@ -560,6 +560,14 @@ h:      .long g
          m.b[m.Get32(s + 16) + m.Get32(s + 20) - 16 + 12] = 0x00;
        },
        "after its first global one"},
+      // GNU ld takes such a symbol as the object's own and leaves the name
+      // undefined for the others, blaming the objects that use it.
+      {"a global symbol among the local ones",
+       [](Image& m) {
+         size_t s = m.Section(m.FirstOfType(2));
+         m.Put32(s + 28, m.Get32(s + 20) / 16);
+       },
+       "is not local"},
       {"a second symbol table",
        [](Image& m) {
          int empty = m.Progbits(true);

@@ -501,12 +501,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A relocation the linker does not apply is named, with where such
 // relocations come from: position-independent code is compiled again with
-// -fno-pic (what a Linux cross compiler makes by default). The object is
-// never called damaged for it, wherever its field lies.
+// -fno-pic (what a Linux cross compiler makes by default), but the offset
+// table that -fno-pic code names to reach thread-local storage is said to
+// be for that. The object is never called damaged for it, wherever its
+// field lies.
 TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
   const struct {
     const char* code;  // after __start:
     const char* cause;
+    bool relocation = true;  // named as a relocation, not as an undefined name
   } cases[] = {
       {"1: addis r3,r3,x-1b@ha\n",
        "R_PPC_REL16_HA comes from position-independent code, which the linker does not build: "
@@ -516,6 +519,13 @@ TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
        "compile with -fno-pic."},
       {" addis r3,r2,t@tprel@ha\n .section .tbss,\"awT\",@nobits\nt: .space 4\n .text\n",
        "R_PPC_TPREL16_HA addresses thread-local storage, which the linker does not lay out."},
+      // GCC's -fno-pic access to another file's thread-local variable, which
+      // GNU ld links: the table it names is no sign of position-independent code.
+      {" lis r30,_GLOBAL_OFFSET_TABLE_@ha\n la r30,_GLOBAL_OFFSET_TABLE_@l(r30)\n"
+       " lwz r3,t@got@tprel(r30)\n add r3,r3,t@tls\n",
+       "_GLOBAL_OFFSET_TABLE_ is named by code that reaches thread-local storage (__thread, "
+       "thread_local) through it, which the linker does not lay out.",
+       false},
       {" li r3,x@sectoff\n", "The linker does not apply R_PPC_SECTOFF."},
       // Also where its halfword ends the section: a field of two bytes.
       {" .section .text.end,\"ax\"\n lwz r3,x@sdarel(r13)\n .text\n",
@@ -530,7 +540,8 @@ TEST_F(OutputLinks, AnUnsupportedRelocationIsNamedWithWhereItComesFrom) {
                                                " .data\n .globl x\nx: .long 1\n");
     EXPECT_NE(LinkAll({object}, false, false), 0);
     const std::string all = ::testing::PrintToString(Lines());
-    EXPECT_NE(all.find(std::string("Unsupported ELF relocation")), std::string::npos) << all;
+    const bool named = all.find("Unsupported ELF relocation") != std::string::npos;
+    EXPECT_EQ(named, c.relocation) << all;
     EXPECT_NE(all.find(c.cause), std::string::npos) << all;
     EXPECT_EQ(all.find("not a valid ELF file"), std::string::npos) << all;
   }
