@@ -168,6 +168,10 @@ TEST_F(BatchRunnerTest, TheOutcomeLineTellsTheToolsEndFromTheRunners) {
   const std::string killer = scratch_ / "killer.sh";
   scratch_.Write("killer.sh", "#!/bin/sh\nulimit -c 0\nkill -SEGV $$\n");
   fs::permissions(killer, fs::perms::owner_all);
+  // What stands in a tool's place on PATH is named, and for what it is.
+  fs::create_directories(scratch_ / "standin/kvcceppc.exe");
+  scratch_.Write("standin/kvasmeppc.exe", "echo no first line\n");
+  fs::permissions(scratch_ / "standin/kvasmeppc.exe", fs::perms::owner_all);
   const std::string tail = " @\"" + (scratch_ / "c.txt") + "\" > \"" + (scratch_ / "e.txt") + "\"\n";
   struct Case {
     const char* what;
@@ -185,10 +189,19 @@ TEST_F(BatchRunnerTest, TheOutcomeLineTellsTheToolsEndFromTheRunners) {
       {"ended by signal 11", "", Quoted(killer) + tail, -1, SIGSEGV, "signal 11\n"},
       {"no such tool", "", "no-such-tool.exe" + tail, 127, 0,
        "not-started cannot start 'no-such-tool.exe': No such file or directory\n"},
+      {"a folder of the tool's name", "", "kvcceppc.exe" + tail, 127, 0,
+       "not-started cannot start 'kvcceppc.exe': " + (scratch_ / "standin/kvcceppc.exe") +
+           ": Is a directory\n"},
+      {"a script without its #! line", "", "kvasmeppc.exe" + tail, 127, 0,
+       "not-started cannot start 'kvasmeppc.exe': " + (scratch_ / "standin/kvasmeppc.exe") +
+           ": Exec format error (it is no program, nor a script whose first line names its "
+           "interpreter with #!)\n"},
       {"a line it does not take", "", tool_ + " | x" + tail, 126, 0,
        "refused " + (scratch_ / "run.bat") +
            ": not a batch line this runner accepts: the tool text holds '|'\n"},
   };
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", (scratch_ / "standin" + ":" + path).c_str(), 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     scratch_.Write("standin/kvldeppc.exe.script", c.script);
@@ -202,6 +215,7 @@ TEST_F(BatchRunnerTest, TheOutcomeLineTellsTheToolsEndFromTheRunners) {
     }
     EXPECT_EQ(end.outcome, c.outcome);
   }
+  ::setenv("PATH", path.c_str(), 1);
 }
 
 // The tool never holds the runner's outcome descriptor.

@@ -147,7 +147,10 @@ class CcLink final : public MonitorLink {
   int32_t cc_write(const void* data, uint32_t length) override { return transport_.cc_write(data, length); }
   int32_t cc_read(void* buffer, uint32_t length) override { return transport_.cc_read(buffer, length); }
   bool IsOpen() const override { return transport_.IsOpen(); }
-  std::string WhyNotOpen() const override { return whyNotOpen_; }
+  std::string WhyNotOpen() const override {
+    const std::string problem = transport_.SocketProblem();
+    return problem.empty() ? whyNotOpen_ : whyNotOpen_ + ": " + problem;
+  }
   std::string KitName() const override { return kitName_; }
 
  private:

@@ -103,7 +103,22 @@ int32_t CcTransport::Open(CcCancelCallback cancel, int tries) {
   return result;
 }
 
+std::string CcTransport::SocketProblem() const {
+  std::lock_guard guard(statsLock_);
+  return socketProblem_;
+}
+
+void CcTransport::SocketFailed(const char* what, int error) {
+  Diagnose(std::string(what) + ": " + std::strerror(error));
+  std::lock_guard guard(statsLock_);
+  socketProblem_ = std::strerror(error);
+}
+
 int32_t CcTransport::Connect(int tries) {
+  {
+    std::lock_guard guard(statsLock_);
+    socketProblem_.clear();
+  }
   sendSequence_ = kFirstSendSequence;
   receiveSequence_ = 0;
   connected_ = false;
@@ -241,7 +256,7 @@ int32_t CcTransport::ReadDataPacket() {
   ssize_t n = ::recvfrom(fd, receiveBuffer_, sizeof receiveBuffer_, 0,
                          reinterpret_cast<sockaddr*>(&from), &fromSize);
   if (n < 0) {
-    Diagnose(std::string("receive failed: ") + std::strerror(errno));
+    SocketFailed("receive failed", errno);
     return kCcSocketFailed;
   }
   {
@@ -365,7 +380,7 @@ int32_t CcTransport::SendBytes(const uint8_t* bytes, std::size_t n) {
   if (fd < 0) return kCcSocketFailed;
   ssize_t sent = ::send(fd, bytes, n, MSG_NOSIGNAL);
   if (sent < 0) {
-    Diagnose(std::string("send failed: ") + std::strerror(errno));
+    SocketFailed("send failed", errno);
     return kCcSocketFailed;
   }
   return static_cast<int32_t>(sent);

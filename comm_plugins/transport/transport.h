@@ -147,6 +147,10 @@ class CcTransport {
   // Received bytes waiting for the reader.
   std::size_t BufferedBytes() const { return ring_.Stored(); }
   CcStats Stats() const;
+  // The system's reason the socket last failed to send or receive since the
+  // last cc_open began (a kit's host answering that no one listens on its
+  // port, "Connection refused"; no route to it), empty when none did.
+  std::string SocketProblem() const;
 
  private:
   int32_t Open(CcCancelCallback cancel, int tries);
@@ -172,6 +176,8 @@ class CcTransport {
   // wait (a writer, a close), not as the reader itself.
   std::unique_lock<std::recursive_mutex> TakeReceiveMutexBeforeTheReader();
   void CloseSocket();
+  // Notes a send or receive the socket refused with `error`.
+  void SocketFailed(const char* what, int error);
   void Diagnose(const std::string& text);
 
   CcSettings settings_;
@@ -220,6 +226,7 @@ class CcTransport {
 
   mutable std::mutex statsLock_;
   CcStats stats_;
+  std::string socketProblem_;  // guarded by statsLock_
 };
 
 // Why a link to the target at `address` and `port` did not open: the words

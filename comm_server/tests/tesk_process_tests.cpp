@@ -1363,10 +1363,9 @@ TEST(TeskKitRoutes, AKitFrozenWhileItsProgramRunsHoldsNeitherSigtermNorTheNextCl
   }
 }
 
-// A connect that finds no kit names the address and port it tried.
-
 // A connect that finds no kit names the address and port it tried, once,
-// and leaves a note saying so.
+// and leaves a note saying so; a port the kit's host says no one listens on
+// is named as such, not only as a kit that does not answer.
 TEST(TeskKitRoutes, AConnectThatFindsNoKitNamesWhereItLooked) {
   RouteSession s(Route::kTdev);
   SilentKit gone;
@@ -1377,7 +1376,8 @@ TEST(TeskKitRoutes, AConnectThatFindsNoKitNamesWhereItLooked) {
   std::string texts;
   EXPECT_FALSE(s.client->NextAfterTexts(&texts).As<ConnectResult>().success) << texts;
   const std::string reason =
-      "[004] Unable to connect: no development kit answers at 127.0.0.1 port " + std::to_string(gone.port());
+      "[004] Unable to connect: no development kit answers at 127.0.0.1 port " +
+      std::to_string(gone.port()) + ": Connection refused";
   EXPECT_EQ(Occurrences(texts, reason), 1u) << texts;
   EXPECT_TRUE(WaitUntil([&] {
     return s.install.tesk->Output().find("Tesk: the connect to the development kit failed: " + reason + "\n") !=

@@ -313,7 +313,8 @@ int main(int argc, char** argv) {
   posix_spawn_file_actions_destroy(&actions);
   ::close(errorFd);
   if (rc != 0) {
-    const std::string reason = "cannot start '" + line.tool[0] + "': " + std::strerror(rc);
+    const std::string reason = "cannot start '" + line.tool[0] +
+                               "': " + vx::tool_step::StartFailureReason(line.tool[0], rc);
     std::cerr << "vxbatch: " << path << ": " << reason << "\n";
     return outcome.Say("not-started " + reason, kCannotStart);
   }

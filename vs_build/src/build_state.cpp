@@ -1,5 +1,7 @@
 #include "build_state.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -136,11 +138,15 @@ const char* BuildState::GetApplication(int index) const {
   return appPaths[static_cast<size_t>(index)]->c_str();
 }
 
-bool BuildState::ApplicationExists(int index) const {
+std::string BuildState::ApplicationProblem(int index) const {
   const char* path = GetApplication(index);
-  if (path == nullptr || *path == '\0') return false;
+  if (path == nullptr || *path == '\0') return "no path is set for it";
   std::error_code ec;
-  return std::filesystem::is_regular_file(paths::Native(path), ec);
+  const std::filesystem::file_status status = std::filesystem::status(paths::Native(path), ec);
+  if (ec) return ec.message();
+  if (std::filesystem::is_directory(status)) return std::strerror(EISDIR);
+  if (!std::filesystem::is_regular_file(status)) return "it is not a file";
+  return {};
 }
 
 void BuildState::AddFileMapping(std::string_view kindName, std::string_view extension) {

@@ -95,7 +95,9 @@ class BuildState {
   void SetApplicationByName(std::string_view name, std::string_view path);
   // Null when unset.
   const char* GetApplication(int index) const;
-  bool ApplicationExists(int index) const;
+  // Why the application cannot be the program it names, empty when it
+  // can: no path is set, or the path is missing, a folder or no file.
+  std::string ApplicationProblem(int index) const;
 
   void AddFileMapping(std::string_view kindName, std::string_view extension);
   bool IsMapped(int kind, std::string_view extension) const;

@@ -187,10 +187,7 @@ bool ToolApp::RunOverSources(int application, const TokenList& sources, bool pre
   FolderScope scope(driver_.state.GetOutputFolder());
   if (sources.Count() == 0 && !(precompileFirst && !driver_.state.GetPchFile().empty())) return result;
   if (!Entered(driver_, scope)) return false;
-  if (!driver_.state.ApplicationExists(application)) {
-    out.OutputPrintf(Texts(application).missing, AppPath(driver_, application).c_str());
-    return false;
-  }
+  if (ReportMissingApplication(driver_, application, Texts(application).missing)) return false;
   int32_t errors = 0, warnings = 0;
   out.OutputText(Texts(application).heading);
   if (BeforeSources(result, errors, warnings)) {
@@ -471,10 +468,7 @@ bool LinkerApp::Run() {
   FolderScope scope(driver_.state.GetOutputFolder());
   if (!Entered(driver_, scope)) return false;
   if (!CheckLinkDependencies(driver_, driver_.state.GetOutputFile())) return true;
-  if (!driver_.state.ApplicationExists(kAppLinker)) {
-    out.OutputPrintf(Texts(kAppLinker).missing, AppPath(driver_, kAppLinker).c_str());
-    return false;
-  }
+  if (ReportMissingApplication(driver_, kAppLinker, Texts(kAppLinker).missing)) return false;
   int32_t errors = 0, warnings = 0;
   out.OutputText(Texts(kAppLinker).heading);
   QueryVersion();
@@ -503,6 +497,16 @@ bool LinkerApp::Run() {
   }
   out.OutputPrintf(Texts(kAppLinker).summary, errors, warnings);
   return result;
+}
+
+bool ReportMissingApplication(Driver& driver, int application, const char* missing) {
+  const std::string problem = driver.state.ApplicationProblem(application);
+  if (problem.empty()) return false;
+  const std::string path = AppPath(driver, application);
+  driver.output.OutputPrintf(missing, path.c_str());
+  // The fixed text says "undefined or does not exist" whichever it is.
+  driver.output.OutputText("Cause: " + (path.empty() ? problem : path + ": " + problem) + ".\n");
+  return true;
 }
 
 bool RunBuildTools(Driver& driver) {

@@ -122,6 +122,11 @@ class LinkerApp : public ToolApp {
   bool BuildCommand(const std::string& source) override;
 };
 
+// Whether `application` cannot be run; when it cannot, `missing` (a
+// format of one %s, the path) is printed and then the cause on a line of
+// its own.
+bool ReportMissingApplication(Driver& driver, int application, const char* missing);
+
 bool RunBuildTools(Driver& driver);
 // 0 when the tools succeeded, 1 otherwise.
 int BuildAll(Driver& driver);

@@ -146,10 +146,7 @@ void ReadEventGlobals(Driver& d, Requests& requests, std::vector<std::wstring>& 
 int HandOver(Driver& d, int application, const char* missing) {
   const char* path = d.state.GetApplication(application);
   std::string shown = path != nullptr ? path : "";
-  if (!d.state.ApplicationExists(application)) {
-    d.output.OutputPrintf(missing, shown.c_str());
-    return 1;
-  }
+  if (ReportMissingApplication(d, application, missing)) return 1;
   std::string value = "\"" + shown + "\" \"" + d.state.GetOutputFile() + "\"";
   if (vs::Globals* globals = d.project->GetGlobals())
     dte::SetGlobalValue(globals, kPostBuildEvent, vs::Widen(value), false);

@@ -148,10 +148,12 @@ TEST(BuildState, ApplicationsAndMappings) {
   s.SetApplicationByName("compiler", "/x");
   s.SetApplicationByName("Linker", (dir.path() / "missing").string());
   EXPECT_STREQ(s.GetApplication(kAppCompiler), tool.c_str());
-  EXPECT_TRUE(s.ApplicationExists(kAppCompiler));
-  EXPECT_FALSE(s.ApplicationExists(kAppLinker));
-  EXPECT_FALSE(s.ApplicationExists(kAppDebug));
-  EXPECT_FALSE(s.ApplicationExists(99));
+  EXPECT_EQ(s.ApplicationProblem(kAppCompiler), "");
+  EXPECT_EQ(s.ApplicationProblem(kAppLinker), "No such file or directory");
+  EXPECT_EQ(s.ApplicationProblem(kAppDebug), "no path is set for it");
+  EXPECT_EQ(s.ApplicationProblem(99), "no path is set for it");
+  s.SetApplicationByName("Assembler", dir.path().string());
+  EXPECT_EQ(s.ApplicationProblem(kAppAssembler), "Is a directory");
   s.AddFileMapping("Compiler", ".c");
   s.AddFileMapping("Compiler", ".c");
   s.AddFileMapping("Preprocess", ".c");

@@ -255,10 +255,36 @@ TEST(VxclNamesEveryFailure, Rows) {
        },
        {"-build"}, 1, {"Compiler Error : "},
        [](GameProject& g, const ProgramResult&) {
-         EXPECT_TRUE(Says(g.Pane(), "Compiler Error : " + g.Tool("cc") + " cannot be started: Permission denied\n"))
+         EXPECT_TRUE(Says(g.Pane(), "Compiler Error : " + g.Tool("cc") +
+                                        " cannot be started: Permission denied (the file is not "
+                                        "executable)\n"))
              << g.Pane();
          EXPECT_FALSE(Says(g.Pane(), "Unknown error(s)"));
        }},
+      {"a folder in the compiler's place is named as a folder, not as a file refused",
+       [](GameProject& g) {
+         fs::remove(g.Tool("cc"));
+         fs::create_directory(g.Tool("cc"));
+       },
+       {"-build"}, 1, {},
+       [](GameProject& g, const ProgramResult&) {
+         const std::string cc = g.Tool("cc");
+         EXPECT_TRUE(Says(g.Pane(),
+                          "\nNeed to compile but the compiler app is undefined or does not "
+                          "exist...\n\t" +
+                              cc + "\n\nCause: " + cc + ": Is a directory.\n"))
+             << g.Pane();
+       }},
+      {"a compiler script without its #! line is named as such",
+       [](GameProject& g) {
+         fs::remove(g.Tool("cc"));
+         GameProject::Write(g.Tool("cc"), "echo hello\n");
+         fs::permissions(g.Tool("cc"), fs::perms::owner_all);
+       },
+       {"-build"}, 1,
+       {"cannot be started: Exec format error (it is no program, nor a script whose first line "
+        "names its interpreter with #!)\n"},
+       nullptr},
       {"a compiler script whose interpreter is missing names the interpreter",
        [](GameProject& g) {
          fs::remove(g.Tool("cc"));

@@ -2,9 +2,11 @@
 // before it runs and removed when the step fails, and the files the step
 // writes for the tool itself. See vx/tool_step.h for the rule.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -37,8 +39,12 @@ std::string DescribeFailure(std::string_view tool, const ToolEnd& end) {
   return std::string(tool) + " " + DescribeEnd(end);
 }
 
-std::string FindOnPath(const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos) return name;
+namespace {
+
+// The first file of `name` in a folder of PATH that `fits`, as posix_spawnp
+// and a shell search it, or empty.
+template <class Fits>
+std::string SearchPath(const std::string& name, Fits fits) {
   const char* variable = std::getenv("PATH");
   const std::string folders = variable != nullptr ? variable : "/bin:/usr/bin";
   for (size_t start = 0; start <= folders.size();) {
@@ -47,24 +53,58 @@ std::string FindOnPath(const std::string& name) {
     const std::string folder = folders.substr(start, end - start);
     const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
     struct stat st {};
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
+    if (::stat(candidate.c_str(), &st) == 0 && fits(candidate, st)) return candidate;
     start = end + 1;
   }
-  return name;
+  return {};
+}
+
+// The file a start that failed met: `program` itself when it holds a
+// slash, else the first file of that name in a folder of PATH, whatever it
+// is (a folder, a file no one may run).
+std::string FileMet(const std::string& program) {
+  if (program.empty() || program.find('/') != std::string::npos) return program;
+  return SearchPath(program, [](const std::string&, const struct stat&) { return true; });
+}
+
+}  // namespace
+
+std::string FindOnPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return name;
+  const std::string found =
+      SearchPath(name, [](const std::string& candidate, const struct stat& st) {
+        return S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0;
+      });
+  return found.empty() ? name : found;
 }
 
 std::string StartFailureReason(const std::string& program, int error) {
   std::string reason = std::strerror(error);
-  if (error != ENOENT) return reason;
-  std::ifstream in(program, std::ios::binary);
+  const std::string file = FileMet(program);
+  if (file.empty()) return reason;
+  // A name found through PATH says which file of that name stood in the way.
+  const std::string which = file == program ? std::string() : file + ": ";
+  struct stat st {};
+  const bool found = ::stat(file.c_str(), &st) == 0;
+  // The system answers "Permission denied" for a folder as for a file no
+  // one may run, and "Exec format error" for a script without its "#!"
+  // line, which a shell would run but a start without a shell cannot.
+  if (error == EACCES && found && S_ISDIR(st.st_mode)) return which + std::strerror(EISDIR);
+  if (error == EACCES && found && S_ISREG(st.st_mode) && (st.st_mode & 0111) == 0)
+    return which + reason + " (the file is not executable)";
+  if (error == ENOEXEC)
+    return which + reason +
+           " (it is no program, nor a script whose first line names its interpreter with #!)";
+  if (error != ENOENT) return which + reason;
+  std::ifstream in(file, std::ios::binary);
   std::string first;
   if (in && std::getline(in, first) && first.starts_with("#!")) {
     size_t start = first.find_first_not_of(" \t", 2);
     size_t end = start == std::string::npos ? start : first.find_first_of(" \t\r", start);
     if (start != std::string::npos)
-      reason += " (its interpreter " + first.substr(start, end == std::string::npos ? end : end - start) +
-                " cannot be found)";
+      reason = which + reason + " (its interpreter " +
+               first.substr(start, end == std::string::npos ? end : end - start) +
+               " cannot be found)";
   }
   return reason;
 }
