@@ -154,6 +154,7 @@ struct Dialect {
   bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
   bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
   bool wholeBignumData;     // a number past 64 bits written alone as data keeps all its bytes
+  bool extraBitSignsLeb;    // `.sleb128` signs a value by GNU as's bit past 64 (`1<<63` is > 0)
   bool emptyDataWritesNothing;  // data with no values writes nothing, a value left out is 0
   bool dataAlignedByOption; // data directives are aligned to their width under the alignment option
   bool floatLetterPrefix;   // `.float 0f1.5`: a digit 0 and a letter may come before the number
@@ -310,6 +311,7 @@ inline constexpr Dialect kNativeDialect{
     .extraOperandsRefused = false,
     .valuesFitTheirWidth = false,
     .wholeBignumData = false,
+    .extraBitSignsLeb = false,
     .emptyDataWritesNothing = false,
     .dataAlignedByOption = true,
     .floatLetterPrefix = false,
@@ -459,6 +461,7 @@ inline constexpr Dialect kGnuDialect{
     .extraOperandsRefused = true,
     .valuesFitTheirWidth = true,
     .wholeBignumData = true,
+    .extraBitSignsLeb = true,
     .emptyDataWritesNothing = true,
     .dataAlignedByOption = false,
     .floatLetterPrefix = true,

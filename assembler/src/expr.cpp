@@ -109,6 +109,7 @@ struct Val {
   // one between two fragments, which GNU as reads wrong before then.
   bool unsettled = false;
   bool split = false;
+  ExtraBit extraBit = ExtraBit::kClear;  // GNU as's bit past the 64
   TermList terms;
   // The value is this equate, which GNU as keeps an expression, plus
   // numbers (`e`, `e+4`, `(e)-n`): GNU as reads such a value of another
@@ -174,6 +175,10 @@ bool Exact64(BinaryOperator op, int64_t a, int64_t b, int64_t* r, const Dialect&
   return true;
 }
 
+ExtraBit Flipped(ExtraBit b) {
+  return b == ExtraBit::kSign ? b : b == ExtraBit::kSet ? ExtraBit::kClear : ExtraBit::kSet;
+}
+
 // Sets the 64-bit result of a step from operands that had `passed`.
 void SetExact(Val* v, bool passed, bool overflow, int64_t exact) {
   v->half = false;
@@ -186,6 +191,7 @@ void SetExact(Val* v, bool passed, bool overflow, int64_t exact) {
 // location. An equate's value is signed, as written.
 void SetPlain(Val* v, uint32_t value, bool isSigned) {
   v->value = value;
+  v->extraBit = ExtraBit::kClear;
   SetExact(v, false, false, isSigned ? int64_t{static_cast<int32_t>(value)} : int64_t{value});
 }
 
@@ -406,6 +412,7 @@ class Parser {
       bool overflow = v.overflow;
       if (dialect_.wrapModulo64) negated = static_cast<int64_t>(0 - static_cast<uint64_t>(v.exact));
       else overflow = overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
+      if (negated != 0) v.extraBit = Flipped(v.extraBit);
       SetExact(&v, v.passed, overflow, negated);
       *out = v;
       return true;
@@ -416,6 +423,7 @@ class Parser {
     }
     if (op == '~') {
       v.value = ~v.value;
+      v.extraBit = Flipped(v.extraBit);
       SetExact(&v, v.passed, v.overflow, ~v.exact);
     } else {
       bool zero = v.passed ? !v.overflow && v.exact == 0 : v.value == 0;
@@ -687,6 +695,10 @@ class Parser {
     if (s != nullptr && (s->flags & kDefined)) {
       SetPlain(out, static_cast<uint32_t>(s->value), s->kind == kAbsolute);
       out->signedValue = s->kind == kAbsolute;
+      // GNU as reads an equate's value at once, its bit past 64 clear,
+      // unless it keeps the equate an expression to the end.
+      if (s->valueWaited || s->measuredAtEnd || s->definitionLine > as_.statementCount)
+        out->extraBit = ExtraBit::kSign;
       // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
       // once 64-bit arithmetic counts.
       // Only an equate (it has the value computed) may be a distance GNU
@@ -895,6 +907,14 @@ class Parser {
         lhs->terms.push_back(t);
       }
       lhs->value = sign > 0 ? lhs->value + rhs.value : lhs->value - rhs.value;
+      // The bit past 64 takes the carry (or borrow) out of them.
+      if (lhs->extraBit == ExtraBit::kSign || rhs.extraBit == ExtraBit::kSign) {
+        lhs->extraBit = ExtraBit::kSign;
+      } else {
+        const uint64_t x = static_cast<uint64_t>(lhs->exact), y = static_cast<uint64_t>(rhs.exact);
+        const bool carry = sign > 0 ? x + y < x : x < y;
+        if ((rhs.extraBit == ExtraBit::kSet) != carry) lhs->extraBit = Flipped(lhs->extraBit);
+      }
       int64_t sum = 0;
       bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum, dialect_);
       SetExact(lhs, lhs->passed || rhs.passed, overflow, sum);
@@ -905,6 +925,8 @@ class Parser {
       Error("Illegal relocatable argument to operator %s", {spelling});
       return false;
     }
+    // Any other operator keeps the left operand's bit past 64.
+    if (rhs.extraBit == ExtraBit::kSign) lhs->extraBit = ExtraBit::kSign;
     uint32_t a = lhs->value, b = rhs.value;
     int32_t sa = static_cast<int32_t>(a), sb = static_cast<int32_t>(b);
     uint32_t r = 0;
@@ -1061,6 +1083,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   out->signedValue = v.signedValue;
   out->unsettled = v.unsettled;
   out->split = v.split;
+  out->extraBit = v.unsettled ? ExtraBit::kSign : v.extraBit;
   for (const Term& t : v.terms) {
     if (t.sign > 0 && out->plus == nullptr) {
       out->plus = t.symbol;

@@ -122,9 +122,20 @@ TEST_F(GnuHandWritten, StructuresAreLaidOutAsGnuAsLaysThemOut) {
 
 // `.uleb128` and `.sleb128`: values of 64 bits in as few bytes as they
 // take, a distance to labels after it too (of one byte), in a section of
-// a group reaching labels of another.
+// a group reaching labels of another; a signed value whose top bit of 64
+// GNU as's bit past them contradicts (a number, a shift, a comparison,
+// an equate, a carry) is the number those 65 bits make, and one GNU as
+// reads at the end (an equate used before its line, or whose value
+// waited for a later one) takes its sign.
 TEST_F(GnuHandWritten, Leb128ValuesAreWrittenAsGnuAsWritesThem) {
   Agree({
+      ".data\n.sleb128 0xffffffffffffffff, 1<<63, 9223372036854775808, 1<2, 1*-1, (1<<63)/2\n"
+      ".sleb128 0xffffffffffffffff-1, 0x7fffffffffffffff*2, 1<<63|1, -1, 0-1, ~0, -(1<<63), -1<0\n",
+      ".data\n.sleb128 -1>>1, -1/2, -1&&1, -0xffffffffffffffff, -9223372036854775809\n"
+      ".sleb128 ~1&5, 5-0xffffffffffffffff, (1<<63)+(1<<63), ~(1<<63), 0xffffffffffffffff+1\n",
+      ".data\ne = -1\n.sleb128 e, e+0, -e, e*1, (e)\nf = 1<<63\n.uleb128 f, -f, ~1&5\n",
+      ".data\na: .long 0\nb:\ne = a - b\n.sleb128 e, a - b, b - a - 5\n",
+      ".data\ne = a - b\na: .long 0\nb:\n.sleb128 e, e*1, late, -late\nlate = -1\n",
       ".data\n.uleb128 -1, 0, 127, 128, 0x3fff, 0x4000\n.sleb128 -1, 63, 64, -64, -65, 0x7fffffff\n"
       ".sleb128 -0x8000000000000000\n.uleb128 0x8000000000000000\n.uleb128\n.sleb128\n",
       ".data\n.uleb128 1f-0f\n0: .byte 1\n1:\n2: .uleb128 3f-2b\n3:\n",
