@@ -93,6 +93,7 @@ struct Dialect {
   // ---- Expressions
   OperatorPrecedence precedence;  // each binary operator's rank; 0: none of the dialect's
   bool wrapModulo64;        // `+ - * <<`, negation and numbers wrap at 2^64 (native: overflow)
+  bool cNumbersOnly;        // numbers as C writes them: `$1F`, `%101`, `1Fh`, `10d` are none
   bool logicalShiftRight;   // `>>` shifts zeros into the 64-bit value (native: the sign)
   bool shiftCountTo63;      // a shift by more than 63 is refused (native: gives 0 or -1)
   bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
@@ -261,6 +262,7 @@ inline constexpr Dialect kNativeDialect{
                                  {BinaryOperator::kLogicalAnd, 2},
                                  {BinaryOperator::kLogicalOr, 1}}),
     .wrapModulo64 = false,
+    .cNumbersOnly = false,
     .logicalShiftRight = false,
     .shiftCountTo63 = false,
     .valueIsLowHalf = false,
@@ -411,6 +413,7 @@ inline constexpr Dialect kGnuDialect{
                                  {BinaryOperator::kLogicalAnd, 3},
                                  {BinaryOperator::kLogicalOr, 2}}),
     .wrapModulo64 = true,
+    .cNumbersOnly = true,
     .logicalShiftRight = true,
     .shiftCountTo63 = true,
     .valueIsLowHalf = true,

@@ -219,8 +219,12 @@ bool ParseDigits(std::string_view digits, unsigned base, uint64_t* out, bool* ov
 }
 
 // One rule for every number: a leading 0 means octal wherever it stands.
-bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
+// Where only C's spellings are numbers (`cOnly`), GNU as's, a `$` or `%`
+// before the digits and a letter after them (`$1F`, `%101`, `1Fh`, `10d`)
+// make none: GNU as reads `$1F` as a name, the others not at all.
+bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide, bool cOnly) {
   if (t.empty()) return false;
+  if (cOnly && (t[0] == '$' || t[0] == '%')) return false;
   if (t[0] == '$') return ParseDigits(t.substr(1), 16, out, wide);
   if (t[0] == '%') return ParseDigits(t.substr(1), 2, out, wide);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ParseDigits(t.substr(2), 16, out, wide);
@@ -229,6 +233,7 @@ bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
     return true;
   char last = t.back();
   std::string_view body = t.substr(0, t.size() - 1);
+  if (cOnly && IsAlpha(last)) return false;
   if (last == 'h' || last == 'H') return ParseDigits(body, 16, out, wide);
   if (last == 'd' || last == 'D') return ParseDigits(body, 10, out, wide);
   if (last == 'b' || last == 'B') return ParseDigits(body, 2, out, wide);
@@ -244,10 +249,11 @@ bool NumberOverflows(const Assembler& as, uint64_t digits, bool past64) {
 }
 
 // A number written alone ("$1F", "0x1F", "017", "31").
-bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
+bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow, bool cOnly) {
   if (text.empty()) return false;
   size_t i = 0;
-  if (text[0] == '$') i = 1;
+  if (text[0] == '$' && !cOnly)
+    i = 1;
   else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) i = 2;
   if (i == text.size()) return false;
   for (size_t k = i; k < text.size(); ++k) {
@@ -255,7 +261,7 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
                     : IsDigit(text[k]);
     if (!ok) return false;
   }
-  return ParseNumberToken(text, value, overflow);
+  return ParseNumberToken(text, value, overflow, cOnly);
 }
 
 class Parser {
@@ -483,8 +489,12 @@ class Parser {
         if (!Node(t.text.size())) return false;
         uint64_t v = 0;
         bool overflow = false;
-        if (!ParseNumberToken(t.text, &v, &overflow)) {
-          Error("Illegal numeric constant");
+        if (!ParseNumberToken(t.text, &v, &overflow, dialect_.cNumbersOnly)) {
+          // GNU as reads `$1F` as a name, which no other assembler does.
+          if (dialect_.cNumbersOnly && t.text[0] == '$')
+            Error("GNU as reads %s as a name: a name beginning with $ is not taken", {t.text});
+          else
+            Error("Illegal numeric constant");
           return false;
         }
         overflow = NumberOverflows(as_, v, overflow);
@@ -1047,7 +1057,7 @@ bool DirectiveValueFits(Assembler& as, std::string_view directive, std::string_v
 bool QuickNumber(std::string_view text, int32_t* value) {
   uint64_t v = 0;
   bool overflow = false;
-  if (!QuickDigits(text, &v, &overflow)) return false;
+  if (!QuickDigits(text, &v, &overflow, false)) return false;
   *value = static_cast<int32_t>(static_cast<uint32_t>(v));
   return true;
 }
@@ -1058,7 +1068,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   *out = ExprValue{};
   uint64_t digits = 0;
   bool overflow = false;
-  if (QuickDigits(text, &digits, &overflow)) {
+  if (QuickDigits(text, &digits, &overflow, as.dialect->cNumbersOnly)) {
     overflow = NumberOverflows(as, digits, overflow);
     out->value = static_cast<int32_t>(static_cast<uint32_t>(digits));
     out->exact = overflow ? INT64_MAX : static_cast<int64_t>(digits);

@@ -507,7 +507,8 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
 // What GNU as refuses: a common symbol made weak, a value equated to a
 // common symbol or given one, padding whose distance to the boundary
 // is no whole number of fill units, a local label past GNU as's int (but
-// not one written with zeros before its number, which is that number).
+// not one written with zeros before its number, which is that number), a
+// number with a radix letter after it or `%` before it.
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({
       ".comm c,4\n.weak c\n",
@@ -522,6 +523,11 @@ TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
       "01: nop\n b 1b\n b 001f\n1: nop\n00: b 0b\n",
       "2147483648:\n b 2147483648b\n",
       "1234567890123456789012345678:\n nop\n",
+      // A number is written as C writes it: no radix letter after it.
+      ".data\n.long 12h\n",
+      ".data\n.long 10d\n",
+      ".data\n.long %101\n",
+      "lis 3,1Fh\n",
   });
 }
 
@@ -837,10 +843,11 @@ TEST_F(GnuHandWritten, AStructureTakesWhatStoresNothing) {
 }
 
 // What GNU as takes but GNU mode cannot write as GNU as writes it is
-// refused naming the line and what is wrong: a merged section's entry
-// size GNU as drops with a warning, or whose padding would pass what one
-// statement may add; an equate of a name to itself before its value; an
-// instruction in a section without contents, which GNU as drops.
+// refused naming the line and what is wrong: a name beginning with `$`;
+// a merged section's entry size GNU as drops with a warning, or whose
+// padding would pass what one statement may add; an equate of a name to
+// itself before its value; an instruction in a section without contents,
+// which GNU as drops.
 TEST_F(GnuHandWritten, WhatGnuModeCannotWriteAsGnuAsIsRefusedNamingTheLine) {
   const struct {
     const char* source;
@@ -853,6 +860,9 @@ TEST_F(GnuHandWritten, WhatGnuModeCannotWriteAsGnuAsIsRefusedNamingTheLine) {
        "SECTION directive: merge entity size 0x40000000 pads past 16 MB"},
       {".set shift, shift - 1\n.set shift, 32\n.long shift\n", 1, "Unknown value for identifier shift"},
       {".bss\nnop\n", 2, "Instructions must occur within code section"},
+      // GNU as reads `$10` as a name, native mode as the number 0x10.
+      {".data\n.long 0\n.long $10\n", 3,
+       "GNU as reads $10 as a name: a name beginning with $ is not taken"},
       // GNU as writes the number plus where the label's fragment begins (3).
       {".data\n.space 3\nhere:\n.set sym, here\n.set sym, 5\n", 5,
        "set: GNU as would write sym into the symbol table as this number plus where the part of .data its value "
