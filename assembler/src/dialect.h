@@ -94,6 +94,7 @@ struct Dialect {
   OperatorPrecedence precedence;  // each binary operator's rank; 0: none of the dialect's
   bool wrapModulo64;        // `+ - * <<`, negation and numbers wrap at 2^64 (native: overflow)
   bool cNumbersOnly;        // numbers as C writes them: `$1F`, `%101`, `1Fh`, `10d` are none
+  bool negatedSymbolRefused;  // a symbol negated or taken from a number is refused (`0 - a + b`)
   bool logicalShiftRight;   // `>>` shifts zeros into the 64-bit value (native: the sign)
   bool shiftCountTo63;      // a shift by more than 63 is refused (native: gives 0 or -1)
   bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
@@ -263,6 +264,7 @@ inline constexpr Dialect kNativeDialect{
                                  {BinaryOperator::kLogicalOr, 1}}),
     .wrapModulo64 = false,
     .cNumbersOnly = false,
+    .negatedSymbolRefused = false,
     .logicalShiftRight = false,
     .shiftCountTo63 = false,
     .valueIsLowHalf = false,
@@ -414,6 +416,7 @@ inline constexpr Dialect kGnuDialect{
                                  {BinaryOperator::kLogicalOr, 2}}),
     .wrapModulo64 = true,
     .cNumbersOnly = true,
+    .negatedSymbolRefused = true,
     .logicalShiftRight = true,
     .shiftCountTo63 = true,
     .valueIsLowHalf = true,

@@ -409,7 +409,9 @@ class Parser {
     if (op == '-') {
       v.signedValue = true;
       for (Term& t : v.terms) t.sign = -t.sign;
-      if (!v.terms.empty() && v.op != kOpNone) {
+      // GNU as negates no symbol, even one another symbol of its section
+      // would cancel (`-a + b`, `-(-a)`).
+      if (!v.terms.empty() && (v.op != kOpNone || dialect_.negatedSymbolRefused)) {
         Error("Illegal relocatable argument to operator %s", {"-"});
         return false;
       }
@@ -909,6 +911,12 @@ class Parser {
       int sign = op == B::kAdd ? 1 : -1;
       if (((!lhs->terms.empty() && lhs->op != kOpNone) || (!rhs.terms.empty() && rhs.op != kOpNone)) &&
           !TakesAddend(*lhs, rhs)) {
+        Error("Illegal relocatable argument to operator %s", {spelling});
+        return false;
+      }
+      // Nor a symbol taken from a number (`0 - a + b`).
+      if (op == B::kSubtract && dialect_.negatedSymbolRefused && lhs->terms.empty() &&
+          !rhs.terms.empty()) {
         Error("Illegal relocatable argument to operator %s", {spelling});
         return false;
       }

@@ -508,7 +508,7 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
 // common symbol or given one, padding whose distance to the boundary
 // is no whole number of fill units, a local label past GNU as's int (but
 // not one written with zeros before its number, which is that number), a
-// number with a radix letter after it or `%` before it.
+// number with a radix letter after it or `%` before it, a symbol negated.
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({
       ".comm c,4\n.weak c\n",
@@ -528,6 +528,16 @@ TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
       ".data\n.long 10d\n",
       ".data\n.long %101\n",
       "lis 3,1Fh\n",
+      // A symbol negated, or taken from a number, even where another
+      // symbol cancels it; a difference negated is a number.
+      ".data\na: .long 0\nb: .long -a + b\n",
+      ".data\na: .long 0\nb: .long b + -a\n",
+      ".data\na: .long 0\nb: .long -(-a)\n",
+      ".data\n.long -(-ext)\n",
+      ".data\na: .long 0\nb: .long 0 - a + b\n",
+      "lis 3,-(-x)@ha\n",
+      ".data\na: .long 0\nb: .long -(b - a), -(a - b) + 1, 4 - (b - a) + a, -(c - d)\n"
+      "c: .long 0\nd:\n",
   });
 }
 
