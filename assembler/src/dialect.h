@@ -93,6 +93,8 @@ struct Dialect {
   // ---- Expressions
   OperatorPrecedence precedence;  // each binary operator's rank; 0: none of the dialect's
   bool wrapModulo64;        // `+ - * <<`, negation and numbers wrap at 2^64 (native: overflow)
+  bool cNumbersOnly;        // numbers as C writes them: `$1F`, `%101`, `1Fh`, `10d` are none
+  bool negatedSymbolRefused;  // a symbol negated or taken from a number is refused (`0 - a + b`)
   bool logicalShiftRight;   // `>>` shifts zeros into the 64-bit value (native: the sign)
   bool shiftCountTo63;      // a shift by more than 63 is refused (native: gives 0 or -1)
   bool valueIsLowHalf;      // a 32-bit result is the low half of the 64-bit one (native: 32-bit signed)
@@ -154,6 +156,7 @@ struct Dialect {
   bool extraOperandsRefused;  // operands past those a directive reads are refused (native: dropped)
   bool valuesFitTheirWidth; // data, fill, padding fit their width by the 64-bit value, either sign
   bool wholeBignumData;     // a number past 64 bits written alone as data keeps all its bytes
+  bool extraBitSignsLeb;    // `.sleb128` signs a value by GNU as's bit past 64 (`1<<63` is > 0)
   bool emptyDataWritesNothing;  // data with no values writes nothing, a value left out is 0
   bool dataAlignedByOption; // data directives are aligned to their width under the alignment option
   bool floatLetterPrefix;   // `.float 0f1.5`: a digit 0 and a letter may come before the number
@@ -260,6 +263,8 @@ inline constexpr Dialect kNativeDialect{
                                  {BinaryOperator::kLogicalAnd, 2},
                                  {BinaryOperator::kLogicalOr, 1}}),
     .wrapModulo64 = false,
+    .cNumbersOnly = false,
+    .negatedSymbolRefused = false,
     .logicalShiftRight = false,
     .shiftCountTo63 = false,
     .valueIsLowHalf = false,
@@ -310,6 +315,7 @@ inline constexpr Dialect kNativeDialect{
     .extraOperandsRefused = false,
     .valuesFitTheirWidth = false,
     .wholeBignumData = false,
+    .extraBitSignsLeb = false,
     .emptyDataWritesNothing = false,
     .dataAlignedByOption = true,
     .floatLetterPrefix = false,
@@ -409,6 +415,8 @@ inline constexpr Dialect kGnuDialect{
                                  {BinaryOperator::kLogicalAnd, 3},
                                  {BinaryOperator::kLogicalOr, 2}}),
     .wrapModulo64 = true,
+    .cNumbersOnly = true,
+    .negatedSymbolRefused = true,
     .logicalShiftRight = true,
     .shiftCountTo63 = true,
     .valueIsLowHalf = true,
@@ -459,6 +467,7 @@ inline constexpr Dialect kGnuDialect{
     .extraOperandsRefused = true,
     .valuesFitTheirWidth = true,
     .wholeBignumData = true,
+    .extraBitSignsLeb = true,
     .emptyDataWritesNothing = true,
     .dataAlignedByOption = false,
     .floatLetterPrefix = true,

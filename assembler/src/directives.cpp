@@ -1266,13 +1266,26 @@ bool LebDirective(Assembler& as, const Statement& st, bool sign) {
       ReportError(as, "%s: the value %s does not fit 64 bits", {sign ? "sleb128" : "uleb128", item});
       return false;
     }
+    // The number is `high` times 2^64 plus the 64 bits: unsigned, those
+    // bits alone; signed, their sign, unless GNU mode's bit past them says
+    // otherwise (`0xFFFFFFFFFFFFFFFF` and `1<<63` are positive, ten bytes
+    // ending in 01). Where that bit is set over a positive value GNU as
+    // writes the value less 2^64 if it holds it signed (`-1>>1`), else
+    // plus 0xFFFF times 2^64, as its own conversion does (`~1&5`).
     uint64_t rest = static_cast<uint64_t>(v.exact);
+    const bool negative = v.exact < 0;
+    int64_t high = sign && negative ? -1 : 0;
+    if (sign && as.dialect->extraBitSignsLeb && v.extraBit != ExtraBit::kSign)
+      high = v.extraBit == ExtraBit::kClear ? 0 : negative || v.signedValue ? -1 : 0xFFFF;
     std::vector<uint8_t> bytes;
     while (true) {
       const uint8_t low = rest & 0x7F;
+      rest = rest >> 7 | static_cast<uint64_t>(high) << 57;
+      high >>= 7;
       // A signed value ends where the rest is all its sign.
-      rest = sign ? static_cast<uint64_t>(static_cast<int64_t>(rest) >> 7) : rest >> 7;
-      const bool last = sign ? (rest == 0 && !(low & 0x40)) || (rest == ~uint64_t{0} && (low & 0x40)) : rest == 0;
+      const bool last = sign ? (rest == 0 && high == 0 && !(low & 0x40)) ||
+                                   (rest == ~uint64_t{0} && high == -1 && (low & 0x40))
+                             : rest == 0 && high == 0;
       bytes.push_back(last ? low : low | 0x80);
       if (last) break;
     }

@@ -109,6 +109,7 @@ struct Val {
   // one between two fragments, which GNU as reads wrong before then.
   bool unsettled = false;
   bool split = false;
+  ExtraBit extraBit = ExtraBit::kClear;  // GNU as's bit past the 64
   TermList terms;
   // The value is this equate, which GNU as keeps an expression, plus
   // numbers (`e`, `e+4`, `(e)-n`): GNU as reads such a value of another
@@ -174,6 +175,10 @@ bool Exact64(BinaryOperator op, int64_t a, int64_t b, int64_t* r, const Dialect&
   return true;
 }
 
+ExtraBit Flipped(ExtraBit b) {
+  return b == ExtraBit::kSign ? b : b == ExtraBit::kSet ? ExtraBit::kClear : ExtraBit::kSet;
+}
+
 // Sets the 64-bit result of a step from operands that had `passed`.
 void SetExact(Val* v, bool passed, bool overflow, int64_t exact) {
   v->half = false;
@@ -186,6 +191,7 @@ void SetExact(Val* v, bool passed, bool overflow, int64_t exact) {
 // location. An equate's value is signed, as written.
 void SetPlain(Val* v, uint32_t value, bool isSigned) {
   v->value = value;
+  v->extraBit = ExtraBit::kClear;
   SetExact(v, false, false, isSigned ? int64_t{static_cast<int32_t>(value)} : int64_t{value});
 }
 
@@ -213,8 +219,12 @@ bool ParseDigits(std::string_view digits, unsigned base, uint64_t* out, bool* ov
 }
 
 // One rule for every number: a leading 0 means octal wherever it stands.
-bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
+// Where only C's spellings are numbers (`cOnly`), GNU as's, a `$` or `%`
+// before the digits and a letter after them (`$1F`, `%101`, `1Fh`, `10d`)
+// make none: GNU as reads `$1F` as a name, the others not at all.
+bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide, bool cOnly) {
   if (t.empty()) return false;
+  if (cOnly && (t[0] == '$' || t[0] == '%')) return false;
   if (t[0] == '$') return ParseDigits(t.substr(1), 16, out, wide);
   if (t[0] == '%') return ParseDigits(t.substr(1), 2, out, wide);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ParseDigits(t.substr(2), 16, out, wide);
@@ -223,6 +233,7 @@ bool ParseNumberToken(std::string_view t, uint64_t* out, bool* wide) {
     return true;
   char last = t.back();
   std::string_view body = t.substr(0, t.size() - 1);
+  if (cOnly && IsAlpha(last)) return false;
   if (last == 'h' || last == 'H') return ParseDigits(body, 16, out, wide);
   if (last == 'd' || last == 'D') return ParseDigits(body, 10, out, wide);
   if (last == 'b' || last == 'B') return ParseDigits(body, 2, out, wide);
@@ -238,10 +249,11 @@ bool NumberOverflows(const Assembler& as, uint64_t digits, bool past64) {
 }
 
 // A number written alone ("$1F", "0x1F", "017", "31").
-bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
+bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow, bool cOnly) {
   if (text.empty()) return false;
   size_t i = 0;
-  if (text[0] == '$') i = 1;
+  if (text[0] == '$' && !cOnly)
+    i = 1;
   else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) i = 2;
   if (i == text.size()) return false;
   for (size_t k = i; k < text.size(); ++k) {
@@ -249,7 +261,7 @@ bool QuickDigits(std::string_view text, uint64_t* value, bool* overflow) {
                     : IsDigit(text[k]);
     if (!ok) return false;
   }
-  return ParseNumberToken(text, value, overflow);
+  return ParseNumberToken(text, value, overflow, cOnly);
 }
 
 class Parser {
@@ -397,7 +409,9 @@ class Parser {
     if (op == '-') {
       v.signedValue = true;
       for (Term& t : v.terms) t.sign = -t.sign;
-      if (!v.terms.empty() && v.op != kOpNone) {
+      // GNU as negates no symbol, even one another symbol of its section
+      // would cancel (`-a + b`, `-(-a)`).
+      if (!v.terms.empty() && (v.op != kOpNone || dialect_.negatedSymbolRefused)) {
         Error("Illegal relocatable argument to operator %s", {"-"});
         return false;
       }
@@ -406,6 +420,7 @@ class Parser {
       bool overflow = v.overflow;
       if (dialect_.wrapModulo64) negated = static_cast<int64_t>(0 - static_cast<uint64_t>(v.exact));
       else overflow = overflow || __builtin_sub_overflow(int64_t{0}, v.exact, &negated);
+      if (negated != 0) v.extraBit = Flipped(v.extraBit);
       SetExact(&v, v.passed, overflow, negated);
       *out = v;
       return true;
@@ -416,6 +431,7 @@ class Parser {
     }
     if (op == '~') {
       v.value = ~v.value;
+      v.extraBit = Flipped(v.extraBit);
       SetExact(&v, v.passed, v.overflow, ~v.exact);
     } else {
       bool zero = v.passed ? !v.overflow && v.exact == 0 : v.value == 0;
@@ -475,8 +491,12 @@ class Parser {
         if (!Node(t.text.size())) return false;
         uint64_t v = 0;
         bool overflow = false;
-        if (!ParseNumberToken(t.text, &v, &overflow)) {
-          Error("Illegal numeric constant");
+        if (!ParseNumberToken(t.text, &v, &overflow, dialect_.cNumbersOnly)) {
+          // GNU as reads `$1F` as a name, which no other assembler does.
+          if (dialect_.cNumbersOnly && t.text[0] == '$')
+            Error("GNU as reads %s as a name: a name beginning with $ is not taken", {t.text});
+          else
+            Error("Illegal numeric constant");
           return false;
         }
         overflow = NumberOverflows(as_, v, overflow);
@@ -687,6 +707,10 @@ class Parser {
     if (s != nullptr && (s->flags & kDefined)) {
       SetPlain(out, static_cast<uint32_t>(s->value), s->kind == kAbsolute);
       out->signedValue = s->kind == kAbsolute;
+      // GNU as reads an equate's value at once, its bit past 64 clear,
+      // unless it keeps the equate an expression to the end.
+      if (s->valueWaited || s->measuredAtEnd || s->definitionLine > as_.statementCount)
+        out->extraBit = ExtraBit::kSign;
       // An equate keeps its value as computed: 0xFFFFFFFF and -1 differ
       // once 64-bit arithmetic counts.
       // Only an equate (it has the value computed) may be a distance GNU
@@ -890,11 +914,25 @@ class Parser {
         Error("Illegal relocatable argument to operator %s", {spelling});
         return false;
       }
+      // Nor a symbol taken from a number (`0 - a + b`).
+      if (op == B::kSubtract && dialect_.negatedSymbolRefused && lhs->terms.empty() &&
+          !rhs.terms.empty()) {
+        Error("Illegal relocatable argument to operator %s", {spelling});
+        return false;
+      }
       for (Term t : rhs.terms) {
         t.sign *= sign;
         lhs->terms.push_back(t);
       }
       lhs->value = sign > 0 ? lhs->value + rhs.value : lhs->value - rhs.value;
+      // The bit past 64 takes the carry (or borrow) out of them.
+      if (lhs->extraBit == ExtraBit::kSign || rhs.extraBit == ExtraBit::kSign) {
+        lhs->extraBit = ExtraBit::kSign;
+      } else {
+        const uint64_t x = static_cast<uint64_t>(lhs->exact), y = static_cast<uint64_t>(rhs.exact);
+        const bool carry = sign > 0 ? x + y < x : x < y;
+        if ((rhs.extraBit == ExtraBit::kSet) != carry) lhs->extraBit = Flipped(lhs->extraBit);
+      }
       int64_t sum = 0;
       bool overflow = lhs->overflow || rhs.overflow || !Exact64(op, lhs->exact, rhs.exact, &sum, dialect_);
       SetExact(lhs, lhs->passed || rhs.passed, overflow, sum);
@@ -905,6 +943,8 @@ class Parser {
       Error("Illegal relocatable argument to operator %s", {spelling});
       return false;
     }
+    // Any other operator keeps the left operand's bit past 64.
+    if (rhs.extraBit == ExtraBit::kSign) lhs->extraBit = ExtraBit::kSign;
     uint32_t a = lhs->value, b = rhs.value;
     int32_t sa = static_cast<int32_t>(a), sb = static_cast<int32_t>(b);
     uint32_t r = 0;
@@ -1025,7 +1065,7 @@ bool DirectiveValueFits(Assembler& as, std::string_view directive, std::string_v
 bool QuickNumber(std::string_view text, int32_t* value) {
   uint64_t v = 0;
   bool overflow = false;
-  if (!QuickDigits(text, &v, &overflow)) return false;
+  if (!QuickDigits(text, &v, &overflow, false)) return false;
   *value = static_cast<int32_t>(static_cast<uint32_t>(v));
   return true;
 }
@@ -1036,7 +1076,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   *out = ExprValue{};
   uint64_t digits = 0;
   bool overflow = false;
-  if (QuickDigits(text, &digits, &overflow)) {
+  if (QuickDigits(text, &digits, &overflow, as.dialect->cNumbersOnly)) {
     overflow = NumberOverflows(as, digits, overflow);
     out->value = static_cast<int32_t>(static_cast<uint32_t>(digits));
     out->exact = overflow ? INT64_MAX : static_cast<int64_t>(digits);
@@ -1061,6 +1101,7 @@ EvalStatus EvaluateExpression(Assembler& as, std::string_view text, ExprValue* o
   out->signedValue = v.signedValue;
   out->unsettled = v.unsettled;
   out->split = v.split;
+  out->extraBit = v.unsettled ? ExtraBit::kSign : v.extraBit;
   for (const Term& t : v.terms) {
     if (t.sign > 0 && out->plus == nullptr) {
       out->plus = t.symbol;

@@ -21,6 +21,20 @@ enum class UnknownMode {
   kZero,         // the value 0
 };
 
+// GNU as keeps a constant in 64 bits and a bit past them, which is the
+// sign unless the arithmetic carried into it: `0xFFFFFFFFFFFFFFFF` (a
+// number) and `1<<63` leave it clear though their top bit is set, `0-1`
+// and `-1` set it, and an equate's value or a label's comes with it
+// clear. `.sleb128` writes the number the 65 bits make.
+enum class ExtraBit : uint8_t {
+  kClear,
+  kSet,
+  // GNU as keeps the value an expression it reads only once the file is
+  // laid out (an equate whose value waited for a later line, one used
+  // before its line, a distance it measures then): the sign counts there.
+  kSign,
+};
+
 // Its fields are ordered so that no padding comes between them: every
 // operand of an instruction holds one.
 struct ExprValue {
@@ -52,6 +66,7 @@ struct ExprValue {
   // Or one between two fragments of a piece, which GNU as measures at once
   // but reads wrong where it waited for a label.
   bool split = false;
+  ExtraBit extraBit = ExtraBit::kClear;
   bool Relocatable() const { return plus != nullptr || minus != nullptr; }
 };
 

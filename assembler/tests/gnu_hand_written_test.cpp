@@ -122,9 +122,20 @@ TEST_F(GnuHandWritten, StructuresAreLaidOutAsGnuAsLaysThemOut) {
 
 // `.uleb128` and `.sleb128`: values of 64 bits in as few bytes as they
 // take, a distance to labels after it too (of one byte), in a section of
-// a group reaching labels of another.
+// a group reaching labels of another; a signed value whose top bit of 64
+// GNU as's bit past them contradicts (a number, a shift, a comparison,
+// an equate, a carry) is the number those 65 bits make, and one GNU as
+// reads at the end (an equate used before its line, or whose value
+// waited for a later one) takes its sign.
 TEST_F(GnuHandWritten, Leb128ValuesAreWrittenAsGnuAsWritesThem) {
   Agree({
+      ".data\n.sleb128 0xffffffffffffffff, 1<<63, 9223372036854775808, 1<2, 1*-1, (1<<63)/2\n"
+      ".sleb128 0xffffffffffffffff-1, 0x7fffffffffffffff*2, 1<<63|1, -1, 0-1, ~0, -(1<<63), -1<0\n",
+      ".data\n.sleb128 -1>>1, -1/2, -1&&1, -0xffffffffffffffff, -9223372036854775809\n"
+      ".sleb128 ~1&5, 5-0xffffffffffffffff, (1<<63)+(1<<63), ~(1<<63), 0xffffffffffffffff+1\n",
+      ".data\ne = -1\n.sleb128 e, e+0, -e, e*1, (e)\nf = 1<<63\n.uleb128 f, -f, ~1&5\n",
+      ".data\na: .long 0\nb:\ne = a - b\n.sleb128 e, a - b, b - a - 5\n",
+      ".data\ne = a - b\na: .long 0\nb:\n.sleb128 e, e*1, late, -late\nlate = -1\n",
       ".data\n.uleb128 -1, 0, 127, 128, 0x3fff, 0x4000\n.sleb128 -1, 63, 64, -64, -65, 0x7fffffff\n"
       ".sleb128 -0x8000000000000000\n.uleb128 0x8000000000000000\n.uleb128\n.sleb128\n",
       ".data\n.uleb128 1f-0f\n0: .byte 1\n1:\n2: .uleb128 3f-2b\n3:\n",
@@ -496,7 +507,8 @@ TEST_F(GnuHandWritten, TypesStayAsGnuAsKeepsThem) {
 // What GNU as refuses: a common symbol made weak, a value equated to a
 // common symbol or given one, padding whose distance to the boundary
 // is no whole number of fill units, a local label past GNU as's int (but
-// not one written with zeros before its number, which is that number).
+// not one written with zeros before its number, which is that number), a
+// number with a radix letter after it or `%` before it, a symbol negated.
 TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
   Agree({
       ".comm c,4\n.weak c\n",
@@ -511,6 +523,21 @@ TEST_F(GnuHandWritten, WhatGnuAsRefusesIsRefused) {
       "01: nop\n b 1b\n b 001f\n1: nop\n00: b 0b\n",
       "2147483648:\n b 2147483648b\n",
       "1234567890123456789012345678:\n nop\n",
+      // A number is written as C writes it: no radix letter after it.
+      ".data\n.long 12h\n",
+      ".data\n.long 10d\n",
+      ".data\n.long %101\n",
+      "lis 3,1Fh\n",
+      // A symbol negated, or taken from a number, even where another
+      // symbol cancels it; a difference negated is a number.
+      ".data\na: .long 0\nb: .long -a + b\n",
+      ".data\na: .long 0\nb: .long b + -a\n",
+      ".data\na: .long 0\nb: .long -(-a)\n",
+      ".data\n.long -(-ext)\n",
+      ".data\na: .long 0\nb: .long 0 - a + b\n",
+      "lis 3,-(-x)@ha\n",
+      ".data\na: .long 0\nb: .long -(b - a), -(a - b) + 1, 4 - (b - a) + a, -(c - d)\n"
+      "c: .long 0\nd:\n",
   });
 }
 
@@ -826,10 +853,11 @@ TEST_F(GnuHandWritten, AStructureTakesWhatStoresNothing) {
 }
 
 // What GNU as takes but GNU mode cannot write as GNU as writes it is
-// refused naming the line and what is wrong: a merged section's entry
-// size GNU as drops with a warning, or whose padding would pass what one
-// statement may add; an equate of a name to itself before its value; an
-// instruction in a section without contents, which GNU as drops.
+// refused naming the line and what is wrong: a name beginning with `$`;
+// a merged section's entry size GNU as drops with a warning, or whose
+// padding would pass what one statement may add; an equate of a name to
+// itself before its value; an instruction in a section without contents,
+// which GNU as drops.
 TEST_F(GnuHandWritten, WhatGnuModeCannotWriteAsGnuAsIsRefusedNamingTheLine) {
   const struct {
     const char* source;
@@ -842,6 +870,9 @@ TEST_F(GnuHandWritten, WhatGnuModeCannotWriteAsGnuAsIsRefusedNamingTheLine) {
        "SECTION directive: merge entity size 0x40000000 pads past 16 MB"},
       {".set shift, shift - 1\n.set shift, 32\n.long shift\n", 1, "Unknown value for identifier shift"},
       {".bss\nnop\n", 2, "Instructions must occur within code section"},
+      // GNU as reads `$10` as a name, native mode as the number 0x10.
+      {".data\n.long 0\n.long $10\n", 3,
+       "GNU as reads $10 as a name: a name beginning with $ is not taken"},
       // GNU as writes the number plus where the label's fragment begins (3).
       {".data\n.space 3\nhere:\n.set sym, here\n.set sym, 5\n", 5,
        "set: GNU as would write sym into the symbol table as this number plus where the part of .data its value "

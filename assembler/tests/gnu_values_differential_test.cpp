@@ -109,10 +109,45 @@ std::string DataAtOddOffsets(std::mt19937& rng) {
   return out;
 }
 
+// Values whose top bit of 64 is set, or that carry past 64 bits, in the
+// directives that read more than GNU as's 64 bits: `.sleb128` takes the
+// sign from a bit past them GNU as keeps (`1<<63` is positive, `0-1`
+// not), `.octa` extends by GNU as's own sign of the value. Equates of
+// such values and label distances are among the operands, and an equate
+// used before its line, which GNU as reads as the value's sign says.
+std::string WideValuesPastTheirSign(std::mt19937& rng) {
+  const char* const kValues[] = {"0", "1", "5", "-1", "-2", "0xFFFFFFFFFFFFFFFF",
+                                 "0x8000000000000000", "0x7FFFFFFFFFFFFFFF", "(1<<63)", "~0",
+                                 "(0-1)", "e1", "e2", "e3", "-e1", "(a-b)", "(b-a)"};
+  auto value = [&] {
+    std::string v = kValues[Draw(rng, static_cast<int>(std::size(kValues)))];
+    switch (Draw(rng, 6)) {
+      case 0: return "-" + v;
+      case 1: return "~" + v;
+      default: return v;
+    }
+  };
+  const char* const kDirectives[] = {".sleb128", ".sleb128", ".uleb128", ".octa", ".8byte"};
+  std::string out = " .data\na: .long 0\nb:\n e1 = -1\n e2 = 1<<63\n e3 = a - b\n";
+  for (int line = 0; line < 16; ++line) {
+    out += " " + Pick(rng, kDirectives) + " " + value();
+    if (Chance(rng, 70)) {
+      const std::string_view op = kOperators[Draw(rng, static_cast<int>(std::size(kOperators)))];
+      const bool counted = op == "/" || op == "%" || op == "<<" || op == ">>";
+      std::string right = counted ? RightOperand(rng, op) : value();
+      if (op == "!" && right[0] == '!') right = "(" + right + ")";
+      out += " " + std::string(op) + " " + right;
+    }
+    out += "\n";
+  }
+  return out + " .sleb128 late, -late, ~late\n late = -1\n";
+}
+
 constexpr GeneratorRow kValueRows[] = {
     {"operator pairs", OperatorPairs},
     {"shifts of negative values", ShiftsOfNegativeValues},
     {"data at odd offsets", DataAtOddOffsets},
+    {"wide values past their sign", WideValuesPastTheirSign},
 };
 
 TEST_F(GnuDifferential, ValuesAndDataAreGnuAsS) { Check(kValueRows); }
