@@ -91,12 +91,18 @@ bool KVCPTDev::OpenLink() {
   if (openGivenUp_)
     ReportError(kErrorCancelled, GetEventCallback());
   else if (kitLost_)
-    ReportErrorText(kErrorLostConnection, KitSilentText(transport_.KitName()), GetEventCallback());
+    ReportKitLost();
   else if (!why.empty())
     ReportErrorText(kErrorConnect, ErrorText(kErrorConnect) + ": " + why, GetEventCallback());
   else
     ReportError(kErrorConnect, GetEventCallback());
   return false;
+}
+
+void KVCPTDev::ReportKitLost() {
+  std::string text = KitSilentText(transport_.KitName());
+  if (const std::string why = transport_.WhyLost(); !why.empty()) text += ": " + why;
+  ReportErrorText(kErrorLostConnection, text, GetEventCallback());
 }
 
 bool KVCPTDev::CommandGivenUp() {
@@ -108,7 +114,7 @@ void KVCPTDev::ReportCommandFailure(uint32_t result, uint32_t error) {
   if (result == kTransactGivenUp)
     ReportError(kErrorCancelled, GetEventCallback());
   else if (result == kTransactLost || result == kTransactSend)
-    ReportErrorText(kErrorLostConnection, KitSilentText(transport_.KitName()), GetEventCallback());
+    ReportKitLost();
   else
     ReportError(error, GetEventCallback());
 }

@@ -125,6 +125,11 @@ class MonitorLink {
   // Where the kit is, as a text names it ("127.0.0.1 port 4000"); empty
   // when the link cannot tell.
   virtual std::string KitName() const { return {}; }
+  // The system's reason the link last failed to send or receive ("Connection
+  // refused": the kit's host says no one listens on its port any more), as
+  // a text of a kit that stopped answering gives it after the kit; empty
+  // when there is none or the link cannot tell.
+  virtual std::string WhyLost() const { return {}; }
 };
 
 // The datagram transport as a link.
@@ -152,6 +157,7 @@ class CcLink final : public MonitorLink {
     return problem.empty() ? whyNotOpen_ : whyNotOpen_ + ": " + problem;
   }
   std::string KitName() const override { return kitName_; }
+  std::string WhyLost() const override { return transport_.SocketProblem(); }
 
  private:
   CcTransport& transport_;
@@ -232,6 +238,9 @@ class KVCPTDev : public devkit::DevKitCommon {
   // to have done so, a command given up is reported as cancelled; any other
   // failure reports the command's own `error`.
   void ReportCommandFailure(uint32_t result, uint32_t error);
+  // Reports error 2, the kit that stopped answering, named with the link's
+  // reason where it has one.
+  void ReportKitLost();
 
   // Differences of the GDEV/DDH plug-in: the receive thread rests after
   // every step, and the queue is not looked into unless connected and

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -596,6 +597,49 @@ TEST_F(TDevLink, ASilentKitLosesTheConnectionForGood) {
   EXPECT_EQ(devkit::LastErrorText(), silent);
   EXPECT_EQ(kit.Commands().size(), before);
   EXPECT_TRUE(plugin_->Disconnect(ctx_));
+}
+
+// A kit whose port closes after the connect (the kit's program ended, its
+// host says no one listens there any more): each kind of command that meets
+// it, and every one after it, which makes the link anew, names the system's
+// reason after the kit, as a connect that meets such a port does.
+TEST_F(TDevLink, AKitPortThatRefusesLaterIsNamedWithTheSystemsReason) {
+  const std::vector<std::pair<const char*, std::function<bool(KVCPTDev&, devkit::Context)>>>
+      commands = {
+          {"a memory read",
+           [](KVCPTDev& p, devkit::Context c) {
+             std::vector<uint8_t> bytes(1024);
+             void* back = bytes.data();
+             return p.ReadMemory(c, 0, 0x80003000, &back, 1024);
+           }},
+          {"a memory write",
+           [](KVCPTDev& p, devkit::Context c) {
+             const uint8_t piece[4] = {1, 2, 3, 4};
+             return p.WriteMemory(c, 0, 0x80003000, piece, 4);
+           }},
+          {"a register read",
+           [](KVCPTDev& p, devkit::Context c) {
+             uint32_t words[37];
+             return p.ReadRegisters(c, 0, words, 0, 0, 1);
+           }},
+          {"a reset", [](KVCPTDev& p, devkit::Context c) { return p.Reset(c); }},
+          {"a run", [](KVCPTDev& p, devkit::Context c) { return p.Run(c, 0); }},
+      };
+  for (const auto& [what, command] : commands) {
+    SCOPED_TRACE(what);
+    kit_ = std::make_unique<SimKit>();
+    const uint16_t port = kit_->port();
+    ASSERT_NO_FATAL_FAILURE(Connect(port));
+    kit_.reset();
+    const std::string refused =
+        KitSilentText("127.0.0.1 port " + std::to_string(port)) + ": Connection refused";
+    EXPECT_FALSE(command(*plugin_, ctx_));
+    EXPECT_EQ(devkit::LastErrorNumber(), 2u);
+    EXPECT_EQ(devkit::LastErrorText(), refused);
+    EXPECT_FALSE(command(*plugin_, ctx_));
+    EXPECT_EQ(devkit::LastErrorText(), refused) << "the link made anew";
+    plugin_->Disconnect(ctx_);
+  }
 }
 
 // A kit lost for good (the relay to it dropping everything): the command
