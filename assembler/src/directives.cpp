@@ -2860,6 +2860,20 @@ bool MakeTypedCommons(Assembler& as) {
   return ok;
 }
 
+// Gives section `s` the bytes as its whole contents; with no `s`, a new
+// section `name` of ELF type `type` and no flags, which the assembly's
+// end writes.
+void SetWholeSection(Assembler& as, Section* s, const char* name, uint32_t type,
+                     std::vector<uint8_t> bytes) {
+  if (s == nullptr) {
+    s = &CreateSection(as, name, kUserSection, 1);
+    s->userType = type;
+    s->userFlags = 0;
+  }
+  s->bytes = std::move(bytes);
+  s->size = static_cast<uint32_t>(s->bytes.size());
+}
+
 // `.gnu_attribute`'s tags and values, once the last has its say: the
 // object's attributes in ".gnu.attributes".
 void WriteGnuAttributes(Assembler& as) {
@@ -2892,14 +2906,8 @@ void WriteGnuAttributes(Assembler& as) {
   word(fileLength);
   bytes.insert(bytes.end(), tags.begin(), tags.end());
 
-  Section* s = FindSection(as, ".gnu.attributes");
-  if (s == nullptr) {
-    s = &CreateSection(as, ".gnu.attributes", kUserSection, 1);
-    s->userType = vx::target::kShtGnuAttributes;
-    s->userFlags = 0;
-  }
-  s->bytes = std::move(bytes);
-  s->size = static_cast<uint32_t>(s->bytes.size());
+  SetWholeSection(as, FindSection(as, ".gnu.attributes"), ".gnu.attributes",
+                  vx::target::kShtGnuAttributes, std::move(bytes));
 }
 
 // GNU as writes a line table of its own into ".debug_line" for a source
@@ -2929,13 +2937,7 @@ void WriteGnuLineTable(Assembler& as) {
   // line range, the first special opcode, the standard opcodes' operand
   // counts, and no folders and no files.
   bytes.insert(bytes.end(), {4, 1, 0xFB, 14, 13, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0});
-  if (line == nullptr) {
-    line = &CreateSection(as, ".debug_line", kUserSection, 1);
-    line->userType = vx::target::kShtProgbits;
-    line->userFlags = 0;
-  }
-  line->bytes = std::move(bytes);
-  line->size = static_cast<uint32_t>(line->bytes.size());
+  SetWholeSection(as, line, ".debug_line", vx::target::kShtProgbits, std::move(bytes));
 }
 
 }  // namespace
