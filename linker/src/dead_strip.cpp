@@ -338,17 +338,6 @@ void AttachReferences(Linker& lk, InputSection& sec, RecordSource& records) {
 // ---------------------------------------------------------------------------
 // The walk
 
-struct MapIndent {
-  // Depth + 1 blanks and the level, as the tree shows it; built only when a
-  // map is written, since a long chain would otherwise cost its square.
-  static std::string Prefix(Linker& lk, int32_t depth) {
-    if (!lk.settings.generateLinkMap) return {};
-    std::string p(static_cast<size_t>(depth) + 1, ' ');
-    p += std::to_string(depth) + "] ";
-    return p;
-  }
-};
-
 void WriteIndent(Linker& lk, int32_t depth) { MapWalkIndent(lk, depth); }
 
 const char* FileNameOf(const ObjectFileEntry& o) {
@@ -912,7 +901,7 @@ class Walker {
     __builtin_prefetch(o.inputFile);
     // The symbol's line is made only for a map: a link without one walks
     // every live symbol without measuring a name.
-    if (lk_.settings.generateLinkMap) MapLine(*rec, o, f.depth);
+    if (lk_.settings.generateLinkMap) MapWalkLine(lk_, *rec, o, f.depth);
     o.live = 1;
     if (o.inputFile != nullptr) o.inputFile->kindFlags |= kInputLive;
     if (home == kNoInputSection) {
@@ -959,21 +948,13 @@ class Walker {
     }
   }
 
-  // The map's line of a symbol entered, and the duplicates of its name.
-  void MapLine(const LinkSymbol& rec, const ObjectFileEntry& o, int32_t depth) {
-    MapWalkLine(lk_, rec, o, depth);
-    // The indent of a deep walk is long: it is made only for a symbol
-    // whose name other records carry, not for each symbol the map lists.
-    if (SharesItsName(rec) && SymType(*rec.elfSymbol) != kSttSection)
-      ListUnreferencedDuplicates(lk_, rec, MapIndent::Prefix(lk_, depth).c_str());
-  }
-
   // Enter for a planned record: what the general way reads from the
   // record, its entry, its object and its section, read from the plan.
   void EnterPlanned(Frame& f, const PlannedRecord& p) {
     f.scope = p.scope;
     LiveMarks::Set(marks_.entries, p.mark);
-    if (lk_.settings.generateLinkMap) MapLine(RecordOf(f), lk_.run.objects[p.scope], f.depth);
+    if (lk_.settings.generateLinkMap)
+      MapWalkLine(lk_, RecordOf(f), lk_.run.objects[p.scope], f.depth);
     if (!LiveMarks::Has(objectsEntered_, static_cast<uint32_t>(p.scope))) EnterObject(p.scope);
     p.block->live = 1;
     f.block = p.block;

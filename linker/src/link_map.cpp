@@ -23,6 +23,7 @@
 #include "files.h"
 #include "messages.h"
 #include "slab_table.h"
+#include "symbols.h"
 #include "vx/plugin/obrinppc.h"
 #include "vx/text.h"
 
@@ -96,18 +97,40 @@ constexpr SymbolKindTexts kSymbolKinds;
 const char* SymbolTypeText(uint8_t info) { return TypeText(info); }
 const char* SymbolBindingText(uint8_t info) { return BindingText(info); }
 
-void MapText::Open() {
+namespace {
+
+// `size` blank bytes of the link's temporary memory, or of the heap when
+// that memory is refused.
+std::unique_ptr<char, void (*)(char*)> BlankRoom(size_t size) {
+  std::unique_ptr<char, void (*)(char*)> room{nullptr, nullptr};
   try {
-    bytes_ = {static_cast<char*>(TakeSlabRoom(kSize)), [](char* room) { GiveSlabRoom(room); }};
+    room = {static_cast<char*>(TakeSlabRoom(size)), [](char* r) { GiveSlabRoom(r); }};
   } catch (const std::bad_alloc&) {
-    bytes_ = {new char[kSize], [](char* room) { delete[] room; }};
+    room = {new char[size], [](char* r) { delete[] r; }};
   }
-  std::memset(bytes_.get(), ' ', kSize);
+  std::memset(room.get(), ' ', size);
+  return room;
+}
+
+}  // namespace
+
+void MapText::Open() {
+  bytes_ = BlankRoom(kFirstSize);
+  size_ = kFirstSize;
   used_ = 0;
   put_.clear();
   put_.reserve(kSpans);
   columns_ = {};
   first_ = waiting_ = 0;
+}
+
+bool MapText::Grow() {
+  if (size_ == kSize) return false;
+  auto bytes = BlankRoom(kSize);
+  std::memcpy(bytes.get(), bytes_.get(), used_);
+  bytes_ = std::move(bytes);
+  size_ = kSize;
+  return true;
 }
 
 VXErr MapText::WriteOut(int16_t file) {
@@ -147,10 +170,11 @@ bool MapOn(const Linker& lk) { return lk.settings.generateLinkMap && lk.run.mapF
 // failure) what is left goes out as well as it can.
 enum class OnFailure { kFail, kGoOn };
 
-// The buffer with room for at least a byte: a full one written out first.
+// The buffer with room for at least a byte: the first one full grown, a
+// full one written out.
 MapText& MapTextWithRoom(Linker& lk, OnFailure failure = OnFailure::kFail) {
   MapText& text = lk.run.mapText;
-  if (text.Left() == 0) {
+  if (text.Left() == 0 && !text.Grow()) {
     const VXErr e = text.WriteOut(lk.run.mapFile);
     if (e != kNoErr && failure == OnFailure::kFail) MapFailure(lk, e);
   }
@@ -229,8 +253,44 @@ const char* WalkMember(const ObjectFileEntry& o) {
   return o.archiveMember != nullptr && o.memberName != nullptr ? o.memberName : "";
 }
 
+// After a walk's line, the records of its name that were superseded: a
+// heading and a line for each, with the line's indent. They are listed as
+// the line is made, which is before any record of the name is made or
+// superseded (symbols.cpp makes the lines waiting first).
+void MakeDuplicateLines(Linker& lk, const MapText::WalkLine& line, OnFailure failure) {
+  const LinkSymbol& symbol = *line.record;
+  if (!SharesItsName(symbol) || SymType(*symbol.elfSymbol) == kSttSection) return;
+  char digits[16];
+  const std::string_view level = WalkLevel(line.depth, digits);
+  const size_t blanks = WalkBlanks(line.depth);
+  bool heading = false;
+  for (const LinkSymbol* d = symbol.names != nullptr ? symbol.names->newest : nullptr; d != nullptr;
+       d = d->nextSameName) {
+    if (d == &symbol || d->elfSymbol == nullptr || (d->elfSymbol->st_other & kSymSuperseded) == 0)
+      continue;
+    if (!heading) {
+      MapLine(lk, blanks, {level, ">>> UNREFERENCED DUPLICATE ", MapName(symbol.name), "\r\n"},
+              failure);
+      heading = true;
+    }
+    const char* member = "";
+    const char* file = FileOfRecord(lk, *d);
+    if (d->scope >= 0 && d->scope < lk.run.objectCount) {
+      const ObjectFileEntry& o = lk.run.objects[d->scope];
+      if (o.archiveMember != nullptr && o.memberName != nullptr) {
+        member = o.memberName;
+        file = o.inputFile != nullptr ? o.inputFile->name : "";
+      }
+    }
+    const SymbolKindTexts::Text& kind = kSymbolKinds.texts[d->elfSymbol->st_info];
+    MapLine(lk, blanks,
+            {level, ">>>", {kind.bytes, kind.size}, MapName(file), " ", MapName(member), "\r\n"},
+            failure);
+  }
+}
+
 // Makes a walk's line: the indent, the depth, the name, " (type,binding)
-// found in ", the file and the member.
+// found in ", the file and the member; then the duplicates of the name.
 void MakeWalkLine(Linker& lk, const MapText::WalkLine& line, OnFailure failure) {
   char digits[16];
   const std::string_view level = WalkLevel(line.depth, digits);
@@ -243,17 +303,18 @@ void MakeWalkLine(Linker& lk, const MapText::WalkLine& line, OnFailure failure) 
   const size_t length = level.size() + name.size() + kind.size + file.size() + 1 + member.size() + 2;
   if (blanks + length > text.Left()) {
     MapLine(lk, blanks, {level, name, {kind.bytes, kind.size}, file, " ", member, "\r\n"}, failure);
-    return;
+  } else {
+    text.Skip(blanks);
+    char* out = PutShort(text.End(), level.data(), level.size());
+    out = PutShort(out, name.data(), name.size());
+    out = PutShort(out, kind.bytes, kind.size);
+    out = PutShort(out, file.data(), file.size());
+    *out++ = ' ';
+    out = PutShort(out, member.data(), member.size());
+    std::memcpy(out, "\r\n", 2);
+    text.Take(length);
   }
-  text.Skip(blanks);
-  char* out = PutShort(text.End(), level.data(), level.size());
-  out = PutShort(out, name.data(), name.size());
-  out = PutShort(out, kind.bytes, kind.size);
-  out = PutShort(out, file.data(), file.size());
-  *out++ = ' ';
-  out = PutShort(out, member.data(), member.size());
-  std::memcpy(out, "\r\n", 2);
-  text.Take(length);
+  MakeDuplicateLines(lk, line, failure);
 }
 
 // Makes the walk's lines still waiting, in their order.
@@ -298,18 +359,20 @@ void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& ob
   MapText& text = lk.run.mapText;
   if (text.Waiting() == MapText::kWaiting) MakeWalkLine(lk, text.Oldest(), OnFailure::kFail);
   // What a line reads is asked for in two steps as the walk goes on: the
-  // record and the object; then the name and the ELF entry they lead to.
+  // record and the object; then the name, the ELF entry and the name's
+  // records (whether it has duplicates) they lead to.
   __builtin_prefetch(&record);
   __builtin_prefetch(&object);
   if (text.Waiting() >= 8) {
     const MapText::WalkLine& l = text.Back(7);
     __builtin_prefetch(l.record->name);
     __builtin_prefetch(l.record->elfSymbol);
+    __builtin_prefetch(l.record->names);
   }
   text.Wait({&record, &object, depth});
 }
 
-void CatchUpLinkMap(Linker& lk, bool linkOver) {
+void MakeWaitingWalkLines(Linker& lk, bool linkOver) {
   if (MapOn(lk)) MakeWaitingLines(lk, linkOver ? OnFailure::kGoOn : OnFailure::kFail);
 }
 

@@ -28,14 +28,21 @@ void MapBlanks(Linker& lk, size_t count);
 void MapWalkIndent(Linker& lk, int32_t depth);
 // The walk's line of a symbol entered at `depth` (its record and its
 // object): the indent, the name, its type and binding, the file and the
-// member. The line waits a few lines while what it reads is asked for;
-// any other piece of the map makes the lines waiting first.
+// member; then, for a name other records carry, those superseded
+// ("UNREFERENCED DUPLICATE"). The line waits a few lines while what it
+// reads is asked for; any other piece of the map makes the lines waiting
+// first, as does making or superseding a record (symbols.cpp).
 void MapWalkLine(Linker& lk, const LinkSymbol& record, const ObjectFileEntry& object,
                  int32_t depth);
 // Makes the walk's lines still waiting: the walk is over (what they read
-// may change after it) or the link is (the inputs they read are about to
-// be released). A failed write fails the link unless the link is over.
-void CatchUpLinkMap(Linker& lk, bool linkOver = false);
+// may change after it), a record is about to be made or superseded (a
+// line lists its name's superseded records) or the link is over (the
+// inputs they read are about to be released). A failed write fails the
+// link unless the link is over.
+void MakeWaitingWalkLines(Linker& lk, bool linkOver);
+inline void CatchUpLinkMap(Linker& lk, bool linkOver = false) {
+  if (lk.run.mapText.Waiting() != 0) MakeWaitingWalkLines(lk, linkOver);
+}
 // A name as a format shows a missing one.
 inline std::string_view MapName(const char* name) { return name != nullptr ? name : "(null)"; }
 void FlushLinkMap(Linker& lk);

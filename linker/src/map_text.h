@@ -34,11 +34,20 @@ struct ObjectFileEntry;
 class MapText {
  public:
   static constexpr size_t kSize = size_t{512} * 1024;
+  // The map is opened before the link reads anything: its first lines go
+  // to a small buffer, so that a short map never touches the pages of a
+  // full one, and a long one takes its full buffer once the link has
+  // laid out its temporary memory in huge pages (where one fault makes a
+  // full buffer's pages, rather than one for each page).
+  static constexpr size_t kFirstSize = size_t{16} * 1024;
 
-  // Starts the text with a blank buffer and no line waiting.
+  // Starts the text with a blank buffer of kFirstSize and no line waiting.
   void Open();
   // The bytes of the buffer not yet the text's, blank, from End() on.
-  size_t Left() const { return kSize - used_; }
+  size_t Left() const { return size_ - used_; }
+  // Moves the text to a blank buffer of kSize, before anything is written
+  // out; false when it has one already.
+  bool Grow();
   char* End() { return bytes_.get() + used_; }
   // The next `count` bytes (at most Left()) are the text's as they are:
   // blanks.
@@ -107,12 +116,12 @@ class MapText {
   };
   static constexpr size_t kSpans = 4096;
   // The buffer lies in the link's temporary memory, whose pages are huge
-  // or touched already, where each of the heap's 128 fresh pages would
-  // cost a fault of its own; in the heap when that memory is refused, so
-  // that a link failing for want of it still leaves its map. Its deleter
-  // gives it back to where it came from.
+  // or touched already once the link has read its inputs, where each of
+  // the heap's 128 fresh pages would cost a fault of its own; in the heap
+  // when that memory is refused, so that a link failing for want of it
+  // still leaves its map. Its deleter gives it back to where it came from.
   std::unique_ptr<char, void (*)(char*)> bytes_{nullptr, nullptr};
-  size_t used_ = 0;
+  size_t size_ = 0, used_ = 0;
   std::vector<Span> put_;
   struct Measured {
     const char* text;

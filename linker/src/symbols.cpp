@@ -31,10 +31,6 @@ bool RecordBindsAcrossFiles(const LinkSymbol& s) {
   return s.elfSymbol != nullptr && BindsAcrossFiles(SymBind(*s.elfSymbol));
 }
 
-const char* FileOfRecord(Linker& lk, const LinkSymbol& s) {
-  return s.scope < 0 ? kGeneratedFile : ObjectFileName(lk, s.scope);
-}
-
 // The string-table name of a symbol; reading checked every name offset
 // against its table, which ends in a NUL.
 const char* StringTableName(Linker& lk, int32_t objectIndex, uint32_t offset) {
@@ -231,6 +227,8 @@ namespace {
 LinkSymbol* InsertHashedSymbol(Linker& lk, const char* name, std::size_t length, std::size_t hash,
                                int32_t scope, Elf32Sym* entry, std::size_t found = kNotLookedUp,
                                LinkSymbol* made = nullptr) {
+  // A walk's line waiting to be made lists its name's records.
+  CatchUpLinkMap(lk);
   SymbolTable& t = lk.run.symbols;
   LinkSymbol* s = made;
   if (s == nullptr) {
@@ -268,6 +266,8 @@ LinkSymbol* InsertSymbol(Linker& lk, const char* name, int32_t scope, Elf32Sym* 
 }
 
 void Supersede(Linker& lk, LinkSymbol& record, bool superseded) {
+  // A walk's line waiting to be made lists its name's superseded records.
+  CatchUpLinkMap(lk);
   NameChain* chain = record.names;
   if (superseded) {
     record.elfSymbol->st_other |= kSymSuperseded;
@@ -657,29 +657,8 @@ void ResolveSupersededInBlock(Linker& lk, LinkSymbol& s) {
                 "the definition with its section. Define the symbol in one place only.");
 }
 
-void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix) {
-  // The lines go to the map only; without one the lookup would be wasted.
-  if (!lk.settings.generateLinkMap || lk.run.mapFile == 0) return;
-  bool heading = false;
-  for (LinkSymbol* d = symbol.names != nullptr ? symbol.names->newest : nullptr; d != nullptr;
-       d = d->nextSameName) {
-    if (d == &symbol || !Superseded(*d)) continue;
-    if (!heading) {
-      MapPrintf(lk, "%s>>> UNREFERENCED DUPLICATE %s\r\n", prefix, symbol.name);
-      heading = true;
-    }
-    const char* member = "";
-    const char* file = FileOfRecord(lk, *d);
-    if (d->scope >= 0 && d->scope < lk.run.objectCount) {
-      const ObjectFileEntry& o = lk.run.objects[d->scope];
-      if (o.archiveMember != nullptr && o.memberName != nullptr) {
-        member = o.memberName;
-        file = o.inputFile != nullptr ? o.inputFile->name : "";
-      }
-    }
-    MapPrintf(lk, "%s>>> (%s,%s) found in %s %s\r\n", prefix, SymbolTypeText(d->elfSymbol->st_info),
-              SymbolBindingText(d->elfSymbol->st_info), file, member);
-  }
+const char* FileOfRecord(Linker& lk, const LinkSymbol& s) {
+  return s.scope < 0 ? kGeneratedFile : ObjectFileName(lk, s.scope);
 }
 
 LinkSymbol* LookupEntrySymbol(Linker& lk, const char* name) { return LookupGlobal(lk, name); }

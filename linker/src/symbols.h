@@ -124,9 +124,8 @@ bool EntryLive(Linker& lk, int32_t scope, const Elf32Sym& entry);
 // whole: a strong one of an object without compiler data that no
 // EXCLUDEFILES names.
 bool DuplicateIfKeptWhole(const Linker& lk, const LinkSymbol& symbol);
-// Lists in the map every superseded record of `symbol`'s name, each line
-// opened by `prefix` (the walk's indentation and level).
-void ListUnreferencedDuplicates(Linker& lk, const LinkSymbol& symbol, const char* prefix);
+// The file a record's symbol comes from, as messages and the map name it.
+const char* FileOfRecord(Linker& lk, const LinkSymbol& s);
 // Whether another record carries the symbol's name (only then can it have
 // duplicates to list): known without a lookup.
 inline bool SharesItsName(const LinkSymbol& symbol) {

@@ -1,5 +1,7 @@
 // The symbol table: bucket choice, lookups by scope, names of nameless
 // symbols, alignments, and the binding rules as real objects meet them.
+#include "symbols.h"
+
 #include <cstring>
 #include <map>
 #include <regex>
@@ -9,7 +11,7 @@
 
 #include "fixtures/in_request.h"
 #include "link_inputs_fixture.h"
-#include "symbols.h"
+#include "link_map.h"
 
 namespace vx::linker {
 namespace {
@@ -275,11 +277,16 @@ TEST_F(Binding, DuplicatesFoundInBlocksThatStayWhole) {
   Link([](Linker& lk) {
     before = Records(lk, "f");
     // m2's copy lost to m1's while reading; kept whole, it takes over from
-    // the member copy that nothing reached yet.
+    // the member copy that nothing reached yet. The walk's line of m1's
+    // copy, waiting to be made when that happens, lists the duplicate as
+    // it was when the walk reached it.
     LinkSymbol* lost = LookupAnyName(lk, "f");
+    LinkSymbol* kept = lost->nextSameName;
+    MapWalkLine(lk, *kept, lk.run.objects[kept->scope], 1);
     ResolveSupersededInBlock(lk, *lost);
     after = Records(lk, "f");
-    ListUnreferencedDuplicates(lk, *lost, "  1] ");
+    MapWalkLine(lk, *lost, lk.run.objects[lost->scope], 1);
+    CatchUpLinkMap(lk);
     // A plain object's winner is a real duplicate.
     ResolveSupersededInBlock(lk, *LookupAnyName(lk, "g"));
   });
@@ -288,7 +295,12 @@ TEST_F(Binding, DuplicatesFoundInBlocksThatStayWhole) {
   EXPECT_EQ(after, (R{{"m2.o", false}, {"m1.o", true}}));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"multiply-defined: 'g' in m3.o | Previously defined in plain.o"}));
   std::string map = vx::testing::ReadText(Out("app.MAP"));
-  EXPECT_NE(map.find("  1] >>> UNREFERENCED DUPLICATE f\r\n  1] >>> (func,global) found in one.a m1.o\r\n"),
+  EXPECT_NE(map.find("  1] f (func,global) found in one.a m1.o\r\n"
+                     "  1] >>> UNREFERENCED DUPLICATE f\r\n"
+                     "  1] >>> (func,global) found in two.a m2.o\r\n"
+                     "  1] f (func,global) found in two.a m2.o\r\n"
+                     "  1] >>> UNREFERENCED DUPLICATE f\r\n"
+                     "  1] >>> (func,global) found in one.a m1.o\r\n"),
             std::string::npos)
       << map;
 }
