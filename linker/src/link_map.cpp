@@ -170,14 +170,19 @@ bool MapOn(const Linker& lk) { return lk.settings.generateLinkMap && lk.run.mapF
 // failure) what is left goes out as well as it can.
 enum class OnFailure { kFail, kGoOn };
 
-// The buffer with room for at least a byte: the first one full grown, a
-// full one written out.
+// Room in a full buffer: the first one grown, a full-size one written out.
+// Apart from MapTextWithRoom, which every line passes through, so that its
+// test of the room left stays a test.
+[[gnu::noinline]] void MakeRoom(Linker& lk, MapText& text, OnFailure failure) {
+  if (text.Grow()) return;
+  const VXErr e = text.WriteOut(lk.run.mapFile);
+  if (e != kNoErr && failure == OnFailure::kFail) MapFailure(lk, e);
+}
+
+// The buffer with room for at least a byte.
 MapText& MapTextWithRoom(Linker& lk, OnFailure failure = OnFailure::kFail) {
   MapText& text = lk.run.mapText;
-  if (text.Left() == 0 && !text.Grow()) {
-    const VXErr e = text.WriteOut(lk.run.mapFile);
-    if (e != kNoErr && failure == OnFailure::kFail) MapFailure(lk, e);
-  }
+  if (text.Left() == 0) MakeRoom(lk, text, failure);
   return text;
 }
 
