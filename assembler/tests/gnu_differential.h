@@ -123,7 +123,9 @@ inline std::string ObjectSummary(const ElfFile& f) {
       std::string reach = "?";
       if (index > 0 && index - 1 < symbols.size()) {
         const Sym& y = symbols[index - 1];
-        bool named = (y.info >> 4) != kStbLocal || y.shndx == 0 || y.shndx >= 0xFF00;
+        // A local label of a group's section is no place: GNU as names it.
+        bool named = (y.info >> 4) != kStbLocal || y.shndx == 0 || y.shndx >= 0xFF00 ||
+                     (groupOf.count(y.shndx) && (y.info & 0xF) != kSttSection);
         reach = named ? y.name + "+" + hex(static_cast<uint32_t>(addend))
                       : sectionName(y.shndx) + "+" + hex(static_cast<uint32_t>(y.value + addend));
       } else if (index == 0) {
