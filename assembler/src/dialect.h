@@ -226,6 +226,12 @@ struct Dialect {
   bool fileSymbolFromDirective;  // the FILE symbol is named by `.file` (native: by the source file)
   bool lineWithoutFile;     // `.line N` without `.file` writes nothing (GNU as numbers its messages so)
   bool plainHeaderFlags;    // the object's header flags are none, as GNU as's (native: EF_PPC_EMB)
+  // The four below, as plainHeaderFlags, follow the row the assembly began in: they shape the file.
+  bool sectionsInTextOrder;  // `.text`, `.data`, `.bss` head the headers, the rest follow as the
+                             // text made them, as a link places them (native: newest first)
+  bool relocationsByOffset;  // a section's relocations are listed by offset (native: as made)
+  bool relocationTablesInfoLinked;  // a relocation table's header has SHF_INFO_LINK
+  bool sectionSymbolsSizeless;      // a section's symbol has size 0 (native: the section's size)
 
   int Precedence(BinaryOperator op) const { return precedence[static_cast<size_t>(op)]; }
 };
@@ -377,6 +383,10 @@ inline constexpr Dialect kNativeDialect{
     .fileSymbolFromDirective = false,
     .lineWithoutFile = false,
     .plainHeaderFlags = false,
+    .sectionsInTextOrder = false,
+    .relocationsByOffset = false,
+    .relocationTablesInfoLinked = false,
+    .sectionSymbolsSizeless = false,
 };
 
 inline constexpr Dialect kGnuDialect{
@@ -529,6 +539,10 @@ inline constexpr Dialect kGnuDialect{
     .fileSymbolFromDirective = true,
     .lineWithoutFile = true,
     .plainHeaderFlags = true,
+    .sectionsInTextOrder = true,
+    .relocationsByOffset = true,
+    .relocationTablesInfoLinked = true,
+    .sectionSymbolsSizeless = true,
 };
 
 // The row of a mode: GNU as's language or the native one.

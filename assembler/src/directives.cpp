@@ -2515,6 +2515,9 @@ bool SizeOrType(Assembler& as, const Statement& st, bool size) {
       return false;
     }
     if (!DirectiveValueFits(as, "size", ops[1], v)) return false;
+    // GNU mode's name of a section stands for the section's symbol, which
+    // takes the size (GNU as writes it there).
+    if (s->aliasOf != nullptr && s->aliasOf->kind == kSectionSym) s = s->aliasOf;
     if (s->sizeStatement > as.statementCount) return true;
     s->sizeStatement = as.statementCount;
     s->size = static_cast<uint32_t>(v.value);

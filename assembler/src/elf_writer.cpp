@@ -1,5 +1,6 @@
-// Sections are listed newest first, each followed at once by its relocation
-// section; locals precede globals in the symbol table, in creation order.
+// Sections are listed newest first (in GNU mode as GNU as lists them), each
+// followed at once by its relocation section; locals precede globals in the
+// symbol table, in creation order.
 // Every field is written in the output byte order of the assembly. An
 // object of 0xFF00 sections or more counts them in section 0 and names a
 // symbol's section through ".symtab_shndx", as the format provides.
@@ -131,9 +132,24 @@ void TypeAndFlags(const Section& s, uint32_t* type, uint32_t* flags) {
 
 std::vector<uint8_t> WriteElfObject(Assembler& as) {
   Writer w(as.bigEndian);
+  // The file's shape follows the row the assembly began in (as the panel
+  // sets it), whatever rows its statements stood under.
+  const Dialect& shape = *DialectFor(as.Byte(settings::kGnuMode) != 0);
   std::vector<Section*> order;
-  for (auto it = as.sections.rbegin(); it != as.sections.rend(); ++it)
-    if (Included(as, *it)) order.push_back(&*it);
+  if (shape.sectionsInTextOrder) {
+    // GNU as makes `.text`, `.data` and `.bss` before it reads a line: a
+    // link lays out the sections one pattern takes (`.text` and `.text.f`)
+    // in this order.
+    const auto madeFirst = [](uint8_t k) { return k == kText || k == kData || k == kBss; };
+    for (uint8_t kind : {kText, kData, kBss})
+      for (Section& s : as.sections)
+        if (s.kind == kind && Included(as, s)) order.push_back(&s);
+    for (Section& s : as.sections)
+      if (!madeFirst(s.kind) && Included(as, s)) order.push_back(&s);
+  } else {
+    for (auto it = as.sections.rbegin(); it != as.sections.rend(); ++it)
+      if (Included(as, *it)) order.push_back(&*it);
+  }
 
   // The FILE symbols: the source's, or as `.file` names it; in GNU mode
   // one for each `.file`, as GNU as writes them.
@@ -246,7 +262,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
       size = s->size;
     } else if (s->kind == kSectionSym) {
       value = 0;
-      size = s->section->size;
+      // GNU as sizes a section's symbol only by a `.size` of its name.
+      size = (s->flags & kHasSize) ? s->size : shape.sectionSymbolsSizeless ? 0 : s->section->size;
     } else if (s->flags & kHasSize) {
       size = s->size;
     }
@@ -299,7 +316,14 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     if (s.relocations.empty()) continue;
     w.PadTo(4);
     relaOffsets[i] = static_cast<uint32_t>(w.out.size());
-    for (const Relocation& r : s.relocations) {
+    // A reference resolved only at the end of the file (to a label further
+    // on) was made last: by offset, it stands where its statement does.
+    std::vector<Relocation> listed = s.relocations;
+    if (shape.relocationsByOffset)
+      std::stable_sort(listed.begin(), listed.end(), [](const Relocation& a, const Relocation& b) {
+        return a.offset < b.offset;
+      });
+    for (const Relocation& r : listed) {
       uint32_t sym = r.symbol != nullptr ? r.symbol->tableIndex : 0;
       w.Record(Elf32Rela{.r_offset = r.offset, .r_info = sym << 8 | r.type, .r_addend = r.addend});
     }
@@ -383,7 +407,8 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     if (!s.relocations.empty()) {
       header({.sh_name = s.relaNameOffset,
               .sh_type = kShtRela,
-              .sh_flags = s.group != nullptr ? uint32_t{kShfGroup} : 0,
+              .sh_flags = (s.group != nullptr ? uint32_t{kShfGroup} : 0) |
+                          (shape.relocationTablesInfoLinked ? uint32_t{kShfInfoLink} : 0),
               .sh_offset = relaOffsets[i],
               .sh_size = static_cast<uint32_t>(s.relocations.size() * sizeof(Elf32Rela)),
               .sh_link = 3,
@@ -402,7 +427,7 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
                .e_shoff = shoff,
                // The embedded ABI's flag, but in an object of GNU mode
                // (as the panel sets it), which GNU as writes without.
-               .e_flags = DialectFor(as.Byte(settings::kGnuMode) != 0)->plainHeaderFlags ? 0u : uint32_t{kEfPpcEmb},
+               .e_flags = shape.plainHeaderFlags ? 0u : uint32_t{kEfPpcEmb},
                .e_ehsize = sizeof(Elf32Ehdr),
                .e_shentsize = sizeof(Elf32Shdr),
                .e_shnum = counts.e_shnum,

@@ -210,9 +210,9 @@ void JoinSubsections(Assembler& as) {
 
 namespace {
 
-// Which symbol a reference reaches once the file is read; true when it is
-// resolved in the word and goes.
-bool Settle(Relocation& r) {
+// Which symbol a reference of the section `from` reaches once the file is
+// read; true when it is resolved in the word and goes.
+bool Settle(const Section& from, Relocation& r) {
   Symbol* s = r.symbol;
   if (s == nullptr || s->kind == kSectionSym || !(s->flags & kDefined) || (s->flags & kCommon) ||
       s->section == nullptr || s->aliasOf != nullptr)
@@ -224,6 +224,13 @@ bool Settle(Relocation& r) {
     return false;
   }
   if (own) return false;
+  // A named label of a COMDAT group's section stays the symbol of a
+  // reference from another section, as GNU as keeps it: a link that drops
+  // this copy of the group then names the label rather than move the
+  // reference into the copy it keeps.
+  if (s->section->group != nullptr && s->section != &from && (s->flags & kEmit) &&
+      !CompilerLocalName(s->spelling))
+    return false;
   if (s->section->Merged() && r.addend != 0) {
     s->flags |= kEmit;
     return false;
@@ -243,7 +250,7 @@ void SettleReferences(Assembler& as) {
   for (Section& section : as.sections) {
     std::erase_if(section.relocations, [&](Relocation& r) {
       if (!r.bindingDecides) return false;
-      if (Settle(r)) return true;
+      if (Settle(section, r)) return true;
       if ((!branch24(r) && r.type != R_PPC_REL14) || section.bytes.size() < r.offset + 4) return false;
       // A branch left to the link holds no displacement, but one written
       // with "+" or "-" holds the relocation's addend, its y bit following

@@ -2,9 +2,11 @@
 // a seeded random source, one small source text GNU as takes; each text is
 // assembled by powerpc-linux-gnu-as and by the assembler in GNU mode (as
 // `vxasm --gnu` runs it), and the two objects are read back into the same
-// summary: the bytes of each section, the relocations by what they reach
-// (a local label and its section's symbol with the label's offset reach
-// the same byte) and the symbols. A text both take must give the same
+// summary: the header's flags and ABI, the order of the sections (a link
+// lays them out so) and the bytes of each, the relocation tables' headers,
+// the relocations in their tables' order by what they reach (a local label
+// and its section's symbol with the label's offset reach the same byte)
+// and the symbols. A text both take must give the same
 // summary; one GNU as takes and GNU mode refuses fails too, unless its
 // generator says refusals are still to mend.
 //
@@ -70,7 +72,7 @@ struct GeneratorRow {
 };
 
 // What the object holds, one line a fact, in an order both assemblers
-// share: the header's flags, sections by name, relocations by offset,
+// share: the header's flags, sections by name, relocations as listed,
 // symbols by name.
 inline std::string ObjectSummary(const ElfFile& f) {
   using namespace vx::target;
@@ -108,12 +110,12 @@ inline std::string ObjectSummary(const ElfFile& f) {
     for (size_t at = s.offset + 4; at + 4 <= s.offset + s.size; at += 4) groupOf[f.U32(at)] = signature;
   }
   std::map<std::string, std::string> lines;  // sorted by what they say
-  lines["0"] = "header flags " + hex(f.U32(36));
+  lines["0"] = "header flags " + hex(f.U32(36)) + " ABI " + hex(f.raw[7]);
   // A relocation reaches a named global or undefined symbol plus the
-  // addend, or else a place in a section: the lines of one table, by
-  // offset, naming its section `target`.
+  // addend, or else a place in a section: the lines of one table, in its
+  // order, naming its section `target`.
   auto relocations = [&](const ElfSection& s, const std::string& target) {
-    std::multimap<uint32_t, std::string> byOffset;
+    std::vector<std::string> out;
     for (size_t at = s.offset; at + 12 <= s.offset + s.size; at += 12) {
       uint32_t offset = f.U32(at), info = f.U32(at + 4);
       int32_t addend = static_cast<int32_t>(f.U32(at + 8));
@@ -121,17 +123,17 @@ inline std::string ObjectSummary(const ElfFile& f) {
       std::string reach = "?";
       if (index > 0 && index - 1 < symbols.size()) {
         const Sym& y = symbols[index - 1];
-        bool named = (y.info >> 4) != kStbLocal || y.shndx == 0 || y.shndx >= 0xFF00;
+        // A local label of a group's section is no place: GNU as names it.
+        bool named = (y.info >> 4) != kStbLocal || y.shndx == 0 || y.shndx >= 0xFF00 ||
+                     (groupOf.count(y.shndx) && (y.info & 0xF) != kSttSection);
         reach = named ? y.name + "+" + hex(static_cast<uint32_t>(addend))
                       : sectionName(y.shndx) + "+" + hex(static_cast<uint32_t>(y.value + addend));
       } else if (index == 0) {
         reach = "+" + hex(static_cast<uint32_t>(addend));
       }
-      byOffset.emplace(offset, "reloc " + target + "+" + hex(offset) + " type " + std::to_string(info & 0xFF) +
-                                   " reaches " + reach);
+      out.push_back("reloc " + target + "+" + hex(offset) + " type " + std::to_string(info & 0xFF) +
+                    " reaches " + reach);
     }
-    std::vector<std::string> out;
-    for (const auto& [offset, line] : byOffset) out.push_back(line);
     return out;
   };
   std::map<uint32_t, uint32_t> relocationsOf;  // a section's index: its table's
@@ -173,7 +175,9 @@ inline std::string ObjectSummary(const ElfFile& f) {
     alike[s.name + group + " " + hex(s.flags) + linked].push_back({contents, line, index, !linked.empty()});
   }
   // Sections alike in all that (`unique` makes them) are told apart by
-  // what they hold, whatever their order in the file.
+  // what they hold, whatever their order in the file; `listed` keeps
+  // that order.
+  std::map<uint32_t, std::string> listed;
   for (auto& [key, sections] : alike) {
     std::sort(sections.begin(), sections.end(),
               [](const Alike& a, const Alike& b) { return a.contents < b.contents; });
@@ -181,17 +185,27 @@ inline std::string ObjectSummary(const ElfFile& f) {
       const std::string numbered = n == 0 ? key : key + " #" + std::to_string(n + 1);
       lines["1 " + numbered] = sections[n].line;
       if (sections[n].linked || sections.size() > 1) identity[sections[n].index] = numbered;
+      listed[sections[n].index] = numbered;
     }
   }
+  std::string order = "sections in order:";
+  for (const auto& [index, name] : listed) order += " " + name;
+  lines["0 order"] = order;
   for (const ElfSection& s : f.sections) {
     if (s.type != kShtRela) continue;
     const std::string target = identity.count(s.info) ? identity[s.info] : sectionName(s.info);
+    // A reader takes sh_info for a section's index by the flag.
+    lines["2 " + target] = "relocations of " + target + " flags " + hex(s.flags) + " entry size " +
+                           hex(s.entsize) + " linked to " + sectionName(s.link);
     size_t k = 0;
     for (const std::string& line : relocations(s, target)) lines["2 " + target + " " + std::to_string(k++)] = line;
   }
   std::multimap<std::string, std::string> named;
   for (const Sym& y : symbols) {
     uint8_t type = y.info & 0xF;
+    if (type == kSttSection && (y.value != 0 || y.size != 0))
+      named.emplace(y.name, "section symbol of " + sectionName(y.shndx) + " value " + hex(y.value) +
+                                " size " + hex(y.size));
     if (type == kSttSection || type == kSttFile) continue;
     named.emplace(y.name, "symbol " + y.name + " in " + sectionName(y.shndx) + " value " + hex(y.value) + " size " +
                               hex(y.size) + " type " + std::to_string(type) + " bind " +
