@@ -318,12 +318,18 @@ std::vector<uint8_t> WriteElfObject(Assembler& as) {
     relaOffsets[i] = static_cast<uint32_t>(w.out.size());
     // A reference resolved only at the end of the file (to a label further
     // on) was made last: by offset, it stands where its statement does.
-    std::vector<Relocation> listed = s.relocations;
-    if (shape.relocationsByOffset)
-      std::stable_sort(listed.begin(), listed.end(), [](const Relocation& a, const Relocation& b) {
-        return a.offset < b.offset;
-      });
-    for (const Relocation& r : listed) {
+    // Most tables are in order already: only one that is not is copied.
+    const auto byOffset = [](const Relocation& a, const Relocation& b) {
+      return a.offset < b.offset;
+    };
+    const std::vector<Relocation>* listed = &s.relocations;
+    std::vector<Relocation> sorted;
+    if (shape.relocationsByOffset && !std::is_sorted(listed->begin(), listed->end(), byOffset)) {
+      sorted = s.relocations;
+      std::stable_sort(sorted.begin(), sorted.end(), byOffset);
+      listed = &sorted;
+    }
+    for (const Relocation& r : *listed) {
       uint32_t sym = r.symbol != nullptr ? r.symbol->tableIndex : 0;
       w.Record(Elf32Rela{.r_offset = r.offset, .r_info = sym << 8 | r.type, .r_addend = r.addend});
     }
