@@ -378,6 +378,8 @@ constexpr NameStem kNameStems[] = {
     {".debug", true, true, "", true},       {".debug_str", false, false, "", false}, {".debug_abbrev", false, false, "", false},
     {".init_array", true, false, "aw", false}, {".fini_array", true, false, "aw", false}, {".noinit", true, false, "aw", false},
     {".texts", false, false, "", false},     {"foo", false, false, "", false},        {".bar", true, false, "", false},
+    {".persistent", true, false, "aw", false}, {".persistent.bss", false, false, "aw", false},
+    {".gnu.linkonce.b", true, false, "aw", false},
 };
 
 std::string SectionFlagsByName(std::mt19937& rng) {
