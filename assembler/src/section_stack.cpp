@@ -224,12 +224,13 @@ bool Settle(const Section& from, Relocation& r) {
     return false;
   }
   if (own) return false;
-  // A named label of a COMDAT group's section stays the symbol of a
-  // reference from another section, as GNU as keeps it: a link that drops
-  // this copy of the group then names the label rather than move the
-  // reference into the copy it keeps.
-  if (s->section->group != nullptr && s->section != &from && (s->flags & kEmit) &&
-      !CompilerLocalName(s->spelling))
+  // A named label of a COMDAT group's section, or of a `.gnu.linkonce.`
+  // section (a group by its name), stays the symbol of a reference from
+  // another section, as GNU as keeps it: a link that drops this copy then
+  // names the label rather than move the reference into the copy it keeps.
+  const bool dropped =
+      s->section->group != nullptr || s->section->name.starts_with(".gnu.linkonce");
+  if (dropped && s->section != &from && (s->flags & kEmit) && !CompilerLocalName(s->spelling))
     return false;
   if (s->section->Merged() && r.addend != 0) {
     s->flags |= kEmit;

@@ -123,9 +123,12 @@ inline std::string ObjectSummary(const ElfFile& f) {
       std::string reach = "?";
       if (index > 0 && index - 1 < symbols.size()) {
         const Sym& y = symbols[index - 1];
-        // A local label of a group's section is no place: GNU as names it.
+        // A local label of a group's section or of a `.gnu.linkonce.` one
+        // is no place: GNU as names it.
+        const bool dropped =
+            groupOf.count(y.shndx) || sectionName(y.shndx).starts_with(".gnu.linkonce");
         bool named = (y.info >> 4) != kStbLocal || y.shndx == 0 || y.shndx >= 0xFF00 ||
-                     (groupOf.count(y.shndx) && (y.info & 0xF) != kSttSection);
+                     (dropped && (y.info & 0xF) != kSttSection);
         reach = named ? y.name + "+" + hex(static_cast<uint32_t>(addend))
                       : sectionName(y.shndx) + "+" + hex(static_cast<uint32_t>(y.value + addend));
       } else if (index == 0) {

@@ -88,6 +88,11 @@ TEST_F(GnuHandWritten, LinkedBoundAndGroupedSectionsAreGnuAsS) {
       ".byte 3\n.text\n.section .foo,\"a?\"\n.byte 4\n",
       ".section .u,\"a\",unique,1\n.byte 1\n.section .u,\"a\",unique,2\n.byte 2\n"
       ".section .u,\"a\",@progbits,unique,1\n.byte 3\n.section .u,\"a\"\n.byte 4\n",
+      // A label of a copy a link may drop (a group's, a `.gnu.linkonce.`
+      // section's) named from another section, from its own, and `.L`.
+      ".section .gnu.linkonce.t.f,\"ax\"\nnop\nlab: nop\n.Ll: nop\n.long lab\n"
+      ".section .text.g,\"axG\",@progbits,grp,comdat\ngl: nop\n"
+      ".data\n.long lab\n.long lab+4\n.long .Ll\n.long gl\n",
   });
 }
 
