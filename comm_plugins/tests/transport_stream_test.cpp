@@ -151,6 +151,39 @@ TEST_F(MessageLink, TargetCloseEndsTheReaderAfterItsMessages) {
   EXPECT_FALSE(host_->IsOpen());
 }
 
+TEST(KitEnd, AHostsNumbersCountOnPastTheirLargest) {
+  // A host that starts its count near the top: its packets go on from
+  // 4294967295 to 0, and a late repeat from before the turn is
+  // acknowledged again, not taken for a packet ahead.
+  TransportPeer peer;
+  testing::UdpEndpoint host;
+  const sockaddr_in kit = testing::Loopback(peer.port());
+  auto answer = [&host](uint32_t ack) {
+    for (int i = 0; i < 100; ++i) {
+      std::optional<testing::Datagram> d = host.Receive(100ms);
+      if (!d) continue;
+      std::optional<testing::WirePacket> p = testing::ReadWire(d->bytes);
+      if (p && p->flags == kCcAck && p->ack == ack) return true;
+    }
+    return false;
+  };
+  auto send = [&](uint32_t flags, uint32_t seq, std::string_view text = {}) {
+    ASSERT_TRUE(host.SendTo(kit, testing::Wire(flags, seq, 0, Bytes(text.begin(), text.end()))));
+  };
+  send(kCcSyn | kCcSeq, 0xFFFF'FFFE);
+  send(kCcSeq, 0xFFFF'FFFF, "ab");
+  EXPECT_TRUE(answer(0));
+  send(kCcSeq, 0, "cd");
+  EXPECT_TRUE(answer(1));
+  send(kCcSeq, 0xFFFF'FFFF, "ab");
+  EXPECT_TRUE(answer(1));
+  send(kCcSeq, 1, "ef");
+  EXPECT_TRUE(answer(2));
+  EXPECT_EQ(peer.Stream(), Bytes({'a', 'b', 'c', 'd', 'e', 'f'}));
+  EXPECT_EQ(peer.repeatsReceived(), 1u);
+  EXPECT_EQ(peer.ProtocolErrors(), std::vector<std::string>{});
+}
+
 class LossyLink : public MessageLink, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(LossyLink, MessagesArriveWholeInOrderAndOnce) {

@@ -289,7 +289,9 @@ void TransportPeer::Handle(const Datagram& d) {
         stream_.insert(stream_.end(), p->payload.begin(), p->payload.end());
       ++expected_;
       SendAck();
-    } else if (p->seq < expected_) {
+    } else if (static_cast<int32_t>(p->seq - expected_) < 0) {
+      // Earlier, counting on past 4294967295 to 0 as a long session may:
+      // a repeat whose acknowledgement was lost.
       ++repeats_;
       SendAck();
     } else {
