@@ -184,6 +184,42 @@ TEST(KitEnd, AHostsNumbersCountOnPastTheirLargest) {
   EXPECT_EQ(peer.ProtocolErrors(), std::vector<std::string>{});
 }
 
+TEST(KitEnd, ADataPacketCutShortOnTheWayIsNotTakenForTheWholeOne) {
+  // The network delivers a damaged copy of the host's packet first and the
+  // whole packet after it: the kit acknowledges only the whole one, and its
+  // stream holds exactly the packet's bytes.
+  const Bytes whole = testing::Wire(kCcSeq, 11, 0, Bytes{'h', 'e', 'l', 'l', 'o'});
+  struct Case {
+    const char* name;
+    std::size_t keep;  // bytes of the whole packet that arrive
+  } cases[] = {
+      {"cut to its header", kCcHeaderSize},
+      {"cut within its payload", kCcHeaderSize + 2},
+      {"cut within its header", 10},
+      {"empty", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransportPeer peer;
+    testing::UdpEndpoint host;
+    const sockaddr_in kit = testing::Loopback(peer.port());
+    ASSERT_TRUE(host.SendTo(kit, testing::Wire(kCcSyn | kCcSeq, 10, 0)));
+    ASSERT_TRUE(host.SendTo(kit, std::span(whole).first(c.keep)));
+    ASSERT_TRUE(host.SendTo(kit, whole));
+    // The first acknowledgement of data is the whole packet's.
+    std::optional<testing::WirePacket> ack;
+    for (int i = 0; i < 100 && !ack; ++i) {
+      std::optional<testing::Datagram> d = host.Receive(100ms);
+      if (d) ack = testing::ReadWire(d->bytes);
+      if (ack && ack->flags != kCcAck) ack.reset();
+    }
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->ack, 12u);
+    EXPECT_EQ(peer.Stream(), Bytes({'h', 'e', 'l', 'l', 'o'}));
+    EXPECT_EQ(peer.repeatsReceived(), 0u);
+  }
+}
+
 class LossyLink : public MessageLink, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(LossyLink, MessagesArriveWholeInOrderAndOnce) {
