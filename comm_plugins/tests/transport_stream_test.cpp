@@ -151,6 +151,75 @@ TEST_F(MessageLink, TargetCloseEndsTheReaderAfterItsMessages) {
   EXPECT_FALSE(host_->IsOpen());
 }
 
+TEST(KitEnd, AHostsNumbersCountOnPastTheirLargest) {
+  // A host that starts its count near the top: its packets go on from
+  // 4294967295 to 0, and a late repeat from before the turn is
+  // acknowledged again, not taken for a packet ahead.
+  TransportPeer peer;
+  testing::UdpEndpoint host;
+  const sockaddr_in kit = testing::Loopback(peer.port());
+  auto answer = [&host](uint32_t ack) {
+    for (int i = 0; i < 100; ++i) {
+      std::optional<testing::Datagram> d = host.Receive(100ms);
+      if (!d) continue;
+      std::optional<testing::WirePacket> p = testing::ReadWire(d->bytes);
+      if (p && p->flags == kCcAck && p->ack == ack) return true;
+    }
+    return false;
+  };
+  auto send = [&](uint32_t flags, uint32_t seq, std::string_view text = {}) {
+    ASSERT_TRUE(host.SendTo(kit, testing::Wire(flags, seq, 0, Bytes(text.begin(), text.end()))));
+  };
+  send(kCcSyn | kCcSeq, 0xFFFF'FFFE);
+  send(kCcSeq, 0xFFFF'FFFF, "ab");
+  EXPECT_TRUE(answer(0));
+  send(kCcSeq, 0, "cd");
+  EXPECT_TRUE(answer(1));
+  send(kCcSeq, 0xFFFF'FFFF, "ab");
+  EXPECT_TRUE(answer(1));
+  send(kCcSeq, 1, "ef");
+  EXPECT_TRUE(answer(2));
+  EXPECT_EQ(peer.Stream(), Bytes({'a', 'b', 'c', 'd', 'e', 'f'}));
+  EXPECT_EQ(peer.repeatsReceived(), 1u);
+  EXPECT_EQ(peer.ProtocolErrors(), std::vector<std::string>{});
+}
+
+TEST(KitEnd, ADataPacketCutShortOnTheWayIsNotTakenForTheWholeOne) {
+  // The network delivers a damaged copy of the host's packet first and the
+  // whole packet after it: the kit acknowledges only the whole one, and its
+  // stream holds exactly the packet's bytes.
+  const Bytes whole = testing::Wire(kCcSeq, 11, 0, Bytes{'h', 'e', 'l', 'l', 'o'});
+  struct Case {
+    const char* name;
+    std::size_t keep;  // bytes of the whole packet that arrive
+  } cases[] = {
+      {"cut to its header", kCcHeaderSize},
+      {"cut within its payload", kCcHeaderSize + 2},
+      {"cut within its header", 10},
+      {"empty", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransportPeer peer;
+    testing::UdpEndpoint host;
+    const sockaddr_in kit = testing::Loopback(peer.port());
+    ASSERT_TRUE(host.SendTo(kit, testing::Wire(kCcSyn | kCcSeq, 10, 0)));
+    ASSERT_TRUE(host.SendTo(kit, std::span(whole).first(c.keep)));
+    ASSERT_TRUE(host.SendTo(kit, whole));
+    // The first acknowledgement of data is the whole packet's.
+    std::optional<testing::WirePacket> ack;
+    for (int i = 0; i < 100 && !ack; ++i) {
+      std::optional<testing::Datagram> d = host.Receive(100ms);
+      if (d) ack = testing::ReadWire(d->bytes);
+      if (ack && ack->flags != kCcAck) ack.reset();
+    }
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->ack, 12u);
+    EXPECT_EQ(peer.Stream(), Bytes({'h', 'e', 'l', 'l', 'o'}));
+    EXPECT_EQ(peer.repeatsReceived(), 0u);
+  }
+}
+
 class LossyLink : public MessageLink, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(LossyLink, MessagesArriveWholeInOrderAndOnce) {

@@ -91,13 +91,13 @@ class ScriptedTarget : public ::testing::Test {
   }
   void ToHost(const Bytes& datagram) { ASSERT_TRUE(target_.SendTo(hostAddress_, datagram)); }
 
-  void Connect() {
+  void Connect(uint32_t targetFirst = kTargetFirst) {
     auto open = std::async(std::launch::async, [this] { return host_->cc_open(); });
     std::optional<WirePacket> syn = Next(IsSyn, "SYN");
     ASSERT_TRUE(syn);
-    ToHost(Wire(kCcSyn | kCcAck, kTargetFirst, syn->seq + 1));
+    ToHost(Wire(kCcSyn | kCcAck, targetFirst, syn->seq + 1));
     ASSERT_EQ(open.get(), kCcSuccess);
-    ASSERT_TRUE(NextAck(kTargetFirst + 1));
+    ASSERT_TRUE(NextAck(targetFirst + 1));
   }
 
   // A new host whose data packets are sent `tries` times, `interval`
@@ -234,6 +234,36 @@ TEST_F(ScriptedTarget, PacketAheadOfTheSequenceIsDroppedUnacknowledged) {
   std::optional<WirePacket> first = Next(IsAck, "acknowledgement");
   ASSERT_TRUE(first);
   EXPECT_EQ(first->ack, 502u);
+  EXPECT_EQ(host_->Stats().aheadDropped, 1u);
+}
+
+TEST_F(ScriptedTarget, TheTargetsNumbersCountOnPastTheirLargest) {
+  // A target that starts its count near the top: its packets go on from
+  // 4294967295 to 0. An old copy from before the turn, come late (its
+  // acknowledgement was lost, or the network held it), is a repeat to
+  // acknowledge again, not a packet ahead to drop unanswered, which would
+  // leave the target resending it until it gave the link up.
+  Connect(0xFFFF'FFFE);
+  // The reader takes in what comes; it asks for all of it at once, so that
+  // it reads on while the target repeats itself.
+  Bytes got(6);
+  auto read = std::async(std::launch::async, [&] { return host_->cc_read(got.data(), 6); });
+  ToHost(Wire(kCcSeq, 0xFFFF'FFFF, 0, Text("ab")));
+  ASSERT_TRUE(NextAck(0));
+  ToHost(Wire(kCcSeq, 0, 0, Text("cd")));
+  ASSERT_TRUE(NextAck(1));
+  ToHost(Wire(kCcSeq, 0xFFFF'FFFF, 0, Text("ab")));
+  EXPECT_TRUE(NextAck(1));
+  ToHost(Wire(kCcSeq, 2, 0, Text("zz")));
+  ToHost(Wire(kCcSeq, 1, 0, Text("ef")));
+  EXPECT_TRUE(NextAck(2));
+  if (read.wait_for(10s) != std::future_status::ready) {
+    ADD_FAILURE() << "cc_read of 6 bytes did not complete";
+    host_->cc_close();
+  }
+  EXPECT_EQ(read.get(), 6);
+  EXPECT_EQ(got, Text("abcdef"));
+  EXPECT_EQ(host_->Stats().repeatsAcknowledged, 1u);
   EXPECT_EQ(host_->Stats().aheadDropped, 1u);
 }
 

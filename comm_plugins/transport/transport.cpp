@@ -207,7 +207,7 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
     }
     std::unique_lock hold = TakeReceiveMutexBeforeTheReader();
     // The reader may have taken our acknowledgement already.
-    if (sendSequence_ > noted) return Delivered(total, sends, handshake);
+    if (SequenceAfter(sendSequence_, noted)) return Delivered(total, sends, handshake);
     last = ReadDataPacket();
     switch (last) {
       case kCcNoAck:
@@ -223,14 +223,15 @@ int32_t CcTransport::WritePacket(const uint8_t* packet, std::size_t total,
         // that processed cleanly (a repeated handshake answer, say) is not
         // an acknowledgement, and taking it for one would report a packet
         // as delivered that the target never saw.
-        if (handshake || sendSequence_ > noted) return Delivered(total, sends, handshake);
+        if (handshake || SequenceAfter(sendSequence_, noted))
+          return Delivered(total, sends, handshake);
         last = kCcNoAck;
         break;
     }
   }
   // The reader may have taken the acknowledgement while the last wait ran
   // out.
-  if (!handshake && sendSequence_ > noted) return Delivered(total, sends, handshake);
+  if (!handshake && SequenceAfter(sendSequence_, noted)) return Delivered(total, sends, handshake);
   return last;
 }
 
@@ -322,7 +323,7 @@ int32_t CcTransport::CheckIncomingPacketForSequence(const CcDatagram& d) {
     ring_.Put(d.payload.data(), d.payload.size());
     receiveSequence_ = expected + 1;
     result = DoAckMessage();
-  } else if (h.seq < expected) {
+  } else if (SequenceAfter(expected, h.seq)) {
     {
       std::lock_guard guard(statsLock_);
       ++stats_.repeatsAcknowledged;
@@ -353,7 +354,7 @@ int32_t CcTransport::CheckIncomingPacketForACK(const CcDatagram& d) {
     if (h.ack == finSequence_) finAcknowledged_ = true;
     return finReceived_ && finAcknowledged_ ? kCcLinkClosed : kCcSuccess;
   }
-  return h.ack < next ? kCcOlderAck : kCcAhead;
+  return SequenceAfter(next, h.ack) ? kCcOlderAck : kCcAhead;
 }
 
 int32_t CcTransport::DoAckMessage() {

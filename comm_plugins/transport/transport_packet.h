@@ -49,6 +49,12 @@ static_assert(offsetof(CcPacketHeader, err) == 20);
 void EncodeCcHeader(const CcPacketHeader& header, uint8_t* out);
 CcPacketHeader DecodeCcHeader(const uint8_t* in);
 
+// Whether sequence number `a` comes after `b`. The numbers count on from
+// 4294967295 to 0 in a long session (a target may start its count anywhere),
+// so the later of two numbers is the one less than half the number space
+// ahead of the other, not the larger.
+inline bool SequenceAfter(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }
+
 // A control packet (no payload): size 24 and the given fields.
 std::vector<uint8_t> MakeCcControlPacket(uint32_t flags, uint32_t seq, uint32_t ack);
 

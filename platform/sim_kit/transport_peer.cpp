@@ -278,10 +278,17 @@ void TransportPeer::Handle(const Datagram& d) {
   if (!host_ || !SameEndpoint(*host_, d.from)) return;
   if (p->flags & kSeq) {
     bool fin = (p->flags & kFin) != 0;
-    if (!fin && p->size != p->payload.size())
+    if (!fin && p->size != p->payload.size()) {
       errors_.push_back("data packet " + std::to_string(p->seq) + " names " +
                         std::to_string(p->size) + " bytes and carries " +
                         std::to_string(p->payload.size()));
+      // One cut short on the way is dropped unacknowledged, so that the
+      // host sends it again whole; taken and acknowledged, the host would
+      // count it delivered while its bytes were missing from the stream.
+      // Bytes past the named payload are not part of the stream.
+      if (p->size > p->payload.size()) return;
+      p->payload.resize(p->size);
+    }
     if (p->seq == expected_) {
       if (fin)
         finReceived_ = true;
@@ -289,7 +296,9 @@ void TransportPeer::Handle(const Datagram& d) {
         stream_.insert(stream_.end(), p->payload.begin(), p->payload.end());
       ++expected_;
       SendAck();
-    } else if (p->seq < expected_) {
+    } else if (static_cast<int32_t>(p->seq - expected_) < 0) {
+      // Earlier, counting on past 4294967295 to 0 as a long session may:
+      // a repeat whose acknowledgement was lost.
       ++repeats_;
       SendAck();
     } else {
