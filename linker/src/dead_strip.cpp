@@ -558,8 +558,8 @@ class Walker {
   }
 
   // Marks a generated definition used and walks what its expression names.
-  void RunGenerated(GeneratedSymbolDef& d) {
-    FollowGenerated(d);
+  void RunGenerated(GeneratedSymbolDef& d, const char* referrer) {
+    FollowGenerated(d, referrer);
     Drain();
   }
 
@@ -873,7 +873,7 @@ class Walker {
       // expression reaches.
       WriteIndent(lk_, depth);
       MapPrintf(lk_, "%s found as linker generated symbol\r\n", d->name);
-      if (d->used == 0) FollowGenerated(*d);
+      if (d->used == 0) FollowGenerated(*d, "<entry point>");
       return;
     }
     if (f.symbol == nullptr) InternalError(lk_, kModule, __LINE__);
@@ -1095,10 +1095,8 @@ class Walker {
 
   // The symbols a generated definition's expression names: generated ones
   // are followed in turn, ordinary functions and objects are walked at
-  // depth 1 in the order they are named. A name nothing defines is said to
-  // be referred to by the definition whose expression names it, at its line,
-  // however the walk came to that definition.
-  void FollowGenerated(GeneratedSymbolDef& first) {
+  // depth 1 in the order they are named.
+  void FollowGenerated(GeneratedSymbolDef& first, const char* referrer) {
     std::vector<GeneratedSymbolDef*> pending{&first};
     std::vector<LinkSymbol*> walk;
     first.used = 1;
@@ -1111,9 +1109,11 @@ class Walker {
         if (s == nullptr) {
           MapPrintf(lk_, ">>> SYMBOL NOT FOUND: %s\r\n", n->name);
           ++lk_.run.undefinedCount;
+          // The line names the definition whose expression holds it,
+          // however the walk came to that definition.
           std::string where = CommandFileCause(lk_);
           if (!where.empty()) where += " at line '" + std::to_string(n->line) + "'";
-          ReportUndefinedInCommandFile(lk_, n->name, d->name, where);
+          ReportUndefinedInCommandFile(lk_, n->name, referrer, where);
           continue;
         }
         if (s->scope < 0) {
@@ -1488,7 +1488,7 @@ void ForceActiveNames(Linker& lk, Walker& walker) {
       GeneratedSymbolDef* d = FindGeneratedSymbolById(lk, s->scope);
       if (d == nullptr || d->used != 0) continue;
       MarkLive(lk, s->scope, sym);
-      walker.RunGenerated(*d);
+      walker.RunGenerated(*d, e->symbolName);
       continue;
     }
     uint8_t type = SymType(sym);

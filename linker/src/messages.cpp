@@ -595,10 +595,10 @@ void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName
   ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file}, cause);
 }
 
-void ReportUndefinedInCommandFile(Linker& lk, const char* symbol, const char* definition,
+void ReportUndefinedInCommandFile(Linker& lk, const char* symbol, const char* referrer,
                                   const std::string& where) {
   ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom,
-                 {definition, "<Linker Command File>"}, where);
+                 {referrer, "<Linker Command File>"}, where);
 }
 
 void InternalError(Linker& lk, const char* module, int line) {

@@ -82,9 +82,9 @@ enum : uint8_t { kTypeInfoForVirtuals = 1, kTypeInfoForExceptions = 2 };
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName, const char* file,
                      const char* member = "", const char* archive = "", uint8_t typeInfoNeeds = 0,
                      bool threadLocal = false);
-// A name nothing defines that the expression of the command file's
-// definition of `definition` names; `where` says which file and line.
-void ReportUndefinedInCommandFile(Linker& lk, const char* symbol, const char* definition,
+// A name nothing defines that an expression of the command file names,
+// reached from `referrer`; `where` says which file and line.
+void ReportUndefinedInCommandFile(Linker& lk, const char* symbol, const char* referrer,
                                   const std::string& where);
 // A symbol's name as messages show it: C++ names as their source spells them.
 std::string ShownSymbolName(const char* name);
