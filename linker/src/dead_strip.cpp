@@ -1109,7 +1109,11 @@ class Walker {
         if (s == nullptr) {
           MapPrintf(lk_, ">>> SYMBOL NOT FOUND: %s\r\n", n->name);
           ++lk_.run.undefinedCount;
-          ReportUndefined(lk_, n->name, referrer, "<Linker Command File>");
+          // The line names the definition whose expression holds it,
+          // however the walk came to that definition.
+          std::string where = CommandFileCause(lk_);
+          if (!where.empty()) where += " at line '" + std::to_string(n->line) + "'";
+          ReportUndefinedInCommandFile(lk_, n->name, referrer, where);
           continue;
         }
         if (s->scope < 0) {

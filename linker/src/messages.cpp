@@ -595,6 +595,12 @@ void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName
   ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom, {referencingName, file}, cause);
 }
 
+void ReportUndefinedInCommandFile(Linker& lk, const char* symbol, const char* referrer,
+                                  const std::string& where) {
+  ReportTwoLines(lk, kMsgUndefined, {symbol}, kMsgReferencedFrom,
+                 {referrer, "<Linker Command File>"}, where);
+}
+
 void InternalError(Linker& lk, const char* module, int line) {
   ReportError(lk, kMsgInternalLinkerError, kAbortDescribed, {module, static_cast<int32_t>(line)});
 }

@@ -82,6 +82,10 @@ enum : uint8_t { kTypeInfoForVirtuals = 1, kTypeInfoForExceptions = 2 };
 void ReportUndefined(Linker& lk, const char* symbol, const char* referencingName, const char* file,
                      const char* member = "", const char* archive = "", uint8_t typeInfoNeeds = 0,
                      bool threadLocal = false);
+// A name nothing defines that an expression of the command file names,
+// reached from `referrer`; `where` says which file and line.
+void ReportUndefinedInCommandFile(Linker& lk, const char* symbol, const char* referrer,
+                                  const std::string& where);
 // A symbol's name as messages show it: C++ names as their source spells them.
 std::string ShownSymbolName(const char* name);
 // Why `what` (a relocation or symbol name) has no place in a link: the one

@@ -15,8 +15,10 @@
 #include "relocation.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "command_file_evaluation.h"
@@ -94,6 +96,28 @@ uint32_t SmallDataBase(Linker& lk, int32_t id) {
 
 [[noreturn]] void MissingTarget(Linker& lk, Elf32Sym& symbol, int32_t scope);
 
+// A signed number as the messages write it: "-0x2000000", "0x7ffeffc".
+std::string SignedHex(int32_t v) {
+  const int64_t wide = v;
+  const uint64_t magnitude = static_cast<uint64_t>(wide < 0 ? -wide : wide);
+  char text[24];
+  std::snprintf(text, sizeof text, "%s0x%llx", wide < 0 ? "-" : "",
+                static_cast<unsigned long long>(magnitude));
+  return text;
+}
+
+// What a relocation out of range asked for, and where: the function or
+// data it lies in (`holder`, at `offset` into it), as GNU ld names them.
+std::string OutOfRangeCause(uint32_t type, const char* holder, uint32_t offset, uint32_t value,
+                            int32_t low, int32_t high) {
+  const std::string_view name = vx::target::RelocationName(type);
+  char at[16];
+  std::snprintf(at, sizeof at, "0x%x", static_cast<unsigned>(offset));
+  return std::string(name) + " at '" + ShownSymbolName(holder) + "'+" + at + " needs " +
+         SignedHex(static_cast<int32_t>(value)) + ", beyond its field's reach of " +
+         SignedHex(low) + " to " + SignedHex(high) + ".";
+}
+
 // Relocation `r` held by `y`, naming entry `sym`, whose target `t` was
 // found ahead (null: found none).
 void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const Elf32Rela& r,
@@ -109,7 +133,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   const uint32_t type = r.r_info & 0xFF;
   if (type == 0) return;
   // The target's name and the file texts are only wanted for a message.
-  auto report = [&](int n, const char* what) {
+  auto report = [&](int n, const char* what, const std::string& cause = {}) {
     const char* name = SymbolName(lk, scope, sym);
     Quad q = FileQuad(lk, scope);
     if (what != nullptr)
@@ -119,7 +143,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
                          UnsupportedRelocationCause(type, *q.b != 0 ? q.a : "",
                                                     *q.b != 0 ? q.c : ""));
     else
-      ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d});
+      ReportCountedError(lk, n, {static_cast<int32_t>(type), name, q.a, q.b, q.c, q.d}, cause);
     CountReported(lk.run.undefinedCount);
   };
   const uint32_t size = s.header != nullptr ? s.header->sh_size : 0;
@@ -135,9 +159,12 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
   const bool branchToSelf = weakZero && (type == R_PPC_REL24 || type == R_PPC_REL14);
   const uint32_t S = branchToSelf ? P - A : weakZero ? 0 : ResolvedTargetAddress(lk, t);
   uint8_t* word = s.contents + at;
-  auto outOfRange = [&] { report(kMsgRelocationOutOfRange, nullptr); };
+  auto outOfRange = [&](uint32_t v, int32_t low, int32_t high) {
+    report(kMsgRelocationOutOfRange, nullptr,
+           OutOfRangeCause(type, y.name, r.r_offset - y.elfSymbol->st_value, v, low, high));
+  };
   auto branch = [&](uint32_t v, uint32_t keep, uint32_t field, int32_t low, int32_t high) {
-    if (!InRange(v, low, high)) return outOfRange();
+    if (!InRange(v, low, high)) return outOfRange(v, low, high);
     Write32(lk, word, (Read32(lk, word) & keep) | (v & field));
   };
   // A 16-bit field is the halfword at the relocation's own offset.
@@ -151,7 +178,7 @@ void Relocate(Linker& lk, int32_t scope, InputSection& s, LinkSymbol& y, const E
       branch(S + A, 0xFC000003, 0x03FFFFFC, -0x2000000, 0x1FFFFFC);
       break;
     case R_PPC_ADDR16:
-      if (!InRange(S + A, -0x8000, 0x7FFC)) return outOfRange();
+      if (!InRange(S + A, -0x8000, 0x7FFC)) return outOfRange(S + A, -0x8000, 0x7FFC);
       half(S + A);
       break;
     case R_PPC_ADDR16_LO:

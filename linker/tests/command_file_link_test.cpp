@@ -148,6 +148,7 @@ struct FaultCase {
   const char* what;
   const char* lcf;
   const char* message;  // the start of the link's first message
+  const char* program = nullptr;  // the code linked, when not the small-data one below
 };
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 
@@ -169,20 +170,17 @@ const FaultCase kFaults[] = {
      "SECTIONS { .text : {} > lo\n .data : {} > lo\n .sdata : {} > hi\n .sbss : {} > lo }",
      "Related small data sections must be contiguous in memory.\rMust have '.sdata' and then "
      "'.sbss'."},
-    {"small data listed out of order",
-     "SECTIONS { .text : {} .data : {} .sbss : {} .sdata : {} }",
+    {"small data listed out of order", "SECTIONS { .text : {} .data : {} .sbss : {} .sdata : {} }",
      "Related small data sections must be contiguous and in the proper order in the\rlinker "
      "command file.  Should have '.sdata' and then '.sbss'."},
     {"a small-data input caught by a file entry",
      "SECTIONS { .text : {} .data : { small.o } .sdata : {} .sbss : {} }",
      "Small data sections must have their own output sections specified in the linker command "
      "file.\rCan not put section '.sdata' of file '"},
-    {"small data without its output section",
-     "SECTIONS { .text : {} .data : {} }",
+    {"small data without its output section", "SECTIONS { .text : {} .data : {} }",
      "Small data sections must have their own output sections specified in the linker command "
      "file.\rNo linker command file output section '.sdata'."},
-    {"an output section of an incompatible kind",
-     "SECTIONS { .text (BSS) : { *(.other) } }",
+    {"an output section of an incompatible kind", "SECTIONS { .text (BSS) : { *(.other) } }",
      "Linker command file output section '.text' has type 'BSS' which is incompatible with\r"
      "section '.text' in file '"},
     {"a \".\" gap in a zero-fill section",
@@ -204,16 +202,38 @@ const FaultCase kFaults[] = {
     {"a line the language does not read",
      "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} }\nstray words",
      "'=' expected in command file at line '2'. | in the command file 'app.lcf'"},
-  };
+    // A name nothing defines is named with the line of the definition whose
+    // expression holds it, however the link came to the definition.
+    {"a name nothing defines, in a definition the code reads",
+     "SECTIONS { .text : {} .data : {} }\n\nlimit = 4 +\n nowhere;",
+     "undefined: 'nowhere' | Referenced from '<entry point>' in <Linker Command File>\r  in the "
+     "command "
+     "file 'app.lcf' at line '4'",
+     " .text\n .globl __start\n__start: lis r3,limit@ha\n lwz r3,limit@l(r3)\n blr\n"},
+    {"a name nothing defines, in a definition another definition names",
+     "SECTIONS { .text : {} .data : {} }\nlimit = base + 4;\nbase = nowhere;",
+     "undefined: 'nowhere' | Referenced from '<entry point>' in <Linker Command File>\r  in the "
+     "command file 'app.lcf' at line '3'",
+     " .text\n .globl __start\n__start: lis r3,limit@ha\n lwz r3,limit@l(r3)\n blr\n"},
+    {"a name nothing defines, in a definition a kept one names",
+     "SECTIONS { .text : {} .data : {} .sdata : {} .sbss : {} }\nFORCEACTIVE { kept }\n"
+     "kept = base;\nbase = nowhere;",
+     "undefined: 'nowhere' | Referenced from 'kept' in <Linker Command File>\r  in the command "
+     "file 'app.lcf' at line '4'"},
+};
 
 class CommandFileFaults : public CommandFileLinks,
                           public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CommandFileFaults, StopTheLinkWithTheirMessage) {
   const FaultCase& c = GetParam();
-  AddStub(Asm("small", " .text\n .globl __start\n__start: lwz r3,v@sda21(0)\n blr\n"
-                       " .section .sdata,\"aw\"\n v: .long 1\n .section .sbss,\"aw\",@nobits\n"
-                       " .space 4\n .data\n .long 2\n"));
+  if (c.program != nullptr)
+    AddStub(Asm("code", c.program));
+  else
+    AddStub(Asm("small",
+                " .text\n .globl __start\n__start: lwz r3,v@sda21(0)\n blr\n"
+                " .section .sdata,\"aw\"\n v: .long 1\n .section .sbss,\"aw\",@nobits\n"
+                " .space 4\n .data\n .long 2\n"));
   AddCommandFile(c.lcf);
   EXPECT_NE(LinkAll(), 0);
   // Warnings about sections the file does not name may come first.

@@ -128,7 +128,8 @@ TEST_F(Driver, EveryFailureDeletesOutputAndSRecordsAndKeepsTheMap) {
                   "  .data\n  .space 0x8000\n  .globl far\nfar:\n  .long 1\n"}},
        {},
        kAbortDescribed,
-       {"Relocation (3) of symbol 'far'\rin 'start.o'\ris out of range."}},
+       {"Relocation (3) of symbol 'far'\rin 'start.o'\ris out of range. | R_PPC_ADDR16 at "
+        "'__start'+0x2 needs 0x18008, beyond its field's reach of -0x8000 to 0x7ffc."}},
       {"a write that fails, named with its reason",
        {{"start", kStart}},
        {.fileWrite = {.at = 2}},

@@ -479,11 +479,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"a call 0x2000000 ahead, just beyond the range", std::string(kStart) +
                                                  " bl far\n blr\n .size __start,.-__start\n"
                                                  " .globl far\n .set far,0x2010000\n",
-                    "is out of range"},
+                    "is out of range. | R_PPC_REL24 at '__start'+0x0 needs 0x2000000, beyond its "
+                    "field's reach of -0x2000000 to 0x1fffffc."},
+        FailingCase{"a conditional branch 0x8000 ahead, just beyond the range",
+                    std::string(kStart) + " nop\n beq far\n blr\n .size __start,.-__start\n"
+                                          " .globl far\n .set far,0x18004\n",
+                    "is out of range. | R_PPC_REL14 at '__start'+0x4 needs 0x8000, beyond its "
+                    "field's reach of -0x8000 to 0x7ffc."},
         FailingCase{"a 16-bit address above 0x7FFC", std::string(kStart) +
                                                           " li r3,high\n blr\n .size __start,.-__start\n"
                                                           " .globl high\n .set high,0x7FFD\n",
-                    "is out of range"},
+                    "is out of range. | R_PPC_ADDR16 at '__start'+0x2 needs 0x7ffd, beyond its "
+                    "field's reach of -0x8000 to 0x7ffc."},
         FailingCase{"a relocation type the linker does not know", std::string(kStart) +
                                                                       " lwz r3,x@got(r30)\n blr\n"
                                                                       " .size __start,.-__start\n"
