@@ -170,17 +170,20 @@ const FaultCase kFaults[] = {
      "SECTIONS { .text : {} > lo\n .data : {} > lo\n .sdata : {} > hi\n .sbss : {} > lo }",
      "Related small data sections must be contiguous in memory.\rMust have '.sdata' and then "
      "'.sbss'."},
-    {"small data listed out of order", "SECTIONS { .text : {} .data : {} .sbss : {} .sdata : {} }",
+    {"small data listed out of order",
+     "SECTIONS { .text : {} .data : {} .sbss : {} .sdata : {} }",
      "Related small data sections must be contiguous and in the proper order in the\rlinker "
      "command file.  Should have '.sdata' and then '.sbss'."},
     {"a small-data input caught by a file entry",
      "SECTIONS { .text : {} .data : { small.o } .sdata : {} .sbss : {} }",
      "Small data sections must have their own output sections specified in the linker command "
      "file.\rCan not put section '.sdata' of file '"},
-    {"small data without its output section", "SECTIONS { .text : {} .data : {} }",
+    {"small data without its output section",
+     "SECTIONS { .text : {} .data : {} }",
      "Small data sections must have their own output sections specified in the linker command "
      "file.\rNo linker command file output section '.sdata'."},
-    {"an output section of an incompatible kind", "SECTIONS { .text (BSS) : { *(.other) } }",
+    {"an output section of an incompatible kind",
+     "SECTIONS { .text (BSS) : { *(.other) } }",
      "Linker command file output section '.text' has type 'BSS' which is incompatible with\r"
      "section '.text' in file '"},
     {"a \".\" gap in a zero-fill section",
@@ -207,8 +210,7 @@ const FaultCase kFaults[] = {
     {"a name nothing defines, in a definition the code reads",
      "SECTIONS { .text : {} .data : {} }\n\nlimit = 4 +\n nowhere;",
      "undefined: 'nowhere' | Referenced from '<entry point>' in <Linker Command File>\r  in the "
-     "command "
-     "file 'app.lcf' at line '4'",
+     "command file 'app.lcf' at line '4'",
      " .text\n .globl __start\n__start: lis r3,limit@ha\n lwz r3,limit@l(r3)\n blr\n"},
     {"a name nothing defines, in a definition another definition names",
      "SECTIONS { .text : {} .data : {} }\nlimit = base + 4;\nbase = nowhere;",
@@ -220,7 +222,7 @@ const FaultCase kFaults[] = {
      "kept = base;\nbase = nowhere;",
      "undefined: 'nowhere' | Referenced from 'kept' in <Linker Command File>\r  in the command "
      "file 'app.lcf' at line '4'"},
-};
+  };
 
 class CommandFileFaults : public CommandFileLinks,
                           public ::testing::WithParamInterface<FaultCase> {};
