@@ -452,6 +452,7 @@ struct Assembler : StatementState {
   std::vector<MovedNumber> movedNumbers;
   bool stabsWarningGiven = false;  // GNU mode's `.stabs` records are dropped
   bool functionOpen = false;  // a `.func` waits for its `.endfunc`
+  int machinesPushed = 0;     // GNU mode's `.machine push` not yet popped
   bool holdMessages = false;  // messages wait in `heldMessages` to be sent
   ForwardCounts forwardCounts;
   std::vector<HeldMessage> heldMessages;

@@ -214,6 +214,8 @@ struct Dialect {
   bool floatTiesAwayFromZero;  // a whole number halfway between two floats (below 2^64 for a single, 2^96
                                // for a double) takes the larger magnitude (native: the even one)
   bool funcPairsChecked;    // `.endfunc` closes a `.func`, which closes before another opens
+  bool machinesNamed;       // `.machine` names an instruction set GNU as knows, `push` or `pop`
+                            // (native: anything)
   bool callQuotesClosed;    // a macro call's or a repeat's values close their double quotes
   bool lastLineNotContinued;  // the last line does not end in a backslash, which continues it
   bool directivesHaveDot;   // a directive is named with its dot (`long 5` is no `.long`)
@@ -373,6 +375,7 @@ inline constexpr Dialect kNativeDialect{
     .floatRangeOfGnuAs = false,
     .floatTiesAwayFromZero = false,
     .funcPairsChecked = false,
+    .machinesNamed = false,
     .callQuotesClosed = false,
     .lastLineNotContinued = false,
     .directivesHaveDot = false,
@@ -529,6 +532,7 @@ inline constexpr Dialect kGnuDialect{
     .floatRangeOfGnuAs = true,
     .floatTiesAwayFromZero = true,
     .funcPairsChecked = true,
+    .machinesNamed = true,
     .callQuotesClosed = true,
     .lastLineNotContinued = true,
     .directivesHaveDot = true,

@@ -39,7 +39,7 @@ enum class Handler : uint8_t {
   kEndian, kError, kOption, kIgnored, kList, kSize, kType, kMacro, kEndm, kTextequ, kFile,
   kFunction, kLine, kIdent, kGnuAttribute, kSymbolVisibility, kLocal, kPushSection, kPopSection,
   kSubsection, kPurgem, kAltmacro, kMessage, kNop, kOcta, kLeb, kFunctionBounds, kUnits, kLinkonce, kIncbin,
-  kFloatUnits,
+  kFloatUnits, kMachine,
 };
 
 enum Check : uint16_t {
@@ -123,7 +123,7 @@ constexpr DirectiveRow kDirectives[] = {
     // What compilers write for their own assembler's sake: the instruction
     // set (the processor is the panel's) and the object's attributes, such
     // as its floating-point ABI (kept in GNU mode).
-    {"machine", Handler::kIgnored, 0, 0, 0},
+    {"machine", Handler::kMachine, 0, 0, 0},
     {"gnu_attribute", Handler::kGnuAttribute, 0, kOptional | kInOffset, 0},
     // The address-significance table, which only lets a linker fold equal
     // functions: without it none is folded.
@@ -1623,6 +1623,47 @@ bool AlignDirective(Assembler& as, const DirectiveRow& row, const Statement& st,
   return true;
 }
 
+// `.machine NAME`: the processor stays the panel's, but GNU mode holds
+// the name to the instruction sets GNU as knows (any case, written bare or
+// in quotes) and `push` and `pop` to its stack of 100, so that what GNU as
+// refuses (`.machine ppc750`, a `pop` with nothing pushed) is refused.
+bool MachineDirective(Assembler& as, const Statement& st) {
+  if (!as.dialect->machinesNamed || as.replaying) return true;
+  static constexpr std::string_view kMachines[] = {
+      "403", "405", "440", "464", "476", "601", "603", "604", "620", "7400", "7410", "7450",
+      "7455", "750cl", "gekko", "broadway", "821", "850", "860", "a2", "altivec", "any", "booke",
+      "booke32", "cell", "com", "e200z2", "e200z4", "e300", "e500", "e500mc", "e500mc64", "e5500",
+      "e6500", "e500x2", "efs", "efs2", "lsp", "power4", "power5", "power6", "power7", "power8",
+      "power9", "power10", "libresoc", "future", "ppc", "ppc32", "32", "ppc64", "64",
+      "ppc64bridge", "ppcps", "pwr", "pwr2", "pwr4", "pwr5", "pwr5x", "pwr6", "pwr7", "pwr8",
+      "pwr9", "pwr10", "pwrx", "raw", "spe", "spe2", "titan", "vle", "vsx"};
+  const std::string_view text = st.operands;
+  std::string storage;
+  const std::string_view quoted = SymbolNameOf(as, text, &storage);
+  // A bare name begins as a name does: `.machine 750cl` names nothing.
+  const bool bare = quoted.data() == text.data();
+  const bool nameLike = !bare || (!text.empty() && IsIdentStart(text[0]) &&
+                                  std::all_of(text.begin(), text.end(), IsIdentChar));
+  const std::string name = Lower(quoted);
+  if (nameLike && name == "push") {
+    if (as.machinesPushed == 100) {
+      ReportError(as, ".machine stack overflow");
+      return false;
+    }
+    ++as.machinesPushed;
+  } else if (nameLike && name == "pop") {
+    if (as.machinesPushed == 0) {
+      ReportError(as, ".machine stack underflow");
+      return false;
+    }
+    --as.machinesPushed;
+  } else if (!nameLike || std::ranges::find(kMachines, name) == std::end(kMachines)) {
+    ReportError(as, "invalid machine `%s'", {std::string(text)});
+    return false;
+  }
+  return true;
+}
+
 // GNU as refuses operands past those a directive reads ("junk at end of
 // line"): a fill or a size written one comma too far is not dropped unseen.
 bool NoOperandsBeyond(Assembler& as, const StatementOperands& ops, size_t most) {
@@ -2790,6 +2831,7 @@ bool RunAssemblerDirective(Assembler& as, const DirectiveRow& row, const Stateme
       }
       return true;
     case Handler::kMessage: return MessageDirective(as, row, st);
+    case Handler::kMachine: return MachineDirective(as, st);
     case Handler::kNop: return NopDirective(as, st);
     case Handler::kLeb: return LebDirective(as, st, row.sub != 0);
     case Handler::kOcta: return st.operands.empty() || OctaDirective(as, st);

@@ -755,6 +755,22 @@ TEST_F(GnuHandWritten, TheLongTailGnuAsRefusesIsRefused) {
   });
 }
 
+// `.machine` names an instruction set GNU as knows, in any case, bare or in
+// quotes (a name beginning with a digit only in quotes), and pops only what
+// was pushed: a name GNU as does not know is refused as it refuses it.
+TEST_F(GnuHandWritten, MachineNamesAreHeldToGnuAsS) {
+  Agree({
+      ".machine ppc\n.machine \"750cl\"\n.machine Gekko\n.machine \"PPCPS\"\nnop\n",
+      ".machine push\n.machine any\n.machine push\n.machine pop\n.machine pop\nnop\n",
+      ".machine ppc750\nnop\n",
+      ".machine \"ppc750\"\nnop\n",
+      ".machine 750cl\nnop\n",
+      ".machine ppc,push\nnop\n",
+      ".machine pop\nnop\n",
+      ".machine push\n.machine pop\n.machine pop\nnop\n",
+  });
+}
+
 // The 750's own registers moved by name, every one GNU as -mgekko has, in
 // both directions.
 TEST_F(GnuHandWritten, The750sRegisterMovesAreGnuAsS) {
