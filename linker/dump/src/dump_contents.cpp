@@ -36,7 +36,8 @@ struct CodeListing {
 // in brackets when it is not 0. Relocations are used strictly in offset
 // order; those of earlier words that asked for none (a zero word left out,
 // a data word read as an invalid or register-only instruction) are passed
-// here, so that the later ones still reach their words.
+// here, so that the later ones still reach their words, and so are those
+// that only mark an instruction, whose operand is another relocation's.
 const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t addend, char* out,
                                   uint16_t baseRegister = 0) {
   if (c.relocations == nullptr) return nullptr;
@@ -47,7 +48,8 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
     if (c.nextRelocation >= c.relocationCount) return nullptr;
     at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
     rOffset = Load<uint32_t>(at);
-    if ((rOffset & ~3u) >= address) break;
+    if ((rOffset & ~3u) >= address && !vx::target::MarksOnly(Load<uint32_t>(at + 4) & 0xFF))
+      break;
   }
   if ((rOffset & ~3u) != address) return nullptr;
   const uint32_t info = Load<uint32_t>(at + 4);

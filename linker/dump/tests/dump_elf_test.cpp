@@ -496,18 +496,21 @@ TEST_F(DumpAgainstBinutils, RelocatedOperandsReadAsTheirSymbols) {
 }
 
 // A relocation that no operand shows (of a zero word the listing leaves out,
-// of a data word read as an invalid or a register-only instruction) leaves
-// the ones after it to their words: every later word objdump shows
-// relocated names its symbol, with detail and without.
+// of a data word read as an invalid or a register-only instruction, one that
+// only marks its instruction) leaves the ones after it to their words: every
+// later word objdump shows relocated names its symbol, with detail and
+// without.
 TEST_F(DumpAgainstBinutils, RelocationsAfterAWordThatShowsNoneReachTheirWords) {
   struct Case {
     const char* what;
-    const char* word;  // a relocated data word at 4
+    const char* word;   // a relocated word at 4
+    const char* shown;  // the symbol its line names, if any
   };
   const Case cases[] = {
-      {"zero word", ".long external_data"},
-      {"invalid word", ".short 0x0400, external_data@l"},
-      {"register-only instruction", ".short 0x7C03, external_data@l"},
+      {"zero word", ".long external_data", nullptr},
+      {"invalid word", ".short 0x0400, external_data@l", nullptr},
+      {"register-only instruction", ".short 0x7C03, external_data@l", nullptr},
+      {"call marked as a TLS one", "bl __tls_get_addr(tls_word@tlsgd)", "__tls_get_addr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -525,13 +528,15 @@ TEST_F(DumpAgainstBinutils, RelocationsAfterAWordThatShowsNoneReachTheirWords) {
       DumpResult r = runner_.Dump(file, flags);
       ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
       std::vector<std::string> listing = testing::Listing(r.text, ".text");
-      for (uint32_t address : {8u, 12u, 16u}) {
+      for (uint32_t address : {4u, 8u, 12u, 16u}) {
+        const char* name = address == 4 ? c.shown : address == 8 ? "external_fn" : "data_word";
+        if (name == nullptr) continue;
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%08X: ", address);
         auto line = std::find_if(listing.begin(), listing.end(),
                                  [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
         ASSERT_NE(line, listing.end()) << prefix;
-        EXPECT_TRUE(line->find(address == 8 ? "external_fn" : "data_word") != std::string::npos)
+        EXPECT_TRUE(line->find(name) != std::string::npos)
             << (detail ? "with detail: " : "") << *line;
       }
     }
