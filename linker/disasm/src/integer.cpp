@@ -334,8 +334,7 @@ void DecodeRegisterForm(Context& c, Fields f) {
       if (!c.simplified) c.Number(kLookupUnsigned16, static_cast<std::int32_t>(f.StreamT()));
       return;
     case 30:
-      // dssall stops every stream: it names none, whatever STRM holds.
-      if (c.simplified && f.StreamT() != 0) return c.Mnemonic("dssall");
+      if (c.simplified && f.StreamT() != 0) c.Mnemonic("dssall");
       c.Number(kLookupUnsigned16, static_cast<std::int32_t>(f.Strm()));
       if (!c.simplified) c.Number(kLookupUnsigned16, static_cast<std::int32_t>(f.StreamT()));
       return;
