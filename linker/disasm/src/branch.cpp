@@ -156,18 +156,27 @@ void DecodeOpcode19(Context& c, Fields f) {
   const char* hint = (bo & 1) != 0 ? "+" : "";
   std::uint32_t group = bo & 0x1E;
   Target target = xo == 16 ? kBclr : kBcctr;
-  const char* name = group == 12  ? kConditionalNames[0][target][bi & 3]
-                     : group == 4 ? kConditionalNames[1][target][bi & 3]
-                                  : nullptr;
+  const char* name = group == 12   ? kConditionalNames[0][target][bi & 3]
+                     : group == 4  ? kConditionalNames[1][target][bi & 3]
+                     : group == 20 ? (target == kBclr ? "blr" : "bctr")
+                                   : nullptr;
+  // The decrementing conditions have simplified forms through the link
+  // register only; a BO of no group (a z bit set) keeps the basic form, as
+  // bc's does, for no simplified name tells what it tests.
+  const char* decrement = target == kBclr ? DecrementName(group) : nullptr;
+  if (name == nullptr && decrement == nullptr) {
+    c.Mnemonic({r->mnemonic, link});
+    return ConditionText(c, bo, bi);
+  }
   if (target == kBcctr) {
-    c.Mnemonic({name != nullptr ? name : "bctr", link, hint});
+    c.Mnemonic({name, link, hint});
     if (bi > 3) c.AppendOperand("cr", bi >> 2);
     return;
   }
-  if (const char* decrement = DecrementName(group)) {
+  if (decrement != nullptr) {
     c.Mnemonic({decrement, "lr", link, hint});
   } else {
-    c.Mnemonic({name != nullptr ? name : "blr", link, hint});
+    c.Mnemonic({name, link, hint});
   }
   ConditionOperand(c, bo, bi);
 }

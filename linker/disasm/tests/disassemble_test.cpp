@@ -223,6 +223,13 @@ TEST(Disassemble, Branches) {
       {X(19, 8, 1, 0, 16), 0, "bdnztlr GT", "", kBranch},
       {X(19, 20, 0, 0, 528, 1), 0, "bctrl", "", kBranch},
       {X(19, 12, 5, 0, 528), 0, "bgtctr cr1", "", kBranch},
+      // A BO of no group tests something no simplified name says: the basic form.
+      {X(19, 6, 0, 0, 16), 0, "bclr 6,0", "", kBranch},
+      {X(19, 14, 2, 0, 16, 1), 0, "bclrl 14,2", "", kBranch},
+      {X(19, 24, 0, 0, 16), 0, "bclr 24,0", "", kBranch},
+      {X(19, 6, 0, 0, 528), 0, "bcctr 6,0", "", kBranch},
+      {X(19, 16, 0, 0, 528), 0, "bcctr dCTR_NZERO,0", "", kBranch},
+      {X(19, 12, 2, 0, 528), 0, "beqctr", "", kBranch},
       {X(19, 6, 6, 6, 193), 0, "crxor 6,6,6"},
       {X(19, 6, 6, 6, 193, 1), 0, "crxor 6,6,6"},
       {X(19, 6, 6, 6, 193, 1), kBasic, "crxorl 6,6,6"},

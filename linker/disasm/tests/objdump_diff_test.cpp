@@ -307,6 +307,22 @@ std::vector<std::uint32_t> OpcodeWords() {
   return words;
 }
 
+// Every BO of bc, bclr and bcctr, with either link bit, on the condition
+// bits of the first, second and last fields: BO values of no group are rare
+// among random words.
+std::vector<std::uint32_t> BranchConditionWords() {
+  std::vector<std::uint32_t> words;
+  for (std::uint32_t bo = 0; bo < 32; ++bo)
+    for (std::uint32_t bi : {0u, 1u, 2u, 3u, 5u, 30u})
+      for (std::uint32_t lk = 0; lk < 2; ++lk) {
+        std::uint32_t fields = bo << 21 | bi << 16 | lk;
+        for (std::uint32_t xo : {16u, 528u}) words.push_back(19u << 26 | fields | xo << 1);
+        for (std::uint32_t displacement : {0x0008u, 0xFFF8u})
+          words.push_back(16u << 26 | fields | displacement);
+      }
+  return words;
+}
+
 std::vector<std::uint32_t> RandomWords(std::size_t count) {
   std::mt19937 random(20261214);
   std::vector<std::uint32_t> words(count);
@@ -448,16 +464,15 @@ const std::vector<KnownDifference>& KnownDifferences() {
        }},
       {"branch groups",
        "BO values outside the groups that have simplified forms (a z bit set) keep the basic form, "
-       "or blr "
-       "and bctr, where objdump reads the z bit as a prediction bit; the target is the same.",
+       "where objdump reads the z bit as a prediction bit; the target is the same.",
        [](const DiffCase& c) {
          auto ours = c.OursOperands(), theirs = c.TheirsOperands();
          std::string m = c.OursMnemonic();
          if (!m.empty() && m.back() == '+') m.pop_back();
-         bool basic = IsBasicConditional(m) || In(m, {"bctr", "bctrl", "blr", "blrl"});
-         return IsConditionalBranch(c.word) && c.OursValid() && c.TheirsValid() && basic &&
-                !theirs.empty() &&
-                (c.Op() != 16 || (!ours.empty() && ours.back() == theirs.back()));
+         return IsConditionalBranch(c.word) && c.OursValid() && c.TheirsValid() &&
+                IsBasicConditional(m) &&
+                (c.Op() != 16 ||
+                 (!ours.empty() && !theirs.empty() && ours.back() == theirs.back()));
        }},
       {"branch BO not checked",
        "bc, bclr and bcctr decode every BO; objdump rejects BO values with reserved bits set and "
@@ -755,6 +770,8 @@ void Compare(const std::vector<std::uint32_t>& words, const char* what) {
 }
 
 TEST(ObjdumpDifferential, EveryOpcodeWithZeroReservedFields) { Compare(OpcodeWords(), "opcodes"); }
+
+TEST(ObjdumpDifferential, EveryBranchCondition) { Compare(BranchConditionWords(), "branches"); }
 
 TEST(ObjdumpDifferential, RandomWords) { Compare(RandomWords(80000), "random"); }
 

@@ -34,13 +34,25 @@ struct CodeListing {
 // `offset`, written to `out` (kLookupScratchSize bytes): its name (at most
 // 290 characters of it), the addend, its @l, @h or @ha; then `register`
 // in brackets when it is not 0. Relocations are used strictly in offset
-// order.
+// order; those of earlier words that asked for none (a zero word left out,
+// a data word read as an invalid or register-only instruction) are passed
+// here, so that the later ones still reach their words, and so are those
+// that only mark an instruction, whose operand is another relocation's.
 const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t addend, char* out,
                                   uint16_t baseRegister = 0) {
-  if (c.relocations == nullptr || c.nextRelocation >= c.relocationCount) return nullptr;
-  const uint8_t* at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
-  uint32_t rOffset = Load<uint32_t>(at), info = Load<uint32_t>(at + 4);
-  if ((rOffset & ~3u) != c.section->header.sh_addr + offset) return nullptr;
+  if (c.relocations == nullptr) return nullptr;
+  const uint32_t address = c.section->header.sh_addr + offset;
+  const uint8_t* at = nullptr;
+  uint32_t rOffset = 0;
+  for (;; ++c.nextRelocation) {
+    if (c.nextRelocation >= c.relocationCount) return nullptr;
+    at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
+    rOffset = Load<uint32_t>(at);
+    if ((rOffset & ~3u) >= address && !vx::target::MarksOnly(Load<uint32_t>(at + 4) & 0xFF))
+      break;
+  }
+  if ((rOffset & ~3u) != address) return nullptr;
+  const uint32_t info = Load<uint32_t>(at + 4);
   PrefetchRelocationSymbols(*c.relocations, c.entrySize, c.nextRelocation, c.relocationCount);
   const char* name = SymbolDisplayName(*c.d, *c.im, c.relocations->linked, info >> 8);
   // "%.*s+%ld" / "%.*s-%ld" / "%.*s" with 290, the suffix, "(r%hu)".

@@ -80,6 +80,10 @@ void BuildSections(Dump& d, Image& im, uint64_t count) {
   const Elf32Ehdr& h = im.header;
   uint64_t tableEnd = uint64_t{h.e_shoff} + count * sizeof(Elf32Shdr);
   if (tableEnd > im.size) BadImage(d, "The section header table lies outside the file.");
+  // Entries of another size would be read at the wrong places; the linker
+  // and the importer refuse them too.
+  if (h.e_shentsize != sizeof(Elf32Shdr))
+    BadImage(d, "The section headers are %u bytes each, not 40.", h.e_shentsize);
   im.sectionCount = static_cast<uint32_t>(count);
   im.sections = static_cast<Section*>(ArenaAlloc(d.lk, sizeof(Section) * im.sectionCount));
   for (uint32_t i = 0; i < im.sectionCount; ++i) {
@@ -186,7 +190,8 @@ void DumpElfImage(Dump& d, uint8_t* bytes, uint32_t size) {
     DumpErrorCallback(d.lk, "unable to find section", static_cast<int>(namesIndex));
   ReadSectionHeader(d, im, *names);
   im.shstrtab = names;
-  names->name = StringAt(d, names, names->header.sh_name, "The name of section %u is not in its table.");
+  names->name = StringAt(d, names, names->header.sh_name,
+                         "The section-name table's own name lies outside it (offset %u).");
   if (set.showHeaders && names->HasBytes())
     DumpStringTable(d, names->name, names->bytes, names->Size());
   names->done = true;

@@ -71,6 +71,8 @@ void DumpProgramHeaders(Dump& d, Image& im) {
   if (h.e_phnum == 0) return;
   uint64_t end = uint64_t{h.e_phoff} + uint64_t{h.e_phnum} * sizeof(Elf32Phdr);
   if (end > im.size) BadImage(d, "The program header table lies outside the file.");
+  if (h.e_phentsize != sizeof(Elf32Phdr))
+    BadImage(d, "The program headers are %u bytes each, not 32.", h.e_phentsize);
   for (uint32_t i = 0; i < h.e_phnum; ++i) {
     uint8_t* at = im.base + h.e_phoff + i * sizeof(Elf32Phdr);
     if (im.swap) SwapProgramHeader(reinterpret_cast<Elf32Phdr*>(at));

@@ -291,6 +291,7 @@ TEST_F(DumpDriver, AUserBreakEndsTheDumpSilently) {
 TEST_F(DumpDriver, BrokenImagesAreNamedNeverReadOutside) {
   uint32_t text = SectionIndex(".text"), symtab = SectionIndex(".symtab");
   uint32_t rela = SectionIndex(".rela.text"), strtab = SectionIndex(".strtab");
+  uint32_t names = SectionIndex(".shstrtab");
   struct Case {
     const char* what;
     std::string bytes;
@@ -309,6 +310,13 @@ TEST_F(DumpDriver, BrokenImagesAreNamedNeverReadOutside) {
        "internal disassembler error: File: 'unable to find section' Line: 200."},
       {"name past its table", Patched(bytes_, SectionField(text, 0), 0x10000, 4),
        "is not a valid ELF file or library. | A section name lies outside its table"},
+      {"name-table name past it", Patched(bytes_, SectionField(names, 0), 0x10000, 4),
+       "is not a valid ELF file or library. | The section-name table's own name lies outside it "
+       "(offset 65536)."},
+      {"section headers of another size", Patched(bytes_, 46, 20, 2),
+       "is not a valid ELF file or library. | The section headers are 20 bytes each, not 40."},
+      {"program headers of another size", Patched(Patched(bytes_, 44, 1, 2), 42, 20, 2),
+       "is not a valid ELF file or library. | The program headers are 20 bytes each, not 32."},
       {"symbol name past its table", Patched(bytes_, SectionField(strtab, 20), 2, 4),
        "is not a valid ELF file or library. | A symbol name lies outside its table"},
       {"symbol table linked to nothing", Patched(bytes_, SectionField(symtab, 24), 99, 4),

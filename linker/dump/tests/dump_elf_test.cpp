@@ -4,6 +4,7 @@
 // instructions and the words its relocations land in against objdump -dr.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -492,6 +493,54 @@ TEST_F(DumpAgainstBinutils, RelocatedOperandsReadAsTheirSymbols) {
   flags.noBytes = true;
   listing = testing::Listing(runner_.Dump(file, flags).text, ".text");
   EXPECT_NE(std::find(listing.begin(), listing.end(), "bl       external_fn"), listing.end());
+}
+
+// A relocation that no operand shows (of a zero word the listing leaves out,
+// of a data word read as an invalid or a register-only instruction, one that
+// only marks its instruction) leaves the ones after it to their words: every
+// later word objdump shows relocated names its symbol, with detail and
+// without.
+TEST_F(DumpAgainstBinutils, RelocationsAfterAWordThatShowsNoneReachTheirWords) {
+  struct Case {
+    const char* what;
+    const char* word;   // a relocated word at 4
+    const char* shown;  // the symbol its line names, if any
+  };
+  const Case cases[] = {
+      {"zero word", ".long external_data", nullptr},
+      {"invalid word", ".short 0x0400, external_data@l", nullptr},
+      {"register-only instruction", ".short 0x7C03, external_data@l", nullptr},
+      {"call marked as a TLS one", "bl __tls_get_addr(tls_word@tlsgd)", "__tls_get_addr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string source = std::string(" .text\n .globl f\nf: blr\n ") + c.word +
+                         "\n bl external_fn\n lis r3, data_word@ha\n"
+                         " addi r3, r3, data_word@l\n blr\n";
+    std::string file = testing::Assemble(scratch_, "words", source);
+    std::set<uint32_t> relocated;
+    FromObjdump(Tool({testing::kGnuObjdump, "-dr", file}), ".text", false, &relocated);
+    ASSERT_EQ(relocated, (std::set<uint32_t>{4, 8, 12, 16}));
+    for (bool detail : {false, true}) {
+      DumpFlags flags;
+      flags.code = true;
+      flags.detail = detail;
+      DumpResult r = runner_.Dump(file, flags);
+      ASSERT_EQ(r.result, 0) << ::testing::PrintToString(r.messages);
+      std::vector<std::string> listing = testing::Listing(r.text, ".text");
+      for (uint32_t address : {4u, 8u, 12u, 16u}) {
+        const char* name = address == 4 ? c.shown : address == 8 ? "external_fn" : "data_word";
+        if (name == nullptr) continue;
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%08X: ", address);
+        auto line = std::find_if(listing.begin(), listing.end(),
+                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        ASSERT_NE(line, listing.end()) << prefix;
+        EXPECT_TRUE(line->find(name) != std::string::npos)
+            << (detail ? "with detail: " : "") << *line;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -131,6 +131,14 @@ constexpr const RelocationRow* FindRelocationRow(uint32_t type) {
   return nullptr;
 }
 
+// Whether a type only marks an instruction (for the linker to find a TLS
+// call sequence or a reference) and changes no field of it: such a
+// relocation shares its word with the one that fills the field.
+constexpr bool MarksOnly(uint32_t type) {
+  return type == R_PPC_NONE || type == R_PPC_TLS || type == R_PPC_TLSGD || type == R_PPC_TLSLD ||
+         type == R_PPC_EMB_MRKREF;
+}
+
 // The name of a type ("R_PPC_REL24"), or empty for a number no row has.
 constexpr std::string_view RelocationName(uint32_t type) {
   const RelocationRow* row = FindRelocationRow(type);
