@@ -48,8 +48,7 @@ const char* RelocationOperandText(CodeListing& c, uint32_t offset, int32_t adden
     if (c.nextRelocation >= c.relocationCount) return nullptr;
     at = c.relocations->bytes + uint64_t{c.nextRelocation} * c.entrySize;
     rOffset = Load<uint32_t>(at);
-    if ((rOffset & ~3u) >= address && !vx::target::MarksOnly(Load<uint32_t>(at + 4) & 0xFF))
-      break;
+    if ((rOffset & ~3u) >= address && !vx::target::MarksOnly(Load<uint32_t>(at + 4) & 0xFF)) break;
   }
   if ((rOffset & ~3u) != address) return nullptr;
   const uint32_t info = Load<uint32_t>(at + 4);
