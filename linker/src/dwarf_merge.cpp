@@ -13,6 +13,7 @@
 #include "dwarf_merge.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "eabi_sections.h"
@@ -36,10 +37,17 @@ uint16_t Get16(const Linker& lk, const uint8_t* p) {
 void Put32(const Linker& lk, uint8_t* p, uint32_t v) { vx::target::Write32(p, v, lk.SwapNeeded()); }
 void Put16(const Linker& lk, uint8_t* p, uint16_t v) { vx::target::Write16(p, v, lk.SwapNeeded()); }
 
+// The file is named on the first line, the section on the second, so that
+// an object with several debug and line sections says which one to look at.
 void Corrupt(Linker& lk, const InputSection& s) {
-  ReportCorruptInput(lk, s.objectIndex >= 0 && s.objectIndex < lk.run.objectCount
-                             ? ObjectFileName(lk, s.objectIndex)
-                             : "");
+  ReportCorruptInput(lk,
+                     s.objectIndex >= 0 && s.objectIndex < lk.run.objectCount
+                         ? ObjectFileName(lk, s.objectIndex)
+                         : "",
+                     "its debugging information, section " + std::to_string(s.sectionIndex) + " '" +
+                         (s.name != nullptr ? s.name : "") +
+                         "', is damaged: an entry, a line table or a reference in it runs "
+                         "outside it or back to an earlier entry");
 }
 
 Elf32Rela* FindRelocation(const InputSection* relocations, uint32_t offset, uint32_t& cursor) {

@@ -455,6 +455,29 @@ bool AllTargetsKept(Linker& lk, const InputSection& d) {
   return true;
 }
 
+// An object whose debug data goes out as it stands is still read through:
+// its entries by the DWARF 1 walk, and its ".line" table by table, each
+// holding at least its head and ending inside the section, as a reader of
+// the program walks them.
+void CheckTakenAsItStands(Linker& lk, const InputSection* d, const InputSection& s) {
+  const char* name = ObjectFileName(lk, s.objectIndex);
+  if (d != nullptr && d->contents != nullptr && d->header != nullptr) {
+    DumpDwarf(lk, d->contents, d->header->sh_size, false, true, nullptr, &DwarfErrorCallback, false,
+              name);
+    DumpDwarf(lk, d->contents, d->header->sh_size, false, true, nullptr, &DwarfErrorCallback, true,
+              name);
+  }
+  if (s.header == nullptr || s.header->sh_size == 0 || s.live == 0) return;
+  if (s.contents == nullptr) Corrupt(lk, s);
+  const uint32_t size = s.header->sh_size;
+  for (uint32_t at = 0; at < size;) {
+    if (size - at < kLineHead) Corrupt(lk, s);
+    const uint32_t length = Get32(lk, s.contents + at);
+    if (length < kLineHead || length > size - at) Corrupt(lk, s);
+    at += length;
+  }
+}
+
 }  // namespace
 
 void MergeLineTables(Linker& lk, OutputSection& line) {
@@ -469,20 +492,18 @@ void MergeLineTables(Linker& lk, OutputSection& line) {
       if (o.live == 0) continue;
       InputSection* d = o.debugSection;
       if (o.hasCompilerData == 0) {
-        // Only checked: two walks that leave the bytes as they were.
-        if (d == nullptr || d->contents == nullptr || d->header == nullptr) continue;
-        const char* name = ObjectFileName(lk, s->objectIndex);
-        DumpDwarf(lk, d->contents, d->header->sh_size, false, true, nullptr, &DwarfErrorCallback,
-                  false, name);
-        DumpDwarf(lk, d->contents, d->header->sh_size, false, true, nullptr, &DwarfErrorCallback,
-                  true, name);
+        // Only checked: the walks leave the bytes as they were.
+        CheckTakenAsItStands(lk, d, *s);
         continue;
       }
       if (o.namesDebugEntries != 0) continue;
       if (s->header == nullptr || s->header->sh_size == 0 || s->live == 0 || d == nullptr ||
           d->header == nullptr)
         continue;
-      if (AllTargetsKept(lk, *d)) continue;
+      if (AllTargetsKept(lk, *d)) {
+        CheckTakenAsItStands(lk, d, *s);
+        continue;
+      }
       LineMerger(lk, *d, *s).Run();
     }
   }

@@ -283,7 +283,9 @@ TablesView ViewOf(const ObjectFileEntry& o) {
 
 // Symbols against the string table and the section count, each lying in
 // the section `homeOf` gives it: `bad` for the first damaged one (the scan
-// ends there), `unknown` for each whose binding the linker does not know.
+// ends there) with its index and, when it runs past its section, that
+// section's (0 otherwise), `unknown` for each whose binding the linker does
+// not know.
 template <class HomeOf, class Bad, class Unknown>
 void ScanSymbols(const TablesView& v, HomeOf homeOf, Bad bad, Unknown unknown) {
   for (uint32_t i = 1; i < v.symbolCount; ++i) {
@@ -291,7 +293,7 @@ void ScanSymbols(const TablesView& v, HomeOf homeOf, Bad bad, Unknown unknown) {
     if ((s.st_name != 0 && s.st_name >= v.stringsSize) ||
         (s.st_shndx >= v.sectionCount && s.st_shndx < kShnLoReserve) ||
         (s.st_shndx == kShnXindex && homeOf(s) >= v.sectionCount))
-      return bad();
+      return bad(i, 0u);
     // A binding the linker does not know is named, never taken for a local
     // one: a definition that should stand once would stand once a file.
     if (!IsKnownBinding(SymBind(s))) unknown(v.stringsSize != 0 ? v.strings + s.st_name : "");
@@ -302,14 +304,26 @@ void ScanSymbols(const TablesView& v, HomeOf homeOf, Bad bad, Unknown unknown) {
     if (home == kShnUndef || home >= v.sectionCount) continue;
     const Elf32Shdr& sh = v.sections[home];
     if (sh.sh_type == kShtNobits && sh.sh_size == 0) continue;
-    if (uint64_t{s.st_value} + s.st_size > sh.sh_size) return bad();
+    if (uint64_t{s.st_value} + s.st_size > sh.sh_size) return bad(i, home);
   }
 }
 
 void CheckSymbols(Linker& lk, const ObjectFileEntry& o, const char* name) {
   ScanSymbols(
       ViewOf(o), [&](const Elf32Sym& s) { return SectionIndexOf(lk, o, s); },
-      [&] { ReportCorruptInput(lk, name); },
+      [&](uint32_t symbol, uint32_t home) {
+        if (home == 0) ReportCorruptInput(lk, name);
+        const Elf32Sym& s = reinterpret_cast<const Elf32Sym*>(o.symbolTable->contents)[symbol];
+        const char* section = o.sections[home].name != nullptr ? o.sections[home].name : "";
+        const char* strings = o.stringTable != nullptr
+                                  ? reinterpret_cast<const char*>(o.stringTable->contents)
+                                  : nullptr;
+        const char* own = strings != nullptr && s.st_name != 0 ? strings + s.st_name : "";
+        ReportCorruptInput(lk, name,
+                           "its symbol " + std::to_string(symbol) + " '" + own +
+                               "' runs past the end of its section, section " +
+                               std::to_string(home) + " '" + section + "'");
+      },
       [&](const char* symbol) { ReportCountedError(lk, kMsgUnexpectedSymbolType, {symbol, name}); });
 }
 
@@ -706,7 +720,7 @@ void PrepareImage(const Linker& lk, bool convert, uint8_t* image, uint32_t size,
   if (tables.extended != 0) return;
   ScanSymbols(
       view, [](const Elf32Sym& s) { return s.st_shndx < kShnLoReserve ? uint32_t{s.st_shndx} : kNoInputSection; },
-      [&] { sound = false; }, [&](const char*) { sound = false; });
+      [&](uint32_t, uint32_t) { sound = false; }, [&](const char*) { sound = false; });
   if (!sound) return;
   p.steps |= kPreparedSymbols;
   MakeObjectTables(arena, syms, symbolCount, count, p);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -686,28 +687,44 @@ TEST_F(DwarfLinks, TheIncludedExecutablesDebugComesFirst) {
 struct CorruptCase {
   const char* fault;
   bool named;
+  const char* section;  // the damaged one, named on the message's second line
+  int version;          // of the compiler data; 0: none, so the data is only checked
+  bool allKept;         // every function kept, so an older object's data goes as it stands
 };
-void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.fault; }
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+  *os << c.fault << ", version " << c.version << (c.allKept ? ", all kept" : "");
+}
 
 class CorruptDebugData : public DwarfLinks, public ::testing::WithParamInterface<CorruptCase> {};
 
 // A sibling that points backwards would make the walk go round for ever;
 // an entry or a line table longer than its block, or an entry's size taken
 // from its symbol that runs past its section, would read or copy outside
-// it. Each is reported as bad object code of the file.
-TEST_P(CorruptDebugData, IsAnErrorNamingTheFile) {
+// it; a table longer than its section is no less damaged where the data
+// is not merged but taken as it stands. Each is reported as bad object code
+// of the file, naming the section.
+TEST_P(CorruptDebugData, IsAnErrorNamingTheFileAndSection) {
   const CorruptCase& c = GetParam();
-  ASSERT_EQ(LinkAll(Objects(Plan(), c.named, c.named ? 11 : 10, false, c.fault), false), 2);
+  const std::vector<ObjectPlan> allKept = {
+      {"a", {{"a.c", {{"__start", 2, {"used"}}, {"used", 1, {}}}}}}};
+  ASSERT_EQ(
+      LinkAll(Objects(c.allKept ? allKept : Plan(), c.named, c.version, false, c.fault), false), 2);
   std::string said = Said();
   EXPECT_NE(said.find("Invalid object code."), std::string::npos) << said;
   EXPECT_NE(said.find("a.o"), std::string::npos) << said;
+  const std::regex second(std::string("'a\\.o' is not a valid ELF file or library\\. \\| .*") +
+                          "section [0-9]+ '\\" + c.section + "'");
+  EXPECT_TRUE(std::regex_search(said, second)) << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, CorruptDebugData,
-                         ::testing::Values(CorruptCase{"backward sibling", false},
-                                           CorruptCase{"entry length", false},
-                                           CorruptCase{"table length", false},
-                                           CorruptCase{"entry size", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Links, CorruptDebugData,
+    ::testing::Values(CorruptCase{"backward sibling", false, ".debug", 10, false},
+                      CorruptCase{"entry length", false, ".debug", 10, false},
+                      CorruptCase{"table length", false, ".line", 10, false},
+                      CorruptCase{"entry size", true, ".debug", 11, false},
+                      CorruptCase{"table length", false, ".line", 10, true},
+                      CorruptCase{"table length", false, ".line", 0, false}));
 
 }  // namespace
 }  // namespace vx::linker

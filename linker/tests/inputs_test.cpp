@@ -503,13 +503,13 @@ h:      .long g
       // must not turn other memory into output bytes.
       {"section symbol larger than its section", [](Image& m) {
          m.Put32(m.SymbolOf(m.Progbits(false), true) + 8, 0x1000);
-       }},
+       }, "runs past the end of its section, section "},
       {"empty section whose symbol claims bytes", [](Image& m) {
          m.Put32(m.SymbolOf(m.Progbits(true), true) + 8, 0x200);
-       }},
+       }, "runs past the end of its section, section "},
       {"symbol running past its section", [](Image& m) {
          m.Put32(m.SymbolOf(m.Progbits(false), false) + 8, 0x41);
-       }},
+       }, "runs past the end of its section, section "},
       {"string table without its end", [](Image& m) {
          size_t s = m.Section(m.FirstOfType(3));
          m.b[m.Get32(s + 16) + m.Get32(s + 20) - 1] = 'x';
