@@ -8,8 +8,8 @@
 // --config replaces the default platform configurations ("Win32 Debug",
 // "Win32 Release"); --overwrite ticks the confirmation's box that lets the
 // wizard replace files of the same names already in FOLDER.
-// A configuration name follows the project name's rules and holds no
-// bracket. Exit status: 0 written, 1 refused or failed, 2 bad usage.
+// A configuration name follows the project name's rules. Exit status: 0
+// written, 1 refused or failed, 2 bad usage.
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,17 +49,12 @@ std::string FindLibrary(const std::string& given) {
 // Why a configuration name cannot be used, or empty when it can. The name
 // becomes a section header "[PROJECT - NAME]" of the project file, and the
 // configuration's folder: a line end or a bracket would open or close
-// sections of its own, so the project name's rules hold, and a bracket too.
+// sections of its own, so the project name's rules hold, brackets among them.
 std::string ConfigurationNameProblem(const std::string& name) {
   std::string problem = vx::wizard::ProjectNameProblem(name);
   static constexpr std::string_view kProjectName = "the project name";
   if (problem.starts_with(kProjectName)) problem.replace(0, kProjectName.size(), "the configuration name");
-  if (!problem.empty()) return problem;
-  for (char c : {'[', ']'})
-    if (name.find(c) != std::string::npos)
-      return "the configuration name \"" + name + "\" holds '" + std::string(1, c) +
-             "', which a section name cannot hold";
-  return {};
+  return problem;
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ TEST(WizardHost, RefusesNamesThatLeaveTheFolderOrBreakQuoting) {
       {"Foo.", "ends with a dot"},
       {" Foo", "begins or ends with a blank"},
       {std::string(65, 'a'), "longer than 64"},
+      {"Foo]x", "holds ']', which a section name"},
+      {"[Foo", "holds '[', which a section name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,8 +169,12 @@ TEST(WizardHost, RefusesNamesThatLeaveTheFolderOrBreakQuoting) {
     EXPECT_THROW(run.Finish(), WizardError);
     EXPECT_EQ(FolderListing(scratch.path()), std::vector<std::string>{});
   }
-  for (const char* fine : {"Foo", "my game", "x.y", "A-b_c 2"})
+  std::string letters;  // 64 letters of two bytes each
+  for (int i = 0; i < 64; ++i) letters += "\u00e9";
+  for (const std::string& fine : {std::string("Foo"), std::string("my game"), std::string("x.y"),
+                                  std::string("A-b_c 2"), letters})
     EXPECT_EQ(ProjectNameProblem(fine), "") << fine;
+  EXPECT_NE(ProjectNameProblem(letters + "\u00e9").find("longer than 64"), std::string::npos);
 }
 
 TEST(WizardHost, ExistingFilesAreReplacedOnlyWhenConfirmed) {

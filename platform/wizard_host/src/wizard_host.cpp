@@ -39,8 +39,11 @@ const Control& DialogModel::Item(int id) const { return const_cast<DialogModel*>
 std::string ProjectNameProblem(const std::string& name) {
   if (name.empty()) return "the project name is empty";
   // Long names make paths the original hosts cannot open (260 characters
-  // with the folder); keep well inside that.
-  if (name.size() > 64) return "the project name \"" + name + "\" is longer than 64 characters";
+  // with the folder); keep well inside that. A letter outside ASCII is one
+  // character however many bytes UTF-8 gives it.
+  size_t characters = 0;
+  for (unsigned char c : name) characters += (c & 0xc0) != 0x80;
+  if (characters > 64) return "the project name \"" + name + "\" is longer than 64 characters";
   if (name == "." || name == "..")
     return "the project name \"" + name + "\" names a folder, not a project";
   for (unsigned char c : name) {
@@ -54,6 +57,11 @@ std::string ProjectNameProblem(const std::string& name) {
   }
   if (name.front() == ' ' || name.back() == ' ' || name.back() == '.')
     return "the project name \"" + name + "\" begins or ends with a blank or ends with a dot";
+  // The name heads the project file's sections, "[NAME - Win32 Debug]":
+  // a bracket would end the header early or open one of its own.
+  if (size_t bracket = name.find_first_of("[]"); bracket != std::string::npos)
+    return "the project name \"" + name + "\" holds '" + name[bracket] +
+           "', which a section name cannot hold";
   return {};
 }
 

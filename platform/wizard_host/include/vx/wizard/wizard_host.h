@@ -71,9 +71,9 @@ class DialogModel {
 };
 
 // Why a project name cannot be used, or empty when it can. The name becomes
-// a file name in the project folder and is pasted into quoted tool
-// switches, so separators, "..", quotes and the characters Windows refuses
-// in file names are turned away.
+// a file name in the project folder, is pasted into quoted tool switches
+// and heads the project file's sections, so separators, "..", quotes, the
+// characters Windows refuses in file names and brackets are turned away.
 std::string ProjectNameProblem(const std::string& name);
 
 // --- The new project -------------------------------------------------------
