@@ -356,12 +356,20 @@ void SizeSection(Linker& lk, OutputSection& x, bool zeroFill) {
 // Before the first of them (a load address set at the top of SECTIONS) or
 // after the last (only empty or zero-fill sections follow, or dead-stripping
 // emptied them), it only moves the address: the file neither starts with
-// gigabytes of fill nor ends with them. Whether a section with bytes
-// follows is known only once it is sized, so the gap waits for it there.
+// gigabytes of fill nor ends with them. Only sections of the gap's own
+// memory count: a "." between sections placed in other memories moves that
+// memory's address, and fill there would be loaded where nothing of the
+// program lies (a ROM image lays every memory out in one run, so there all
+// count). Whether a section with bytes follows is known only once it is
+// sized, so the gap waits for it there.
 void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
   LayoutState& L = lk.run.layout;
   LayOutAssignmentSection(lk, x);
   if (x.phdr.p_filesz == 0) return;
+  auto memoryOf = [](const OutputSection* o) {
+    while (o->region == nullptr && o->parent != nullptr) o = o->parent;
+    return o->region;
+  };
   bool before = false, after = false, past = false;
   for (int32_t i = 0; i < L.layoutCount; ++i) {
     const OutputSection& o = *L.layoutOrder[i];
@@ -370,6 +378,7 @@ void LayOutGapBetweenSections(Linker& lk, OutputSection& x) {
       continue;
     }
     if (o.kind != kOutLoadable || !IsContentCode(o.typeCode)) continue;
+    if (!lk.settings.romImage && memoryOf(&o) != memoryOf(&x)) continue;
     if (!past && o.phdr.p_filesz != 0) before = true;
     if (past) after = true;
   }

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using testing::LinkInputs;
 using testing::ReadBytes;
 using testing::RunTool;
+using testing::WholeLinks;
 using vx::testing::ReadText;
 
 constexpr char kSrecCat[] = "/usr/bin/srec_cat";
@@ -224,7 +225,8 @@ TEST_F(SRecords, LineLengthsAndLineEndsOutsideTheFormatAreRefused) {
 // in it), the line lengths and the record types objcopy picks by address
 // width; the data are compared by address. The program has padding between
 // symbols and sections, odd sizes, small data and the start-up tables that
-// follow the entry section's code.
+// follow the entry section's code. A command file may place it in memories
+// of its own, whose records are still only the program's bytes.
 constexpr char kProgram[] =
     " .text\n .globl __start\n .type __start,@function\n"
     "__start: bl helper\n lis r3,table@ha\n addi r3,r3,table@l\n"
@@ -246,6 +248,7 @@ struct SrecordLink {
   const char* what;
   bool little;
   bool romImage;  // ROM image at 0x100000, RAM buffer at 0x200000
+  const char* commandFile = nullptr;
 };
 void PrintTo(const SrecordLink& c, std::ostream* os) { *os << c.what; }
 
@@ -261,7 +264,16 @@ constexpr char kExceptions[] =
     " .globl ix_f\n .type ix_f,@object\nix_f: .long f, 4, tab\n .size ix_f,12\n"
     " .data\n .globl info\n .type info,@object\ninfo: .long _eti_init_info\n .size info,4\n";
 
-class LinkedSRecords : public LinkInputs, public ::testing::WithParamInterface<SrecordLink> {};
+// Code and data in memories of their own, with a "." between them that
+// moves the default memory's address, where nothing is placed.
+constexpr char kTwoMemories[] =
+    "MEMORY {\n  code : origin = 0x80003100, length = 0x10000\n"
+    "  data : origin = 0x80400000, length = 0x10000\n}\n"
+    "SECTIONS {\n  GROUP : { .text : {} extab : {} extabindex : {} .rodata : {} .sdata2 : {} }"
+    " > code\n"
+    "  . = . + 0x11;\n  GROUP : { .data : {} .sdata : {} .bss : {} } > data\n}\n";
+
+class LinkedSRecords : public WholeLinks, public ::testing::WithParamInterface<SrecordLink> {};
 
 // With a ROM image the records carry the RAM buffer copy, which is where
 // the executable's first program header of each section loads it; objcopy
@@ -274,6 +286,7 @@ TEST_P(LinkedSRecords, DataEqualGnuObjcopysRecordsOfTheSameExecutable) {
     panels_.linker.romImageAddress = 0x100000;
     panels_.linker.romImageBufferAddress = 0x200000;
   }
+  if (GetParam().commandFile != nullptr) AddCommandFile(GetParam().commandFile);
   AddStub(Asm("program", kProgram, little));
   AddStub(Asm("exceptions", kExceptions, little));
   panels_.project.byteOrder = little ? 0 : 1;
@@ -302,7 +315,9 @@ TEST_P(LinkedSRecords, DataEqualGnuObjcopysRecordsOfTheSameExecutable) {
 INSTANTIATE_TEST_SUITE_P(Links, LinkedSRecords,
                          ::testing::Values(SrecordLink{"a big-endian program", false, false},
                                            SrecordLink{"a little-endian program", true, false},
-                                           SrecordLink{"a program with a ROM image", false, true}));
+                                           SrecordLink{"a program with a ROM image", false, true},
+                                           SrecordLink{"a program in two memories", false, false,
+                                                       kTwoMemories}));
 
 // vxld's options: a library instead of a link, and the S-record lines.
 TEST_F(LinkInputs, VxldWritesLibrariesAndSRecordsAsAsked) {
